@@ -1,0 +1,110 @@
+// Molar volume of pure water at a temperature and pressure: inversion of the pressure of the equation
+// of state of L. Haar, J. S. Gallagher and G. S. Kell (1984), NBS/NRC Steam Tables, Hemisphere,
+// Washington, within brackets taken from the saturation curve of W. Wagner and A. Pruss (1993),
+// J. Phys. Chem. Ref. Data 22, 783, below the critical temperature of the equation of state and from
+// the Redlich-Kwong volume of J. R. Holloway (1977) above it. Brent's method searches the bracket; a
+// damped secant search is the fallback.
+#include <array>
+#include <cmath>
+
+#include "model/water/water.h"
+
+namespace {
+
+constexpr double kEps = 3e-11, kTol = 1e-12;
+constexpr int kSecantPassLimit = 1000;
+constexpr double kSlopeStep = 1e-13;  // cm3/mol, step of the isotherm's slope test
+
+// Pressure residual r(V) = P - p(T, V) of the volume searches.
+struct PressureResidual {
+    double T, P;
+    double operator()(double V) const { return P - Haar_Pressure(T, V); }
+};
+
+// Secant member of the volume search: a flat secant doubles the previous step (or restarts from half
+// the distance of the two points), a non-positive volume is pulled back to half the volume it came
+// from, a step beyond 1e300 is divergence, and the search stops when the step is below 1e-12 of the
+// new volume or the residual vanishes.
+struct VolumeSecant {
+    double step(double halfSecant, const SecantState& s) const
+    {
+        if (s.r == s.rPrev && s.r != 0.0) return s.x == s.xPrev ? 2.0 * s.lastStep : (s.x - s.xPrev) / 2.0;
+        return halfSecant;
+    }
+    double guard(double candidate, double from) const { return candidate <= 0.0 ? from / 2.0 : candidate; }
+    SecantVerdict verdict(double step, double, double x, double r) const
+    {
+        if (std::fabs(step) > 1e300) return SecantVerdict::GiveUp;
+        if (std::fabs(step / x) < 1e-12 || r == 0.0) return SecantVerdict::Converged;
+        return SecantVerdict::Continue;
+    }
+};
+
+// (p(V2) - p(V1)) / step > 0: the isotherm rises with volume there, so it is mechanically unstable.
+bool isUnstable(double T, double V1, double V2) { return (Haar_Pressure(T, V2) - Haar_Pressure(T, V1)) / kSlopeStep > 0.0; }
+
+}  // namespace
+
+std::array<double, 2> Haar_Volume_Brent(double T, double P, double V_lo, double V_hi, int strict)
+{
+    const RootSearchResult result = Root_Brent(PressureResidual{T, P}, V_lo, V_hi, kEps, kTol, signChangeFor(strict));
+    if (!result.found) return {0.0, 0.0};
+    return {result.root, static_cast<double>(result.passes)};
+}
+
+std::array<double, 2> Haar_Volume_Sectant(double T, double P, double V1, double V2)
+{
+    const PressureResidual residual{T, P};
+    const SecantResult result =
+        Root_Sectant(residual, secantStartFromEnds(residual, V1, V2), kSecantPassLimit, VolumeSecant{});
+    switch (result.outcome) {
+    case SecantResult::Outcome::Converged: return {result.root, static_cast<double>(result.passes)};
+    case SecantResult::Outcome::GaveUp: return {0.0, kSecantPassLimit + 2.0};
+    case SecantResult::Outcome::LimitReached: break;
+    }
+    return {0.0, kSecantPassLimit + 1.0};
+}
+
+double Haar_Volume_Phase(double T, double P, int phase)
+{
+    // No volume at a non-positive pressure: the vapour bracket 8314.41 T/P would be infinite.
+    if (!(P > 0.0)) return 0.0;
+    // The critical point itself; at any other pressure the critical isotherm is searched like a
+    // supercritical one.
+    if (T == kHaarCriticalTemperature && P == kHaarCriticalPressure) return kHaarCriticalVolume;
+
+    double lo = 0.0, hi = 0.0;
+    if (T >= kHaarCriticalTemperature) {
+        const double liquidLike = Holloway_MolarVolume(FluidPhase::Liquid, T, P);
+        const double vapourLike = Holloway_MolarVolume(FluidPhase::Vapour, T, P);
+        lo = liquidLike - 5.0 < 13.0 ? 13.0 : liquidLike - 5.0;
+        hi = 100.0 * vapourLike;
+    } else {
+        const double Ps = SaturationP(T);
+        const double Vs = SaturationV(phase, T);
+        if (phase == FluidPhase::Liquid) {
+            if (P < Ps) {  // superheated liquid: narrow the top where the isotherm turns unstable
+                lo = 0.99 * Vs;
+                hi = isUnstable(T, 1.1 * Vs - kSlopeStep, 1.1 * Vs) ? 1.05 * Vs : 1.1 * Vs;
+            } else if (T <= 646.62) {
+                lo = 0.8 * Vs;
+                hi = 1.01 * Vs;
+            } else {
+                lo = 52.9669452297369;
+                hi = 55.9669452297369;
+            }
+        } else if (phase == FluidPhase::Vapour) {
+            if (P > Ps) {  // subcooled vapour: widen the bottom unless the isotherm is unstable there
+                lo = isUnstable(T, 1.01 * Vs, 1.01 * Vs + kSlopeStep) ? 0.93 * Vs : 0.85 * Vs;
+                hi = 1.01 * Vs;
+            } else {
+                lo = Vs;
+                hi = 8314.41 * T / P;  // a thousand times the ideal-gas volume
+            }
+        }
+    }
+
+    double V = Haar_Volume_Brent(T, P, lo, hi, 1)[0];
+    if (V <= 0.0) V = Haar_Volume_Sectant(T, P, lo, hi)[0];
+    return V;
+}

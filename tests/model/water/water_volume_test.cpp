@@ -1,0 +1,151 @@
+// Molar volume of water at a temperature and pressure by inverting the pressure of Haar, Gallagher and
+// Kell (1984): check values, round trips, the choice of root by phase and the failure values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/water/water.h"
+
+namespace {
+
+// Largest pressure error of a volume that Brent's method leaves within 2 tol1 = 4 EPS V + TOL of the
+// root (EPS 3e-11, TOL 1e-12), through the slope of the isotherm, doubled for rounding.
+double pressureTolerance(double T, double V)
+{
+    const double slope = std::fabs(Haar_Base(HaarQuantity::PressureDensitySlope, T, V) +
+                                   Haar_Residual(HaarQuantity::PressureDensitySlope, T, V)) / (V * V);
+    return 2.0 * slope * (4.0 * 3e-11 * V + 1e-12) + 1e-12;
+}
+
+struct VolumeCase {
+    double T, P;  // K, MPa
+    int phase;
+};
+// Stable liquid and vapour, metastable liquid and vapour, dense and dilute supercritical fluid, the
+// critical isotherm away from the critical pressure.
+constexpr VolumeCase kRoundTrips[] = {
+    {298.15, 0.1, FluidPhase::Liquid},     {298.15, 500.0, FluidPhase::Liquid}, {373.15, 0.05, FluidPhase::Vapour},
+    {573.15, 20.0, FluidPhase::Liquid},    {573.15, 5.0, FluidPhase::Liquid},   {573.15, 5.0, FluidPhase::Vapour},
+    {573.15, 9.0, FluidPhase::Vapour},     {640.0, 20.0, FluidPhase::Liquid},   {640.0, 19.0, FluidPhase::Vapour},
+    {700.0, 30.0, FluidPhase::Liquid},     {1000.0, 100.0, FluidPhase::Vapour}, {1273.15, 0.1, FluidPhase::Vapour},
+    {647.126, 1000.0, FluidPhase::Liquid}, {647.126, 10.0, FluidPhase::Vapour},
+};
+
+TEST(WaterVolume, ReproducesTheGivenPressure)
+{
+    for (const auto& c : kRoundTrips) {
+        SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " MPa, phase " << c.phase);
+        const double V = Haar_Volume_Phase(c.T, c.P, c.phase);
+        ASSERT_GT(V, 0.0);
+        EXPECT_NEAR(Haar_Pressure(c.T, V), c.P, pressureTolerance(c.T, V));
+    }
+}
+
+TEST(WaterVolume, MatchesLiquidWaterAtRoomConditions)
+{
+    // Density of liquid water at 25 degC and 0.1 MPa, 0.99706 g/cm3 (Haar, Gallagher and Kell 1984;
+    // IAPWS-95 gives 997.05 kg/m3): half a unit in the fifth decimal.
+    EXPECT_NEAR(MolarMassH2O / Haar_Volume_Phase(298.15, 0.1, FluidPhase::Liquid), 0.99706, 0.5e-5);
+}
+
+TEST(WaterVolume, ChoosesTheRootOfTheRequestedPhaseBelowTheCriticalTemperature)
+{
+    // 573.15 K and 5 MPa, below the saturation pressure (about 8.6 MPa): the superheated liquid
+    // (about 25.6 cm3/mol) and the stable vapour (about 816 cm3/mol), both found by Brent's method.
+    const double liquid = Haar_Volume_Phase(573.15, 5.0, FluidPhase::Liquid);
+    const double vapour = Haar_Volume_Phase(573.15, 5.0, FluidPhase::Vapour);
+    EXPECT_NEAR(liquid, 25.6, 0.05);
+    EXPECT_NEAR(vapour, 816.0, 0.5);
+    const double Vs = SaturationV(FluidPhase::Liquid, 573.15);
+    EXPECT_GT(Haar_Volume_Brent(573.15, 5.0, 0.99 * Vs, 1.1 * Vs, 1)[0], 0.0);
+}
+
+TEST(WaterVolume, FallsBackOnTheSecantSearchNearTheCriticalPoint)
+{
+    // 647.0 K and 22 MPa, just below the saturation pressure: the liquid bracket [0.99 Vs, 1.05 Vs]
+    // holds no sign change; the secant search finds a volume of about 72.4 cm3/mol, above the critical one.
+    const double Vs = SaturationV(FluidPhase::Liquid, 647.0);
+    EXPECT_EQ(Haar_Volume_Brent(647.0, 22.0, 0.99 * Vs, 1.05 * Vs, 1)[0], 0.0);
+    const double V = Haar_Volume_Phase(647.0, 22.0, FluidPhase::Liquid);
+    EXPECT_NEAR(V, 72.4, 0.05);
+    EXPECT_NEAR(Haar_Pressure(647.0, V), 22.0, 1e-9);
+}
+
+TEST(WaterVolume, IsTheSameForEveryPhaseAboveTheCriticalTemperature)
+{
+    const double V = Haar_Volume_Phase(873.15, 50.0, FluidPhase::Liquid);
+    EXPECT_GT(V, 0.0);
+    EXPECT_EQ(Haar_Volume_Phase(873.15, 50.0, FluidPhase::Vapour), V);
+    EXPECT_EQ(Haar_Volume_Phase(873.15, 50.0, 2), V);
+}
+
+TEST(WaterVolume, IsTheCriticalVolumeOnlyAtTheCriticalPoint)
+{
+    for (const int phase : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase);
+        EXPECT_EQ(Haar_Volume_Phase(647.126, 22.054915, phase), 55.9669452297369);
+    }
+    // Elsewhere on the critical isotherm the volume is searched: a compressed fluid at 1000 MPa is far
+    // denser than the critical fluid.
+    EXPECT_LT(Haar_Volume_Phase(647.126, 1000.0, FluidPhase::Liquid), 20.0);
+}
+
+TEST(WaterVolume, HasNoResultWhereNoBracketExists)
+{
+    struct Case {
+        const char* name;
+        VolumeCase state;
+    };
+    const Case cases[] = {
+        {"below the triple point, liquid", {273.15, 1.0, FluidPhase::Liquid}},
+        {"below the triple point, vapour", {273.15, 1.0, FluidPhase::Vapour}},
+        {"unknown phase below the critical temperature", {400.0, 1.0, 2}},
+        {"zero pressure", {400.0, 0.0, FluidPhase::Vapour}},
+        {"negative pressure", {400.0, -1.0, FluidPhase::Liquid}},
+        {"zero pressure above the critical temperature", {900.0, 0.0, FluidPhase::Vapour}},
+        // Between 647.096 K and 647.126 K the saturated volumes are 0 and Ps is the continuation (about
+        // 23.9 MPa): the liquid below Ps and the vapour above it have the bracket [0, 0].
+        {"liquid below Ps just under the critical temperature", {647.11, 23.0, FluidPhase::Liquid}},
+        {"vapour above Ps just under the critical temperature", {647.11, 24.0, FluidPhase::Vapour}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Haar_Volume_Phase(c.state.T, c.state.P, c.state.phase), 0.0);
+    }
+    // With the fixed near-critical brackets a volume is still found there.
+    EXPECT_GT(Haar_Volume_Phase(647.11, 24.0, FluidPhase::Liquid), 0.0);
+    EXPECT_GT(Haar_Volume_Phase(647.11, 23.0, FluidPhase::Vapour), 0.0);
+}
+
+TEST(WaterVolumeBrent, RequiresASignChangeOnlyWhenStrict)
+{
+    // [18.5, 19] cm3/mol at 298.15 K and 0.1 MPa: liquid under tension at both ends (residual of one sign).
+    EXPECT_EQ(Haar_Volume_Brent(298.15, 0.1, 18.5, 19.0, 1), (std::array<double, 2>{0.0, 0.0}));
+    const auto searched = Haar_Volume_Brent(298.15, 0.1, 17.0, 19.0, 0);
+    EXPECT_NEAR(searched[0], Haar_Volume_Phase(298.15, 0.1, FluidPhase::Liquid), 4.0 * 3e-11 * 18.1 + 1e-12);
+    EXPECT_GE(searched[1], 1.0);
+}
+
+TEST(WaterVolumeSecant, FindsTheRootFromTwoStartVolumes)
+{
+    const auto result = Haar_Volume_Sectant(298.15, 0.1, 17.0, 19.0);
+    ASSERT_GT(result[0], 0.0);
+    // The search stops when the step falls below 1e-12 of the volume; half steps leave an error of the
+    // order of that step.
+    EXPECT_NEAR(result[0], Haar_Volume_Phase(298.15, 0.1, FluidPhase::Liquid), 1e-9);
+    EXPECT_GT(result[1], 1.0);
+    EXPECT_LE(result[1], 1000.0);
+}
+
+TEST(WaterVolumeSecant, ReturnsAnEqualPositiveStartVolumeAtOnce)
+{
+    EXPECT_EQ(Haar_Volume_Sectant(298.15, 0.1, 18.5, 18.5), (std::array<double, 2>{18.5, 1.0}));
+}
+
+TEST(WaterVolumeSecant, ReportsTheLimitFromZeroStartVolumes)
+{
+    // The residual is the pressure at both points, every step is 0 and the relative stop test never holds.
+    EXPECT_EQ(Haar_Volume_Sectant(298.15, 0.1, 0.0, 0.0), (std::array<double, 2>{0.0, 1001.0}));
+}
+
+}  // namespace
