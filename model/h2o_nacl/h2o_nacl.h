@@ -10,6 +10,239 @@
 
 // ---- Pure NaCl, critical curve, halite liquidus, scaled temperatures and mixture volumes ----
 
+// Phase curves of pure NaCl, Driesner and Heinrich (2007): a straight melting line and boiling and
+// sublimation curves straight in log10 P against 1/T, meeting at the triple point 1073.85 K,
+// 5e-05 MPa. Pressures in MPa, temperatures in K; 0 for P or T <= 0 and for another curve.
+namespace NaClCurve {
+inline constexpr int Melting = 1;      // halite + liquid NaCl
+inline constexpr int Boiling = 2;      // liquid NaCl + vapour
+inline constexpr int Sublimation = 3;  // halite + vapour
+}  // namespace NaClCurve
+double PressureT_pureNaCl(int curve, double T);
+double TemperatureP_pureNaCl(int curve, double P);
+
+// Halite and liquid NaCl, Driesner (2007): molar volume (cm3/mol), and the isobaric heat capacity
+// (J/(kg K)) and enthalpy (J/kg, relative to halite at 1073.85 K) of halite. 0 for T or P <= 0,
+// another phase, or a density that is not positive.
+namespace NaClPhase {
+inline constexpr int Halite = 1;
+inline constexpr int Liquid = 2;
+}  // namespace NaClPhase
+double Volume_pureNaCl(int phase, double T, double P);
+double Cp_pureNaCl(double T, double P);
+double Enthalpy_pureNaCl(double T, double P);
+
+// Pure NaCl at a given molar volume V (cm3/mol), by Brent searches of the volume correlations:
+// the temperature at P in [T_lo, T_hi], the pressure at T in [P_lo, P_hi], or the temperature on a
+// phase curve (with the curve's pressure there). With strict == 1 a bracket without a change of
+// sign fails; otherwise the search runs anyway and may end on a bracket end. Zeros on failure;
+// a NaClCurvePhase outside 0-3 fails.
+namespace NaClCurvePhase {
+inline constexpr int BoilingLiquid = 0;      // NaClCurve::Boiling, volume of liquid NaCl
+inline constexpr int SublimationHalite = 1;  // NaClCurve::Sublimation, volume of halite
+inline constexpr int MeltingLiquid = 2;      // NaClCurve::Melting, volume of liquid NaCl
+inline constexpr int MeltingHalite = 3;      // NaClCurve::Melting, volume of halite
+}  // namespace NaClCurvePhase
+std::array<double, 2> Temperature_pureNaCl_Field(int phase, double V, double P, double T_lo, double T_hi,
+                                                 int strict);  // {T, passes}
+std::array<double, 2> Pressure_pureNaCl_Field(int phase, double V, double T, double P_lo, double P_hi,
+                                              int strict);  // {P, passes}
+std::array<double, 3> TemperatureV_pureNaCl(int type, double V, double T_lo, double T_hi,
+                                            int strict);  // {T, P on the curve, passes}
+
+// Critical curve of H2O-NaCl, Driesner and Heinrich (2007), anchored on the critical point of water
+// of the equation of state (647.126 K, 22.054915 MPa). Critical_Pressure (MPa) has a value at every
+// T (below 647.126 K a hypothetical extension); Critical_Composition is 0 at and below 647.126 K.
+// Critical_Temperature searches [273.16, 2273.15] K for a pressure or [647.126, 2273.15] K for a
+// composition: {T, passes}, zeros where the value has no critical temperature there (compositions
+// above Critical_Composition(2273.15), just below 0.3325705, among them).
+namespace CriticalCurveInput {
+inline constexpr int Pressure = 1;     // value in MPa
+inline constexpr int Composition = 2;  // value as mole fraction of NaCl
+}  // namespace CriticalCurveInput
+double Critical_Pressure(double T);
+double Critical_Composition(double T);
+std::array<double, 2> Critical_Temperature(int sel, double value);
+
+// Halite liquidus, Driesner and Heinrich (2007): composition of the halite-saturated liquid at
+// (T, P), 0 where the halite melting temperature at P is not above 273.15 K; its temperature at
+// (P, x), 0 when the search fails (a result below 273.15 K is returned as found); and the pressure
+// in [P_lo, P_hi] at which the liquidus of T has composition x, {P, passes}, zeros on failure.
+double Halite_Liquidus_CompLiq(double T, double P);
+double Halite_Liquidus_Temperature(double P, double x);
+std::array<double, 2> Halite_Liquidus_Pressure(double T, double x, double P_lo, double P_hi, int strict);
+
+// Temperature minimum of the liquidus isopleths for 0.1669 <= x <= 0.2251, interpolated in a table
+// of minima; 0 outside that range or for another selector.
+namespace LiquidusMinimumQuantity {
+inline constexpr int Temperature = 0;  // K
+inline constexpr int Pressure = 1;     // MPa
+}  // namespace LiquidusMinimumQuantity
+double Liquidus_Minimum(int sel, double x);
+
+// Scaled temperatures of Driesner (2007): pure water at Tv (K) and P has the molar volume of the
+// mixture at T (Eqs. 7-16), 0 for T or P <= 0; pure water at Th and P has the enthalpy of the
+// mixture, returned with dTh/dT.
+namespace ScaledEnthalpySlot {
+inline constexpr int Temperature = 0;  // Th, K
+inline constexpr int Derivative = 1;   // dTh/dT
+}  // namespace ScaledEnthalpySlot
+double Temperature_Modified(double T, double P, double x);
+std::array<double, 2> Temperature_Enthalpy(double T, double P, double x);
+
+// Liquid-volume corrections of Driesner (2007), cm3/mol, 0 where they have no value:
+// Eq. 17 at the scaled temperature Tv above the boiling point of water at P (< 22.054915 MPa),
+// joined to the saturated liquid of water in value and slope; Eq. 18 at the real temperature T,
+// joined to the uncorrected mixture volumes at 100 MPa and, in value and slope, at 39.01474 MPa.
+double Volume_Correction17(double Tv, double P);
+double Volume_Correction18(double T, double P, double x);
+
+// Molar volume of a liquid or vapour H2O-NaCl phase of composition x at T (K) and P (MPa):
+//   1. V = water volume at the scaled temperature Tv on the phase's branch ("Eq. 7-16");
+//   2. liquid only: V > the Eq. 17 threshold (the critical molar volume of water) and the caller's
+//      Eq17Test holds -> V = Volume_Correction17(Tv, P) ("Eq. 17");
+//   3. liquid only, whatever step 2 did: T > 873.15 K and P < 39.01474 MPa
+//      -> V = Volume_Correction18(T, P, x) ("Eq. 18"), overriding Eq. 17.
+// All comparisons are strict. A correction's 0 replaces V, so the result is then 0; callers test
+// the volume for a positive value. `equation` names the last step that ran, whatever it returned.
+//
+// Variants, named by the caller:
+//   eq17Test            PressureTest (P < 1.5 MPa) for volumes at a given T and P;
+//                       TemperatureTest (T < 573.15 K) for points on the SLV curve.
+//   liquidCorrections   false: the liquid keeps the step-1 volume (critical volumes, the liquidus
+//                       minimum volume, property rows without corrections); equation stays Eq7to16.
+//   eq17Threshold       the volume above which Eq. 17 may switch on; the one-phase pressure search
+//                       (Pressure_H2O_NaCl) passes the critical volume of the mixture instead.
+//   waterVolumeAtRealTBelowRange  true: where Tv < 273.16 K the water volume is taken at T instead
+//                       (Pressure_H2O_NaCl); Eq. 17 still uses Tv.
+// A vapour is never corrected. The five-argument form is the standard variant with the given test:
+//   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume
+//   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, {.liquidCorrections = false}).volume
+namespace Eq17Test {
+inline constexpr int PressureTest = 0;     // P < 1.5 MPa
+inline constexpr int TemperatureTest = 1;  // T < 573.15 K
+}  // namespace Eq17Test
+namespace DensityEquation {
+inline constexpr int Eq7to16 = 0;  // "Eq. 7-16": water volume at the scaled temperature
+inline constexpr int Eq17 = 1;     // "Eq. 17"
+inline constexpr int Eq18 = 2;     // "Eq. 18"
+}  // namespace DensityEquation
+struct MixtureVolumeVariant {
+    int eq17Test = Eq17Test::PressureTest;
+    bool liquidCorrections = true;
+    double eq17Threshold = kHaarCriticalVolume;
+    bool waterVolumeAtRealTBelowRange = false;
+};
+struct MixtureVolume {
+    double volume = 0.0;                        // cm3/mol, 0 where no volume results
+    int equation = DensityEquation::Eq7to16;    // DensityEquation of the last step that ran
+};
+MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant);
+MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, int test);
+
 // ---- SLV curve, liquid-vapour surface and one-phase pressures ----
 
+// Halite-liquid-vapour (SLV) curve, Driesner and Heinrich (2007): from the peritectic point
+// at 273.25 K to the triple point of NaCl at 1073.85 K, with a single pressure maximum of
+// 39.014744434 MPa near 867.7825 K.
+double SLV_Pressure(double T);                                // MPa; the polynomial at any T
+double SLV_TemperatureP(double P, double T_lo, double T_hi);  // K in [T_lo, T_hi]; 0 without a root
+double SLV_Comp(int phase, double T);  // FluidPhase::Liquid or Vapour composition at T; 0 otherwise
+
+// SLV temperatures of a liquid (FluidPhase::Liquid, at most one) or vapour (FluidPhase::Vapour, up
+// to three) of composition x. Each slot belongs to a fixed temperature bracket chosen by the
+// composition band, so an absent temperature leaves its slot at 0; no pass count.
+double SLV_TempFitting(int phase, double x, double T_lo, double T_hi);  // K; 0 without a root
+std::array<double, 3> SLV_TemperatureX(int phase, double x);
+
+// Compositions of coexisting liquid and vapour on the liquid-vapour surface, Driesner and Heinrich
+// (2007); below the SLV pressure the vapour is the one saturated with halite. 0 where the limb has
+// no composition: above the critical pressure, without an anchor at T, and for the vapour at P <= 0.
+double LV_LiquidBrancheX(double T, double P);
+double LV_VapourBrancheX(double T, double P);
+
+// Bubble (liquid limb) and dew or vapourus (vapour limb) points of composition x: the temperature
+// at the pressure A, or the pressure at the temperature A, in the bracket [lo, hi]. With strict == 1
+// a bracket without a change of sign fails. Result: {root, pass count}, zeros on failure. Searched
+// to EPS 3e-7, TOL 1e-8; to 3e-15, 1e-16 for a liquid above x = 0.1, a dew temperature of a vapour
+// above x = 0.01 and a pressure at A above 1273.15 K.
+namespace LvBrancheMode {
+inline constexpr int TemperatureAtPressure = 0;  // A is a pressure (MPa), the bracket temperatures (K)
+inline constexpr int PressureAtTemperature = 1;  // A is a temperature (K), the bracket pressures (MPa)
+}  // namespace LvBrancheMode
+std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict);
+std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict);
+
+// Pressure (MPa) at which a one-phase mixture of composition x at T has the molar volume V
+// (cm3/mol), searched in [P_lo, P_hi] without a sign test. Result: {pressure, pass count}, zeros
+// when the search does not stop.
+std::array<double, 2> Pressure_H2O_NaCl(double T, double V, double x, double P_lo, double P_hi);
+
 // ---- Dilute-vapour limits, tabulated maxima and the phase field ----
+
+// End curves of the dew-point isopleths of dilute vapour (x up to 3.29e-4): the low-temperature
+// end (minimum) and the high-temperature end (maximum) of the isopleth of vapour composition x.
+// First argument of Dew_minimumP and Dew_maximumP: what the value is.
+namespace DewEndArgument {
+inline constexpr int Composition = 0;  // value is the vapour mole fraction x
+inline constexpr int Temperature = 1;  // value is the temperature in K at which the end lies
+}  // namespace DewEndArgument
+
+double Dew_minimumT(double x);                    // K; 0 unless 1e-24 <= x <= 3.29e-4
+double Dew_maximumT(double x);                    // K; 0 unless 0 <= x <= 3.29e-4
+double Dew_minimumP(int argument, double value);  // MPa; 0 outside its range
+double Dew_maximumP(int argument, double value);  // MPa; 0 outside its range
+
+// Tabulated loci of the temperature maxima of the dew curves (Dew_MAX, x from 1.87e-5, continued
+// beyond x = 0.2) and of the halite vapourus curves (Sub_MAX, x up to 1.87e-5, continued below
+// x = 1e-28), read by linear interpolation in logarithmic coordinates.
+namespace MaxCurveLookup {
+inline constexpr int CompositionToTemperature = 0;  // x -> T in K
+inline constexpr int CompositionToPressure = 1;     // x -> P in MPa
+inline constexpr int TemperatureToPressure = 2;     // T in K -> P in MPa
+inline constexpr int TemperatureToComposition = 3;  // T in K -> x
+}  // namespace MaxCurveLookup
+
+double Dew_MAX(int lookup, double value);
+double Sub_MAX(int lookup, double value);
+
+// Dew-pressure region of a vapour of composition x at T: which pressure intervals (slots 0 to 3)
+// each bracket one dew pressure. Tc is the critical temperature of x (K); s0, s1, s2 the SLV
+// temperatures at which the vapour has composition x (slots of SLV_TemperatureX(0, x), absent 0).
+namespace DewRegion {
+inline constexpr int SvTemperatureWindow = -1;  // between the first two SLV temperatures: no dew point
+inline constexpr int None = 0;                  // no region; codes 1 to 9 select the intervals
+}  // namespace DewRegion
+
+using DewPressures = std::array<double, 4>;  // MPa, dew pressure by interval slot, 0 where none
+
+int Dew_Region(double T, double x, double Tc, double s0, double s1, double s2);
+DewPressures Dew_Pressures(double T, double x, int region);
+
+// Pressures at which a vapour of composition x at T is saturated with halite (halite vapourus).
+// The band rules choose a count (0, 1 or 2) and the upper ends of the brackets; the lowest bracket
+// starts at the pressure floor 0.000612 MPa, lowered by the floor retry while nothing is found.
+struct VapourusBrackets {
+    int count = 0;             // number of pressures sought
+    double firstUpper = 0.0;   // MPa, upper end of the first of two brackets (Pa)
+    double lastUpper = 0.0;    // MPa, upper end of the single bracket or of the second of two (Pb)
+};
+using VapourusPressures = std::array<double, 2>;  // MPa, [lower, upper]; 0 where none
+
+VapourusBrackets Vapourus_Brackets(double T, double x, double s0, double s1, double s2);
+// Vapourus pressure on [0.000612 MPa, upper], the floor divided by 1e6, 1e24, 1e48 while none is found.
+double Pressure_Floor_Retry(double T, double x, double upper);
+// The pressures of the phase-field classification: with two brackets, a second pressure not found
+// in [Pa, Pb] is sought once more in [(0.000612 MPa + Pb) / 2, Pb].
+VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, double s2);
+
+// Stable phase field of a mixture of bulk composition x at T (K) and P (MPa).
+namespace PhaseField {
+inline constexpr int VapourField = 0;  // also the answer for invalid input
+inline constexpr int LiquidField = 1;
+inline constexpr int LiquidVapourField = 2;
+inline constexpr int VapourSolidField = 3;
+inline constexpr int SolidLiquidField = 4;
+}  // namespace PhaseField
+
+int Field_Definition(double T, double P, double x);

@@ -1,0 +1,107 @@
+// Halite liquidus of H2O-NaCl: T. Driesner and C. A. Heinrich (2007), The system H2O-NaCl. Part I:
+// Correlation formulae for phase relations in temperature-pressure-composition space from 0 to
+// 1000 °C, 0 to 5000 bar, and 0 to 1 X_NaCl, Geochim. Cosmochim. Acta 71, 4880-4901.
+//
+// The composition of the halite-saturated liquid at (T, P), its inversions for the temperature and
+// the pressure, and the temperature minimum of the liquidus isopleths between x = 0.1669 and 0.2251.
+#include <cmath>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/h2o_nacl/halite_liquidus_table.h"
+
+namespace {
+
+constexpr double kZeroCelsius = 273.15;  // K
+
+// Liquidus temperature search: a half-step secant in °C from a fitted start temperature.
+constexpr int kLiquidusTemperaturePassLimit = 1000;
+constexpr double kLiquidusTemperatureCap = 1000.0;   // °C
+constexpr double kLiquidusTemperatureStop = 1e-12;  // °C, on the full secant step
+constexpr double kLiquidusStartFloor = 0.1;         // °C
+
+// Start temperature (°C) of the search: a fit of the liquidus temperature against x at low pressure.
+double liquidusStartTemperature(double x)
+{
+    const double t = 1075.08 - 849.03 * std::exp(-1.3438 * x) - 1525.89 * std::exp(-17.7639 * x);
+    return t < kLiquidusStartFloor ? kLiquidusStartFloor : t;
+}
+
+// Member of the half-step secant search for the liquidus temperature: new points above 1000 °C are
+// held at 1000 °C; the search stops when the full secant step falls below 1e-12 °C or the residual
+// is exactly 0. An undefined step never stops it.
+struct LiquidusTemperatureMember {
+    double step(double halfSecant, const SecantState&) const { return halfSecant; }
+    double guard(double candidate, double) const
+    {
+        return candidate > kLiquidusTemperatureCap ? kLiquidusTemperatureCap : candidate;
+    }
+    SecantVerdict verdict(double, double secant, double, double r) const
+    {
+        return (std::fabs(secant) < kLiquidusTemperatureStop || r == 0.0) ? SecantVerdict::Converged
+                                                                             : SecantVerdict::Continue;
+    }
+};
+
+// Liquidus pressure search: Brent's method with its tolerance pair.
+constexpr double kLiquidusPressureEps = 3e-11;
+constexpr double kLiquidusPressureTol = 1e-12;
+
+}  // namespace
+
+// Driesner and Heinrich (2007): x = sum e_i r^i, r = t / t_hm (°C), e_i quadratic in P (bar).
+double Halite_Liquidus_CompLiq(double T, double P)
+{
+    using HaliteLiquidusTable::kLiquidusComposition;
+    std::array<double, 6> e{};
+    for (std::size_t i = 0; i < kLiquidusComposition.size(); ++i) {
+        const auto& k = kLiquidusComposition[i];
+        e[i] = k.a + (k.b * P) * 10.0 + ((k.c * P) * P) * 100.0;
+    }
+    e[5] = 1.0 - e[0] - e[1] - e[2] - e[3] - e[4];  // the sum is 1 at the melting temperature
+
+    const double meltingTemperature = TemperatureP_pureNaCl(NaClCurve::Melting, P);
+    if (!(meltingTemperature > kZeroCelsius)) return 0.0;  // no liquidus at this pressure
+    const double r = (T - kZeroCelsius) / (meltingTemperature - kZeroCelsius);
+    double x = 0.0;
+    for (std::size_t i = 0; i < e.size(); ++i) x += e[i] * std::pow(r, static_cast<double>(i));
+    return x;
+}
+
+double Halite_Liquidus_Temperature(double P, double x)
+{
+    const auto residual = [&](double tCelsius) { return Halite_Liquidus_CompLiq(tCelsius + kZeroCelsius, P) - x; };
+    const double tPrevious = liquidusStartTemperature(x);
+    const double rPrevious = residual(tPrevious);
+    const double tCurrent = tPrevious + 1.0;
+    const double rCurrent = residual(tCurrent);
+    const SecantResult result = Root_Sectant(residual, SecantState{tCurrent, rCurrent, tPrevious, rPrevious, 0.0},
+                                             kLiquidusTemperaturePassLimit, LiquidusTemperatureMember{});
+    if (result.outcome != SecantResult::Outcome::Converged) return 0.0;
+    return result.root + kZeroCelsius;
+}
+
+std::array<double, 2> Halite_Liquidus_Pressure(double T, double x, double P_lo, double P_hi, int strict)
+{
+    const auto residual = [&](double P) { return Halite_Liquidus_CompLiq(T, P) - x; };
+    const RootSearchResult r =
+        Root_Brent(residual, P_lo, P_hi, kLiquidusPressureEps, kLiquidusPressureTol, signChangeFor(strict));
+    if (!r.found) return {};
+    return {r.root, static_cast<double>(r.passes)};
+}
+
+double Liquidus_Minimum(int sel, double x)
+{
+    using HaliteLiquidusTable::kLiquidusMinimum;
+    if (sel != LiquidusMinimumQuantity::Temperature && sel != LiquidusMinimumQuantity::Pressure) return 0.0;
+    if (!(x >= kLiquidusMinimum.front().x && x <= kLiquidusMinimum.back().x)) return 0.0;  // NaN too
+    const auto value = [sel](const HaliteLiquidusTable::LiquidusMinimumNode& n) {
+        return sel == LiquidusMinimumQuantity::Temperature ? n.T : n.P;
+    };
+    // Interval with x_i <= x < x_i+1; the upper end of the table belongs to the last interval.
+    std::size_t i = 0;
+    while (i + 2 < kLiquidusMinimum.size() && x >= kLiquidusMinimum[i + 1].x) ++i;
+    const auto& lower = kLiquidusMinimum[i];
+    const auto& upper = kLiquidusMinimum[i + 1];
+    const double slope = (value(upper) - value(lower)) / (upper.x - lower.x);
+    return slope * x + (value(lower) - lower.x * slope);
+}

@@ -1,0 +1,163 @@
+// Liquid-vapour (L+V) surface of H2O-NaCl after T. Driesner and C. A. Heinrich (2007), The system
+// H2O-NaCl. Part I: Correlation formulae for phase relations in temperature-pressure-composition
+// space from 0 to 1000 C, 0 to 5000 bar, and 0 to 1 X_NaCl. Geochim. Cosmochim. Acta 71, 4880-4901:
+// the composition of the liquid limb (bubble points) and of the vapour limb (dew points, and below
+// the SLV pressure the halite-saturated vapour), and their inversions for temperature or pressure.
+//
+// The correlations work in degrees Celsius and bar. The liquid limb is
+//   x = xc + g0 sqrt(pc - p) + g1 (pc - p) + g2 (pc - p)^2
+// with g1 and g2 the published functions of temperature; g0 is fixed at every call by anchors of
+// this program: below the critical temperature of water the limb runs from x = 0 on the boiling
+// curve of water (which eliminates xc) through the SLV liquid; up to the triple point of NaCl from
+// the mixture critical point through the SLV liquid; above it from the critical point to x = 1 on
+// the boiling curve of liquid NaCl. The vapour limb divides the liquid composition by a distribution
+// coefficient K whose reduced logarithm log K' runs from 0 at the sublimation pressure of halite to 1
+// at the critical pressure, so that K = 1 at the critical point.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+
+namespace {
+
+// Liquid limb, coefficients h1 to h11 of g1 and g2 (Driesner and Heinrich 2007).
+constexpr double h1 = 0.00168486, h2 = 0.000219379, h3 = 438.58, h4 = 18.4508, h5 = -5.6765e-10;
+constexpr double h6 = 6.73704e-06, h7 = 1.44951e-07, h8 = 384.904, h9 = 7.07477, h10 = 6.06896e-05,
+                 h11 = 0.00762859;
+
+// Vapour limb, coefficients k0 to k15 of j0 to j3 (Driesner and Heinrich 2007).
+constexpr double k0 = -0.235694, k1 = -0.188838, k2 = 0.004, k3 = 0.0552466, k4 = 0.66918, k5 = 396.848,
+                 k6 = 45.0, k7 = -3.2719e-07, k8 = 141.699, k9 = -0.292631, k10 = -0.00139991,
+                 k11 = 1.95965e-06, k12 = -7.3653e-10, k13 = 0.904411, k14 = 0.000769766,
+                 k15 = -1.18658e-06;
+
+// Triple point of NaCl, K: the upper end of the SLV liquid anchor of the liquid limb.
+constexpr double kNaClTriplePointTemperature = 1073.85;
+
+// Tolerance pairs of the bubble- and dew-point searches: the standard one, and the high-precision one
+// for liquids above x = 0.1, dew temperatures of vapours above x = 0.01 and pressures at temperatures
+// above 1273.15 K.
+struct TolerancePair { double eps, tol; };
+constexpr TolerancePair kStandard{3e-7, 1e-8};
+constexpr TolerancePair kHighPrecision{3e-15, 1e-16};
+constexpr double kHighPrecisionTemperature = 1273.15;  // K
+
+// Decimal logarithm from the natural one, as the correlations are evaluated throughout the model.
+double decimalLog(double v) { return std::log(v) / std::log(10.0); }
+
+// One bubble- or dew-point search of `limb` (a composition function of T and P) for composition x.
+template <class Limb>
+std::array<double, 2> searchLimb(Limb&& limb, int mode, double x, double A, double lo, double hi, int strict,
+                                 TolerancePair tolerances)
+{
+    auto residual = [&](double v) {
+        if (mode == LvBrancheMode::TemperatureAtPressure) return limb(v, A) - x;
+        if (mode == LvBrancheMode::PressureAtTemperature) return limb(A, v) - x;
+        return -x;  // no quantity to vary: the limb is evaluated at T = P = 0, where it has no composition
+    };
+    const RootSearchResult r = Root_Brent(residual, lo, hi, tolerances.eps, tolerances.tol, signChangeFor(strict));
+    if (!r.found) return {0.0, 0.0};
+    return {r.root, static_cast<double>(r.passes)};
+}
+
+}  // namespace
+
+double LV_LiquidBrancheX(double T, double P)
+{
+    const double Pc = Critical_Pressure(T);
+    const double xc = Critical_Composition(T);
+    const double Ps = SLV_Pressure(T);
+    const double xs = SLV_Comp(FluidPhase::Liquid, T);
+    const double t = T - 273.15;
+    const double p = 10.0 * P;
+    const double pc = 10.0 * Pc;
+    const double ps = 10.0 * Ps;
+
+    // Above the critical pressure (or for an undefined value) there is no liquid limb.
+    if (!(pc >= p)) return 0.0;
+
+    const double g1 = (h1 - h2) / (1.0 + std::exp((t - h3) / h4)) + h2 + h5 * t * t;
+    const double g2 = (h6 - h7) / (1.0 + std::exp((t - h8) / h9)) + h7 + h10 * std::exp(-h11 * t);
+
+    if (T < kHaarCriticalTemperature) {
+        // Water limb: x = 0 at the boiling pressure of water of the equation of state, searched within
+        // 1 % of the auxiliary vapour pressure (capped at the critical pressure of the equation of state).
+        const double Psat = SaturationP(T);
+        const double upper = std::min(1.01 * Psat, kHaarCriticalPressure);
+        const double pw = 10.0 * Equal_Fugacity_Ph(T, 0.99 * Psat, upper, 0)[SaturationPointSlot::Value];
+        if (!(pc > ps && pc > pw)) return 0.0;
+        const double g0 = (g2 * ((pw * pw - ps * ps) + 2.0 * pc * (ps - pw)) + g1 * (ps - pw) + xs) /
+                          (std::sqrt(pc - ps) - std::sqrt(pc - pw));
+        return g0 * (std::sqrt(pc - p) - std::sqrt(pc - pw)) + g1 * (pw - p) +
+               g2 * ((p * p - pw * pw) - 2.0 * pc * (p - pw));
+    }
+
+    // Saline limb from the critical point (xc at pc) to the SLV liquid (xs at ps) below the triple point
+    // of NaCl, and to pure liquid NaCl (x = 1) on its boiling curve above it.
+    const bool belowTriplePoint = T < kNaClTriplePointTemperature;
+    const double anchorPressure = belowTriplePoint ? ps : 10.0 * PressureT_pureNaCl(NaClCurve::Boiling, T);
+    if (!(pc > anchorPressure)) return 0.0;
+    const double d = pc - anchorPressure;
+    const double g0 = belowTriplePoint ? ((-xc - g1 * d) - g2 * d * d + xs) / std::sqrt(d)
+                                       : ((1.0 - xc) - g1 * d - g2 * d * d) / std::sqrt(d);
+    return g0 * std::sqrt(pc - p) + xc + g1 * (pc - p) + g2 * (pc - p) * (pc - p);
+}
+
+double LV_VapourBrancheX(double T, double P)
+{
+    const double Pc = Critical_Pressure(T);
+    const double Ps = SLV_Pressure(T);
+    const double t = T - 273.15;
+    const double p = 10.0 * P;
+    const double pc = 10.0 * Pc;
+    const double ps = 10.0 * Ps;
+
+    const double j0 = k0 + k1 * std::exp(-k2 * t);
+    const double j1 = k4 + (k3 - k4) / (1.0 + std::exp((t - k5) / k6)) + k7 * (t + k8) * (t + k8);
+    const double j2 = k9 + k10 * t + k11 * t * t + k12 * t * t * t;
+    const double j3 = k13 + k14 * t + k15 * t * t;
+
+    // Sublimation pressure of halite, above the triple point its metastable continuation.
+    const double pn = 10.0 * PressureT_pureNaCl(NaClCurve::Sublimation, T);
+
+    // Reduced logarithm of the distribution coefficient: 0 at the sublimation pressure, 1 at the
+    // critical pressure.
+    double logKPrime = 0.0;
+    if (pc >= p) {
+        const double s = 1.0 - (p - pn) / (pc - pn);
+        logKPrime = 1.0 + j0 * std::pow(s, j1) + j2 * s + j3 * s * s - (1.0 + j0 + j2 + j3) * s * s * s;
+    }
+
+    // No vapour limb without positive anchor pressures; a pressure at or below 0 has no vapour either.
+    if (!(pn > 0.0 && pc > 0.0)) return 0.0;
+    if (!(P > 0.0)) return 0.0;
+
+    // Halite liquidus at the sublimation pressure: K there equals it. Far above the triple point the
+    // continued liquidus is no longer positive and the distribution coefficient has no value.
+    const double xh = Halite_Liquidus_CompLiq(T, pn / 10.0);
+    if (!(xh > 0.0)) return 0.0;
+
+    const double log10K =
+        (decimalLog(pn) - decimalLog(pc) - decimalLog(xh)) * logKPrime + decimalLog(xh) - decimalLog(pn / p);
+    const double K = std::pow(10.0, log10K);
+
+    // Below the SLV pressure the vapour coexists with halite and a halite-saturated liquid.
+    const double xl = (T <= kNaClTriplePointTemperature && p < ps) ? Halite_Liquidus_CompLiq(T, P)
+                                                                   : LV_LiquidBrancheX(T, P);
+    return xl / K;
+}
+
+std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict)
+{
+    const bool highPrecision = x > 0.1 || (mode == LvBrancheMode::PressureAtTemperature && A > kHighPrecisionTemperature);
+    return searchLimb(LV_LiquidBrancheX, mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
+}
+
+std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict)
+{
+    const bool highPrecision = (mode == LvBrancheMode::TemperatureAtPressure && x > 0.01) ||
+                               (mode == LvBrancheMode::PressureAtTemperature && A > kHighPrecisionTemperature);
+    return searchLimb(LV_VapourBrancheX, mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
+}

@@ -1,0 +1,116 @@
+// Molar volume of H2O-NaCl liquids and vapours: T. Driesner (2007), The system H2O-NaCl. Part II:
+// Correlations for molar volume, enthalpy, and isobaric heat capacity from 0 to 1000 °C, 1 to
+// 5000 bar, and 0 to 1 X_NaCl, Geochim. Cosmochim. Acta 71, 4902-4919, on the equation of state of
+// water of L. Haar, J. S. Gallagher and G. S. Kell (1984), NBS/NRC Steam Tables.
+//
+// The volume is that of pure water at the scaled temperature Tv ("Eq. 7-16"). Two corrections
+// replace it for the liquid: Eq. 17, the cubic extrapolation of Driesner (2007) above the boiling
+// point of water at low pressure, joined to the saturated liquid of water; and Eq. 18, a fit in
+// ln(p + 1000) and p joined to the uncorrected volumes of the same mixture at 100 MPa and 39.01474
+// MPa, for the strong deviation of the scaled temperature at high temperature and low pressure.
+#include <cmath>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+
+namespace {
+
+// Switching bounds of the corrections.
+constexpr double kEq17PressureBound = 1.5;       // MPa, PressureTest
+constexpr double kEq17TemperatureBound = 573.15;  // K, TemperatureTest
+constexpr double kEq18TemperatureBound = 873.15;  // K
+constexpr double kEq18PressureBound = 39.01474;   // MPa, the lower fit pressure of Eq. 18
+
+// Eq. 18 fit pressures (MPa), the last one a small step above the switch pressure for the slope there,
+// and that step in bar as held in double precision (390.14741 - 390.1474).
+constexpr double kEq18UpperFitPressure = 100.0;
+constexpr double kEq18SlopeFitPressure = 39.014741;
+constexpr double kEq18SlopeStepBar = 9.999999974752427e-06;
+constexpr double kEq18UpperFitPressureBar = 1000.0;
+constexpr double kEq18LowerFitPressureBar = 390.1474;
+
+// Liquid volume of the mixture at its scaled temperature, without corrections.
+double uncorrectedLiquidVolume(double T, double P, double x)
+{
+    return Haar_Volume_Phase(Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
+}
+
+}  // namespace
+
+// Driesner (2007), Eq. 17: V = o0 + o1 t + o2 t^3 (t in °C) with o2 of his Table 4; o1 and o0 join
+// the curve to the saturated liquid of water at the boiling point Tb in value and slope.
+double Volume_Correction17(double Tv, double P)
+{
+    if (P >= kHaarCriticalPressure) return 0.0;
+
+    // Boiling point of the equation of state, searched within 1 % of the auxiliary equation's.
+    const double auxiliaryTb = SaturationT(SaturationInput::Pressure, P)[0];
+    const SaturationPoint sat = Equal_Fugacity_Th(P, 0.99 * auxiliaryTb, 1.01 * auxiliaryTb, 0);
+    const bool found = sat[SaturationPointSlot::Value] > 0.0;
+    const double Tb = found ? sat[SaturationPointSlot::Value] : auxiliaryTb;
+    const double Vb = found ? sat[SaturationPointSlot::LiquidVolume] : SaturationV(FluidPhase::Liquid, auxiliaryTb);
+    if (Tv <= Tb) return 0.0;
+
+    const double L = std::log(10.0 * P) / std::log(10.0);  // log10 of the pressure in bar
+    const double o2 = 2.0125e-07 + 3.29977e-09 * std::exp(-4.31279 * L) - 1.17748e-07 * L + 7.58009e-08 * L * L;
+
+    // Slope (dV/dT)_P of the saturated liquid at Tb from the equation of state's own derivatives,
+    // V^2 (dP/dT)_V / (dP/dc)_T with c = 1/V the molar density: a difference of two searched
+    // volumes over a small step would carry the searches' tolerance into the slope. Without a
+    // mechanically stable liquid volume at the boiling point there is no correction.
+    if (!(Vb > 0.0)) return 0.0;
+    const double dPdc = Haar_Base(HaarQuantity::PressureDensitySlope, Tb, Vb) +
+                        Haar_Residual(HaarQuantity::PressureDensitySlope, Tb, Vb);
+    if (!(dPdc > 0.0)) return 0.0;
+    const double dPdT = Haar_Base(HaarQuantity::PressureTemperatureSlope, Tb, Vb) +
+                        Haar_Residual(HaarQuantity::PressureTemperatureSlope, Tb, Vb);
+    const double slope = Vb * Vb * dPdT / dPdc;
+
+    const double tb = Tb - 273.15;
+    const double o1 = slope - 3.0 * o2 * tb * tb;
+    const double o0 = Vb - o1 * tb - o2 * tb * tb * tb;
+    const double t = Tv - 273.15;
+    return o0 + o1 * t + o2 * t * t * t;
+}
+
+// V = o3 + o4 ln(p + 1000) + o5 p (p in bar), through V1 at 1000 bar and through V2 at 390.1474 bar
+// with the slope d of the uncorrected volumes there.
+double Volume_Correction18(double T, double P, double x)
+{
+    const double V1 = uncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
+    const double V2 = uncorrectedLiquidVolume(T, kEq18PressureBound, x);
+    const double V3 = uncorrectedLiquidVolume(T, kEq18SlopeFitPressure, x);
+    if (V1 <= 0.0 || V2 <= 0.0 || V3 <= 0.0) return 0.0;
+
+    const double p1 = kEq18UpperFitPressureBar;
+    const double p2 = kEq18LowerFitPressureBar;
+    const double d = (V3 - V2) / kEq18SlopeStepBar;
+    const double o4 = (V1 - V2 - d * (p1 - p2)) / (std::log((p1 + 1000.0) / (p2 + 1000.0)) - (p1 - p2) / (p2 + 1000.0));
+    const double o5 = d - o4 / (p2 + 1000.0);
+    const double o3 = V1 - o4 * std::log(p1 + 1000.0) - o5 * p1;
+    const double p = 10.0 * P;
+    return o3 + o4 * std::log(p + 1000.0) + o5 * p;
+}
+
+MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant)
+{
+    const double Tv = Temperature_Modified(T, P, x);
+    const double waterTemperature = (variant.waterVolumeAtRealTBelowRange && Tv < 273.16) ? T : Tv;
+    MixtureVolume result{Haar_Volume_Phase(waterTemperature, P, phase), DensityEquation::Eq7to16};
+    if (phase != FluidPhase::Liquid || !variant.liquidCorrections) return result;
+
+    const bool eq17TestHolds = (variant.eq17Test == Eq17Test::PressureTest && P < kEq17PressureBound) ||
+                               (variant.eq17Test == Eq17Test::TemperatureTest && T < kEq17TemperatureBound);
+    if (result.volume > variant.eq17Threshold && eq17TestHolds) {
+        result = {Volume_Correction17(Tv, P), DensityEquation::Eq17};
+    }
+    // Eq. 18 overrides Eq. 17 where both apply.
+    if (T > kEq18TemperatureBound && P < kEq18PressureBound) {
+        result = {Volume_Correction18(T, P, x), DensityEquation::Eq18};
+    }
+    return result;
+}
+
+MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, int test)
+{
+    return MixtureMolarVolume(T, P, x, phase, MixtureVolumeVariant{.eq17Test = test});
+}

@@ -1,0 +1,115 @@
+// Halite-liquid-vapour (SLV) curve of H2O-NaCl after T. Driesner and C. A. Heinrich (2007), The
+// system H2O-NaCl. Part I: Correlation formulae for phase relations in temperature-pressure-
+// composition space from 0 to 1000 C, 0 to 5000 bar, and 0 to 1 X_NaCl. Geochim. Cosmochim. Acta
+// 71, 4880-4901: the three-phase pressure as a polynomial in the reduced temperature, its
+// inversion, the compositions of the coexisting liquid (halite liquidus) and vapour (vapour limb of
+// the liquid-vapour surface), and the SLV temperatures of a given phase composition.
+//
+// The curve runs from the peritectic point at 273.25 K to the triple point of NaCl at 1073.85 K; its
+// pressure has a single maximum of 39.014744434 MPa near 867.7825 K.
+
+#include <array>
+#include <cmath>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+
+namespace {
+
+// SLV pressure polynomial in bar, coefficients f0 to f9; f10 closes the curve at the NaCl
+// triple-point pressure of 0.0005 bar at tau = 1.
+constexpr std::array<double, 10> kSlvPressureCoefficients{
+    0.00464, 5e-07, 16.9078, -269.148, 7632.04, -49563.6, 233119, -513556, 549708, -284628};
+
+constexpr double slvPressureClosingCoefficient()
+{
+    double sum = 0.0;
+    for (double f : kSlvPressureCoefficients) sum += f;  // summed from f0 upward
+    return 0.0005 - sum;
+}
+constexpr double kSlvPressureF10 = slvPressureClosingCoefficient();
+
+// 1073.85 - 273.15 as held in double precision: the temperature span in Celsius of the curve.
+constexpr double kTriplePointCelsius = 800.6999999999999;
+
+// Tolerance pair of the SLV temperature searches.
+constexpr double kEps = 3e-7;
+constexpr double kTol = 1e-8;
+
+// Peritectic compositions: the SLV liquid and vapour at 273.25 K.
+constexpr double kPeritecticLiquid = 0.0989956;
+constexpr double kPeritecticVapour = 1.43867e-25;
+
+// Turning points of the SLV vapour composition: the local maximum near 835.8567 K and the local
+// minimum near 1051.17642 K. They split vapour compositions into bands of one or three temperatures.
+constexpr double kVapourLocalMaximum = 2.818926860174e-4;
+constexpr double kVapourLocalMinimum = 1.76283139307e-5;
+
+double scalarRoot(const RootSearchResult& r) { return r.found ? r.root : 0.0; }
+
+}  // namespace
+
+double SLV_Pressure(double T)
+{
+    const double tau = (T - 273.15) / kTriplePointCelsius;
+    double pBar = 0.0;
+    for (int i = 0; i < 10; ++i) pBar += kSlvPressureCoefficients[i] * std::pow(tau, i);
+    pBar += kSlvPressureF10 * std::pow(tau, 10);
+    return pBar / 10.0;
+}
+
+double SLV_TemperatureP(double P, double T_lo, double T_hi)
+{
+    auto residual = [P](double T) { return SLV_Pressure(T) - P; };
+    return scalarRoot(Root_Brent(residual, T_lo, T_hi, kEps, kTol, SignChange::Required));
+}
+
+double SLV_Comp(int phase, double T)
+{
+    const double P = SLV_Pressure(T);
+    if (phase == FluidPhase::Vapour) return LV_VapourBrancheX(T, P);
+    if (phase == FluidPhase::Liquid) return Halite_Liquidus_CompLiq(T, P);
+    return 0.0;
+}
+
+double SLV_TempFitting(int phase, double x, double T_lo, double T_hi)
+{
+    auto residual = [phase, x](double T) { return SLV_Comp(phase, T) - x; };
+    return scalarRoot(Root_Brent(residual, T_lo, T_hi, kEps, kTol, SignChange::Required));
+}
+
+std::array<double, 3> SLV_TemperatureX(int phase, double x)
+{
+    std::array<double, 3> temperatures{0.0, 0.0, 0.0};
+    if (x >= 1.0 || x <= 0.0) return temperatures;
+
+    // At or below the peritectic compositions the curve is at its low end: the liquid side reports
+    // the peritectic temperature, the vapour side the ice point.
+    if (phase == FluidPhase::Liquid && x <= kPeritecticLiquid) {
+        temperatures[0] = 273.25;
+        return temperatures;
+    }
+    if (phase == FluidPhase::Vapour && x <= kPeritecticVapour) {
+        temperatures[0] = 273.15;
+        return temperatures;
+    }
+
+    // The SLV liquid composition rises monotonically to 1 at the triple point: one temperature.
+    if (phase == FluidPhase::Liquid) {
+        temperatures[0] = SLV_TempFitting(FluidPhase::Liquid, x, 273.25, 1073.85);
+        return temperatures;
+    }
+    if (phase != FluidPhase::Vapour) return temperatures;
+
+    // The SLV vapour composition rises to a local maximum, falls to a local minimum and rises again
+    // to 1; each rising or falling branch has its own fixed bracket and its own slot.
+    if (x > kVapourLocalMaximum) {
+        temperatures[2] = SLV_TempFitting(FluidPhase::Vapour, x, 1051.1799999999998, 1073.85);
+    } else if (x < kVapourLocalMinimum) {
+        temperatures[0] = SLV_TempFitting(FluidPhase::Vapour, x, 273.25, 833.15);
+    } else {
+        temperatures[0] = SLV_TempFitting(FluidPhase::Vapour, x, 655.37318, 835.8566999999999);
+        temperatures[1] = SLV_TempFitting(FluidPhase::Vapour, x, 835.8566999999999, 1051.17642);
+        temperatures[2] = SLV_TempFitting(FluidPhase::Vapour, x, 1051.17642, 1073.3344048);
+    }
+    return temperatures;
+}
