@@ -21,6 +21,8 @@ inline constexpr int Liquid = 1;
 
 // Molar mass of water, g/mol, used for densities and mass percent throughout the model.
 inline constexpr double MolarMassH2O = 18.015;
+// Molar mass of NaCl, g/mol, used for mass percent and densities of mixtures everywhere.
+inline constexpr double MolarMassNaCl = 58.443;
 
 // Critical point of the equation of state of Haar, Gallagher and Kell (1984): K, MPa, cm3/mol.
 inline constexpr double kHaarCriticalTemperature = 647.126;
