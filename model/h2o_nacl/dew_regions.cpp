@@ -47,7 +47,7 @@ int Dew_Region(double T, double x, double Tc, double s0, double s1, double s2)
     const double dM = Dew_MAX(MaxCurveLookup::CompositionToTemperature, x);  // 0 below 1.87e-5
 
     // Every rule that holds sets the code, so the last one decides.
-    int region = DewRegion::None;
+    int region = DewRegion::NoRegion;
     if (x >= kLowestDewMaximumComposition && T > Tc && T >= s2 && T <= dM) region = 1;
     if (x > kLowestDewMaximumComposition && T < Tc && T > s2 && T <= dM) region = 2;
     if (x >= kHighestIsoplethEndComposition && T > Tc && T < s2) region = 3;

@@ -211,7 +211,7 @@ double Sub_MAX(int lookup, double value);
 // temperatures at which the vapour has composition x (slots of SLV_TemperatureX(0, x), absent 0).
 namespace DewRegion {
 inline constexpr int SvTemperatureWindow = -1;  // between the first two SLV temperatures: no dew point
-inline constexpr int None = 0;                  // no region; codes 1 to 9 select the intervals
+inline constexpr int NoRegion = 0;              // no region; codes 1 to 9 select the intervals
 }  // namespace DewRegion
 
 using DewPressures = std::array<double, 4>;  // MPa, dew pressure by interval slot, 0 where none

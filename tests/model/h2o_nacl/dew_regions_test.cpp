@@ -57,7 +57,7 @@ TEST(DewRegion, PlacesTemperatureAmongTheBoundaryTemperaturesOfTheVapour)
         {645.0, 1e-4, 8, "between dTmin and Tc"},
         {645.0, 1e-5, 9, "between s0 and Tc"},
         {900.0, 1e-4, DewRegion::SvTemperatureWindow, "between s0 and s1"},
-        {600.0, 1e-4, DewRegion::None, "below dTmin and s0"},
+        {600.0, 1e-4, DewRegion::NoRegion, "below dTmin and s0"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x << ": " << c.why);
@@ -69,7 +69,7 @@ TEST(DewRegion, GivesCodesOneAndTwoOnlyFromTheDewMaximumCompositionOn)
 {
     // Below 1.87e-5 there is no dew maximum; at 1.87e-5 itself code 1 is allowed, not code 2.
     EXPECT_EQ(Dew_Region(1058.0, 1.87e-5, 647.3, 0.0, 0.0, 1050.0), 1);
-    EXPECT_EQ(Dew_Region(1058.0, 1.86e-5, 647.3, 0.0, 0.0, 1050.0), DewRegion::None);
+    EXPECT_EQ(Dew_Region(1058.0, 1.86e-5, 647.3, 0.0, 0.0, 1050.0), DewRegion::NoRegion);
     EXPECT_NE(Dew_Region(1058.0, 1.87e-5, 1100.0, 0.0, 0.0, 1050.0), 2);
     for (double T = 700.0; T <= 1200.0; T += 25.0) {
         SCOPED_TRACE(testing::Message() << "T = " << T << " K");
@@ -129,7 +129,7 @@ TEST(DewPressures, AreRootsOfTheVapourLimbInTheSlotsOfTheirRegion)
 
 TEST(DewPressures, AreAbsentOutsideEveryRegion)
 {
-    for (int region : {DewRegion::None, DewRegion::SvTemperatureWindow, 10}) {
+    for (int region : {DewRegion::NoRegion, DewRegion::SvTemperatureWindow, 10}) {
         SCOPED_TRACE(testing::Message() << "region " << region);
         const DewPressures dew = Dew_Pressures(900.0, 1e-4, region);
         for (double p : dew) EXPECT_EQ(p, 0.0);
