@@ -153,6 +153,10 @@ int Field_Definition(double T, double P, double x)
     if (between(Pv[0], P, Pv[1])) field = VapourSolidField;
     if (between(Pslv, P, D[1])) field = LiquidVapourField;
     if (between(D[0], P, D[1])) field = LiquidVapourField;
+    // A vapour of composition x with a single dew pressure (above every SLV temperature of that
+    // vapour, below the critical temperature) condenses at D0 and is all liquid at the bubble
+    // pressure: between the two, liquid and vapour coexist.
+    if (D[1] == 0.0 && D[2] == 0.0 && between(D[0], P, Pbub)) field = LiquidVapourField;
     if (D[0] > 0.0 && P < D[0]) field = VapourField;
 
     // Halite with the liquid: the liquidus runs from the SLV curve up to its temperature at the
@@ -161,18 +165,24 @@ int Field_Definition(double T, double P, double x)
     const double Tliq = liquidus.topTemperature;
     const double PLs = liquidus.slvPressure;
     const double PL = liquidus.pressure;
+    // Below tLs the liquid of the SLV curve at T holds less NaCl than x, so halite stays with the
+    // liquid from the SLV pressure at T upward. The SLV pressure at tLs is higher than that at T
+    // up to the pressure maximum of the curve, and taking it as the floor would leave the states
+    // between the two pressures with no phases of their own (reported as vapour).
+    const double haliteSaturatedFloor =
+        T > kWaterTriplePointTemperature && T < tLs ? std::min(SLV_Pressure(T), PLs) : PLs;
     if (Tliq > tLs && tLs > 0.0) {
         if (P < Pslv) {
             field = VapourSolidField;
         } else {
-            if (T < tLs && P > PLs) field = SolidLiquidField;
+            if (T < tLs && P > haliteSaturatedFloor) field = SolidLiquidField;
             if (PL > 0.0 && P > PL) field = SolidLiquidField;
         }
     } else if (tLs > Tliq && tLs > 0.0) {
         if (P < Pslv) {
             field = VapourSolidField;
         } else {
-            if (T < Tliq && P > PLs) field = SolidLiquidField;
+            if (T < Tliq && P > haliteSaturatedFloor) field = SolidLiquidField;
             if (PL > 0.0) field = P < PL ? SolidLiquidField : LiquidField;
         }
     }

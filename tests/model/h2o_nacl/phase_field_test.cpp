@@ -178,3 +178,42 @@ TEST(PhaseField, TakesTheEndOfTheCriticalCurveWhereItsCompositionIsNotReached)
         EXPECT_EQ(Field_Definition(T, 1.5 * Pbub, x), LiquidField);
     }
 }
+
+// A brine richer than the SLV liquid at T is saturated with halite: halite and liquid above the SLV
+// pressure at T, halite and vapour below it. Both directly at the SLV pressure of T, not of the
+// (higher) SLV temperature of the brine, so no vapour-only gap opens between the two pressures.
+TEST(PhaseField, PutsHaliteWithTheLiquidFromTheSlvPressureAtTemperatureOfASaturatedBrine)
+{
+    struct Case { double T, x; };
+    const Case cases[] = {{300.0, 0.105}, {300.0, 0.2}, {500.0, 0.2}, {500.0, 0.3}, {700.0, 0.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x);
+        ASSERT_LT(c.T, SLV_TemperatureX(FluidPhase::Liquid, c.x)[0]);
+        const double Pslv = SLV_Pressure(c.T);
+        EXPECT_EQ(Field_Definition(c.T, Pslv * (1.0 - 1e-3), c.x), VapourSolidField);
+        EXPECT_EQ(Field_Definition(c.T, Pslv * (1.0 + 1e-3), c.x), SolidLiquidField);
+        EXPECT_EQ(Field_Definition(c.T, 0.5 * (Pslv + SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, c.x)[0])), c.x),
+                  SolidLiquidField);
+    }
+}
+
+// Above every SLV temperature of its vapour, a composition with a single dew pressure D0 is liquid
+// and vapour from D0 up to its bubble pressure.
+TEST(PhaseField, GivesLiquidAndVapourBetweenASingleDewPressureAndTheBubblePressure)
+{
+    struct Case { double T, x; };
+    const Case cases[] = {{1100.0, 0.5}, {1500.0, 0.3326}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x);
+        const std::array<double, 3> s = vapourSlvTemperatures(c.x);
+        const int region = Dew_Region(c.T, c.x, criticalTemperature(c.x), s[0], s[1], s[2]);
+        const auto D = Dew_Pressures(c.T, c.x, region);
+        ASSERT_GT(D[0], 0.0);
+        ASSERT_EQ(D[1], 0.0);
+        const double Pbub = bubblePressure(c.T, c.x);
+        ASSERT_GT(Pbub, D[0]);
+        EXPECT_EQ(Field_Definition(c.T, D[0] * (1.0 - 1e-3), c.x), VapourField);
+        EXPECT_EQ(Field_Definition(c.T, std::sqrt(D[0] * Pbub), c.x), LiquidVapourField);
+        EXPECT_EQ(Field_Definition(c.T, Pbub * (1.0 + 1e-3), c.x), LiquidField);
+    }
+}
