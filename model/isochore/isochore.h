@@ -10,4 +10,243 @@
 
 // ---- Isochore points, quartz host, SLV isochore and intersections, tabulated boundaries ----
 
+#include <span>
+#include <vector>
+
+// Molar volume of quartz at the reference state of an inclusion, slot 0 of QuartzVolume there
+// (cm3/mol); a value not above 0 means that no quartz-host correction is applied.
+using QuartzReferenceVolume = double;
+
+// Phase of the quartz host, carried as 0.0 or 1.0 in result arrays.
+namespace QuartzPhase {
+inline constexpr int Alpha = 0;  // alpha quartz, including the 60 K transition zone below T_ab
+inline constexpr int Beta = 1;
+}  // namespace QuartzPhase
+
+// Molar volume of quartz and its phase: [0] cm3/mol, [1] QuartzPhase as a double.
+using QuartzState = std::array<double, 2>;
+namespace QuartzSlot {
+inline constexpr int Volume = 0;
+inline constexpr int Phase = 1;
+}  // namespace QuartzSlot
+
+// Molar volume of alpha and beta quartz at T (K) and P (MPa), Hosieni, Howald and Scanlon (1985).
+QuartzState QuartzVolume(double T, double P);
+
+// Phase assemblage of an inclusion at one temperature of its isochore.
+namespace IsochoreAssemblage {
+inline constexpr int OneFluid = 0;
+inline constexpr int LiquidVapour = 1;
+inline constexpr int LiquidHalite = 2;
+inline constexpr int VapourHalite = 3;
+}  // namespace IsochoreAssemblage
+
+// State of an inclusion at one temperature: pressure, composition, molar volume and volume
+// fraction of each phase (fractions of the inclusion volume, not percentages) and the phase of
+// the quartz host. All zeros when no pressure is accepted.
+using IsochorePoint = std::array<double, 10>;
+namespace IsochoreSlot {
+inline constexpr int Pressure = 0;              // MPa
+inline constexpr int LiquidX = 1;               // mole fraction NaCl
+inline constexpr int LiquidVolume = 2;          // cm3/mol
+inline constexpr int LiquidFraction = 3;
+inline constexpr int VapourX = 4;
+inline constexpr int VapourVolume = 5;
+inline constexpr int VapourFraction = 6;
+inline constexpr int HaliteVolume = 7;
+inline constexpr int HaliteFraction = 8;
+inline constexpr int HostQuartzPhase = 9;       // QuartzPhase as a double
+}  // namespace IsochoreSlot
+
+// Two coexisting phases of an inclusion on an isotherm: [0] P (MPa), [1] x of phase 1, [2] x of
+// phase 2, [3] volume fraction of phase 1, [4] molar volume of phase 1, [5] molar volume of
+// phase 2. Phase 1/2 are liquid/vapour (LV), liquid/halite (SL), vapour/halite (SV).
+using TwoPhaseIsochorePoint = std::array<double, 6>;
+namespace TwoPhaseSlot {
+inline constexpr int Pressure = 0;
+inline constexpr int FirstX = 1;
+inline constexpr int SecondX = 2;
+inline constexpr int FirstFraction = 3;
+inline constexpr int FirstVolume = 4;
+inline constexpr int SecondVolume = 5;
+}  // namespace TwoPhaseSlot
+
+// Pressure at which an inclusion of bulk x and molar volume V consists of the two phases at T,
+// searched in [P_lo, P_hi]; strict == 1 demands a sign change over the bracket.
+TwoPhaseIsochorePoint Sub_IsochoreLV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict);
+TwoPhaseIsochorePoint Sub_IsochoreSL_Brent(double x, double V, double T, double P_lo, double P_hi, int strict);
+TwoPhaseIsochorePoint Sub_IsochoreSL_Sectant(double x, double V, double T, double P_lo, double P_hi);
+TwoPhaseIsochorePoint Sub_IsochoreSV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict);
+
+// State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
+// sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the
+// quartz host.
+IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref);
+
+// State of a halite + liquid + vapour inclusion on the SLV curve at T (note: V before x).
+IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref);
+
+// The two phases that coexist where an isochore meets the SLV curve; the first one's volume
+// fraction is reported.
+namespace SlvPhasePair {
+inline constexpr int LiquidHalite = 0;
+inline constexpr int LiquidVapour = 1;
+inline constexpr int HaliteVapour = 2;
+}  // namespace SlvPhasePair
+
+// Intersection of an isochore with the SLV curve: [0] T (K), [1] P (MPa), [2] volume fraction of
+// the first phase, [3] x and [4] molar volume of the first fluid (liquid, or vapour for
+// HaliteVapour), [5] x and [6] molar volume of the other phase (halite: x = 1).
+using SlvIntersectionPoint = std::array<double, 7>;
+namespace SlvIntersectionSlot {
+inline constexpr int Temperature = 0;
+inline constexpr int Pressure = 1;
+inline constexpr int FirstFraction = 2;
+inline constexpr int FluidX = 3;
+inline constexpr int FluidVolume = 4;
+inline constexpr int OtherX = 5;
+inline constexpr int OtherVolume = 6;
+}  // namespace SlvIntersectionSlot
+
+// Temperature in [T_lo, T_hi] at which the isochore of (x, V) meets the SLV curve with the pair.
+SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double T_lo, double T_hi,
+                                            QuartzReferenceVolume Vq_ref, int strict);
+SlvIntersectionPoint SLV_Intersection_Sectant(int pair, double x, double V, double T_lo, double T_hi,
+                                              QuartzReferenceVolume Vq_ref);
+
+// Quantity of a tabulated boundary curve.
+namespace SlvCurveQuantity {
+inline constexpr int Temperature = 0;  // K
+inline constexpr int MolarVolume = 1;  // cm3/mol
+}  // namespace SlvCurveQuantity
+
+// Tabulated lower and upper SLV boundaries and the vapour-halite boundary at bulk x; 0 where
+// the curve has no value.
+double SLV_bottom(int q, double x);
+double SLV_top(int q, double x);
+double SV_midvalues(int q, double x);
+
+// Ascending order of values (flag 0), or the input positions in that order (any other flag), by
+// selection sort; equal values may change their order. An empty list gives an empty list.
+std::vector<double> Sorting(int flag, std::span<const double> values);
+
 // ---- Limit points, homogenization and microthermometry ----
+
+// Limit points of a bulk composition x: a 3 x 13 table indexed (row, column). Row 0 temperature (K),
+// row 1 pressure (MPa), row 2 molar volume (cm3/mol); each column is one LimitPoint. A missing point
+// has volume 0 (columns 2, 7, 8 always keep 1473.15 K, column 3 keeps 274.15 K for x <= 0.0989956).
+inline constexpr int kLimitRows = 3;
+inline constexpr int kLimitColumns = 13;
+using LimitTable = std::array<std::array<double, kLimitColumns>, kLimitRows>;
+namespace LimitRow {
+inline constexpr int Temperature = 0;
+inline constexpr int Pressure = 1;
+inline constexpr int Volume = 2;
+}  // namespace LimitRow
+namespace LimitColumn {
+inline constexpr int None = 0;              // always (0, 0, 0)
+inline constexpr int Critical = 1;          // critical point of x, for x < 0.1429614
+inline constexpr int BubbleAt1473 = 2;      // bubble point at 1473.15 K
+inline constexpr int LowestLiquid = 3;      // SLV liquid point, or the bubble point at 274.15 K
+inline constexpr int SlvVapour0 = 4;        // SLV points whose vapour has composition x,
+inline constexpr int SlvVapour1 = 5;        //   in the order of SLV_TemperatureX(0, x)
+inline constexpr int SlvVapour2 = 6;
+inline constexpr int UpperDewAt1473 = 7;    // dew point at 1473.15 K above the Dew_MAX pressure
+inline constexpr int LowerDewAt1473 = 8;    // dew point at 1473.15 K below the Dew_MAX pressure
+inline constexpr int SubMaxPoint = 9;       // point of the sublimation limit curve with vapour x
+inline constexpr int DewIsoplethMaximum = 10;  // high-temperature end of the dew isopleth of x
+inline constexpr int DewIsoplethMinimum = 11;  // low-temperature end of the dew isopleth of x
+inline constexpr int DewMaxPoint = 12;      // point of the dew-point limit curve with vapour x
+}  // namespace LimitColumn
+struct LimitPoint {
+    double T, P, V;  // K, MPa, cm3/mol
+};
+inline LimitPoint limitPoint(const LimitTable& table, int column)
+{
+    return {table[LimitRow::Temperature][column], table[LimitRow::Pressure][column], table[LimitRow::Volume][column]};
+}
+
+// Liquid molar volume (cm3/mol) of composition x at 274.15 K, a fit used where the scaled
+// temperature of that liquid is at or below the triple point of water.
+double LiquidVolumeFit(double x);
+
+LimitTable Volume_Limits(double x);
+
+// Result of the homogenization-temperature searches: [0] Th (K), [1] boundary pressure (MPa),
+// [2] residual V - V(phase at Th) (cm3/mol), [3] pass of convergence; all zeros on failure.
+using ThSearchResult = std::array<double, 4>;
+namespace ThSearchSlot {
+inline constexpr int Temperature = 0;
+inline constexpr int Pressure = 1;
+inline constexpr int Residual = 2;
+inline constexpr int Passes = 3;
+}  // namespace ThSearchSlot
+
+// Pressure interval of the dew-point temperature search (value = rule of the dew limit table).
+namespace DewBracket {
+inline constexpr int CriticalToIsoplethMaximum = 1;
+inline constexpr int IsoplethMinimumToMaximum = 2;
+inline constexpr int IsoplethMinimumToSlv = 3;
+inline constexpr int IsoplethMinimumToDewMax = 4;
+inline constexpr int CriticalToDewMax = 5;
+inline constexpr int SlvToDewMax = 6;
+inline constexpr int SlvToDewMaxBelow = 7;        // below the Dew_MAX pressure
+inline constexpr int CriticalToUpperDewAt1473 = 8;
+inline constexpr int LowerDewAt1473ToSlv = 9;     // below the Dew_MAX pressure
+}  // namespace DewBracket
+
+// Pressure interval of the vapourus temperature search.
+namespace VapourusBracket {
+inline constexpr int SubMaxToSlv = 1;      // Sub_MAX pressure to SLV pressure
+inline constexpr int BelowSubMax = 2;      // 6.12e-6 MPa to Sub_MAX pressure
+inline constexpr int BelowSlv = 3;         // up to the SLV pressure (above 1058.299 K) or Sub_MAX
+}  // namespace VapourusBracket
+
+// Homogenization into the liquid on the bubble-point curve of x: the temperature in [T_lo, T_hi]
+// (T_lo evaluated first) at which the liquid of composition x has molar volume V.
+ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict);
+// Homogenization into the vapour on the dew-point curve (case: DewBracket) and on the vapourus
+// (case: VapourusBracket).
+ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict);
+ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict);
+// Homogenization by halite dissolution: the temperature in [T_lo, T_hi] on the halite liquidus of x,
+// liquidus pressure sought in [P_lo, P_hi], at which the halite-saturated liquid has molar volume V.
+ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, double P_lo, double P_hi, int strict);
+
+// Homogenization conditions of an inclusion of reference molar volume V_ref whose quartz host
+// (QuartzReferenceVolume Vq_ref, 0 for none) expands and shrinks along its path:
+// [0] Th (K), [1] Ph (MPa), [2] molar volume at homogenization (cm3/mol); all zeros on failure.
+using HomogenizationPoint = std::array<double, 3>;
+namespace HomogenizationSlot {
+inline constexpr int Temperature = 0;
+inline constexpr int Pressure = 1;
+inline constexpr int Volume = 2;
+}  // namespace HomogenizationSlot
+
+HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict);
+HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
+HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
+HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
+
+// Microthermometry: the homogenization path of Th_Tm_calculationSLV.
+namespace ThTmMode {
+inline constexpr int Bubble = 0;    // liquid + vapour homogenize into the liquid
+inline constexpr int Dew = 1;       // liquid + vapour homogenize into the vapour
+inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite dissolution
+}  // namespace ThTmMode
+
+// [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
+// [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa); zeros on failure.
+using ThTmSolution = std::array<double, 4>;
+namespace ThTmSlot {
+inline constexpr int Composition = 0;
+inline constexpr int MolarVolume = 1;
+inline constexpr int LiquidFraction = 2;
+inline constexpr int Pressure = 3;
+}  // namespace ThTmSlot
+
+// Bulk composition and molar volume of an inclusion whose liquid (VL, xL) and second phase (V2, x2;
+// halite in mode Liquidus, x2 not read) at the observation state homogenize at Th by the mode's path.
+// Tm, the dissolution temperature, is read in mode Bubble only.
+ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
+                                  double Vq_ref, int strict);

@@ -1,0 +1,93 @@
+// Homogenization of a liquid + halite inclusion by halite dissolution: the temperature on the halite
+// liquidus isopleth of the bulk composition at which the halite-saturated liquid has the inclusion's
+// molar volume, and the homogenization point of an inclusion in a quartz host that expands and
+// shrinks along its path. Halite liquidus of Driesner and Heinrich (2007), Geochim. Cosmochim.
+// Acta 71, 4880-4901; liquid volumes of Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919;
+// quartz volume of Hosieni, Howald and Scanlon (1985), Am. Mineral. 70, 782-793.
+#include "model/isochore/homogenization_support.h"
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+namespace {
+
+using isochore_detail::isothermLiquidVolume;
+using isochore_detail::uncorrectedLiquidVolume;
+using homogenization::quartzFactor;
+using homogenization::ResidualRecord;
+
+constexpr double kHighPressureEnd = 600.0;      // MPa, upper pressure of the liquidus
+constexpr double kWaterTriplePoint = 273.16;    // K
+constexpr double kLowestLiquidusPressure = 0.000612;  // MPa
+constexpr double kMinimumBandLow = 0.1669;      // compositions whose liquidus passes a
+constexpr double kMinimumBandHigh = 0.2251;     //   temperature minimum
+
+struct IsoplethPoint {
+    double T = 0.0, P = 0.0, V = 0.0;
+};
+
+}  // namespace
+
+ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, double P_lo, double P_hi, int strict)
+{
+    double P = 0.0;
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        P = Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 0)[0];
+        const double f = V - isothermLiquidVolume(T, P, x);
+        record.add(T, f);
+        return f;
+    };
+    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    if (!r.found) return {};
+    return {r.root, P, record.at(r.root), static_cast<double>(r.passes)};
+}
+
+HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
+{
+    // The liquidus isopleth of x runs from the SLV liquid point to 600 MPa (or to the triple point
+    // of water where it has no point at 600 MPa).
+    IsoplethPoint slv;
+    slv.T = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+    slv.P = SLV_Pressure(slv.T);
+    slv.V = isothermLiquidVolume(slv.T, slv.P, x);
+
+    IsoplethPoint high{Halite_Liquidus_Temperature(kHighPressureEnd, x), kHighPressureEnd};
+    if (high.T <= 0.0) {
+        high.T = kWaterTriplePoint;
+        high.P = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kLowestLiquidusPressure, kHighPressureEnd, 0)[0];
+    }
+    high.V = uncorrectedLiquidVolume(high.T, high.P, x);
+
+    // Between 0.1669 and 0.2251 the isopleth passes a temperature minimum that splits it into a
+    // low-pressure and a high-pressure limb; a trial volume selects its limb.
+    const bool hasMinimum = x >= kMinimumBandLow && x <= kMinimumBandHigh;
+    IsoplethPoint minimum;
+    if (hasMinimum) {
+        minimum.T = Liquidus_Minimum(LiquidusMinimumQuantity::Temperature, x);
+        minimum.P = Liquidus_Minimum(LiquidusMinimumQuantity::Pressure, x);
+        minimum.V = uncorrectedLiquidVolume(minimum.T, minimum.P, x);
+    }
+
+    double Vlast = 0.0, Th = 0.0, Ph = 0.0;  // of the last temperature search
+    const auto homogenizeAt = [&](double V) {
+        ThSearchResult th;
+        if (!hasMinimum)
+            th = Th_liquidus_Brent(x, V, slv.T, high.T, slv.P, high.P, 0);
+        else if (minimum.V > V)
+            th = Th_liquidus_Brent(x, V, minimum.T, high.T, minimum.P, high.P, 0);
+        else
+            th = Th_liquidus_Brent(x, V, minimum.T, slv.T, slv.P, minimum.P, 0);
+        Vlast = V;
+        Th = th[ThSearchSlot::Temperature];
+        Ph = th[ThSearchSlot::Pressure];
+    };
+    const auto residual = [&](double V) {
+        homogenizeAt(V);
+        return V_ref - V / quartzFactor(Th, Ph, Vq_ref);
+    };
+    const auto r = Root_Brent(residual, high.V, slv.V, 3e-11, 1e-12, signChangeFor(strict));
+    if (!r.found) return {};
+    // A search that stops at once on the end evaluated first reports that end's own homogenization.
+    if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
+    return {Th, Ph, r.root};
+}

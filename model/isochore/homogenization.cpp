@@ -1,0 +1,180 @@
+// Homogenization temperature of an H2O-NaCl inclusion of fixed bulk composition and molar volume
+// on the bubble-point curve (into the liquid), the dew-point curve (into the vapour beside liquid)
+// and the halite vapourus (into the vapour beside halite): the temperature at which the phase of
+// the bulk composition on that boundary has the inclusion's molar volume. Boundary compositions of
+// Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901; phase volumes of
+// Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919; saturation of water by equal fugacity
+// on the equation of state of Haar, Gallagher and Kell (1984).
+#include "model/isochore/homogenization_support.h"
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+namespace {
+
+using isochore_detail::isothermLiquidVolume;
+using isochore_detail::vapourVolume;
+using homogenization::ResidualRecord;
+
+constexpr double kSaturationCriticalPressure = 22.064;  // MPa, of Wagner and Pruss (1993)
+constexpr double kNaClTriplePoint = 1073.85;            // K
+constexpr double kDewMaximumEnd = 654.5515803;          // K, upper end of the dew-maximum curve
+constexpr double kDewMaxSwitch = 1058.30027;            // K, SLV pressure meets the Dew_MAX pressure
+constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case switch
+constexpr double kWaterTriplePoint = 273.16;            // K
+
+// Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
+// NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,
+// else to the critical pressure of the mixture.
+struct PressureInterval {
+    double lo = 0.0, hi = 0.0;
+};
+
+PressureInterval bubblePressureInterval(double T)
+{
+    if (T < kHaarCriticalTemperature) {
+        const double Ps = SaturationP(T);
+        const double upper = 1.01 * Ps > kSaturationCriticalPressure ? kSaturationCriticalPressure : 1.01 * Ps;
+        return {SLV_Pressure(T), Equal_Fugacity_Ph(T, 0.99 * Ps, upper, 0)[SaturationPointSlot::Value]};
+    }
+    if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
+    return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
+}
+
+// Dew-pressure interval of a DewBracket at T. Ends that the case does not set at T keep the value
+// of the previous evaluation of the search.
+void updateDewInterval(PressureInterval& p, int dewBracket, double T)
+{
+    const bool inMaximumWindow = T >= kHaarCriticalTemperature && T <= kDewMaximumEnd;
+    const auto belowDewMax = [T] {
+        return T < kDewMaxSwitch ? SLV_Pressure(T) : Dew_MAX(MaxCurveLookup::TemperatureToPressure, T);
+    };
+    const auto dewMinimumOrCritical = [T] {
+        return T <= kDewMaximumEnd ? Dew_minimumP(DewEndArgument::Temperature, T) : Critical_Pressure(T);
+    };
+    switch (dewBracket) {
+    case DewBracket::CriticalToIsoplethMaximum:
+        if (inMaximumWindow) p.lo = Dew_maximumP(DewEndArgument::Temperature, T);
+        p.hi = Critical_Pressure(T);
+        break;
+    case DewBracket::IsoplethMinimumToMaximum:
+        if (T <= kDewMaximumEnd) p.lo = Dew_minimumP(DewEndArgument::Temperature, T);
+        if (T < kHaarCriticalTemperature)
+            p.hi = SaturationP(T);
+        else if (inMaximumWindow)
+            p.hi = Dew_maximumP(DewEndArgument::Temperature, T);
+        break;
+    case DewBracket::IsoplethMinimumToSlv:
+        p.lo = SLV_Pressure(T);
+        p.hi = dewMinimumOrCritical();
+        break;
+    case DewBracket::IsoplethMinimumToDewMax:
+        p.lo = belowDewMax();
+        p.hi = dewMinimumOrCritical();
+        break;
+    case DewBracket::CriticalToDewMax:
+    case DewBracket::SlvToDewMax:
+    case DewBracket::CriticalToUpperDewAt1473:
+        p.lo = belowDewMax();
+        p.hi = Critical_Pressure(T);
+        break;
+    case DewBracket::SlvToDewMaxBelow:
+    case DewBracket::LowerDewAt1473ToSlv:
+        p.lo = PressureT_pureNaCl(NaClCurve::Boiling, T);
+        p.hi = Dew_MAX(MaxCurveLookup::TemperatureToPressure, T);
+        break;
+    default:
+        break;
+    }
+}
+
+// Vapourus-pressure interval of a VapourusBracket at T; `first` marks the evaluation of T_lo.
+PressureInterval vapourusInterval(int vapourusBracket, double T, bool first)
+{
+    switch (vapourusBracket) {
+    case VapourusBracket::SubMaxToSlv:
+        return {Sub_MAX(MaxCurveLookup::TemperatureToPressure, T), SLV_Pressure(T)};
+    case VapourusBracket::BelowSubMax:
+        return {6.12e-6, Sub_MAX(MaxCurveLookup::TemperatureToPressure, T)};
+    case VapourusBracket::BelowSlv:
+        return {first ? 6.12e-7 : 6.12e-6,
+                T > kVapourusSwitch ? SLV_Pressure(T) : Sub_MAX(MaxCurveLookup::TemperatureToPressure, T)};
+    default:
+        return {};
+    }
+}
+
+// Vapour pressure on the vapourus in [lo, hi]; where none is found, the lower end is lowered by
+// factors 1e6, 1e24 and 1e48, since the halite-saturated vapour can be extremely dilute.
+double vapourusPressure(double x, double T, const PressureInterval& p)
+{
+    constexpr double kFloorDivisors[] = {1.0, 1e6, 1e24, 1e48};
+    double P = 0.0;
+    for (double divisor : kFloorDivisors) {
+        P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo / divisor, p.hi, 0)[0];
+        if (P > 0.0) break;
+    }
+    return P;
+}
+
+ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record)
+{
+    if (!r.found) return {};
+    return {r.root, pressure, record.at(r.root), static_cast<double>(r.passes)};
+}
+
+}  // namespace
+
+ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
+{
+    PressureInterval interval;  // of the temperature evaluated last
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        interval = bubblePressureInterval(T);
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
+        const double f = V - isothermLiquidVolume(T, P, x);
+        record.add(T, f);
+        return f;
+    };
+    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    if (!r.found) return {};
+    // The bubble pressure at Th, searched again with the sign check in the interval of the
+    // temperature evaluated last.
+    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
+    return searchResult(r, P, record);
+}
+
+ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
+{
+    PressureInterval interval;  // ends live across the evaluations of this search
+    double P = 0.0;
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        updateDewInterval(interval, dewBracket, T);
+        P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
+        const double f = V - vapourVolume(T, P, x);
+        record.add(T, f);
+        return f;
+    };
+    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+    return searchResult(r, P, record);
+}
+
+ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict)
+{
+    bool first = true;
+    double P = 0.0;
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        P = vapourusPressure(x, T, vapourusInterval(vapourusBracket, T, first));
+        first = false;
+        // Below the triple point of water (or for a failed pressure) the scaled temperature has no
+        // water volume; the vapour is then taken at its real temperature.
+        const double Tv = Temperature_Modified(T, P, x);
+        const double Vv = Haar_Volume_Phase(Tv > kWaterTriplePoint ? Tv : T, P, FluidPhase::Vapour);
+        const double f = V - Vv;
+        record.add(T, f);
+        return f;
+    };
+    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+    return searchResult(r, P, record);
+}

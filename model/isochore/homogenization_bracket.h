@@ -1,0 +1,25 @@
+// Brackets of the quartz-corrected homogenization searches, read from the limit points of the bulk
+// composition (Volume_Limits): the two molar volumes between which the molar volume at
+// homogenization is sought, the temperature bracket of every inner temperature search, and the
+// pressure-interval case of the dew-point and vapourus searches.
+#pragma once
+
+#include "model/isochore/isochore.h"
+
+namespace homogenization {
+
+struct VolumeBracket {
+    double Va = 0.0, Vb = 0.0;      // cm3/mol, outer search ends; Va is evaluated first
+    double T_lo = 0.0, T_hi = 0.0;  // K, bracket of every inner temperature search
+    int code = 0;                   // DewBracket or VapourusBracket; 0 when no rule holds
+};
+
+// Bubble-point curve: from the lowest liquid point (or nothing, column 0) to the critical point
+// (or the bubble point at 1473.15 K where x has no critical point below it).
+VolumeBracket bubbleBracket(const LimitTable& limits);
+// Dew-point curve: nine rules on V_ref, the last that holds decides.
+VolumeBracket dewBracket(double V_ref, const LimitTable& limits);
+// Vapourus: four rules on V_ref, the last that holds decides.
+VolumeBracket vapourusBracket(double V_ref, const LimitTable& limits);
+
+}  // namespace homogenization

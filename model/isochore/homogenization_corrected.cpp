@@ -1,0 +1,134 @@
+// Homogenization conditions of an H2O-NaCl inclusion in quartz on the bubble-point curve, the
+// dew-point curve and the halite vapourus. The inclusion's molar volume follows its host: at the
+// homogenization temperature and pressure of a trial molar volume V the host has expanded by the
+// factor q = Vquartz(T, P) / Vquartz(reference), and the search seeks the V at which V = q V_ref.
+// The limit points of the bulk composition bracket the search. Quartz volume of Hosieni, Howald
+// and Scanlon (1985), Am. Mineral. 70, 782-793; phase relations of Driesner and Heinrich (2007),
+// Geochim. Cosmochim. Acta 71, 4880-4901.
+#include "model/isochore/homogenization_bracket.h"
+#include "model/isochore/homogenization_support.h"
+#include "model/isochore/isochore.h"
+
+namespace homogenization {
+
+namespace {
+
+constexpr double kVapourEndVolume = 1e8;           // cm3/mol, outer end where no limit point closes
+constexpr double kVapourusLowTemperature = 274.16;  // K, inner lower end on the vapour side
+
+double T(const LimitTable& t, int column) { return t[LimitRow::Temperature][column]; }
+double V(const LimitTable& t, int column) { return t[LimitRow::Volume][column]; }
+
+// The bracket between two limit points, taken in the order given.
+VolumeBracket between(const LimitTable& t, int first, int second, int code)
+{
+    return {V(t, first), V(t, second), T(t, first), T(t, second), code};
+}
+
+}  // namespace
+
+VolumeBracket bubbleBracket(const LimitTable& t)
+{
+    VolumeBracket b;
+    if (T(t, LimitColumn::LowestLiquid) > 0.0) {
+        b.Va = V(t, LimitColumn::LowestLiquid);
+        b.T_lo = T(t, LimitColumn::LowestLiquid);
+    }
+    const int upper = T(t, LimitColumn::Critical) == 0.0 ? LimitColumn::BubbleAt1473 : LimitColumn::Critical;
+    b.Vb = V(t, upper);
+    b.T_hi = T(t, upper);
+    return b;
+}
+
+VolumeBracket dewBracket(double Vr, const LimitTable& t)
+{
+    using namespace LimitColumn;
+    const double v1 = V(t, Critical), v4 = V(t, SlvVapour0), v5 = V(t, SlvVapour1), v6 = V(t, SlvVapour2);
+    const double v7 = V(t, UpperDewAt1473), v8 = V(t, LowerDewAt1473);
+    const double v10 = V(t, DewIsoplethMaximum), v11 = V(t, DewIsoplethMinimum), v12 = V(t, DewMaxPoint);
+    const auto exist = [](double va, double vb) { return va > 0.0 && vb > 0.0; };
+
+    VolumeBracket b;
+    if (exist(v1, v10) && v1 < Vr && Vr <= v10) b = between(t, Critical, DewIsoplethMaximum, DewBracket::CriticalToIsoplethMaximum);
+    if (exist(v11, v10) && v10 < Vr && Vr <= v11) b = between(t, DewIsoplethMinimum, DewIsoplethMaximum, DewBracket::IsoplethMinimumToMaximum);
+    if (exist(v11, v4) && v11 < Vr && Vr <= v4) b = between(t, DewIsoplethMinimum, SlvVapour0, DewBracket::IsoplethMinimumToSlv);
+    if (exist(v11, v12) && v11 < Vr && Vr < v12 && !(v4 > 0.0)) b = between(t, DewIsoplethMinimum, DewMaxPoint, DewBracket::IsoplethMinimumToDewMax);
+    if (exist(v1, v12) && v1 < Vr && Vr < v12 && !(v4 > 0.0)) b = between(t, Critical, DewMaxPoint, DewBracket::CriticalToDewMax);
+    if (exist(v5, v12) && v5 < Vr && Vr <= v12) b = between(t, SlvVapour1, DewMaxPoint, DewBracket::SlvToDewMax);
+    if (exist(v6, v12) && v12 < Vr && Vr < v6) b = between(t, SlvVapour2, DewMaxPoint, DewBracket::SlvToDewMaxBelow);
+    if (exist(v1, v7) && v1 < Vr && Vr <= v7) b = between(t, Critical, UpperDewAt1473, DewBracket::CriticalToUpperDewAt1473);
+    if (exist(v6, v8) && v8 <= Vr && Vr < v6) b = between(t, SlvVapour2, LowerDewAt1473, DewBracket::LowerDewAt1473ToSlv);
+    return b;
+}
+
+VolumeBracket vapourusBracket(double Vr, const LimitTable& t)
+{
+    using namespace LimitColumn;
+    const double v4 = V(t, SlvVapour0), v5 = V(t, SlvVapour1), v6 = V(t, SlvVapour2), v9 = V(t, SubMaxPoint);
+
+    VolumeBracket b;
+    if (v4 > 0.0 && v5 > 0.0 && v4 <= Vr && Vr < v5) b = between(t, SlvVapour0, SlvVapour1, VapourusBracket::SubMaxToSlv);
+    if (v6 > 0.0 && Vr > v6) b = {v6, kVapourEndVolume, kVapourusLowTemperature, T(t, SlvVapour2), VapourusBracket::BelowSlv};
+    if (v4 > 0.0 && v9 > 0.0 && v4 < Vr && Vr < v9) b = between(t, SlvVapour0, SubMaxPoint, VapourusBracket::SubMaxToSlv);
+    if (v9 > 0.0 && Vr >= v9) b = {v9, kVapourEndVolume, kVapourusLowTemperature, T(t, SubMaxPoint), VapourusBracket::BelowSubMax};
+    return b;
+}
+
+namespace {
+
+// The molar volume at homogenization V_h = q(Th, Ph) V_ref between the bracket's volumes, each
+// trial volume's Th and Ph from the inner temperature search `innerSearch`(V, bracket).
+template <class InnerSearch>
+HomogenizationPoint correctedHomogenization(InnerSearch&& innerSearch, const VolumeBracket& bracket, double V_ref,
+                                            double Vq_ref, int strict)
+{
+    double Vlast = 0.0, Th = 0.0, Ph = 0.0;  // of the last inner search
+    const auto homogenizeAt = [&](double Vtrial) {
+        const ThSearchResult th = innerSearch(Vtrial, bracket);
+        Vlast = Vtrial;
+        Th = th[ThSearchSlot::Temperature];
+        Ph = th[ThSearchSlot::Pressure];
+    };
+    const auto residual = [&](double Vtrial) {
+        homogenizeAt(Vtrial);
+        return V_ref - Vtrial / quartzFactor(Th, Ph, Vq_ref);
+    };
+    const auto r = Root_Brent(residual, bracket.Va, bracket.Vb, 3e-11, 1e-12, signChangeFor(strict));
+    if (!r.found) return {};
+    // A search that stops at once on the end evaluated first reports that end's own homogenization.
+    if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
+    return {Th, Ph, r.root};
+}
+
+}  // namespace
+
+}  // namespace homogenization
+
+HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                     int strict)
+{
+    const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
+        return Th_liquid_Brent(x, V, b.T_lo, b.T_hi, 0);
+    };
+    return homogenization::correctedHomogenization(inner, homogenization::bubbleBracket(limits), V_ref, Vq_ref, strict);
+}
+
+HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                  int strict)
+{
+    const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
+        return Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+    };
+    return homogenization::correctedHomogenization(inner, homogenization::dewBracket(V_ref, limits), V_ref, Vq_ref,
+                                                   strict);
+}
+
+HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                       int strict)
+{
+    const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
+        return Th_vapourus_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+    };
+    return homogenization::correctedHomogenization(inner, homogenization::vapourusBracket(V_ref, limits), V_ref,
+                                                   Vq_ref, strict);
+}

@@ -1,0 +1,43 @@
+// Pieces shared by the homogenization searches: the quartz-host factor of Hosieni, Howald and
+// Scanlon (1985), Am. Mineral. 70, 782-793, and a record of the residuals a search has evaluated.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "model/isochore/isochore.h"
+
+namespace homogenization {
+
+// Ratio of the molar volume of the quartz host at (T, P) to its volume at the reference state of
+// the inclusion; 1 when no correction is asked for.
+inline double quartzFactor(double T, double P, double quartzReference)
+{
+    return quartzReference > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Volume] / quartzReference : 1.0;
+}
+
+// The residuals a Brent search has evaluated, so that an owner can report the residual at the
+// root it returns (the root is always a point the search evaluated). At most 202 evaluations.
+class ResidualRecord {
+public:
+    void add(double x, double f)
+    {
+        if (count_ < points_.size()) points_[count_++] = {x, f};
+    }
+    // Residual of the latest evaluation at x; 0 when x was never evaluated.
+    double at(double x) const
+    {
+        for (std::size_t i = count_; i-- > 0;)
+            if (points_[i].x == x) return points_[i].f;
+        return 0.0;
+    }
+
+private:
+    struct Point {
+        double x, f;
+    };
+    std::array<Point, kBrentPassLimit + 2> points_{};
+    std::size_t count_ = 0;
+};
+
+}  // namespace homogenization

@@ -1,0 +1,160 @@
+// Limit points of a bulk composition of H2O-NaCl: the critical point, the bubble and dew points at
+// 1473.15 K, the lowest liquid point, the halite-liquid-vapour points of the vapour, and the points
+// of the dew-point and sublimation limit curves, each with its temperature, pressure and fluid
+// molar volume. Phase relations of Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71,
+// 4880-4901; molar volumes of Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
+#include "model/isochore/homogenization_support.h"
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+namespace {
+
+using isochore_detail::isothermLiquidVolume;
+using isochore_detail::uncorrectedLiquidVolume;
+using isochore_detail::vapourVolume;
+constexpr double kUpperTemperature = 1473.15;        // K, upper temperature of the model
+constexpr double kLowestLiquidTemperature = 274.15;  // K, bubble point of dilute liquids
+constexpr double kCriticalCompositionAtUpper = 0.1429614;  // Critical_Composition(1473.15), 7 digits
+constexpr double kSlvLiquidThreshold = 0.0989956;    // liquid composition of the SLV curve at 273.25 K
+constexpr double kSlvVapourThreshold = 1.43867e-25;  // vapour composition of the SLV curve at 273.15 K
+constexpr double kDewMaxStart = 1.87e-5;             // first composition of the Dew_MAX table
+constexpr double kDewIsoplethLimit = 3.29e-4;        // largest composition of the dew-isopleth ends
+constexpr double kWaterTriplePoint = 273.16;         // K
+
+
+void setPoint(LimitTable& table, int column, double T, double P, double V)
+{
+    table[LimitRow::Temperature][column] = T;
+    table[LimitRow::Pressure][column] = P;
+    table[LimitRow::Volume][column] = V;
+}
+
+// Bubble point at 274.15 K of a liquid too dilute to reach the SLV curve there: the pressure on
+// the liquid limb between the SLV pressure and the vapour pressure of water, whatever the search
+// gives; its liquid volume with Eq. 17 only (Eq. 18 never applies at 274.15 K), or the fitted
+// volume where the scaled temperature falls to the triple point of water.
+void setLowBubblePoint(LimitTable& table, double x)
+{
+    const double T = kLowestLiquidTemperature;
+    const double Ps = SaturationP(T);
+    const double Pw = Equal_Fugacity_Ph(T, 0.99 * Ps, 1.01 * Ps, 0)[SaturationPointSlot::Value];
+    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, SLV_Pressure(T), Pw, 1)[0];
+    const double Tv = Temperature_Modified(T, P, x);
+    double V;
+    if (Tv > kWaterTriplePoint) {
+        V = Haar_Volume_Phase(Tv, P, FluidPhase::Liquid);
+        if (V > kHaarCriticalVolume && P < 1.5) V = Volume_Correction17(Tv, P);
+    } else {
+        V = LiquidVolumeFit(x);
+    }
+    setPoint(table, LimitColumn::LowestLiquid, T, P, V);
+}
+
+}  // namespace
+
+double LiquidVolumeFit(double x)
+{
+    return 18.01790269 + 6.2477 * x - 378.49 * x * x + 7730.7 * x * x * x - 62159 * x * x * x * x
+           - 186100 * x * x * x * x * x;
+}
+
+LimitTable Volume_Limits(double x)
+{
+    LimitTable table{};
+    const double xcUpper = Critical_Composition(kUpperTemperature);
+
+    // Critical point of x, liquid-branch volume without corrections.
+    if (x < kCriticalCompositionAtUpper) {
+        const double Tc = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+        const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
+        const double Vc = (Tc > 0.0 && Pc > 0.0) ? uncorrectedLiquidVolume(Tc, Pc, x) : 0.0;
+        setPoint(table, LimitColumn::Critical, Tc, Pc, Vc);
+    }
+
+    // Bubble point at 1473.15 K, between the boiling curve of liquid NaCl and the critical pressure.
+    table[LimitRow::Temperature][LimitColumn::BubbleAt1473] = kUpperTemperature;
+    if (x > xcUpper) {
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature,
+                                          PressureT_pureNaCl(NaClCurve::Boiling, kUpperTemperature),
+                                          Critical_Pressure(kUpperTemperature), 1)[0];
+        const double V = P > 0.0 ? uncorrectedLiquidVolume(kUpperTemperature, P, x) : 0.0;
+        setPoint(table, LimitColumn::BubbleAt1473, kUpperTemperature, P, V);
+    }
+
+    // Lowest liquid point: on the SLV curve where the liquid reaches it, else at 274.15 K.
+    if (x > kSlvLiquidThreshold) {
+        const double T = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+        const double P = T > 0.0 ? SLV_Pressure(T) : 0.0;
+        const double V = (T > 0.0 && P > 0.0) ? isothermLiquidVolume(T, P, x) : 0.0;
+        setPoint(table, LimitColumn::LowestLiquid, T, P, V);
+    } else {
+        setLowBubblePoint(table, x);
+    }
+
+    // SLV points at which the vapour has composition x.
+    if (x >= kSlvVapourThreshold) {
+        const auto slv = SLV_TemperatureX(FluidPhase::Vapour, x);
+        for (int k = 0; k < 3; ++k) {
+            const double T = slv[k];
+            double P = 0.0, V = 0.0;
+            if (T > 0.0) {
+                P = SLV_Pressure(T);
+                if (P > 0.0) V = vapourVolume(T, P, x);
+            }
+            setPoint(table, LimitColumn::SlvVapour0 + k, T, P, V);
+        }
+    }
+
+    // Dew points at 1473.15 K above and below the pressure of the dew-point limit curve.
+    table[LimitRow::Temperature][LimitColumn::UpperDewAt1473] = kUpperTemperature;
+    table[LimitRow::Temperature][LimitColumn::LowerDewAt1473] = kUpperTemperature;
+    if (x > Dew_MAX(MaxCurveLookup::TemperatureToComposition, kUpperTemperature)) {
+        const double Pd = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kUpperTemperature);
+        const double P8 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature,
+                                           PressureT_pureNaCl(NaClCurve::Boiling, kUpperTemperature), Pd, 1)[0];
+        const double V8 = vapourVolume(kUpperTemperature, P8, x);
+        const double Tc = x < xcUpper ? Critical_Temperature(CriticalCurveInput::Composition, x)[0] : kUpperTemperature;
+        double P7 = 0.0, V7 = 0.0;
+        if (Tc < kUpperTemperature) {
+            P7 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature, Pd,
+                                  Critical_Pressure(kUpperTemperature), 1)[0];
+            V7 = vapourVolume(kUpperTemperature, P7, x);
+        }
+        setPoint(table, LimitColumn::UpperDewAt1473, kUpperTemperature, P7, V7);
+        setPoint(table, LimitColumn::LowerDewAt1473, kUpperTemperature, P8, V8);
+    }
+
+    // Point of the sublimation limit curve with vapour composition x.
+    if (x < kDewMaxStart) {
+        const double T = Sub_MAX(MaxCurveLookup::CompositionToTemperature, x);
+        const double P = Sub_MAX(MaxCurveLookup::CompositionToPressure, x);
+        setPoint(table, LimitColumn::SubMaxPoint, T, P, vapourVolume(T, P, x));
+    }
+
+    // Ends of the dew-point isopleth of x. Where the scaled temperature falls below the triple point
+    // of water, the vapour volume is taken at the real temperature.
+    if (x <= kDewIsoplethLimit) {
+        const auto setIsoplethEnd = [&](int column, double T, double P) {
+            double V = 0.0;
+            if (T > 0.0) {
+                const double Tv = Temperature_Modified(T, P, x);
+                V = Haar_Volume_Phase(Tv >= kWaterTriplePoint ? Tv : T, P, FluidPhase::Vapour);
+            }
+            setPoint(table, column, T, P, V);
+        };
+        setIsoplethEnd(LimitColumn::DewIsoplethMaximum, Dew_maximumT(x), Dew_maximumP(DewEndArgument::Composition, x));
+        setIsoplethEnd(LimitColumn::DewIsoplethMinimum, Dew_minimumT(x), Dew_minimumP(DewEndArgument::Composition, x));
+    }
+
+    // Point of the dew-point limit curve with vapour composition x.
+    if (x >= kDewMaxStart) {
+        const double T = Dew_MAX(MaxCurveLookup::CompositionToTemperature, x);
+        double P = 0.0, V = 0.0;
+        if (T > 0.0) {
+            P = Dew_MAX(MaxCurveLookup::TemperatureToPressure, T);
+            V = vapourVolume(T, P, x);
+        }
+        setPoint(table, LimitColumn::DewMaxPoint, T, P, V);
+    }
+    return table;
+}

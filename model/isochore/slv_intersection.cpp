@@ -1,0 +1,97 @@
+// Temperatures at which the isochore of an H2O-NaCl inclusion meets the halite-liquid-vapour (SLV)
+// curve (Driesner and Heinrich 2007, Geochim. Cosmochim. Acta 71, 4880-4901): where two of the
+// three phases, each in its SLV state, make up the bulk composition x in the proportion that fills
+// the inclusion's molar volume, so that the third phase forms or vanishes. Phase volumes after
+// Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919, halite as pure NaCl; the inclusion's
+// molar volume optionally corrected for its quartz host (Hosieni, Howald and Scanlon 1985).
+#include <cmath>
+
+#include "model/isochore/bracketed_secant.h"
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+namespace {
+
+using namespace isochore_detail;
+
+// Values of the most recent evaluation at a trial temperature; they are reported with the root.
+struct SlvPairState {
+    double P = 0.0;
+    double xL = 0.0, VL = 0.0;
+    double xV = 0.0, VV = 0.0;
+    double VH = 0.0;
+    double fraction = 0.0;  // volume fraction of the first phase of the pair
+};
+
+struct SlvPairResidual {
+    int pair;
+    double x, V, Vq_ref;
+    SlvPairState state;
+
+    double operator()(double T)
+    {
+        using namespace SlvPhasePair;
+        state.P = SLV_Pressure(T);
+        const double q = Vq_ref > 0.0 ? QuartzVolume(T, state.P)[QuartzSlot::Volume] / Vq_ref : 1.0;
+        const double Vb = q * V;
+        const bool liquid = pair == LiquidHalite || pair == LiquidVapour;
+        const bool vapour = pair == LiquidVapour || pair == HaliteVapour;
+        const bool halite = pair == LiquidHalite || pair == HaliteVapour;
+        if (liquid) {
+            state.xL = SLV_Comp(FluidPhase::Liquid, T);
+            state.VL = slvCrossingLiquidVolume(T, state.P, state.xL);
+        }
+        if (vapour) {
+            state.xV = SLV_Comp(FluidPhase::Vapour, T);
+            state.VV = slvCrossingVapourVolume(T, state.P, state.xV);
+        }
+        if (halite) state.VH = Volume_pureNaCl(NaClPhase::Halite, T, state.P);
+
+        // Phases A (whose fraction is reported) and B of the pair.
+        double xA = 0.0, VA = 0.0, xB = 0.0, VB = 0.0;
+        switch (pair) {
+        case LiquidHalite: xA = state.xL, VA = state.VL, xB = 1.0, VB = state.VH; break;
+        case LiquidVapour: xA = state.xL, VA = state.VL, xB = state.xV, VB = state.VV; break;
+        case HaliteVapour: xA = 1.0, VA = state.VH, xB = state.xV, VB = state.VV; break;
+        default: break;
+        }
+        // Without two distinct positive phase volumes and a bulk volume to fill, the lever rule has
+        // no answer: no fraction, and the residual is x.
+        state.fraction = 0.0;
+        if (!(VA > 0.0 && VB > 0.0) || VA == VB || Vb == 0.0) return x;
+        const double phi = VA * (VB - Vb) / (Vb * (VB - VA));
+        const double bulkX = ((1.0 - phi) * xB / VB + phi * xA / VA) / ((1.0 - phi) / VB + phi / VA);
+        state.fraction = phi;
+        return x - bulkX;
+    }
+};
+
+SlvIntersectionPoint pointOf(const RootSearchResult& search, int pair, const SlvPairState& s)
+{
+    using namespace SlvPhasePair;
+    if (!search.found) return {};
+    switch (pair) {
+    case LiquidHalite: return {search.root, s.P, s.fraction, s.xL, s.VL, 1.0, s.VH};
+    case LiquidVapour: return {search.root, s.P, s.fraction, s.xL, s.VL, s.xV, s.VV};
+    case HaliteVapour: return {search.root, s.P, s.fraction, s.xV, s.VV, 1.0, s.VH};
+    default: return {search.root, s.P, 0.0, 0.0, 0.0, 0.0, 0.0};
+    }
+}
+
+}  // namespace
+
+SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double T_lo, double T_hi,
+                                            QuartzReferenceVolume Vq_ref, int strict)
+{
+    SlvPairResidual residual{pair, x, V, Vq_ref, {}};
+    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    return pointOf(search, pair, residual.state);
+}
+
+SlvIntersectionPoint SLV_Intersection_Sectant(int pair, double x, double V, double T_lo, double T_hi,
+                                              QuartzReferenceVolume Vq_ref)
+{
+    SlvPairResidual residual{pair, x, V, Vq_ref, {}};
+    const RootSearchResult search = bracketedSecantSearch(residual, T_lo, T_hi);
+    return pointOf(search, pair, residual.state);
+}

@@ -1,0 +1,60 @@
+// State of an H2O-NaCl inclusion that holds halite, liquid and vapour together: the pressure and
+// phase compositions of the halite-liquid-vapour (SLV) curve at T (Driesner and Heinrich 2007,
+// Geochim. Cosmochim. Acta 71, 4880-4901), the phase volumes (Driesner 2007, Geochim. Cosmochim.
+// Acta 71, 4902-4919; halite as pure NaCl), and the three volume fractions that reproduce the
+// inclusion's bulk composition and molar volume, from three linear balances in closed form.
+#include <cmath>
+
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref)
+{
+    using namespace IsochoreSlot;
+    // The SLV curve runs from the peritectic point at 273.25 K to the triple point of NaCl.
+    if (!(T > 273.25 && T < 1073.85 && V > 0.0 && x > 0.0 && x < 1.0)) return {};
+
+    const double P = SLV_Pressure(T);
+    const double xL = SLV_Comp(FluidPhase::Liquid, T);
+    const double xV = SLV_Comp(FluidPhase::Vapour, T);
+
+    // On the SLV curve the pressure follows from T, so the quartz-host factor needs no iteration.
+    const QuartzState quartz = QuartzVolume(T, P);
+    const double q = Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
+    const double Vb = q * V;
+
+    const double VL = isochore_detail::slvLiquidVolume(T, P, xL);
+    const double VV = isochore_detail::vapourVolume(T, P, xV);
+    const double VH = Volume_pureNaCl(NaClPhase::Halite, T, P);
+
+    IsochorePoint result{};
+    result[Pressure] = P;
+    result[LiquidX] = xL;
+    result[LiquidVolume] = VL;
+    result[VapourX] = xV;
+    result[VapourVolume] = VV;
+    result[HaliteVolume] = VH;
+    result[HostQuartzPhase] = quartz[QuartzSlot::Phase];
+
+    // Per unit volume of inclusion, with r = x/(1 - x) moles of NaCl per mole of H2O:
+    //   volume   phiL + phiV + phiH = 1
+    //   moles    phiL/VL + phiV/VV + phiH/VH = 1/Vb
+    //   NaCl     xL phiL/VL + xV phiV/VV + phiH/VH = r ((1 - xL) phiL/VL + (1 - xV) phiV/VV)
+    // solved by eliminating phiH. The fractions are returned as they come: a bulk outside the
+    // triangle of the three phases gives a negative one.
+    if (!(VL > 0.0 && VV > 0.0 && VH > 0.0) || VL == VH) return result;
+    const double r = x / (1.0 - x);
+    const double C = 1.0 / VH;
+    const double E = 1.0 / VL - C;
+    const double G = 1.0 / VV - C;
+    const double D = xL / VL - C - r * (1.0 - xL) / VL;
+    const double F = xV / VV - C - r * (1.0 - xV) / VV;
+    const double den = F - D * G / E;
+    if (den == 0.0) return result;
+    const double phiV = (D * (C / E - (1.0 / Vb) / E) - C) / den;
+    const double phiL = (1.0 / Vb - C - phiV * G) / E;
+    result[LiquidFraction] = phiL;
+    result[VapourFraction] = phiV;
+    result[HaliteFraction] = 1.0 - phiL - phiV;
+    return result;
+}

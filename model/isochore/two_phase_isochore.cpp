@@ -1,0 +1,117 @@
+// Two-phase states of an H2O-NaCl inclusion of fixed bulk composition x and molar volume V on an
+// isotherm: the pressure at which liquid + vapour, liquid + halite or vapour + halite, each phase
+// at its coexistence composition (Driesner and Heinrich 2007, Geochim. Cosmochim. Acta 71,
+// 4880-4901) and molar volume (Driesner 2007, Geochim. Cosmochim. Acta 71, 4902-4919), make up
+// that bulk. At a trial pressure the lever rule on volumes gives the volume fraction of the first
+// phase that fills V; the trial is right when the mixture so formed has the bulk composition x.
+#include <cmath>
+
+#include "model/isochore/bracketed_secant.h"
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+namespace {
+
+using namespace isochore_detail;
+
+// Values of the most recent residual evaluation; they are reported with the root.
+struct TwoPhaseTrial {
+    double x1 = 0.0, x2 = 0.0;  // mole fractions of phases 1 and 2
+    double fraction = 0.0;      // volume fraction of phase 1
+    double V1 = 0.0, V2 = 0.0;  // molar volumes, cm3/mol
+};
+
+// Volume fraction of phase 1 and the residual x - x_b of the two-phase mixture of molar volume V.
+// Without two distinct positive phase volumes and a bulk volume to fill the lever rule has no
+// answer: the fraction is 0 and the residual x.
+double leverResidual(TwoPhaseTrial& trial, double x, double V)
+{
+    trial.fraction = 0.0;
+    if (!(trial.V1 > 0.0 && trial.V2 > 0.0) || trial.V1 == trial.V2 || V == 0.0) return x;
+    const double phi = trial.V1 * (trial.V2 - V) / (V * (trial.V2 - trial.V1));
+    const double bulkX = ((1.0 - phi) * trial.x2 / trial.V2 + phi * trial.x1 / trial.V1) /
+                         ((1.0 - phi) / trial.V2 + phi / trial.V1);
+    trial.fraction = phi;
+    return x - bulkX;
+}
+
+// Liquid on the liquid-vapour surface + vapour. Where the surface has no distinct pair of positive
+// compositions the residual is 0 and the volumes are not recomputed.
+struct LiquidVapourResidual {
+    double x, V, T;
+    TwoPhaseTrial trial;
+    double operator()(double P)
+    {
+        trial.x1 = LV_LiquidBrancheX(T, P);
+        trial.x2 = LV_VapourBrancheX(T, P);
+        if (!(trial.x1 != trial.x2 && trial.x1 > 0.0 && trial.x2 > 0.0)) return 0.0;
+        trial.V1 = isothermLiquidVolume(T, P, trial.x1);
+        trial.V2 = vapourVolume(T, P, trial.x2);
+        return leverResidual(trial, x, V);
+    }
+};
+
+// Halite-saturated liquid + halite (pure NaCl).
+struct LiquidHaliteResidual {
+    double x, V, T;
+    TwoPhaseTrial trial;
+    double operator()(double P)
+    {
+        trial.x1 = Halite_Liquidus_CompLiq(T, P);
+        trial.x2 = 1.0;
+        trial.V1 = isothermLiquidVolume(T, P, trial.x1);
+        trial.V2 = Volume_pureNaCl(NaClPhase::Halite, T, P);
+        return leverResidual(trial, x, V);
+    }
+};
+
+// Halite-saturated vapour + halite (pure NaCl).
+struct VapourHaliteResidual {
+    double x, V, T;
+    TwoPhaseTrial trial;
+    double operator()(double P)
+    {
+        trial.x1 = LV_VapourBrancheX(T, P);
+        trial.x2 = 1.0;
+        trial.V1 = vapourVolume(T, P, trial.x1);
+        trial.V2 = Volume_pureNaCl(NaClPhase::Halite, T, P);
+        return leverResidual(trial, x, V);
+    }
+};
+
+TwoPhaseIsochorePoint pointOf(const RootSearchResult& search, const TwoPhaseTrial& kept)
+{
+    if (!search.found) return {};
+    return {search.root, kept.x1, kept.x2, kept.fraction, kept.V1, kept.V2};
+}
+
+template <class Residual>
+TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, int strict)
+{
+    const RootSearchResult search = Root_Brent(residual, P_lo, P_hi, 3e-9, 1e-10, signChangeFor(strict));
+    return pointOf(search, residual.trial);
+}
+
+}  // namespace
+
+TwoPhaseIsochorePoint Sub_IsochoreLV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict)
+{
+    return brentPoint(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi, strict);
+}
+
+TwoPhaseIsochorePoint Sub_IsochoreSL_Brent(double x, double V, double T, double P_lo, double P_hi, int strict)
+{
+    return brentPoint(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi, strict);
+}
+
+TwoPhaseIsochorePoint Sub_IsochoreSL_Sectant(double x, double V, double T, double P_lo, double P_hi)
+{
+    LiquidHaliteResidual residual{x, V, T, {}};
+    const RootSearchResult search = bracketedSecantSearch(residual, P_lo, P_hi);
+    return pointOf(search, residual.trial);
+}
+
+TwoPhaseIsochorePoint Sub_IsochoreSV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict)
+{
+    return brentPoint(VapourHaliteResidual{x, V, T, {}}, P_lo, P_hi, strict);
+}

@@ -1,0 +1,96 @@
+// Homogenization by halite dissolution: the SLV liquid point against the published halite
+// solubility, agreement of the homogenization point with the halite liquidus and the isochore on
+// both limbs of the liquidus, and the limits of the temperature search.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "model/isochore/isochore.h"
+
+namespace {
+
+// Mole fraction of NaCl of a solution of w mass percent NaCl.
+double moleFraction(double w) { return (w / 58.443) / (w / 58.443 + (100.0 - w) / 18.015); }
+
+// Halite solubility along the SLV curve, Sterner, Hall and Bodnar (1988), Geochim. Cosmochim.
+// Acta 52, 989, mass percent NaCl at t (C).
+double sternerSolubility(double tCelsius)
+{
+    const double p = tCelsius / 100.0;
+    return 26.242 + 0.4928 * p + 1.42 * p * p - 0.223 * std::pow(p, 3) + 0.04129 * std::pow(p, 4)
+           + 0.006295 * std::pow(p, 5) - 0.001967 * std::pow(p, 6) + 0.0001112 * std::pow(p, 7);
+}
+
+}  // namespace
+
+// An inclusion filled with the liquid of the SLV point of its composition homogenizes there, as
+// its last halite dissolves. The SLV point ends the liquidus isopleth, where the liquidus pressure
+// of a temperature is ill-conditioned: Th is found to 1e-6 relative rather than to the search
+// tolerance. The solubility at Th agrees with the published one within 0.5 mass percent, the
+// spread between the fits of Sterner et al. (1988) and Driesner and Heinrich (2007) at 200-400 C.
+TEST(LiquidusHomogenization, SlvLiquidHomogenizesWhereItsCompositionIsTheHaliteSolubility)
+{
+    for (double w : {31.87, 38.16, 47.44}) {
+        SCOPED_TRACE(testing::Message() << w << " mass percent NaCl");
+        const double x = moleFraction(w);
+        const LimitPoint slv = limitPoint(Volume_Limits(x), LimitColumn::LowestLiquid);
+        const HomogenizationPoint h = Homogenization_Liquidus_Correction(x, slv.V, 0.0, 0);
+        EXPECT_NEAR(h[HomogenizationSlot::Temperature], slv.T, 1e-6 * slv.T);
+        EXPECT_NEAR(sternerSolubility(h[HomogenizationSlot::Temperature] - 273.15), w, 0.5);
+    }
+}
+
+// On the liquidus both limbs of an isopleth with a temperature minimum (x = 0.17, 0.2) and an
+// isopleth without one (x = 0.12): at (Th, Ph) the halite-saturated liquid has the bulk
+// composition and the inclusion's volume, and the isochore of the inclusion reaches Ph at Th.
+TEST(LiquidusHomogenization, LiesOnTheLiquidusAndOnTheIsochoreOfTheInclusion)
+{
+    struct Case {
+        const char* what;
+        double x, Vref;
+    };
+    const Case cases[] = {
+        {"no liquidus minimum", 0.12, 19.5},
+        {"low-pressure limb", 0.2, 22.0},
+        {"high-pressure limb", 0.17, 20.0},
+    };
+    const double Vq = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    for (const auto& c : cases) {
+        for (double quartz : {0.0, Vq}) {
+            SCOPED_TRACE(testing::Message() << c.what << (quartz > 0.0 ? ", in quartz" : ""));
+            const HomogenizationPoint h = Homogenization_Liquidus_Correction(c.x, c.Vref, quartz, 0);
+            const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
+            const double Vh = h[HomogenizationSlot::Volume];
+            ASSERT_GT(Th, 0.0);
+            const double q = quartz > 0.0 ? QuartzVolume(Th, Ph)[QuartzSlot::Volume] / quartz : 1.0;
+            EXPECT_NEAR(Vh, q * c.Vref, 1e-9 * Vh);  // the outer search stops at 6e-11 relative
+
+            // Ph belongs to a temperature within two search tolerances (1e-5 K) of Th, which on the
+            // steep liquidus isopleth moves the pressure by up to 1e-3 MPa.
+            EXPECT_NEAR(Halite_Liquidus_CompLiq(Th, Ph), c.x, 1e-7);
+            EXPECT_NEAR(MixtureMolarVolume(Th, Ph, c.x, FluidPhase::Liquid, Eq17Test::PressureTest).volume, Vh,
+                        1e-6 * Vh);
+            // The isochore's pressure search stops at 6e-7 relative; with quartz its volume loop
+            // settles to 1e-6, which the liquid turns into up to 1e-4 of the pressure.
+            const IsochorePoint onIsochore =
+                Isochore_Correction(IsochoreAssemblage::OneFluid, Th, c.x, c.Vref, 0.5 * Ph, quartz);
+            EXPECT_NEAR(onIsochore[IsochoreSlot::Pressure], Ph, (quartz > 0.0 ? 1e-4 : 1e-5) * Ph);
+        }
+    }
+}
+
+// An inclusion denser than the liquid at 600 MPa cannot homogenize on the isopleth: with strict 1
+// the search refuses, otherwise it closes in on the high-pressure end.
+TEST(LiquidusHomogenization, OutsideTheIsoplethRefusesOnlyWhenStrict)
+{
+    const double x = 0.25, V = 20.0;
+    const HomogenizationPoint zeros{0.0, 0.0, 0.0};
+    EXPECT_EQ(Homogenization_Liquidus_Correction(x, V, 0.0, 1), zeros);
+    const HomogenizationPoint end = Homogenization_Liquidus_Correction(x, V, 0.0, 0);
+    EXPECT_NEAR(end[HomogenizationSlot::Pressure], 600.0, 1e-3);  // the liquidus pressure search's end
+    EXPECT_GT(end[HomogenizationSlot::Volume], V);
+
+    const ThSearchResult none{0.0, 0.0, 0.0, 0.0};
+    EXPECT_EQ(Th_liquidus_Brent(x, V, 700.0, 800.0, 0.1, 600.0, 1), none);
+}

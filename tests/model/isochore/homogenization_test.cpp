@@ -1,0 +1,215 @@
+// Homogenization on the bubble-point curve, the dew-point curve and the halite vapourus, with and
+// without the quartz-host correction: pure-water limits against published saturation densities,
+// agreement of the homogenization point with the phase boundaries and with the isochore of the
+// inclusion, and the limits of the temperature searches.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "model/isochore/isochore.h"
+
+namespace {
+
+// Molar volume of quartz at 20 C and 0.1 MPa: the reference of an inclusion observed at room
+// conditions.
+double roomQuartzVolume() { return QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]; }
+
+// Molar volume (cm3/mol) of water of density rho (kg/m3), with the molar mass of the model.
+double waterVolume(double rho) { return MolarMassH2O * 1000.0 / rho; }
+
+// Saturation states of water from the IAPWS-95 formulation, Wagner and Pruss (2002), J. Phys.
+// Chem. Ref. Data 31, 387, Table 13.1: T (K), p (MPa), saturated liquid and vapour densities (kg/m3).
+struct SaturationState {
+    double T, p, rhoLiquid, rhoVapour;
+};
+constexpr SaturationState kIapws95[] = {
+    {373.15, 0.101418, 958.35, 0.59817},
+    {473.15, 1.5549, 864.66, 7.8610},
+    {573.15, 8.5879, 712.14, 46.168},
+};
+// The equation of state of Haar, Gallagher and Kell (1984) gives saturated volumes within about
+// 2e-4 of IAPWS-95 here; the saturated liquid expands by 1e-3 to 3e-3 of its volume per kelvin and
+// the vapour shrinks by 1 to 4 % per kelvin, so the homogenization temperatures agree to 0.2 K.
+constexpr double kSaturationTemperatureTolerance = 0.2;  // K
+// 0.2 K on the vapour-pressure curve, whose slope is at most 3.6 % per kelvin here.
+constexpr double kSaturationPressureTolerance = 0.01;  // relative
+
+}  // namespace
+
+TEST(BubbleHomogenization, SaturatedLiquidWaterHomogenizesAtItsSaturationTemperature)
+{
+    const double x = 1e-6;  // nearly pure water with a critical point of its own above 647.126 K
+    const LimitTable limits = Volume_Limits(x);
+    for (const auto& s : kIapws95) {
+        SCOPED_TRACE(testing::Message() << "T = " << s.T << " K");
+        const double V = waterVolume(s.rhoLiquid);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, limits, 0.0, 0);
+        EXPECT_NEAR(h[HomogenizationSlot::Temperature], s.T, kSaturationTemperatureTolerance);
+        EXPECT_NEAR(h[HomogenizationSlot::Pressure], s.p, kSaturationPressureTolerance * s.p);
+        // Without quartz the volume at homogenization is the inclusion's own, to the outer tolerance.
+        EXPECT_NEAR(h[HomogenizationSlot::Volume], V, 1e-9 * V);
+    }
+}
+
+TEST(DewHomogenization, SaturatedWaterVapourHomogenizesAtItsSaturationTemperature)
+{
+    const double x = 1e-20;  // its dew isopleth spans 291 K to the critical point of water
+    const LimitTable limits = Volume_Limits(x);
+    for (const auto& s : kIapws95) {
+        SCOPED_TRACE(testing::Message() << "T = " << s.T << " K");
+        const double V = waterVolume(s.rhoVapour);
+        const HomogenizationPoint h = Homogenization_Dew_Correction(x, V, limits, 0.0, 0);
+        EXPECT_NEAR(h[HomogenizationSlot::Temperature], s.T, kSaturationTemperatureTolerance);
+        EXPECT_NEAR(h[HomogenizationSlot::Pressure], s.p, kSaturationPressureTolerance * s.p);
+        EXPECT_NEAR(h[HomogenizationSlot::Volume], V, 1e-9 * V);
+    }
+}
+
+// At its critical volume a liquid-vapour inclusion homogenizes at its critical temperature, the
+// upper end of the bubble-point bracket. Near the critical point Th hardly depends on V, so the
+// temperature search's own tolerance (6e-9 relative) bounds the difference.
+TEST(BubbleHomogenization, InclusionAtTheCriticalVolumeHomogenizesAtTheCriticalTemperature)
+{
+    for (double x : {0.01, 0.0332, 0.08}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const LimitTable limits = Volume_Limits(x);
+        const LimitPoint critical = limitPoint(limits, LimitColumn::Critical);
+        ASSERT_GT(critical.V, 0.0);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(x, critical.V, limits, 0.0, 0);
+        EXPECT_NEAR(h[HomogenizationSlot::Temperature], critical.T, 1e-7 * critical.T);
+        EXPECT_NEAR(h[HomogenizationSlot::Pressure], critical.P, 1e-6 * critical.P);
+    }
+}
+
+// The homogenization point lies on the phase boundary (the forward correlations return the bulk
+// composition and the inclusion's volume there), the one-fluid isochore of the inclusion passes
+// through it, and with a quartz host the volume at homogenization is the reference volume scaled
+// by the quartz volume there.
+TEST(CorrectedHomogenization, LiesOnTheBoundaryAndOnTheIsochoreOfTheInclusion)
+{
+    enum Path { Bubble, Dew, Vapourus };
+    struct Case {
+        const char* what;
+        Path path;
+        double x, Vref;
+    };
+    const Case cases[] = {
+        {"10 wt% NaCl liquid", Bubble, 0.0332, 26.85},
+        {"dilute liquid near the critical point", Bubble, 0.001, 34.0},
+        {"vapour near the critical point of water", Dew, 1e-5, 100.0},
+        {"vapour on the high-temperature dew branch", Dew, 0.001, 300.0},
+        {"vapour saturated with halite", Vapourus, 1e-8, 3570.0},
+    };
+    const double Vq = roomQuartzVolume();
+    for (const auto& c : cases) {
+        for (double quartz : {0.0, Vq}) {
+            SCOPED_TRACE(testing::Message() << c.what << (quartz > 0.0 ? ", in quartz" : ""));
+            const LimitTable limits = Volume_Limits(c.x);
+            HomogenizationPoint h;
+            if (c.path == Bubble) h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, quartz, 0);
+            if (c.path == Dew) h = Homogenization_Dew_Correction(c.x, c.Vref, limits, quartz, 0);
+            if (c.path == Vapourus) h = Homogenization_Vapourus_Correction(c.x, c.Vref, limits, quartz, 0);
+            const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
+            const double Vh = h[HomogenizationSlot::Volume];
+            ASSERT_GT(Th, 0.0);
+            ASSERT_GT(Ph, 0.0);
+
+            // Volume at homogenization: V_ref itself, or scaled by the expansion of the host; the
+            // outer search stops at 6e-11 relative.
+            const double q = quartz > 0.0 ? QuartzVolume(Th, Ph)[QuartzSlot::Volume] / quartz : 1.0;
+            EXPECT_NEAR(Vh, q * c.Vref, 1e-9 * Vh);
+            if (quartz > 0.0) {
+                EXPECT_GT(Vh, c.Vref);  // the host has expanded on heating
+            }
+
+            // Boundary composition at (Th, Ph); the pressure searches stop at 6e-7 relative.
+            const double xBoundary = c.path == Bubble ? LV_LiquidBrancheX(Th, Ph) : LV_VapourBrancheX(Th, Ph);
+            EXPECT_NEAR(xBoundary, c.x, 1e-4 * c.x);
+            const double Vphase =
+                c.path == Bubble ? MixtureMolarVolume(Th, Ph, c.x, FluidPhase::Liquid, Eq17Test::PressureTest).volume
+                                 : Haar_Volume_Phase(Temperature_Modified(Th, Ph, c.x), Ph, FluidPhase::Vapour);
+            EXPECT_NEAR(Vphase, Vh, 1e-5 * Vh);  // the phase volume at a pressure within 6e-7 of Ph
+
+            // The isochore of the inclusion at Th reaches the homogenization pressure. Its pressure
+            // search stops at 6e-7 relative; with quartz its volume loop settles to 1e-6, which a
+            // liquid turns into up to 1e-4 of the pressure.
+            const IsochorePoint onIsochore =
+                Isochore_Correction(IsochoreAssemblage::OneFluid, Th, c.x, c.Vref, 0.5 * Ph, quartz);
+            const double tolerance = quartz > 0.0 ? 1e-4 : 2e-6;
+            EXPECT_NEAR(onIsochore[IsochoreSlot::Pressure], Ph, tolerance * Ph);
+        }
+    }
+}
+
+TEST(VapourusHomogenization, HomogenizesBelowTheSlvPressure)
+{
+    const double x = 1e-8;
+    const HomogenizationPoint h = Homogenization_Vapourus_Correction(x, 3570.0, Volume_Limits(x), 0.0, 0);
+    ASSERT_GT(h[HomogenizationSlot::Temperature], 0.0);
+    EXPECT_LT(h[HomogenizationSlot::Pressure], SLV_Pressure(h[HomogenizationSlot::Temperature]));
+}
+
+// The temperature searches themselves: a bracket without a change of sign is refused only when
+// strict is 1, and the order of the bracket ends does not change the root.
+TEST(BubbleTemperatureSearch, RefusesABracketWithoutSignChangeOnlyWhenStrict)
+{
+    const double x = 0.0332, V = 26.85;
+    const ThSearchResult root = Th_liquid_Brent(x, V, 300.0, 700.0, 1);
+    ASSERT_GT(root[ThSearchSlot::Temperature], 0.0);
+    EXPECT_NEAR(root[ThSearchSlot::Residual], 0.0, 1e-6);  // the liquid volume at a root is V
+    EXPECT_GE(root[ThSearchSlot::Passes], 1.0);
+    EXPECT_LE(root[ThSearchSlot::Passes], 200.0);
+
+    const ThSearchResult reversed = Th_liquid_Brent(x, V, 700.0, 300.0, 1);
+    // Both stop within tol1 = 6e-9 T of the root.
+    EXPECT_NEAR(reversed[ThSearchSlot::Temperature], root[ThSearchSlot::Temperature], 1e-8 * 634.0);
+
+    // Between 300 K and 500 K the liquid is denser than the inclusion everywhere.
+    const ThSearchResult zeros{0.0, 0.0, 0.0, 0.0};
+    EXPECT_EQ(Th_liquid_Brent(x, V, 300.0, 500.0, 1), zeros);
+    const ThSearchResult anyway = Th_liquid_Brent(x, V, 300.0, 500.0, 0);
+    EXPECT_GT(anyway[ThSearchSlot::Temperature], 0.0);
+    EXPECT_GT(std::fabs(anyway[ThSearchSlot::Residual]), 1.0);  // not a root
+}
+
+TEST(DewTemperatureSearch, FindsNoPressureForACaseOutsideItsTable)
+{
+    // Case 0 leaves the pressure interval at [0, 0]: no vapour volume at either end.
+    const ThSearchResult zeros{0.0, 0.0, 0.0, 0.0};
+    EXPECT_EQ(Th_vapour_Brent(1e-5, 100.0, 600.0, 650.0, 0, 1), zeros);
+    EXPECT_EQ(Th_vapourus_Brent(1e-8, 3570.0, 500.0, 800.0, 0, 1), zeros);
+}
+
+// The dew-pressure interval ends that a case does not set at a temperature keep the values of the
+// evaluation before. Case 2 sets both ends only up to 654.5515803 K: evaluated at 650 K and then at
+// 660 K, the dew pressure at 660 K is sought between the isopleth ends found at 650 K. An inclusion
+// with the vapour volume of that pressure homogenizes at once at the upper bracket end.
+TEST(DewTemperatureSearch, KeepsPressureEndsThatACaseDoesNotSet)
+{
+    const double x = 1e-5, Tlo = 650.0, Thi = 660.0;
+    const double lo = Dew_minimumP(DewEndArgument::Temperature, Tlo);
+    const double hi = Dew_maximumP(DewEndArgument::Temperature, Tlo);
+    const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, Thi, lo, hi, 0)[0];
+    ASSERT_GT(P, 0.0);
+    const double V = Haar_Volume_Phase(Temperature_Modified(Thi, P, x), P, FluidPhase::Vapour);
+    ASSERT_GT(V, 0.0);
+    const ThSearchResult r = Th_vapour_Brent(x, V, Tlo, Thi, DewBracket::IsoplethMinimumToMaximum, 1);
+    const ThSearchResult expected{Thi, P, 0.0, 1.0};
+    EXPECT_EQ(r, expected);
+}
+
+// When the lower bracket end is already the root, the search stops in its first pass there; the
+// bubble pressure it reports is searched, with the sign check, in the interval of the temperature
+// evaluated last (the upper end), which at 700 K starts far above the bubble pressure at 500 K.
+TEST(BubbleTemperatureSearch, RootAtTheLowerEndReportsThePressureSearchedInTheUpperInterval)
+{
+    const double x = 0.0332, Tlo = 500.0, Thi = 700.0;
+    const double Ps = SaturationP(Tlo);
+    const double Pw = Equal_Fugacity_Ph(Tlo, 0.99 * Ps, 1.01 * Ps, 0)[SaturationPointSlot::Value];
+    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, Tlo, SLV_Pressure(Tlo), Pw, 0)[0];
+    const double V = MixtureMolarVolume(Tlo, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
+    const ThSearchResult r = Th_liquid_Brent(x, V, Tlo, Thi, 1);
+    const ThSearchResult expected{Tlo, 0.0, 0.0, 1.0};
+    EXPECT_EQ(r, expected);
+}

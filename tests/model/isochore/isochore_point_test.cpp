@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+namespace {
+
+using namespace IsochoreSlot;
+using isochore_detail::isothermLiquidVolume;
+using isochore_detail::vapourVolume;
+
+// A Brent root in pressure lies within 2 tol1 = 1.2e-8 P + 1e-10 of the true one, and the phase
+// values are those of the last trial, within the same distance; 1e-6 relative covers both with
+// room, while a value taken at a wrong pressure or from the wrong slot is off by percents.
+constexpr double kRootRelative = 1e-6;
+
+// Bulk mole fraction and molar volume that the phases of a point make up, from its own slots:
+// moles per unit volume sum phi_i / V_i, NaCl per unit volume sum phi_i x_i / V_i (halite x = 1).
+struct Bulk { double x, V; };
+Bulk bulkOf(const IsochorePoint& p)
+{
+    double moles = 0.0, salt = 0.0;
+    if (p[LiquidFraction] != 0.0) {
+        moles += p[LiquidFraction] / p[LiquidVolume];
+        salt += p[LiquidFraction] * p[LiquidX] / p[LiquidVolume];
+    }
+    if (p[VapourFraction] != 0.0) {
+        moles += p[VapourFraction] / p[VapourVolume];
+        salt += p[VapourFraction] * p[VapourX] / p[VapourVolume];
+    }
+    if (p[HaliteFraction] != 0.0) {
+        moles += p[HaliteFraction] / p[HaliteVolume];
+        salt += p[HaliteFraction] / p[HaliteVolume];
+    }
+    return {salt / moles, 1.0 / moles};
+}
+
+bool fractionsInUnitRange(const IsochorePoint& p)
+{
+    for (int slot : {LiquidFraction, VapourFraction, HaliteFraction})
+        if (p[slot] < 0.0 || p[slot] > 1.0) return false;
+    return true;
+}
+
+// A two-phase inclusion made up at (T, P) of two boundary phases in a chosen volume proportion;
+// solving its isochore at T must give back P and that proportion.
+struct TwoPhaseCase {
+    const char* name;
+    int sel;
+    double T, P, firstFraction, P_lo;
+};
+
+struct MadeUp { double x, V; };
+MadeUp makeUp(const TwoPhaseCase& c)
+{
+    double x1 = 0.0, V1 = 0.0, x2 = 1.0, V2 = 0.0;
+    if (c.sel == IsochoreAssemblage::LiquidVapour) {
+        x1 = LV_LiquidBrancheX(c.T, c.P);
+        x2 = LV_VapourBrancheX(c.T, c.P);
+        V1 = isothermLiquidVolume(c.T, c.P, x1);
+        V2 = vapourVolume(c.T, c.P, x2);
+    } else if (c.sel == IsochoreAssemblage::LiquidHalite) {
+        x1 = Halite_Liquidus_CompLiq(c.T, c.P);
+        V1 = isothermLiquidVolume(c.T, c.P, x1);
+        V2 = Volume_pureNaCl(NaClPhase::Halite, c.T, c.P);
+    } else {
+        x1 = LV_VapourBrancheX(c.T, c.P);
+        V1 = vapourVolume(c.T, c.P, x1);
+        V2 = Volume_pureNaCl(NaClPhase::Halite, c.T, c.P);
+    }
+    const double phi = c.firstFraction;
+    const double V = 1.0 / (phi / V1 + (1.0 - phi) / V2);
+    return {V * (phi * x1 / V1 + (1.0 - phi) * x2 / V2), V};
+}
+
+const TwoPhaseCase kTwoPhaseCases[] = {
+    {"liquid + vapour at 300 C", IsochoreAssemblage::LiquidVapour, 573.15, 7.0, 0.6, 1.0},
+    {"liquid + vapour at 500 C", IsochoreAssemblage::LiquidVapour, 773.15, 30.0, 0.3, 1.0},
+    {"liquid + vapour above the NaCl triple point", IsochoreAssemblage::LiquidVapour, 1173.15, 60.0, 0.5, 1.0},
+    {"liquid + halite at 300 C", IsochoreAssemblage::LiquidHalite, 573.15, 100.0, 0.8, 10.0},
+    {"liquid + halite at 450 C", IsochoreAssemblage::LiquidHalite, 723.15, 250.0, 0.6, 30.0},
+    {"vapour + halite at 500 C", IsochoreAssemblage::VapourHalite, 773.15, 10.0, 0.9, 1.0},
+};
+
+// Each two-phase point lies on its boundary: its pressure is the one the inclusion was made up
+// at, its phase compositions are the boundary compositions at (T, P) and its fractions the chosen
+// ones; and it reproduces the bulk composition and molar volume from its own slots.
+TEST(IsochoreCorrection, FindsTheTwoPhaseStateThatMakesUpTheInclusion)
+{
+    for (const auto& c : kTwoPhaseCases) {
+        SCOPED_TRACE(c.name);
+        const MadeUp bulk = makeUp(c);
+        const IsochorePoint p = Isochore_Correction(c.sel, c.T, bulk.x, bulk.V, c.P_lo, 0.0);
+        EXPECT_NEAR(p[Pressure], c.P, kRootRelative * c.P);
+        const double P = p[Pressure];
+        switch (c.sel) {
+        case IsochoreAssemblage::LiquidVapour:
+            EXPECT_NEAR(p[LiquidX], LV_LiquidBrancheX(c.T, P), kRootRelative * p[LiquidX]);
+            EXPECT_NEAR(p[VapourX], LV_VapourBrancheX(c.T, P), kRootRelative * p[VapourX]);
+            EXPECT_NEAR(p[LiquidFraction], c.firstFraction, kRootRelative);
+            EXPECT_EQ(p[LiquidFraction] + p[VapourFraction], 1.0);
+            EXPECT_EQ(p[HaliteVolume], 0.0);
+            break;
+        case IsochoreAssemblage::LiquidHalite:
+            EXPECT_NEAR(p[LiquidX], Halite_Liquidus_CompLiq(c.T, P), kRootRelative * p[LiquidX]);
+            EXPECT_NEAR(p[HaliteVolume], Volume_pureNaCl(NaClPhase::Halite, c.T, P), kRootRelative * p[HaliteVolume]);
+            EXPECT_NEAR(p[LiquidFraction], c.firstFraction, kRootRelative);
+            EXPECT_EQ(p[VapourX], 0.0);
+            EXPECT_EQ(p[VapourFraction], 0.0);
+            break;
+        default:
+            EXPECT_NEAR(p[VapourX], LV_VapourBrancheX(c.T, P), kRootRelative * p[VapourX]);
+            EXPECT_NEAR(p[HaliteVolume], Volume_pureNaCl(NaClPhase::Halite, c.T, P), kRootRelative * p[HaliteVolume]);
+            EXPECT_NEAR(p[VapourFraction], c.firstFraction, kRootRelative);
+            EXPECT_EQ(p[LiquidX], 0.0);
+            EXPECT_EQ(p[LiquidFraction], 0.0);
+            break;
+        }
+        ASSERT_TRUE(fractionsInUnitRange(p));
+        const Bulk made = bulkOf(p);
+        EXPECT_NEAR(made.x, bulk.x, kRootRelative * bulk.x);
+        EXPECT_NEAR(made.V, bulk.V, 1e-12 * bulk.V);  // the fraction is formed to fill V exactly
+    }
+}
+
+// Above the triple point of NaCl the liquid + vapour bracket starts at the dew pressure of x, so
+// the lower bound passed in has no effect.
+TEST(IsochoreCorrection, IgnoresTheLowerBoundForLiquidVapourAboveTheNaClTriplePoint)
+{
+    const TwoPhaseCase& c = kTwoPhaseCases[2];
+    const MadeUp bulk = makeUp(c);
+    const IsochorePoint reference = Isochore_Correction(c.sel, c.T, bulk.x, bulk.V, 1.0, 0.0);
+    ASSERT_GT(reference[Pressure], 0.0);
+    for (double P_lo : {0.0, 20.0, 59.0}) {
+        SCOPED_TRACE(testing::Message() << "P_lo = " << P_lo);
+        EXPECT_EQ(Isochore_Correction(c.sel, c.T, bulk.x, bulk.V, P_lo, 0.0), reference);
+    }
+}
+
+// One fluid: the pressure at which the mixture has the inclusion's molar volume, and the fluid
+// classed against the critical volume of its composition.
+TEST(IsochoreCorrection, GivesTheOneFluidPressureOfTheIsochore)
+{
+    struct Case { const char* name; double T, P, x; int phase; };
+    constexpr Case kCases[] = {
+        {"liquid-like brine at 300 C, 50 MPa", 573.15, 50.0, 0.1, FluidPhase::Liquid},
+        {"liquid-like brine at 600 C, 200 MPa", 873.15, 200.0, 0.05, FluidPhase::Liquid},
+        {"vapour-like fluid at 700 C, 30 MPa", 973.15, 30.0, 0.001, FluidPhase::Vapour},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const double V = MixtureMolarVolume(c.T, c.P, c.x, c.phase, Eq17Test::PressureTest).volume;
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, c.T, c.x, V, 0.1, 0.0);
+        // The one-fluid search stops at 6e-7 P + 5e-9 (EPS 3e-7, TOL 1e-8).
+        EXPECT_NEAR(p[Pressure], c.P, 2e-6 * c.P);
+        const bool liquid = c.phase == FluidPhase::Liquid;
+        EXPECT_EQ(p[LiquidX], liquid ? c.x : 0.0);
+        EXPECT_EQ(p[LiquidVolume], liquid ? V : 0.0);
+        EXPECT_EQ(p[LiquidFraction], liquid ? 1.0 : 0.0);
+        EXPECT_EQ(p[VapourX], liquid ? 0.0 : c.x);
+        EXPECT_EQ(p[VapourVolume], liquid ? 0.0 : V);
+        EXPECT_EQ(p[VapourFraction], liquid ? 0.0 : 1.0);
+        const Bulk made = bulkOf(p);
+        EXPECT_NEAR(made.x, c.x, 1e-15);
+        EXPECT_NEAR(made.V, V, 1e-12 * V);
+    }
+}
+
+// A dilute low-density vapour lies a little below the ideal-gas pressure 8.31441 T/V; the point
+// found has the inclusion's molar volume as the mixture's vapour volume at its pressure.
+TEST(IsochoreCorrection, FindsTheLowPressureOfADiluteVapour)
+{
+    struct Case { double T, V; };
+    constexpr Case kCases[] = {{473.15, 20000.0}, {673.15, 5000.0}, {873.15, 200000.0}};
+    constexpr double x = 0.001;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, V = " << c.V);
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, c.T, x, c.V, 1e-6, 0.0);
+        const double ideal = 8.31441 * c.T / c.V;
+        EXPECT_LT(p[Pressure], ideal);
+        EXPECT_GT(p[Pressure], 0.95 * ideal);  // second virial term of steam: a few percent here
+        const double Vm = MixtureMolarVolume(c.T, p[Pressure], x, FluidPhase::Vapour, Eq17Test::PressureTest).volume;
+        EXPECT_NEAR(Vm, c.V, 1e-5 * c.V);  // search tolerance 6e-7 P, compressibility near 1/P
+        EXPECT_EQ(p[VapourFraction], 1.0);
+    }
+}
+
+// The quartz host expands on heating: with the host's volume at room conditions as reference, the
+// inclusion's molar volume at T is V_ref times the ratio of quartz volumes at (T, P) and at the
+// reference, and the point's own slots must add up to that corrected volume.
+TEST(IsochoreCorrection, CorrectsTheMolarVolumeForTheQuartzHost)
+{
+    const double Vq = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];
+    for (const auto& c : kTwoPhaseCases) {
+        SCOPED_TRACE(c.name);
+        const MadeUp bulk = makeUp(c);
+        const IsochorePoint p = Isochore_Correction(c.sel, c.T, bulk.x, bulk.V, c.P_lo, Vq);
+        ASSERT_GT(p[Pressure], 0.0);
+        const QuartzState host = QuartzVolume(c.T, p[Pressure]);
+        const double corrected = bulk.V * host[QuartzSlot::Volume] / Vq;
+        EXPECT_GT(corrected / bulk.V - 1.0, 0.005);  // a real correction, well above the tolerance
+        // The loop stops when successive volumes agree to 1e-6.
+        EXPECT_NEAR(bulkOf(p).V, corrected, 2e-6 * corrected);
+        EXPECT_NEAR(bulkOf(p).x, bulk.x, kRootRelative * bulk.x);
+        EXPECT_EQ(p[HostQuartzPhase], host[QuartzSlot::Phase]);
+    }
+}
+
+// With the reference quartz volume equal to the host's volume at the point found without a
+// correction, the factor is 1 in the first pass and the point is the uncorrected one, bit for bit.
+TEST(IsochoreCorrection, SolvesTheFirstPassWithTheReferenceVolumeItself)
+{
+    const TwoPhaseCase& c = kTwoPhaseCases[3];
+    const MadeUp bulk = makeUp(c);
+    const IsochorePoint uncorrected = Isochore_Correction(c.sel, c.T, bulk.x, bulk.V, c.P_lo, 0.0);
+    const double Vq = QuartzVolume(c.T, uncorrected[Pressure])[QuartzSlot::Volume];
+    EXPECT_EQ(Isochore_Correction(c.sel, c.T, bulk.x, bulk.V, c.P_lo, Vq), uncorrected);
+    // Without a correction the host's phase is still reported: beta quartz above ~1100 K at 60 MPa.
+    const TwoPhaseCase& hot = kTwoPhaseCases[2];
+    const MadeUp hotBulk = makeUp(hot);
+    EXPECT_EQ(Isochore_Correction(hot.sel, hot.T, hotBulk.x, hotBulk.V, hot.P_lo, 0.0)[HostQuartzPhase],
+              QuartzPhase::Beta);
+}
+
+// A one-fluid inclusion just below its critical volume turns vapour-like once the host's expansion
+// has enlarged it: the point holds the fluid in the vapour slots only, not in both.
+TEST(IsochoreCorrection, KeepsAOneFluidPointInOneClassWhenTheCorrectionCrossesTheCriticalVolume)
+{
+    const double x = 0.01, T = 873.15;
+    const double Tc = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+    const double Pc = Critical_Pressure(Tc);
+    const double Vc = isochore_detail::uncorrectedLiquidVolume(Tc, Pc, x);
+    ASSERT_GT(Vc, 0.0);
+    const double V_ref = 0.99 * Vc;
+    const double Vq = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];  // host 3 % larger at 600 C
+    const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, T, x, V_ref, 0.1, Vq);
+    ASSERT_GT(p[Pressure], 0.0);
+    EXPECT_GT(p[VapourVolume], Vc);
+    EXPECT_EQ(p[VapourX], x);
+    EXPECT_EQ(p[VapourFraction], 1.0);
+    EXPECT_EQ(p[LiquidX], 0.0);
+    EXPECT_EQ(p[LiquidVolume], 0.0);
+    EXPECT_EQ(p[LiquidFraction], 0.0);
+}
+
+TEST(IsochoreCorrection, SolvesNothingForAnUnknownAssemblage)
+{
+    const MadeUp bulk = makeUp(kTwoPhaseCases[0]);
+    for (int sel : {-1, 4, 7}) {
+        SCOPED_TRACE(testing::Message() << "sel = " << sel);
+        EXPECT_EQ(Isochore_Correction(sel, 573.15, bulk.x, bulk.V, 1.0, 22.0), IsochorePoint{});
+    }
+}
+
+}  // namespace

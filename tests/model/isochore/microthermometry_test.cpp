@@ -1,0 +1,146 @@
+// Microthermometry: the liquid volume fraction at the observation state whose bulk homogenizes at
+// the observed temperature, checked by feeding the bulk back into the homogenization of its path,
+// and the bracket ends that have no fraction.
+
+#include <gtest/gtest.h>
+
+#include "model/isochore/isochore.h"
+
+namespace {
+
+constexpr double kRoomTemperature = 293.15;  // K, observation state
+
+// The two phases of an inclusion at the observation state.
+struct Observation {
+    double VL, xL, V2, x2;
+};
+
+// Liquid and vapour of a salt solution at room temperature, on the vapour pressure of water.
+Observation liquidAndVapour(double xL)
+{
+    const double P = SaturationP(kRoomTemperature);
+    return {MixtureMolarVolume(kRoomTemperature, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume, xL,
+            Haar_Volume_Phase(kRoomTemperature, P, FluidPhase::Vapour), 0.0};
+}
+
+// Halite-saturated liquid and halite at room temperature on the SLV curve.
+Observation liquidAndHalite()
+{
+    const double P = SLV_Pressure(kRoomTemperature);
+    const double xL = SLV_Comp(FluidPhase::Liquid, kRoomTemperature);
+    return {MixtureMolarVolume(kRoomTemperature, P, xL, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume, xL,
+            Volume_pureNaCl(NaClPhase::Halite, kRoomTemperature, P), 1.0};
+}
+
+// Lever rule on volumes: the bulk of liquid volume fraction phi.
+double bulkVolume(const Observation& o, double phi) { return 1.0 / (phi / o.VL + (1.0 - phi) / o.V2); }
+double bulkComposition(const Observation& o, double phi)
+{
+    return bulkVolume(o, phi) * (phi * o.xL / o.VL + (1.0 - phi) * o.x2 / o.V2);
+}
+
+HomogenizationPoint homogenize(int mode, double x, double V, double quartz)
+{
+    if (mode == ThTmMode::Bubble) return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), quartz, 0);
+    if (mode == ThTmMode::Dew) return Homogenization_Dew_Correction(x, V, Volume_Limits(x), quartz, 0);
+    return Homogenization_Liquidus_Correction(x, V, quartz, 0);
+}
+
+}  // namespace
+
+TEST(Microthermometry, BulkHomogenizesAtTheObservedTemperature)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        Observation o;
+        double Th;  // K
+    };
+    const Case cases[] = {
+        {"10 wt% NaCl, liquid-rich", ThTmMode::Bubble, liquidAndVapour(0.0332), 573.15},
+        {"dilute, vapour-rich", ThTmMode::Dew, liquidAndVapour(1e-5), 623.15},
+        {"halite-bearing", ThTmMode::Liquidus, liquidAndHalite(), 473.15},
+    };
+    const double Vq = QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume];
+    for (const auto& c : cases) {
+        for (double quartz : {0.0, Vq}) {
+            SCOPED_TRACE(testing::Message() << c.what << (quartz > 0.0 ? ", in quartz" : ""));
+            const ThTmSolution s =
+                Th_Tm_calculationSLV(c.mode, c.Th, 266.0, c.o.VL, c.o.xL, c.o.V2, c.o.x2, quartz, 0);
+            const double phi = s[ThTmSlot::LiquidFraction];
+            ASSERT_GT(phi, 0.0);
+            ASSERT_LT(phi, 1.0);
+            // The bulk is the lever-rule mix of the returned fraction (the search keeps the trial
+            // evaluated last, within 2 tol1 = 2.4e-8 of it).
+            EXPECT_NEAR(s[ThTmSlot::Composition], bulkComposition(c.o, phi), 1e-7 * s[ThTmSlot::Composition]);
+            EXPECT_NEAR(s[ThTmSlot::MolarVolume], bulkVolume(c.o, phi), 1e-7 * s[ThTmSlot::MolarVolume]);
+            // Fed back into its homogenization, the bulk homogenizes at the observed temperature:
+            // Th changes by far less than 1e3 K per unit of phi, and phi is found to 2.4e-8.
+            const HomogenizationPoint h =
+                homogenize(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], quartz);
+            EXPECT_NEAR(h[HomogenizationSlot::Temperature], c.Th, 1e-4);
+            EXPECT_NEAR(h[HomogenizationSlot::Pressure], s[ThTmSlot::Pressure], 1e-6 * s[ThTmSlot::Pressure]);
+        }
+    }
+}
+
+// When the observed homogenization temperature equals the dissolution temperature, the all-liquid
+// end is the answer at once: the four slots describe that liquid and its own homogenization.
+TEST(Microthermometry, AllLiquidEndWhenHomogenizationAndDissolutionCoincide)
+{
+    const Observation o = liquidAndVapour(0.0332);
+    const double Th = 300.0;
+    const ThTmSolution s = Th_Tm_calculationSLV(ThTmMode::Bubble, Th, Th, o.VL, o.xL, o.V2, o.x2, 0.0, 0);
+    EXPECT_EQ(s[ThTmSlot::LiquidFraction], 1.0);
+    EXPECT_DOUBLE_EQ(s[ThTmSlot::Composition], o.xL);
+    EXPECT_DOUBLE_EQ(s[ThTmSlot::MolarVolume], o.VL);
+    const HomogenizationPoint liquid = homogenize(ThTmMode::Bubble, o.xL, o.VL, 0.0);
+    EXPECT_EQ(s[ThTmSlot::Pressure], liquid[HomogenizationSlot::Pressure]);
+}
+
+TEST(Microthermometry, HaliteCompositionArgumentHasNoEffect)
+{
+    const Observation o = liquidAndHalite();
+    const ThTmSolution withOne = Th_Tm_calculationSLV(ThTmMode::Liquidus, 473.15, 0.0, o.VL, o.xL, o.V2, 1.0, 0.0, 0);
+    const ThTmSolution withHalf = Th_Tm_calculationSLV(ThTmMode::Liquidus, 473.15, 0.0, o.VL, o.xL, o.V2, 0.5, 0.0, 0);
+    EXPECT_EQ(withOne, withHalf);
+}
+
+// Without a homogenization path both end values are 0 and the search stops at once on the
+// all-liquid end, with no homogenization pressure.
+TEST(Microthermometry, UnknownModeStopsAtTheAllLiquidEnd)
+{
+    const Observation o = liquidAndVapour(0.0332);
+    const ThTmSolution s = Th_Tm_calculationSLV(3, 573.15, 266.0, o.VL, o.xL, o.V2, o.x2, 0.0, 0);
+    EXPECT_EQ(s[ThTmSlot::LiquidFraction], 1.0);
+    EXPECT_DOUBLE_EQ(s[ThTmSlot::Composition], o.xL);
+    EXPECT_DOUBLE_EQ(s[ThTmSlot::MolarVolume], o.VL);
+    EXPECT_EQ(s[ThTmSlot::Pressure], 0.0);
+}
+
+// Bracket ends that have no fraction (phases of equal molar volume, a halite mix that cannot reach
+// the saturated composition) give no result instead of an infinite or undefined search.
+TEST(Microthermometry, GivesZerosWhereABracketEndHasNoFraction)
+{
+    const ThTmSolution zeros{0.0, 0.0, 0.0, 0.0};
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 266.0, 20.0, 0.0332, 20.0, 0.0, 0.0, 0), zeros);
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Dew, 623.15, 266.0, 20.0, 1e-5, 20.0, 0.0, 0.0, 0), zeros);
+
+    // V2 (x600 - xL) + (1 - x600) VL = 0 exactly for the halite-saturated liquid x600 at 600 MPa:
+    // x600 - xL = 1/8 and VL = 16 are exact in binary, so V2 = -8 (1 - x600) VL cancels exactly.
+    const double Th = 473.15, VL = 16.0;
+    const double x600 = Halite_Liquidus_CompLiq(Th, 600.0);
+    ASSERT_GT(x600, 0.125);
+    ASSERT_LT(x600, 0.25);
+    const double xL = x600 - 0.125;
+    const double V2 = -8.0 * ((1.0 - x600) * VL);
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Liquidus, Th, 0.0, VL, xL, V2, 1.0, 0.0, 0), zeros);
+}
+
+TEST(Microthermometry, RefusesABracketWithoutSignChangeOnlyWhenStrict)
+{
+    // A dissolution temperature above Th: both ends homogenize above the observation.
+    const Observation o = liquidAndVapour(0.0332);
+    const ThTmSolution zeros{0.0, 0.0, 0.0, 0.0};
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 600.0, o.VL, o.xL, o.V2, o.x2, 0.0, 1), zeros);
+}

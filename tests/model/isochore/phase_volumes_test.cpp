@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+namespace {
+
+using namespace isochore_detail;
+
+// Each solver takes its phase volumes in its own variant of the mixture volume of Driesner (2007).
+// The states below are chosen where the variants part: each expectation is the variant's
+// definition in terms of the water volume and the two liquid corrections.
+
+// 600 K, 0.5 MPa, dilute: the scaled liquid volume exceeds the critical volume of water; the
+// isotherm variant (pressure test, P < 1.5 MPa) switches to Eq. 17, the SLV variants (temperature
+// test, T < 573.15 K) do not.
+TEST(PhaseVolumeVariants, SwitchToEquation17UnderTheirOwnTest)
+{
+    const double T = 600.0, P = 0.5, x = 0.001;
+    const double Tv = Temperature_Modified(T, P, x);
+    const double water = Haar_Volume_Phase(Tv, P, FluidPhase::Liquid);
+    ASSERT_GT(water, 55.9669452297369);
+    const double eq17 = Volume_Correction17(Tv, P);
+    ASSERT_GT(eq17, 0.0);
+    ASSERT_NE(eq17, water);
+    EXPECT_EQ(isothermLiquidVolume(T, P, x), eq17);
+    EXPECT_EQ(slvLiquidVolume(T, P, x), water);
+    EXPECT_EQ(slvCrossingLiquidVolume(T, P, x), water);
+    EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), water);
+}
+
+// 900 K, 20 MPa: every corrected liquid variant takes Eq. 18; the uncorrected one and the vapour
+// keep the water volumes at the scaled temperature.
+TEST(PhaseVolumeVariants, TakeEquation18AboveItsTemperatureBelowItsPressure)
+{
+    const double T = 900.0, P = 20.0, x = 0.3;
+    const double Tv = Temperature_Modified(T, P, x);
+    const double eq18 = Volume_Correction18(T, P, x);
+    ASSERT_GT(eq18, 0.0);
+    EXPECT_EQ(isothermLiquidVolume(T, P, x), eq18);
+    EXPECT_EQ(slvLiquidVolume(T, P, x), eq18);
+    EXPECT_EQ(slvCrossingLiquidVolume(T, P, x), eq18);
+    EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Liquid));
+    EXPECT_NE(uncorrectedLiquidVolume(T, P, x), eq18);
+    EXPECT_EQ(vapourVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Vapour));
+    EXPECT_EQ(slvCrossingVapourVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Vapour));
+}
+
+// 274 K, dilute: the scaled temperature falls below the triple point of water, where water has no
+// volume. Only the SLV-crossing liquid falls back on water at the temperature itself.
+TEST(PhaseVolumeVariants, FallBackOnWaterAtTheTemperatureOnlyAtSlvCrossings)
+{
+    const double T = 274.0, P = 1.0, x = 0.01;
+    ASSERT_LE(Temperature_Modified(T, P, x), 273.16);
+    const double water = Haar_Volume_Phase(T, P, FluidPhase::Liquid);
+    ASSERT_GT(water, 0.0);
+    EXPECT_EQ(slvCrossingLiquidVolume(T, P, x), water);
+    EXPECT_EQ(slvLiquidVolume(T, P, x), 0.0);
+    EXPECT_EQ(isothermLiquidVolume(T, P, x), 0.0);
+}
+
+}  // namespace
