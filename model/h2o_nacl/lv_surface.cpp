@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 
@@ -47,117 +48,152 @@ constexpr double kHighPrecisionTemperature = 1273.15;  // K
 // Decimal logarithm from the natural one, as the correlations are evaluated throughout the model.
 double decimalLog(double v) { return std::log(v) / std::log(10.0); }
 
-// One bubble- or dew-point search of `limb` (a composition function of T and P) for composition x.
+// The liquid limb at one temperature. Everything that depends on T alone (the anchors, among them
+// a boiling-pressure search of water below its critical temperature) is prepared once, so that a
+// search over pressure at fixed T does not repeat it at every trial pressure.
+class LiquidLimb {
+public:
+    explicit LiquidLimb(double T)
+    {
+        const double t = T - 273.15;
+        pc_ = 10.0 * Critical_Pressure(T);
+        g1_ = (h1 - h2) / (1.0 + std::exp((t - h3) / h4)) + h2 + h5 * t * t;
+        g2_ = (h6 - h7) / (1.0 + std::exp((t - h8) / h9)) + h7 + h10 * std::exp(-h11 * t);
+        const double xc = Critical_Composition(T);
+        const double ps = 10.0 * SLV_Pressure(T);
+        const double xs = SLV_Comp(FluidPhase::Liquid, T);
+
+        if (T < kHaarCriticalTemperature) {
+            // Water limb: x = 0 at the boiling pressure of water of the equation of state, searched
+            // within 1 % of the auxiliary vapour pressure (capped at the critical pressure of the
+            // equation of state).
+            const double Psat = SaturationP(T);
+            const double upper = std::min(1.01 * Psat, kHaarCriticalPressure);
+            pw_ = 10.0 * Equal_Fugacity_Ph(T, 0.99 * Psat, upper, 0)[SaturationPointSlot::Value];
+            waterLimb_ = true;
+            exists_ = pc_ > ps && pc_ > pw_;
+            g0_ = (g2_ * ((pw_ * pw_ - ps * ps) + 2.0 * pc_ * (ps - pw_)) + g1_ * (ps - pw_) + xs) /
+                  (std::sqrt(pc_ - ps) - std::sqrt(pc_ - pw_));
+            return;
+        }
+        // Saline limb from the critical point (xc at pc) to the SLV liquid (xs at ps) below the
+        // triple point of NaCl, and to pure liquid NaCl (x = 1) on its boiling curve above it.
+        const bool belowTriplePoint = T < kNaClTriplePointTemperature;
+        const double anchorPressure = belowTriplePoint ? ps : 10.0 * PressureT_pureNaCl(NaClCurve::Boiling, T);
+        exists_ = pc_ > anchorPressure;
+        const double d = pc_ - anchorPressure;
+        xc_ = xc;
+        g0_ = belowTriplePoint ? ((-xc - g1_ * d) - g2_ * d * d + xs) / std::sqrt(d)
+                               : ((1.0 - xc) - g1_ * d - g2_ * d * d) / std::sqrt(d);
+    }
+
+    double operator()(double P) const
+    {
+        const double p = 10.0 * P;
+        // Above the critical pressure (or for an undefined value) there is no liquid limb.
+        if (!(pc_ >= p)) return 0.0;
+        if (!exists_) return 0.0;
+        if (waterLimb_)
+            return g0_ * (std::sqrt(pc_ - p) - std::sqrt(pc_ - pw_)) + g1_ * (pw_ - p) +
+                   g2_ * ((p * p - pw_ * pw_) - 2.0 * pc_ * (p - pw_));
+        return g0_ * std::sqrt(pc_ - p) + xc_ + g1_ * (pc_ - p) + g2_ * (pc_ - p) * (pc_ - p);
+    }
+
+private:
+    double pc_ = 0.0, pw_ = 0.0, xc_ = 0.0, g0_ = 0.0, g1_ = 0.0, g2_ = 0.0;
+    bool waterLimb_ = false, exists_ = false;
+};
+
+// The vapour limb at one temperature, prepared like the liquid limb.
+class VapourLimb {
+public:
+    explicit VapourLimb(double T)
+    {
+        const double t = T - 273.15;
+        pc_ = 10.0 * Critical_Pressure(T);
+        ps_ = 10.0 * SLV_Pressure(T);
+        j0_ = k0 + k1 * std::exp(-k2 * t);
+        j1_ = k4 + (k3 - k4) / (1.0 + std::exp((t - k5) / k6)) + k7 * (t + k8) * (t + k8);
+        j2_ = k9 + k10 * t + k11 * t * t + k12 * t * t * t;
+        j3_ = k13 + k14 * t + k15 * t * t;
+        // Sublimation pressure of halite, above the triple point its metastable continuation.
+        pn_ = 10.0 * PressureT_pureNaCl(NaClCurve::Sublimation, T);
+        // Halite liquidus at the sublimation pressure: K there equals it.
+        if (pn_ > 0.0 && pc_ > 0.0) xh_ = Halite_Liquidus_CompLiq(T, pn_ / 10.0);
+        T_ = T;
+    }
+
+    double operator()(double P) const
+    {
+        const double p = 10.0 * P;
+        // Reduced logarithm of the distribution coefficient: 0 at the sublimation pressure, 1 at
+        // the critical pressure.
+        double logKPrime = 0.0;
+        if (pc_ >= p) {
+            const double s = 1.0 - (p - pn_) / (pc_ - pn_);
+            logKPrime = 1.0 + j0_ * std::pow(s, j1_) + j2_ * s + j3_ * s * s - (1.0 + j0_ + j2_ + j3_) * s * s * s;
+        }
+        // No vapour limb without positive anchor pressures; a pressure at or below 0 has no vapour
+        // either.
+        if (!(pn_ > 0.0 && pc_ > 0.0)) return 0.0;
+        if (!(P > 0.0)) return 0.0;
+        // Far above the triple point the continued liquidus is no longer positive and the
+        // distribution coefficient has no value.
+        if (!(xh_ > 0.0)) return 0.0;
+
+        const double log10K = (decimalLog(pn_) - decimalLog(pc_) - decimalLog(xh_)) * logKPrime + decimalLog(xh_) -
+                              decimalLog(pn_ / p);
+        const double K = std::pow(10.0, log10K);
+
+        // Below the SLV pressure the vapour coexists with halite and a halite-saturated liquid.
+        if (T_ <= kNaClTriplePointTemperature && p < ps_) return Halite_Liquidus_CompLiq(T_, P) / K;
+        if (!liquid_) liquid_.emplace(T_);  // prepared at the first pressure that needs it
+        return (*liquid_)(P) / K;
+    }
+
+private:
+    mutable std::optional<LiquidLimb> liquid_;
+    double T_ = 0.0, pc_ = 0.0, ps_ = 0.0, pn_ = 0.0, xh_ = 0.0;
+    double j0_ = 0.0, j1_ = 0.0, j2_ = 0.0, j3_ = 0.0;
+};
+
+// One bubble- or dew-point search of a limb for composition x: over pressure at fixed T the limb is
+// prepared once; over temperature it is prepared at every trial temperature.
 template <class Limb>
-std::array<double, 2> searchLimb(Limb&& limb, int mode, double x, double A, double lo, double hi, int strict,
+std::array<double, 2> searchLimb(int mode, double x, double A, double lo, double hi, int strict,
                                  TolerancePair tolerances)
 {
-    auto residual = [&](double v) {
-        if (mode == LvBrancheMode::TemperatureAtPressure) return limb(v, A) - x;
-        if (mode == LvBrancheMode::PressureAtTemperature) return limb(A, v) - x;
-        return -x;  // no quantity to vary: the limb is evaluated at T = P = 0, where it has no composition
-    };
-    const RootSearchResult r = Root_Brent(residual, lo, hi, tolerances.eps, tolerances.tol, signChangeFor(strict));
+    const RootSearchResult r = [&] {
+        if (mode == LvBrancheMode::PressureAtTemperature) {
+            const Limb limb(A);
+            return Root_Brent([&](double P) { return limb(P) - x; }, lo, hi, tolerances.eps, tolerances.tol,
+                              signChangeFor(strict));
+        }
+        if (mode == LvBrancheMode::TemperatureAtPressure)
+            return Root_Brent([&](double T) { return Limb(T)(A) - x; }, lo, hi, tolerances.eps, tolerances.tol,
+                              signChangeFor(strict));
+        // No quantity to vary: the limb is evaluated at T = P = 0, where it has no composition.
+        return Root_Brent([&](double) { return -x; }, lo, hi, tolerances.eps, tolerances.tol, signChangeFor(strict));
+    }();
     if (!r.found) return {0.0, 0.0};
     return {r.root, static_cast<double>(r.passes)};
 }
 
 }  // namespace
 
-double LV_LiquidBrancheX(double T, double P)
-{
-    const double Pc = Critical_Pressure(T);
-    const double xc = Critical_Composition(T);
-    const double Ps = SLV_Pressure(T);
-    const double xs = SLV_Comp(FluidPhase::Liquid, T);
-    const double t = T - 273.15;
-    const double p = 10.0 * P;
-    const double pc = 10.0 * Pc;
-    const double ps = 10.0 * Ps;
+double LV_LiquidBrancheX(double T, double P) { return LiquidLimb(T)(P); }
 
-    // Above the critical pressure (or for an undefined value) there is no liquid limb.
-    if (!(pc >= p)) return 0.0;
-
-    const double g1 = (h1 - h2) / (1.0 + std::exp((t - h3) / h4)) + h2 + h5 * t * t;
-    const double g2 = (h6 - h7) / (1.0 + std::exp((t - h8) / h9)) + h7 + h10 * std::exp(-h11 * t);
-
-    if (T < kHaarCriticalTemperature) {
-        // Water limb: x = 0 at the boiling pressure of water of the equation of state, searched within
-        // 1 % of the auxiliary vapour pressure (capped at the critical pressure of the equation of state).
-        const double Psat = SaturationP(T);
-        const double upper = std::min(1.01 * Psat, kHaarCriticalPressure);
-        const double pw = 10.0 * Equal_Fugacity_Ph(T, 0.99 * Psat, upper, 0)[SaturationPointSlot::Value];
-        if (!(pc > ps && pc > pw)) return 0.0;
-        const double g0 = (g2 * ((pw * pw - ps * ps) + 2.0 * pc * (ps - pw)) + g1 * (ps - pw) + xs) /
-                          (std::sqrt(pc - ps) - std::sqrt(pc - pw));
-        return g0 * (std::sqrt(pc - p) - std::sqrt(pc - pw)) + g1 * (pw - p) +
-               g2 * ((p * p - pw * pw) - 2.0 * pc * (p - pw));
-    }
-
-    // Saline limb from the critical point (xc at pc) to the SLV liquid (xs at ps) below the triple point
-    // of NaCl, and to pure liquid NaCl (x = 1) on its boiling curve above it.
-    const bool belowTriplePoint = T < kNaClTriplePointTemperature;
-    const double anchorPressure = belowTriplePoint ? ps : 10.0 * PressureT_pureNaCl(NaClCurve::Boiling, T);
-    if (!(pc > anchorPressure)) return 0.0;
-    const double d = pc - anchorPressure;
-    const double g0 = belowTriplePoint ? ((-xc - g1 * d) - g2 * d * d + xs) / std::sqrt(d)
-                                       : ((1.0 - xc) - g1 * d - g2 * d * d) / std::sqrt(d);
-    return g0 * std::sqrt(pc - p) + xc + g1 * (pc - p) + g2 * (pc - p) * (pc - p);
-}
-
-double LV_VapourBrancheX(double T, double P)
-{
-    const double Pc = Critical_Pressure(T);
-    const double Ps = SLV_Pressure(T);
-    const double t = T - 273.15;
-    const double p = 10.0 * P;
-    const double pc = 10.0 * Pc;
-    const double ps = 10.0 * Ps;
-
-    const double j0 = k0 + k1 * std::exp(-k2 * t);
-    const double j1 = k4 + (k3 - k4) / (1.0 + std::exp((t - k5) / k6)) + k7 * (t + k8) * (t + k8);
-    const double j2 = k9 + k10 * t + k11 * t * t + k12 * t * t * t;
-    const double j3 = k13 + k14 * t + k15 * t * t;
-
-    // Sublimation pressure of halite, above the triple point its metastable continuation.
-    const double pn = 10.0 * PressureT_pureNaCl(NaClCurve::Sublimation, T);
-
-    // Reduced logarithm of the distribution coefficient: 0 at the sublimation pressure, 1 at the
-    // critical pressure.
-    double logKPrime = 0.0;
-    if (pc >= p) {
-        const double s = 1.0 - (p - pn) / (pc - pn);
-        logKPrime = 1.0 + j0 * std::pow(s, j1) + j2 * s + j3 * s * s - (1.0 + j0 + j2 + j3) * s * s * s;
-    }
-
-    // No vapour limb without positive anchor pressures; a pressure at or below 0 has no vapour either.
-    if (!(pn > 0.0 && pc > 0.0)) return 0.0;
-    if (!(P > 0.0)) return 0.0;
-
-    // Halite liquidus at the sublimation pressure: K there equals it. Far above the triple point the
-    // continued liquidus is no longer positive and the distribution coefficient has no value.
-    const double xh = Halite_Liquidus_CompLiq(T, pn / 10.0);
-    if (!(xh > 0.0)) return 0.0;
-
-    const double log10K =
-        (decimalLog(pn) - decimalLog(pc) - decimalLog(xh)) * logKPrime + decimalLog(xh) - decimalLog(pn / p);
-    const double K = std::pow(10.0, log10K);
-
-    // Below the SLV pressure the vapour coexists with halite and a halite-saturated liquid.
-    const double xl = (T <= kNaClTriplePointTemperature && p < ps) ? Halite_Liquidus_CompLiq(T, P)
-                                                                   : LV_LiquidBrancheX(T, P);
-    return xl / K;
-}
+double LV_VapourBrancheX(double T, double P) { return VapourLimb(T)(P); }
 
 std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict)
 {
     const bool highPrecision = x > 0.1 || (mode == LvBrancheMode::PressureAtTemperature && A > kHighPrecisionTemperature);
-    return searchLimb(LV_LiquidBrancheX, mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
+    return searchLimb<LiquidLimb>(mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
 }
 
 std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict)
 {
     const bool highPrecision = (mode == LvBrancheMode::TemperatureAtPressure && x > 0.01) ||
                                (mode == LvBrancheMode::PressureAtTemperature && A > kHighPrecisionTemperature);
-    return searchLimb(LV_VapourBrancheX, mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
+    return searchLimb<VapourLimb>(mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
 }
