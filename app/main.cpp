@@ -1,7 +1,11 @@
-#include <QApplication>
+// Ordalix-NaCl: a desktop calculator for the fluid system H2O-NaCl.
+#include "app/kit/globals.h"
+#include "app/shell/app.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    return 0;
+    Globals::setDefaults();
+    App application(argc, argv);
+    MakeDefaultView();
+    return application.exec();
 }

@@ -1,0 +1,75 @@
+#include "app/kit/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace kit {
+
+QString formatNumber(double value)
+{
+    if (std::isnan(value)) return QStringLiteral("nan");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    if (value == 0.0) return QStringLiteral("0");  // also -0.0
+    // %.8g: 8 significant digits, trailing zeros dropped, exponent outside [1e-4, 1e8).
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 8).ptr;
+    std::string text(buffer, end);
+    // The exponent without its leading zeros: "e-05" -> "e-5".
+    if (const auto e = text.find('e'); e != std::string::npos) {
+        std::size_t digits = e + 2;
+        while (digits + 1 < text.size() && text[digits] == '0') text.erase(digits, 1);
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString formatHundredths(double value)
+{
+    if (!std::isfinite(value)) return QStringLiteral("---");
+    QString text = QString::number(value, 'f', 2);  // "C" formatting: "." whatever the locale
+    if (text == QLatin1String("-0.00")) text.remove(0, 1);
+    return text;
+}
+
+double readNumber(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+
+    std::string number;
+    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    auto takeDigits = [&] {
+        qsizetype taken = 0;
+        for (; isDigit(i); ++i, ++taken) number.push_back(char(text[i].unicode()));
+        return taken;
+    };
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') number.push_back('-');
+        ++i;
+    }
+    qsizetype mantissaDigits = takeDigits();
+    if (i < n && text[i] == u'.') {
+        number.push_back('.');
+        ++i;
+        mantissaDigits += takeDigits();
+    }
+    if (mantissaDigits == 0) return 0.0;
+    // An exponent counts only when at least one digit follows "e", "e+" or "e-".
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype k = i + 1;
+        if (k < n && (text[k] == u'+' || text[k] == u'-')) ++k;
+        if (isDigit(k)) {
+            number.push_back('e');
+            if (text[i + 1] == u'-') number.push_back('-');
+            i = k;
+            takeDigits();
+        }
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || !std::isfinite(value)) return 0.0;
+    return value;
+}
+
+}  // namespace kit

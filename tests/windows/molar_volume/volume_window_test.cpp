@@ -1,0 +1,447 @@
+#include "windows/molar_volume/volume_window.h"
+#include "windows/molar_volume/phase_properties.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The controls in the order the window creates them.
+const char* const kInventory[] = {
+    "DefVol", "StaticText7", "StaticText8", "Clear", "GroupBox1", "Kelvin", "Celsius", "calculate", "warning",
+    "Canvas1", "StaticText10", "CompositionText", "dataEntryX", "Canvas2", "StaticText11", "StaticText12", "Field",
+    "massNaCl", "Stability", "Unit1", "UnitTop", "Unit2", "Unit3", "UnitTH1", "Unit4", "UnitTV1", "Unit5", "Unit6",
+    "Rectangle1", "Rectangle2",
+    "Rectangle3", "ResultCpspb", "ResultCpb", "ResultHspb", "ResultTHb", "ResultHb", "ResultDriesb", "ResultTVb",
+    "ResultDb", "ResultVb", "vapourTop", "Rectangle4", "Rectangle5", "Rectangle6", "Label1", "Label2",
+    "ResultCpspa", "ResultCpa", "ResultHspa", "ResultTHa", "ResultHa", "ResultDriesa", "ResultTVa", "ResultDa",
+    "ResultVa", "liquidTop", "Rectangle7", "Parameter1", "Rectangle8", "Parameter2",
+    "Parameter3", "ParameterTH", "Parameter4", "Parameter5", "ParameterTV", "Parameter6", "Parameter7", "Vm_Solid",
+    "Dens_Solid", "Rectangle9", "SolidTop", "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid", "Rectangle10",
+    "Volume", "Vbulk", "ResultWb", "ResultXb", "ResultXa", "ResultWa", "W_Solid", "X_Solid", "ParameterX",
+    "ParameterW", "ParameterFrac", "UnitW", "ResultFraca", "ResultFracb",
+    "Frac_Solid", "Label3", "dataEntryT", "TemperatureText", "dataEntryP", "PressureText", "Rectangle11",
+    "Rectangle12", "ParameterVfrac", "ResultVolFraca", "Rectangle13", "ResultVolFracb", "VolFrac_Solid", "TV_Solid",
+    "TH_Solid", "vextra", "Unit7", "Rectangle14"};
+
+// What a calculation writes: the message, the phase field, the bulk volume and the table cells.
+const char* const kOutputs[] = {
+    "warning", "Stability", "ResultVolFraca", "ResultVolFracb", "VolFrac_Solid", "Vbulk", "vextra", "ResultFraca",
+    "ResultXa", "ResultWa", "ResultTVa", "ResultVa", "ResultDa", "ResultDriesa", "ResultTHa", "ResultHa",
+    "ResultHspa", "ResultCpa", "ResultCpspa", "ResultFracb", "ResultXb", "ResultWb", "ResultTVb", "ResultVb",
+    "ResultDb", "ResultDriesb", "ResultTHb", "ResultHb", "ResultHspb", "ResultCpb", "ResultCpspb", "Frac_Solid",
+    "X_Solid", "W_Solid", "Vm_Solid", "Dens_Solid", "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
+const char* const kCompositionCells[] = {"ResultXa", "ResultWa", "ResultXb", "ResultWb", "X_Solid", "W_Solid"};
+
+// The cells of a fluid column below its composition, by quantity; the column's letter follows.
+const char* const kFluidProperties[] = {"ResultTV", "ResultV",  "ResultD",  "ResultDries", "ResultTH",
+                                        "ResultH",  "ResultHsp", "ResultCp", "ResultCpsp"};
+const char* const kHaliteProperties[] = {"Vm_Solid", "Dens_Solid", "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
+
+const QString kInvalidInput = QStringLiteral("Put a valid number for temperature, pressure and composition");
+
+class VolumeWindowTest : public testing::Test {
+protected:
+    VolumeWindow window;
+
+    template <class W> W& control(const char* name)
+    {
+        if (auto* w = window.findChild<W*>(QString::fromLatin1(name))) return *w;
+        throw std::runtime_error(std::string("no control named ") + name);
+    }
+    QString shown(const char* name) { return control<QLabel>(name).text(); }
+    double number(const char* name) { return kit::readNumber(shown(name)); }
+    void type(const char* field, const char* text)
+    {
+        auto& edit = control<QLineEdit>(field);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromUtf8(text));
+        if (!*text) edit.clear();
+    }
+    void calculate() { QTest::mouseClick(&control<QPushButton>("calculate"), Qt::LeftButton); }
+    void calculateAt(const char* T, const char* P, const char* x)
+    {
+        type("dataEntryT", T);
+        type("dataEntryP", P);
+        type("dataEntryX", x);
+        calculate();
+    }
+    void expectAllOutputsEmpty()
+    {
+        for (const char* name : kOutputs) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(shown(name), "");
+        }
+    }
+};
+
+TEST_F(VolumeWindowTest, CreatesItsControlsInInventoryOrder)
+{
+    const QWidget& content = *control<QLabel>("DefVol").parentWidget();
+    QStringList created;
+    for (const QWidget* child : content.findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+            created << child->objectName();
+    QStringList expected;
+    for (const char* name : kInventory) expected << QString::fromLatin1(name);
+    EXPECT_EQ(expected.size(), 108);
+    EXPECT_EQ(created, expected);
+
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {{"Kelvin", {280, 322, 75, 20}},      {"Celsius", {280, 345, 75, 20}},
+                            {"SolidTop", {768, 15, 109, 20}},    {"Cp_Solid", {774, 445, 100, 20}},
+                            {"ParameterVfrac", {390, 50, 105, 20}}, {"Rectangle11", {375, 20, 1, 480}},
+                            {"Label3", {508, 105, 345, 15}},     {"dataEntryP", {135, 235, 120, 25}}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.name);
+        const QWidget& widget = control<QWidget>(p.name);
+        EXPECT_EQ(QRect(widget.mapTo(&content, QPoint(0, 0)), widget.size()), p.rect);
+    }
+    EXPECT_EQ(window.windowTitle(), "Molar Volume");
+    EXPECT_EQ(window.contentSize(), QSize(975, 520));
+}
+
+TEST_F(VolumeWindowTest, OpensEmptyInKelvin)
+{
+    for (const char* field : {"dataEntryX", "dataEntryP", "dataEntryT"}) EXPECT_EQ(control<QLineEdit>(field).text(), "");
+    EXPECT_TRUE(control<QRadioButton>("Kelvin").isChecked());
+    EXPECT_FALSE(control<QRadioButton>("Celsius").isChecked());
+    EXPECT_EQ(control<QRadioButton>("Celsius").text(), " \u00B0Celsius");
+    EXPECT_EQ(shown("StaticText8"), "Kelvin");
+    EXPECT_EQ(shown("massNaCl"), "");
+    EXPECT_EQ(shown("TV_Solid"), "---");
+    EXPECT_EQ(shown("TH_Solid"), "---");
+    EXPECT_EQ(shown("Unit6"), "cm3/mol");  // until the window is first activated
+    expectAllOutputsEmpty();
+}
+
+TEST_F(VolumeWindowTest, WritesTheUnitsWithSuperscriptsAtActivation)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(shown("Unit7"), "cm\u00B3/mol");
+    EXPECT_EQ(shown("Unit6"), "cm\u00B3/mol");
+    EXPECT_EQ(shown("Unit5"), "g/cm\u00B3");
+}
+
+TEST_F(VolumeWindowTest, MovesTheFocusFromCompositionToTemperatureToPressureAndCalculatesOnReturn)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    control<QLineEdit>("dataEntryX").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &control<QLineEdit>("dataEntryT"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &control<QLineEdit>("dataEntryP"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(shown("warning"), kInvalidInput);
+}
+
+// The input range: T above 273.25 K (0.1 °C), 1.4387e-25 < x < 1, P > 0, all strict.
+struct InputCase {
+    const char *T, *P, *x;
+    bool celsius, valid;
+};
+const InputCase kInputs[] = {
+    {"873.15", "20", "0.000001", false, true},  {"", "20", "0.000001", false, false},
+    {"abc", "20", "0.000001", false, false},     {"273.25", "20", "0.01", false, false},
+    {"0.1", "20", "0.01", true, false},          {"0.11", "20", "0.01", true, true},
+    {"-20", "20", "0.01", true, false},          {"873.15", "0", "0.01", false, false},
+    {"873.15", "-1", "0.01", false, false},      {"873.15", "20", "1", false, false},
+    {"873.15", "20", "0", false, false},         {"873.15", "20", "1.4387e-25", false, false},
+    {"873.15", "20", "2e-25", false, true},      {"873.15", "20", "0.999", false, true},
+};
+
+TEST_F(VolumeWindowTest, ChecksTheInputBeforeCalculating)
+{
+    for (const auto& c : kInputs) {
+        SCOPED_TRACE(testing::Message() << "T " << c.T << (c.celsius ? " C" : " K") << ", P " << c.P << ", x " << c.x);
+        control<QRadioButton>(c.celsius ? "Celsius" : "Kelvin").click();
+        calculateAt(c.T, c.P, c.x);
+        if (c.valid) {
+            EXPECT_EQ(shown("warning"), "");
+            EXPECT_NE(shown("Stability"), "");
+        } else {
+            EXPECT_EQ(shown("warning"), kInvalidInput);
+            for (const char* name : kOutputs) {
+                if (std::string(name) == "warning") continue;
+                EXPECT_EQ(shown(name), "") << name;
+            }
+        }
+    }
+}
+
+// One state in each phase field, with the phases it holds.
+struct FieldCase {
+    const char *T, *P, *x;
+    const char* field;
+    bool vapour, liquid, halite;
+};
+const FieldCase kFields[] = {
+    {"873.15", "20", "0.000001", "vapour", true, false, false},
+    {"298.15", "0.1", "0.000001", "liquid", false, true, false},
+    {"673.15", "20", "0.05", "liquid and vapour", true, true, false},
+    {"573.15", "5", "0.3", "vapour and solid", true, false, true},
+    {"298.15", "0.1", "0.2", "solid and liquid", false, true, true},
+};
+
+TEST_F(VolumeWindowTest, ShowsThePhasesOfEachFieldWithTheirShareOfTheMixture)
+{
+    // Every number is shown to 8 significant digits: sums of shown values agree to a few 1e-8.
+    constexpr double kShownDigits = 5e-8;
+    for (const auto& c : kFields) {
+        SCOPED_TRACE(c.field);
+        calculateAt(c.T, c.P, c.x);
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("Stability"), c.field);
+
+        struct Column {
+            bool present;
+            const char *fraction, *composition, *massPercent, *volumeFraction;
+            QString letter;
+        };
+        const Column columns[] = {
+            {c.vapour, "ResultFracb", "ResultXb", "ResultWb", "ResultVolFracb", "b"},
+            {c.liquid, "ResultFraca", "ResultXa", "ResultWa", "ResultVolFraca", "a"},
+            {c.halite, "Frac_Solid", "X_Solid", "W_Solid", "VolFrac_Solid", ""},
+        };
+        double amount = 0.0, salt = 0.0, volume = 0.0, volumeFractions = 0.0;
+        for (const auto& column : columns) {
+            SCOPED_TRACE(column.composition);
+            if (!column.present) {
+                EXPECT_EQ(shown(column.fraction), "");
+                EXPECT_EQ(shown(column.composition), "");
+                EXPECT_EQ(shown(column.massPercent), "");
+                EXPECT_EQ(shown(column.volumeFraction), "");
+                continue;
+            }
+            const double f = number(column.fraction), xPhase = number(column.composition);
+            const double w = number(column.massPercent);
+            EXPECT_GT(f, 0.0);
+            EXPECT_NEAR(w, 100.0 * 58.443 * xPhase / (58.443 * xPhase + 18.015 * (1.0 - xPhase)), kShownDigits * w);
+            const double V = column.letter.isEmpty() ? number("Vm_Solid") : number(qPrintable("ResultV" + column.letter));
+            amount += f;
+            salt += f * xPhase;
+            volume += f * V;
+            volumeFractions += number(column.volumeFraction);
+            EXPECT_NEAR(number(column.volumeFraction), f * V / number("Vbulk"), kShownDigits);
+        }
+        EXPECT_NEAR(amount, 1.0, kShownDigits);
+        EXPECT_NEAR(salt, kit::readNumber(QString::fromLatin1(c.x)), kShownDigits * salt);  // the lever rule
+        EXPECT_NEAR(volumeFractions, 1.0, kShownDigits);
+        EXPECT_NEAR(number("Vbulk"), volume, kShownDigits * volume);
+
+        const bool twoPhases = c.vapour + c.liquid + c.halite == 2;
+        EXPECT_EQ(shown("Vbulk").endsWith(" *"), twoPhases);
+        EXPECT_EQ(shown("vextra"), twoPhases ? "*calculated according to volume fractions of phases" : "");
+        EXPECT_EQ(shown("X_Solid"), c.halite ? "1" : "");
+        EXPECT_EQ(shown("W_Solid"), c.halite ? "100" : "");
+        EXPECT_EQ(shown("ResultDriesb"), c.vapour ? "Eq. 7-16" : "");
+        for (const char* quantity : kFluidProperties) {
+            EXPECT_EQ(shown(qPrintable(QString::fromLatin1(quantity) + "b")).isEmpty(), !c.vapour) << quantity;
+            EXPECT_EQ(shown(qPrintable(QString::fromLatin1(quantity) + "a")).isEmpty(), !c.liquid) << quantity;
+        }
+        for (const char* cell : kHaliteProperties) EXPECT_EQ(shown(cell).isEmpty(), !c.halite) << cell;
+        EXPECT_EQ(shown("TV_Solid"), "---");
+        EXPECT_EQ(shown("TH_Solid"), "---");
+    }
+}
+
+TEST_F(VolumeWindowTest, GivesPublishedPropertiesOfWaterBrineAndHalite)
+{
+    // Nearly pure liquid water at 25 °C, 0.1 MPa: IAPWS-95 gives 997.05 kg/m3, 18.068 cm3/mol,
+    // h = 104.92 J/g and cp = 4.1813 J/(g K); the equation of state of Haar et al. (1984) agrees
+    // to 1e-4 in volume and 1e-3 in enthalpy and heat capacity.
+    calculateAt("298.15", "0.1", "0.000001");
+    EXPECT_NEAR(number("ResultVa"), 18.068, 1e-4 * 18.068);
+    EXPECT_NEAR(number("ResultDa"), 0.99705, 1e-4);
+    EXPECT_EQ(shown("ResultDriesa"), "Eq. 7-16");
+    EXPECT_NEAR(number("ResultHspa"), 104.92, 1e-3 * 104.92);
+    EXPECT_NEAR(number("ResultCpspa"), 4.1813, 1e-3 * 4.1813);
+    EXPECT_EQ(shown("Vbulk"), shown("ResultVa"));
+    EXPECT_EQ(shown("ResultVolFraca"), "1");
+
+    // The same state typed in degrees Celsius.
+    const QString kelvinVolume = shown("ResultVa");
+    control<QRadioButton>("Celsius").click();
+    calculateAt("25", "0.1", "0.000001");
+    EXPECT_EQ(shown("ResultVa"), kelvinVolume);
+
+    // Halite-saturated brine at 25 °C: solubility 6.15 mol/kg (x = 0.09975), fitted by Driesner and
+    // Heinrich (2007) to about 0.3 %; halite 2.165 g/cm3 (CRC Handbook), fitted to 0.1 %.
+    control<QRadioButton>("Kelvin").click();
+    calculateAt("298.15", "0.1", "0.2");
+    EXPECT_NEAR(number("ResultXa"), 0.09975, 3e-3 * 0.09975);
+    EXPECT_NEAR(number("Dens_Solid"), 2.165, 2e-3 * 2.165);
+
+    // Steam at 600 °C and 20 MPa: 0.01818 m3/kg (IAPWS-IF97), within 2e-3.
+    calculateAt("873.15", "20", "0.000001");
+    EXPECT_NEAR(number("Vbulk"), 18.015 * 18.18, 2e-3 * 18.015 * 18.18);
+    EXPECT_EQ(shown("ResultVolFracb"), "1");
+}
+
+TEST_F(VolumeWindowTest, ShowsNoEnthalpyForALiquidWithoutWaterVolumeAtItsScaledTemperature)
+{
+    // Liquid NaCl with a little water at 1420 K and 0.5 MPa beside a vapour: the liquid's enthalpy-
+    // scaled temperature, about 598 K, is one at which water at 0.5 MPa has no liquid volume.
+    calculateAt("1420", "0.5", "0.5");
+    ASSERT_EQ(shown("Stability"), "liquid and vapour");
+    const PhasePropertyRow liquid =
+        PhaseProperties(1420.0, 0.5, number("ResultXa"), FluidPhase::Liquid, Eq17Test::PressureTest);
+    ASSERT_FALSE(liquid.enthalpyValid);
+    for (const char* cell : {"ResultHa", "ResultHspa", "ResultCpa", "ResultCpspa"}) EXPECT_EQ(shown(cell), "---") << cell;
+    for (const char* cell : {"ResultHb", "ResultHspb", "ResultCpb", "ResultCpspb"}) EXPECT_NE(shown(cell), "---") << cell;
+    EXPECT_NE(shown("ResultVa"), "");
+    EXPECT_EQ(shown("ResultDriesa"), "Eq. 18");
+}
+
+TEST_F(VolumeWindowTest, LeavesTheBulkVolumeUnwrittenWhenNoPhaseVolumeIsFound)
+{
+    // A dilute brine at 280 K has a volume-scaled temperature below the triple point of water.
+    calculateAt("280", "0.1", "0.01");
+    EXPECT_EQ(shown("Stability"), "liquid");
+    EXPECT_EQ(shown("ResultVa"), "");
+    EXPECT_EQ(shown("ResultDa"), "");
+    EXPECT_EQ(shown("ResultDriesa"), "Eq. 7-16");
+    EXPECT_EQ(shown("ResultFraca"), "1");
+    EXPECT_EQ(shown("Vbulk"), "");
+    EXPECT_EQ(shown("vextra"), "");
+    EXPECT_EQ(shown("ResultVolFraca"), "");
+}
+
+TEST_F(VolumeWindowTest, MarksTheBulkVolumeOnlyOnceWhenCalculatedAgain)
+{
+    calculateAt("673.15", "20", "0.05");
+    const QString first = shown("Vbulk");
+    calculate();
+    EXPECT_EQ(shown("Vbulk"), first);
+    EXPECT_TRUE(first.endsWith(" *"));
+    EXPECT_FALSE(first.endsWith(" * *"));
+}
+
+TEST_F(VolumeWindowTest, AnswersEachFieldWithinASecond)
+{
+    // The calculation runs on the user-interface thread: the window is frozen until it returns.
+    for (const auto& c : kFields) {
+        SCOPED_TRACE(c.field);
+        type("dataEntryT", c.T);
+        type("dataEntryP", c.P);
+        type("dataEntryX", c.x);
+        QElapsedTimer timer;
+        timer.start();
+        calculate();
+        const qint64 elapsed = timer.nsecsElapsed();
+        RecordProperty(std::string("microseconds ") + c.field, static_cast<int>(elapsed / 1000));
+        EXPECT_EQ(shown("Stability"), c.field);
+        EXPECT_LT(elapsed, 1'000'000'000);
+    }
+}
+
+TEST_F(VolumeWindowTest, EditingTemperatureOrPressureEmptiesEveryResult)
+{
+    for (const char* field : {"dataEntryT", "dataEntryP"}) {
+        SCOPED_TRACE(field);
+        calculateAt("298.15", "0.1", "0.2");
+        const QString massPercent = shown("massNaCl");
+        QTest::keyClicks(&control<QLineEdit>(field), "0");
+        expectAllOutputsEmpty();
+        EXPECT_EQ(shown("massNaCl"), massPercent);
+        EXPECT_EQ(shown("TV_Solid"), "---");
+    }
+}
+
+TEST_F(VolumeWindowTest, EditingTheCompositionKeepsOnlyThePhaseCompositions)
+{
+    calculateAt("298.15", "0.1", "0.2");
+    QMap<QString, QString> compositions;
+    for (const char* cell : kCompositionCells) compositions[cell] = shown(cell);
+    EXPECT_EQ(compositions["X_Solid"], "1");
+    QTest::keyClick(&control<QLineEdit>("dataEntryX"), Qt::Key_Backspace);
+    for (const char* name : kOutputs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(shown(name), compositions.value(name));
+    }
+}
+
+// The mass percent shown while the composition is typed: 100 (58.443 x) / (58.443 x + 18.015 (1 - x)).
+struct MassPercentCase {
+    const char* typed;
+    double percent;  // NaN: the label is empty
+};
+const MassPercentCase kMassPercents[] = {
+    {"0.1", 100.0 * 5.8443 / (5.8443 + 16.2135)}, {"1", 100.0}, {"2", 100.0 * 116.886 / (116.886 - 18.015)},
+    {"-0.1", 100.0 * -5.8443 / (-5.8443 + 19.8165)}, {"abc", 0.0}, {"-0.5", NAN},
+};
+
+TEST_F(VolumeWindowTest, ShowsTheMassPercentOfTheTypedComposition)
+{
+    for (const auto& c : kMassPercents) {
+        SCOPED_TRACE(c.typed);
+        type("dataEntryX", c.typed);
+        const QString label = shown("massNaCl");
+        if (std::isnan(c.percent)) {
+            EXPECT_EQ(label, "");
+            continue;
+        }
+        ASSERT_TRUE(label.startsWith("w(NaCl) = ") && label.endsWith(" %")) << label.toStdString();
+        const double percent = kit::readNumber(label.mid(10));
+        EXPECT_NEAR(percent, c.percent, 5e-8 * std::max(1.0, std::abs(c.percent)));  // 8 digits shown
+    }
+    type("dataEntryX", "0.5");
+    control<QLineEdit>("dataEntryX").clear();
+    EXPECT_EQ(shown("massNaCl"), "w(NaCl) = 0 %");
+}
+
+TEST_F(VolumeWindowTest, ClearAllEmptiesInputsAndResultsAndKeepsTheUnit)
+{
+    control<QRadioButton>("Celsius").click();
+    calculateAt("25", "0.1", "0.2");
+    ASSERT_EQ(shown("Stability"), "solid and liquid");
+    QTest::mouseClick(&control<QPushButton>("Clear"), Qt::LeftButton);
+    for (const char* field : {"dataEntryX", "dataEntryP", "dataEntryT"}) EXPECT_EQ(control<QLineEdit>(field).text(), "");
+    EXPECT_EQ(shown("massNaCl"), "");
+    expectAllOutputsEmpty();
+    EXPECT_TRUE(control<QRadioButton>("Celsius").isChecked());
+    EXPECT_EQ(shown("StaticText8"), "\u00B0Celsius");
+    EXPECT_EQ(shown("TV_Solid"), "---");
+    EXPECT_EQ(shown("TH_Solid"), "---");
+}
+
+TEST_F(VolumeWindowTest, SwitchingTheUnitRelabelsTheTemperatureAndEmptiesTheResults)
+{
+    calculateAt("25", "0.1", "0.000001");
+    EXPECT_EQ(shown("Stability"), "");  // 25 K is below the valid range
+    EXPECT_EQ(shown("warning"), kInvalidInput);
+
+    control<QRadioButton>("Celsius").click();
+    EXPECT_EQ(shown("StaticText8"), "\u00B0Celsius");
+    EXPECT_EQ(control<QLineEdit>("dataEntryT").text(), "25");
+    EXPECT_EQ(shown("warning"), "");
+    calculate();
+    EXPECT_EQ(shown("Stability"), "liquid");
+    EXPECT_NEAR(number("ResultVa"), 18.068, 1e-4 * 18.068);  // water at 25 °C
+
+    control<QRadioButton>("Kelvin").click();
+    EXPECT_EQ(shown("StaticText8"), "Kelvin");
+    EXPECT_FALSE(control<QRadioButton>("Celsius").isChecked());
+    expectAllOutputsEmpty();
+    EXPECT_EQ(control<QLineEdit>("dataEntryT").text(), "25");
+}
+
+}  // namespace

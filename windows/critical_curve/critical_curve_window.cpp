@@ -1,0 +1,419 @@
+// The critical curve window: the point of the H2O-NaCl critical curve of Driesner and Heinrich
+// (2007), Geochim. Cosmochim. Acta 71, 4880-4901, that belongs to a given temperature, pressure or
+// composition, with the molar volume, density, enthalpy and heat capacity of the critical fluid
+// after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
+#include "windows/critical_curve/critical_curve_window.h"
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/molar_volume/phase_properties.h"
+#include "windows/molar_volume/phase_property_text.h"
+
+namespace {
+
+using kit::Kind;
+using namespace kit::flags;
+
+constexpr kit::Control kControls[] = {
+    // name, kind, left, top, width, height, text, font size, flags, parent, colour
+    {"GroupBox2", Kind::GroupBox, 355, 165, 90, 70, "Temp. Unit", 14, Italic},
+    {"Kelvin", Kind::RadioButton, 365, 187, 75, 20, " Kelvin", 12, On, "GroupBox2"},
+    {"Celsius", Kind::RadioButton, 365, 210, 75, 20, " \u00B0Celsius", 12, 0, "GroupBox2"},
+    {"Clear", Kind::PushButton, 20, 155, 65, 25, "clear all", 12, Italic},
+    {"Definition", Kind::Label, 260, 20, 180, 20, "Critical point pure H2O*:", 14, MultiLine},
+    {"StaticText2", Kind::Label, 280, 45, 115, 75,
+     "373.976 \u00B0C\r22.054915 MPa\r55.966 cm3/mol\r321.89 kg/m3", 12, MultiLine},
+    {"GroupBox1", Kind::GroupBox, 20, 20, 160, 125, "Select Parameter ", 16, Italic},
+    {"TempRadioButton", Kind::RadioButton, 35, 50, 120, 25, " Temperature", 14, On, "GroupBox1"},
+    {"PresRadioButton", Kind::RadioButton, 35, 80, 120, 25, " Pressure", 14, 0, "GroupBox1"},
+    {"XRadioButton", Kind::RadioButton, 35, 110, 120, 25, " Composition", 14, 0, "GroupBox1"},
+    {"Parameter1", Kind::Label, 20, 200, 120, 25, "Temperature", 16},
+    {"dataEntry", Kind::LineEdit, 145, 200, 120, 25, "", 16, Centred},
+    {"Unit1", Kind::Label, 275, 200, 75, 25, "Kelvin", 16},
+    {"Rectangle0", Kind::Rectangle, 20, 255, 420, 65},
+    {"limits", Kind::Label, 95, 260, 335, 55, "", 12, MultiLine, "Rectangle0", kit::red},
+    {"Limitations", Kind::PushButton, 25, 260, 60, 25, "limits", 12, Default, "Rectangle0"},
+    {"warning", Kind::Label, 260, 325, 180, 50, "", 12, MultiLine, nullptr, kit::red},
+    {"Calculate", Kind::PushButton, 23, 330, 220, 35, "calculation critical point", 16, Default},
+    {"Parameter2", Kind::Label, 20, 395, 90, 20, "Pressure", 16},
+    {"Result2", Kind::Label, 145, 395, 110, 20, "", 16},
+    {"Unit2", Kind::Label, 275, 395, 80, 20, "MPa", 16},
+    {"Parameter3", Kind::Label, 20, 445, 90, 20, "x(NaCl)", 16},
+    {"Result3", Kind::Label, 145, 445, 110, 20, "", 16},
+    {"Unit3", Kind::Label, 275, 445, 80, 20, "", 16},
+    {"massNaCl", Kind::Label, 145, 232, 180, 20, "", 12, MultiLine | Italic | SystemFont},
+    {"massNaCl3", Kind::Label, 145, 470, 180, 20, "", 12, MultiLine | Italic},
+    {"Parameter4", Kind::Label, 20, 495, 120, 20, "Molar Volume", 16},
+    {"Result4", Kind::Label, 145, 495, 120, 20, "", 16},
+    {"Unit4", Kind::Label, 275, 495, 80, 20, "cm3/mol", 16},
+    {"density4", Kind::Label, 145, 520, 276, 20, "", 12, MultiLine | Italic},
+    {"Parameter5", Kind::Label, 20, 545, 120, 20, "Enthalpy*", 16},
+    {"Result5", Kind::Label, 145, 545, 120, 20, "", 16},
+    {"Unit5", Kind::Label, 275, 545, 80, 20, "J/mol", 16},
+    {"enthalp5", Kind::Label, 145, 600, 120, 20, "", 16, MultiLine},
+    {"StaticText4", Kind::Label, 50, 575, 300, 20, "* reference state at triple point pure H2O: H(liq) = 0", 12,
+     MultiLine | Italic},
+    {"Parameter6", Kind::Label, 20, 635, 120, 20, "Heat Capacity", 16},
+    {"Result6", Kind::Label, 145, 635, 120, 20, "", 16},
+    {"Unit6", Kind::Label, 275, 635, 80, 20, "J/mol K", 16},
+    {"cp6", Kind::Label, 145, 665, 120, 20, "", 16, MultiLine},
+    {"Rectangle1", Kind::Rectangle, 20, 380, 420, 1},
+    {"hypo", Kind::Label, 145, 420, 160, 20, "", 12, Italic},
+    {"Parameter7", Kind::Label, 20, 665, 120, 20, "Specific Cp", 16},
+    {"Unit7", Kind::Label, 275, 665, 80, 20, "J/g K", 16},
+    {"Parameter8", Kind::Label, 20, 600, 120, 20, "Specific H", 16},
+    {"Unit8", Kind::Label, 275, 600, 80, 20, "J/g", 16},
+    {"StaticText1", Kind::Label, 335, 120, 100, 15, "*Haar et al. (1984)", 10, MultiLine | Italic},
+};
+
+// Captions of the input row and the first two result rows in each parameter mode, and the top of
+// the temperature-unit group, which stands beside the row that holds a temperature. A null unit
+// is the temperature unit that is on.
+struct ModeCaptions {
+    const char* parameter1;
+    const char* unit1;
+    const char* parameter2;
+    const char* unit2;
+    const char* parameter3;
+    const char* unit3;
+    int unitGroupTop;
+};
+constexpr ModeCaptions kModeCaptions[] = {
+    {"Temperature", nullptr, "Pressure", "MPa", "x(NaCl)", "", 170},  // TemperatureInput
+    {"Pressure", "MPa", "Temperature", nullptr, "x(NaCl)", "", 400},  // PressureInput
+    {"x(NaCl)", "", "Temperature", nullptr, "Pressure", "MPa", 400},  // CompositionInput
+};
+
+const ModeCaptions& captionsOf(CriticalCurveWindow::ParameterMode mode)
+{
+    return kModeCaptions[static_cast<int>(mode)];
+}
+
+// The temperature unit as the mode buttons write it (ring above U+02DA) and as the unit buttons
+// write it (degree sign U+00B0); the calculation writes it without a sign.
+const QString kModeCelsius = QStringLiteral("\u02DA Celsius");
+const QString kUnitCelsius = QStringLiteral(" \u00B0Celsius");
+const QString kKelvin = QStringLiteral("Kelvin");
+
+const QString kPutValidNumber = QStringLiteral("warning: put a valid number");
+const QString kNoCalculations =
+    QStringLiteral("warning: no calculations for x(NaCl), density, enthalpy and heat capacity");
+const QString kCompositionExceedsLimit = QStringLiteral("warning: composition exceeds limit (> 0.1345)");
+const QString kHypothetical = QStringLiteral("(hypothetical extrapolation)");
+
+constexpr double kCelsiusZero = 273.15;  // K
+// The critical composition at 1000 °C, the upper end of the fitted range of the critical curve.
+constexpr double kCompositionLimit = 0.1345;
+
+// "w(NaCl) = <mass percent> %" of a mole fraction x of NaCl; empty where the molar mass
+// 58.443 x + 18.015 (1 - x) is not positive (x at or below about -0.45).
+QString massPercentText(double x)
+{
+    const double M = MolarMassNaCl * x + MolarMassH2O * (1.0 - x);
+    if (!(M > 0.0)) return {};
+    return QStringLiteral("w(NaCl) = ") + kit::formatNumber(100.0 * x * MolarMassNaCl / M) + QStringLiteral(" %");
+}
+
+}  // namespace
+
+CriticalCurveWindow::CriticalCurveWindow()
+    : kit::Window(QStringLiteral("Critical Curve H2O-NaCl"), {460, 705}, kControls, kit::HeightRange{},
+                  kit::Placement::Centred)
+{
+    setReturnButton("Calculate");
+    setFocusOrder({"Clear", "TempRadioButton", "PresRadioButton", "XRadioButton", "dataEntry", "Kelvin", "Celsius",
+                   "Limitations", "Calculate"});
+
+    onAction("Kelvin", &CriticalCurveWindow::Kelvin_Action);
+    onAction("Celsius", &CriticalCurveWindow::Celsius_Action);
+    onAction("Clear", &CriticalCurveWindow::Clear_Action);
+    onAction("TempRadioButton", &CriticalCurveWindow::TempRadioButton_Action);
+    onAction("PresRadioButton", &CriticalCurveWindow::PresRadioButton_Action);
+    onAction("XRadioButton", &CriticalCurveWindow::XRadioButton_Action);
+    onTextChange("dataEntry", &CriticalCurveWindow::dataEntry_TextChange);
+    onAction("Limitations", &CriticalCurveWindow::Limitations_Action);
+    onAction("Calculate", &CriticalCurveWindow::Calculate_Action);
+    onActivate(&CriticalCurveWindow::Event_Activate);
+}
+
+// ---- Parameter modes, units, editing and clearing ----
+
+// A unit button runs only when it is turned on. A typed temperature is never converted: in the
+// temperature mode its results no longer hold; in the other modes the critical temperature this
+// window found is shown again in the new unit, and every other result stays valid.
+void CriticalCurveWindow::Kelvin_Action()
+{
+    showTemperatureUnit(false);
+}
+
+void CriticalCurveWindow::Celsius_Action()
+{
+    showTemperatureUnit(true);
+}
+
+void CriticalCurveWindow::showTemperatureUnit(bool celsius)
+{
+    const QString& unit = celsius ? kUnitCelsius : kKelvin;
+    if (isOn("TempRadioButton")) {
+        setText("Unit1", unit);
+        emptyResults();
+    }
+    if (isOn("PresRadioButton") || isOn("XRadioButton")) {
+        setText("Unit2", unit);
+        const double T = shownCriticalTemperature_;
+        if (T > 0.0) setText("Result2", kit::formatNumber(celsius ? T - kCelsiusZero : T));
+    }
+}
+
+void CriticalCurveWindow::Clear_Action()
+{
+    setOn("TempRadioButton", true);  // from another mode this runs the temperature mode's change
+    emptyInput();
+    setOn("Kelvin", true);
+    emptyResults();
+    setText("limits", QString());
+}
+
+void CriticalCurveWindow::TempRadioButton_Action()
+{
+    selectMode(ParameterMode::TemperatureInput);
+}
+
+void CriticalCurveWindow::PresRadioButton_Action()
+{
+    selectMode(ParameterMode::PressureInput);
+}
+
+void CriticalCurveWindow::XRadioButton_Action()
+{
+    selectMode(ParameterMode::CompositionInput);
+}
+
+// The mode button that was clicked is already on, so the input field, emptied here, changes in the
+// new mode.
+void CriticalCurveWindow::selectMode(ParameterMode parameterMode)
+{
+    const ModeCaptions& mode = captionsOf(parameterMode);
+    placeUnitGroup(mode.unitGroupTop);
+    emptyInput();
+    emptyResults();
+    const QString temperatureUnit = isOn("Celsius") ? kModeCelsius : kKelvin;
+    const auto caption = [&temperatureUnit](const char* text) {
+        return text ? QString::fromLatin1(text) : temperatureUnit;
+    };
+    setText("Parameter1", caption(mode.parameter1));
+    setText("Unit1", caption(mode.unit1));
+    setText("Parameter2", caption(mode.parameter2));
+    setText("Unit2", caption(mode.unit2));
+    setText("Parameter3", caption(mode.parameter3));
+    setText("Unit3", caption(mode.unit3));
+    setText("limits", QString());
+}
+
+// Every edit empties the results; in the composition mode the mass percent of the typed mole
+// fraction follows the text (text that is no number reads as 0).
+void CriticalCurveWindow::dataEntry_TextChange()
+{
+    if (isOn("XRadioButton"))
+        setText("massNaCl", massPercentText(kit::readNumber(text("dataEntry"))));
+    else
+        setText("massNaCl", QString());
+    emptyResults();
+}
+
+// The first activation moves the unit group from its place in the layout to its mode's place.
+void CriticalCurveWindow::Event_Activate()
+{
+    setText("Unit4", QStringLiteral("cm\u00B3/mol"));
+    placeUnitGroup(captionsOf(parameterMode()).unitGroupTop);
+}
+
+// Empties the input field and runs its change handler, also when the field was empty already, so
+// that the mass-percent note under the field always belongs to the mode the field is emptied in.
+void CriticalCurveWindow::emptyInput()
+{
+    if (text("dataEntry").isEmpty())
+        dataEntry_TextChange();
+    else
+        setText("dataEntry", QString());
+}
+
+// Empties the message and every result label; no critical temperature is shown afterwards.
+void CriticalCurveWindow::emptyResults()
+{
+    for (const char* label : {"warning", "hypo", "Result2", "Result3", "massNaCl3", "Result4", "density4", "Result5",
+                              "enthalp5", "Result6", "cp6"})
+        setText(label, QString());
+    shownCriticalTemperature_ = 0.0;
+}
+
+void CriticalCurveWindow::placeUnitGroup(int groupTop)
+{
+    place("GroupBox2", 355, groupTop);
+    place("Kelvin", 365, groupTop + 22);
+    place("Celsius", 365, groupTop + 45);
+}
+
+// ---- Critical point calculation ----
+
+void CriticalCurveWindow::Limitations_Action()
+{
+    switch (parameterMode()) {
+    case ParameterMode::TemperatureInput:
+        setText("limits", QStringLiteral("min. 373.976 to max. 1000 \u00B0C (647.126 to 1273.15 K), hypothetic "
+                                         "extension below 373.976 \u00B0C, at slightly higher pressures than "
+                                         "LV-curve pure H2O"));
+        break;
+    case ParameterMode::PressureInput:
+        setText("limits", QStringLiteral("min. 22.054915 to max. 215 MPa, hypothetic extension below 22.054915 MPa, "
+                                         "at slightly higher pressures than LV-curve of pure H2O"));
+        break;
+    case ParameterMode::CompositionInput:
+        setText("limits", QStringLiteral("min. x(NaCl = 0 to max. x(NaCl) = 0.1345"));
+        break;
+    }
+}
+
+// The typed number is tested itself, before any change of unit, so a temperature in degrees
+// Celsius must be above 0 °C. The properties are shown only for a point found on the curve at or
+// above the critical temperature of water.
+void CriticalCurveWindow::Calculate_Action()
+{
+    const double typed = kit::readNumber(text("dataEntry"));
+    CriticalPoint point;
+    switch (parameterMode()) {
+    case ParameterMode::TemperatureInput: point = fromTemperature(typed); break;
+    case ParameterMode::PressureInput: point = fromPressure(typed); break;
+    case ParameterMode::CompositionInput: point = fromComposition(typed); break;
+    }
+    showProperties(point);
+}
+
+CriticalCurveWindow::ParameterMode CriticalCurveWindow::parameterMode() const
+{
+    if (isOn("TempRadioButton")) return ParameterMode::TemperatureInput;
+    if (isOn("PresRadioButton")) return ParameterMode::PressureInput;
+    return ParameterMode::CompositionInput;
+}
+
+// Below the critical temperature of water the critical curve is a hypothetical extension: it gives
+// a pressure at every temperature, but no composition and no properties.
+CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double typed)
+{
+    CriticalPoint point;
+    if (typed <= 0.0) {
+        setText("warning", kPutValidNumber);
+        return point;
+    }
+    point.T = isOn("Celsius") ? typed + kCelsiusZero : typed;
+    point.P = Critical_Pressure(point.T);
+    setText("Result2", kit::formatNumber(point.P));
+    if (point.T >= kHaarCriticalTemperature) {
+        setText("hypo", QString());
+        setText("warning", QString());
+        point.x = Critical_Composition(point.T);
+        showComposition(point.x);
+    } else {
+        setText("hypo", kHypothetical);
+        showNoComposition();
+    }
+    return point;
+}
+
+// The critical temperature of the pressure is kept in Temp_global (0 when there is none).
+CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double typed)
+{
+    CriticalPoint point;
+    if (typed <= 0.0) {
+        setText("warning", kPutValidNumber);
+        return point;
+    }
+    point.P = typed;
+    setText("warning", QString());
+    const double T = Critical_Temperature(CriticalCurveInput::Pressure, point.P)[0];
+    if (T > 0.0) {
+        point.T = T;
+        setText("hypo", T >= kHaarCriticalTemperature ? QString() : kHypothetical);
+        showCriticalTemperature(T);
+    } else {  // no critical temperature between 273.16 and 2273.15 K
+        setText("Result2", kNoValue);
+    }
+    Globals::Temp_global = point.T;
+    if (point.T >= kHaarCriticalTemperature) {
+        point.x = Critical_Composition(point.T);
+        showComposition(point.x);
+    } else {
+        showNoComposition();
+    }
+    return point;
+}
+
+// An empty field reads as x = 0, the critical point of water. Compositions beyond the fitted range
+// are calculated with a warning; the critical temperature is kept in Temp_global (0 when there is
+// none).
+CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double typed)
+{
+    CriticalPoint point;
+    setText("hypo", QString());
+    point.x = typed;
+    if (point.x < 0.0) {
+        setText("warning", kPutValidNumber);
+        return point;
+    }
+    setText("warning", point.x > kCompositionLimit ? kCompositionExceedsLimit : QString());
+    const double T = Critical_Temperature(CriticalCurveInput::Composition, point.x)[0];
+    if (T > 0.0) {
+        point.T = T;
+        setText("Unit2", isOn("Celsius") ? QStringLiteral("Celsius") : kKelvin);
+        showCriticalTemperature(T);
+        point.P = Critical_Pressure(T);
+        setText("Result3", kit::formatNumber(point.P));
+    } else {  // beyond the end of the critical curve at 2273.15 K
+        setText("Result2", kNoValue);
+        setText("Result3", kNoValue);
+    }
+    Globals::Temp_global = point.T;
+    return point;
+}
+
+void CriticalCurveWindow::showCriticalTemperature(double T)
+{
+    setText("Result2", kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T));
+    shownCriticalTemperature_ = T;
+}
+
+void CriticalCurveWindow::showComposition(double x)
+{
+    setText("Result3", kit::formatNumber(x));
+    setText("massNaCl3", massPercentText(x));
+}
+
+void CriticalCurveWindow::showNoComposition()
+{
+    setText("warning", kNoCalculations);
+    setText("Result3", kNoValue);
+    setText("massNaCl3", QString());
+}
+
+// The critical fluid is the single phase at the crest of the liquid-vapour surface: its volume is
+// the water volume at the scaled temperature on the liquid branch, without the liquid-volume
+// corrections of Driesner (2007), Eqs. 17 and 18, which belong to the liquid limb below it.
+void CriticalCurveWindow::showProperties(const CriticalPoint& point)
+{
+    PhasePropertyRow row;
+    if (point.T >= kHaarCriticalTemperature && point.P > 0.0 && point.x >= 0.0)
+        row = PhaseProperties(point.T, point.P, point.x, FluidPhase::Liquid, Eq17Test::PressureTest,
+                              LiquidCorrections::Off);
+    if (!row.volumeValid) {
+        for (const char* label : {"Result4", "Result5", "enthalp5", "Result6", "cp6"}) setText(label, kNoValue);
+        setText("density4", QString());
+        return;
+    }
+    const PhasePropertyTexts texts = phasePropertyTexts(row);
+    setText("Result4", texts.V);
+    setText("density4", kit::formatNumber(1000.0 * row.density) + QStringLiteral(" kg/m\u00B3") +
+                            QStringLiteral(" (eq. 7-16 in Driesner, 2007)"));
+    setText("Result5", texts.Hm);
+    setText("enthalp5", texts.hs);
+    setText("Result6", texts.Cpm);
+    setText("cp6", texts.cps);
+}

@@ -1,0 +1,9 @@
+// The phase diagram of H2O-NaCl below 0 °C.
+#pragma once
+
+#include "app/kit/kit.h"
+
+class PhaseDiagramWindow : public kit::Window {
+public:
+    PhaseDiagramWindow();
+};

@@ -1,0 +1,30 @@
+// A mixture of bulk composition x at T and P split into its stable phases: the phase field, the
+// composition and molar fraction of each phase by the lever rule, each phase's property column
+// and the bulk molar volume, the phase volumes weighted by their molar fractions. Without Qt.
+#pragma once
+
+#include <optional>
+
+#include "windows/molar_volume/phase_properties.h"
+
+struct MixturePropertiesResult {
+    int field = PhaseField::VapourField;  // PhaseField of (T, P, x)
+    // Compositions, mole fraction NaCl; 0 for a phase that is absent (halite: 1 when present).
+    double xV = 0.0, xL = 0.0, xS = 0.0;
+    // Molar fractions: the share of the amount of substance H2O + NaCl in each phase. Where the
+    // two compositions of a pair coincide the lever rule has no answer: fractionsDefined is false
+    // and the fractions stay 0. Outside the pair's compositions they fall below 0 or above 1.
+    double fV = 0.0, fL = 0.0, fS = 0.0;
+    bool fractionsDefined = true;
+    // Property columns of the phases whose composition is positive (halite: when present).
+    std::optional<PhasePropertyRow> vapour, liquid;
+    std::optional<HalitePropertyRow> halite;
+    // Volume contributions fraction * molar volume of the phases with a positive fraction, and
+    // their sum, the bulk molar volume; cm3/mol.
+    double cV = 0.0, cL = 0.0, cS = 0.0, S = 0.0;
+};
+
+// The stable phases of a mixture at T (K), P (MPa) and bulk composition x, whose liquid volumes
+// are those at a given temperature and pressure (Eq17Test::PressureTest). The caller checks the
+// input range of Field_Definition first.
+MixturePropertiesResult MixtureProperties(double T, double P, double x);

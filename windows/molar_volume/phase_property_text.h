@@ -1,0 +1,46 @@
+// The texts of a phase's property column, as every window that shows the column writes them, so
+// that a value that cannot be given reads the same everywhere.
+#pragma once
+
+#include <QString>
+
+#include "windows/molar_volume/phase_properties.h"
+
+// The text of a value that cannot be given.
+inline const QString kNoValue = QStringLiteral("---");
+
+// The cells of a liquid or vapour column, each in the unit of its row.
+struct PhasePropertyTexts {
+    QString x;         // mole fraction
+    QString w;         // %; empty where there is no mass percent (x or M not positive)
+    QString Tv;        // °C, shown without test
+    QString V;         // cm3/mol; empty where no molar volume was found
+    QString density;   // g/cm3; empty where no molar volume was found
+    QString equation;  // "Eq. 7-16", "Eq. 17" or "Eq. 18", whatever the volume
+    QString Th;        // °C
+    QString Hm;        // J/mol
+    QString hs;        // J/g
+    QString Cpm;       // J/(mol K)
+    QString cps;       // J/(g K)
+};
+
+// The cells of the halite column.
+struct HalitePropertyTexts {
+    QString x;        // "1"
+    QString w;        // "100"
+    QString Vs;       // cm3/mol, also when 0
+    QString density;  // g/cm3; empty where Vs is not positive
+    QString Hm;       // J/mol
+    QString hs;       // J/g
+    QString Cpm;      // J/(mol K)
+    QString cps;      // J/(g K)
+};
+
+// Where a phase has no enthalpy (its enthalpy-scaled temperature, or the water volume there, not
+// positive) its enthalpy and heat-capacity cells read "---": the row's zero-based numbers would
+// show the reference offset alone as if it were the phase's enthalpy.
+PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row);
+HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row);
+
+// The name of a DensityEquation in Driesner (2007).
+QString densityEquationText(int equation);

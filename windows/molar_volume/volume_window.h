@@ -1,0 +1,25 @@
+// The molar volume window: stable phases, their compositions, fractions and properties, and the
+// bulk molar volume of a mixture at given temperature, pressure and composition.
+#pragma once
+
+#include "app/kit/kit.h"
+
+class VolumeWindow : public kit::Window {
+public:
+    VolumeWindow();
+
+    void Clear_Action();
+    void Kelvin_Action();
+    void Celsius_Action();
+    void calculate_Action();
+    void dataEntryX_TextChange();
+    void dataEntryT_TextChange();
+    void dataEntryP_TextChange();
+    void Event_Activate();
+
+private:
+    // Empties the message, the phase field, the bulk volume and the written cells of the table;
+    // the phase compositions too unless told to keep them.
+    enum class Compositions { Emptied, Kept };
+    void emptyResults(Compositions compositions = Compositions::Emptied);
+};

@@ -1,0 +1,9 @@
+// Notes on the enthalpy of H2O-NaCl mixtures.
+#pragma once
+
+#include "app/kit/kit.h"
+
+class DefinitionEnthalpyWindow : public kit::Window {
+public:
+    DefinitionEnthalpyWindow();
+};

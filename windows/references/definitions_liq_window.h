@@ -1,0 +1,9 @@
+// Notes on the composition of the liquid branch of the liquid-vapour surface.
+#pragma once
+
+#include "app/kit/kit.h"
+
+class DefinitionsLiqWindow : public kit::Window {
+public:
+    DefinitionsLiqWindow();
+};

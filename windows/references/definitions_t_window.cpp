@@ -1,0 +1,3 @@
+#include "windows/references/definitions_t_window.h"
+
+DefinitionsT::DefinitionsT() : kit::Window(QStringLiteral("Definitions SLV curve"), {440, 690}, {}) {}
