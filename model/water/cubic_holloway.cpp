@@ -110,7 +110,7 @@ double Holloway_MolarVolume(int phase, double T, double P)
     // P = RT/(V - b) - a/(sqrt(T) V (V + b)) as V^3 + a2 V^2 + a1 V + a0 = 0 (213.16 = b^2).
     const double a2 = -kR * T / P;
     const double a1 = -213.16 - kR * T * kb / P + aRoot;
-    const double a0 = -kb * aRoot;
+    const double a0 = -kb * a / (P * std::sqrt(T));
     const CubicRoots roots = Cubic_Equation(a2, a1, a0);
 
     int realCount = 0;

@@ -77,6 +77,52 @@ TEST(HelmholtzParts, MatchTheirCheckValues)
     }
 }
 
+// Pressure, Helmholtz energy and Cv of each part, evaluated independently in 40-digit arithmetic from
+// the published coefficients of Haar, Gallagher and Kell (1984) (derivatives by high-precision numerical
+// differentiation). The states reach every kind of term: a highly compressed liquid (the Gaussian term
+// centred on 1.55 g/cm3), liquid under tension, the critical region of the narrow Gaussian terms, a
+// vapour and a dense supercritical fluid. A wrong digit in a coefficient shows here long before it
+// shows in a three-figure check value.
+struct PreciseCheck {
+    double T, V;
+    double basePressure, residualPressure;
+    double baseHelmholtz, residualHelmholtz, idealHelmholtz;
+    double baseCv, residualCv, idealCv;
+};
+constexpr PreciseCheck kPreciseChecks[] = {
+    {300.0, 15.0, 736.0408744145245, 16.45328418964277, 3515.447316466017, -8463.636884114867, -49207.87575722406,
+     -779.0629390201662, 783.7539937757538, 33.59532351676156},
+    {300.0, 18.1, 11.77380164824997, -14.4788361163969, 2598.181772707502, -8477.220410421812, -49207.87575722406,
+     -749.3173904840753, 790.3170146748018, 33.59532351676156},
+    {641.6, 56.0, 9.690033233978603, 10.90201490098584, 30720.18514137583, -367.4602104730979, -121604.5679958727,
+     -1.458580390719382, -7.065731817365, 36.80467923173376},
+    {600.0, 900.0, 5.052974110146061, -0.1367755923014576, 19520.13275927194, -118.6992088954209, -112348.8413472446,
+     -8.091696239308652, 6.400480786808758, 36.32482443413576},
+    {1500.0, 40.0, 382.6111218860055, 6.302980123425651, 101410.0355748129, 90.50417944019375, -330182.9847031234,
+     -2.172036371914934, -0.5406886268242505, 47.09042252213516},
+};
+
+TEST(HelmholtzParts, AgreeWithAnIndependentHighPrecisionEvaluation)
+{
+    // The residual power terms reach 1e6 J/g and cancel to a few hundred, so a double-precision sum keeps
+    // about nine significant figures of the smallest results; 1e-9 relative allows for that.
+    auto near = [](double actual, double expected, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_NEAR(actual, expected, 1e-9 * std::fabs(expected) + 1e-12);
+    };
+    for (const auto& c : kPreciseChecks) {
+        SCOPED_TRACE(testing::Message() << c.T << " K, " << c.V << " cm3/mol");
+        near(Haar_Base(HaarQuantity::Pressure, c.T, c.V), c.basePressure, "base pressure");
+        near(Haar_Residual(HaarQuantity::Pressure, c.T, c.V), c.residualPressure, "residual pressure");
+        near(Haar_Base(HaarQuantity::Helmholtz, c.T, c.V), c.baseHelmholtz, "base Helmholtz energy");
+        near(Haar_Residual(HaarQuantity::Helmholtz, c.T, c.V), c.residualHelmholtz, "residual Helmholtz energy");
+        near(Haar_Ideal(HaarQuantity::Helmholtz, c.T), c.idealHelmholtz, "ideal Helmholtz energy");
+        near(Haar_Base(HaarQuantity::Cv, c.T, c.V), c.baseCv, "base Cv");
+        near(Haar_Residual(HaarQuantity::Cv, c.T, c.V), c.residualCv, "residual Cv");
+        near(Haar_Ideal(HaarQuantity::Cv, c.T), c.idealCv, "ideal Cv");
+    }
+}
+
 TEST(HelmholtzParts, ReducedHelmholtzEnergyLacksTheIdealGasDensityTerm)
 {
     // Quantity 1 of the base part is f - ln(rho R_b T / P0) with f = A_base/(RT); of the residual part

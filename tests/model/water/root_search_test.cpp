@@ -72,6 +72,20 @@ TEST(BrentSearch, ConvergesWithinItsToleranceOnASmoothRoot)
     EXPECT_NEAR(result.root, 0.73908513321516064, 4 * 3e-11 + 1e-12);
 }
 
+TEST(BrentSearch, ConvergesToAJumpAcrossZeroInAKnownNumberOfPasses)
+{
+    // The vapour pressure of Wagner and Pruss jumps from 22.064 MPa to its continuation (about 23.9 MPa)
+    // at 647.096 K. Searched for 23 MPa over [273.16, 647.126] K with EPS 3e-7 and TOL 1e-8 and the sign
+    // change required, the residual changes sign only at the jump: the search closes in on it and stops
+    // in pass 14 within 1e-5 K of it. The pass count follows every interpolation, bisection and
+    // minimal-step decision of the method, so it pins down each of them.
+    const auto result =
+        Root_Brent([](double T) { return SaturationP(T) - 23.0; }, 273.16, 647.126, 3e-7, 1e-8, SignChange::Required);
+    ASSERT_TRUE(result.found);
+    EXPECT_NEAR(result.root, 647.096, 1e-5);
+    EXPECT_EQ(result.passes, 14);
+}
+
 TEST(BrentSearch, GivesUpAfterTwoHundredPassesEvenWhenClose)
 {
     // A jump across zero at the origin with both tolerances 0: the bracket keeps shrinking towards the
