@@ -30,6 +30,14 @@ struct Piece {
 template <std::size_t N>
 using Chain = std::array<Piece, N>;
 
+// a0 + a1 y + a2 y^2 + ..., summed from a0 upward as the fits are written.
+double powerSum(const std::array<double, 9>& a, double y)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += a[i] * std::pow(y, static_cast<double>(i));
+    return sum;
+}
+
 // Evaluates the piece whose range holds v: lower end included, upper end excluded, except the last
 // piece, which includes the upper end of the whole chain. No value outside [first lower, upper].
 template <std::size_t N>
@@ -40,9 +48,7 @@ std::optional<double> evaluateChain(const Chain<N>& chain, double upper, double 
     while (v < chain[k].lower) --k;
     const Piece& piece = chain[k];
     const double y = (piece.axis == Axis::DecimalLog ? decimalLog(v) : v) - piece.origin;
-    double sum = 0.0;
-    for (auto c = piece.a.rbegin(); c != piece.a.rend(); ++c) sum = sum * y + *c;
-    return sum;
+    return powerSum(piece.a, y);
 }
 
 constexpr double kCelsiusOffset = 273.15;
@@ -141,9 +147,7 @@ double Dew_minimumT(double x)
 double Dew_maximumT(double x)
 {
     if (!(x >= 0.0 && x <= kHighestComposition)) return 0.0;
-    double t = 0.0;
-    for (auto c = kMaximumTemperature.rbegin(); c != kMaximumTemperature.rend(); ++c) t = t * x + *c;
-    return t + kCelsiusOffset;
+    return powerSum(kMaximumTemperature, x) + kCelsiusOffset;
 }
 
 double Dew_minimumP(int argument, double value)

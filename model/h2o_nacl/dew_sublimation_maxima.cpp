@@ -64,9 +64,11 @@ double readLocus(const std::array<Node, N>& nodes, const Locus& locus, int looku
     };
     const Node& lo = nodes[j];
     const Node& hi = nodes[j + 1];
-    const double fraction = (argumentCoordinate(v) - argumentCoordinate(argument(lo))) /
-                            (argumentCoordinate(argument(hi)) - argumentCoordinate(argument(lo)));
-    auto interpolate = [fraction](double rLo, double rHi) { return rLo + (rHi - rLo) * fraction; };
+    const double aLo = argumentCoordinate(argument(lo));
+    const double aHi = argumentCoordinate(argument(hi));
+    const double a = argumentCoordinate(v);
+    // r = r_j + (r_j+1 - r_j) (a - a_j) / (a_j+1 - a_j), evaluated from left to right.
+    auto interpolate = [&](double rLo, double rHi) { return rLo + (rHi - rLo) * (a - aLo) / (aHi - aLo); };
 
     switch (lookup) {
     case MaxCurveLookup::CompositionToTemperature:

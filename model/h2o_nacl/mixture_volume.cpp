@@ -53,6 +53,10 @@ double Volume_Correction17(double Tv, double P)
     const double L = std::log(10.0 * P) / std::log(10.0);  // log10 of the pressure in bar
     const double o2 = 2.0125e-07 + 3.29977e-09 * std::exp(-4.31279 * L) - 1.17748e-07 * L + 7.58009e-08 * L * L;
 
+    // The curve continues a liquid of water: without a liquid volume just below the boiling point
+    // (the boiling point below the triple point of water, or no volume found) there is none to join.
+    if (Haar_Volume_Phase(Tb - 1e-06, P, FluidPhase::Liquid) <= 0.0) return 0.0;
+
     // Slope (dV/dT)_P of the saturated liquid at Tb from the equation of state's own derivatives,
     // V^2 (dP/dT)_V / (dP/dc)_T with c = 1/V the molar density: a difference of two searched
     // volumes over a small step would carry the searches' tolerance into the slope. Without a

@@ -63,6 +63,22 @@ TEST(CriticalPressure, JoinsInValueAndSlopeAtTheCriticalPointOfWaterAndAt500C)
     }
 }
 
+// One temperature on each branch, evaluated independently from the coefficients of Driesner and
+// Heinrich (2007) and printed to 13 digits: 1e-12 relative covers the printing and rounding; a
+// wrong anchor, exponent or branch moves a value by far more.
+TEST(CriticalCurve, MatchesItsCorrelationsOnEachBranch)
+{
+    struct Case { double T, P, x; };  // K, MPa, mole fraction
+    constexpr Case kCases[] = {{500.0, 3.23812802666, 0.0},
+                               {700.0, 35.00376662347, 0.0180064483194},
+                               {1000.0, 132.8414950727, 0.105775358861}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T);
+        EXPECT_NEAR(Critical_Pressure(c.T), c.P, 1e-12 * c.P);
+        EXPECT_NEAR(Critical_Composition(c.T), c.x, 1e-12 * c.x);
+    }
+}
+
 TEST(CriticalPressure, HasNoValueForAnUndefinedTemperature)
 {
     EXPECT_EQ(Critical_Pressure(std::numeric_limits<double>::quiet_NaN()), 0.0);

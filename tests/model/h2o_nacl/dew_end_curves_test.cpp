@@ -26,6 +26,14 @@ constexpr double kInsidePiece = 1e-9;
 
 double log10P(double P) { return std::log10(P); }
 
+// The six curves as functions of one argument, for tables of cases.
+double minimumT(double x) { return Dew_minimumT(x); }
+double maximumT(double x) { return Dew_maximumT(x); }
+double minimumPOfComposition(double x) { return Dew_minimumP(DewEndArgument::Composition, x); }
+double minimumPOfTemperature(double T) { return Dew_minimumP(DewEndArgument::Temperature, T); }
+double maximumPOfComposition(double x) { return Dew_maximumP(DewEndArgument::Composition, x); }
+double maximumPOfTemperature(double T) { return Dew_maximumP(DewEndArgument::Temperature, T); }
+
 }  // namespace
 
 TEST(DewMinimumCurve, PassesThroughTheNodesOfItsPiecesInBothForms)
@@ -63,6 +71,51 @@ TEST(DewEndCurves, GiveTheSumOfEachPieceOneUnitFromItsOrigin)
         SCOPED_TRACE(c.curve);
         // y is 1 to within ~1e-13 after the conversions, times slopes below ~70 per unit.
         EXPECT_NEAR(c.value, c.sum, 1e-10);
+    }
+}
+
+// One argument inside every piece of every curve, with the piece evaluated from its printed
+// coefficients and origin (a0 + a1 y + ... in y = log10 x - c, x - x0 or t - t0; the pressure forms
+// in log10 P raised to the power of 10, the a4 of the last Dew_maximumP(0) piece as chosen above).
+// The values were computed apart from this program in double precision, so only rounding separates
+// them: the alternating coefficients of the high-degree pieces cancel to ~1e-13 of the result.
+TEST(DewEndCurves, EvaluateEveryPieceFromItsCoefficients)
+{
+    struct Case { const char* curve; double (*f)(double); double argument, value; };
+    const Case kCases[] = {
+        {"Dew_minimumT", minimumT, 1e-20, 290.753667648},
+        {"Dew_minimumT", minimumT, 1e-12, 374.267252912},
+        {"Dew_minimumT", minimumT, 1e-06, 572.0076120000001},
+        {"Dew_minimumT", minimumT, 0.000141, 644.2622484464086},
+        {"Dew_minimumT", minimumT, 0.000208, 647.1148874266667},  // straight line
+        {"Dew_minimumT", minimumT, 0.000262, 651.6240569101312},
+        {"Dew_minimumT", minimumT, 0.000324, 654.3907101823331},
+        {"Dew_minimumP(0)", minimumPOfComposition, 1e-20, 0.001897104987492079},
+        {"Dew_minimumP(0)", minimumPOfComposition, 1e-12, 0.09526942805470617},
+        {"Dew_minimumP(0)", minimumPOfComposition, 1e-06, 7.654903919098039},
+        {"Dew_minimumP(0)", minimumPOfComposition, 0.000143, 20.874784348504548},
+        {"Dew_minimumP(0)", minimumPOfComposition, 0.00021, 21.762310628820206},  // straight line
+        {"Dew_minimumP(0)", minimumPOfComposition, 0.000262, 22.83574967414444},
+        {"Dew_minimumP(0)", minimumPOfComposition, 0.000324, 23.584524896905123},
+        {"Dew_minimumP(1)", minimumPOfTemperature, 20.9 + kCelsius, 0.0023277671006135064},
+        {"Dew_minimumP(1)", minimumPOfTemperature, 125.6 + kCelsius, 0.21023797522053853},
+        {"Dew_minimumP(1)", minimumPOfTemperature, 289.2 + kCelsius, 6.604927046385605},
+        {"Dew_minimumP(1)", minimumPOfTemperature, 370.9 + kCelsius, 20.77793584534491},
+        {"Dew_minimumP(1)", minimumPOfTemperature, 373.9 + kCelsius, 21.733609014213183},  // straight line
+        {"Dew_minimumP(1)", minimumPOfTemperature, 377.8 + kCelsius, 22.670749651447554},
+        {"Dew_minimumP(1)", minimumPOfTemperature, 381.3 + kCelsius, 23.604627091868743},
+        {"Dew_maximumP(0)", maximumPOfComposition, 0.00014, 22.624825093403032},
+        {"Dew_maximumP(0)", maximumPOfComposition, 0.000302, 23.549444322272},
+        {"Dew_maximumP(0)", maximumPOfComposition, 0.000327, 23.666800200976002},
+        {"Dew_maximumP(1)", maximumPOfTemperature, 377.0 + kCelsius, 22.75737811293254},
+        {"Dew_maximumP(1)", maximumPOfTemperature, 380.7 + kCelsius, 23.557686923179613},
+        {"Dew_maximumP(1)", maximumPOfTemperature, 381.3 + kCelsius, 23.662054765282434},
+        {"Dew_maximumT", maximumT, 0.0001, 648.7190223999999},
+        {"Dew_maximumT", maximumT, 0.0003, 653.7520364},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.curve << " at " << c.argument);
+        EXPECT_NEAR(c.f(c.argument), c.value, 1e-12 * c.value);
     }
 }
 

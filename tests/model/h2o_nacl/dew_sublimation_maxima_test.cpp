@@ -1,10 +1,12 @@
 // Tabulated temperature maxima of the dew curves (Dew_MAX) and of the halite vapourus curves
 // (Sub_MAX), read by interpolation in logarithmic coordinates.
 
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "model/h2o_nacl/dew_sublimation_maxima_table.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 
 namespace {
@@ -45,6 +47,56 @@ TEST(DewMaximumTable, ReturnsItsNodesWithEverySelector)
 TEST(SublimationMaximumTable, ReturnsItsNodesWithEverySelector)
 {
     for (const auto& n : kSublimationNodes) expectNode(&Sub_MAX, n);
+}
+
+// The tables as published: node counts, columns strictly monotonic (rising for the dew maxima,
+// falling for the vapourus maxima) and the sums of each column from node 0 on, which a mistyped
+// node would change by far more than the rounding of 28 or 32 additions.
+TEST(MaximumTables, HoldTheirNodesInOrder)
+{
+    struct Column { const char* name; double sum; };
+    const auto check = [](const auto& nodes, bool rising, const std::array<Column, 3>& sums) {
+        std::array<double, 3> total{};
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            total[0] += nodes[i].x;
+            total[1] += nodes[i].t;
+            total[2] += nodes[i].P;
+            if (i == 0) continue;
+            SCOPED_TRACE(testing::Message() << "node " << i);
+            const auto& a = rising ? nodes[i - 1] : nodes[i];
+            const auto& b = rising ? nodes[i] : nodes[i - 1];
+            EXPECT_LT(a.x, b.x);
+            EXPECT_LT(a.t, b.t);
+            EXPECT_LT(a.P, b.P);
+        }
+        for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(total[c], sums[c].sum, 1e-13 * sums[c].sum) << sums[c].name;
+    };
+    EXPECT_EQ(maxima_table::kDewMaxima.size(), 32u);
+    check(maxima_table::kDewMaxima, true, {{{"x", 0.42197270000000003}, {"t", 33100.4062508}, {"P", 834.234}}});
+    EXPECT_EQ(maxima_table::kSublimationMaxima.size(), 28u);
+    check(maxima_table::kSublimationMaxima, false,
+          {{{"x", 0.00010266611111010101}, {"t", 13629.059799999997}, {"P", 59.01862289999999}}});
+}
+
+// One value inside a segment per selector, from r = r_j + (r_j+1 - r_j)(a - a_j)/(a_j+1 - a_j) in the
+// coordinates of each table, computed apart from this program: only rounding separates them.
+TEST(MaximumTables, InterpolateInsideASegment)
+{
+    struct Case { const char* what; double (*lookup)(int, double); int selector; double value, expected; };
+    const Case kCases[] = {
+        {"Dew_MAX, nodes 23-24", &Dew_MAX, CompositionToTemperature, 1.5e-3, 1400.9522524475897},
+        {"Dew_MAX, nodes 5-6", &Dew_MAX, CompositionToPressure, 4.5e-5, 6.622412502944737},
+        {"Dew_MAX, nodes 22-23", &Dew_MAX, TemperatureToPressure, 1100.0 + kCelsius, 16.16640619020681},
+        {"Dew_MAX, nodes 26-27", &Dew_MAX, TemperatureToComposition, 1400.0 + kCelsius, 0.017506050515103778},
+        {"Sub_MAX, nodes 15-16", &Sub_MAX, CompositionToTemperature, 3e-9, 755.9499572821719},
+        {"Sub_MAX, nodes 3-4", &Sub_MAX, CompositionToPressure, 1.5e-5, 5.0045433526167065},
+        {"Sub_MAX, nodes 11-12", &Sub_MAX, TemperatureToPressure, 600.0 + kCelsius, 2.331213093571683},
+        {"Sub_MAX, nodes 19-20", &Sub_MAX, TemperatureToComposition, 300.0 + kCelsius, 2.2951806207856633e-13},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(c.lookup(c.selector, c.value), c.expected, 1e-12 * c.expected);
+    }
 }
 
 // The four selectors read one broken line: selector 3 inverts selector 0, and selector 1 equals

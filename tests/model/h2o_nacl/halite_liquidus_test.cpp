@@ -67,6 +67,18 @@ TEST(HaliteLiquidusComposition, MatchesHandbookSolubilities)
     }
 }
 
+// The liquidus evaluated independently from the coefficients of Driesner and Heinrich (2007) where
+// its pressure terms weigh, printed to 13 digits: 1e-12 relative covers the printing and rounding.
+TEST(HaliteLiquidusComposition, MatchesItsCorrelationAtHighPressure)
+{
+    struct Case { double T, P, x; };  // K, MPa, mole fraction
+    constexpr Case kCases[] = {{700.0, 300.0, 0.2324913755771}, {500.0, 100.0, 0.1334863298766}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << ", P = " << c.P);
+        EXPECT_NEAR(Halite_Liquidus_CompLiq(c.T, c.P), c.x, 1e-12 * c.x);
+    }
+}
+
 TEST(HaliteLiquidusComposition, HasNoValueWithoutAPositivePressure)
 {
     for (double T : {273.15, 600.0, 1000.0}) {

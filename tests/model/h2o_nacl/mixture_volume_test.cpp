@@ -154,6 +154,17 @@ TEST(VolumeCorrection17, HasNoValueAtOrBelowTheBoilingPointOrAboveTheCriticalPre
     EXPECT_EQ(Volume_Correction17(700.0, 30.0), 0.0);
 }
 
+// Just above the triple-point pressure of water the boiling point found within 1 % of the auxiliary
+// one lies below 273.16 K, where water has no liquid volume: there is no liquid to join.
+TEST(VolumeCorrection17, HasNoValueWithoutALiquidJustBelowTheBoilingPoint)
+{
+    const double P = 0.00062;
+    const double Tb = boilingPoint(P)[SaturationPointSlot::Value];
+    ASSERT_GT(Tb, 0.0);
+    ASSERT_EQ(Haar_Volume_Phase(Tb - 1e-06, P, kLiquid), 0.0);
+    EXPECT_EQ(Volume_Correction17(300.0, P), 0.0);
+}
+
 // Eq. 18 passes through the uncorrected volumes at its two fit pressures; rounding in o3 + o4 ln(p +
 // 1000) + o5 p with coefficients of order 1e3 leaves about 1e-12 relative.
 TEST(VolumeCorrection18, PassesThroughTheUncorrectedVolumesAtItsFitPressures)

@@ -41,11 +41,16 @@ double criticalIsochorePressure(double T, double x)
     return Pressure_H2O_NaCl(T, Vc, x, Pc, 1000.0)[0];
 }
 
-// Halite liquidus pressure of a liquid of composition x at T, from the SLV pressure of x upward.
+// Halite liquidus pressure of a liquid of composition x at T, from the SLV pressure of x up to
+// 500 MPa, or up to the liquidus pressure at 273.16 K where the liquidus of x does not reach 500 MPa
+// above the freezing range.
 double liquidusPressure(double T, double x)
 {
     const double Pslv = SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, x)[0]);
-    return Halite_Liquidus_Pressure(T, x, Pslv, 500.0, 0)[0];
+    double ceiling = 500.0;
+    if (!(Halite_Liquidus_Temperature(500.0, x) > 0.0))
+        ceiling = Halite_Liquidus_Pressure(273.16, x, 0.000612, 600.0, 0)[0];
+    return Halite_Liquidus_Pressure(T, x, Pslv, ceiling, 0)[0];
 }
 
 template <std::size_t Slot>
@@ -112,6 +117,13 @@ const Crossing kCrossings[] = {
     {"halite liquidus", 850.0, 0.4, liquidusPressure, SolidLiquidField, LiquidField},
     {"bubble", 850.0, 0.4, bubblePressure, LiquidField, LiquidVapourField},
     {"SLV", 850.0, 0.4, slvPressure, LiquidVapourField, VapourSolidField},
+    // Liquidus isopleths that bend back to lower temperatures with pressure (their temperature at the
+    // ceiling pressure lies below their SLV temperature): halite dissolves above the liquidus.
+    {"halite liquidus bending back", 550.0, 0.15, liquidusPressure, LiquidField, SolidLiquidField},
+    {"SLV", 550.0, 0.15, slvPressure, SolidLiquidField, VapourSolidField},
+    {"SLV below the liquidus at 500 MPa", 520.0, 0.15, slvPressure, SolidLiquidField, VapourSolidField},
+    {"halite liquidus up to its pressure at 273.16 K", 290.0, 0.1, liquidusPressure, LiquidField, SolidLiquidField},
+    {"SLV", 290.0, 0.1, slvPressure, SolidLiquidField, VapourSolidField},
 };
 
 // The classification finds the same boundary pressures by the same searches, so any step off the

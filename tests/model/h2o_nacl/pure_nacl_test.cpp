@@ -90,6 +90,24 @@ TEST(PureNaClVolume, HaliteHasItsHandbookDensityAtRoomConditions)
     EXPECT_NEAR(58.443 / V, 2.165, 0.001 * 2.165);
 }
 
+// The correlations evaluated independently from the coefficients of Driesner (2007) at pressures
+// where their pressure terms weigh, printed to 13 digits: 1e-12 relative covers the printing and
+// rounding, while a changed digit in any coefficient moves a value by far more.
+constexpr double kIndependentEvaluation = 1e-12;
+
+TEST(PureNaClVolume, MatchesItsCorrelationsAtHighPressure)
+{
+    struct Case { int phase; double T, P, V; };  // K, MPa, cm3/mol
+    constexpr Case kCases[] = {{NaClPhase::Halite, 900.0, 200.0, 29.18098269253},
+                               {NaClPhase::Halite, 1200.0, 500.0, 30.17529430379},
+                               {NaClPhase::Liquid, 1200.0, 200.0, 37.23148843807},
+                               {NaClPhase::Liquid, 1500.0, 500.0, 38.06231334952}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", T = " << c.T << ", P = " << c.P);
+        EXPECT_NEAR(Volume_pureNaCl(c.phase, c.T, c.P), c.V, kIndependentEvaluation * c.V);
+    }
+}
+
 TEST(PureNaClVolume, RisesWithTemperatureAndFallsWithPressure)
 {
     for (int phase : {NaClPhase::Halite, NaClPhase::Liquid}) {
@@ -141,6 +159,18 @@ TEST(HaliteHeatCapacity, IsNearTheTabulatedValueAtRoomTemperature)
 {
     const double molar = Cp_pureNaCl(298.15, 0.1) * 58.443 / 1000.0;
     EXPECT_NEAR(molar, 50.50, 0.03 * 50.50);
+}
+
+TEST(HaliteHeatCapacityAndEnthalpy, MatchTheirCorrelationsAtHighPressure)
+{
+    struct Case { double T, P, cp, h; };  // K, MPa, J/(kg K), J/kg
+    constexpr Case kCases[] = {{600.0, 300.0, 935.9674996663, -486681.2907252},
+                               {1200.0, 500.0, 1172.20074931, 143130.7674358}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << ", P = " << c.P);
+        EXPECT_NEAR(Cp_pureNaCl(c.T, c.P), c.cp, kIndependentEvaluation * c.cp);
+        EXPECT_NEAR(Enthalpy_pureNaCl(c.T, c.P), c.h, kIndependentEvaluation * std::fabs(c.h));
+    }
 }
 
 TEST(HaliteHeatCapacityAndEnthalpy, HaveNoValueForNonPositiveInput)

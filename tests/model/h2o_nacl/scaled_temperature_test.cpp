@@ -30,6 +30,27 @@ TEST(ScaledTemperatures, MatchTheirCheckValues)
     EXPECT_NEAR(Temperature_Enthalpy(373.15, 1.0, 0.05)[ScaledEnthalpySlot::Temperature] - 373.15, -9.0, 0.5);
 }
 
+// At x = 0 every coefficient cancels, so only salty states test them. The scalings evaluated
+// independently from the coefficients of Driesner (2007), up to 5000 bar and x = 1, printed to
+// 13 digits: 1e-12 relative covers the printing and rounding; a changed digit in any coefficient
+// moves a value by far more.
+TEST(ScaledTemperatures, MatchTheirCorrelationsUpToHighPressureAndPureNaCl)
+{
+    struct Case { double T, P, x, Tv, Th, dThdT; };  // K, MPa, mole fraction, K, K, 1
+    constexpr Case kCases[] = {{773.15, 200.0, 0.2, 700.848813135, 615.5550930295, 0.615595792459},
+                               {473.15, 400.0, 1.0, 1088.874611511, 449.848448, 0.31051984},
+                               {1073.15, 50.0, 0.5, 688.4291272298, 646.4863206463, 0.4249726562767},
+                               {373.15, 500.0, 0.02, 399.0684673538, 377.6956087196, 0.9260062269963}};
+    constexpr double kIndependentEvaluation = 1e-12;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << ", P = " << c.P << ", x = " << c.x);
+        EXPECT_NEAR(Temperature_Modified(c.T, c.P, c.x), c.Tv, kIndependentEvaluation * c.Tv);
+        const auto th = Temperature_Enthalpy(c.T, c.P, c.x);
+        EXPECT_NEAR(th[ScaledEnthalpySlot::Temperature], c.Th, kIndependentEvaluation * c.Th);
+        EXPECT_NEAR(th[ScaledEnthalpySlot::Derivative], c.dThdT, kIndependentEvaluation * c.dThdT);
+    }
+}
+
 TEST(ScaledTemperatures, VolumeScalingHasNoValueWithoutPositiveTemperatureAndPressure)
 {
     EXPECT_EQ(Temperature_Modified(573.15, 0.0, 0.1), 0.0);
