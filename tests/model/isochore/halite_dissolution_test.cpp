@@ -80,6 +80,23 @@ TEST(LiquidusHomogenization, LiesOnTheLiquidusAndOnTheIsochoreOfTheInclusion)
     }
 }
 
+// An inclusion with the liquid volume of the 600 MPa end of its isopleth homogenizes there: the
+// outer search stops at once on that end, which it evaluated first, and reports that end's own
+// temperature and pressure, not those of the SLV end evaluated after it. No volume correction
+// applies at 600 MPa, so the liquidus search at T_hp lands on 600 MPa to its own tolerance.
+TEST(LiquidusHomogenization, InclusionAtTheHighPressureEndVolumeHomogenizesThere)
+{
+    const double x = 0.12;
+    const double Thp = Halite_Liquidus_Temperature(600.0, x);
+    ASSERT_GT(Thp, 0.0);
+    const double Vhp =
+        MixtureMolarVolume(Thp, 600.0, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
+    const HomogenizationPoint h = Homogenization_Liquidus_Correction(x, Vhp, 0.0, 0);
+    EXPECT_EQ(h[HomogenizationSlot::Volume], Vhp);
+    EXPECT_NEAR(h[HomogenizationSlot::Temperature], Thp, 1e-6 * Thp);
+    EXPECT_NEAR(h[HomogenizationSlot::Pressure], 600.0, 1e-6 * 600.0);
+}
+
 // An inclusion denser than the liquid at 600 MPa cannot homogenize on the isopleth: with strict 1
 // the search refuses, otherwise it closes in on the high-pressure end.
 TEST(LiquidusHomogenization, OutsideTheIsoplethRefusesOnlyWhenStrict)

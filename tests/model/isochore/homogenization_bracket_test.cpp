@@ -83,12 +83,19 @@ TEST(DewBracket, TakesTheLastRuleThatHolds)
         VolumeBracket expected;
     };
     const Case cases[] = {
+        {"at V1 no rule holds", &kDewWithSlv, 50, {0, 0, 0, 0, 0}},
+        {"at V7 rules 1 and 8 hold: rule 8", &kDewWithSlv, 55, {50, 55, 650, 1473.15, 8}},
         {"at V10 rule 1 holds, rule 2 does not", &kDewWithSlv, 60, {50, 60, 650, 652, 1}},
         {"between the isopleth ends, larger volume first", &kDewWithSlv, 80, {100, 60, 640, 652, 2}},
+        {"at V11 rule 2 holds, rule 3 does not", &kDewWithSlv, 100, {100, 60, 640, 652, 2}},
         {"between the isopleth minimum and the SLV", &kDewWithSlv, 150, {100, 200, 640, 700, 3}},
+        {"at V4 rule 3 holds", &kDewWithSlv, 200, {100, 200, 640, 700, 3}},
+        {"at V5 rule 6 does not hold", &kDewWithSlv, 300, {0, 0, 0, 0, 0}},
         {"at V12 rule 6 holds, rules 4, 5, 7 do not", &kDewWithSlv, 400, {300, 400, 800, 1100, 6}},
         {"above V12 below V8: rule 7", &kDewWithSlv, 450, {1000, 400, 1000, 1100, 7}},
+        {"at V8 rules 7 and 9 hold: rule 9", &kDewWithSlv, 500, {1000, 500, 1000, 1473.15, 9}},
         {"rules 7 and 9 hold: rule 9", &kDewWithSlv, 600, {1000, 500, 1000, 1473.15, 9}},
+        {"at V6 rules 7 and 9 do not hold", &kDewWithSlv, 1000, {0, 0, 0, 0, 0}},
         {"no rule holds", &kDewWithSlv, 2000, {0, 0, 0, 0, 0}},
         {"rules 1, 5 and 8 hold: rule 8", &kDewWithoutSlv, 52, {50, 55, 650, 1473.15, 8}},
         {"rules 4 and 5 hold: rule 5", &kDewWithoutSlv, 200, {50, 400, 650, 1100, 5}},
@@ -141,6 +148,8 @@ TEST(VapourusBracket, TakesTheLastRuleThatHolds)
         {"rules 2 and 4 hold: rule 4", &allFour, 3500, {3000, 1e8, 274.16, 800, 2}},
         {"above the upper SLV point: rule 2", &upperSlvOnly, 2700, {2500, 1e8, 274.16, 1050, 3}},
         {"above V5 without V6 or V9: no rule", &slvPair, 2500, {0, 0, 0, 0, 0}},
+        {"at V5 rule 1 does not hold", &slvPair, 2000, {0, 0, 0, 0, 0}},
+        {"at V6 rule 2 does not hold", &upperSlvOnly, 2500, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -82,6 +82,25 @@ TEST(BubbleHomogenization, InclusionAtTheCriticalVolumeHomogenizesAtTheCriticalT
     }
 }
 
+// At the volume of its lowest liquid point (here the SLV liquid point of a brine without a critical
+// point below 1473.15 K) an inclusion homogenizes there, at the lower end of the bubble-point
+// bracket: the outer search stops at once on the end it evaluated first, and the temperature and
+// pressure reported belong to that volume, not to the upper end at 1473.15 K evaluated after it.
+// The bubble pressure at T3 is found to at least 6e-7 relative, which moves the liquid volume, and so Th and
+// Ph, by far less than 1e-6 relative.
+TEST(BubbleHomogenization, InclusionAtTheLowestLiquidVolumeHomogenizesAtTheLowestLiquidPoint)
+{
+    const double x = 0.15;
+    const LimitTable limits = Volume_Limits(x);
+    const LimitPoint lowest = limitPoint(limits, LimitColumn::LowestLiquid);
+    ASSERT_GT(lowest.V, 0.0);
+    ASSERT_EQ(limitPoint(limits, LimitColumn::Critical).T, 0.0);
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, lowest.V, limits, 0.0, 0);
+    EXPECT_EQ(h[HomogenizationSlot::Volume], lowest.V);
+    EXPECT_NEAR(h[HomogenizationSlot::Temperature], lowest.T, 1e-6 * lowest.T);
+    EXPECT_NEAR(h[HomogenizationSlot::Pressure], lowest.P, 1e-6 * lowest.P);
+}
+
 // The homogenization point lies on the phase boundary (the forward correlations return the bulk
 // composition and the inclusion's volume there), the one-fluid isochore of the inclusion passes
 // through it, and with a quartz host the volume at homogenization is the reference volume scaled

@@ -187,6 +187,62 @@ TEST(IsochoreCorrection, FindsTheLowPressureOfADiluteVapour)
     }
 }
 
+// A first search that ends below 1.6 MPa after more than 30 passes has crept to the lower end of
+// its bracket, here 1 MPa above the inclusion's pressure: the pressure is searched again between
+// one tenth and ten times the ideal-gas pressure 8.31441 T/V, and the point found lies below P_lo.
+TEST(IsochoreCorrection, SearchesADiluteVapourAgainAroundItsIdealGasPressure)
+{
+    struct Case { double T, V; };
+    constexpr Case kCases[] = {{473.15, 20000.0}, {873.15, 200000.0}};
+    constexpr double x = 0.001, P_lo = 1.0;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, V = " << c.V);
+        const auto first = Pressure_H2O_NaCl(c.T, c.V, x, P_lo, 1000.0);
+        ASSERT_LT(first[0], 1.6);
+        ASSERT_GT(first[1], 30.0);
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, c.T, x, c.V, P_lo, 0.0);
+        const double ideal = 8.31441 * c.T / c.V;
+        EXPECT_LT(p[Pressure], ideal);
+        EXPECT_GT(p[Pressure], 0.95 * ideal);  // second virial term of steam: a few percent here
+        const double Vm = MixtureMolarVolume(c.T, p[Pressure], x, FluidPhase::Vapour, Eq17Test::PressureTest).volume;
+        EXPECT_NEAR(Vm, c.V, 1e-5 * c.V);  // search tolerance 6e-7 P, compressibility near 1/P
+        EXPECT_EQ(p[VapourX], x);
+        EXPECT_EQ(p[VapourFraction], 1.0);
+    }
+}
+
+// A liquid + halite Brent root whose liquid fraction lies outside [0, 1] is replaced by the secant
+// search's result over the same bracket, also when the secant search finds nothing: the Brent
+// points below would be accepted on their own (0 < P < 1000 MPa).
+TEST(IsochoreCorrection, ReplacesALiquidHaliteRootOutsideThePhaseRangeByTheSecantResult)
+{
+    struct Case { double T, x, V; };
+    constexpr Case kCases[] = {{873.15, 0.1, 28.0}, {473.15, 0.2, 28.0}};
+    constexpr double P_lo = 1.0, P_hi = 1000.0;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x << ", V = " << c.V);
+        const TwoPhaseIsochorePoint brent = Sub_IsochoreSL_Brent(c.x, c.V, c.T, P_lo, P_hi, 0);
+        ASSERT_TRUE(brent[TwoPhaseSlot::FirstFraction] < 0.0 || brent[TwoPhaseSlot::FirstFraction] > 1.0);
+        ASSERT_GT(brent[TwoPhaseSlot::Pressure], 0.0);
+        ASSERT_LT(brent[TwoPhaseSlot::Pressure], P_hi);
+        const TwoPhaseIsochorePoint secant = Sub_IsochoreSL_Sectant(c.x, c.V, c.T, P_lo, P_hi);
+        ASSERT_NE(secant[TwoPhaseSlot::Pressure], brent[TwoPhaseSlot::Pressure]);
+
+        IsochorePoint expected{};
+        const double P = secant[TwoPhaseSlot::Pressure];
+        if (P > 0.0 && P < P_hi) {
+            expected[Pressure] = P;
+            expected[LiquidX] = secant[TwoPhaseSlot::FirstX];
+            expected[LiquidVolume] = secant[TwoPhaseSlot::FirstVolume];
+            expected[LiquidFraction] = secant[TwoPhaseSlot::FirstFraction];
+            expected[HaliteVolume] = secant[TwoPhaseSlot::SecondVolume];
+            expected[HaliteFraction] = 1.0 - secant[TwoPhaseSlot::FirstFraction];
+            expected[HostQuartzPhase] = QuartzVolume(c.T, P)[QuartzSlot::Phase];
+        }
+        EXPECT_EQ(Isochore_Correction(IsochoreAssemblage::LiquidHalite, c.T, c.x, c.V, P_lo, 0.0), expected);
+    }
+}
+
 // The quartz host expands on heating: with the host's volume at room conditions as reference, the
 // inclusion's molar volume at T is V_ref times the ratio of quartz volumes at (T, P) and at the
 // reference, and the point's own slots must add up to that corrected volume.

@@ -116,3 +116,30 @@ TEST(VolumeLimits, SlvVapourPointsHaveTheBulkCompositionInTheirVapour)
     EXPECT_EQ(V(none, LimitColumn::SlvVapour0), 0.0);
     EXPECT_EQ(T(none, LimitColumn::SlvVapour0), 0.0);
 }
+
+// The lowest liquid point takes the liquid-volume corrections (at x = 0.7 the SLV liquid point lies
+// above 873.15 K below 39.01474 MPa, where Eq. 18 replaces the water volume); the bubble point at
+// 1473.15 K keeps the uncorrected liquid-branch volume (at x = 0.9 Eq. 18 would halve it).
+TEST(VolumeLimits, CorrectsTheLiquidVolumeOfTheLowestLiquidPointOnly)
+{
+    const MixtureVolumeVariant uncorrected{.liquidCorrections = false};
+    {
+        const double x = 0.7;
+        const LimitPoint lowest = limitPoint(Volume_Limits(x), LimitColumn::LowestLiquid);
+        ASSERT_GT(lowest.T, 873.15);
+        ASSERT_LT(lowest.P, 39.01474);
+        const double corrected =
+            MixtureMolarVolume(lowest.T, lowest.P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
+        EXPECT_EQ(lowest.V, corrected);
+        EXPECT_NE(lowest.V, MixtureMolarVolume(lowest.T, lowest.P, x, FluidPhase::Liquid, uncorrected).volume);
+    }
+    {
+        const double x = 0.9;
+        const LimitPoint bubble = limitPoint(Volume_Limits(x), LimitColumn::BubbleAt1473);
+        ASSERT_GT(bubble.P, 0.0);
+        ASSERT_LT(bubble.P, 39.01474);
+        EXPECT_EQ(bubble.V, MixtureMolarVolume(bubble.T, bubble.P, x, FluidPhase::Liquid, uncorrected).volume);
+        EXPECT_GT(bubble.V,
+                  1.5 * MixtureMolarVolume(bubble.T, bubble.P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume);
+    }
+}
