@@ -33,13 +33,6 @@ static_assert(kTwentyFiveBelow == kIcePoint - 25.0 && kTwentyFiveBelow < 248.15)
 constexpr double kSearchEps = 3e-05;
 constexpr double kSearchTol = 1e-06;
 
-// Where the bracket ends give the same sign, the search may settle on an extremum of the salinity
-// curve, far from any root (the hydrohalite line of Quellmar peaks near 27.81 % at +30.6 degrees
-// Celsius, inside its bracket). The point then counts only where the salinity there equals W1 to
-// within 0.005 mass percent, half a unit of the second decimal to which salinities are given; a true
-// root located to the search's tolerance lies well inside that (about 0.0006 % at most on that line).
-constexpr double kSalinityTolerance = 0.005;
-
 // Potter et al. (1978): ice, H2O-NaCl.
 double potterForm(double W1)
 {
@@ -65,6 +58,18 @@ double bodnarCubic(double W1)
     return kIcePoint - theta;
 }
 
+// Whether the residual salinity(T) - W1 meets the search's tolerance at T: it is 0 there, or it changes
+// sign within the convergence tolerance 2 EPS |T| + TOL/2 on either side of T, as it does around the
+// point of a search that converged on a bracketed root.
+template <class Salinity>
+bool rootWithinTolerance(Salinity&& salinity, double W1, double T)
+{
+    const double tol1 = 2.0 * kSearchEps * std::fabs(T) + 0.5 * kSearchTol;
+    const double below = salinity(T - tol1) - W1;
+    const double above = salinity(T + tol1) - W1;
+    return salinity(T) - W1 == 0.0 || (below <= 0.0 && above >= 0.0) || (below >= 0.0 && above <= 0.0);
+}
+
 // Temperature in (lo, hi) at which salinity(T) = W1, or 0.
 template <class Salinity>
 double searchTemperature(Salinity&& salinity, double W1, double lo, double hi, int strict)
@@ -82,8 +87,11 @@ double searchTemperature(Salinity&& salinity, double W1, double lo, double hi, i
     if (!result.found) return 0.0;
     const double T = result.root;
     if (!(lo < T && T < hi)) return 0.0;  // a root on a bracket end or beyond it does not count
+    // Where the bracket ends give the same sign, the search may settle on an extremum of the salinity
+    // curve, far from any root (the hydrohalite line of Quellmar peaks near 27.81 % at +30.6 degrees
+    // Celsius, inside its bracket); its point then counts only where it is a root to the search's tolerance.
     const bool endsAgree = (atLo > 0.0 && atHi > 0.0) || (atLo < 0.0 && atHi < 0.0);
-    if (endsAgree && !(std::fabs(salinity(T) - W1) <= kSalinityTolerance)) return 0.0;
+    if (endsAgree && !rootWithinTolerance(salinity, W1, T)) return 0.0;
     return T;
 }
 

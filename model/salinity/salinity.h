@@ -58,6 +58,6 @@ double Mass_Quellmar2012(int type, double T, double f);
 // result: an equation without a form for the phase, a salinity that is not positive, a search that
 // fails or ends on or outside its bracket. strict == 1 requires a change of sign between the bracket
 // ends; otherwise a bracket without one still gives the point the search converges on, but only where
-// the salinity there matches W1 to within the search's tolerance. The closed forms fall to 0 K and
+// a root lies within the search's tolerance of that point. The closed forms fall to 0 K and
 // below at very high salinities and return such values unchanged.
 double Freezing_Point_Depression(int eq, int phase, double W1, double W2, int strict);

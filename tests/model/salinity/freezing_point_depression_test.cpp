@@ -159,6 +159,67 @@ TEST(DissolutionTemperature, SearchesOverTheBracketOfEachEquation)
     EXPECT_GT(Freezing_Point_Depression(Naden96, kIce, 40.0, 0.0, 1), 273.15 - 50.0);
 }
 
+// Each search finds a root half a kelvin inside either end of its bracket and none half a kelvin outside,
+// with strict 1 and 0 alike (outside, the bracket ends give the same sign). The salinity is the equation's
+// own value at the chosen temperature for pure NaCl. Upper ends that cannot be told apart this way are left
+// out: Oakes et al. (1990) are 0 from 273.15 K up, and Quellmar's line has a second root below its peak.
+struct BracketEnd {
+    const char* name;
+    int eq, phase;
+    double (*mass)(double T);
+    double T;
+    bool inside;
+};
+constexpr double kLow50 = 273.15 - 50.0, kLow25 = 273.15 - 25.0;
+double sterner(double T) { return Mass_Sterner88(kHydrohalite, T, 1.0); }
+double oakes(double T) { return Mass_Oakes90(T, 1.0); }
+double nadenIce(double T) { return Mass_Naden96(kIce, T, 1.0); }
+double nadenHydrohalite(double T) { return Mass_Naden96(kHydrohalite, T, 1.0); }
+double steeleIce(double T) { return Mass_Steele2011(kIce, T, 1.0); }
+double steeleHydrohalite(double T) { return Mass_Steele2011(kHydrohalite, T, 1.0); }
+double quellmar(double T) { return Mass_Quellmar2012(kHydrohalite, T, 1.0); }
+const BracketEnd kBracketEnds[] = {
+    {"Sterner hydrohalite", 2, kHydrohalite, sterner, kLow50 + 0.5, true},
+    {"Sterner hydrohalite", 2, kHydrohalite, sterner, kLow50 - 0.5, false},
+    {"Sterner hydrohalite", 2, kHydrohalite, sterner, 323.15 - 0.5, true},
+    {"Sterner hydrohalite", 2, kHydrohalite, sterner, 323.15 + 0.5, false},
+    {"Oakes ice", 3, kIce, oakes, kLow25 + 0.5, true},
+    {"Oakes ice", 3, kIce, oakes, kLow25 - 0.5, false},
+    {"Naden ice", 5, kIce, nadenIce, kLow50 + 0.5, true},
+    {"Naden ice", 5, kIce, nadenIce, kLow50 - 0.5, false},
+    {"Naden ice", 5, kIce, nadenIce, 323.15 - 0.5, true},
+    {"Naden ice", 5, kIce, nadenIce, 323.15 + 0.5, false},
+    {"Naden hydrohalite", 5, kHydrohalite, nadenHydrohalite, kLow50 + 0.5, true},
+    {"Naden hydrohalite", 5, kHydrohalite, nadenHydrohalite, kLow50 - 0.5, false},
+    {"Naden hydrohalite", 5, kHydrohalite, nadenHydrohalite, 323.15 - 0.5, true},
+    {"Naden hydrohalite", 5, kHydrohalite, nadenHydrohalite, 323.15 + 0.5, false},
+    {"Steele ice", 6, kIce, steeleIce, kLow50 + 0.5, true},
+    {"Steele ice", 6, kIce, steeleIce, kLow50 - 0.5, false},
+    {"Steele ice", 6, kIce, steeleIce, 273.15 - 0.5, true},
+    {"Steele ice", 6, kIce, steeleIce, 273.15 + 0.5, false},  // the line continued to negative salinity
+    {"Steele hydrohalite", 6, kHydrohalite, steeleHydrohalite, kLow50 + 0.5, true},
+    {"Steele hydrohalite", 6, kHydrohalite, steeleHydrohalite, kLow50 - 0.5, false},
+    {"Steele hydrohalite", 6, kHydrohalite, steeleHydrohalite, 278.15 - 0.5, true},
+    {"Steele hydrohalite", 6, kHydrohalite, steeleHydrohalite, 278.15 + 0.5, false},
+    {"Quellmar hydrohalite", 7, kHydrohalite, quellmar, kLow50 + 0.5, true},
+    {"Quellmar hydrohalite", 7, kHydrohalite, quellmar, kLow50 - 0.5, false},
+};
+
+TEST(DissolutionTemperature, FindsRootsOnlyInsideTheBracketOfEachEquation)
+{
+    for (const auto& c : kBracketEnds) {
+        const double w = c.mass(c.T);
+        for (int strict : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << c.T << " K, strict " << strict);
+            const double T = Freezing_Point_Depression(c.eq, c.phase, w, 0.0, strict);
+            if (c.inside)
+                EXPECT_NEAR(T, c.T, searchWidth(c.T));  // the root lies within the search's final bracket
+            else
+                EXPECT_EQ(T, 0.0);
+        }
+    }
+}
+
 TEST(DissolutionTemperature, RejectsARootOnABracketEnd)
 {
     // The salinity of Quellmar (2012) at the lower bracket end, -50 degrees Celsius as 273.15 - 50 gives it.
@@ -174,7 +235,7 @@ TEST(DissolutionTemperature, RejectsARootOnABracketEnd)
 }
 
 // Without a sign change between the bracket ends the search may settle anywhere; with strict 1 it fails at
-// once, otherwise its point counts only where the salinity there matches to 0.005 %.
+// once, otherwise its point counts only where a root lies within the search's tolerance of it.
 TEST(DissolutionTemperature, StrictSearchNeedsASignChangeBetweenTheBracketEnds)
 {
     using namespace FreezingEquation;
@@ -197,7 +258,24 @@ TEST(DissolutionTemperature, LenientSearchGivesOnlyTrueRoots)
     // Below the peak one of the two roots is found and kept.
     const double T = Freezing_Point_Depression(Quellmar2012, kHydrohalite, 27.5, 0.0, 0);
     ASSERT_GT(T, kIcePoint);
-    EXPECT_NEAR(Mass_Quellmar2012(kHydrohalite, T, 1.0), 27.5, 0.005);
+    const double slope =
+        (Mass_Quellmar2012(kHydrohalite, T + 0.01, 1.0) - Mass_Quellmar2012(kHydrohalite, T - 0.01, 1.0)) / 0.02;
+    EXPECT_NEAR(Mass_Quellmar2012(kHydrohalite, T, 1.0), 27.5, std::fabs(slope) * searchWidth(T));
+    // Just above the peak the search settles on the peak with a residual of a few thousandths of a percent, yet
+    // no temperature gives the salinity; just below it the two roots lie about half a kelvin either side of the
+    // peak. Peak of the line: X = 90.1208 - 0.04803 t + 0.000784 t^2 is least at t = 0.04803 / 0.001568, with
+    // 90.1208 - 0.04803^2 / 0.003136 mole percent water.
+    const double xPeak = 90.1208 - 0.04803 * 0.04803 / 0.003136;
+    const double wPeak = 100.0 * (100.0 - xPeak) * 58.443 / (xPeak * 18.015 + (100.0 - xPeak) * 58.443);
+    ASSERT_NEAR(wPeak, 27.811, 0.001);
+    for (double above : {0.001, 0.003, 0.0049}) {
+        SCOPED_TRACE(testing::Message() << above << " % above the peak");
+        EXPECT_EQ(Freezing_Point_Depression(Quellmar2012, kHydrohalite, wPeak + above, 0.0, 0), 0.0);
+    }
+    const double nearPeak = Freezing_Point_Depression(Quellmar2012, kHydrohalite, wPeak - 0.0005, 0.0, 0);
+    ASSERT_GT(nearPeak, kIcePoint);
+    // The line is flat there: a root is located to the search width times a slope below 0.01 % per kelvin.
+    EXPECT_NEAR(Mass_Quellmar2012(kHydrohalite, nearPeak, 1.0), wPeak - 0.0005, 0.01 * searchWidth(nearPeak));
     // Beyond the ends of a monotonic line the search leaves the bracket: no result.
     EXPECT_EQ(Freezing_Point_Depression(Sterner88, kHydrohalite, 50.0, 0.0, 0), 0.0);
     EXPECT_EQ(Freezing_Point_Depression(Sterner88, kHydrohalite, 10.0, 0.0, 0), 0.0);

@@ -224,6 +224,16 @@ TEST(TernaryEquations, SteeleHydrohaliteUsesItsOwnMolarMasses)
                      - 0.005219129 - 3.178747e-06 * tau * tau - 1.408898e-07 * tau * tau * tau + 0.0010353807 * tau;
     const double expected = 100.0 * 58.44277 * X / (58.44277 * X + 18.01528 * (1.0 - X));
     EXPECT_NEAR(Mass_Steele2011(DissolvingPhase::Hydrohalite, kIcePoint, 1.0), expected, 1e-11);
+
+    // Equal masses of NaCl and CaCl2 (f = 0.5): the mole fraction y of NaCl among the salts and the mass of the
+    // CaCl2 share both take 110.984 g/mol. Different grouping of the same arithmetic: rounding only.
+    const double y = (0.5 / 58.44277) / (0.5 / 58.44277 + 0.5 / 110.984);
+    const double Xy = 0.06039097042 - 2.9678e-05 * tau + 7.0463278e-06 * tau * tau + 0.001237133 / y
+                      - 0.001290978 * y * y - 0.005219129 * y * y * y - 3.178747e-06 * y * tau * tau
+                      - 1.408898e-07 * y * tau * tau * tau + 0.0010353807 * y * y * tau;
+    const double salts = Xy * (58.44277 * y + 110.984 * (1.0 - y));
+    EXPECT_NEAR(Mass_Steele2011(DissolvingPhase::Hydrohalite, kIcePoint, 0.5),
+                100.0 * salts / (salts + 18.01528 * (1.0 - Xy)), 1e-11);
 }
 
 TEST(TernaryEquations, OakesReducesToNaClForFractionOne)
