@@ -1,11 +1,14 @@
 #include "app/kit/globals.h"
 #include "app/kit/menu_bar.h"
 #include "app/shell/app.h"
+#include "app/shell/start_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +36,33 @@ TEST(MenuBar, HoldsFileQuitAndTheEditItems)
     EXPECT_EQ(captions, (QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All"}));
     EXPECT_EQ(bar.EditPaste->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
     EXPECT_TRUE(bar.EditClear->shortcut().isEmpty());
+}
+
+TEST(StartUp, ShowsTheStartWindowAloneWithTheFileAndEditMenus)
+{
+    MakeDefaultView();
+    QList<QWidget*> open;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && dynamic_cast<kit::Window*>(window)) open.append(window);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_NE(dynamic_cast<Start*>(open[0]), nullptr);
+    const auto* bar = open[0]->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList menus;
+    for (const QAction* menu : bar->actions()) menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit"}));
+    open[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(MenuBar, FileQuitEndsTheEventLoop)
+{
+    QTimer stuck;  // ends a loop that Quit failed to end, and goes with this test
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    QTimer::singleShot(0, MenuBar1::instance().FileQuit, &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(SharedValues, StartAtTheirDefaults)

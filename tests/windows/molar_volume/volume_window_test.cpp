@@ -444,4 +444,18 @@ TEST_F(VolumeWindowTest, SwitchingTheUnitRelabelsTheTemperatureAndEmptiesTheResu
     EXPECT_EQ(control<QLineEdit>("dataEntryT").text(), "25");
 }
 
+TEST_F(VolumeWindowTest, AUnitHandlerChangesNothingWhileItsOwnButtonIsOff)
+{
+    control<QRadioButton>("Celsius").click();
+    calculateAt("25", "0.1", "0.2");
+    ASSERT_EQ(shown("Stability"), "solid and liquid");
+    QMap<QString, QString> before;
+    for (const char* name : kOutputs) before[name] = shown(name);
+
+    window.Kelvin_Action();
+    EXPECT_EQ(shown("StaticText8"), "\u00B0Celsius");
+    for (const char* name : kOutputs) EXPECT_EQ(shown(name), before.value(name)) << name;
+    EXPECT_TRUE(control<QRadioButton>("Celsius").isChecked());
+}
+
 }  // namespace
