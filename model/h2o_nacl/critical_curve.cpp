@@ -91,6 +91,5 @@ std::array<double, 2> Critical_Temperature(int sel, double value)
     };
     const RootSearchResult r =
         Root_Brent(residual, lo, hi, kCriticalSearchEps, kCriticalSearchTol, SignChange::Required);
-    if (!r.found) return {};
-    return {r.root, static_cast<double>(r.passes)};
+    return r.rootAndPasses();
 }

@@ -85,8 +85,7 @@ std::array<double, 2> Halite_Liquidus_Pressure(double T, double x, double P_lo, 
     const auto residual = [&](double P) { return Halite_Liquidus_CompLiq(T, P) - x; };
     const RootSearchResult r =
         Root_Brent(residual, P_lo, P_hi, kLiquidusPressureEps, kLiquidusPressureTol, signChangeFor(strict));
-    if (!r.found) return {};
-    return {r.root, static_cast<double>(r.passes)};
+    return r.rootAndPasses();
 }
 
 double Liquidus_Minimum(int sel, double x)

@@ -175,8 +175,7 @@ std::array<double, 2> searchLimb(int mode, double x, double A, double lo, double
         // No quantity to vary: the limb is evaluated at T = P = 0, where it has no composition.
         return Root_Brent([&](double) { return -x; }, lo, hi, tolerances.eps, tolerances.tol, signChangeFor(strict));
     }();
-    if (!r.found) return {0.0, 0.0};
-    return {r.root, static_cast<double>(r.passes)};
+    return r.rootAndPasses();
 }
 
 }  // namespace

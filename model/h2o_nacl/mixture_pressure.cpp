@@ -50,6 +50,5 @@ std::array<double, 2> Pressure_H2O_NaCl(double T, double V, double x, double P_l
 
     // No sign test: callers check the pressure and retry in another interval when it is no root.
     const RootSearchResult r = Root_Brent(residual, P_lo, P_hi, 3e-7, 1e-8, SignChange::NotTested);
-    if (!r.found) return {0.0, 0.0};
-    return {r.root, static_cast<double>(r.passes)};
+    return r.rootAndPasses();
 }

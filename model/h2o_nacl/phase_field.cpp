@@ -169,8 +169,7 @@ int Field_Definition(double T, double P, double x)
     // liquid from the SLV pressure at T upward. The SLV pressure at tLs is higher than that at T
     // up to the pressure maximum of the curve, and taking it as the floor would leave the states
     // between the two pressures with no phases of their own (reported as vapour).
-    const double haliteSaturatedFloor =
-        T > kWaterTriplePointTemperature && T < tLs ? std::min(SLV_Pressure(T), PLs) : PLs;
+    const double haliteSaturatedFloor = T < tLs ? std::min(SLV_Pressure(T), PLs) : PLs;
     if (Tliq > tLs && tLs > 0.0) {
         if (P < Pslv) {
             field = VapourSolidField;

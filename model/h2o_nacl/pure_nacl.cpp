@@ -141,8 +141,7 @@ std::array<double, 2> Temperature_pureNaCl_Field(int phase, double V, double P, 
     const auto residual = [&](double T) { return V - Volume_pureNaCl(phase, T, P); };
     const RootSearchResult r =
         Root_Brent(residual, T_lo, T_hi, kVolumeSearchEps, kVolumeSearchTol, signChangeFor(strict));
-    if (!r.found) return {};
-    return {r.root, static_cast<double>(r.passes)};
+    return r.rootAndPasses();
 }
 
 std::array<double, 2> Pressure_pureNaCl_Field(int phase, double V, double T, double P_lo, double P_hi, int strict)
@@ -150,8 +149,7 @@ std::array<double, 2> Pressure_pureNaCl_Field(int phase, double V, double T, dou
     const auto residual = [&](double P) { return V - Volume_pureNaCl(phase, T, P); };
     const RootSearchResult r =
         Root_Brent(residual, P_lo, P_hi, kVolumeSearchEps, kVolumeSearchTol, signChangeFor(strict));
-    if (!r.found) return {};
-    return {r.root, static_cast<double>(r.passes)};
+    return r.rootAndPasses();
 }
 
 std::array<double, 3> TemperatureV_pureNaCl(int type, double V, double T_lo, double T_hi, int strict)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 // Whether a bracketing search demands a change of sign between its bracket ends.
@@ -21,6 +22,13 @@ struct RootSearchResult {
     bool found = false;
     double root = 0.0;
     int passes = 0;
+
+    // The two-slot result of most owners: [root, pass count], or zeros when nothing was found.
+    std::array<double, 2> rootAndPasses() const
+    {
+        if (!found) return {0.0, 0.0};
+        return {root, static_cast<double>(passes)};
+    }
 };
 
 inline constexpr int kBrentPassLimit = 200;

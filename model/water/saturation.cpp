@@ -90,6 +90,5 @@ std::array<double, 2> SaturationT(int sel, double value)
                                 kSearchHigh, kEps, kTol, SignChange::Required);
         }
     }
-    if (!result.found) return {0.0, 0.0};
-    return {result.root, static_cast<double>(result.passes)};
+    return result.rootAndPasses();
 }

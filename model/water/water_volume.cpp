@@ -48,8 +48,7 @@ bool isUnstable(double T, double V1, double V2) { return (Haar_Pressure(T, V2) -
 std::array<double, 2> Haar_Volume_Brent(double T, double P, double V_lo, double V_hi, int strict)
 {
     const RootSearchResult result = Root_Brent(PressureResidual{T, P}, V_lo, V_hi, kEps, kTol, signChangeFor(strict));
-    if (!result.found) return {0.0, 0.0};
-    return {result.root, static_cast<double>(result.passes)};
+    return result.rootAndPasses();
 }
 
 std::array<double, 2> Haar_Volume_Sectant(double T, double P, double V1, double V2)
