@@ -4,7 +4,14 @@
 #include "windows/isochore/isochore_window.h"
 
 #include "model/water/water.h"
+#include "windows/isochore/isochore_export.h"
+#include "windows/isochore/isochore_table.h"
 #include "windows/references/definitions_t_window.h"
+
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +147,37 @@ const QString kUnitCelsius = QStringLiteral("\u00B0Celsius");
 const QString kKelvin = QStringLiteral("Kelvin");
 const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 
+// The limits of the isochore range: above the lowest temperature of the SLV curve, 273.25 K.
+constexpr double kLowestLimit = 273.25;  // K
+// The quartz reference: a homogenization point inside the range of the correlations, or an SLV
+// intersection on the SLV curve below the triple point of NaCl.
+constexpr double kLowestHomogenization = 273.16, kHighestHomogenization = 2273.15;  // K
+constexpr double kHighestSlvTemperature = 1073.85;                                 // K
+
+const QString kNoConversion = QStringLiteral("no conv.");
+
+// The homogenization point and SLV intersections kept by the classification steps.
+IsochorePathBounds keptPathBounds()
+{
+    IsochorePathBounds bounds;
+    bounds.Th = Globals::Homogenizations[0][0];
+    bounds.Ph = Globals::Homogenizations[0][1];
+    for (int k = 0; k < 5; ++k) {
+        bounds.T[k] = Globals::Intersections[k][0];
+        bounds.P[k] = Globals::Intersections[k][1];
+    }
+    return bounds;
+}
+
+// The busy cursor for the length of a long calculation.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 }  // namespace
 
 IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260, 610}, kControls)
@@ -149,6 +187,8 @@ IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260
     onTextChange("lowerT", &IsochoreWindow::temperatureRange_TextChange);
     onTextChange("upperT", &IsochoreWindow::temperatureRange_TextChange);
     onTextChange("interval", &IsochoreWindow::temperatureRange_TextChange);
+    onAction("calculate", &IsochoreWindow::calculate_Action);
+    onAction("Export", &IsochoreWindow::Export_Action);
     onAction("Kelvin", &IsochoreWindow::Kelvin_Action);
     onAction("Celsius", &IsochoreWindow::Celsius_Action);
     onAction("RadioButtonNo", &IsochoreWindow::correction_Action);
@@ -202,6 +242,104 @@ void IsochoreWindow::showDensity(double x, double V)
 {
     const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
     setText("density", V > 0.0 && x >= 0.0 ? kit::formatNumber(M / V) : QString());
+}
+
+// ---- Isochore table and export ----
+
+// Every check is made and its message written before the run stops; the messages of the checks
+// join one after the other. A stopped run changes nothing else. The limits are degrees Celsius,
+// whatever the unit of the classification temperatures.
+void IsochoreWindow::calculate_Action()
+{
+    setText("warning", QString());
+    bool stop = false;
+    const auto refuse = [this, &stop](const QString& message) {
+        setText("warning", text("warning") + message);
+        stop = true;
+    };
+    const std::int64_t code = Globals::Isoc_global;
+    if (code == -10) refuse(QStringLiteral(" Error: define homogenization temperature and SLV intersection first."));
+
+    const double x = kit::readNumber(text("dataEntryX"));
+    const double V = kit::readNumber(text("dataEntryV"));
+    if (x <= 0.0 || x >= 1.0 || V <= 13.0) {
+        setText("warning", QStringLiteral("Error: put valid numbers for composition and molar volume. "));
+        stop = true;
+    }
+    const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
+    const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
+    const double delta = kit::readNumber(text("interval"));
+    const bool rangeValid = L > kLowestLimit && U > kLowestLimit && delta > 0.0;
+    if (!rangeValid) refuse(QStringLiteral("Error: put valid numbers for the temperature limits. "));
+
+    const IsochorePathBounds bounds = keptPathBounds();
+    const QString noHomogenization = QStringLiteral(" Error: define homogenization temperature first.");
+    double Vq = 0.0;
+    bool homogenizationRefused = false;
+    if (isOn("RadioButtonYesHom")) {
+        if (bounds.Th > kLowestHomogenization && bounds.Th < kHighestHomogenization) {
+            Vq = QuartzVolume(bounds.Th, bounds.Ph)[QuartzSlot::Volume];
+        } else {
+            refuse(noHomogenization);
+            homogenizationRefused = true;
+        }
+    } else if (isOn("RadioButtonYesSLV")) {
+        if (bounds.T[0] > kLowestLimit && bounds.T[0] < kHighestSlvTemperature)
+            Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
+        else
+            refuse(QStringLiteral(" Error: define SLV conditions first."));
+    }
+    // A path whose last range begins at the homogenization point needs that point: without it the
+    // one-fluid solver would run inside the two-phase field.
+    if (!homogenizationRefused && IsochoreChainNeedsHomogenization(code) && bounds.Th <= 0.0) refuse(noHomogenization);
+    // Every step is one row of the list; a step that cannot advance the temperature never ends.
+    if (rangeValid && CountTemperatureSteps(L, U, delta) > kMaxTemperatureSteps)
+        refuse(QStringLiteral("Error: more than %1 temperature steps. ").arg(kMaxTemperatureSteps));
+    if (stop) return;
+
+    std::vector<IsochoreTableRow> table;
+    {
+        const BusyCursor busy;
+        table = IsochoreTable(code, x, V, L, U, delta, Vq, bounds);
+    }
+    auto& rows = control<kit::ListBox>("ListBox1");
+    for (const IsochoreTableRow& row : table)
+        rows.addRow({kit::formatNumber(row[0]), row[1] > 0.0 ? kit::formatNumber(row[1]) : kNoConversion});
+    Globals::Exports = std::move(table);
+    tableCurrent_ = true;
+}
+
+// Writes the last isochore table under a header built from the fields and the kept homogenization
+// point and intersections, into the working folder, named after the molar volume. Only a table
+// that belongs to the fields as they stand is written, and the file is written whole or not at all.
+void IsochoreWindow::Export_Action()
+{
+    setText("filename0", QString());
+    IsochoreExportHeader header;
+    header.x = kit::readNumber(text("dataEntryX"));
+    header.V = kit::readNumber(text("dataEntryV"));
+    header.bounds = keptPathBounds();
+    const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
+    const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
+    const double delta = kit::readNumber(text("interval"));
+    if (header.x <= 0.0 || header.V <= 0.0 || L <= kLowestLimit || U <= kLowestLimit || delta <= 0.0) return;
+    if (!tableCurrent_) {
+        setText("warning", QStringLiteral("Error: calculate isochore first"));
+        return;
+    }
+    setText("warning", QString());
+
+    const auto stored = static_cast<int>(Globals::Exports.size());
+    const int steps = std::min(CountTemperatureSteps(L, U, delta), stored);
+    const QByteArray content =
+        IsochoreExportFile(header, std::span<const IsochoreTableRow>(Globals::Exports).first(steps));
+    const QString name = IsochoreExportFileName(header.V);
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        setText("warning", QStringLiteral("Error: file ") + name + QStringLiteral(" could not be written"));
+        return;
+    }
+    setText("filename0", QStringLiteral("data is available in: ") + name);
 }
 
 // ---- Quartz correction, temperature unit, clearing, examples and activation ----
@@ -317,9 +455,11 @@ void IsochoreWindow::emptyRangeAndTable()
     emptyTable();
 }
 
-// Empties the message, the isochore list and the export note.
+// Empties the message, the isochore list and the export note; the stored table no longer belongs
+// to what the window shows.
 void IsochoreWindow::emptyTable()
 {
+    tableCurrent_ = false;
     setText("warning", QString());
     control<kit::ListBox>("ListBox1").removeAllRows();
     setText("filename0", QString());

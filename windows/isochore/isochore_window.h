@@ -15,6 +15,10 @@ private:
     void dataEntryV_TextChange();
     void temperatureRange_TextChange();  // lowerT, upperT and interval
 
+    // The isochore table and its export.
+    void calculate_Action();
+    void Export_Action();
+
     // Quartz correction, temperature unit, clearing, examples and activation.
     void correction_Action();  // RadioButtonNo, RadioButtonYesHom and RadioButtonYesSLV
     void Kelvin_Action();
@@ -32,4 +36,8 @@ private:
     void emptyTable();
     void showTemperatureUnit(bool celsius);
     QString temperatureText(double T) const;  // K, shown in the unit that is on
+
+    // Whether Globals::Exports holds the isochore of the inclusion, range and correction shown:
+    // set by a calculation, cleared by every change that makes the table out of date.
+    bool tableCurrent_ = false;
 };
