@@ -4,6 +4,8 @@
 #include "windows/isochore/isochore_window.h"
 
 #include "model/water/water.h"
+#include "windows/isochore/homogenization_conditions.h"
+#include "windows/isochore/invariant_points.h"
 #include "windows/isochore/isochore_export.h"
 #include "windows/isochore/isochore_table.h"
 #include "windows/references/definitions_t_window.h"
@@ -153,8 +155,27 @@ constexpr double kLowestLimit = 273.25;  // K
 // intersection on the SLV curve below the triple point of NaCl.
 constexpr double kLowestHomogenization = 273.16, kHighestHomogenization = 2273.15;  // K
 constexpr double kHighestSlvTemperature = 1073.85;                                 // K
+constexpr double k1200C = 1473.15;                                                 // K
 
 const QString kNoConversion = QStringLiteral("no conv.");
+const QString kNoValue = QStringLiteral("---");
+const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
+
+// The sentence of each homogenization type, by its value.
+const QString kHomogenizationSentences[] = {
+    QStringLiteral("Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C"),
+    QStringLiteral("Homogenization on the bubble-point curve in the liquid phase"),
+    QStringLiteral("Homogenization on the liquidus (diss.) at temperatures exceeding 0 \u00B0C"),
+    QStringLiteral("Homogenization on the dew-point curve in the vapour phase"),
+    QStringLiteral("Homogenization on the vapourus (subl. curve) in the vapour phase"),
+    QStringLiteral("Homogenization conditions cannot be calculated, exceeding 1200 \u00B0C"),
+};
+
+// A molar volume of the invariant-point panel; a water volume of 0 is no volume.
+QString panelVolume(double V)
+{
+    return V > 0.0 ? kit::formatNumber(V) : kNoVolume;
+}
 
 // The homogenization point and SLV intersections kept by the classification steps.
 IsochorePathBounds keptPathBounds()
@@ -189,6 +210,8 @@ IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260
     onTextChange("interval", &IsochoreWindow::temperatureRange_TextChange);
     onAction("calculate", &IsochoreWindow::calculate_Action);
     onAction("Export", &IsochoreWindow::Export_Action);
+    onAction("homogenization", &IsochoreWindow::homogenization_Action);
+    onAction("limitations", &IsochoreWindow::limitations_Action);
     onAction("Kelvin", &IsochoreWindow::Kelvin_Action);
     onAction("Celsius", &IsochoreWindow::Celsius_Action);
     onAction("RadioButtonNo", &IsochoreWindow::correction_Action);
@@ -340,6 +363,153 @@ void IsochoreWindow::Export_Action()
         return;
     }
     setText("filename0", QStringLiteral("data is available in: ") + name);
+}
+
+// ---- Homogenization conditions ----
+
+// Classifies the inclusion by the way it homogenizes and, for the types that can be calculated,
+// finds its homogenization point. The type is kept also when the solver fails; the point only when
+// it is found. The path code of an earlier SLV intersection step stays: it depends on x, V and the
+// type alone, which a new run with the same x and V cannot change.
+void IsochoreWindow::homogenization_Action()
+{
+    setText("warning", QString());
+    tableCurrent_ = false;
+    Globals::Mode_global = HomogenizationType::NotDetermined;
+    emptyLabels({"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3", "sLV_warning"});
+    hideStrip();
+    const double x = kit::readNumber(text("dataEntryX"));
+    const double V = kit::readNumber(text("dataEntryV"));
+    for (auto& row : Globals::Homogenizations) row.fill(0.0);
+    if (x <= 0.0 || V <= 0.0) {
+        setText("homog", QStringLiteral(" put a valid number for composition and molar volume"));
+        emptyLabels({"ResultTh", "ResultPh", "ResultVh"});
+        return;
+    }
+
+    const LimitTable limits = Volume_Limits(x);
+    const QuartzReferenceVolume Vq = isOn("RadioButtonYesSLV") ? SlvQuartzReference(x, V, limits) : 0.0;
+    const HomogenizationConditions h = Homogenize(x, V, limits, Vq);
+    switch (h.outcome) {
+    case HomogenizationOutcome::SolverFailed:
+        setText("homog", QStringLiteral("Error in homogenization calculation"));
+        break;
+    case HomogenizationOutcome::PressureTooLow:
+        setText("homog", QStringLiteral(" Homogenization pressure below ") + kit::formatNumber(kLowestVapourusPressure) +
+                             QStringLiteral(" MPa"));
+        break;
+    case HomogenizationOutcome::AboveMaxPressure:
+        setText("homog", QStringLiteral("Homogenization exceeds ") + kit::formatNumber(h.Pmax) +
+                             QStringLiteral(" MPa (max. pressure) at liquidus"));
+        break;
+    default: setText("homog", kHomogenizationSentences[h.type]); break;
+    }
+    if (h.outcome == HomogenizationOutcome::Solved) {
+        Globals::Homogenizations[0] = {h.point[0], h.point[1], h.point[2]};
+        setText("ResultTh", temperatureText(h.point[HomogenizationSlot::Temperature]));
+        setText("ResultPh", kit::formatNumber(h.point[HomogenizationSlot::Pressure]));
+        setText("ResultVh", kit::formatNumber(h.point[HomogenizationSlot::Volume]));
+    } else {
+        setText("ResultTh", kNoValue);
+        setText("ResultPh", kNoValue);
+        setText("ResultVh", kit::formatNumber(V));
+    }
+    Globals::Mode_global = h.type;
+}
+
+// ---- Invariant points ----
+
+// The molar volumes of the invariant points of x, which tell the user in which range V lies. They
+// depend on x alone; V must only be positive. An accepted press first empties the three messages,
+// so that no message of an earlier press stands beside the new volumes. Messages give temperatures
+// in degrees Celsius whatever the unit of the window.
+void IsochoreWindow::limitations_Action()
+{
+    const double x = kit::readNumber(text("dataEntryX"));
+    const double V = kit::readNumber(text("dataEntryV"));
+    if (!(x >= 0.0 && V > 0.0)) {
+        emptyLabels({"ResultVc", "ResultV1", "ResultV2", "ResultV3", "ResultV4", "ResultDew1", "ResultDew2",
+                     "warning1200", "warningVslv"});
+        setText("warningVc", QStringLiteral("put valid numbers for x(NaCl) and molar volume"));
+        return;
+    }
+    emptyLabels({"warningVc", "warningVslv", "warning1200"});
+    const QString criticalPoint = QStringLiteral("critical point");
+    if (x > kCriticalFitLimit)
+        setText("warningVc", QStringLiteral("Critical point extrapolation above 1000 \u00B0C, cannot be calculated at "
+                                            "x(NaCl) > 0.3326 (exceeding 2000 \u00B0C and 459 MPa)."));
+
+    // The critical point, or the bubble point at 1200 degrees C where the critical temperature lies
+    // above it.
+    double Tc = 2000.0;
+    if (x < kCriticalCompositionLimit) {
+        setText("correspondVcrit", criticalPoint);
+        const CriticalPointVolume c = CriticalVolume(x);
+        Tc = c.T;
+        if (c.V > 0.0 && c.P > 0.0) {
+            setText("ResultVc", kit::formatNumber(c.V));
+        } else {
+            setText("ResultVc", kNoVolume);
+            setText("warningVc", QStringLiteral("error in critical point calculation"));
+        }
+    }
+    if (Tc > k1200C) {
+        setText("correspondVcrit", QStringLiteral("bubble point at 1200 \u00B0C"));
+        const BubblePointVolume b = BubbleVolumeAt1200C(x);
+        if (b.P > 0.0) {
+            setText("ResultVc", panelVolume(b.V));
+        } else {
+            setText("ResultVc", kNoVolume);
+            setText("warningVc", QStringLiteral("error in  liquid phase calculation"));
+        }
+    }
+
+    setText("correspondVliq",
+            x <= kSlvLiquidAt01C ? QStringLiteral("bubble point at 1 \u00B0C") : QStringLiteral("SLV (liquid)"));
+    setText("ResultV4", panelVolume(LowestLiquidVolume(x)));
+    if (x < kLowestSlvVapour) return;
+
+    // The SLV points whose vapour has composition x.
+    const std::array<SlvVapourPoint, 3> slv = SlvVapourVolumes(x);
+    setText("ResultV1", slv[0].T > 0.0 && slv[0].P > 0.0 ? panelVolume(slv[0].V) : kNoVolume);
+    if (slv[1].T > 0.0) {
+        const auto celsius = [](double T) { return kit::formatNumber(T - kCelsiusZero); };
+        setText("warningVslv", QStringLiteral("Multiple intersections of selected composition and the SLV curve at ") +
+                                   celsius(slv[0].T) + QStringLiteral(", ") + celsius(slv[1].T) +
+                                   QStringLiteral(" and ") + celsius(slv[2].T) + QStringLiteral(" \u00B0C"));
+    }
+    setText("ResultV2", slv[1].T > 0.0 && slv[1].P > 0.0 ? panelVolume(slv[1].V) : kNoVolume);
+    setText("ResultV3", slv[2].T > 0.0 && slv[2].P > 0.0 ? panelVolume(slv[2].V) : kNoVolume);
+
+    // The dew points at 1200 degrees C.
+    const DewPointVolumes dew = DewVolumesAt1200C(x);
+    if (!dew.exist) {
+        setText("ResultDew1", kNoVolume);
+        setText("ResultDew2", kNoVolume);
+        setText("warning1200", QStringLiteral("Homogenization conditions in vapour phase are always below 1200 \u00B0C"));
+        return;
+    }
+    const QString vapourError = QStringLiteral("error in vapour phase calculation");
+    if (dew.lowPressureV > 0.0) {
+        setText("ResultDew2", kit::formatNumber(dew.lowPressureV));
+        setText("warningVslv", QString());
+    } else {
+        setText("ResultDew2", QStringLiteral(" ----"));
+        setText("warningVslv", vapourError);
+    }
+    if (dew.belowCriticalComposition) setText("correspondVcrit", criticalPoint);
+    if (!dew.highPressureSide) {
+        setText("ResultDew1", kNoVolume);
+        setText("warning1200", QStringLiteral("Homogenization conditions of vapour phase can only be calculated at "
+                                              "low pressures above 1200 \u00B0C"));
+    } else if (dew.highPressureV > 0.0) {
+        setText("ResultDew1", kit::formatNumber(dew.highPressureV));
+        setText("warning1200", QStringLiteral("Homogenization conditions in vapour phase cannot be calculated between "
+                                              "these two values, because it exceeds 1200 \u00B0C"));
+    } else {
+        setText("ResultDew1", kNoVolume);
+        setText("warning1200", vapourError);
+    }
 }
 
 // ---- Quartz correction, temperature unit, clearing, examples and activation ----

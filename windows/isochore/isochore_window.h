@@ -19,6 +19,10 @@ private:
     void calculate_Action();
     void Export_Action();
 
+    // Classification of the inclusion and the invariant points of its composition.
+    void homogenization_Action();
+    void limitations_Action();
+
     // Quartz correction, temperature unit, clearing, examples and activation.
     void correction_Action();  // RadioButtonNo, RadioButtonYesHom and RadioButtonYesSLV
     void Kelvin_Action();
