@@ -8,6 +8,8 @@
 #include "windows/isochore/invariant_points.h"
 #include "windows/isochore/isochore_export.h"
 #include "windows/isochore/isochore_table.h"
+#include "windows/isochore/phase_change_strip.h"
+#include "windows/isochore/slv_intersections.h"
 #include "windows/references/definitions_t_window.h"
 
 #include <QGuiApplication>
@@ -171,6 +173,10 @@ const QString kHomogenizationSentences[] = {
     QStringLiteral("Homogenization conditions cannot be calculated, exceeding 1200 \u00B0C"),
 };
 
+// The canvases of the phase-change strip: the pictures, and the arrows after the first three.
+constexpr const char* kStripPictureCanvases[] = {"Canvas1", "Canvas2", "Canvas3", "Canvas7"};
+constexpr const char* kStripArrows[] = {"Canvas4", "Canvas5", "Canvas6"};  // after picture 1, 2, 3
+
 // A molar volume of the invariant-point panel; a water volume of 0 is no volume.
 QString panelVolume(double V)
 {
@@ -211,6 +217,7 @@ IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260
     onAction("calculate", &IsochoreWindow::calculate_Action);
     onAction("Export", &IsochoreWindow::Export_Action);
     onAction("homogenization", &IsochoreWindow::homogenization_Action);
+    onAction("SLV_Inter", &IsochoreWindow::SLV_Inter_Action);
     onAction("limitations", &IsochoreWindow::limitations_Action);
     onAction("Kelvin", &IsochoreWindow::Kelvin_Action);
     onAction("Celsius", &IsochoreWindow::Celsius_Action);
@@ -417,6 +424,78 @@ void IsochoreWindow::homogenization_Action()
     Globals::Mode_global = h.type;
 }
 
+// ---- SLV intersections ----
+
+// Finds where the isochore meets the SLV curve and the path code that the isochore table follows,
+// and shows the phase assemblages of the path as a strip of pictures. The checks write their
+// messages one after the other, the last one standing; a stopped press leaves no path code behind,
+// so the isochore table cannot run on intersections that this press has cleared.
+void IsochoreWindow::SLV_Inter_Action()
+{
+    setText("warning", QString());
+    tableCurrent_ = false;
+    hideStrip();
+    const std::int64_t type = Globals::Mode_global;
+    bool stop = false;
+    const double x = kit::readNumber(text("dataEntryX"));
+    const double V = kit::readNumber(text("dataEntryV"));
+    for (auto& row : Globals::Intersections) row.fill(0.0);
+    const QString calculateFirst = QStringLiteral("calculate homogenization conditions first");
+    if (x <= 0.0 || V <= 0.0) {
+        setText("sLV_warning", QStringLiteral("put a valid number for composition and molar volume"));
+        stop = true;
+    }
+    if (x > 0.0 && x <= kSlvLiquidAt01C) {
+        setText("sLV_warning", QStringLiteral("isochore intersect SLV curve (ice or HH) below 0.1 \u00B0C"));
+        for (const char* label : {"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"}) setText(label, kNoValue);
+    }
+    // The correction from the homogenization point takes it as shown, in the unit shown; without a
+    // homogenization pressure, from room conditions.
+    double Vq = 0.0;
+    if (isOn("RadioButtonYesHom")) {
+        double Th = kit::readNumber(text("ResultTh"));
+        if (Th <= 0.0) {
+            setText("sLV_warning", text("ResultTh") == kNoValue
+                                       ? QStringLiteral("Error: select a different isochore correction")
+                                       : calculateFirst);
+            stop = true;
+        } else {
+            if (isOn("Celsius")) Th += kCelsiusZero;
+            double Ph = kit::readNumber(text("ResultPh"));
+            if (Ph <= 0.0) {
+                Th = 298.15;
+                Ph = 0.1;
+            }
+            Vq = QuartzVolume(Th, Ph)[QuartzSlot::Volume];
+        }
+    }
+    if (type == HomogenizationType::NotDetermined) {
+        setText("sLV_warning", calculateFirst);
+        stop = true;
+    }
+    if (stop) {
+        emptyLabels({"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"});
+        Globals::Isoc_global = -10;
+        return;
+    }
+
+    const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, Volume_Limits(x));
+    Globals::Temp_global4 = in.T4;
+    setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kNoValue);
+    const SlvIntersectionResult r = SlvIntersections(in, [x, V, Vq](int pair, double lo, double hi) {
+        return SlvIntersectionSearch(pair, x, V, lo, hi, Vq);
+    });
+    if (r.message) setText("sLV_warning", QString::fromLatin1(r.message));
+    for (int k = 0; k < 5; ++k) Globals::Intersections[k] = r.rows[k];
+    Globals::Isoc_global = r.code;
+    const char* const labels[] = {"ResultThSLV1", "ResultThSLV2", "ResultThSLV3"};
+    for (int k = 0; k < 3; ++k) {
+        const double T = r.rows[k][0];
+        setText(labels[k], T > 0.0 ? temperatureText(T) : kNoValue);
+    }
+    showStrip(r.code);
+}
+
 // ---- Invariant points ----
 
 // The molar volumes of the invariant points of x, which tell the user in which range V lies. They
@@ -606,6 +685,18 @@ void IsochoreWindow::Event_Activate()
 void IsochoreWindow::hideStrip()
 {
     for (const char* canvas : kStrip) control(canvas).hide();
+}
+
+// Shows the pictures of the path code with the arrows between them, each picture as it is now.
+void IsochoreWindow::showStrip(std::int64_t pathCode)
+{
+    const std::span<const StripPicture> pictures = PhaseChangeStrip(pathCode);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        auto& canvas = control<kit::Canvas>(kStripPictureCanvases[i]);
+        canvas.setBackdrop(pictures[i].picture());
+        canvas.show();
+        if (i > 0) control(kStripArrows[i - 1]).show();
+    }
 }
 
 void IsochoreWindow::emptyLabels(std::initializer_list<const char*> names)

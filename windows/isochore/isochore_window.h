@@ -21,6 +21,7 @@ private:
 
     // Classification of the inclusion and the invariant points of its composition.
     void homogenization_Action();
+    void SLV_Inter_Action();
     void limitations_Action();
 
     // Quartz correction, temperature unit, clearing, examples and activation.
@@ -34,6 +35,7 @@ private:
     // The steps that several handlers share.
     void showDensity(double x, double V);
     void hideStrip();
+    void showStrip(std::int64_t pathCode);
     void emptyLabels(std::initializer_list<const char*> names);
     void emptyLabels(std::span<const char* const> names);
     void emptyRangeAndTable();

@@ -229,6 +229,7 @@ TEST_F(IsochoreExport, WritesOnlyATableThatBelongsToTheFields)
         {"range edit", [](IsochoreExport& t) { t.type("upperT", "25"); }},
         {"correction change", [](IsochoreExport& t) { t.choose("RadioButtonYesSLV"); }},
         {"hom. cond.", [](IsochoreExport& t) { t.press("homogenization"); }},
+        {"SLV intersection", [](IsochoreExport& t) { t.press("SLV_Inter"); }},
         {"molar volume edit", [](IsochoreExport& t) { t.type("dataEntryV", "20"); t.range("20", "30", "5"); }},
     };
     for (const auto& c : changes) {
