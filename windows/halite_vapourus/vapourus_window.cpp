@@ -315,7 +315,10 @@ void VapourusWindow::Calculate_Action()
             setText("warning", kPressureAboveField);
             return;
         }
-        kit::showSolution(*this, first, LV_VapourBrancheX(T, P), QStringLiteral("x(NaCl)"), kNoValue);
+        // A mole fraction above 1, which the limb gives below the sublimation pressure of halite,
+        // is no composition.
+        const double x = LV_VapourBrancheX(T, P);
+        kit::showSolution(*this, first, x > 0.0 && x <= 1.0, x, QStringLiteral("x(NaCl)"), kNoValue);
         kit::showSolution(*this, other, false, 0.0, QString(), kNoValue);
         return;
     }
@@ -327,7 +330,7 @@ void VapourusWindow::Calculate_Action()
     }
     const VapourusPressureSolutions P = vapourusPressures(T, x);
     kit::showSolution(*this, first, P.first, kMPa, kNoValue);
-    kit::showSolution(*this, other, P.count == 2, P.second, kMPa, kNoValue);
+    kit::showSolution(*this, other, P.count == 2 && P.second > 0.0, P.second, kMPa, kNoValue);
 }
 
 // ---- Range texts ----
