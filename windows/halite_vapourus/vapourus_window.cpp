@@ -311,7 +311,7 @@ void VapourusWindow::Calculate_Action()
     const kit::SolutionRow& other = kSolutions[1];
     if (mode == ParameterMode::TemperaturePressure) {
         const double P = second;
-        if (P > SLV_Pressure(T)) {  // above the SLV curve the vapour coexists with liquid
+        if (P > SLV_Pressure(T)) {  // above the SLV pressure halite coexists with liquid
             setText("warning", kPressureAboveField);
             return;
         }

@@ -34,6 +34,5 @@ private:
     void emptySolutionValues();
     void emptyPropertyTable();
     double typedTemperature() const;  // K
-    bool inputsInRange(double T, double P, double x);
     void showPropertyTable(int solution);
 };
