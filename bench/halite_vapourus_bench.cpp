@@ -38,8 +38,8 @@ BENCHMARK(BM_VapourusComposition)->Unit(benchmark::kMicrosecond);
 void BM_VapourusPropertyTable(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            PhaseProperties(900.0, 1.0, 5.5641739e-7, FluidPhase::Vapour, Eq17Test::PressureTest, LiquidCorrections::Off));
+        benchmark::DoNotOptimize(PhaseProperties(900.0, 1.0, 5.5641739e-7, FluidPhase::Vapour, Eq17Test::PressureTest,
+                                                 LiquidCorrections::Off));
         benchmark::DoNotOptimize(HaliteProperties(900.0, 1.0));
     }
 }

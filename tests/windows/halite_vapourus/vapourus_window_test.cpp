@@ -135,6 +135,26 @@ TEST_F(VapourusWindowTest, OpensInTheTemperaturePressureModeInKelvinWithEverythi
     expectPropertyTableEmpty();
 }
 
+// Frames in window coordinates, also for controls inside a group box or rectangle.
+TEST_F(VapourusWindowTest, PlacesItsControlsAsLaidOut)
+{
+    const QWidget& content = *window.control("GroupBox1").parentWidget();
+    struct Place {
+        const char* name;
+        QRect frame;
+    };
+    const Place places[] = {{"XTRadioButton", {40, 113, 240, 25}}, {"Kelvin", {370, 192, 75, 20}},
+                            {"Celsius", {370, 215, 75, 20}},       {"limit0", {94, 285, 350, 55}},
+                            {"PushButton1", {25, 285, 60, 25}},    {"UnitSol2", {260, 445, 80, 20}},
+                            {"Label5", {597, 349, 270, 15}},       {"Rectangle11", {810, 370, 1, 90}},
+                            {"ResultCPsp_sol", {705, 430, 100, 20}}, {"Unit12", {818, 260, 49, 20}}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        const QWidget& widget = window.control(p.name);
+        EXPECT_EQ(QRect(widget.mapTo(&content, QPoint(0, 0)), widget.size()), p.frame);
+    }
+}
+
 // The unit pair lies over the unit group box but belongs to the window: three radio groups.
 TEST_F(VapourusWindowTest, ModeUnitAndSolutionButtonsAreThreeIndependentGroups)
 {
@@ -339,7 +359,8 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.mode == Mode::TP ? "TP" : "XT") << " T = \"" << c.temperature
-                                        << (c.unit == Unit::Celsius ? "\" degC" : "\" K") << ", \"" << c.second << "\"");
+                                        << (c.unit == Unit::Celsius ? "\" degC" : "\" K") << ", \"" << c.second
+                                        << "\"");
         calculate(c.mode, c.unit, c.temperature, c.second);
         EXPECT_EQ(shown("warning"), c.warning);
         if (c.warning.isEmpty()) {
@@ -461,8 +482,8 @@ TEST_F(VapourusWindowTest, ShowsNoNumberWhereNoSolutionWasFound)
     };
     const Case cases[] = {
         // On the tabulated maximum itself no band rule holds: nothing is sought.
-        {"T on the tabulated maximum of band 2", Mode::XT, exactly(Sub_MAX(MaxCurveLookup::CompositionToTemperature, 1.87e-5)),
-         "1.87e-5", false},
+        {"T on the tabulated maximum of band 2", Mode::XT,
+         exactly(Sub_MAX(MaxCurveLookup::CompositionToTemperature, 1.87e-5)), "1.87e-5", false},
         {"neither of two searches finds a pressure", Mode::XT, "412.66", "5.62341e-20", false},
         {"the second search, made without a floor retry, finds none", Mode::XT, "276.26", "1e-25", true},
         // Far below the sublimation pressure of halite the vapour limb gives a mole fraction above 1.
@@ -580,7 +601,9 @@ TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
         const char* typed;
         QString limits;
     };
-    const auto slv = [](double T) { return kLimitsSentence + kSlvSentence + kit::formatNumber(SLV_Pressure(T)) + " MPa."; };
+    const auto slv = [](double T) {
+        return kLimitsSentence + kSlvSentence + kit::formatNumber(SLV_Pressure(T)) + " MPa.";
+    };
     const auto tabulated = [](double x) {
         return "At selected composition: maximum temperature is " +
                kit::formatNumber(Sub_MAX(MaxCurveLookup::CompositionToTemperature, x) - 273.15) + " \u00B0C.";
