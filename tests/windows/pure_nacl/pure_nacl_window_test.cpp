@@ -141,6 +141,48 @@ TEST_F(PureNaClWindowTest, ActivationWritesTheMolarVolumeUnitsWithASuperscript)
     EXPECT_EQ(shown("ResultUnit4"), "cm\u00B3/mol");
 }
 
+// Every text in its box, in the states with the longest texts: each assemblage with its ranges and
+// captions, and results with exponents and densities.
+TEST_F(PureNaClWindowTest, FitsEveryTextInItsBox)
+{
+    struct State {
+        const char* boxes;
+        bool celsius;
+        const char *input1, *input2;
+    };
+    const State states[] = {{"", false, "", ""},       {"SLV", true, "", ""},         {"LVP", false, "", ""},
+                            {"SLT", true, "", ""},      {"SVM", false, "28", ""},     {"LTP", false, "", ""},
+                            {"SPM", false, "100", "28"}, {"VTP", false, "", ""},      {"LVT", true, "25", ""},
+                            {"LTM", false, "1500", "45"}, {"STM", false, "500", "27.5"}};
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.boxes);
+        PureNaClWindow w;
+        if (state.celsius) w.setOn("Celsius", true);
+        clickBoxes(w, state.boxes);
+        if (*state.input1) {
+            w.setText("dataEntry1a", QString::fromUtf8(state.input1));
+            if (*state.input2) w.setText("dataEntry2a", QString::fromUtf8(state.input2));
+            QTest::mouseClick(&w.control<QPushButton>("Calculate"), Qt::LeftButton);
+        }
+        for (const QLabel* label : w.findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QRect needed = label->fontMetrics().boundingRect(
+                label->rect(), int(label->alignment()) | wrap, label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), label->height());
+        }
+        for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            // A push button's size hint has a style minimum; its caption needs its own width.
+            if (qobject_cast<const QPushButton*>(button))
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
+            else
+                EXPECT_LE(button->sizeHint().width(), button->width());
+        }
+    }
+}
+
 // ---- Phase and parameter selection ----
 
 // What the selection shows after the boxes were clicked in this order.
