@@ -169,6 +169,13 @@ QString withSign(const char* text, const char* sign)
     return QString::fromUtf8(text).replace(QLatin1String("%1"), QString::fromUtf8(sign));
 }
 
+// The density line of pure NaCl of molar volume V: "density = ", the density in kg/m3 and the unit,
+// which the line of the typed volume writes with a plain 3 and the result lines with a superscript.
+QString densityLine(double V, const QString& unit)
+{
+    return QStringLiteral("density = ") + kit::formatNumber(PureNaClDensity(V)) + unit;
+}
+
 // Every assemblage writes all five labels, so none of an earlier one is left behind.
 void showAssemblage(kit::Window& window, const AssemblageTexts& texts, const char* sign = kDegree)
 {
@@ -209,7 +216,13 @@ void PureNaClWindow::emptyLabels(std::initializer_list<const char*> names)
 // earlier state included.
 void PureNaClWindow::emptyEditedResults()
 {
-    emptyLabels({"warning", "Result1", "Result2", "Result3", "Result4", "Result5", "Result6", "ResultDensity1",
+    setText("warning", QString());
+    emptyResults();
+}
+
+void PureNaClWindow::emptyResults()
+{
+    emptyLabels({"Result1", "Result2", "Result3", "Result4", "Result5", "Result6", "ResultDensity1",
                  "ResultDensity2"});
 }
 
@@ -224,9 +237,7 @@ void PureNaClWindow::dataEntry2a_TextChange()
 {
     emptyEditedResults();
     const double V = text("Parameter2a") == kMolarVolume ? kit::readNumber(text("dataEntry2a")) : 0.0;
-    setText("Density1", V > 0.0 ? QStringLiteral("density = ") + kit::formatNumber(PureNaClDensity(V)) +
-                                      QStringLiteral(" kg/m3")
-                                : QString());
+    setText("Density1", V > 0.0 ? densityLine(V, QStringLiteral(" kg/m3")) : QString());
 }
 
 // A unit button runs when it is turned on. A typed temperature is not converted: the next
@@ -245,8 +256,7 @@ void PureNaClWindow::showTemperatureUnit(const QString& unit)
 {
     if (text("Parameter1a") == kTemperature) setText("Unit1a", unit);
     setText("ResultUnit1", unit);
-    emptyLabels({"Result1", "Result2", "Result3", "Result4", "Result5", "Result6", "ResultDensity1",
-                 "ResultDensity2"});
+    emptyResults();
 }
 
 // Unticking the boxes runs the selection for each box that was ticked; the texts written after
@@ -430,8 +440,7 @@ void PureNaClWindow::Calculate_Action()
     if (!s.fits()) {
         if (s.phaseCount() < 3) {
             setText("warning", kWrongCombination);
-            emptyLabels({"Result1", "Result2", "Result3", "Result4", "Result5", "Result6", "ResultDensity1",
-                         "ResultDensity2"});
+            emptyResults();
         }
         return;
     }
@@ -468,14 +477,13 @@ void PureNaClWindow::showSolution(const PureNaClSolution& solution)
 }
 
 // A molar volume with its density line, or "---" and no line.
-void PureNaClWindow::showVolume(const char* result, const char* densityLine, double V)
+void PureNaClWindow::showVolume(const char* result, const char* densityLabel, double V)
 {
     if (!(V > 0.0)) {
         setText(result, kNoValue);
-        setText(densityLine, QString());
+        setText(densityLabel, QString());
         return;
     }
     setText(result, kit::formatNumber(V));
-    setText(densityLine,
-            QStringLiteral("density = ") + kit::formatNumber(PureNaClDensity(V)) + QStringLiteral(" kg/m\u00B3"));
+    setText(densityLabel, densityLine(V, QStringLiteral(" kg/m\u00B3")));
 }

@@ -11,10 +11,10 @@ class PureNaClWindow : public kit::Window {
 public:
     PureNaClWindow();
 
-    // The six check boxes that run the selection, in the order of their texts' table.
+private:
+    // The six check boxes that run the selection, in the order of the table of their texts.
     enum class SelectionBox { Solid, Liquid, Vapour, Temperature, Pressure, MolarVolume };
 
-private:
     void Clear_Action();
     void dataEntry1a_TextChange();
     void Kelvin_Action();
@@ -40,7 +40,8 @@ private:
     PureNaClSelection selection() const;
     void showTemperatureUnit(const QString& unit);
     void showSolution(const PureNaClSolution& solution);
-    void showVolume(const char* result, const char* densityLine, double V);
+    void showVolume(const char* result, const char* densityLabel, double V);
     void emptyEditedResults();
+    void emptyResults();
     void emptyLabels(std::initializer_list<const char*> names);
 };
