@@ -4,7 +4,8 @@
 // after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/slv_curve/slv_window.h"
 
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/solution_list.h"
+#include "windows/molar_volume/property_table.h"
 
 #include <QLabel>
 
@@ -126,15 +127,19 @@ constexpr kit::Control kControls[] = {
     {"solutionplus", Kind::Label, 415, 30, 80, 20, "Solution:", 16},
 };
 
-// The value labels of the property table, in the order in which they are emptied.
-constexpr const char* kTableLabels[] = {
-    "ResultTVa", "ResultTVb", "Result4a",  "Result5a",  "Result6a",  "Result7a",  "Result4b", "Result5b",
-    "Result6b",  "Result7b",  "ResultDa",  "ResultDb",  "ResultTHa", "ResultTHb", "Result8a", "Result8b",
-    "Result9a",  "Result9b",  "Result10a", "Result10b", "Result11a", "Result11b", "x_Solid",  "w_Solid",
-    "Vm_Solid",  "Dens_Solid", "H_Solid",  "speH_Solid", "Cp_Solid", "speCp_Solid"};
+// The solution list: the unit follows each value.
+constexpr kit::SolutionRow kSolutionRows[] = {{"solut1", "ResultSol1"}, {"solut2", "ResultSol2"},
+                                              {"solut3", "ResultSol3"}};
 
-constexpr const char* kSolutionRadios[] = {"solut1", "solut2", "solut3"};
-constexpr const char* kSolutionLabels[] = {"ResultSol1", "ResultSol2", "ResultSol3"};
+// The property table: the coexisting liquid, vapour and halite.
+constexpr PhaseColumnCells kLiquidCells{"Result4a", "Result5a", "ResultTVa", "Result6a", "Result7a", "ResultDa",
+                                        "ResultTHa", "Result8a", "Result9a", "Result10a", "Result11a"};
+constexpr PhaseColumnCells kVapourCells{"Result4b", "Result5b", "ResultTVb", "Result6b", "Result7b", "ResultDb",
+                                        "ResultTHb", "Result8b", "Result9b", "Result10b", "Result11b"};
+constexpr HaliteColumnCells kHaliteCells{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
+                                         "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
+// A fluid cell without a value: "---", the density left empty.
+const MissingPropertyTexts kMissing{kNoValue, kNoValue, QString(), kNoValue};
 
 // The three forms of the Celsius unit: the mode radio buttons and the activation write the ring
 // above (U+02DA) and a blank; the unit radio buttons write a blank (temperature mode) or a no-break
@@ -358,15 +363,16 @@ void SLVWindow::emptyResults()
 
 void SLVWindow::emptySolutionList()
 {
-    for (const char* radio : kSolutionRadios) setOn(radio, false);
-    for (const char* label : kSolutionLabels) setText(label, QString());
+    kit::emptySolutions(*this, kSolutionRows);
     listedTemperatures_ = {};
     listedPressure_ = 0.0;
 }
 
 void SLVWindow::emptyTable()
 {
-    for (const char* label : kTableLabels) setText(label, QString());
+    fillColumn(*this, kLiquidCells, QString());
+    fillColumn(*this, kVapourCells, QString());
+    fillColumn(*this, kHaliteCells, QString());
 }
 
 void SLVWindow::setKeptValues(double value)
@@ -405,23 +411,30 @@ void SLVWindow::showTemperatureUnit(bool celsius)
     for (std::size_t k = 0; k < 3; ++k) {
         const double T = listedTemperatures_[k];
         if (!(T > 0.0)) continue;
-        setText(kSolutionLabels[k], temperatureText(T));
-        if (isOn(kSolutionRadios[k])) setText("ResultT", kit::formatNumber(celsius ? T - kCelsiusZero : T));
+        showTemperature(kSolutionRows[k], T);
+        if (isOn(kSolutionRows[k].radio)) setText("ResultT", kit::formatNumber(shownTemperature(T)));
     }
 }
 
-// A solution temperature T (K) in the unit that is on, with its unit after two blanks.
-QString SLVWindow::temperatureText(double T) const
+// A temperature T (K) in the unit that is on.
+double SLVWindow::shownTemperature(double T) const
 {
-    if (isOn("Celsius")) return kit::formatNumber(T - kCelsiusZero) + kCelsiusSuffix;
-    return kit::formatNumber(T) + kKelvinSuffix;
+    return isOn("Celsius") ? T - kCelsiusZero : T;
+}
+
+// A solution temperature T (K) in the unit that is on, with its unit after two blanks; "---"
+// where there is none (T = 0).
+void SLVWindow::showTemperature(const kit::SolutionRow& row, double T)
+{
+    kit::showSolution(*this, row, T > 0.0, shownTemperature(T), isOn("Celsius") ? kCelsiusSuffix : kKelvinSuffix,
+                      kNoValue);
 }
 
 // ---- Calculation ----
 
 void SLVWindow::Calculate_Action()
 {
-    for (const char* radio : kSolutionRadios) setOn(radio, false);
+    kit::switchSolutionsOff(*this, kSolutionRows);
     setText("ResultT", QString());
     setText("ResultP", QString());
     emptyTable();
@@ -452,23 +465,23 @@ void SLVWindow::Calculate_Action()
         Globals::Temp_global2 = solutions.returned[1];
         Globals::Temp_global3 = solutions.returned[2];
     }
-    listSolutions(solutions);
+    listSolutions(mode, solutions);
     if (mode == ParameterMode::PressureInput) listedPressure_ = given;
 }
 
 // Writes the list and keeps its temperatures as this window's own; "---" where there is none.
-void SLVWindow::listSolutions(const SlvSolutions& solutions)
+void SLVWindow::listSolutions(ParameterMode mode, const SlvSolutions& solutions)
 {
     listedTemperatures_ = solutions.T;
     listedPressure_ = 0.0;
-    if (solutions.P > 0.0) {
-        setText("ResultSol1", kit::formatNumber(solutions.P) + kMegapascalSuffix);
-        setText("ResultSol2", kNoValue);
-        setText("ResultSol3", kNoValue);
+    if (mode == ParameterMode::TemperatureInput) {
+        kit::showSolution(*this, kSolutionRows[0], solutions.P, kMegapascalSuffix, kNoValue);
+        kit::showSolution(*this, kSolutionRows[1], false, 0.0, kMegapascalSuffix, kNoValue);
+        kit::showSolution(*this, kSolutionRows[2], false, 0.0, kMegapascalSuffix, kNoValue);
         return;
     }
     for (std::size_t k = 0; k < 3; ++k)
-        setText(kSolutionLabels[k], solutions.T[k] > 0.0 ? temperatureText(solutions.T[k]) : kNoValue);
+        showTemperature(kSolutionRows[k], solutions.T[k]);
 }
 
 // ---- Property table of a solution ----
@@ -499,7 +512,7 @@ void SLVWindow::showSolution(std::size_t k)
     }
     setText("warning", QString());
     const ParameterMode mode = parameterMode();
-    const double r = kit::readNumber(text(kSolutionLabels[k]));
+    const double r = kit::readSolution(*this, kSolutionRows[k]);
     const bool exists = k == 0 || mode == ParameterMode::VapourCompositionInput ||
                         (k == 1 && mode == ParameterMode::PressureInput);
     if (!(r > 0.0) || (k == 1 && !exists)) {
@@ -524,7 +537,11 @@ void SLVWindow::showSolution(std::size_t k)
 void SLVWindow::showPoint(const SlvPoint& point)
 {
     setText("ResultP", kit::formatNumber(point.P));
-    setText("ResultT", kit::formatNumber(isOn("Celsius") ? point.T - kCelsiusZero : point.T));
+    setText("ResultT", kit::formatNumber(shownTemperature(point.T)));
+    const SlvPhaseTable table = slvPhaseTable(point);
+    writeColumn(*this, kLiquidCells, phaseColumnTexts(table.liquid, kMissing));
+    writeColumn(*this, kVapourCells, phaseColumnTexts(table.vapour, kMissing));
+    writeColumn(*this, kHaliteCells, halitePropertyTexts(table.halite));
 }
 
 // "---" in the header and in every cell of the table.
@@ -532,5 +549,7 @@ void SLVWindow::showNoPoint()
 {
     setText("ResultT", kNoValue);
     setText("ResultP", kNoValue);
-    for (const char* label : kTableLabels) setText(label, kNoValue);
+    fillColumn(*this, kLiquidCells, kNoValue);
+    fillColumn(*this, kVapourCells, kNoValue);
+    fillColumn(*this, kHaliteCells, kNoValue);
 }

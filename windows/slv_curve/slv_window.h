@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/kit/kit.h"
+#include "app/kit/solution_list.h"
 #include "windows/slv_curve/slv_solutions.h"
 
 #include <array>
@@ -41,8 +42,9 @@ private:
     void emptyTable();
     void setKeptValues(double value);
 
-    void listSolutions(const SlvSolutions& solutions);
-    QString temperatureText(double T) const;
+    void listSolutions(ParameterMode mode, const SlvSolutions& solutions);
+    double shownTemperature(double T) const;
+    void showTemperature(const kit::SolutionRow& row, double T);
 
     // The property table of solution k (0, 1, 2).
     void showSolution(std::size_t k);
