@@ -488,23 +488,23 @@ void SLVWindow::listSolutions(ParameterMode mode, const SlvSolutions& solutions)
 
 void SLVWindow::solut1_Action()
 {
-    showSolution(0);
+    showSolutionTable(0);
 }
 
 void SLVWindow::solut2_Action()
 {
-    showSolution(1);
+    showSolutionTable(1);
 }
 
 void SLVWindow::solut3_Action()
 {
-    showSolution(2);
+    showSolutionTable(2);
 }
 
 // The solution is read back from its text, so the table belongs to the value as displayed; its
 // temperature and the pressure-mode pressure are this window's own. Solution 2 exists only in the
 // pressure and vapour modes, solution 3 only in the vapour mode.
-void SLVWindow::showSolution(std::size_t k)
+void SLVWindow::showSolutionTable(std::size_t k)
 {
     if (!parameterSelected()) {
         setText("warning", QStringLiteral("Error: select a parameter"));

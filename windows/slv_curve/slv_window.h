@@ -47,7 +47,7 @@ private:
     void showTemperature(const kit::SolutionRow& row, double T);
 
     // The property table of solution k (0, 1, 2).
-    void showSolution(std::size_t k);
+    void showSolutionTable(std::size_t k);
     void showPoint(const SlvPoint& point);
     void showNoPoint();
 
