@@ -81,8 +81,8 @@ SlvPoint slvPoint(SlvParameterMode mode, double T, double known)
     return point;
 }
 
-// On the SLV curve the liquid takes the Eq. 17 volume below 573.15 K: there the curve's pressure
-// is low and the halite-saturated liquid expands above its boiling point.
+// Points on the SLV curve take the temperature form of the switch to the liquid volume of
+// Driesner (2007), Eq. 17 (T < 573.15 K); the vapour volume is never corrected.
 SlvPhaseTable slvPhaseTable(const SlvPoint& point)
 {
     return {PhaseProperties(point.T, point.P, point.xL, FluidPhase::Liquid, Eq17Test::TemperatureTest),

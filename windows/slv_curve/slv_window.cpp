@@ -138,13 +138,15 @@ constexpr PhaseColumnCells kVapourCells{"Result4b", "Result5b", "ResultTVb", "Re
                                         "ResultTHb", "Result8b", "Result9b", "Result10b", "Result11b"};
 constexpr HaliteColumnCells kHaliteCells{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
                                          "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
-// A fluid cell without a value: "---", the density left empty.
+// A fluid phase without a mass percent, a molar volume or a positive volume-scaled temperature
+// shows "---" there, and no density.
 const MissingPropertyTexts kMissing{kNoValue, kNoValue, QString(), kNoValue};
 
-// The three forms of the Celsius unit: the mode radio buttons and the activation write the ring
-// above (U+02DA) and a blank; the unit radio buttons write a blank (temperature mode) or a no-break
-// space (the other modes) and the degree sign (U+00B0), which the mode radio buttons also write
-// into the solution's unit outside the temperature mode.
+// The three forms of the Celsius unit, each where the window writes it:
+//  - ring above (U+02DA), a blank: the activation, and the mode radio buttons in the temperature mode;
+//  - a blank, degree sign (U+00B0): the mode radio buttons in the other modes, and the unit radio
+//    buttons in the temperature mode;
+//  - a no-break space (U+00A0), degree sign: the unit radio buttons in the other modes.
 const QString kRingCelsius = QStringLiteral("\u02DA Celsius");
 const QString kBlankCelsius = QStringLiteral(" \u00B0Celsius");
 const QString kNoBreakCelsius = QStringLiteral("\u00A0\u00B0Celsius");
