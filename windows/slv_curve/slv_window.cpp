@@ -293,7 +293,7 @@ void SLVWindow::selectMode(ParameterMode mode)
 {
     const ModeTexts& texts = textsOf(mode);
     if (!isOn(texts.radio)) return;
-    setKeptValues(0.0);
+    zeroKeptValues();
     setText("dataEntry", QString());  // runs dataEntry_TextChange when the field held text
     emptyResults();
     setText("Parameter1", QString::fromUtf8(texts.parameter1));
@@ -323,7 +323,7 @@ void SLVWindow::Clear_Action()
         setOn("Kelvin", true);
     setText("Unit4", kKelvin);
     emptyResults();
-    setKeptValues(0.0);
+    zeroKeptValues();
     setText("limits", QString());
 }
 
@@ -377,12 +377,13 @@ void SLVWindow::emptyTable()
     fillColumn(*this, kHaliteCells, QString());
 }
 
-void SLVWindow::setKeptValues(double value)
+// The shared kept values of this window's solutions, which other windows may read too.
+void SLVWindow::zeroKeptValues()
 {
-    Globals::Pres_global = value;
-    Globals::Temp_global = value;
-    Globals::Temp_global2 = value;
-    Globals::Temp_global3 = value;
+    Globals::Pres_global = 0.0;
+    Globals::Temp_global = 0.0;
+    Globals::Temp_global2 = 0.0;
+    Globals::Temp_global3 = 0.0;
 }
 
 // ---- Temperature unit ----

@@ -40,7 +40,7 @@ private:
     void emptyResults();
     void emptySolutionList();
     void emptyTable();
-    void setKeptValues(double value);
+    void zeroKeptValues();
 
     void listSolutions(ParameterMode mode, const SlvSolutions& solutions);
     double shownTemperature(double T) const;
