@@ -121,6 +121,12 @@ TEST_F(IsochoreWindowTest, ActivationWritesTheUnitsWithSuperscriptsAndTheListHea
     EXPECT_EQ(shown("Unit3"), "g/cm\u00B3");
     EXPECT_EQ(list().horizontalHeaderItem(0)->text(), "Temperature (\u00B0C)");
     EXPECT_EQ(list().horizontalHeaderItem(1)->text(), "Pressure (MPa)");
+
+    // Return presses "calculate isochore", which refuses the empty fields.
+    window->control<QLineEdit>("dataEntryV").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(shown("warning"), "Error: put valid numbers for composition and molar volume. "
+                                "Error: put valid numbers for the temperature limits. ");
 }
 
 // Mass percent (100 x) 58.443 / M and density M / V, M = 58.443 x + 18.015 (1 - x); eight digits.
