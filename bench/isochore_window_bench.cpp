@@ -23,10 +23,11 @@ Inclusion bubblePoint()
     return inc;
 }
 
-// Halite-bearing inclusion that leaves the SLV curve into liquid + halite (path code 5).
+// Halite-bearing inclusion that leaves the SLV curve into liquid + halite and homogenizes above the
+// pressure range of the model (path code 5).
 Inclusion slvThenLiquidHalite()
 {
-    Inclusion inc{5, 0.2, 22.0, {}};
+    Inclusion inc{5, 0.2, 19.5, {}};
     const double T4 = Volume_Limits(inc.x)[LimitRow::Temperature][LimitColumn::LowestLiquid];
     const SlvIntersectionPoint s = SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, inc.x, inc.V, 273.16, T4, 0.0, 0);
     inc.bounds.T[0] = s[0];
@@ -57,8 +58,9 @@ Inclusion fourCrossings()
 
 enum Correction { No, YesHom, YesSLV };
 
-// The quartz reference volume of the correction: at the homogenization point, or at room conditions
-// where the inclusion has none; at the first SLV intersection.
+// The quartz reference volume of the correction: at the homogenization point, or, for the paths
+// without one (codes 5 and 12, which the window would refuse), at room conditions; at the first SLV
+// intersection.
 double quartzReference(const Inclusion& inc, int correction)
 {
     switch (correction) {
