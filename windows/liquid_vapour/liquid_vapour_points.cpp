@@ -105,3 +105,23 @@ DewSolutions dewPoints(double T, double x)
         dew.pressures[row] = bySlot[static_cast<std::size_t>(slots[row])];
     return dew;
 }
+
+CoexistingPhases coexistingPhases(double T, double P, double x, int givenPhase)
+{
+    const bool liquidGiven = givenPhase == FluidPhase::Liquid;
+    const double other = liquidGiven ? LV_VapourBrancheX(T, P) : LV_LiquidBrancheX(T, P);
+    const double xL = liquidGiven ? x : other;
+    const double xV = liquidGiven ? other : x;
+    CoexistingPhases phases;
+    phases.liquid = PhaseProperties(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest, LiquidCorrections::On);
+    phases.vapour = PhaseProperties(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest);
+    phases.otherComposition = other >= 0.0;
+    if (!phases.otherComposition) {
+        // Without a mass fraction the specific values are turned into molar ones with the molar
+        // mass of water.
+        PhasePropertyRow& row = liquidGiven ? phases.vapour : phases.liquid;
+        row.Hm = row.hs * MolarMassH2O / 1000.0;
+        row.Cpm = row.cps * MolarMassH2O / 1000.0;
+    }
+    return phases;
+}

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/molar_volume/phase_properties.h"
 
 // The critical curve ends at 2273.15 K, where its composition is 0.3325704608; every richer liquid
 // or vapour takes that end as its critical temperature.
@@ -62,3 +63,16 @@ struct DewSolutions {
     bool secondNotConverged() const;
 };
 DewSolutions dewPoints(double T, double x);
+
+// The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
+// FluidPhase) of the given composition x, the other of the composition of its limb at T and P.
+// The liquid volume takes the corrections of Driesner (2007), Eqs. 17 (PressureTest) and 18; the
+// vapour none.
+struct CoexistingPhases {
+    PhasePropertyRow liquid;
+    PhasePropertyRow vapour;
+    // The limb gave the other phase a composition of 0 or more. Otherwise that phase has no
+    // composition to show, and its molar values are taken per mole of water.
+    bool otherComposition = true;
+};
+CoexistingPhases coexistingPhases(double T, double P, double x, int givenPhase);
