@@ -33,15 +33,8 @@ TEST_F(LiquidVapourWindowTest, ANewWindowAsksForParametersAndChangesNothingElse)
     for (const char* label : kSolutionLabels) EXPECT_EQ(shown(label), "") << label;
 }
 
-struct MessageCase {
-    const char* mode;
-    Unit unit;
-    const char* first;
-    const char* second;
-    const char* warning;
-};
 // Typed numbers are tested as typed, before a temperature in degrees Celsius becomes kelvin.
-const MessageCase kMessages[] = {
+const TypedInput kMessages[] = {
     {"TPRadioButton", Unit::Kelvin, "", "7", "Error: put a number for temperature and pressure"},
     {"TPRadioButton", Unit::Celsius, "0", "7", "Error: put a number for temperature and pressure"},
     {"TPRadioButton", Unit::Kelvin, "573.15", "15",
@@ -63,18 +56,15 @@ const MessageCase kMessages[] = {
 // first solution and switches it off; neither lists a solution.
 TEST_F(LiquidVapourWindowTest, RefusesInputAndRangeErrorsWithTheModesMessage)
 {
-    for (const MessageCase& c : kMessages) {
+    for (const TypedInput& c : kMessages) {
         SCOPED_TRACE(std::string(c.mode) + " \"" + c.first + "\", \"" + c.second + "\"");
-        choose(c.mode);
-        choose(c.unit == Unit::Celsius ? "Celsius" : "Kelvin");
-        type("dataEntry1", QString::fromUtf8(c.first));
-        type("dataEntry2", QString::fromUtf8(c.second));
+        enter(c.mode, c.unit, QString::fromUtf8(c.first), QString::fromUtf8(c.second));
         listSolution("ResultSol1", "1");  // as an earlier run left the list
         listSolution("ResultUnit1", "MPa");
         listSolution("ResultSol2", "2");
         window.setOn("RadioButton1", true);
         press("Calculate");
-        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.warning));
+        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.message));
         const bool rangeError = !shown("warning").startsWith("Error: put");
         EXPECT_EQ(on("RadioButton1"), !rangeError);
         EXPECT_EQ(shown("ResultSol1"), rangeError ? "" : "1");

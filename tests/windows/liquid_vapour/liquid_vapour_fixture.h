@@ -23,6 +23,15 @@ inline const char* const kSolutionRadios[] = {"RadioButton1", "RadioButton2", "R
 
 enum class Unit { Kelvin, Celsius };
 
+// A mode, a unit, the two typed texts and the message they give.
+struct TypedInput {
+    const char* mode;
+    Unit unit;
+    const char* first;
+    const char* second;
+    const char* message;
+};
+
 class LiquidVapourWindowTest : public testing::Test {
 public:
     LiquidVapourWindow window;
@@ -52,21 +61,22 @@ public:
         else
             QTest::keyClicks(&edit, text);
     }
-    // Mode, unit and both inputs, then a press of "calculation".
-    void calculate(const char* mode, Unit unit, const QString& first, const QString& second)
+    // Mode, unit and both inputs, as a user chooses and types them.
+    void enter(const char* mode, Unit unit, const QString& first, const QString& second)
     {
         choose(mode);
         choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
         type("dataEntry1", first);
         type("dataEntry2", second);
+    }
+    void calculate(const char* mode, Unit unit, const QString& first, const QString& second)
+    {
+        enter(mode, unit, first, second);
         press("Calculate");
     }
     void limits(const char* mode, Unit unit, const QString& first, const QString& second)
     {
-        choose(mode);
-        choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
-        type("dataEntry1", first);
-        type("dataEntry2", second);
+        enter(mode, unit, first, second);
         press("LimitCalculation");
     }
     // A solution written into the list as the calculation would, without one: the handlers read

@@ -409,14 +409,7 @@ TEST_F(LiquidVapourWindowTest, AUnitSwitchShowsTheBubbleTemperatureAgainInThePre
 
 // ---- Limits ----
 
-struct WarningCase {
-    const char* mode;
-    Unit unit;
-    const char* first;
-    const char* second;
-    const char* warning;
-};
-const WarningCase kWarnings[] = {
+const TypedInput kWarnings[] = {
     {"TPRadioButton", Unit::Kelvin, "", "7", "Warning: put a number for temperature and pressure"},
     {"TPRadioButton", Unit::Kelvin, "573.15", "abc", "Warning: put a number for temperature and pressure"},
     {"TPRadioButton", Unit::Celsius, "0", "7", "Warning: put a number for temperature and pressure"},
@@ -432,7 +425,7 @@ TEST_F(LiquidVapourWindowTest, LimitsWarnForNumbersThatAreNotAboveZeroAsTyped)
 {
     press("LimitCalculation");  // no mode: nothing happens
     expectEmpty({"limits", "limits1"});
-    for (const WarningCase& c : kWarnings) {
+    for (const TypedInput& c : kWarnings) {
         SCOPED_TRACE(std::string(c.mode) + " \"" + c.first + "\", \"" + c.second + "\"");
         limits(c.mode, c.unit, "600", "0.01");
         const QString earlier = shown("limits1");
@@ -441,7 +434,7 @@ TEST_F(LiquidVapourWindowTest, LimitsWarnForNumbersThatAreNotAboveZeroAsTyped)
         window.setText("dataEntry2", QString::fromUtf8(c.second));
         window.setText("limits1", earlier);  // as left by the press before the edit
         press("LimitCalculation");
-        EXPECT_EQ(shown("limits"), QString::fromUtf8(c.warning));
+        EXPECT_EQ(shown("limits"), QString::fromUtf8(c.message));
         EXPECT_EQ(shown("limits1"), earlier);
     }
 }
