@@ -108,6 +108,26 @@ TEST_F(LiquidVapourWindowTest, AcceptsTheEndsOfEachRange)
     }
 }
 
+// A new calculation switches the solutions off but leaves the table of the earlier choice; a
+// search without a root lists "---" under the prompt, and that solution has no table.
+TEST_F(LiquidVapourWindowTest, ListsNoSolutionWhereTheSearchFindsNone)
+{
+    calculate("XTliqRadioButton", Unit::Kelvin, "573.15", "0.10304996");
+    choose("RadioButton1");
+    press("Calculate");
+    EXPECT_FALSE(on("RadioButton1"));
+    expectTableFilled();
+
+    type("dataEntry1", "1000");
+    type("dataEntry2", "1.5");  // no liquid richer than NaCl
+    press("Calculate");
+    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_EQ(shown("ResultSol1"), "---");
+    EXPECT_EQ(shown("ResultUnit1"), "");
+    choose("RadioButton1");
+    expectTableEmpty();
+}
+
 // ---- Round trips ----
 
 // A bubble point found from T and P is found again from T and x and from P and x, and the vapour

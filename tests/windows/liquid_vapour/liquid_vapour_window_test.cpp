@@ -181,6 +181,12 @@ TEST_F(LiquidVapourWindowTest, FitsEveryTextInItsBox)
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.0002", "RadioButton1"},
         {"XTvapRadioButton", Unit::Kelvin, "670", "1.8e-5", "RadioButton1"},
         {"XTvapRadioButton", Unit::Kelvin, "1073.86", "0.34", "RadioButton1"},
+        {"XTvapRadioButton", Unit::Kelvin, "600", "1.87e-5", "RadioButton1"},
+        {"XTvapRadioButton", Unit::Kelvin, "660", "1e-30", "RadioButton1"},
+        {"TPRadioButton", Unit::Kelvin, "573.15", "15", "RadioButton1"},
+        {"XTliqRadioButton", Unit::Kelvin, "600", "0.2", "RadioButton1"},
+        {"PXliqRadioButton", Unit::Kelvin, "500", "0.1", "RadioButton1"},
+        {"PXliqRadioButton", Unit::Kelvin, "-1", "0.1", "RadioButton1"},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(std::string(run.mode) + " " + run.first + " " + run.second);
