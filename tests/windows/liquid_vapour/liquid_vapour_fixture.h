@@ -61,6 +61,7 @@ public:
         else
             QTest::keyClicks(&edit, text);
     }
+    void keystroke(const char* field, Qt::Key key) { QTest::keyClick(&window.control<QLineEdit>(field), key); }
     // Mode, unit and both inputs, as a user chooses and types them.
     void enter(const char* mode, Unit unit, const QString& first, const QString& second)
     {

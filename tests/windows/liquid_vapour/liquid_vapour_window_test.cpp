@@ -300,21 +300,14 @@ struct ClearingCase {
 class LiquidVapourClearing : public LiquidVapourWindowTest, public testing::WithParamInterface<ClearingCase> {};
 
 const ClearingCase kClearing[] = {
-    {"a keystroke in the first input", [](LiquidVapourWindowTest& t) {
-         QTest::keyClick(&t.window.control<QLineEdit>("dataEntry1"), Qt::Key_5);
-     }, false, true, "\u00B0Celsius"},
-    {"an edit of the second input", [](LiquidVapourWindowTest& t) {
-         QTest::keyClick(&t.window.control<QLineEdit>("dataEntry2"), Qt::Key_0);
-     }, false, true, "\u00B0Celsius"},
-    {"clear all", [](LiquidVapourWindowTest& t) {
-         QTest::mouseClick(&t.window.control<QPushButton>("Clear"), Qt::LeftButton);
-     }, true, true, "Kelvin"},
-    {"the unit switched back to kelvin", [](LiquidVapourWindowTest& t) {
-         QTest::mouseClick(&t.window.control<QRadioButton>("Kelvin"), Qt::LeftButton, {}, QPoint(8, 10));
-     }, false, true, "Kelvin"},
-    {"Limits", [](LiquidVapourWindowTest& t) {
-         QTest::mouseClick(&t.window.control<QPushButton>("LimitCalculation"), Qt::LeftButton);
-     }, false, false, "\u00B0Celsius"},
+    {"a keystroke in the first input", [](LiquidVapourWindowTest& t) { t.keystroke("dataEntry1", Qt::Key_5); },
+     false, true, "\u00B0Celsius"},
+    {"a keystroke in the second input", [](LiquidVapourWindowTest& t) { t.keystroke("dataEntry2", Qt::Key_0); },
+     false, true, "\u00B0Celsius"},
+    {"clear all", [](LiquidVapourWindowTest& t) { t.press("Clear"); }, true, true, "Kelvin"},
+    {"the unit switched back to kelvin", [](LiquidVapourWindowTest& t) { t.choose("Kelvin"); }, false, true,
+     "Kelvin"},
+    {"Limits", [](LiquidVapourWindowTest& t) { t.press("LimitCalculation"); }, false, false, "\u00B0Celsius"},
 };
 
 TEST_P(LiquidVapourClearing, EmptiesWhatNoLongerHolds)
