@@ -57,7 +57,8 @@ constexpr kit::Control kControls[] = {
     {"ResultCPsp", Kind::Label, 555, 470, 120, 20, "", 14},
     {"Label1", Kind::Label, 557, 390, 267, 20, "* reference state at triple point pure H2O: H(liq) = 0", 10,
      Italic | MultiLine},
-    {"warning", Kind::Label, 20, 470, 170, 40, "", 12, SystemFont | MultiLine, nullptr, kit::red},
+    // 45 pixels high, not 40: the wider system fonts wrap the longest messages into three lines.
+    {"warning", Kind::Label, 20, 470, 170, 45, "", 12, SystemFont | MultiLine, nullptr, kit::red},
     {"Rectangle2", Kind::Rectangle, 420, 20, 1, 485},
     {"Parameter7", Kind::Label, 435, 470, 100, 20, "Specific Cp", 14},
     {"Unit7", Kind::Label, 828, 475, 60, 20, "J/g K", 14},
