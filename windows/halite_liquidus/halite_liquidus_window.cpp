@@ -191,7 +191,8 @@ QString failureMessage(HaliteLiquidusWindow::ParameterMode mode, const LiquidusS
     case LiquidusStatus::CompositionBelowMinimum:
         return QStringLiteral("Error: composition must exceed ") + number(solutions.limit) +
                QStringLiteral(" x(NaCl)");
-    case LiquidusStatus::TemperatureOutsideIsopleth: return QStringLiteral("Error: temperature exceeds limits of model");
+    case LiquidusStatus::TemperatureOutsideIsopleth:
+        return QStringLiteral("Error: temperature exceeds limits of model");
     case LiquidusStatus::NoComposition:
     case LiquidusStatus::Solved: break;
     }
@@ -247,10 +248,7 @@ void HaliteLiquidusWindow::Clear_Action()
     setText("dataEntry1", QString());
     setText("dataEntry2", QString());
     setOn("Kelvin", true);
-    setText("massNaCl", QString());
-    setText("limits", QString());
-    setText("warning", QString());
-    emptySolutions();
+    emptyOutputs();
 }
 
 void HaliteLiquidusWindow::RadioButtonTP_Action()
@@ -284,10 +282,7 @@ void HaliteLiquidusWindow::selectMode(ParameterMode parameterMode)
     setText("Unit1", caption(mode.unit1));
     setText("Unit2", caption(mode.unit2));
     setText("Unit10", temperatureUnit);
-    setText("warning", QString());
-    setText("limits", QString());
-    setText("massNaCl", QString());
-    emptySolutions();
+    emptyOutputs();
 }
 
 void HaliteLiquidusWindow::Celsius_Action()
@@ -366,6 +361,16 @@ void HaliteLiquidusWindow::emptySolutions()
     resetSolutionList();
     emptyTable();
     shownSolutionTemperature_ = 0.0;
+}
+
+// Everything but the inputs and their captions: the messages, the mass percent, the solution list
+// and the table.
+void HaliteLiquidusWindow::emptyOutputs()
+{
+    setText("warning", QString());
+    setText("limits", QString());
+    setText("massNaCl", QString());
+    emptySolutions();
 }
 
 // ---- Limits ----

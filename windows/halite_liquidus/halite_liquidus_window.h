@@ -35,6 +35,7 @@ private:
     void resetSolutionList();
     void emptyTable();
     void emptySolutions();
+    void emptyOutputs();
     void showSolutions(ParameterMode mode, const LiquidusSolutions& solutions);
     bool showPoint(double T, double P, double x);
 
