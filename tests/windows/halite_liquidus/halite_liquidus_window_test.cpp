@@ -655,6 +655,11 @@ TEST_F(HaliteLiquidusWindowTest, IsoplethsWithATemperatureMinimumGiveTwoPressure
         EXPECT_LE(P1, P2);
         for (const double P : {P1, P2}) EXPECT_NEAR(Halite_Liquidus_CompLiq(c.T, P), c.x, 1e-7);
     }
+    // Above the SLV temperature the isopleth of the band is met once.
+    calculate("RadioButtonTX", Unit::Kelvin, "619.41", "0.18");
+    EXPECT_EQ(shown("Solution2"), " solution 2");
+    EXPECT_EQ(shown("ResultSol2"), " ---");
+    EXPECT_NEAR(Halite_Liquidus_CompLiq(619.41, number("ResultSol1")), 0.18, 1e-7);
 }
 
 // At the SLV temperature the isopleth has one pressure, the SLV pressure itself, at the very end of
