@@ -2,6 +2,7 @@
 #include "windows/isochore/isochore_table.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -158,20 +159,35 @@ int CountTemperatureSteps(double L, double U, double delta)
     return forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [](double) {});
 }
 
+// The steps are independent of each other (the model keeps no state), so they are solved side by
+// side on the processor's cores, each core taking every n-th step so that the slow steps of one
+// part of the path are shared out; the table is the one a walk step by step gives.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds)
 {
-    std::vector<IsochoreTableRow> table;
-    forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [&](double T) {
-        const IsochoreChainStep step = IsochoreChain(code, T, bounds, StepSlvPressure(T));
-        IsochorePoint point{};
-        if (step.solver == SlvCurve)
-            point = SLV_Isochore(T, V, x, Vq);
-        else if (step.solver != None)
-            point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
-        IsochoreTableRow& row = table.emplace_back();
-        row[0] = T - kCelsiusZero;
-        std::copy(point.begin(), point.end(), row.begin() + 1);
-    });
+    std::vector<double> temperatures;
+    forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [&temperatures](double T) { temperatures.push_back(T); });
+    std::vector<IsochoreTableRow> table(temperatures.size());
+    const auto solveSteps = [&](std::size_t first, std::size_t stride) {
+        for (std::size_t j = first; j < temperatures.size(); j += stride) {
+            const double T = temperatures[j];
+            const IsochoreChainStep step = IsochoreChain(code, T, bounds, StepSlvPressure(T));
+            IsochorePoint point{};
+            if (step.solver == SlvCurve)
+                point = SLV_Isochore(T, V, x, Vq);
+            else if (step.solver != None)
+                point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
+            table[j][0] = T - kCelsiusZero;
+            std::copy(point.begin(), point.end(), table[j].begin() + 1);
+        }
+    };
+    constexpr std::size_t kStepsPerCore = 32;  // fewer steps are not worth a thread
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::clamp<std::size_t>(temperatures.size() / kStepsPerCore, 1, cores);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(solveSteps, w, workers);
+        solveSteps(0, workers);
+    }
     return table;
 }

@@ -55,6 +55,7 @@ int CountTemperatureSteps(double L, double U, double delta);
 using IsochoreTableRow = std::array<double, 11>;
 
 // The isochore of the inclusion (x, V, quartz reference volume Vq) on the path `code`, one row per
-// temperature step of [L, U] (K). The range must count at most kMaxTemperatureSteps steps.
+// temperature step of [L, U] (K), the steps solved side by side on the processor's cores. At most
+// kMaxTemperatureSteps rows.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds);

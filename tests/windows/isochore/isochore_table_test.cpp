@@ -161,6 +161,28 @@ TEST(IsochoreTable, ReachesTheHomogenizationPressureAtTheHomogenizationTemperatu
     }
 }
 
+// The steps are solved side by side; the table is that of a walk step by step, in step order.
+TEST(IsochoreTable, IsTheTableOfAWalkStepByStep)
+{
+    const double x = 0.05, V = 20.0;
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0);
+    IsochorePathBounds b;
+    b.Th = h[0];
+    b.Ph = h[1];
+    const double Vq = QuartzVolume(h[0], h[1])[QuartzSlot::Volume];
+    const auto table = IsochoreTable(1, x, V, 293.15, 973.15, 2.5, Vq, b);
+    ASSERT_EQ(table.size(), 273u);
+    double T = 293.15 - 2.5;
+    for (const IsochoreTableRow& row : table) {
+        T += 2.5;
+        SCOPED_TRACE(T);
+        const IsochoreChainStep step = IsochoreChain(1, T, b, StepSlvPressure(T));
+        const IsochorePoint point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
+        EXPECT_EQ(row[0], T - 273.15);
+        for (int k = 0; k < 10; ++k) EXPECT_EQ(row[k + 1], point[k]);
+    }
+}
+
 // A step of an SLV range lies on the SLV curve; the next range starts at the intersection.
 TEST(IsochoreTable, FollowsTheSlvCurveBelowTheFirstIntersection)
 {
