@@ -128,7 +128,8 @@ TEST(TemperatureSteps, StopCountingAboveTheLimit)
 
 // Real inclusions of each homogenization path: at Th the one-fluid isochore starts at Ph, where the
 // two-phase part of the path ends. The homogenization solvers and the isochore search stop at
-// relative tolerances near 1e-8; 1e-5 of Ph covers both.
+// relative tolerances near 1e-8; 1e-5 of Ph covers both. A millikelvin below Th the two-phase
+// isochore lies within 1e-4 of Ph (its slope, below 1 MPa/K, moves it less).
 TEST(IsochoreTable, ReachesTheHomogenizationPressureAtTheHomogenizationTemperature)
 {
     const struct {
@@ -158,6 +159,9 @@ TEST(IsochoreTable, ReachesTheHomogenizationPressureAtTheHomogenizationTemperatu
         const auto table = IsochoreTable(inc.code, inc.x, inc.V, h[0], h[0], 1.0, 0.0, b);
         ASSERT_EQ(table.size(), 1u);
         EXPECT_NEAR(table[0][1], h[1], 1e-5 * h[1]);
+        const auto below = IsochoreTable(inc.code, inc.x, inc.V, h[0] - 1e-3, h[0] - 1e-3, 1.0, 0.0, b);
+        ASSERT_EQ(below.size(), 1u);
+        EXPECT_NEAR(below[0][1], h[1], 1e-4 * h[1]);
     }
 }
 
