@@ -21,6 +21,11 @@ constexpr double kMaximumPressure = 600.0;         // MPa, upper bound of the ha
 constexpr double kVapourRichFraction = 0.01;
 constexpr double kLiquidRichFraction = 0.99;
 constexpr int kLimitRows = 99;
+// How far the homogenization temperature of a found bulk may lie from the observed one (K). Bulks
+// that the search has converged on homogenize within 1e-4 K of it, within 0.04 K at the model's
+// upper temperature; half the 0.1 K resolution of a heating stage separates them from bulks that
+// homogenize elsewhere.
+constexpr double kHomogenizationTolerance = 0.05;
 
 bool afterHaliteDissolution(DissolutionMode mode)
 {
@@ -98,6 +103,17 @@ bool isPhysical(const ThTmSolution& s)
     const double x = s[ThTmSlot::Composition], phi = s[ThTmSlot::LiquidFraction];
     return x >= 0.0 && x <= 1.0 && phi >= 0.0 && phi <= 1.0 && s[ThTmSlot::MolarVolume] > 0.0 &&
            std::isfinite(s[ThTmSlot::MolarVolume]) && std::isfinite(s[ThTmSlot::Pressure]);
+}
+
+// Homogenization temperature and pressure of the bulk (x, V) along a ThTmMode path, as the
+// microthermometry search evaluates them.
+HomogenizationPoint homogenize(int path, double x, double V, double Vq)
+{
+    switch (path) {
+    case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq, 0);
+    case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq, 0);
+    default: return Homogenization_Liquidus_Correction(x, V, Vq, 0);
+    }
 }
 
 }  // namespace
@@ -200,6 +216,11 @@ Outcome calculate(const Observations& observed)
     const ThTmSolution s =
         Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x, second->V, second->x, Vq, 0);
     if (!isPhysical(s)) return stop(Message::NoSolution);
+    // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
+    // solution only if it does homogenize at Th.
+    const double homogenizesAt =
+        homogenize(path, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq)[HomogenizationSlot::Temperature];
+    if (!(std::fabs(homogenizesAt - observed.Th) <= kHomogenizationTolerance)) return stop(Message::NoSolution);
     if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > 599.99) return stop(Message::PressureAbove600MPa);
 
     outcome.hasResults = true;
@@ -210,6 +231,16 @@ Outcome calculate(const Observations& observed)
     outcome.hasPressure = true;
     if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
     return outcome;
+}
+
+LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
+{
+    if (!row.hasBulk) return LimitCell::NoValue;
+    if (mode == DissolutionMode::HaliteLVToSL) return row.T > 0.0 ? LimitCell::Temperature : LimitCell::NoValue;
+    if (row.T > kCelsiusZero && row.T <= kMaximumTemperature) return LimitCell::Temperature;
+    if (row.T > kMaximumTemperature) return LimitCell::LiquidOnly;
+    if (row.T <= kCelsiusZero) return LimitCell::NoCriticalTemperature;
+    return LimitCell::Undefined;
 }
 
 std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)

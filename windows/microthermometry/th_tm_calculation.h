@@ -17,6 +17,8 @@ enum class HomogenizationMode { None, LVToL, LVToV, SLToL, SVToV };
 // The second observation: the homogenization temperature or the liquid volume fraction.
 enum class ParameterMode { HomogenizationTemperatureInput, VolumeFractionInput };
 
+// 0 °C in kelvin: temperatures typed in degrees Celsius and shown in them are converted by it.
+inline constexpr double kCelsiusZero = 273.15;
 // Room temperature, at which the liquid volume fraction is seen after ice or hydrohalite melting (K).
 inline constexpr double kRoomTemperature = 293.15;
 
@@ -97,6 +99,14 @@ struct LimitRow {
     double phi = 0.0, x = 0.0, T = 0.0;
     bool hasBulk = false;
 };
+// What the temperature cell of a limits row shows: the temperature in degrees Celsius; after the
+// dissolutions beside liquid and vapour "liquid*" above 1200 °C, where homogenization can only occur
+// into the liquid, and "> 1200" where no critical temperature was found (the bulk lies beyond the
+// critical curve's range); "---" without a bulk or a liquidus temperature; nothing for a critical
+// temperature that is not a number.
+enum class LimitCell { Temperature, LiquidOnly, NoCriticalTemperature, NoValue, Undefined };
+LimitCell limitCell(DissolutionMode mode, const LimitRow& row);
+
 // 99 rows for phi = 0.99, 0.98, ... 0.01 (as running subtraction from 1 gives them), none for
 // HaliteLVToSV. No input is checked.
 std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm);

@@ -6,6 +6,9 @@
 // halite, and the other three dissolutions with homogenization of liquid and vapour.
 #include "windows/microthermometry/th_tm_window.h"
 
+#include "windows/microthermometry/th_tm_text.h"
+#include "windows/molar_volume/phase_property_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -75,7 +78,9 @@ constexpr kit::Control kControls[] = {
     {"ResultV", Kind::Label, 760, 404, 100, 25, "", 16},
     {"parameter3", Kind::Label, 520, 344, 215, 25, "Composition, x(NaCl)", 16},
     {"parameter4", Kind::Label, 520, 404, 215, 25, "Molar Volume", 16},
-    {"warning", Kind::Label, 630, 290, 310, 35, "", 12, MultiLine, nullptr, kit::red},
+    // Three lines high, for the messages on the critical composition; the first result row
+    // starts below it.
+    {"warning", Kind::Label, 630, 290, 310, 50, "", 12, MultiLine, nullptr, kit::red},
     {"ResultF", Kind::Label, 760, 464, 100, 25, "", 16},
     {"parameter5", Kind::Label, 520, 464, 215, 25, "Volume fraction liquid at SLV", 16},
     {"ResultP", Kind::Label, 760, 494, 100, 25, "", 16},
@@ -150,9 +155,6 @@ const char* const kOutputs[] = {"warning", "ResultX", "ResultW", "ResultV", "Res
 
 const QString kKelvin = QStringLiteral("Kelvin");
 const QString kCelsius = QStringLiteral("\u00B0Celsius");
-const QString kNoValue = QStringLiteral("---");
-
-constexpr double kCelsiusZero = 273.15;  // K
 
 }  // namespace
 
@@ -378,15 +380,71 @@ HomogenizationMode ThTmWindow::homogenizationMode() const
 double ThTmWindow::typedTemperature(const char* field) const
 {
     const double typed = kit::readNumber(text(field));
-    return isOn("Celsius") ? typed + kCelsiusZero : typed;
+    return isOn("Celsius") ? typed + ThTm::kCelsiusZero : typed;
 }
 
 // ---- Calculation and limits table ----
 
-void ThTmWindow::calculation_Action() {}
+void ThTmWindow::calculation_Action()
+{
+    ThTm::Observations observed;
+    observed.dissolution = dissolutionMode();
+    observed.homogenization = homogenizationMode();
+    observed.Tm = typedTemperature("Tmelt");
+    if (isOn("RadioButtonVol")) {
+        observed.parameter = ThTm::ParameterMode::VolumeFractionInput;
+        observed.volumePercent = kit::readNumber(text("VolFrac"));
+    } else {
+        observed.Th = typedTemperature("Thomo");
+    }
+    observed.quartz = isOn("RadioButtonQtzYes");
+    showResults(ThTm::calculate(observed));
+}
 
-void ThTmWindow::Limitation_Action() {}
+// A run that stops with a message leaves the results it does not write as they were; the message is
+// emptied only once the dissolution temperature has passed its check.
+void ThTmWindow::showResults(const ThTm::Outcome& outcome)
+{
+    using ThTm::Message;
+    if (outcome.message != Message::DissolutionTemperatureOutOfRange) setText("warning", QString());
+    if (outcome.message != Message::None) setText("warning", ThTm::messageText(outcome));
+    switch (outcome.message) {
+    case Message::None: break;
+    case Message::NoSolution:
+        for (const char* label : {"ResultX", "ResultV", "ResultF", "ResultP"}) setText(label, kNoValue);
+        setText("ResultD", QString());
+        setText("ResultW", QString());
+        return;
+    case Message::PressureAbove600MPa: setText("ResultX", QStringLiteral(" ---")); return;
+    default: return;
+    }
+    if (!outcome.hasResults) return;
+    setText("ResultX", kit::formatNumber(outcome.x));
+    setText("ResultV", kit::formatNumber(outcome.V));
+    setText("ResultF", kit::formatNumber(100.0 * outcome.phi));
+    setText("ResultP", outcome.hasPressure ? kit::formatNumber(outcome.P) : kNoValue);
+    setText("ResultD", outcome.hasDensity ? kit::formatNumber(outcome.density) : QString());
+    setText("ResultW", outcome.hasDensity ? kit::formatNumber(outcome.massPercent) : QString());
+}
 
-void ThTmWindow::showResults(const ThTm::Outcome&) {}
+// The limits table of the dissolution temperature as typed, without its checks: a temperature
+// outside the mode's range gives the rows of that temperature.
+void ThTmWindow::Limitation_Action()
+{
+    removeLimitRows();
+    const DissolutionMode mode = dissolutionMode();
+    auto& table = control<kit::ListBox>("Listbox1");
+    for (const ThTm::LimitRow& row : ThTm::homogenizationLimits(mode, typedTemperature("Tmelt"))) {
+        table.addRow({kit::formatNumber(row.phi), row.hasBulk ? kit::formatNumber(row.x) : kNoValue,
+                      ThTm::limitCellText(mode, row)});
+    }
+}
 
-void ThTmWindow::Event_Activate() {}
+// The unit captions with superscripts, and the headings of the limits table.
+void ThTmWindow::Event_Activate()
+{
+    setText("Label3", QStringLiteral("cm\u00B3/mol"));
+    setText("Unit2", QStringLiteral("g/cm\u00B3"));
+    control<kit::ListBox>("Listbox1").setHeadings(
+        {QStringLiteral("Vol.Frac.Liq."), QStringLiteral("x(NaCl)"), QStringLiteral("Temp. \u00B0C")});
+}
