@@ -43,6 +43,7 @@ inline constexpr unsigned Hidden = 1u << 6;        // created hidden
 inline constexpr unsigned Disabled = 1u << 7;      // created disabled
 inline constexpr unsigned SystemFont = 1u << 8;    // the system font instead of Arial
 inline constexpr unsigned NoBorder = 1u << 9;      // a rectangle without its border
+inline constexpr unsigned Underlined = 1u << 10;   // label text underlined
 }  // namespace flags
 
 // Text colours, RGB.
@@ -105,6 +106,9 @@ public:
     // The size of the content area (the window without its title and menu bars).
     QSize contentSize() const;
 
+    // The control table the window was built from, in creation order.
+    std::span<const Control> controlTable() const { return table_; }
+
 protected:
     // Handler connections, typed by the handler's own class: onAction("Calculate",
     // &CriticalCurveWindow::Calculate_Action). Action: a push button is pressed, a radio button
@@ -120,8 +124,9 @@ protected:
     template <class W> void onResize(void (W::*handler)());
 
     // The push button that the Return key presses: the first push button of the table with the
-    // Default flag, unless set here.
+    // Default flag, unless set here; a window without a text field may have none.
     void setReturnButton(QAnyStringView name);
+    void setNoReturnButton();
     // The keyboard focus order, where it differs from the table order.
     void setFocusOrder(std::initializer_list<const char*> names);
 
@@ -134,6 +139,7 @@ private:
     QButtonGroup& radioGroup(QWidget* parent);
     void bind(QAnyStringView name, std::function<void()> handler, int event);
 
+    std::span<const Control> table_;
     QWidget* content_;
     QHash<QString, QWidget*> controls_;
     QHash<QWidget*, QButtonGroup*> radioGroups_;
