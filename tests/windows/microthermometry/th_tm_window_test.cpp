@@ -234,6 +234,31 @@ TEST_F(ThTmWindowTest, TabOrderIsCreationOrder)
     EXPECT_EQ(visited, expected);
 }
 
+// 58 controls inside the 965 x 560 window, each inside its group box, none overlapping another
+// that does not hold it.
+TEST_F(ThTmWindowTest, LaysItsControlsOutWithoutOverlaps)
+{
+    const auto table = window->controlTable();
+    ASSERT_EQ(table.size(), 58u);
+    EXPECT_STREQ(table[29].name, "warning");  // the last of the first batch
+    const auto box = [](const kit::Control& row) { return QRect(row.left, row.top, row.width, row.height); };
+    const auto holds = [](const kit::Control& outer, const kit::Control& inner) {
+        return inner.parent && std::string(inner.parent) == outer.name;
+    };
+    for (const kit::Control& row : table) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(QRect(0, 0, 965, 560).contains(box(row)));
+        for (const kit::Control& other : table) {
+            if (&other == &row) continue;
+            if (holds(other, row)) {
+                EXPECT_TRUE(box(other).contains(box(row))) << other.name;
+            } else if (!holds(row, other)) {
+                EXPECT_FALSE(box(row).intersects(box(other))) << other.name;
+            }
+        }
+    }
+}
+
 // The state once every handler raised by a click has run, with the homogenization temperature or
 // the volume fraction as the second observation.
 struct ModeCase {
