@@ -117,22 +117,23 @@ constexpr kit::Control kControls[] = {
      10, Italic | MultiLine},
 };
 
-// The picture and the limits explanation of each dissolution mode, in DissolutionMode order;
-// halite dissolving beside vapour has no limits table and no explanation.
+// The radio button, picture and limits explanation of each dissolution mode, in DissolutionMode
+// order; halite dissolving beside vapour has no limits table and no explanation.
 struct DissolutionView {
+    const char* button;
     QPixmap (*picture)();
     const char* limits;
 };
 const DissolutionView kDissolutionViews[] = {
-    {Pictures::SLV1ax, kLiquidVapourLimits.data()},
-    {Pictures::SLV2ax, kLiquidVapourLimits.data()},
-    {Pictures::SLV3ax, kHaliteLiquidVapourLimits.data()},
-    {Pictures::SLV4ax, kHaliteLiquidLimits.data()},
-    {Pictures::SLV5ax, ""},
+    {"RadioButtonSLV1", Pictures::SLV1ax, kLiquidVapourLimits.data()},
+    {"RadioButtonSLV2", Pictures::SLV2ax, kLiquidVapourLimits.data()},
+    {"RadioButtonSLV3", Pictures::SLV3ax, kHaliteLiquidVapourLimits.data()},
+    {"RadioButtonSLV4", Pictures::SLV4ax, kHaliteLiquidLimits.data()},
+    {"RadioButtonSLV5", Pictures::SLV5ax, ""},
 };
 
 // The radio button, picture and coupled dissolution mode of each homogenization mode, in
-// HomogenizationMode order after None. Homogenization of liquid and vapour goes with any of the
+// HomogenizationMode order after None, which is also the order of switching them all off. Homogenization of liquid and vapour goes with any of the
 // three dissolutions beside liquid and vapour; ice is chosen when halite was.
 struct HomogenizationView {
     const char* button;
@@ -146,10 +147,6 @@ const HomogenizationView kHomogenizationViews[] = {
     {"RadioButton2d", Pictures::t2dx, "RadioButtonSLV5"},
 };
 
-const char* const kDissolutionButtons[] = {"RadioButtonSLV1", "RadioButtonSLV2", "RadioButtonSLV3",
-                                           "RadioButtonSLV4", "RadioButtonSLV5"};
-// Switched off in this order.
-const char* const kHomogenizationButtons[] = {"RadioButton2a", "RadioButton2b", "RadioButton2c", "RadioButton2d"};
 // The message and the six results, emptied in this order.
 const char* const kOutputs[] = {"warning", "ResultX", "ResultW", "ResultV", "ResultD", "ResultF", "ResultP"};
 
@@ -342,7 +339,7 @@ void ThTmWindow::RadioButtonQtzYes_Action()
 
 void ThTmWindow::switchHomogenizationOff()
 {
-    for (const char* button : kHomogenizationButtons) setOn(button, false);
+    for (const HomogenizationView& view : kHomogenizationViews) setOn(view.button, false);
 }
 
 void ThTmWindow::showHomogenizationPicture(bool shown)
@@ -364,8 +361,8 @@ void ThTmWindow::removeLimitRows()
 
 DissolutionMode ThTmWindow::dissolutionMode() const
 {
-    for (int mode = 0; mode < int(std::size(kDissolutionButtons)); ++mode)
-        if (isOn(kDissolutionButtons[mode])) return DissolutionMode(mode);
+    for (int mode = 0; mode < int(std::size(kDissolutionViews)); ++mode)
+        if (isOn(kDissolutionViews[mode].button)) return DissolutionMode(mode);
     return DissolutionMode::IceLVToLV;  // one of the group is always on
 }
 
