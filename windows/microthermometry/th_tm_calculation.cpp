@@ -128,9 +128,8 @@ ObservationState observationState(DissolutionMode mode, double Tm)
         state.vapour.x = SLV_Comp(FluidPhase::Vapour, Tm);
         state.halite.V = Volume_pureNaCl(NaClPhase::Halite, Tm, state.P);
     } else {
-        const double w = mode == DissolutionMode::IceLVToLV
-                             ? Mass_Bodnar93(Tm)
-                             : Mass_Quellmar2012(DissolvingPhase::Hydrohalite, Tm, 1.0);
+        const double w = mode == DissolutionMode::IceLVToLV ? Mass_Bodnar93(Tm)
+                                                            : Mass_Quellmar2012(DissolvingPhase::Hydrohalite, Tm, 1.0);
         state.liquid.x = moleFraction(w);
         state.T = kRoomTemperature;
         // The bubble pressure of the liquid at room temperature, between the SLV pressure and the
@@ -213,8 +212,8 @@ Outcome calculate(const Observations& observed)
     // The quartz host's molar volume at the observation state, where the fluid fills it.
     const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
     // The dissolution temperature is the reference of the all-liquid end in every mode.
-    const ThTmSolution s =
-        Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x, second->V, second->x, Vq, 0);
+    const ThTmSolution s = Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x,
+                                                second->V, second->x, Vq, 0);
     if (!isPhysical(s)) return stop(Message::NoSolution);
     // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
     // solution only if it does homogenize at Th.

@@ -33,7 +33,7 @@ struct Phase {
 struct ObservationState {
     double T = 0.0, P = 0.0;  // K, MPa
     Phase liquid, vapour;
-    Phase halite{1.0, 0.0};   // pure NaCl; its volume only after halite dissolution
+    Phase halite{1.0, 0.0};  // pure NaCl; its volume only after halite dissolution
 };
 
 // The observation state of an inclusion whose last crystal of the mode dissolved at Tm (K). Model
@@ -64,26 +64,31 @@ enum class Message {
     HomogenizationTemperatureOutOfRange,
     NoHomogenizationMode,
     VolumeFractionOutOfRange,
-    PhaseVolumeNotPositive,       // a phase to be mixed has no molar volume: no bulk exists
-    AboveCriticalTemperature,     // LVToL above the critical temperature of the phi = 0.01 bulk
-    BelowCriticalTemperature,     // LVToV below the critical temperature of the phi = 0.99 bulk
+    PhaseVolumeNotPositive,    // a phase to be mixed has no molar volume: no bulk exists
+    AboveCriticalTemperature,  // LVToL above the critical temperature of the phi = 0.01 bulk
+    BelowCriticalTemperature,  // LVToV below the critical temperature of the phi = 0.99 bulk
     LiquidBelowCriticalComposition,
     LiquidAboveCriticalComposition,
     NoCalculationForHaliteSV,
-    NoSolution,                   // the search found no bulk of physical composition and volume
+    NoSolution,  // the search found no bulk of physical composition and volume
     PressureAbove600MPa,
 };
 
 // The result of one calculation. Values are 0 where the message leaves them unused.
 struct Outcome {
     Message message = Message::None;
-    double Tc01 = 0.0, Tc99 = 0.0;  // K, critical temperatures of the phi = 0.01 and 0.99 bulks
-    double xc = 0.0;                // critical composition at Th
-    bool hasResults = false;        // x, V, phi (and P) below are results
-    double x = 0.0, V = 0.0, phi = 0.0, P = 0.0;  // bulk, cm3/mol, liquid fraction, MPa
-    bool hasPressure = false;       // P is a homogenization pressure (not so from a volume fraction)
-    bool hasDensity = false;        // density and massPercent are results
-    double density = 0.0, massPercent = 0.0;  // g/cm3, mass percent NaCl
+    // For the messages: K, critical temperatures of the phi = 0.01 and 0.99 bulks; critical
+    // composition at Th.
+    double Tc01 = 0.0, Tc99 = 0.0;
+    double xc = 0.0;
+    // x, V, phi and, from a homogenization temperature, P are results: the bulk mole fraction NaCl,
+    // molar volume (cm3/mol), liquid volume fraction at the observation state and homogenization
+    // pressure (MPa).
+    bool hasResults = false, hasPressure = false;
+    double x = 0.0, V = 0.0, phi = 0.0, P = 0.0;
+    // The bulk's density (g/cm3) and mass percent NaCl are results.
+    bool hasDensity = false;
+    double density = 0.0, massPercent = 0.0;
 };
 
 // Checks the observations and, where they pass, mixes the phases of the observation state by the

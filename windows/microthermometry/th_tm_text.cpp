@@ -34,7 +34,8 @@ QString messageText(const Outcome& outcome)
                criticalTemperatureText(outcome.Tc01) + QStringLiteral(" - ") + criticalTemperatureText(outcome.Tc99) +
                QStringLiteral(" \u02DAC");
     case Message::LiquidBelowCriticalComposition:
-        return QStringLiteral("Error: composition of liquid phase is too low, critical composition at Th is x(NaCl) = ") +
+        return QStringLiteral(
+                   "Error: composition of liquid phase is too low, critical composition at Th is x(NaCl) = ") +
                kit::formatNumber(outcome.xc) + QStringLiteral(". Reduce homogenization temperature");
     case Message::LiquidAboveCriticalComposition:
         return QStringLiteral(

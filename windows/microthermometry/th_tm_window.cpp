@@ -23,7 +23,8 @@ using ThTm::HomogenizationMode;
 // The explanation of the limits table, one sentence after another, each appended one beginning
 // with its blank. Sentence 4 is sentence 3 written with the ring above (U+02DA); sentence 6 has a
 // blank before its full stop.
-template <std::size_t... N> constexpr auto joined(const char (&... sentences)[N])
+template <std::size_t... N>
+constexpr auto joined(const char (&... sentences)[N])
 {
     std::array<char, (N + ...) - sizeof...(N) + 1> text{};
     std::size_t at = 0;
@@ -34,13 +35,16 @@ constexpr char kSentence1[] =
     "Calculation of limits of homogenization temperature as a function of volume fraction of the remaining liquid "
     "at SLV curve.";
 constexpr char kSentence2[] = " x(NaCl) is the bulk composition.";
-constexpr char kSentence3[] = " Critical temperature (Temp. \u00B0C) defines the boundary between liquid (bubble point, "
-                              "temp < Tcrit) and vapour (dew point, temp > Tcrit).";
-constexpr char kSentence4[] = " Critical temperature (Temp. \u02DAC) defines the boundary between liquid (bubble point, "
-                              "temp < Tcrit) and vapour (dew point, temp > Tcrit).";
+constexpr char kSentence3[] =
+    " Critical temperature (Temp. \u00B0C) defines the boundary between liquid (bubble point, "
+    "temp < Tcrit) and vapour (dew point, temp > Tcrit).";
+constexpr char kSentence4[] =
+    " Critical temperature (Temp. \u02DAC) defines the boundary between liquid (bubble point, "
+    "temp < Tcrit) and vapour (dew point, temp > Tcrit).";
 constexpr char kSentence5[] =
     " If critical temperature exceeds 1200 \u00B0C, homogenization can only occur in the liquid phase (liquid*).";
-constexpr char kSentence6[] = " Temperature (Temp. \u00B0C) is defined at a maximum pressure of 600 MPa at the liquidus .";
+constexpr char kSentence6[] =
+    " Temperature (Temp. \u00B0C) is defined at a maximum pressure of 600 MPa at the liquidus .";
 constexpr auto kLiquidVapourLimits = joined(kSentence1, kSentence2, kSentence3);
 constexpr auto kHaliteLiquidVapourLimits = joined(kSentence1, kSentence2, kSentence4, kSentence5);
 constexpr auto kHaliteLiquidLimits = joined(kSentence1, kSentence2, kSentence6);
@@ -133,8 +137,8 @@ const DissolutionView kDissolutionViews[] = {
 };
 
 // The radio button, picture and coupled dissolution mode of each homogenization mode, in
-// HomogenizationMode order after None, which is also the order of switching them all off. Homogenization of liquid and vapour goes with any of the
-// three dissolutions beside liquid and vapour; ice is chosen when halite was.
+// HomogenizationMode order after None, which is also the order of switching them all off. Homogenization of liquid and
+// vapour goes with any of the three dissolutions beside liquid and vapour; ice is chosen when halite was.
 struct HomogenizationView {
     const char* button;
     QPixmap (*picture)();
@@ -442,6 +446,6 @@ void ThTmWindow::Event_Activate()
 {
     setText("Label3", QStringLiteral("cm\u00B3/mol"));
     setText("Unit2", QStringLiteral("g/cm\u00B3"));
-    control<kit::ListBox>("Listbox1").setHeadings(
-        {QStringLiteral("Vol.Frac.Liq."), QStringLiteral("x(NaCl)"), QStringLiteral("Temp. \u00B0C")});
+    control<kit::ListBox>("Listbox1")
+        .setHeadings({QStringLiteral("Vol.Frac.Liq."), QStringLiteral("x(NaCl)"), QStringLiteral("Temp. \u00B0C")});
 }
