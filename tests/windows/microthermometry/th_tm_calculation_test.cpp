@@ -284,11 +284,9 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         SCOPED_TRACE(c.what);
         window = std::make_unique<ThTmWindow>();
         calculate(c.entry);
-        const bool afterHalite = c.Tm > 273.15;
-        const State s =
-            afterHalite ? haliteState(c.Tm)
-                        : liquidVapourState(c.Tm < 253.0 && !isOn("RadioButtonSLV2") ? Mass_Bodnar93(c.Tm)
-                                                                                     : Mass_Quellmar2012(2, c.Tm, 1.0));
+        const State s = isOn("RadioButtonSLV1")   ? liquidVapourState(Mass_Bodnar93(c.Tm))
+                        : isOn("RadioButtonSLV2") ? liquidVapourState(Mass_Quellmar2012(2, c.Tm, 1.0))
+                                                  : haliteState(c.Tm);
         const bool liquidus = c.mode == ThTmMode::Liquidus;
         const double x2 = liquidus ? 1.0 : s.xV, V2 = liquidus ? s.Vh : s.VV;
         const double Vq = isOn("RadioButtonQtzYes") ? QuartzVolume(s.T, s.P)[0] : 0.0;
