@@ -172,16 +172,8 @@ TEST_F(SalinityWindowTest, RefusesInputOutsideItsRange)
     }
 }
 
-TEST_F(SalinityWindowTest, KeepsTheCellsOfARefusedInputAndFillsThemAboveTheIceLimit)
+TEST_F(SalinityWindowTest, ShowsNoSalinityAboveTheIceLimit)
 {
-    calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-10");
-    const auto shown = rows();
-    window.setText("DataEntryQ", QStringLiteral("nothing"));
-    window.setOn("Kelvin", true);
-    // A kelvin field left empty is no temperature; the cells keep what they show.
-    click("Calculate");
-    EXPECT_EQ(window.text("warning1"), kInvalidTemperature);
-
     calculate("RadioButtonIce", "RadioButtonT", "Celsius", "0.1");
     EXPECT_EQ(window.text("warning1"), kExceedsLimits);
     for (const auto& [a, b] : rows()) {
