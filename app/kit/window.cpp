@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kit {
 namespace {
 
@@ -124,6 +126,7 @@ void Window::build(const Control& row)
     }
     case Kind::LineEdit: {
         auto* field = new QLineEdit(text, parent);
+        field->setMaxLength(std::numeric_limits<int>::max());  // a field takes text of any length
         if (row.flags & flags::Centred) field->setAlignment(Qt::AlignCenter);
         made = field;
         break;

@@ -116,6 +116,13 @@ TEST_F(WindowKit, GivesEachControlItsInitialValues)
     EXPECT_FALSE(window.control("Calculate").isHidden());
 }
 
+TEST_F(WindowKit, TakesTextOfAnyLengthInAField)
+{
+    const QString longText(100000, u'9');
+    window.setText("dataEntry", longText);
+    EXPECT_EQ(window.text("dataEntry"), longText);
+}
+
 TEST_F(WindowKit, RunsNoHandlerWhileBuildingTheWindow)
 {
     EXPECT_EQ(window.calls, Calls{});
