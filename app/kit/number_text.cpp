@@ -8,8 +8,8 @@ namespace kit {
 
 QString formatNumber(double value)
 {
-    if (std::isnan(value)) return QStringLiteral("nan");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    // A result that is not a finite number (an overflowing correlation, 0/0) is no value.
+    if (!std::isfinite(value)) return QStringLiteral("---");
     if (value == 0.0) return QStringLiteral("0");  // also -0.0
     // %.8g: 8 significant digits, trailing zeros dropped, exponent outside [1e-4, 1e8).
     char buffer[32];

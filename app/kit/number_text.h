@@ -11,7 +11,7 @@ namespace kit {
 // shortest form (no trailing zeros, no trailing point), with "." as decimal point. Magnitudes
 // below 1e-4 or from 1e8 on are written with an exponent ("5e-5", "1.2345679e+8").
 // 22.054915 -> "22.054915", 1073.85 - 273.15 -> "800.7", 100 -> "100", -0.0 -> "0".
-// Non-finite values are written "nan", "inf" and "-inf" (and read back as 0).
+// A value that is not a finite number is no value and is written "---" (read back as 0).
 QString formatNumber(double value);
 
 // The masks "-##.00" (temperatures) and "##.00" (mass and amount percent): the value rounded to

@@ -70,7 +70,8 @@ QString textOf(const Control& row)
 
 Window::Window(const QString& title, QSize size, std::span<const Control> controls, HeightRange heights,
                Placement placement)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      table_(controls)
 {
     setWindowTitle(title);
     QPalette white = palette();

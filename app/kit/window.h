@@ -105,6 +105,9 @@ public:
     // The size of the content area (the window without its title and menu bars).
     QSize contentSize() const;
 
+    // The control table the window was built from, in creation order.
+    std::span<const Control> controlTable() const { return table_; }
+
 protected:
     // Handler connections, typed by the handler's own class: onAction("Calculate",
     // &CriticalCurveWindow::Calculate_Action). Action: a push button is pressed, a radio button
@@ -134,6 +137,7 @@ private:
     QButtonGroup& radioGroup(QWidget* parent);
     void bind(QAnyStringView name, std::function<void()> handler, int event);
 
+    std::span<const Control> table_;
     QWidget* content_;
     QHash<QString, QWidget*> controls_;
     QHash<QWidget*, QButtonGroup*> radioGroups_;

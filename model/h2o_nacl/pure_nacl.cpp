@@ -31,7 +31,7 @@ constexpr double kL0 = 2170.4, kL1 = -0.24599, kL2 = -9.5797e-05, kL3 = 0.005727
 // Density of liquid NaCl, kg/m3, Driesner (2007):
 // rho = [m0 / (m1 + m2 t + m3 t^2)] / (1 - 0.1 ln(1 + 10 P (m4 + m5 t))).
 constexpr double kM0 = 58443, kM1 = 23.772, kM2 = 0.018639, kM3 = -1.9687e-06, kM4 = -1.5259e-05,
-                 kM5 = 5.508e-08;
+                 kM5 = 5.5058e-08;
 // Molar volume from a density: 58.443 g/mol, so V (cm3/mol) = 58443 / rho (kg/m3).
 constexpr double kMolarVolumeNumerator = 58443;
 

@@ -5,6 +5,7 @@
 // compression of the quartz host (Hosieni, Howald and Scanlon 1985, Am. Mineral. 70, 782-793):
 // since the correction depends on the pressure being solved for, the solution is repeated with the
 // corrected volume until that volume settles.
+#include <algorithm>
 #include <cmath>
 
 #include "model/isochore/isochore.h"
@@ -17,6 +18,9 @@ using namespace isochore_detail;
 constexpr double kOneFluidUpperPressure = 1000.0;  // MPa
 constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 constexpr int kQuartzPassLimit = 51;
+// How far around the upper end of its bracket, relative to it, a liquid + vapour state is sought
+// when the search stops on that end: well beyond the resolution of the bubble-pressure search.
+constexpr double kUpperEndReach = 1e-6;
 
 // Critical temperature of the bulk composition; compositions beyond the tabulated critical curve
 // take its upper end.
@@ -63,10 +67,12 @@ LiquidVapourBracket liquidVapourBracket(double T, double x, double P_lo, double 
 }
 
 // One solution of the assemblage at the inclusion molar volume m: the pressure (0 when the solver
-// failed), the slots it fills and the bound below which the pressure is accepted.
+// failed), the slots it fills and the bound below which the pressure is accepted; a pressure on
+// that bound is accepted only where the pass has found a real state there.
 struct Pass {
     double pressure = 0.0;
     double upper = 0.0;
+    bool stateOnUpper = false;
     IsochorePoint slots{};
 };
 
@@ -99,13 +105,22 @@ Pass oneFluid(double T, double x, double m, double P_lo, double Vc)
     return pass;
 }
 
-Pass liquidVapour(double T, double x, double m, const LiquidVapourBracket& bracket)
+bool isLiquidVapourState(const TwoPhaseIsochorePoint& r)
+{
+    const double xL = r[TwoPhaseSlot::FirstX], xV = r[TwoPhaseSlot::SecondX];
+    const double VL = r[TwoPhaseSlot::FirstVolume], VV = r[TwoPhaseSlot::SecondVolume];
+    const double phi = r[TwoPhaseSlot::FirstFraction];
+    return std::isfinite(xL) && std::isfinite(xV) && xL > 0.0 && xV > 0.0 && xL != xV && std::isfinite(VL) &&
+           std::isfinite(VV) && VL > 0.0 && VV > 0.0 && phi >= 0.0 && phi <= 1.0;
+}
+
+// The slots of a liquid + vapour root, accepted below `upper`.
+Pass liquidVapourPass(const TwoPhaseIsochorePoint& r, double upper)
 {
     using namespace IsochoreSlot;
-    const TwoPhaseIsochorePoint r = Sub_IsochoreLV_Brent(x, m, T, bracket.lo, bracket.hi, 0);
     Pass pass;
     pass.pressure = r[TwoPhaseSlot::Pressure];
-    pass.upper = bracket.hi;
+    pass.upper = upper;
     pass.slots[LiquidX] = r[TwoPhaseSlot::FirstX];
     pass.slots[VapourX] = r[TwoPhaseSlot::SecondX];
     pass.slots[LiquidFraction] = r[TwoPhaseSlot::FirstFraction];
@@ -113,6 +128,27 @@ Pass liquidVapour(double T, double x, double m, const LiquidVapourBracket& brack
     pass.slots[VapourVolume] = r[TwoPhaseSlot::SecondVolume];
     pass.slots[VapourFraction] = 1.0 - r[TwoPhaseSlot::FirstFraction];
     return pass;
+}
+
+Pass liquidVapour(double T, double x, double m, const LiquidVapourBracket& bracket)
+{
+    return liquidVapourPass(Sub_IsochoreLV_Brent(x, m, T, bracket.lo, bracket.hi, 0), bracket.hi);
+}
+
+// A dilute inclusion holds nearly all its salt in the liquid, so its liquid + vapour pressure lies
+// within the resolution of the bubble-pressure search of the bulk, just below or just above the
+// upper end of the bracket, and the search stops on that end. The state is then sought in a
+// narrow bracket around the end, where the residual changes sign; it stands where both phases lie
+// on the liquid-vapour surface and the liquid fills a share of the volume between 0 and 1. Above
+// the critical pressure the surface has no pair of compositions, and the root stays rejected.
+void settleOnUpperEnd(Pass& pass, double T, double x, double m, const LiquidVapourBracket& bracket)
+{
+    if (pass.pressure != bracket.hi) return;
+    const double below = std::max(bracket.lo, bracket.hi * (1.0 - kUpperEndReach));
+    const TwoPhaseIsochorePoint near = Sub_IsochoreLV_Brent(x, m, T, below, bracket.hi * (1.0 + kUpperEndReach), 1);
+    if (!(near[TwoPhaseSlot::Pressure] > 0.0 && isLiquidVapourState(near))) return;
+    pass = liquidVapourPass(near, bracket.hi);
+    pass.stateOnUpper = true;
 }
 
 Pass liquidHalite(double T, double x, double m, double P_lo)
@@ -180,8 +216,11 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
         if (m <= 0.0 || std::fabs((corrected - m) / m) < 1e-6 || k >= kQuartzPassLimit) break;
         m = corrected;
     }
+    // The quartz correction above settles on the search's own pressures; only the final state
+    // is sought again where it lies at the end of its bracket.
+    if (sel == LiquidVapour) settleOnUpperEnd(pass, T, x, m, lvBracket);
 
-    if (!(pass.pressure > 0.0 && pass.pressure < pass.upper)) return {};
+    if (!(pass.pressure > 0.0 && (pass.pressure < pass.upper || pass.stateOnUpper))) return {};
     IsochorePoint result = pass.slots;
     result[IsochoreSlot::Pressure] = pass.pressure;
     result[IsochoreSlot::HostQuartzPhase] = hostPhase;

@@ -28,8 +28,9 @@ constexpr Formatted kDefaultConversion[] = {
     {1.4387e-25, "1.4387e-25"},
     {0.0, "0"},
     {-0.0, "0"},
-    {std::numeric_limits<double>::quiet_NaN(), "nan"},
-    {std::numeric_limits<double>::infinity(), "inf"},
+    {std::numeric_limits<double>::quiet_NaN(), "---"},
+    {std::numeric_limits<double>::infinity(), "---"},
+    {-std::numeric_limits<double>::infinity(), "---"},
 };
 
 TEST(NumberText, WritesTheShortestTextOfEightSignificantDigits)

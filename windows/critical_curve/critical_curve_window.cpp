@@ -104,15 +104,6 @@ constexpr double kCelsiusZero = 273.15;  // K
 // The critical composition at 1000 °C, the upper end of the fitted range of the critical curve.
 constexpr double kCompositionLimit = 0.1345;
 
-// "w(NaCl) = <mass percent> %" of a mole fraction x of NaCl; empty where the molar mass
-// 58.443 x + 18.015 (1 - x) is not positive (x at or below about -0.45).
-QString massPercentText(double x)
-{
-    const double M = MolarMassNaCl * x + MolarMassH2O * (1.0 - x);
-    if (!(M > 0.0)) return {};
-    return QStringLiteral("w(NaCl) = ") + kit::formatNumber(100.0 * x * MolarMassNaCl / M) + QStringLiteral(" %");
-}
-
 }  // namespace
 
 CriticalCurveWindow::CriticalCurveWindow()

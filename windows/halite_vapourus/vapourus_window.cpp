@@ -1,3 +1,409 @@
+// The halite vapourus window: the vapour of H2O-NaCl saturated with halite after Driesner and
+// Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901, from temperature and pressure (its
+// composition) or from temperature and composition (its one or two pressures), with the properties
+// of the vapour and of halite after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/halite_vapourus/vapourus_window.h"
 
-VapourusWindow::VapourusWindow() : kit::Window(QStringLiteral("Halite Vapourus"), {910, 490}, {}, kit::HeightRange{}, kit::Placement::Centred) {}
+#include "app/kit/solution_list.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/halite_vapourus/vapourus_solutions.h"
+#include "windows/molar_volume/phase_properties.h"
+#include "windows/molar_volume/phase_property_text.h"
+#include "windows/molar_volume/property_table.h"
+
+namespace {
+
+using kit::Kind;
+using namespace kit::flags;
+
+constexpr kit::Control kControls[] = {
+    // name, kind, left, top, width, height, text, font size, flags, parent, colour
+    {"GroupBox1", Kind::GroupBox, 20, 55, 270, 95, "Select Parameters ", 16, Italic},
+    {"XTRadioButton", Kind::RadioButton, 40, 113, 240, 25, " Composition and Temperature ", 14, 0, "GroupBox1"},
+    {"TPRadioButton", Kind::RadioButton, 40, 83, 240, 25, " Temperature and Pressure", 14, On, "GroupBox1"},
+    {"Clear", Kind::PushButton, 380, 80, 65, 25, "clear all", 12, Italic},
+    {"Definition", Kind::Label, 20, 20, 353, 20, "SV (vapourus) binary H2O-NaCl system", 16, MultiLine},
+    {"Unit7", Kind::Label, 818, 430, 70, 20, "J/g K", 14},
+    {"Parameter7", Kind::Label, 490, 430, 95, 20, "Specific Cp", 14},
+    {"ResultCPsp", Kind::Label, 595, 430, 100, 20, "", 14},
+    {"Unit8", Kind::Label, 818, 370, 50, 20, "J/g", 14},
+    {"Parameter8", Kind::Label, 490, 370, 95, 20, "Specific H", 14},
+    {"ResultCP", Kind::Label, 595, 400, 100, 20, "", 14},
+    {"Unit6", Kind::Label, 818, 400, 70, 20, "J/mol K", 14},
+    {"Parameter6", Kind::Label, 490, 400, 95, 20, "Heat Capacity", 14},
+    {"Label5", Kind::Label, 597, 349, 270, 15, "* reference state at triple point pure H2O: H(liq) = 0", 10,
+     Italic | MultiLine},
+    {"ResultHsp", Kind::Label, 595, 370, 100, 20, "", 14},
+    {"GroupBox3", Kind::GroupBox, 30, 390, 320, 85, "select solution", 16, Italic},
+    {"RadioButton1", Kind::RadioButton, 40, 420, 100, 20, " solution 1:", 14, 0, "GroupBox3"},
+    {"RadioButton2", Kind::RadioButton, 40, 445, 100, 20, " solution 2:", 14, 0, "GroupBox3"},
+    {"ResultSol1", Kind::Label, 145, 420, 100, 20, "", 14, 0, "GroupBox3"},
+    {"ResultSol2", Kind::Label, 145, 445, 100, 20, "", 14, 0, "GroupBox3"},
+    {"UnitSol1", Kind::Label, 260, 420, 80, 20, "", 14, 0, "GroupBox3"},
+    {"UnitSol2", Kind::Label, 260, 445, 80, 20, "", 14, 0, "GroupBox3"},
+    {"massNaCl2", Kind::Label, 145, 250, 200, 20, "", 14, Italic | MultiLine},
+    {"warning", Kind::Label, 205, 350, 245, 30, "", 12, MultiLine, nullptr, kit::red},
+    {"Rectangle2", Kind::Rectangle, 20, 280, 430, 65},
+    {"limit0", Kind::Label, 94, 285, 350, 55, "", 12, MultiLine, "Rectangle2", kit::red},
+    {"PushButton1", Kind::PushButton, 25, 285, 60, 25, "Limits", 12, Default, "Rectangle2"},
+    {"UnitTH", Kind::Label, 818, 290, 70, 20, "\u02DAC", 14},
+    {"ResultTH", Kind::Label, 595, 290, 100, 20, "", 14},
+    {"ParameterTH", Kind::Label, 490, 290, 95, 20, "Tmod. (H)", 14},
+
+    {"ResultH", Kind::Label, 595, 320, 100, 20, "", 14},
+    {"Unit5", Kind::Label, 818, 320, 50, 20, "J/mol", 14},
+    {"Parameter5", Kind::Label, 490, 320, 95, 20, "Enthalpy*", 14},
+    {"UnitTV", Kind::Label, 818, 200, 70, 20, "\u02DAC", 14},
+    {"ResultTV", Kind::Label, 595, 200, 100, 20, "", 14},
+    {"ParameterTV", Kind::Label, 490, 200, 95, 20, "Tmod. (Vm)", 14},
+    {"Unit4", Kind::Label, 818, 230, 60, 20, "cm3/mol", 14},
+    {"ResultD", Kind::Label, 595, 260, 100, 20, "", 14, MultiLine},
+    {"ResultV", Kind::Label, 595, 230, 100, 20, "", 14},
+    {"Parameter4", Kind::Label, 490, 230, 95, 20, "Molar Volume", 14},
+    {"dataEntry2", Kind::LineEdit, 145, 215, 120, 25, "", 16, Centred},
+    {"resultX", Kind::Label, 595, 140, 100, 20, "", 14, MultiLine},
+    {"Unit3", Kind::Label, 818, 140, 50, 20, "frac.", 14},
+    {"ResultW", Kind::Label, 595, 170, 100, 20, "", 14},
+    {"Parameter3", Kind::Label, 490, 140, 95, 20, "x(NaCl)", 14},
+    {"Unit2", Kind::Label, 275, 215, 45, 25, "MPa", 16},
+    {"Parameter2", Kind::Label, 20, 215, 120, 25, "Pressure", 16},
+    {"Calculate", Kind::PushButton, 20, 350, 170, 35, "calculation vapourus", 16, Default},
+    {"GroupBox2", Kind::GroupBox, 355, 170, 100, 70, "Temp. Unit", 14, Italic},
+    {"Unit1", Kind::Label, 275, 180, 75, 25, "Kelvin", 16},
+    {"dataEntry1", Kind::LineEdit, 145, 180, 120, 25, "", 16, Centred},
+    {"Parameter1", Kind::Label, 20, 180, 120, 25, "Temperature", 16},
+    // Kelvin and Celsius lie over GroupBox2 but belong to the window: the unit pair is a radio
+    // group of its own.
+    {"Kelvin", Kind::RadioButton, 370, 192, 75, 20, " Kelvin", 12, On},
+    {"Parameter9", Kind::Label, 595, 30, 100, 20, "Temperature", 14},
+    {"Parameter10", Kind::Label, 595, 60, 100, 20, "Pressure", 14},
+    {"ResultT", Kind::Label, 705, 30, 100, 20, "", 14},
+    {"ResultP", Kind::Label, 705, 60, 100, 20, "", 14},
+    {"Unit9", Kind::Label, 815, 30, 50, 20, "Kelvin", 14},
+    {"Unit10", Kind::Label, 815, 60, 50, 20, "MPa", 14},
+    {"Rectangle4", Kind::Rectangle, 490, 135, 400, 1},
+
+    {"Rectangle6", Kind::Rectangle, 470, 20, 1, 450},
+    {"Parameter11", Kind::Label, 595, 110, 100, 20, "vapour", 14},
+    {"Parameter12", Kind::Label, 705, 110, 100, 20, "solid", 14},
+    {"Parameter13", Kind::Label, 490, 170, 95, 20, "w(NaCl)", 14},
+    {"Parameter14", Kind::Label, 490, 260, 95, 20, "Density", 14},
+    {"Rectangle7", Kind::Rectangle, 590, 110, 1, 350},
+    {"Rectangle8", Kind::Rectangle, 700, 110, 1, 230},
+    {"Rectangle9", Kind::Rectangle, 810, 110, 1, 230},
+    {"Parameter15", Kind::Label, 820, 110, 50, 20, "unit", 14},
+    {"Unit11", Kind::Label, 818, 170, 50, 20, "%", 14},
+    {"Unit12", Kind::Label, 818, 260, 49, 20, "g/cm3", 14},
+    {"ResultCPsp_sol", Kind::Label, 705, 430, 100, 20, "", 14},
+    {"ResultCP_sol", Kind::Label, 705, 400, 100, 20, "", 14},
+    {"ResultHsp_sol", Kind::Label, 705, 370, 100, 20, "", 14},
+    {"ResultH_sol", Kind::Label, 705, 320, 100, 20, "", 14},
+    {"ResultD_sol", Kind::Label, 705, 260, 100, 20, "", 14, MultiLine},
+    {"ResultV_sol", Kind::Label, 705, 230, 100, 20, "", 14},
+    {"resultX_sol", Kind::Label, 705, 140, 100, 20, "", 14, MultiLine},
+    {"ResultW_sol", Kind::Label, 705, 170, 100, 20, "", 14},
+    {"Rectangle10", Kind::Rectangle, 700, 370, 1, 90},
+    {"Rectangle11", Kind::Rectangle, 810, 370, 1, 90},
+    {"Celsius", Kind::RadioButton, 370, 215, 75, 20, " \u02DACelsius", 12},
+    {"solutionplus", Kind::Label, 490, 30, 80, 20, "Solution:", 16},
+};
+
+// The solution list: a vapour composition in the temperature-pressure mode, pressures in the
+// composition-temperature mode.
+constexpr kit::SolutionRow kSolutions[] = {
+    {"RadioButton1", "ResultSol1", "UnitSol1"},
+    {"RadioButton2", "ResultSol2", "UnitSol2"},
+};
+
+// The property table of a picked solution: the vapour column (no density equation: a vapour
+// volume is never corrected) and the halite column.
+constexpr PhaseColumnCells kVapourCells{"resultX", "ResultW",  "ResultTV", "ResultV",  "ResultD",   nullptr,
+                                        "ResultTH", "ResultH", "ResultHsp", "ResultCP", "ResultCPsp"};
+constexpr HaliteColumnCells kHaliteCells{"resultX_sol", "ResultW_sol",   "ResultV_sol",  "ResultD_sol",
+                                         "ResultH_sol", "ResultHsp_sol", "ResultCP_sol", "ResultCPsp_sol"};
+
+// This table leaves a value that cannot be given empty; both scaled temperatures are shown as
+// computed.
+const MissingPropertyTexts kMissing{QString(), QString(), QString(), std::nullopt};
+
+const QString kKelvin = QStringLiteral("Kelvin");
+const QString kCelsius = QStringLiteral("\u00B0Celsius");
+const QString kMPa = QStringLiteral("MPa");
+
+const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for temperature");
+const QString kTemperatureOutsideField = QStringLiteral("Error: temperature exceeds limits of SV field.");
+const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
+const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
+
+constexpr double kCelsiusZero = 273.15;  // K
+
+}  // namespace
+
+VapourusWindow::VapourusWindow()
+    : kit::Window(QStringLiteral("Halite Vapourus"), {910, 490}, kControls, kit::HeightRange{},
+                  kit::Placement::Centred)
+{
+    setReturnButton("Calculate");
+    setFocusOrder({"TPRadioButton", "XTRadioButton", "Clear", "dataEntry1", "dataEntry2", "Kelvin", "Celsius",
+                   "PushButton1", "Calculate", "RadioButton1", "RadioButton2"});
+
+    onAction("XTRadioButton", &VapourusWindow::XTRadioButton_Action);
+    onAction("TPRadioButton", &VapourusWindow::TPRadioButton_Action);
+    onAction("Clear", &VapourusWindow::Clear_Action);
+    onAction("RadioButton1", &VapourusWindow::RadioButton1_Action);
+    onAction("RadioButton2", &VapourusWindow::RadioButton2_Action);
+    onAction("PushButton1", &VapourusWindow::PushButton1_Action);
+    onTextChange("dataEntry2", &VapourusWindow::dataEntry2_TextChange);
+    onAction("Calculate", &VapourusWindow::Calculate_Action);
+    onTextChange("dataEntry1", &VapourusWindow::dataEntry1_TextChange);
+    onAction("Kelvin", &VapourusWindow::Kelvin_Action);
+    onAction("Celsius", &VapourusWindow::Celsius_Action);
+    onActivate(&VapourusWindow::Event_Activate);
+}
+
+// ---- Parameter modes, units, editing and clearing ----
+
+void VapourusWindow::XTRadioButton_Action()
+{
+    if (isOn("XTRadioButton")) selectMode(ParameterMode::CompositionTemperature);
+}
+
+void VapourusWindow::TPRadioButton_Action()
+{
+    if (isOn("TPRadioButton")) selectMode(ParameterMode::TemperaturePressure);
+}
+
+// Emptying the second field in the composition mode writes the mass percent of 0 under it; the
+// mode leaves that label empty until the user types a composition.
+void VapourusWindow::selectMode(ParameterMode mode)
+{
+    const bool composition = mode == ParameterMode::CompositionTemperature;
+    setText("Parameter2", composition ? QStringLiteral("x(NaCl) vapour") : QStringLiteral("Pressure"));
+    setText("Unit2", composition ? QString() : kMPa);
+    setText("dataEntry1", QString());
+    setText("dataEntry2", QString());
+    kit::emptySolutions(*this, kSolutions);
+    for (const char* label : {"massNaCl2", "limit0", "warning"}) setText(label, QString());
+    emptyPropertyTable();
+}
+
+// A typed temperature is never converted: the next calculation reads it in the new unit.
+void VapourusWindow::Kelvin_Action()
+{
+    if (isOn("Kelvin")) showTemperatureUnit(kKelvin);
+}
+
+void VapourusWindow::Celsius_Action()
+{
+    if (isOn("Celsius")) showTemperatureUnit(kCelsius);
+}
+
+void VapourusWindow::showTemperatureUnit(const QString& unit)
+{
+    setText("Unit1", unit);
+    setText("Unit9", unit);
+    setText("limit0", QString());
+    setText("warning", QString());
+    kit::emptySolutions(*this, kSolutions);
+    emptyPropertyTable();
+}
+
+// Back to the state of a new window. The captions follow from the handlers that the mode and unit
+// switches run; the range text stays only where neither the mode, the unit nor the temperature
+// changed.
+void VapourusWindow::Clear_Action()
+{
+    setOn("TPRadioButton", true);
+    setOn("XTRadioButton", false);
+    setText("dataEntry1", QString());
+    setText("dataEntry2", QString());
+    setText("massNaCl2", QString());
+    setText("warning", QString());
+    setOn("Kelvin", true);
+    setOn("Celsius", false);
+    kit::emptySolutions(*this, kSolutions);
+    emptyPropertyTable();
+}
+
+// The range text of the temperature-pressure mode is made from the temperature.
+void VapourusWindow::dataEntry1_TextChange()
+{
+    if (isOn("TPRadioButton")) setText("limit0", QString());
+    setText("warning", QString());
+    emptySolutionValues();
+    emptyPropertyTable();
+}
+
+// In the composition mode the mass percent of the typed mole fraction follows the text, without a
+// range test (text that is no number reads as 0); the range text is made from the composition.
+void VapourusWindow::dataEntry2_TextChange()
+{
+    if (isOn("XTRadioButton")) {
+        setText("massNaCl2", massPercentText(kit::readNumber(text("dataEntry2"))));
+        setText("limit0", QString());
+    }
+    setText("warning", QString());
+    emptySolutionValues();
+    emptyPropertyTable();
+}
+
+void VapourusWindow::Event_Activate()
+{
+    setText("Unit4", QStringLiteral("cm\u00B3/mol"));
+    setText("Unit12", QStringLiteral("g/cm\u00B3"));
+}
+
+// An edit empties the solution values; their unit labels keep the mode's unit.
+void VapourusWindow::emptySolutionValues()
+{
+    for (const kit::SolutionRow& row : kSolutions) setText(row.value, QString());
+    kit::switchSolutionsOff(*this, kSolutions);
+}
+
+void VapourusWindow::emptyPropertyTable()
+{
+    setText("ResultT", QString());
+    setText("ResultP", QString());
+    fillColumn(*this, kVapourCells, QString());
+    fillColumn(*this, kHaliteCells, QString());
+}
+
+VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
+{
+    return isOn("XTRadioButton") ? ParameterMode::CompositionTemperature : ParameterMode::TemperaturePressure;
+}
+
+// The typed temperature in kelvin: a value typed in degrees Celsius is converted before any test.
+double VapourusWindow::typedTemperature() const
+{
+    const double t = kit::readNumber(text("dataEntry1"));
+    return isOn("Celsius") ? t + kCelsiusZero : t;
+}
+
+// ---- Calculation ----
+
+void VapourusWindow::Calculate_Action()
+{
+    kit::switchSolutionsOff(*this, kSolutions);
+    const ParameterMode mode = parameterMode();
+    const double T = typedTemperature();
+    const double second = kit::readNumber(text("dataEntry2"));
+
+    const bool temperatureValid = T > 0.0;
+    setText("warning", temperatureValid ? QString() : kInvalidTemperature);
+    const bool secondValid = mode == ParameterMode::TemperaturePressure
+                                 ? second > 0.0
+                                 : second > VapourusBounds::LowestComposition && second <= 1.0;
+    if (!secondValid) {
+        const QString quantity =
+            mode == ParameterMode::TemperaturePressure ? QStringLiteral("pressure.") : QStringLiteral("composition.");
+        setText("warning", temperatureValid ? QStringLiteral("Error: put a valid number for ") + quantity
+                                            : text("warning") + QStringLiteral(" and ") + quantity);
+    }
+    if (!temperatureValid || !secondValid) return;
+
+    if (T > VapourusBounds::HighestTemperature || T < VapourusBounds::LowestTemperature) {
+        setText("warning", kTemperatureOutsideField);
+        return;
+    }
+
+    const kit::SolutionRow& first = kSolutions[0];
+    const kit::SolutionRow& other = kSolutions[1];
+    if (mode == ParameterMode::TemperaturePressure) {
+        const double P = second;
+        if (P > SLV_Pressure(T)) {  // above the SLV pressure halite coexists with liquid
+            setText("warning", kPressureAboveField);
+            return;
+        }
+        // A mole fraction above 1, which the limb gives below the sublimation pressure of halite,
+        // is no composition.
+        const double x = LV_VapourBrancheX(T, P);
+        kit::showSolution(*this, first, x > 0.0 && x <= 1.0, x, QStringLiteral("x(NaCl)"), kNoValue);
+        kit::showSolution(*this, other, false, 0.0, QString(), kNoValue);
+        return;
+    }
+
+    const double x = second;
+    if (T > vapourusMaximumTemperature(x)) {
+        setText("warning", kTemperatureAboveVapourus);
+        return;
+    }
+    const VapourusPressureSolutions P = vapourusPressures(T, x);
+    kit::showSolution(*this, first, P.first, kMPa, kNoValue);
+    kit::showSolution(*this, other, P.count == 2 && P.second > 0.0, P.second, kMPa, kNoValue);
+}
+
+// ---- Range texts ----
+
+// The temperature sentence names the limits of the calculation; its pressure sentence is given at
+// any temperature above 273.15 K, also above the triple point of NaCl.
+void VapourusWindow::PushButton1_Action()
+{
+    if (parameterMode() == ParameterMode::TemperaturePressure) {
+        const double t = kit::readNumber(text("dataEntry1"));
+        const double T = typedTemperature();
+        if (t <= 0.0 || T <= kCelsiusZero) {
+            setText("limit0", QStringLiteral("Put a valid number for temperature"));
+            return;
+        }
+        setText("limit0", QStringLiteral("Temperature cannot exceed limits of the vapourus (") +
+                              kit::formatNumber(VapourusBounds::LowestTemperature - kCelsiusZero) +
+                              QStringLiteral(" to ") +
+                              kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero) +
+                              QStringLiteral(" \u00B0C)."));
+        setText("limit0", text("limit0") + QStringLiteral(" Maximum pressure is defined by the SLV-curve at ") +
+                              kit::formatNumber(SLV_Pressure(T)) + QStringLiteral(" MPa."));
+        return;
+    }
+
+    const double x = kit::readNumber(text("dataEntry2"));
+    if (x <= VapourusBounds::LowestComposition || x > 1.0) {
+        setText("limit0", QStringLiteral("Put a valid number for composition."));
+        return;
+    }
+    // Where the vapour has no third SLV temperature there is no maximum to name.
+    const double Tmax = vapourusMaximumTemperature(x);
+    const QString maximum = Tmax > 0.0 ? kit::formatNumber(Tmax - kCelsiusZero) : kNoValue;
+    if (x <= VapourusBounds::TabulatedMaximumComposition)
+        setText("limit0", QStringLiteral("At selected composition: maximum temperature is ") + maximum +
+                              QStringLiteral(" \u00B0C."));
+    else
+        setText("limit0", QStringLiteral("At selected composition: maximum temperature is defined at SLV-curve (") +
+                              maximum + QStringLiteral(" \u00B0C)."));
+}
+
+// ---- Property table of a picked solution ----
+
+void VapourusWindow::RadioButton1_Action()
+{
+    if (isOn("RadioButton1")) showPropertyTable(0);
+}
+
+void VapourusWindow::RadioButton2_Action()
+{
+    if (isOn("RadioButton2")) showPropertyTable(1);
+}
+
+// The solution is read back from its label, so the table describes the point at the digits shown;
+// the other quantities are the inputs it was calculated from (every edit empties the list).
+void VapourusWindow::showPropertyTable(int solution)
+{
+    const double s = kit::readSolution(*this, kSolutions[solution]);
+    if (!(s > 0.0)) {
+        emptyPropertyTable();
+        return;
+    }
+    const double T = typedTemperature();
+    const double typed = kit::readNumber(text("dataEntry2"));
+    const bool composition = parameterMode() == ParameterMode::CompositionTemperature;
+    const double P = composition ? s : typed;
+    const double x = composition ? typed : s;
+
+    setText("ResultT", kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T));
+    setText("ResultP", kit::formatNumber(P));
+    // A vapour volume is never corrected: the liquid corrections and the Eq. 17 test play no part.
+    const PhasePropertyRow vapour =
+        PhaseProperties(T, P, x, FluidPhase::Vapour, Eq17Test::PressureTest, LiquidCorrections::Off);
+    writeColumn(*this, kVapourCells, phaseColumnTexts(vapour, kMissing));
+    writeColumn(*this, kHaliteCells, halitePropertyTexts(HaliteProperties(T, P)));
+}

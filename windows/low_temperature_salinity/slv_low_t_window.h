@@ -7,4 +7,25 @@
 class SLVlowTWindow : public kit::Window {
 public:
     SLVlowTWindow();
+
+private:
+    void RadioButtonIce_Action();
+    void RadioButtonHH_Action();
+    void RadioButtonT_Action();
+    void RadioButtonSw_Action();
+    void RadioButtonSx_Action();
+    void Celsius_Action();
+    void Kelvin_Action();
+    void Calculate_Action();
+    void PushButton1_Action();
+    void DataEntryQ_TextChange();
+    void Event_Activate();
+
+    void phaseChanged();
+    void salinityModeChosen(const char* button, const QString& parameterText);
+    void unitChosen(const char* button, const QString& inputUnit, const QString& resultUnit);
+    void emptyInput();
+    void clearResults();
+    void setResultUnits(const QString& unit);
+    void setAllResults(const QString& text);
 };

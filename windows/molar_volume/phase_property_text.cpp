@@ -1,12 +1,24 @@
 #include "windows/molar_volume/phase_property_text.h"
 
 #include "app/kit/number_text.h"
+#include "model/water/water.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr double kCelsiusZero = 273.15;  // K
 
 }  // namespace
+
+QString massPercentText(double x)
+{
+    const double a = MolarMassNaCl * x;
+    const double M = a + MolarMassH2O * (1.0 - x);
+    const double w = 100.0 * (a / M);
+    if (!(M > 0.0) || !std::isfinite(w)) return {};
+    return QStringLiteral("w(NaCl) = ") + kit::formatNumber(w) + QStringLiteral(" %");
+}
 
 QString densityEquationText(int equation)
 {

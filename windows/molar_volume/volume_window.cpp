@@ -295,18 +295,11 @@ void VolumeWindow::dataEntryP_TextChange()
     emptyResults();
 }
 
-// The mass percent of the typed mole fraction, shown while it is typed; no range test, only a
-// mean molar mass that is not positive leaves the label empty.
+// The mass percent of the typed mole fraction, shown while it is typed, without a range test.
 void VolumeWindow::dataEntryX_TextChange()
 {
     emptyResults(Compositions::Kept);
-    const double x = kit::readNumber(text("dataEntryX"));
-    const double a = MolarMassNaCl * x;
-    const double M = a + MolarMassH2O * (1.0 - x);
-    if (M > 0.0)
-        setText("massNaCl", QStringLiteral("w(NaCl) = ") + kit::formatNumber(100.0 * (a / M)) + QStringLiteral(" %"));
-    else
-        setText("massNaCl", QString());
+    setText("massNaCl", massPercentText(kit::readNumber(text("dataEntryX"))));
 }
 
 void VolumeWindow::Event_Activate()

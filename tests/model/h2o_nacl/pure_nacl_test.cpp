@@ -90,9 +90,12 @@ TEST(PureNaClVolume, HaliteHasItsHandbookDensityAtRoomConditions)
     EXPECT_NEAR(58.443 / V, 2.165, 0.001 * 2.165);
 }
 
-// The correlations evaluated independently from the coefficients of Driesner (2007) at pressures
-// where their pressure terms weigh, printed to 13 digits: 1e-12 relative covers the printing and
-// rounding, while a changed digit in any coefficient moves a value by far more.
+// The correlations evaluated independently from the coefficients of Driesner (2007), Table 3, at
+// pressures where their pressure terms weigh: rho = [m0 / (m1 + m2 t + m3 t^2)] /
+// (1 - 0.1 ln(1 + 10 P (m4 + m5 t))) with t in °C and P in bar (m5 = 5.5058e-08), V = 58443 / rho,
+// and the halite form alike, computed with 40-digit arithmetic (Python mpmath) and printed to 13
+// digits: 1e-12 relative covers the printing and rounding, while a changed digit in any
+// coefficient moves a value by far more (m5 = 5.508e-08 moves the 1100 °C, 500 MPa liquid by 4e-5).
 constexpr double kIndependentEvaluation = 1e-12;
 
 TEST(PureNaClVolume, MatchesItsCorrelationsAtHighPressure)
@@ -100,8 +103,9 @@ TEST(PureNaClVolume, MatchesItsCorrelationsAtHighPressure)
     struct Case { int phase; double T, P, V; };  // K, MPa, cm3/mol
     constexpr Case kCases[] = {{NaClPhase::Halite, 900.0, 200.0, 29.18098269253},
                                {NaClPhase::Halite, 1200.0, 500.0, 30.17529430379},
-                               {NaClPhase::Liquid, 1200.0, 200.0, 37.23148843807},
-                               {NaClPhase::Liquid, 1500.0, 500.0, 38.06231334952}};
+                               {NaClPhase::Liquid, 1200.0, 200.0, 37.23242395622},
+                               {NaClPhase::Liquid, 1500.0, 500.0, 38.06394378924},
+                               {NaClPhase::Liquid, 1373.15, 500.0, 36.93546180656}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", T = " << c.T << ", P = " << c.P);
         EXPECT_NEAR(Volume_pureNaCl(c.phase, c.T, c.P), c.V, kIndependentEvaluation * c.V);

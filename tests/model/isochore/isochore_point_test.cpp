@@ -139,6 +139,81 @@ TEST(IsochoreCorrection, IgnoresTheLowerBoundForLiquidVapourAboveTheNaClTriplePo
     }
 }
 
+// A nearly pure water inclusion of 30 cm3/mol holds liquid and vapour from 300 K until it
+// homogenizes near 616 K. Nearly all its salt sits in the liquid, so its liquid + vapour pressure
+// lies within the bubble-pressure search's resolution of the bubble pressure of the bulk, at the
+// end of the bracket: the point must still be found at every step.
+double bubblePressure(double T, double x)
+{
+    return LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, SLV_Pressure(T), Critical_Pressure(T), 1)[0];
+}
+
+TEST(IsochoreCorrection, FindsTheLiquidVapourStateOfADiluteInclusionAtEveryStep)
+{
+    constexpr double V = 30.0;
+    for (double x : {1e-6, 1e-5, 1e-4}) {
+        for (double T = 300.0; T <= 545.0; T += 5.0) {
+            SCOPED_TRACE(testing::Message() << "x = " << x << ", T = " << T << " K");
+            const IsochorePoint p =
+                Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, SLV_Pressure(T), 0.0);
+            ASSERT_GT(p[Pressure], 0.0);
+            ASSERT_TRUE(fractionsInUnitRange(p));
+            const Bulk made = bulkOf(p);
+            // The pressure search stops within 6e-9 P + 5e-11 MPa of the root; at the kilopascal
+            // pressures near 300 K the liquid composition moves by up to about 5e-9 over that
+            // distance, which bounds how well any liquid + vapour point reproduces x.
+            EXPECT_NEAR(made.x, x, 1e-8);
+            EXPECT_NEAR(made.V, V, 1e-12 * V);  // the fraction is formed to fill V exactly
+            EXPECT_NEAR(p[Pressure], bubblePressure(T, x), 1e-5 * p[Pressure]);
+        }
+    }
+}
+
+// At a mole fraction of 1e-6 the liquid + vapour pressure is the vapour pressure of water of the
+// equation of state (Haar, Gallagher and Kell 1984), lowered by the salt by about 2e-6 of itself.
+TEST(IsochoreCorrection, GivesAlmostPureWaterItsVapourPressure)
+{
+    for (double T : {350.0, 450.0, 545.0}) {
+        SCOPED_TRACE(testing::Message() << "T = " << T << " K");
+        const double Ps = SaturationP(T);
+        const double saturation = Equal_Fugacity_Ph(T, 0.99 * Ps, 1.01 * Ps, 1)[0];
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, 1e-6, 30.0, SLV_Pressure(T), 0.0);
+        EXPECT_NEAR(p[Pressure], saturation, 1e-5 * saturation);
+    }
+}
+
+// The dilute inclusion keeps its liquid + vapour points, step after step, up to its homogenization
+// temperature, and the one-fluid point there has the homogenization pressure.
+TEST(IsochoreCorrection, KeepsADiluteInclusionTwoPhaseUpToItsHomogenization)
+{
+    constexpr double x = 1e-5, V = 30.0;
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0);
+    ASSERT_GT(h[HomogenizationSlot::Temperature], 600.0);
+    double lastTwoPhase = 0.0;
+    for (double T = 300.0; T < 700.0; T += 1.0) {
+        if (!(Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, SLV_Pressure(T), 0.0)[Pressure] > 0.0))
+            break;
+        lastTwoPhase = T;
+    }
+    EXPECT_LT(lastTwoPhase, h[HomogenizationSlot::Temperature]);
+    EXPECT_GT(lastTwoPhase + 1.0, h[HomogenizationSlot::Temperature]);
+    const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
+    const IsochorePoint one = Isochore_Correction(IsochoreAssemblage::OneFluid, Th, x, V, SLV_Pressure(Th), 0.0);
+    EXPECT_NEAR(one[Pressure], Ph, 1e-5 * Ph);  // one-fluid search 6e-7 P, homogenization search
+}
+
+// At the critical pressure the liquid-vapour surface has no pair of compositions: a search that
+// stops on the upper end of a bracket reaching it has found no state, and no point is given.
+TEST(IsochoreCorrection, GivesNoLiquidVapourPointOnABracketEndingAtTheCriticalPressure)
+{
+    constexpr double T = 647.0, x = 1e-6, V = 56.0;
+    const double P_lo = SLV_Pressure(T);
+    ASSERT_EQ(bubblePressure(T, x), 0.0);  // the bracket ends at the critical pressure
+    ASSERT_EQ(Sub_IsochoreLV_Brent(x, V, T, P_lo, Critical_Pressure(T), 0)[TwoPhaseSlot::Pressure],
+              Critical_Pressure(T));
+    EXPECT_EQ(Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, P_lo, 0.0), IsochorePoint{});
+}
+
 // One fluid: the pressure at which the mixture has the inclusion's molar volume, and the fluid
 // classed against the critical volume of its composition.
 TEST(IsochoreCorrection, GivesTheOneFluidPressureOfTheIsochore)

@@ -1,0 +1,677 @@
+#include "windows/halite_vapourus/vapourus_window.h"
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/halite_vapourus/vapourus_solutions.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// The value labels of the property table: the header and the vapour and halite columns.
+const char* const kPropertyTable[] = {
+    "ResultT",     "ResultP",     "resultX",     "ResultW",     "ResultTV",      "ResultV",      "ResultD",
+    "ResultTH",    "ResultH",     "ResultHsp",   "ResultCP",    "ResultCPsp",    "resultX_sol",  "ResultW_sol",
+    "ResultV_sol", "ResultD_sol", "ResultH_sol", "ResultHsp_sol", "ResultCP_sol", "ResultCPsp_sol"};
+const char* const kSolutionList[] = {"ResultSol1", "UnitSol1", "ResultSol2", "UnitSol2"};
+
+const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for temperature");
+const QString kTemperatureOutsideField = QStringLiteral("Error: temperature exceeds limits of SV field.");
+const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
+const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
+
+enum class Mode { TP, XT };
+enum class Unit { Kelvin, Celsius };
+
+// Text that reads back as exactly this double.
+QString exactly(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+class VapourusWindowTest : public testing::Test {
+protected:
+    VapourusWindow window;
+
+    QString shown(const char* name) const { return window.text(name); }
+    // The number a label shows; a label that shows no number fails the test.
+    double number(const char* name) const
+    {
+        bool ok = false;
+        const double value = shown(name).toDouble(&ok);
+        EXPECT_TRUE(ok) << name << " shows \"" << shown(name).toStdString() << "\"";
+        return value;
+    }
+    bool isOn(const char* radio) const { return window.control<QRadioButton>(radio).isChecked(); }
+
+    void choose(const char* radio)  // a click on the button's circle
+    {
+        QTest::mouseClick(&window.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
+    }
+    void press(const char* button) { QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton); }
+    void type(const char* field, const QString& text)  // replaces the field's text, as typing over a selection does
+    {
+        auto& edit = window.control<QLineEdit>(field);
+        edit.selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&edit, text);
+    }
+    void enter(Mode mode, Unit unit, const QString& temperature, const QString& second)
+    {
+        choose(mode == Mode::TP ? "TPRadioButton" : "XTRadioButton");
+        choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
+        type("dataEntry1", temperature);
+        type("dataEntry2", second);
+    }
+    void calculate(Mode mode, Unit unit, const QString& temperature, const QString& second)
+    {
+        enter(mode, unit, temperature, second);
+        press("Calculate");
+    }
+
+    void expectEmpty(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) EXPECT_EQ(shown(name), "") << name;
+    }
+    void expectPropertyTableEmpty()
+    {
+        for (const char* name : kPropertyTable) EXPECT_EQ(shown(name), "") << name;
+    }
+    void expectSolutionListEmpty()
+    {
+        for (const char* name : kSolutionList) EXPECT_EQ(shown(name), "") << name;
+        EXPECT_FALSE(isOn("RadioButton1"));
+        EXPECT_FALSE(isOn("RadioButton2"));
+    }
+    // A full window: a calculation, a range text and a picked solution.
+    void fill(Mode mode, const QString& temperature, const QString& second)
+    {
+        calculate(mode, Unit::Kelvin, temperature, second);
+        press("PushButton1");
+        choose("RadioButton1");
+        ASSERT_NE(shown("limit0"), "");
+        ASSERT_NE(shown("ResultV"), "");
+    }
+};
+
+// ---- Frame ----
+
+TEST_F(VapourusWindowTest, OpensInTheTemperaturePressureModeInKelvinWithEverythingEmpty)
+{
+    EXPECT_EQ(window.controlTable().size(), 83u);
+    EXPECT_STREQ(window.controlTable().front().name, "GroupBox1");
+    EXPECT_STREQ(window.controlTable().back().name, "solutionplus");
+
+    EXPECT_TRUE(isOn("TPRadioButton"));
+    EXPECT_FALSE(isOn("XTRadioButton"));
+    EXPECT_TRUE(isOn("Kelvin"));
+    EXPECT_FALSE(isOn("Celsius"));
+    EXPECT_EQ(window.control<QRadioButton>("TPRadioButton").text(), " Temperature and Pressure");
+    EXPECT_EQ(window.control<QRadioButton>("XTRadioButton").text(), " Composition and Temperature ");
+    EXPECT_EQ(window.control<QRadioButton>("Kelvin").text(), " Kelvin");
+    EXPECT_EQ(window.control<QRadioButton>("Celsius").text(), " \u02DACelsius");
+    for (const char* caption : {"Parameter1", "Parameter9"}) EXPECT_EQ(shown(caption), "Temperature");
+    EXPECT_EQ(shown("Parameter2"), "Pressure");
+    EXPECT_EQ(shown("Unit2"), "MPa");
+    EXPECT_EQ(shown("Unit1"), "Kelvin");
+    EXPECT_EQ(shown("Unit9"), "Kelvin");
+    EXPECT_EQ(shown("UnitTV"), "\u02DAC");
+    EXPECT_EQ(shown("UnitTH"), "\u02DAC");
+    EXPECT_EQ(shown("Unit4"), "cm3/mol");  // until the window is first activated
+    EXPECT_EQ(shown("Unit12"), "g/cm3");
+    for (const char* field : {"dataEntry1", "dataEntry2"}) EXPECT_EQ(window.control<QLineEdit>(field).text(), "");
+    expectEmpty({"massNaCl2", "limit0", "warning"});
+    expectSolutionListEmpty();
+    expectPropertyTableEmpty();
+}
+
+// Frames in window coordinates, also for controls inside a group box or rectangle.
+TEST_F(VapourusWindowTest, PlacesItsControlsAsLaidOut)
+{
+    const QWidget& content = *window.control("GroupBox1").parentWidget();
+    struct Place {
+        const char* name;
+        QRect frame;
+    };
+    const Place places[] = {{"XTRadioButton", {40, 113, 240, 25}}, {"Kelvin", {370, 192, 75, 20}},
+                            {"Celsius", {370, 215, 75, 20}},       {"limit0", {94, 285, 350, 55}},
+                            {"PushButton1", {25, 285, 60, 25}},    {"UnitSol2", {260, 445, 80, 20}},
+                            {"Label5", {597, 349, 270, 15}},       {"Rectangle11", {810, 370, 1, 90}},
+                            {"ResultCPsp_sol", {705, 430, 100, 20}}, {"Unit12", {818, 260, 49, 20}}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        const QWidget& widget = window.control(p.name);
+        EXPECT_EQ(QRect(widget.mapTo(&content, QPoint(0, 0)), widget.size()), p.frame);
+    }
+}
+
+// The unit pair lies over the unit group box but belongs to the window: three radio groups.
+TEST_F(VapourusWindowTest, ModeUnitAndSolutionButtonsAreThreeIndependentGroups)
+{
+    EXPECT_NE(window.control("Kelvin").parentWidget(), &window.control("GroupBox2"));
+    EXPECT_NE(window.control("Celsius").parentWidget(), &window.control("GroupBox2"));
+    calculate(Mode::TP, Unit::Celsius, "600", "1");
+    EXPECT_TRUE(isOn("TPRadioButton"));
+    choose("XTRadioButton");
+    EXPECT_TRUE(isOn("Celsius"));
+    calculate(Mode::XT, Unit::Celsius, "600", "1e-5");
+    choose("RadioButton2");
+    EXPECT_TRUE(isOn("XTRadioButton"));
+    EXPECT_TRUE(isOn("Celsius"));
+    EXPECT_FALSE(isOn("RadioButton1"));
+}
+
+TEST_F(VapourusWindowTest, ActivationWritesTheSuperscriptUnitsAndKeepsEverythingElse)
+{
+    press("Calculate");
+    press("PushButton1");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(shown("Unit4"), "cm\u00B3/mol");
+    EXPECT_EQ(shown("Unit12"), "g/cm\u00B3");
+    EXPECT_EQ(shown("warning"), kInvalidTemperature + " and pressure.");
+    EXPECT_EQ(shown("limit0"), "Put a valid number for temperature");
+}
+
+// Both Limits and the calculate button carry the default mark; Return calculates.
+TEST_F(VapourusWindowTest, ReturnCalculates)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.control<QLineEdit>("dataEntry1").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window.control<QLineEdit>("dataEntry2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(shown("warning"), kInvalidTemperature + " and pressure.");
+    EXPECT_EQ(shown("limit0"), "");
+}
+
+// ---- Modes, units, editing and clearing ----
+
+TEST_F(VapourusWindowTest, ASwitchOfModeEmptiesInputsResultsAndTheMassPercent)
+{
+    fill(Mode::TP, "900", "1");
+    choose("XTRadioButton");
+    EXPECT_EQ(shown("Parameter2"), "x(NaCl) vapour");
+    EXPECT_EQ(shown("Unit2"), "");
+    EXPECT_EQ(shown("Parameter1"), "Temperature");
+    for (const char* field : {"dataEntry1", "dataEntry2"}) EXPECT_EQ(window.control<QLineEdit>(field).text(), "");
+    expectEmpty({"massNaCl2", "limit0", "warning"});  // emptying the field wrote the mass percent 0 on the way
+    expectSolutionListEmpty();
+    expectPropertyTableEmpty();
+    EXPECT_TRUE(isOn("Kelvin"));
+    EXPECT_EQ(shown("Unit1"), "Kelvin");
+
+    fill(Mode::XT, "900", "1e-5");
+    choose("TPRadioButton");
+    EXPECT_EQ(shown("Parameter2"), "Pressure");
+    EXPECT_EQ(shown("Unit2"), "MPa");
+    expectEmpty({"massNaCl2", "limit0", "warning"});
+    expectSolutionListEmpty();
+    expectPropertyTableEmpty();
+}
+
+// Mass percent 100 * (58.443 x / M), M = 58.443 x + 18.015 (1 - x), without bounds; no text
+// where M is not positive.
+TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"1", "w(NaCl) = 100 %"},        {"0.5", "w(NaCl) = 76.438044 %"},
+                          {"2", "w(NaCl) = 118.22071 %"},  {"-0.2", "w(NaCl) = -117.71708 %"},
+                          {"abc", "w(NaCl) = 0 %"},        {"", "w(NaCl) = 0 %"},
+                          {"-1", ""},                      {"1e-5", "w(NaCl) = 0.0032440571 %"}};
+    choose("XTRadioButton");
+    type("dataEntry2", "0.1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type("dataEntry2", c.typed);
+        EXPECT_EQ(shown("massNaCl2"), c.shown);
+    }
+}
+
+TEST_F(VapourusWindowTest, TypingAPressureEmptiesTheResultsButKeepsTheRangeTextAndUnits)
+{
+    fill(Mode::TP, "900", "1");
+    const QString limits = shown("limit0");
+    type("dataEntry2", "2");
+    EXPECT_EQ(shown("massNaCl2"), "");
+    EXPECT_EQ(shown("limit0"), limits);
+    EXPECT_EQ(shown("UnitSol1"), "x(NaCl)");
+    expectEmpty({"warning", "ResultSol1", "ResultSol2"});
+    EXPECT_FALSE(isOn("RadioButton1"));
+    expectPropertyTableEmpty();
+
+    type("dataEntry1", "800");  // the range text of this mode is made from the temperature
+    EXPECT_EQ(shown("limit0"), "");
+}
+
+TEST_F(VapourusWindowTest, TypingATemperatureInTheCompositionModeKeepsTheMassPercentAndRangeText)
+{
+    fill(Mode::XT, "900", "1e-5");
+    const QString limits = shown("limit0");
+    type("dataEntry1", "800");
+    EXPECT_EQ(shown("massNaCl2"), "w(NaCl) = 0.0032440571 %");
+    EXPECT_EQ(shown("limit0"), limits);
+    EXPECT_EQ(shown("UnitSol1"), "MPa");
+    expectEmpty({"warning", "ResultSol1", "ResultSol2"});
+    expectPropertyTableEmpty();
+
+    type("dataEntry2", "2e-5");  // the range text of this mode is made from the composition
+    EXPECT_EQ(shown("limit0"), "");
+}
+
+// A unit switch relabels and empties; the typed number is read in the new unit next time.
+TEST_F(VapourusWindowTest, ASwitchOfUnitKeepsTheTypedTemperatureAndReadsItInTheNewUnit)
+{
+    fill(Mode::TP, "300", "0.001");
+    choose("Celsius");
+    EXPECT_EQ(window.control<QLineEdit>("dataEntry1").text(), "300");
+    EXPECT_EQ(shown("Unit1"), "\u00B0Celsius");
+    EXPECT_EQ(shown("Unit9"), "\u00B0Celsius");
+    expectEmpty({"limit0", "warning"});
+    expectSolutionListEmpty();
+    expectPropertyTableEmpty();
+    press("Calculate");
+
+    VapourusWindow inKelvin;
+    inKelvin.setText("dataEntry1", "573.15");
+    inKelvin.setText("dataEntry2", "0.001");
+    inKelvin.control<QPushButton>("Calculate").click();
+    EXPECT_EQ(shown("ResultSol1"), inKelvin.text("ResultSol1"));
+    EXPECT_NE(shown("ResultSol1"), "---");
+}
+
+TEST_F(VapourusWindowTest, ClearAllReturnsToTheOpeningState)
+{
+    fill(Mode::XT, "600", "1e-5");
+    choose("Celsius");
+    type("dataEntry1", "600");
+    press("PushButton1");
+    press("Calculate");
+    press("Clear");
+    EXPECT_TRUE(isOn("TPRadioButton"));
+    EXPECT_FALSE(isOn("XTRadioButton"));
+    EXPECT_TRUE(isOn("Kelvin"));
+    EXPECT_FALSE(isOn("Celsius"));
+    EXPECT_EQ(shown("Parameter2"), "Pressure");
+    EXPECT_EQ(shown("Unit2"), "MPa");
+    EXPECT_EQ(shown("Unit1"), "Kelvin");
+    EXPECT_EQ(shown("Unit9"), "Kelvin");
+    for (const char* field : {"dataEntry1", "dataEntry2"}) EXPECT_EQ(window.control<QLineEdit>(field).text(), "");
+    expectEmpty({"massNaCl2", "limit0", "warning"});
+    expectSolutionListEmpty();
+    expectPropertyTableEmpty();
+}
+
+// ---- Calculation ----
+
+struct MessageCase {
+    Mode mode;
+    Unit unit;
+    const char* temperature;
+    const char* second;
+    QString warning;  // empty: the run passes every check
+};
+
+TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
+{
+    const MessageCase cases[] = {
+        {Mode::TP, Unit::Kelvin, "", "", kInvalidTemperature + " and pressure."},
+        {Mode::XT, Unit::Kelvin, "", "", kInvalidTemperature + " and composition."},
+        {Mode::TP, Unit::Kelvin, "abc", "1e-5", kInvalidTemperature},
+        {Mode::TP, Unit::Celsius, "-300", "1e-5", kInvalidTemperature},
+        {Mode::TP, Unit::Kelvin, "500", "0", "Error: put a valid number for pressure."},
+        {Mode::XT, Unit::Kelvin, "500", "1e-30", "Error: put a valid number for composition."},
+        {Mode::XT, Unit::Kelvin, "500", "1.0000001", "Error: put a valid number for composition."},
+        // An empty field in degrees Celsius is 273.15 K; 0.01 + 273.15 lies just below 273.16.
+        {Mode::TP, Unit::Celsius, "", "1e-5", kTemperatureOutsideField},
+        {Mode::TP, Unit::Celsius, "0.01", "1e-5", kTemperatureOutsideField},
+        {Mode::TP, Unit::Kelvin, "273.15", "1e-5", kTemperatureOutsideField},
+        {Mode::TP, Unit::Kelvin, "1074", "1e-5", kTemperatureOutsideField},
+        {Mode::XT, Unit::Kelvin, "1074", "1e-5", kTemperatureOutsideField},
+        {Mode::TP, Unit::Celsius, "800.7", "1e-5", ""},
+        {Mode::TP, Unit::Kelvin, "273.16", "1e-4", ""},
+        {Mode::TP, Unit::Kelvin, "1073.85", "1e-5", ""},
+        {Mode::TP, Unit::Kelvin, "500", "2", kPressureAboveField},
+        // x = 1 is a valid number, but the vapour has no third SLV temperature for it.
+        {Mode::XT, Unit::Kelvin, "300", "1", kTemperatureAboveVapourus},
+        // The highest temperature: the tabulated maximum 1058.299 K up to x = 1.87e-5, the third
+        // SLV temperature (about 1059.05 K at 1.9e-5) above.
+        {Mode::XT, Unit::Kelvin, "1058.3", "1.87e-5", kTemperatureAboveVapourus},
+        {Mode::XT, Unit::Kelvin, "1058.29", "1.87e-5", ""},
+        {Mode::XT, Unit::Kelvin, "1059.04", "1.9e-5", ""},
+        {Mode::XT, Unit::Kelvin, "1059.06", "1.9e-5", kTemperatureAboveVapourus},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.mode == Mode::TP ? "TP" : "XT") << " T = \"" << c.temperature
+                                        << (c.unit == Unit::Celsius ? "\" degC" : "\" K") << ", \"" << c.second
+                                        << "\"");
+        calculate(c.mode, c.unit, c.temperature, c.second);
+        EXPECT_EQ(shown("warning"), c.warning);
+        if (c.warning.isEmpty()) {
+            EXPECT_NE(shown("ResultSol1"), "");
+        }
+    }
+}
+
+// The SLV pressure at T is the highest pressure of the vapourus: it passes, the next double fails.
+TEST_F(VapourusWindowTest, TakesPressuresUpToTheSlvPressure)
+{
+    const double T = 700.0;
+    const double Ps = SLV_Pressure(T);
+    calculate(Mode::TP, Unit::Kelvin, "700", exactly(Ps));
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_GT(number("ResultSol1"), 0.0);
+    type("dataEntry2", exactly(std::nextafter(Ps, 1e9)));
+    press("Calculate");
+    EXPECT_EQ(shown("warning"), kPressureAboveField);
+}
+
+// A new run switches the pick off and leaves the table until the next pick; a message leaves the
+// list as it was.
+TEST_F(VapourusWindowTest, ARunSwitchesThePickOffAndLeavesTheTable)
+{
+    fill(Mode::TP, "900", "1");
+    const QString solution = shown("ResultSol1");
+    const QString volume = shown("ResultV");
+    press("Calculate");
+    EXPECT_FALSE(isOn("RadioButton1"));
+    EXPECT_EQ(shown("ResultSol1"), solution);
+    EXPECT_EQ(shown("ResultSol2"), "---");
+    EXPECT_EQ(shown("ResultV"), volume);
+
+    choose("RadioButton1");
+    window.control<QLineEdit>("dataEntry2").blockSignals(true);  // a pressure the list does not belong to
+    window.control<QLineEdit>("dataEntry2").setText("100");
+    window.control<QLineEdit>("dataEntry2").blockSignals(false);
+    press("Calculate");
+    EXPECT_EQ(shown("warning"), kPressureAboveField);
+    EXPECT_FALSE(isOn("RadioButton1"));
+    EXPECT_EQ(shown("ResultSol1"), solution);
+    EXPECT_EQ(shown("UnitSol1"), "x(NaCl)");
+    EXPECT_EQ(shown("ResultV"), volume);
+}
+
+// The vapour composition at (T, P) taken back at T gives P among the listed pressures. Each listed
+// pressure is a root of the vapour limb: its composition is x to within the search tolerance
+// (3e-7 relative) and the 8 digits that the list shows of x and P.
+TEST_F(VapourusWindowTest, ListsThePressureWhoseVapourHasTheCompositionFoundAtIt)
+{
+    struct Case {
+        const char *T, *P;
+    };
+    const Case cases[] = {{"900", "1"}, {"700", "0.01"}, {"1000", "5"}, {"1050", "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, P = " << c.P << " MPa");
+        calculate(Mode::TP, Unit::Kelvin, c.T, c.P);
+        ASSERT_EQ(shown("UnitSol1"), "x(NaCl)");
+        EXPECT_EQ(shown("ResultSol2"), "---");
+        const QString x = shown("ResultSol1");
+        calculate(Mode::XT, Unit::Kelvin, c.T, x);
+        const double T = kit::readNumber(QString::fromLatin1(c.T));
+        const double P = kit::readNumber(QString::fromLatin1(c.P));
+        bool listed = false;
+        for (const char* solution : {"ResultSol1", "ResultSol2"}) {
+            if (shown(solution) == "---") continue;
+            const double p = number(solution);
+            listed = listed || std::abs(p - P) <= 2e-6 * P;
+            EXPECT_NEAR(LV_VapourBrancheX(T, p), x.toDouble(), 2e-6 * x.toDouble()) << solution;
+        }
+        EXPECT_TRUE(listed);
+    }
+}
+
+// The band edges of x are included in their bands; their number of searches differs from that of
+// the band above where the band rules differ at T.
+TEST_F(VapourusWindowTest, SeeksOneOrTwoPressuresByTheCompositionBand)
+{
+    struct Case {
+        const char* x;
+        const char* T;  // K
+        int pressures;
+    };
+    const Case cases[] = {
+        {"1.76283139307e-5", "1050", 2},  // band 1 above the first SLV temperature
+        {"1.8e-5", "1050", 1},            // band 2 between the second and third SLV temperatures
+        {"1.87e-5", "1050", 1},
+        {"1.87e-5", "1058.29", 2},        // band 2 between the third and the tabulated maximum
+        {"1.9e-5", "1058.29", 1},         // band 3 up to the third SLV temperature
+        {"2.8e-4", "835", 2},             // band 3 between the first two SLV temperatures
+        {"2.81892686074e-4", "835", 1},   // band 3, only a third SLV temperature
+        {"2.9e-4", "835", 1},             // band 4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", T = " << c.T << " K");
+        calculate(Mode::XT, Unit::Kelvin, c.T, c.x);
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_GT(number("ResultSol1"), 0.0);
+        EXPECT_EQ(shown("UnitSol1"), "MPa");
+        if (c.pressures == 2) {
+            EXPECT_GT(number("ResultSol2"), number("ResultSol1"));
+            EXPECT_EQ(shown("UnitSol2"), "MPa");
+        } else {
+            EXPECT_EQ(shown("ResultSol2"), "---");
+            EXPECT_EQ(shown("UnitSol2"), "");
+        }
+    }
+}
+
+// No value is shown as a number where none was found: "---" with an empty unit.
+TEST_F(VapourusWindowTest, ShowsNoNumberWhereNoSolutionWasFound)
+{
+    struct Case {
+        const char* name;
+        Mode mode;
+        QString T, second;
+        bool firstFound;
+    };
+    const Case cases[] = {
+        // On the tabulated maximum itself no band rule holds: nothing is sought.
+        {"T on the tabulated maximum of band 2", Mode::XT,
+         exactly(Sub_MAX(MaxCurveLookup::CompositionToTemperature, 1.87e-5)), "1.87e-5", false},
+        {"neither of two searches finds a pressure", Mode::XT, "412.66", "5.62341e-20", false},
+        {"the second search, made without a floor retry, finds none", Mode::XT, "276.26", "1e-25", true},
+        // Far below the sublimation pressure of halite the vapour limb gives a mole fraction above 1.
+        {"no composition at 1e-20 MPa", Mode::TP, "500", "1e-20", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calculate(c.mode, Unit::Kelvin, c.T, c.second);
+        EXPECT_EQ(shown("warning"), "");
+        if (c.firstFound) {
+            EXPECT_GT(number("ResultSol1"), 0.0);
+        } else {
+            EXPECT_EQ(shown("ResultSol1"), "---");
+            EXPECT_EQ(shown("UnitSol1"), "");
+        }
+        EXPECT_EQ(shown("ResultSol2"), "---");
+        EXPECT_EQ(shown("UnitSol2"), "");
+        choose("RadioButton2");
+        expectPropertyTableEmpty();
+    }
+}
+
+// ---- Property table ----
+
+// The table describes the point at the temperature typed, converted from degrees Celsius, and the
+// solution as its label shows it.
+TEST_F(VapourusWindowTest, ShowsTheSamePropertiesInEitherUnit)
+{
+    calculate(Mode::TP, Unit::Celsius, "626.85", "1");
+    choose("RadioButton1");
+    VapourusWindow inKelvin;
+    inKelvin.setText("dataEntry1", "900");
+    inKelvin.setText("dataEntry2", "1");
+    inKelvin.control<QPushButton>("Calculate").click();
+    inKelvin.setOn("RadioButton1", true);
+
+    EXPECT_EQ(shown("ResultT"), "626.85");
+    EXPECT_EQ(inKelvin.text("ResultT"), "900");
+    EXPECT_EQ(shown("Unit9"), "\u00B0Celsius");
+    for (const char* cell : kPropertyTable) {
+        if (std::string_view(cell) == "ResultT") continue;
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(shown(cell), inKelvin.text(cell));
+        EXPECT_NE(shown(cell), "");
+    }
+    EXPECT_EQ(shown("ResultP"), "1");
+    EXPECT_EQ(shown("resultX"), shown("ResultSol1"));
+}
+
+// Dilute vapour at 900 K and 1 MPa: nearly an ideal gas of water, with scaled temperatures close to
+// T, shown in degrees Celsius; halite is pure NaCl.
+TEST_F(VapourusWindowTest, ShowsTheVapourAndHaliteColumnsOfATemperaturePressurePoint)
+{
+    calculate(Mode::TP, Unit::Kelvin, "900", "1");
+    choose("RadioButton1");
+    EXPECT_EQ(shown("ResultT"), "900");
+    EXPECT_EQ(shown("ResultP"), "1");
+    // Steam at 900 K and 1 MPa has a compression factor of about 0.996.
+    const double idealVolume = 8.314462618 * 900.0 / 1.0;  // cm3/mol
+    EXPECT_NEAR(number("ResultV"), idealVolume, 0.01 * idealVolume);
+    EXPECT_NEAR(number("ResultD"), 18.015 / idealVolume, 0.01 * 18.015 / idealVolume);
+    EXPECT_NEAR(number("ResultTV"), 626.85, 1.0);
+    EXPECT_NEAR(number("ResultTH"), 626.85, 1.0);
+    const double x = number("resultX");
+    const double w = 100.0 * 58.443 * x / (58.443 * x + 18.015 * (1.0 - x));
+    EXPECT_NEAR(number("ResultW"), w, 1e-7 * w);  // 8 digits of x and of w
+    EXPECT_EQ(shown("resultX_sol"), "1");
+    EXPECT_EQ(shown("ResultW_sol"), "100");
+    // Halite: density and molar volume of one mole of NaCl, enthalpy and heat capacity per mole
+    // and per gram.
+    EXPECT_NEAR(number("ResultD_sol") * number("ResultV_sol"), 58.443, 1e-6 * 58.443);
+    EXPECT_NEAR(number("ResultH_sol"), 58.443 * number("ResultHsp_sol"), 1e-6 * std::abs(number("ResultH_sol")));
+    EXPECT_NEAR(number("ResultCP_sol"), 58.443 * number("ResultCPsp_sol"), 1e-6 * number("ResultCP_sol"));
+}
+
+// In the composition mode the solution is the pressure; the composition is the one typed.
+TEST_F(VapourusWindowTest, TakesThePickedPressureAndTheTypedCompositionInTheCompositionMode)
+{
+    calculate(Mode::XT, Unit::Celsius, "600", "1.87e-5");
+    choose("RadioButton2");
+    EXPECT_EQ(shown("ResultT"), "600");
+    EXPECT_EQ(shown("ResultP"), shown("ResultSol2"));
+    EXPECT_EQ(shown("resultX"), "1.87e-5");
+    const double P2 = number("ResultV");
+    choose("RadioButton1");
+    EXPECT_FALSE(isOn("RadioButton2"));
+    EXPECT_EQ(shown("ResultP"), shown("ResultSol1"));
+    EXPECT_GT(number("ResultV"), P2);  // the lower pressure has the larger vapour volume
+}
+
+TEST_F(VapourusWindowTest, APickOfNoSolutionEmptiesTheWholeTable)
+{
+    calculate(Mode::TP, Unit::Kelvin, "900", "1");
+    choose("RadioButton1");
+    ASSERT_NE(shown("ResultT"), "");
+    choose("RadioButton2");  // "---"
+    expectPropertyTableEmpty();
+
+    type("dataEntry1", "800");  // an edit empties the list
+    choose("RadioButton1");
+    expectPropertyTableEmpty();
+}
+
+// ---- Range texts ----
+
+const QString kLimitsSentence =
+    QStringLiteral("Temperature cannot exceed limits of the vapourus (0.01 to 800.7 \u00B0C).");
+const QString kSlvSentence = QStringLiteral(" Maximum pressure is defined by the SLV-curve at ");
+
+TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
+{
+    struct Case {
+        Mode mode;
+        Unit unit;
+        const char* typed;
+        QString limits;
+    };
+    const auto slv = [](double T) {
+        return kLimitsSentence + kSlvSentence + kit::formatNumber(SLV_Pressure(T)) + " MPa.";
+    };
+    const auto tabulated = [](double x) {
+        return "At selected composition: maximum temperature is " +
+               kit::formatNumber(Sub_MAX(MaxCurveLookup::CompositionToTemperature, x) - 273.15) + " \u00B0C.";
+    };
+    const auto onSlvCurve = [](const QString& t) {
+        return "At selected composition: maximum temperature is defined at SLV-curve (" + t + " \u00B0C).";
+    };
+    const Case cases[] = {
+        {Mode::TP, Unit::Kelvin, "", "Put a valid number for temperature"},
+        {Mode::TP, Unit::Kelvin, "abc", "Put a valid number for temperature"},
+        {Mode::TP, Unit::Kelvin, "273.15", "Put a valid number for temperature"},
+        {Mode::TP, Unit::Celsius, "0", "Put a valid number for temperature"},
+        {Mode::TP, Unit::Celsius, "-10", "Put a valid number for temperature"},
+        {Mode::TP, Unit::Kelvin, "273.16", kLimitsSentence + kSlvSentence + "0.00046400026 MPa."},
+        {Mode::TP, Unit::Celsius, "0.01", slv(0.01 + 273.15)},
+        {Mode::TP, Unit::Kelvin, "1073.85", kLimitsSentence + kSlvSentence + "5e-5 MPa."},
+        {Mode::TP, Unit::Kelvin, "1200", slv(1200.0)},  // named also beyond the range
+        {Mode::XT, Unit::Kelvin, "", "Put a valid number for composition."},
+        {Mode::XT, Unit::Kelvin, "1e-30", "Put a valid number for composition."},
+        {Mode::XT, Unit::Kelvin, "1.5", "Put a valid number for composition."},
+        {Mode::XT, Unit::Kelvin, "1.87e-5", "At selected composition: maximum temperature is 785.149 \u00B0C."},
+        {Mode::XT, Unit::Kelvin, "1e-10", tabulated(1e-10)},
+        {Mode::XT, Unit::Kelvin, "1.9e-5",
+         onSlvCurve(kit::formatNumber(SLV_TemperatureX(FluidPhase::Vapour, 1.9e-5)[2] - 273.15))},
+        // No third SLV temperature: no maximum to name.
+        {Mode::XT, Unit::Kelvin, "1", onSlvCurve("---")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.mode == Mode::TP ? "TP \"" : "XT \"") << c.typed << "\"");
+        choose(c.mode == Mode::TP ? "TPRadioButton" : "XTRadioButton");
+        choose(c.unit == Unit::Celsius ? "Celsius" : "Kelvin");
+        type(c.mode == Mode::TP ? "dataEntry1" : "dataEntry2", c.typed);
+        press("PushButton1");
+        EXPECT_EQ(shown("limit0"), c.limits);
+    }
+}
+
+// The maximum temperature that the range text names is the one the calculation enforces, on both
+// sides of x = 1.87e-5.
+TEST_F(VapourusWindowTest, NamesTheMaximumTemperatureThatTheCalculationEnforces)
+{
+    for (const double x : {1.87e-5, 1.9e-5}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const double TMax = vapourusMaximumTemperature(x);
+        enter(Mode::XT, Unit::Kelvin, exactly(TMax), exactly(x));
+        press("PushButton1");
+        EXPECT_TRUE(shown("limit0").contains(kit::formatNumber(TMax - 273.15) + " \u00B0C"));
+        press("Calculate");
+        EXPECT_EQ(shown("warning"), "");
+        type("dataEntry1", exactly(std::nextafter(TMax, 2000.0)));
+        press("Calculate");
+        EXPECT_EQ(shown("warning"), kTemperatureAboveVapourus);
+    }
+}
+
+TEST_F(VapourusWindowTest, TheRangeTextLeavesMessagesAndResults)
+{
+    fill(Mode::TP, "900", "1");
+    const QString volume = shown("ResultV");
+    press("PushButton1");
+    EXPECT_TRUE(isOn("RadioButton1"));
+    EXPECT_NE(shown("ResultSol1"), "");
+    EXPECT_EQ(shown("ResultV"), volume);
+
+    type("dataEntry2", "100");
+    press("Calculate");
+    press("PushButton1");
+    EXPECT_EQ(shown("warning"), kPressureAboveField);
+}
+
+}  // namespace

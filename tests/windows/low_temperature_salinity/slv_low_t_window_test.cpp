@@ -1,0 +1,287 @@
+#include "windows/low_temperature_salinity/phase_diagram_window.h"
+#include "windows/low_temperature_salinity/salinity_grid.h"
+#include "windows/low_temperature_salinity/slv_low_t_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+const char* const kCellsA[] = {"result1a", "result2a", "result3a", "result4a",
+                               "result5a", "result6a", "result7a", "result8a"};
+const char* const kCellsB[] = {"result1b", "result2b", "result3b", "result4b",
+                               "result5b", "result6b", "result7b", "result8b"};
+const char* const kRowUnits[] = {"Unit1", "Unit2", "Unit3", "Unit4", "Unit5", "Unit6", "Unit7", "Unit8"};
+
+const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for the salinity");
+const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
+const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
+
+class SalinityWindowTest : public testing::Test {
+protected:
+    void click(const char* name) { window.control<QAbstractButton>(name).click(); }
+    void type(const QString& text)
+    {
+        auto& field = window.control<QLineEdit>("DataEntryQ");
+        field.clear();
+        QTest::keyClicks(&field, text);
+    }
+    void calculate(const char* phase, const char* mode, const char* unit, const QString& input)
+    {
+        click(phase);
+        click(mode);
+        click(unit);
+        type(input);
+        click("Calculate");
+    }
+    // The two cells of each row, as the window shows them.
+    std::vector<std::pair<QString, QString>> rows() const
+    {
+        std::vector<std::pair<QString, QString>> shown;
+        for (int r = 0; r < 8; ++r) shown.emplace_back(window.text(kCellsA[r]), window.text(kCellsB[r]));
+        return shown;
+    }
+    void activate()
+    {
+        window.show();
+        QApplication::sendEvent(&window, new QEvent(QEvent::WindowActivate));
+    }
+
+    SLVlowTWindow window;
+};
+
+// The grid at the cases of interest, to the two decimals shown (null: not checked here). Row order:
+// Potter, Hall, Sterner, Oakes, Bodnar, Naden, Steele-MacInnes, Quellmar. The numbers are those
+// of the published equations: at -10 °C the six ice equations agree within 0.06 %, and hydrohalite
+// dissolves at the eutectic, -21.2 °C, near 23.2 mass %.
+struct GridCase {
+    const char* name;
+    const char* phase;
+    const char* mode;
+    const char* unit;
+    const char* input;
+    std::pair<const char*, const char*> rows[8];
+};
+const GridCase kGridCases[] = {
+    {"ice at -10 C", "RadioButtonIce", "RadioButtonT", "Celsius", "-10",
+     {{"13.99", "4.77"}, {"13.95", "4.76"}, {"idem", ""}, {"13.99", "4.77"},
+      {"13.94", "4.75"}, {"13.99", "4.78"}, {"idem", ""}, {"idem", ""}}},
+    {"hydrohalite at the eutectic", "RadioButtonHH", "RadioButtonT", "Celsius", "-21.2",
+     {{"---", "---"}, {"---", "---"}, {"23.15", nullptr}, {"---", "---"},
+      {"---", "---"}, {nullptr, nullptr}, {nullptr, nullptr}, {"23.18", nullptr}}},
+    {"ice of 10 mass % in Celsius", "RadioButtonIce", "RadioButtonSw", "Celsius", "10",
+     {{"-6.60", ""}, {"-6.62", ""}, {"idem", ""}, {nullptr, ""},
+      {nullptr, ""}, {nullptr, ""}, {"idem", ""}, {"idem", ""}}},
+    {"ice of 10 mass % in kelvin", "RadioButtonIce", "RadioButtonSw", "Kelvin", "10",
+     {{"266.55", ""}, {"266.53", ""}, {"idem", ""}, {nullptr, ""},
+      {nullptr, ""}, {nullptr, ""}, {"idem", ""}, {"idem", ""}}},
+    // Potter's and Hall's closed forms fall below 0 K; the searches of the others find nothing.
+    {"ice of 90 mass %", "RadioButtonIce", "RadioButtonSw", "Celsius", "90",
+     {{"---", ""}, {"---", ""}, {"---", ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}, {"---", ""}}},
+    // The ice-only equations have no hydrohalite form.
+    {"hydrohalite of 25 mass %", "RadioButtonHH", "RadioButtonSw", "Celsius", "25",
+     {{"---", ""}, {"---", ""}, {nullptr, ""}, {"---", ""},
+      {"---", ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}}},
+    {"hydrohalite of 10 amount %", "RadioButtonHH", "RadioButtonSx", "Kelvin", "10",
+     {{"---", ""}, {"---", ""}, {nullptr, ""}, {"---", ""},
+      {"---", ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}}},
+};
+
+TEST_F(SalinityWindowTest, FillsTheGridRowByRow)
+{
+    for (const auto& c : kGridCases) {
+        SCOPED_TRACE(c.name);
+        calculate(c.phase, c.mode, c.unit, QString::fromLatin1(c.input));
+        EXPECT_EQ(window.text("warning1"), "");
+        const auto shown = rows();
+        for (int r = 0; r < 8; ++r) {
+            SCOPED_TRACE(testing::Message() << "row " << r + 1);
+            if (c.rows[r].first) {
+                EXPECT_EQ(shown[r].first, QString::fromLatin1(c.rows[r].first));
+            }
+            if (c.rows[r].second) {
+                EXPECT_EQ(shown[r].second, QString::fromLatin1(c.rows[r].second));
+            }
+        }
+    }
+}
+
+// 10 amount percent is 100 * 58.443 * 10 / (90 * 18.015 + 58.443 * 10) = 26.495389 mass percent.
+TEST_F(SalinityWindowTest, TurnsAnAmountPercentIntoAMassPercent)
+{
+    EXPECT_NEAR(massPercentOfAmount(10.0), 26.495389, 5e-7);
+    EXPECT_NEAR(amountPercentOfMass(massPercentOfAmount(10.0)), 10.0, 1e-12);
+    for (const char* phase : {"RadioButtonIce", "RadioButtonHH"}) {
+        SCOPED_TRACE(phase);
+        calculate(phase, "RadioButtonSw", "Celsius", "26.495389");
+        const auto byMass = rows();
+        calculate(phase, "RadioButtonSx", "Celsius", "10");
+        EXPECT_EQ(rows(), byMass);
+    }
+}
+
+// Salinity -> dissolution temperature as shown -> salinity, for each equation that gives numbers
+// in both directions: within 0.05 mass %, the effect of the two decimals of the temperature and
+// of the two published forms of Potter et al. (they differ by about 0.02).
+TEST_F(SalinityWindowTest, SalinityAndDissolutionTemperatureAreInverses)
+{
+    struct Direction { const char* phase; std::vector<int> rows; double w; };
+    const Direction kDirections[] = {{"RadioButtonIce", {0, 1, 3, 4, 5}, 12.0},
+                                     {"RadioButtonHH", {2, 5, 6, 7}, 24.5}};
+    for (const auto& d : kDirections) {
+        calculate(d.phase, "RadioButtonSw", "Celsius", QString::number(d.w));
+        std::vector<QString> temperatures;
+        for (int r : d.rows) temperatures.push_back(window.text(kCellsA[r]));
+        for (std::size_t i = 0; i < d.rows.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << d.phase << ", row " << d.rows[i] + 1);
+            calculate(d.phase, "RadioButtonT", "Celsius", temperatures[i]);
+            EXPECT_NEAR(kit::readNumber(window.text(kCellsA[d.rows[i]])), d.w, 0.05);
+        }
+    }
+}
+
+TEST_F(SalinityWindowTest, RefusesInputOutsideItsRange)
+{
+    struct Case { const char* mode; const char* unit; const char* input; QString message; };
+    const Case kCases[] = {
+        {"RadioButtonSw", "Celsius", "0", kInvalidSalinity},
+        {"RadioButtonSw", "Celsius", "100", kInvalidSalinity},
+        {"RadioButtonSw", "Celsius", "-5", kInvalidSalinity},
+        {"RadioButtonSw", "Celsius", "abc", kInvalidSalinity},
+        {"RadioButtonSx", "Celsius", "100", kInvalidSalinity},
+        {"RadioButtonSw", "Celsius", "99.99", ""},
+        {"RadioButtonT", "Kelvin", "", kInvalidTemperature},
+        {"RadioButtonT", "Kelvin", "-3", kInvalidTemperature},
+        {"RadioButtonT", "Celsius", "", ""},  // 0 °C
+        {"RadioButtonT", "Celsius", "-273", ""},  // no lower bound for ice
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.unit << " \"" << c.input << "\"");
+        calculate("RadioButtonIce", c.mode, c.unit, QString::fromLatin1(c.input));
+        EXPECT_EQ(window.text("warning1"), c.message);
+    }
+}
+
+TEST_F(SalinityWindowTest, KeepsTheCellsOfARefusedInputAndFillsThemAboveTheIceLimit)
+{
+    calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-10");
+    const auto shown = rows();
+    window.setText("DataEntryQ", QStringLiteral("nothing"));
+    window.setOn("Kelvin", true);
+    // A kelvin field left empty is no temperature; the cells keep what they show.
+    click("Calculate");
+    EXPECT_EQ(window.text("warning1"), kInvalidTemperature);
+
+    calculate("RadioButtonIce", "RadioButtonT", "Celsius", "0.1");
+    EXPECT_EQ(window.text("warning1"), kExceedsLimits);
+    for (const auto& [a, b] : rows()) {
+        EXPECT_EQ(a, "---");
+        EXPECT_EQ(b, "---");
+    }
+    // Hydrohalite has no upper limit.
+    calculate("RadioButtonHH", "RadioButtonT", "Celsius", "0.1");
+    EXPECT_EQ(window.text("warning1"), "");
+    EXPECT_EQ(window.text("result3a"), kit::formatHundredths(Mass_Sterner88(2, 273.25, 1.0)));
+    EXPECT_EQ(window.text("result1a"), "---");
+}
+
+// The captions each handler leaves: input caption and unit, column headings, row caption, row units.
+struct Captions {
+    const char *parameter, *unit, *mass, *amount, *parameter1, *rowUnit;
+};
+
+TEST_F(SalinityWindowTest, LabelsTheInputsAndResultsOfEachModeAndUnit)
+{
+    activate();
+    const Captions opened{"Temperature", "\u00B0Celsius", "w(NaCl)", "x(NaCl)", "salinity", "%"};
+    struct Step { const char* name; std::vector<const char*> clicks; bool reactivate; Captions expected; };
+    const Step kSteps[] = {
+        {"opened", {}, false, opened},
+        {"mass in Celsius", {"RadioButtonSw"}, false, {"w(NaCl)", "%", "", "", "Temperature", "\u00B0C"}},
+        {"mass in kelvin", {"RadioButtonSw", "Kelvin"}, false, {"w(NaCl)", "%", "", "", "Temperature", "K"}},
+        {"amount in kelvin, reactivated", {"RadioButtonSx", "Kelvin"}, true,
+         {"x(NaCl)", "%", "", "", "temperature", "K"}},
+        {"temperature in kelvin", {"Kelvin", "RadioButtonT"}, false,
+         {"Temperature", "Kelvin", "w(NaCl)", "x(NaCl)", "Salinity", "%"}},
+        {"temperature in Celsius, reactivated", {"RadioButtonT", "Celsius"}, true, opened},
+    };
+    for (const auto& s : kSteps) {
+        SCOPED_TRACE(s.name);
+        for (const char* name : s.clicks) click(name);
+        if (s.reactivate) activate();
+        EXPECT_EQ(window.text("parameter"), QString::fromUtf8(s.expected.parameter));
+        EXPECT_EQ(window.text("Unit"), QString::fromUtf8(s.expected.unit));
+        EXPECT_EQ(window.text("mass"), QString::fromUtf8(s.expected.mass));
+        EXPECT_EQ(window.text("amount"), QString::fromUtf8(s.expected.amount));
+        EXPECT_EQ(window.text("parameter1"), QString::fromUtf8(s.expected.parameter1));
+        for (const char* unit : kRowUnits) EXPECT_EQ(window.text(unit), QString::fromUtf8(s.expected.rowUnit));
+    }
+}
+
+TEST_F(SalinityWindowTest, ClearsInputResultsAndMessageAtEveryChangeButActivation)
+{
+    activate();
+    const auto showResults = [&] {
+        calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-10");
+        click("Calculate");
+        window.setText("warning1", QStringLiteral("message"));
+    };
+    for (const char* change : {"RadioButtonHH", "RadioButtonSw", "Kelvin"}) {
+        SCOPED_TRACE(change);
+        showResults();
+        click(change);
+        EXPECT_EQ(window.text("DataEntryQ"), "");
+        EXPECT_EQ(window.text("warning1"), "");
+        for (const auto& [a, b] : rows()) EXPECT_TRUE(a.isEmpty() && b.isEmpty());
+    }
+    // Typing empties the results and the message but keeps the input.
+    showResults();
+    QTest::keyClicks(&window.control<QLineEdit>("DataEntryQ"), "5");
+    EXPECT_EQ(window.text("DataEntryQ"), "-105");
+    EXPECT_EQ(window.text("result1a"), "");
+    EXPECT_EQ(window.text("warning1"), "");
+    // An activation keeps input, results and message.
+    showResults();
+    const auto shown = rows();
+    activate();
+    EXPECT_EQ(rows(), shown);
+    EXPECT_EQ(window.text("warning1"), "message");
+}
+
+TEST_F(SalinityWindowTest, OpensOnePhaseDiagramAndChangesNothingElse)
+{
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    QImage diagram(400, 358, QImage::Format_RGB32);
+    diagram.fill(Qt::white);
+    ASSERT_TRUE(diagram.save(QDir(pictures.path()).filePath("H2O_NaCl.jpg"), "JPG"));
+    Pictures::setFolder(pictures.path());
+
+    calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-10");
+    const auto shown = rows();
+    click("PushButton1");
+    click("PushButton1");
+    int open = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* diagramWindow = dynamic_cast<PhaseDiagramWindow*>(widget); diagramWindow && diagramWindow->isVisible()) {
+            ++open;
+            EXPECT_EQ(diagramWindow->control<kit::Canvas>("Canvas1").backdrop().size(), QSize(400, 358));
+            diagramWindow->close();
+        }
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(rows(), shown);
+    EXPECT_EQ(window.text("DataEntryQ"), "-10");
+    Pictures::setFolder(QString());
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "windows/molar_volume/property_table.h"
+
+#include "app/kit/kit.h"
+#include "windows/molar_volume/phase_properties.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using kit::Kind;
+
+// A table of two fluid columns and halite, each cell holding a mark that shows whether it was
+// written. The vapour has no equation cell, as in a window whose vapour volume is never corrected.
+constexpr kit::Control kControls[] = {
+    {"Result4a", Kind::Label, 10, 10, 100, 20, "?"},    {"Result4b", Kind::Label, 120, 10, 100, 20, "?"},
+    {"Result5a", Kind::Label, 10, 30, 100, 20, "?"},    {"Result5b", Kind::Label, 120, 30, 100, 20, "?"},
+    {"ResultTVa", Kind::Label, 10, 50, 100, 20, "?"},   {"ResultTVb", Kind::Label, 120, 50, 100, 20, "?"},
+    {"Result6a", Kind::Label, 10, 70, 100, 20, "?"},    {"Result6b", Kind::Label, 120, 70, 100, 20, "?"},
+    {"Result7a", Kind::Label, 10, 90, 100, 20, "?"},    {"Result7b", Kind::Label, 120, 90, 100, 20, "?"},
+    {"ResultDa", Kind::Label, 10, 110, 100, 20, "?"},   {"Footnote", Kind::Label, 120, 110, 100, 20, "?"},
+    {"ResultTHa", Kind::Label, 10, 130, 100, 20, "?"},  {"ResultTHb", Kind::Label, 120, 130, 100, 20, "?"},
+    {"Result8a", Kind::Label, 10, 150, 100, 20, "?"},   {"Result8b", Kind::Label, 120, 150, 100, 20, "?"},
+    {"Result9a", Kind::Label, 10, 170, 100, 20, "?"},   {"Result9b", Kind::Label, 120, 170, 100, 20, "?"},
+    {"Result10a", Kind::Label, 10, 190, 100, 20, "?"},  {"Result10b", Kind::Label, 120, 190, 100, 20, "?"},
+    {"Result11a", Kind::Label, 10, 210, 100, 20, "?"},  {"Result11b", Kind::Label, 120, 210, 100, 20, "?"},
+    {"x_Solid", Kind::Label, 230, 10, 100, 20, "?"},    {"w_Solid", Kind::Label, 230, 30, 100, 20, "?"},
+    {"Vm_Solid", Kind::Label, 230, 70, 100, 20, "?"},   {"Dens_Solid", Kind::Label, 230, 90, 100, 20, "?"},
+    {"H_Solid", Kind::Label, 230, 150, 100, 20, "?"},   {"speH_Solid", Kind::Label, 230, 170, 100, 20, "?"},
+    {"Cp_Solid", Kind::Label, 230, 190, 100, 20, "?"},  {"speCp_Solid", Kind::Label, 230, 210, 100, 20, "?"},
+};
+
+constexpr PhaseColumnCells kLiquid{"Result4a",  "Result5a", "ResultTVa", "Result6a",  "Result7a", "ResultDa",
+                                   "ResultTHa", "Result8a", "Result9a",  "Result10a", "Result11a"};
+constexpr PhaseColumnCells kVapour{"Result4b",  "Result5b", "ResultTVb", "Result6b",  "Result7b", nullptr,
+                                   "ResultTHb", "Result8b", "Result9b",  "Result10b", "Result11b"};
+constexpr HaliteColumnCells kHalite{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
+                                    "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
+
+class TableWindow : public kit::Window {
+public:
+    TableWindow() : kit::Window(QStringLiteral("Table"), {340, 240}, kControls) {}
+};
+
+class PropertyTableTest : public testing::Test {
+protected:
+    TableWindow window;
+    QString cell(const char* name) { return window.control<QLabel>(name).text(); }
+};
+
+// Every text lands in the cell of its own row: distinct texts show a swapped or missed row.
+TEST_F(PropertyTableTest, WritesEachTextIntoTheCellOfItsRow)
+{
+    const PhasePropertyTexts liquid{"x", "w", "Tv", "V", "rho", "Eq", "Th", "Hm", "hs", "Cpm", "cps"};
+    writeColumn(window, kLiquid, liquid);
+    const std::array<const char*, 11> liquidCells{"Result4a",  "Result5a", "ResultTVa", "Result6a",
+                                                  "Result7a",  "ResultDa", "ResultTHa", "Result8a",
+                                                  "Result9a",  "Result10a", "Result11a"};
+    const std::array<const char*, 11> liquidTexts{"x", "w", "Tv", "V", "rho", "Eq", "Th", "Hm", "hs", "Cpm", "cps"};
+    for (std::size_t i = 0; i < liquidCells.size(); ++i) EXPECT_EQ(cell(liquidCells[i]), liquidTexts[i]) << liquidCells[i];
+    EXPECT_EQ(cell("Result4b"), "?");  // the other column is not touched
+
+    writeColumn(window, kVapour, liquid);
+    EXPECT_EQ(cell("Result4b"), "x");
+    EXPECT_EQ(cell("Result11b"), "cps");
+    EXPECT_EQ(cell("Footnote"), "?");  // a row without a cell writes nothing
+
+    const HalitePropertyTexts halite{"1", "100", "Vs", "rhoS", "HmS", "hsS", "CpmS", "cpsS"};
+    writeColumn(window, kHalite, halite);
+    const std::array<const char*, 8> haliteCells{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
+                                                 "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
+    const std::array<const char*, 8> haliteTexts{"1", "100", "Vs", "rhoS", "HmS", "hsS", "CpmS", "cpsS"};
+    for (std::size_t i = 0; i < haliteCells.size(); ++i) EXPECT_EQ(cell(haliteCells[i]), haliteTexts[i]) << haliteCells[i];
+}
+
+TEST_F(PropertyTableTest, FillsAndEmptiesEveryCellOfAColumn)
+{
+    fillColumn(window, kLiquid, kNoValue);
+    fillColumn(window, kVapour, kNoValue);
+    fillColumn(window, kHalite, kNoValue);
+    for (const kit::Control& control : kControls)
+        EXPECT_EQ(cell(control.name), control.name == std::string("Footnote") ? "?" : "---") << control.name;
+
+    fillColumn(window, kLiquid, QString());
+    fillColumn(window, kHalite, QString());
+    EXPECT_EQ(cell("Result4a"), "");
+    EXPECT_EQ(cell("ResultDa"), "");
+    EXPECT_EQ(cell("Result11a"), "");
+    EXPECT_EQ(cell("speCp_Solid"), "");
+    EXPECT_EQ(cell("Result4b"), "---");
+}
+
+// A brine liquid that has every value: the column reads as phasePropertyTexts gives it.
+TEST(PhaseColumnTexts, AreThoseOfTheRowWhereEveryValueIsGiven)
+{
+    const PhasePropertyRow row = PhaseProperties(573.15, 20.0, 0.1, FluidPhase::Liquid, Eq17Test::PressureTest);
+    ASSERT_TRUE(row.volumeValid);
+    ASSERT_TRUE(row.enthalpyValid);
+    const PhasePropertyTexts expected = phasePropertyTexts(row);
+    const PhasePropertyTexts texts = phaseColumnTexts(row, {"w?", "V?", "rho?", QStringLiteral("Tv?")});
+    EXPECT_EQ(texts.x, expected.x);
+    EXPECT_EQ(texts.w, expected.w);
+    EXPECT_EQ(texts.Tv, expected.Tv);
+    EXPECT_EQ(texts.V, expected.V);
+    EXPECT_EQ(texts.density, expected.density);
+    EXPECT_EQ(texts.equation, expected.equation);
+    EXPECT_EQ(texts.Hm, expected.Hm);
+    EXPECT_EQ(texts.cps, expected.cps);
+}
+
+// The windows differ in what stands where a value is missing; the row's other cells stay.
+TEST(PhaseColumnTexts, ShowTheWindowsTextsWhereAValueIsMissing)
+{
+    struct Case {
+        const char* name;
+        double x, M, Tv;
+        bool volumeValid;
+        MissingPropertyTexts missing;
+        const char *w, *Tv_text, *V, *density;
+    };
+    const Case cases[] = {
+        {"pure water keeps w = 0", 0.0, 18.015, 300.0, true, {"---", "---", "", QString()}, "0", "26.85", "20", "0.9"},
+        {"empty volume, Tv below 0", 0.1, 22.0578, -5.0, false, {"", "", "", QString()}, "26.495389", "", "", ""},
+        {"'---' volume, empty density, '---' Tv", 0.1, 22.0578, 0.0, false, {"", "---", "", kNoValue},
+         "26.495389", "---", "---", ""},
+        {"Tv shown as computed", 0.1, 22.0578, 0.0, false, {"", "---", "---", std::nullopt}, "26.495389",
+         "-273.15", "---", "---"},
+        {"negative composition", -0.1, 14.0, 300.0, true, {"---", "", "", QString()}, "---", "26.85", "20", "0.9"},
+        {"no molar mass", -0.5, -2.0, 300.0, true, {"", "", "", QString()}, "", "26.85", "20", "0.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhasePropertyRow row;
+        row.x = c.x;
+        row.M = c.M;
+        if (c.x > 0.0) row.w = 100.0 * 58.443 * c.x / c.M;
+        row.Tv = c.Tv;
+        row.volumeValid = c.volumeValid;
+        if (c.volumeValid) {
+            row.V = 20.0;
+            row.density = 0.9;
+        }
+        row.Th = 400.0;
+        const PhasePropertyTexts texts = phaseColumnTexts(row, c.missing);
+        EXPECT_EQ(texts.x, kit::formatNumber(c.x));
+        EXPECT_EQ(texts.w, c.w);
+        EXPECT_EQ(texts.Tv, c.Tv_text);
+        EXPECT_EQ(texts.V, c.V);
+        EXPECT_EQ(texts.density, c.density);
+        EXPECT_EQ(texts.Th, "126.85");
+        EXPECT_EQ(texts.Hm, kNoValue);  // no enthalpy in this row: the shared rule, not the window's text
+    }
+}
+
+}  // namespace
