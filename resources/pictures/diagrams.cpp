@@ -175,13 +175,18 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
     // What the inclusion holds along each piece of its path.
     for (const auto& segment : e.segments) {
         if (segment.assemblage == Assemblage::HaliteLiquidVapour) continue;
-        const bool vapourHalite = segment.assemblage == Assemblage::VapourHalite;
-        const QPointF at = plot.at(celsius(labelPlace(segment.points, 60.0, vapourHalite ? 0.5 : 0.45)));
-        // Left of a steep piece, below a flat one.
+        // Vapour + halite below the SLV curve, liquid + vapour above it; a label stands below a
+        // rising piece and left of a steep one.
+        if (segment.assemblage == Assemblage::VapourHalite) {
+            const QPointF at = plot.at(celsius(labelPlace(segment.points, 60.0, 0.5)));
+            plot.label(at + QPointF(4.0, 16.0), QStringLiteral("V + H"), 12, -1, kCurveColour);
+            continue;
+        }
         const QPointF a = plot.at(celsius(segment.points.front())), b = plot.at(celsius(segment.points.back()));
         const bool steep = std::fabs(b.y() - a.y()) > std::fabs(b.x() - a.x());
-        plot.label(at + (steep ? QPointF(-6.0, -6.0) : QPointF(4.0, 16.0)),
-                   vapourHalite ? QStringLiteral("V + H") : QStringLiteral("L + V"), 12, steep ? 1 : -1, kCurveColour);
+        const QPointF at = plot.at(celsius(labelPlace(segment.points, 60.0, steep ? 0.7 : 0.35)));
+        plot.label(at + (steep ? QPointF(-6.0, -7.0) : QPointF(6.0, 16.0)), QStringLiteral("L + V"), 12, steep ? 1 : -1,
+                   kCurveColour);
     }
     plot.label(plot.at(758.0, 6.0), QStringLiteral("SLV curve"), 12, 1, QColor(110, 110, 110));
     const QPointF top = plot.at(celsius(slv.maximum));
@@ -288,15 +293,15 @@ void drawPhaseDiagramBelowZero(QImage& image)
     QPainter painter(&image);
     smooth(painter);
     Plot plot(painter, QRectF(46.0, 12.0, image.width() - 60.0, image.height() - 54.0),
-              {0.0, 30.0, 5.0, QStringLiteral("Salinity (mass % NaCl)")},
+              {0.0, 35.0, 5.0, QStringLiteral("Salinity (mass % NaCl)")},
               {-30.0, 10.0, 5.0, QStringLiteral("Temperature (\u00B0C)")});
     const QPen line = pen(Qt::black, 2.0);
     plot.curve(d.iceLiquidus, line);
     plot.curve(d.hydrohaliteLiquidus, line);
     plot.curve(d.haliteLiquidus, line);
     // The eutectic and the peritectic isotherms, to the edge of the diagram.
-    plot.curve({{0.0, d.eutectic.y}, {30.0, d.eutectic.y}}, pen(Qt::black, 1.4));
-    plot.curve({d.peritectic, {30.0, d.peritectic.y}}, pen(Qt::black, 1.4));
+    plot.curve({{0.0, d.eutectic.y}, {35.0, d.eutectic.y}}, pen(Qt::black, 1.4));
+    plot.curve({d.peritectic, {35.0, d.peritectic.y}}, pen(Qt::black, 1.4));
     plot.axes();
     plot.mark(plot.at(d.eutectic));
     plot.mark(plot.at(d.peritectic));
@@ -308,11 +313,11 @@ void drawPhaseDiagramBelowZero(QImage& image)
                1);
     plot.label(plot.at(7.0, 4.0), QStringLiteral("liquid"), 13);
     plot.label(plot.at(10.0, -17.0), QStringLiteral("ice + liquid"), 13, 0);
-    plot.label(plot.at(12.0, -26.5), QStringLiteral("ice + hydrohalite"), 13, 0);
-    plot.label(plot.at(27.3, -14.0), QStringLiteral("hydrohalite"), 11, 0);
-    plot.label(plot.at(27.3, -16.2), QStringLiteral("+ liquid"), 11, 0);
-    plot.label(plot.at(28.2, 4.0), QStringLiteral("halite"), 11, 0);
-    plot.label(plot.at(28.2, 1.8), QStringLiteral("+ liquid"), 11, 0);
+    plot.label(plot.at(15.0, -26.5), QStringLiteral("ice + hydrohalite"), 13, 0);
+    plot.label(plot.at(30.0, -12.0), QStringLiteral("hydrohalite"), 12, 0);
+    plot.label(plot.at(30.0, -14.4), QStringLiteral("+ liquid"), 12, 0);
+    plot.label(plot.at(30.7, 5.0), QStringLiteral("halite"), 12, 0);
+    plot.label(plot.at(30.7, 2.6), QStringLiteral("+ liquid"), 12, 0);
 }
 
 }  // namespace pictures
