@@ -1,6 +1,8 @@
 #include "resources/pictures/diagram_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore.h"

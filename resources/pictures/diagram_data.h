@@ -32,7 +32,7 @@ struct SlvCurve {
 SlvCurve slvCurve();
 
 // The phase assemblage of an inclusion along a piece of its isochore.
-enum class Assemblage { HaliteLiquidVapour, LiquidVapour, VapourHalite, OneFluid };
+enum class Assemblage { HaliteLiquidVapour, LiquidVapour, VapourHalite };
 
 struct IsochoreSegment {
     Assemblage assemblage;
@@ -48,7 +48,7 @@ struct MarkedPoint {
 
 struct IsochoreExample {
     double x, V;  // bulk mole fraction NaCl, molar volume (cm3/mol)
-    std::vector<IsochoreSegment> segments;  // in order of heating, from startT to endT
+    std::vector<IsochoreSegment> segments;  // in order of heating, from startT up to endT
     std::vector<MarkedPoint> marks;         // T1, T2 ... from the highest crossing down, then T4
 };
 

@@ -136,12 +136,6 @@ private:
     Axis x_, y_;
 };
 
-void smooth(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-}
-
 QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
     return QPen(colour, width, style, Qt::FlatCap, Qt::RoundJoin);
@@ -207,15 +201,6 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
 }
 
 }  // namespace
-
-QFont sans(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 void drawSingleCrossing(QImage& image) { drawIsochoreExample(image, diagram_data::singleCrossingExample()); }
 void drawMultipleCrossings(QImage& image) { drawIsochoreExample(image, diagram_data::multipleCrossingExample()); }

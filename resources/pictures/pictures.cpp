@@ -1,6 +1,24 @@
 #include "resources/pictures/pictures.h"
 
+#include <QPainter>
+
 namespace pictures {
+
+QFont sans(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void smooth(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
 namespace {
 
 Picture equation(const char* name, int width, int height, formula::Formula (*make)(), int preferredSize)

@@ -5,8 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include <QFont>
 #include <QImage>
 #include <QString>
+
+class QPainter;
 
 #include "resources/pictures/formula.h"
 
@@ -23,6 +26,8 @@ std::vector<Picture> allPictures();
 
 // Fonts of the pictures: Liberation Sans for text and labels; the equations use Liberation Serif.
 QFont sans(int pixelSize, bool bold = false);
+// Antialiased lines and text.
+void smooth(QPainter& painter);
 
 // ---- Equations (equations.cpp) ----
 formula::Formula molarVolume();

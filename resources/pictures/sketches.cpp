@@ -134,12 +134,6 @@ void arrow(QPainter& painter, const QPointF& from, const QPointF& to, double hea
     painter.drawPath(tip);
 }
 
-void smooth(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-}
-
 }  // namespace
 
 void drawInclusion(QImage& image, const QString& phases)

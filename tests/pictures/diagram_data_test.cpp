@@ -108,7 +108,6 @@ TEST(IsochoreDiagrams, MarkTheCrossingsOfTheIsochoreWithTheSlvCurve)
                 case Assemblage::HaliteLiquidVapour: EXPECT_EQ(p.y, slv); break;
                 case Assemblage::LiquidVapour: EXPECT_GT(p.y, slv); break;
                 case Assemblage::VapourHalite: EXPECT_LT(p.y, slv); break;
-                case Assemblage::OneFluid: break;
                 }
             }
         }
