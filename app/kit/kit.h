@@ -47,6 +47,8 @@
 //   setFocusOrder where the focus order is not the table order.
 // - Opening: kit::open<W>() shows the single instance of W, built afresh after a close;
 //   kit::instance<W>() is the accessor without showing.
+// - Pages taller than their window (scrolled_page.h): kit::ScrolledPage moves a page rectangle
+//   with a vertical scroll bar and fits the bar to the window's height.
 // - Numbers (number_text.h): kit::formatNumber, kit::readNumber, kit::formatHundredths.
 // - Pictures (pictures.h): Pictures::Logo10() ... one cached accessor per picture.
 // - Shared values (globals.h): Globals::Temp_global ... Globals::Exports.
@@ -56,4 +58,5 @@
 #include "app/kit/globals.h"
 #include "app/kit/number_text.h"
 #include "app/kit/pictures.h"
+#include "app/kit/scrolled_page.h"
 #include "app/kit/window.h"

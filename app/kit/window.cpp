@@ -58,6 +58,7 @@ QFont fontOf(const Control& row)
     QFont font = (row.flags & flags::SystemFont) ? QApplication::font() : QFont(arial());
     font.setPixelSize(row.fontSize);
     font.setItalic(row.flags & flags::Italic);
+    font.setUnderline(row.flags & flags::Underlined);
     return font;
 }
 
@@ -303,6 +304,11 @@ void Window::bind(QAnyStringView name, std::function<void()> handler, int event)
 void Window::setReturnButton(QAnyStringView name)
 {
     returnButton_ = &control<QPushButton>(name);
+}
+
+void Window::setNoReturnButton()
+{
+    returnButton_ = nullptr;
 }
 
 void Window::setFocusOrder(std::initializer_list<const char*> names)

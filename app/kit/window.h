@@ -43,6 +43,7 @@ inline constexpr unsigned Hidden = 1u << 6;        // created hidden
 inline constexpr unsigned Disabled = 1u << 7;      // created disabled
 inline constexpr unsigned SystemFont = 1u << 8;    // the system font instead of Arial
 inline constexpr unsigned NoBorder = 1u << 9;      // a rectangle without its border
+inline constexpr unsigned Underlined = 1u << 10;   // label text underlined
 }  // namespace flags
 
 // Text colours, RGB.
@@ -123,8 +124,9 @@ protected:
     template <class W> void onResize(void (W::*handler)());
 
     // The push button that the Return key presses: the first push button of the table with the
-    // Default flag, unless set here.
+    // Default flag, unless set here; a window without a text field may have none.
     void setReturnButton(QAnyStringView name);
+    void setNoReturnButton();
     // The keyboard focus order, where it differs from the table order.
     void setFocusOrder(std::initializer_list<const char*> names);
 

@@ -1,4 +1,4 @@
-// Notes on the molar volume of H2O-NaCl mixtures.
+// Notes on the molar volume of H2O-NaCl mixtures and its two corrections, on a scrolled page.
 #pragma once
 
 #include "app/kit/kit.h"
@@ -6,4 +6,10 @@
 class DefinitionVolumeWindow : public kit::Window {
 public:
     DefinitionVolumeWindow();
+
+private:
+    void ScrollBar1_ValueChanged();
+    void Event_Resizing();
+
+    kit::ScrolledPage page_;
 };

@@ -6,4 +6,14 @@
 class References : public kit::Window {
 public:
     References();
+
+private:
+    void enthalpies_Action();
+    void note2_Action();
+    void note1_Action();
+    void volumen_Action();
+    void ScrollBar1_ValueChanged();
+    void Event_Resizing();
+
+    kit::ScrolledPage page_;
 };

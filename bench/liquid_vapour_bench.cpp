@@ -1,0 +1,69 @@
+// Cost of the liquid-vapour window's presses, without the window: the calculation of each mode and
+// the property table of a chosen solution. The heaviest press is the dew points of a very dilute
+// vapour far below the critical point of water, where every evaluation of the vapour limb searches
+// the boiling pressure of water.
+
+#include <benchmark/benchmark.h>
+
+#include "windows/liquid_vapour/liquid_vapour_points.h"
+
+namespace {
+
+// Three dew pressures of a vapour with x = 0.0002 at 650 K (region 6).
+void BM_DewPointsThreeIntervals(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(dewPoints(650.0, 0.0002));
+}
+BENCHMARK(BM_DewPointsThreeIntervals)->Unit(benchmark::kMillisecond);
+
+// Two dew pressures of a vapour with x = 1e-10 at 420 K (region 8).
+void BM_DewPointsBelowWaterCritical(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(dewPoints(420.0, 1e-10));
+}
+BENCHMARK(BM_DewPointsBelowWaterCritical)->Unit(benchmark::kMillisecond);
+
+// Two dew pressures above the NaCl triple point (region 1).
+void BM_DewPointsAboveNaClTriplePoint(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(dewPoints(1090.0, 5e-5));
+}
+BENCHMARK(BM_DewPointsAboveNaClTriplePoint)->Unit(benchmark::kMillisecond);
+
+// Liquid composition at 300 °C and 7 MPa, bounded by the boiling pressure of water.
+void BM_LiquidCompositionAt(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(liquidCompositionAt(573.15, 7.0));
+}
+BENCHMARK(BM_LiquidCompositionAt)->Unit(benchmark::kMillisecond);
+
+// Bubble pressure of a 10 mol% brine at 300 °C: every limb evaluation below the critical point of
+// water searches the boiling pressure of water.
+void BM_BubblePressure(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(bubblePressure(573.15, 0.10304996));
+}
+BENCHMARK(BM_BubblePressure)->Unit(benchmark::kMillisecond);
+
+// Bubble temperature of the same brine at 7 MPa, searched between its SLV and critical temperatures.
+void BM_BubbleTemperature(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(bubbleTemperature(7.0, 0.10304996));
+}
+BENCHMARK(BM_BubbleTemperature)->Unit(benchmark::kMillisecond);
+
+// Bubble temperature of a 5 mol% brine at 0.5 MPa, far below the critical point of water.
+void BM_BubbleTemperatureLowPressure(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(bubbleTemperature(0.5, 0.05));
+}
+BENCHMARK(BM_BubbleTemperatureLowPressure)->Unit(benchmark::kMillisecond);
+
+// The property table of a chosen solution: both limbs' compositions and two property rows.
+void BM_CoexistingPhases(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(coexistingPhases(573.15, 7.0, 0.10304996, FluidPhase::Liquid));
+}
+BENCHMARK(BM_CoexistingPhases)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "windows/halite_liquidus/liquidus_solutions.h"
+
+#include "model/h2o_nacl/h2o_nacl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The liquidus searches stop far inside this in composition; a wrong bracket or end lands on
+// another composition by 1e-3 or more.
+constexpr double kOnTheLiquidus = 1e-8;
+
+// Both ends of an isopleth lie on its liquidus: the low end on the SLV curve, the high end at the
+// given top pressure, or, for a composition without a liquidus there, at the triple point of water.
+TEST(LiquidusIsoplethEnds, LieOnTheLiquidusOfTheComposition)
+{
+    struct Case {
+        double x, topPressure;
+        bool endsAtTheTriplePointOfWater;
+    };
+    const Case cases[] = {{0.1, 500.0, true}, {0.1, 600.0, true}, {0.2, 500.0, false}, {0.5, 600.0, false},
+                          {0.9, 600.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", top " << c.topPressure << " MPa");
+        const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(c.x, c.topPressure);
+        EXPECT_NEAR(SLV_Comp(FluidPhase::Liquid, ends.T_SLV), c.x, 1e-6);  // the SLV inversion's tolerance
+        EXPECT_EQ(ends.P_SLV, SLV_Pressure(ends.T_SLV));
+        EXPECT_NEAR(Halite_Liquidus_CompLiq(ends.T_top, ends.P_top), c.x, kOnTheLiquidus);
+        if (c.endsAtTheTriplePointOfWater) {
+            EXPECT_EQ(ends.T_top, 273.16);
+            EXPECT_GT(ends.P_top, 0.0);
+            EXPECT_LT(ends.P_top, c.topPressure);
+        } else {
+            EXPECT_EQ(ends.P_top, c.topPressure);
+        }
+    }
+}
+
+// The liquidus composition at (T, P), the liquidus temperature of that composition at P and its
+// pressure at T are one point: each mode gives the others back.
+TEST(LiquidusSolutions, EachModeInvertsTheOthers)
+{
+    struct Point {
+        double T, P;  // K, MPa
+    };
+    const Point points[] = {{773.15, 100.0}, {873.15, 50.0}, {973.15, 300.0}, {1073.15, 100.0}};
+    for (const Point& p : points) {
+        SCOPED_TRACE(testing::Message() << p.T << " K, " << p.P << " MPa");
+        const LiquidusSolutions x = liquidusComposition(p.T, p.P);
+        ASSERT_EQ(x.status, LiquidusStatus::Solved);
+        ASSERT_EQ(x.count, 1);
+        const LiquidusSolutions T = liquidusTemperature(p.P, x.values[0]);
+        ASSERT_EQ(T.status, LiquidusStatus::Solved);
+        EXPECT_NEAR(T.values[0], p.T, 1e-6);
+        const LiquidusSolutions P = liquidusPressures(p.T, x.values[0]);
+        ASSERT_EQ(P.status, LiquidusStatus::Solved);
+        ASSERT_EQ(P.count, 1);
+        EXPECT_NEAR(P.values[0], p.P, 1e-5 * p.P);
+    }
+}
+
+// Between the temperature minimum of an isopleth and its SLV temperature the liquidus is met once
+// on each side of the minimum's pressure.
+TEST(LiquidusSolutions, TwoPressuresLieOnEitherSideOfTheTemperatureMinimum)
+{
+    struct Case {
+        double x, T;
+    };
+    const Case cases[] = {{0.18, 618.0}, {0.2, 651.4}, {0.22, 0.5 * (Liquidus_Minimum(0, 0.22) +
+                                                                      liquidusIsoplethEnds(0.22, 600.0).T_SLV)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", T = " << c.T);
+        const LiquidusSolutions P = liquidusPressures(c.T, c.x);
+        ASSERT_EQ(P.status, LiquidusStatus::Solved);
+        ASSERT_EQ(P.count, 2);
+        const double P_min = Liquidus_Minimum(LiquidusMinimumQuantity::Pressure, c.x);
+        EXPECT_LT(P.values[0], P_min);
+        EXPECT_GT(P.values[1], P_min);
+        for (const double root : P.values) EXPECT_NEAR(Halite_Liquidus_CompLiq(c.T, root), c.x, kOnTheLiquidus);
+    }
+}
+
+// A failure names the bound it met, so that the message can state it.
+TEST(LiquidusSolutions, FailuresNameTheirBound)
+{
+    const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, 600.0);
+    struct Case {
+        const char* what;
+        LiquidusSolutions solutions;
+        LiquidusStatus status;
+        double limit;
+    };
+    const Case cases[] = {
+        {"below the SLV curve", liquidusComposition(573.15, 1.0), LiquidusStatus::PressureBelowSlvCurve,
+         SLV_Pressure(573.15)},
+        {"below the melting curve", liquidusComposition(1100.0, 1.0), LiquidusStatus::PressureBelowMeltingCurve,
+         PressureT_pureNaCl(NaClCurve::Melting, 1100.0)},
+        {"above the melting temperature at 600 MPa", liquidusPressures(T_melt + 1.0, 0.5),
+         LiquidusStatus::TemperatureAboveMelting, T_melt},
+        {"below the liquidus at 600 MPa", liquidusPressures(1150.0, 0.5), LiquidusStatus::CompositionBelowMinimum,
+         Halite_Liquidus_CompLiq(1150.0, 600.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.solutions.status, c.status);
+        EXPECT_EQ(c.solutions.limit, c.limit);
+        EXPECT_EQ(c.solutions.count, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// The liquid-vapour window's calculation, its solution list and the property table of a chosen
+// solution.
+#include "tests/windows/liquid_vapour/liquid_vapour_fixture.h"
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/liquid_vapour/liquid_vapour_points.h"
+
+#include <string>
+
+namespace {
+
+// The text the window shows for a value.
+QString shownAs(double value)
+{
+    return kit::formatNumber(value);
+}
+
+// A value typed with every digit of the double, so that the window reads that very double.
+QString exactly(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+const QString kSelectSolution = QStringLiteral("Select a solution --->");
+
+// ---- Messages ----
+
+TEST_F(LiquidVapourWindowTest, ANewWindowAsksForParametersAndChangesNothingElse)
+{
+    type("dataEntry1", "600");
+    press("Calculate");
+    EXPECT_EQ(shown("warning"), "Error: select parameters");
+    for (const char* label : kSolutionLabels) EXPECT_EQ(shown(label), "") << label;
+}
+
+// Typed numbers are tested as typed, before a temperature in degrees Celsius becomes kelvin.
+const TypedInput kMessages[] = {
+    {"TPRadioButton", Unit::Kelvin, "", "7", "Error: put a number for temperature and pressure"},
+    {"TPRadioButton", Unit::Celsius, "0", "7", "Error: put a number for temperature and pressure"},
+    {"TPRadioButton", Unit::Kelvin, "573.15", "15",
+     "Error: pressure at selected temperature is outside the limits of the LV field"},
+    {"TPRadioButton", Unit::Kelvin, "573.15", "6", "Error: pressure at selected temperature is outside the limits of the LV field"},
+    {"XTliqRadioButton", Unit::Kelvin, "600", "abc", "Error: put a number for temperature and composition"},
+    {"XTliqRadioButton", Unit::Celsius, "-5", "0.1", "Error: put a number for temperature and composition"},
+    {"XTliqRadioButton", Unit::Kelvin, "600", "0.2", "Error: temperature is not in the range of the bubble-point curve"},
+    {"XTliqRadioButton", Unit::Kelvin, "2000", "0.2", "Error: temperature is not in the range of the bubble-point curve"},
+    {"PXliqRadioButton", Unit::Kelvin, "0", "0.1", "Error: put a number for pressure and composition"},
+    {"PXliqRadioButton", Unit::Kelvin, "500", "0.1", "Error: pressure is not in the range of the bubble-point curve"},
+    {"PXliqRadioButton", Unit::Kelvin, "0.001", "0.1", "Error: pressure is not in the range of the bubble-point curve"},
+    {"XTvapRadioButton", Unit::Kelvin, "600", "1", "Error: put a number for temperature and composition"},
+    {"XTvapRadioButton", Unit::Kelvin, "600", "0", "Error: put a number for temperature and composition"},
+    {"XTvapRadioButton", Unit::Celsius, "0", "0.001", "Error: put a number for temperature and composition"},
+};
+
+// An input error leaves the list as an earlier calculation left it; a range error empties the
+// first solution and switches it off; neither lists a solution.
+TEST_F(LiquidVapourWindowTest, RefusesInputAndRangeErrorsWithTheModesMessage)
+{
+    for (const TypedInput& c : kMessages) {
+        SCOPED_TRACE(std::string(c.mode) + " \"" + c.first + "\", \"" + c.second + "\"");
+        enter(c.mode, c.unit, QString::fromUtf8(c.first), QString::fromUtf8(c.second));
+        listSolution("ResultSol1", "1");  // as an earlier run left the list
+        listSolution("ResultUnit1", "MPa");
+        listSolution("ResultSol2", "2");
+        window.setOn("RadioButton1", true);
+        press("Calculate");
+        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.message));
+        const bool rangeError = !shown("warning").startsWith("Error: put");
+        EXPECT_EQ(on("RadioButton1"), !rangeError);
+        EXPECT_EQ(shown("ResultSol1"), rangeError ? "" : "1");
+        EXPECT_EQ(shown("ResultUnit1"), "MPa");
+        EXPECT_EQ(shown("ResultSol2"), "2");  // never "no conversion" after an input error
+    }
+}
+
+TEST_F(LiquidVapourWindowTest, ReadsATypedCelsiusTemperatureAsKelvin)
+{
+    calculate("TPRadioButton", Unit::Celsius, "25", "0.003");
+    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_EQ(shown("ResultSol1"), shownAs(LV_LiquidBrancheX(298.15, 0.003)));
+}
+
+// Both ends of every range belong to it.
+TEST_F(LiquidVapourWindowTest, AcceptsTheEndsOfEachRange)
+{
+    const double x = 0.2;
+    const double Tslv = SLV_TemperatureX(FluidPhase::Liquid, x)[0], Tc = criticalTemperatureOf(x);
+    struct Edge {
+        const char* mode;
+        QString first, second;
+    };
+    const Edge edges[] = {
+        {"TPRadioButton", "647.126", exactly(Critical_Pressure(647.126))},
+        {"TPRadioButton", "647.126", exactly(SLV_Pressure(647.126))},
+        {"TPRadioButton", "1073.85", exactly(SLV_Pressure(1073.85))},
+        {"TPRadioButton", "1073.85", exactly(Critical_Pressure(1073.85))},
+        {"TPRadioButton", "573.15", exactly(waterBoilingPressure(573.15))},
+        {"XTliqRadioButton", exactly(Tslv), "0.2"},
+        {"XTliqRadioButton", exactly(Tc), "0.2"},
+        {"PXliqRadioButton", exactly(SLV_Pressure(Tslv)), "0.2"},
+        {"PXliqRadioButton", exactly(Critical_Pressure(Tc)), "0.2"},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(std::string(edge.mode) + " " + edge.first.toStdString() + ", " + edge.second.toStdString());
+        calculate(edge.mode, Unit::Kelvin, edge.first, edge.second);
+        EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
+        EXPECT_NE(shown("ResultSol1"), "");
+    }
+}
+
+// A new calculation switches the solutions off but leaves the table of the earlier choice; a
+// search without a root lists "---" under the prompt, and that solution has no table.
+TEST_F(LiquidVapourWindowTest, ListsNoSolutionWhereTheSearchFindsNone)
+{
+    calculate("XTliqRadioButton", Unit::Kelvin, "573.15", "0.10304996");
+    choose("RadioButton1");
+    press("Calculate");
+    EXPECT_FALSE(on("RadioButton1"));
+    expectTableFilled();
+
+    type("dataEntry1", "1000");
+    type("dataEntry2", "1.5");  // no liquid richer than NaCl
+    press("Calculate");
+    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_EQ(shown("ResultSol1"), "---");
+    EXPECT_EQ(shown("ResultUnit1"), "");
+    choose("RadioButton1");
+    expectTableEmpty();
+}
+
+// ---- Round trips ----
+
+// A bubble point found from T and P is found again from T and x and from P and x, and the vapour
+// coexisting there has its dew point at the same pressure.
+TEST_F(LiquidVapourWindowTest, FindsTheSamePointInEveryMode)
+{
+    calculate("TPRadioButton", Unit::Kelvin, "573.15", "7");
+    EXPECT_EQ(shown("ResultSol1"), "0.10304996");
+    EXPECT_EQ(shown("ResultUnit1"), "x(NaCl) liquid");
+    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_EQ(shown("ResultSol2"), "---");
+    EXPECT_EQ(shown("ResultSol3"), "---");
+    expectEmpty({"ResultUnit2", "ResultUnit3"});
+
+    calculate("XTliqRadioButton", Unit::Celsius, "300", "0.10304996");
+    EXPECT_NEAR(number("ResultSol1"), 7.0, 1e-6);  // the composition's eighth digit
+    EXPECT_EQ(shown("ResultUnit1"), "MPa");
+
+    calculate("PXliqRadioButton", Unit::Celsius, "7", "0.10304996");  // in kelvin whatever the unit
+    EXPECT_NEAR(number("ResultSol1"), 573.15, 1e-5);
+    EXPECT_EQ(shown("ResultUnit1"), "K");
+    EXPECT_EQ(shown("warning"), "Select solution 1 --->");
+
+    calculate("XTvapRadioButton", Unit::Kelvin, "573.15", shownAs(LV_VapourBrancheX(573.15, 7.0)));
+    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_NEAR(number("ResultSol1"), 7.0, 1e-5);
+    EXPECT_EQ(shown("ResultUnit1"), "MPa");
+    EXPECT_GT(number("ResultSol2"), 7.0);  // the second dew point of a dilute vapour
+}
+
+// ---- Dew points ----
+
+struct DewRow {
+    double T, x;
+    int region;
+    const char* warning;
+};
+const DewRow kDewRows[] = {
+    {660.0, 1e-30, DewRegion::NoRegion, "Error: select new values for parameters within limits"},
+    {670.0, 1.8e-5, DewRegion::SvTemperatureWindow, "Error: selected temperature is within SV-window"},
+    {1090.0, 5e-5, 1, "Select a solution --->"},
+    {1564.0, 0.0063095734448, 1, "Select a solution --->"},  // the second search fails
+    {1090.0, 0.2, 2, "Select a solution --->"},
+    {1100.0, 0.3325705, 2, "Select a solution --->"},  // the end of the critical curve, as above it
+    {1100.0, 0.34, 2, "Select a solution --->"},
+    {670.0, 0.000329, 3, "Select a solution --->"},
+    {1050.0, 2e-5, 4, "Select a solution --->"},
+    {650.0, 2e-5, 5, "Select a solution --->"},
+    {650.0, 0.0002, 6, "Select a solution --->"},
+    {650.0, 0.0003, 7, "Select a solution --->"},
+    {420.0, 1e-10, 8, "Select a solution --->"},
+    {274.0, 1.6e-25, 8, "Select a solution --->"},  // the second search fails
+    {300.0, 1e-30, 9, "Select a solution --->"},
+};
+
+// The list shows a region's dew pressures in interval order; a missing one shows "---", but the
+// second of regions 1 and 8, whose intervals always bracket one, shows "no conversion".
+TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
+{
+    for (const DewRow& row : kDewRows) {
+        SCOPED_TRACE(testing::Message() << "T = " << row.T << " K, x = " << row.x);
+        const DewSolutions dew = dewPoints(row.T, row.x);
+        ASSERT_EQ(dew.region, row.region);
+        for (int press = 0; press < 2; ++press) {  // the same input twice gives the same list
+            calculate("XTvapRadioButton", Unit::Kelvin, exactly(row.T), exactly(row.x));
+            EXPECT_EQ(shown("warning"), QString::fromUtf8(row.warning));
+            for (std::size_t i = 0; i < 3; ++i) {
+                const char* value = kSolutionLabels[i];
+                const char* unit = kSolutionLabels[i + 3];
+                if (dew.pressures[i] > 0.0) {
+                    EXPECT_EQ(shown(value), shownAs(dew.pressures[i])) << value;
+                    EXPECT_EQ(shown(unit), "MPa") << unit;
+                } else {
+                    const bool noConversion = i == 1 && (row.region == 1 || row.region == 8);
+                    EXPECT_EQ(shown(value), noConversion ? "no conversion" : "---") << value;
+                    EXPECT_EQ(shown(unit), "") << unit;
+                }
+            }
+            for (const char* radio : kSolutionRadios) EXPECT_FALSE(on(radio)) << radio;
+        }
+    }
+}
+
+// ---- The property table ----
+
+// The cells agree with each other and with the point: density M / V, molar enthalpy and heat
+// capacity the specific ones times M, the volume-scaled temperature of each phase.
+TEST_F(LiquidVapourWindowTest, ShowsTheCoexistingLiquidAndVapourOfTheChosenSolution)
+{
+    calculate("TPRadioButton", Unit::Celsius, "300", "7");
+    choose("RadioButton1");
+    EXPECT_EQ(shown("ResultT"), "300");
+    EXPECT_EQ(shown("ResultP"), "7");
+    EXPECT_EQ(shown("Result4a"), "0.10304996");
+    const double xL = 0.10304996, xV = LV_VapourBrancheX(573.15, 7.0);
+    EXPECT_EQ(shown("Result4b"), shownAs(xV));
+    struct Column {
+        const char* suffix;
+        double x;
+    };
+    for (const Column& column : {Column{"a", xL}, Column{"b", xV}}) {
+        SCOPED_TRACE(column.suffix);
+        const auto cell = [&](const char* row) { return number((QString::fromLatin1(row) + column.suffix).toLatin1()); };
+        const double M = 58.443 * column.x + 18.015 * (1.0 - column.x);
+        EXPECT_NEAR(cell("Result5"), 100.0 * 58.443 * column.x / M, 1e-7 * cell("Result5"));
+        EXPECT_NEAR(cell("ResultTV"), Temperature_Modified(573.15, 7.0, column.x) - 273.15, 1e-5);
+        EXPECT_NEAR(cell("Result7"), M / cell("Result6"), 1e-7 * cell("Result7"));
+        EXPECT_NEAR(cell("Result8"), cell("Result9") * M, 1e-7 * cell("Result8"));
+        EXPECT_NEAR(cell("Result10"), cell("Result11") * M, 1e-7 * cell("Result10"));
+    }
+    EXPECT_EQ(shown("ResultDa"), "Eq. 7-16");
+    EXPECT_EQ(shown("ResultDb"), "Eq. 7-16");
+
+    choose("RadioButton2");  // "---": no point, an empty table
+    expectTableEmpty();
+}
+
+struct EquationCase {
+    const char* T;  // K
+    const char* P;  // MPa
+    const char* x;  // of the liquid
+    const char* equation;
+};
+// Eq. 17 needs P < 1.5 MPa (and a water volume above the critical one), Eq. 18 T > 873.15 K and
+// P < 39.01474 MPa; the vapour is never corrected.
+const EquationCase kEquations[] = {
+    {"700", "1.5", "0.01", "Eq. 7-16"},    {"700", "1.4999", "0.01", "Eq. 17"},
+    {"873.15", "30", "0.3", "Eq. 7-16"},   {"873.16", "30", "0.3", "Eq. 18"},
+    {"900", "39.01474", "0.3", "Eq. 7-16"}, {"900", "39.0147", "0.3", "Eq. 18"},
+};
+
+TEST_F(LiquidVapourWindowTest, NamesTheDensityEquationAtItsStrictBounds)
+{
+    for (const EquationCase& c : kEquations) {
+        SCOPED_TRACE(std::string(c.T) + " K, " + c.P + " MPa");
+        choose("TPRadioButton");
+        type("dataEntry1", c.T);
+        type("dataEntry2", c.P);
+        listSolution("ResultSol1", c.x);
+        choose("RadioButton1");
+        EXPECT_EQ(shown("ResultDa"), QString::fromUtf8(c.equation));
+        EXPECT_EQ(shown("ResultDb"), "Eq. 7-16");
+        EXPECT_NE(shown("Result6a"), "");
+    }
+}
+
+TEST_F(LiquidVapourWindowTest, ShowsDewSolutionsTwoAndThreeFromTheirListedPressures)
+{
+    calculate("XTvapRadioButton", Unit::Celsius, "376.85", "0.0002");  // 650 K, region 6
+    ASSERT_NE(shown("ResultSol3"), "---");
+    choose("RadioButton3");
+    EXPECT_EQ(shown("ResultT"), "376.85");
+    EXPECT_EQ(shown("ResultP"), shown("ResultSol3"));
+    EXPECT_EQ(shown("Result4b"), "0.0002");
+    EXPECT_EQ(shown("Result4a"), shownAs(LV_LiquidBrancheX(650.0, kit::readNumber(shown("ResultSol3")))));
+    expectTableFilled();
+    choose("RadioButton2");
+    EXPECT_EQ(shown("ResultP"), shown("ResultSol2"));
+    choose("Kelvin");  // a unit change empties the list and the table
+    expectTableEmpty();
+    for (const char* label : kSolutionLabels) EXPECT_EQ(shown(label), "") << label;
+}
+
+// Where a phase has no value the cells say so: solution 1 leaves a liquid without a volume empty,
+// solutions 2 and 3 show "---"; a scaled temperature below 0 K is left empty in either column; a
+// phase without an enthalpy shows "---" in its four enthalpy and heat-capacity cells.
+TEST_F(LiquidVapourWindowTest, MarksTheCellsOfMissingValues)
+{
+    choose("XTvapRadioButton");
+    type("dataEntry1", "100");  // far below the triple point of water
+    type("dataEntry2", "0.1");
+    listSolution("ResultSol1", "1");
+    listSolution("ResultSol2", "1");
+    for (const char* radio : {"RadioButton1", "RadioButton2"}) {
+        SCOPED_TRACE(radio);
+        choose(radio);
+        const QString missing = std::string(radio) == "RadioButton1" ? "" : "---";
+        EXPECT_EQ(shown("Result4a"), "0");  // the liquid limb has no composition there: pure water
+        EXPECT_EQ(shown("Result5a"), "0");
+        EXPECT_EQ(shown("ResultTVa"), "-173.15");
+        EXPECT_EQ(shown("Result6a"), missing);
+        EXPECT_EQ(shown("Result7a"), missing);
+        EXPECT_EQ(shown("ResultTVb"), "");  // the vapour's scaled temperature is below 0 K
+        EXPECT_EQ(shown("Result6b"), "---");
+        EXPECT_EQ(shown("Result7b"), "---");
+        for (const char* cell : {"Result8a", "Result9a", "Result10a", "Result11a", "Result8b", "Result9b",
+                                 "Result10b", "Result11b"})
+            EXPECT_EQ(shown(cell), "---") << cell;
+    }
+}
+
+// Above the boiling pressure of water at 274 K the vapour limb gives a negative composition: the
+// vapour's composition cells say so, and its molar values are taken per mole of water.
+TEST_F(LiquidVapourWindowTest, ShowsNoCompositionWhereTheOtherLimbGivesANegativeOne)
+{
+    ASSERT_LT(LV_VapourBrancheX(274.0, 0.001), 0.0);
+    calculate("TPRadioButton", Unit::Kelvin, "573.15", "7");
+    choose("RadioButton1");  // cells that a stale text could be left in
+    choose("TPRadioButton");
+    type("dataEntry1", "274");
+    type("dataEntry2", "0.001");
+    listSolution("ResultSol1", "0.1");
+    choose("RadioButton1");
+    EXPECT_EQ(shown("Result4a"), "0.1");
+    EXPECT_EQ(shown("Result4b"), "---");
+    EXPECT_EQ(shown("Result5b"), "---");
+    EXPECT_NEAR(number("Result8b"), number("Result9b") * 18.015, 1e-7 * number("Result8b"));
+    EXPECT_NEAR(number("Result10b"), number("Result11b") * 18.015, 1e-7 * number("Result10b"));
+}
+
+}  // namespace

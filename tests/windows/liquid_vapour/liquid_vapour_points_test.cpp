@@ -1,0 +1,220 @@
+#include "windows/liquid_vapour/liquid_vapour_points.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The saturation curve of the equation of state of Haar, Gallagher and Kell (1984) lies within
+// 0.1 % of the auxiliary equations of Wagner and Pruss (1993) below the critical point; a search
+// that stops at the end of a wide bracket (22.054915 MPa, 647.126 K) lands far outside.
+constexpr double kEquationsOfStateAgreement = 1e-3;
+
+TEST(WaterBoiling, FollowsTheSaturationCurveOfTheEquationOfState)
+{
+    for (double T = 275.0; T < 647.0; T += 12.5) {
+        SCOPED_TRACE(testing::Message() << "T = " << T << " K");
+        const double P = waterBoilingPressure(T);
+        EXPECT_NEAR(P, SaturationP(T), kEquationsOfStateAgreement * SaturationP(T));
+        // Back along the curve to the temperature, where the search finds it (outside the bands
+        // of the next test); to the fugacity search's tolerance.
+        if (T > 280.0 && T < 610.0) {
+            EXPECT_NEAR(waterBoilingTemperature(P), T, 1e-6 * T);
+        }
+    }
+    // Normal boiling point and 300 °C on the equation of state: printed digits of the window.
+    EXPECT_NEAR(waterBoilingTemperature(0.101325) - 273.15, 100.0003, 5e-5);
+    EXPECT_NEAR(waterBoilingPressure(573.15), 8.583863, 5e-7);
+}
+
+// Where the narrow bracket reaches below the triple point or holds the switch of the fugacity
+// search to the auxiliary equations (19.81 MPa), the auxiliary temperature stands for the root.
+TEST(WaterBoiling, TakesTheAuxiliaryTemperatureWhereTheSearchEndsOnItsBracket)
+{
+    for (const double P : {0.000612, 0.0007, 16.5, 18.0, 19.81, 21.0, 22.054915}) {
+        SCOPED_TRACE(testing::Message() << "P = " << P << " MPa");
+        EXPECT_EQ(waterBoilingTemperature(P), SaturationT(SaturationInput::Pressure, P)[0]);
+    }
+    EXPECT_NEAR(waterBoilingTemperature(18.0) - 273.15, 356.99296, 5e-6);
+    EXPECT_NE(waterBoilingTemperature(10.0), SaturationT(SaturationInput::Pressure, 10.0)[0]);
+    EXPECT_EQ(waterBoilingTemperature(0.0005), 0.0);  // below the triple-point pressure
+}
+
+TEST(CriticalTemperatureOfComposition, EndsAtTheEndOfTheCriticalCurve)
+{
+    // The curve's composition at 2273.15 K lies just below 0.3325705, where the search fails.
+    ASSERT_EQ(Critical_Temperature(CriticalCurveInput::Composition, 0.3325705)[0], 0.0);
+    EXPECT_EQ(criticalTemperatureOf(0.3325705), 2273.15);
+    EXPECT_EQ(criticalTemperatureOf(0.34), 2273.15);
+    EXPECT_EQ(criticalTemperatureOf(1.0), 2273.15);
+    const double Tc = criticalTemperatureOf(0.1);
+    EXPECT_EQ(Tc, Critical_Temperature(CriticalCurveInput::Composition, 0.1)[0]);
+    EXPECT_NEAR(Critical_Composition(Tc), 0.1, 1e-8);  // the search's tolerance in temperature
+}
+
+TEST(LiquidLimbBounds, RunFromTheSlvOrNaClBoilingCurveToWaterBoilingOrTheCriticalCurve)
+{
+    struct Band {
+        double T;
+        double lower, upper;
+    };
+    const Band bands[] = {
+        {600.0, SLV_Pressure(600.0), waterBoilingPressure(600.0)},
+        {647.125, SLV_Pressure(647.125), waterBoilingPressure(647.125)},
+        {647.126, SLV_Pressure(647.126), Critical_Pressure(647.126)},
+        {1073.85, SLV_Pressure(1073.85), Critical_Pressure(1073.85)},
+        {1073.86, PressureT_pureNaCl(NaClCurve::Boiling, 1073.86), Critical_Pressure(1073.86)},
+    };
+    for (const Band& band : bands) {
+        SCOPED_TRACE(testing::Message() << "T = " << band.T << " K");
+        const PressureRange bounds = liquidLimbBounds(band.T);
+        EXPECT_EQ(bounds.lower, band.lower);
+        EXPECT_EQ(bounds.upper, band.upper);
+    }
+    EXPECT_NEAR(liquidLimbBounds(573.15).upper, 8.583863, 5e-7);  // not the wide bracket's 22.054915
+}
+
+// A bubble point found in one mode is found again from its other two coordinates.
+TEST(BubblePoints, RoundTripBetweenTheThreeModes)
+{
+    struct Point {
+        double T, P;  // K, MPa
+    };
+    for (const Point& point : {Point{573.15, 7.0}, Point{700.0, 25.0}, Point{1100.0, 50.0}}) {
+        SCOPED_TRACE(testing::Message() << point.T << " K, " << point.P << " MPa");
+        const BubbleSolution x = liquidCompositionAt(point.T, point.P);
+        ASSERT_TRUE(x.inRange);
+        ASSERT_GT(x.value, 0.0);
+        const BubbleSolution P = bubblePressure(point.T, x.value);
+        ASSERT_TRUE(P.inRange);
+        EXPECT_NEAR(P.value, point.P, 1e-6 * point.P);
+        const BubbleSolution T = bubbleTemperature(point.P, x.value);
+        ASSERT_TRUE(T.inRange);
+        EXPECT_NEAR(T.value, point.T, 1e-6 * point.T);
+    }
+}
+
+TEST(BubblePoints, IncludeTheEndsOfTheirRanges)
+{
+    for (const double T : {573.15, 647.126, 1073.85, 1200.0}) {
+        SCOPED_TRACE(testing::Message() << "T = " << T << " K");
+        const PressureRange bounds = liquidLimbBounds(T);
+        EXPECT_TRUE(liquidCompositionAt(T, bounds.lower).inRange);
+        EXPECT_TRUE(liquidCompositionAt(T, bounds.upper).inRange);
+        EXPECT_FALSE(liquidCompositionAt(T, std::nextafter(bounds.lower, 0.0)).inRange);
+        EXPECT_FALSE(liquidCompositionAt(T, std::nextafter(bounds.upper, 1e9)).inRange);
+    }
+    const double x = 0.2;
+    const double Tslv = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+    const double Tc = criticalTemperatureOf(x);
+    EXPECT_TRUE(bubblePressure(Tslv, x).inRange);
+    EXPECT_TRUE(bubblePressure(Tc, x).inRange);
+    EXPECT_FALSE(bubblePressure(std::nextafter(Tslv, 0.0), x).inRange);
+    EXPECT_FALSE(bubblePressure(std::nextafter(Tc, 1e9), x).inRange);
+    EXPECT_TRUE(bubbleTemperature(SLV_Pressure(Tslv), x).inRange);
+    EXPECT_TRUE(bubbleTemperature(Critical_Pressure(Tc), x).inRange);
+    EXPECT_FALSE(bubbleTemperature(std::nextafter(Critical_Pressure(Tc), 1e9), x).inRange);
+}
+
+// The dew-pressure intervals of each region at T, written out from their boundary curves: the
+// boiling curve of liquid NaCl, the tabulated dew-curve maximum, the critical and SLV curves and the
+// two ends of the dew-point isopleths (the high one below the critical point of water being the
+// boiling pressure of water searched between 0.000612 and 22.054915 MPa).
+std::vector<std::pair<double, double>> dewIntervals(int region, double T)
+{
+    const double PNaCl = PressureT_pureNaCl(NaClCurve::Boiling, T);
+    const double PMAX = Dew_MAX(MaxCurveLookup::TemperatureToPressure, T);
+    const double Pc = Critical_Pressure(T), Pslv = SLV_Pressure(T);
+    const double Pdmin = Dew_minimumP(DewEndArgument::Temperature, T);
+    double Pdmax = 0.0;
+    if (T >= 647.126 && T <= 654.5515803) Pdmax = Dew_maximumP(DewEndArgument::Temperature, T);
+    if (T < 647.126) Pdmax = Equal_Fugacity_Ph(T, 0.000612, 22.054915, 0)[0];
+    switch (region) {
+    case 1: return {{PNaCl, PMAX}, {PMAX, Pc}};
+    case 2: return {{PNaCl, PMAX}};
+    case 3:
+    case 4:
+    case 5: return {{Pslv, Pc}};
+    case 6: return {{Pslv, Pdmin}, {Pdmin, Pdmax}, {Pdmax, Pc}};
+    case 7: return {{Pdmax, Pc}};
+    case 8: return {{Pslv, Pdmin}, {Pdmin, Pdmax}};
+    case 9: return {{Pdmin, Pdmax}};
+    default: return {};
+    }
+}
+
+struct DewCase {
+    double T, x;  // K, mole fraction NaCl of the vapour
+    int region;
+};
+// One point per region, found by scanning T and log x.
+constexpr DewCase kDewCases[] = {
+    {660.0, 1e-30, DewRegion::NoRegion},  {670.0, 1.8e-5, DewRegion::SvTemperatureWindow},
+    {1090.0, 5e-5, 1},                    {1564.0, 0.0063095734448, 1},
+    {1090.0, 0.2, 2},                     {670.0, 0.000329, 3},
+    {1050.0, 2e-5, 4},                    {650.0, 2e-5, 5},
+    {650.0, 0.0002, 6},                   {650.0, 0.0003, 7},
+    {420.0, 1e-10, 8},                    {274.0, 1.6e-25, 8},
+    {300.0, 1e-30, 9},
+};
+
+TEST(DewPoints, ListTheDewPressuresOfTheRegionsIntervalsInOrder)
+{
+    for (const DewCase& c : kDewCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x);
+        const DewSolutions dew = dewPoints(c.T, c.x);
+        ASSERT_EQ(dew.region, c.region);
+        const auto intervals = dewIntervals(c.region, c.T);
+        for (std::size_t row = 0; row < dew.pressures.size(); ++row) {
+            double expected = 0.0;
+            if (row < intervals.size() && intervals[row].second > 0.0)
+                expected = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, c.x, c.T, intervals[row].first,
+                                            intervals[row].second, 1)[0];
+            EXPECT_EQ(dew.pressures[row], expected) << "row " << row;
+        }
+    }
+}
+
+TEST(DewPoints, ReportAMissingSecondDewPressureOnlyWhereTheRegionBracketsOne)
+{
+    EXPECT_TRUE(dewPoints(1564.0, 0.0063095734448).secondNotConverged());  // region 1
+    EXPECT_TRUE(dewPoints(274.0, 1.6e-25).secondNotConverged());          // region 8
+    EXPECT_FALSE(dewPoints(1090.0, 5e-5).secondNotConverged());           // region 1, found
+    EXPECT_FALSE(dewPoints(1090.0, 0.2).secondNotConverged());            // region 2: one interval
+    EXPECT_FALSE((DewSolutions{6, {20.0, 0.0, 22.0}}.secondNotConverged()));
+    EXPECT_FALSE((DewSolutions{DewRegion::NoRegion, {}}.secondNotConverged()));
+}
+
+// At 0.3325705 the critical-temperature search fails; the end of the critical curve stands for
+// it, as for every richer vapour, so the point lies below the critical temperature (region 2),
+// not above a critical temperature of 0 K (region 1).
+TEST(DewPoints, TakeTheEndOfTheCriticalCurveAtItsEndComposition)
+{
+    EXPECT_EQ(dewPoints(1100.0, 0.3325705).region, 2);
+    EXPECT_EQ(dewPoints(1100.0, 0.34).region, 2);
+    const DewSolutions first = dewPoints(650.0, 0.0002);
+    const DewSolutions again = dewPoints(650.0, 0.0002);
+    EXPECT_EQ(first.pressures, again.pressures);
+}
+
+TEST(CoexistingPhases, TakeMolarValuesPerMoleOfWaterWhereTheOtherPhaseHasNoComposition)
+{
+    // At 274 K and 0.001 MPa, above the boiling pressure of water, both limbs give negative
+    // compositions.
+    const CoexistingPhases bad = coexistingPhases(274.0, 0.001, 0.1, FluidPhase::Liquid);
+    ASSERT_LT(LV_VapourBrancheX(274.0, 0.001), 0.0);
+    EXPECT_FALSE(bad.otherComposition);
+    EXPECT_DOUBLE_EQ(bad.vapour.Hm, bad.vapour.hs * MolarMassH2O / 1000.0);
+    EXPECT_DOUBLE_EQ(bad.vapour.Cpm, bad.vapour.cps * MolarMassH2O / 1000.0);
+    EXPECT_DOUBLE_EQ(bad.liquid.Hm, bad.liquid.hs * bad.liquid.M / 1000.0);  // the given phase keeps its own
+
+    const CoexistingPhases good = coexistingPhases(573.15, 7.0, 0.10304996, FluidPhase::Liquid);
+    EXPECT_TRUE(good.otherComposition);
+    EXPECT_EQ(good.vapour.x, LV_VapourBrancheX(573.15, 7.0));
+    EXPECT_DOUBLE_EQ(good.vapour.Hm, good.vapour.hs * good.vapour.M / 1000.0);
+    EXPECT_EQ(good.liquid.equation, DensityEquation::Eq7to16);
+}
+
+}  // namespace

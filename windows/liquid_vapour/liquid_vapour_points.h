@@ -1,0 +1,78 @@
+// Bubble points and dew points of H2O-NaCl on the liquid-vapour surface of Driesner and Heinrich
+// (2007), Geochim. Cosmochim. Acta 71, 4880-4901: the bounds of the liquid limb at a temperature,
+// the one solution of the three bubble-point modes and the up to three dew pressures of a vapour.
+// Plain computations without Qt, shared by the calculation and the limits texts of the
+// liquid-vapour window, which only check the typed input and format the results.
+#pragma once
+
+#include <array>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/molar_volume/phase_properties.h"
+
+// The critical curve ends at 2273.15 K, where its composition is 0.3325704608; every richer liquid
+// or vapour takes that end as its critical temperature.
+inline constexpr double kCriticalCurveEndComposition = 0.3325705;
+inline constexpr double kCriticalCurveEndTemperature = 2273.15;  // K
+
+// Saturation pressure (MPa) of water at T (K) below its critical point, by equal fugacity of the
+// equation of state between 0.99 and 1.01 times the auxiliary saturation pressure; 0 where there is
+// none (below the triple point).
+double waterBoilingPressure(double T);
+
+// Saturation temperature (K) of water at P (MPa), by equal fugacity between 0.99 and 1.01 times the
+// auxiliary saturation temperature, or that temperature itself where the search stops at an end of
+// its bracket; 0 where there is none.
+double waterBoilingTemperature(double P);
+
+// Critical temperature (K) of a liquid or vapour of composition x: the end of the critical curve
+// for compositions beyond it, and 0 where the search fails otherwise.
+double criticalTemperatureOf(double x);
+
+// Pressures (MPa) between which the liquid limb of the liquid-vapour surface exists at T (K): from
+// the SLV curve (the boiling curve of liquid NaCl above its triple point) up to the boiling pressure
+// of water below its critical point, the critical pressure of the mixture from there on. Both ends
+// belong to the limb.
+struct PressureRange {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+PressureRange liquidLimbBounds(double T);
+
+// The solution of a bubble-point mode: whether the input lies within the mode's range (no search
+// runs otherwise) and the solution found there, 0 where the search found none.
+struct BubbleSolution {
+    bool inRange = false;
+    double value = 0.0;
+};
+
+// Mole fraction NaCl of the liquid at T (K) and P (MPa).
+BubbleSolution liquidCompositionAt(double T, double P);
+// Bubble pressure (MPa) of a liquid of composition x at T (K).
+BubbleSolution bubblePressure(double T, double x);
+// Bubble temperature (K) of a liquid of composition x at P (MPa).
+BubbleSolution bubbleTemperature(double P, double x);
+
+// Dew pressures (MPa) of a vapour of composition x at T (K): the DewRegion of (T, x) and its dew
+// pressures in the order of their intervals, 0 where an interval holds none; unused rows are 0.
+struct DewSolutions {
+    int region = DewRegion::NoRegion;
+    std::array<double, 3> pressures{};
+
+    // Regions 1 and 8 always bracket a second dew pressure; its search failed.
+    bool secondNotConverged() const;
+};
+DewSolutions dewPoints(double T, double x);
+
+// The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
+// FluidPhase) of the given composition x, the other of the composition of its limb at T and P.
+// The liquid volume takes the corrections of Driesner (2007), Eqs. 17 (PressureTest) and 18; the
+// vapour none.
+struct CoexistingPhases {
+    PhasePropertyRow liquid;
+    PhasePropertyRow vapour;
+    // The limb gave the other phase a composition of 0 or more. Otherwise that phase has no
+    // composition to show, and its molar values are taken per mole of water.
+    bool otherComposition = true;
+};
+CoexistingPhases coexistingPhases(double T, double P, double x, int givenPhase);

@@ -1,0 +1,178 @@
+// Pure NaCl on its phase curves and in its one-phase fields: the melting, boiling and sublimation
+// curves of T. Driesner and C. A. Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901, and the
+// molar volumes of halite and liquid NaCl and the enthalpy and heat capacity of halite of
+// T. Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919, through their inversions at a given
+// molar volume.
+#include "windows/pure_nacl/pure_nacl_solution.h"
+
+#include "model/h2o_nacl/h2o_nacl.h"
+
+#include <array>
+
+namespace {
+
+constexpr double kCelsiusZero = 273.15;  // K
+
+// Search brackets, K and MPa: the triple point of NaCl (1073.85 K), the upper ends of the curves
+// and fields (2273.15 K for the liquid, 1321.15 K for halite), and 1000 MPa.
+constexpr double kTriplePointT = 1073.85;
+constexpr double kLiquidTMax = 2273.15;
+constexpr double kMeltingTMax = 1321.15;
+constexpr double kSublimationTMin = 273.15;
+constexpr double kSolidTMin = 273.25;
+constexpr double kLiquidPMin = 0.00005;
+constexpr double kSolidPMin = 1e-40;
+constexpr double kPMax = 1000.0;
+
+// A strict search requires a change of sign over its bracket; an open one runs whatever the signs.
+constexpr int kStrict = 1;
+constexpr int kOpen = 0;
+
+// Reference state of the enthalpy shown: halite at 298.15 K and 0.1 MPa, whose enthalpy of
+// formation is -411120 J/mol.
+constexpr double kReferenceT = 298.15;
+constexpr double kReferenceP = 0.1;
+constexpr double kReferenceEnthalpy = -411120.0;
+
+// A root of an open search lies strictly inside its bracket, or the search found none (a failed
+// search returns 0, below every bracket).
+bool strictlyInside(double root, double lo, double hi)
+{
+    return root > lo && root < hi;
+}
+
+int givenParameter(const PureNaClSelection& s)
+{
+    return s.temperature ? 0 : s.pressure ? 1 : 2;
+}
+
+}  // namespace
+
+PureNaClRequest MakePureNaClRequest(const PureNaClSelection& s, double input1, double input2, bool celsius)
+{
+    PureNaClRequest r;
+    const double typedT = celsius ? input1 + kCelsiusZero : input1;
+    if (s.phaseCount() == 2) {
+        if (s.temperature) r.T = typedT;
+        if (s.pressure) r.P = input1;
+        if (s.molarVolume) (s.liquid ? r.VL : r.VS) = input1;  // halite's on the sublimation curve
+        const int curve = !s.solid ? 10 : !s.liquid ? 20 : 30;
+        r.mode = PureNaClMode(curve + givenParameter(s));
+        return r;
+    }
+    if (s.vapour) return r;  // the vapour field: nothing to calculate
+    double& V = s.liquid ? r.VL : r.VS;
+    if (s.temperature) {
+        r.T = typedT;
+        (s.pressure ? r.P : V) = input2;
+    } else {
+        r.P = input1;
+        V = input2;
+    }
+    const int field = s.liquid ? 40 : 50;
+    r.mode = PureNaClMode(field + (!s.molarVolume ? 0 : !s.pressure ? 1 : 2));
+    return r;
+}
+
+PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
+{
+    PureNaClSolution s{request.T, request.P, request.VL, request.VS};
+    const auto takeHaliteCaloric = [&s] {
+        s.H = Enthalpy_pureNaCl(s.T, s.P);
+        s.Cp = Cp_pureNaCl(s.T, s.P);
+    };
+    const auto takeHalite = [&] {
+        s.VS = Volume_pureNaCl(NaClPhase::Halite, s.T, s.P);
+        takeHaliteCaloric();
+    };
+    // A point on a curve from the molar volume of one of its phases, and the curve's pressure there.
+    const auto takeCurvePoint = [&s](int type, double V, double T_lo, double T_hi) {
+        const std::array<double, 3> r = TemperatureV_pureNaCl(type, V, T_lo, T_hi, kStrict);
+        s.T = r[0];
+        s.P = r[1];
+        s.solved = s.T > 0.0;
+    };
+    const auto takeFieldPressure = [&s](int phase, double V, double P_lo) {
+        s.P = Pressure_pureNaCl_Field(phase, V, s.T, P_lo, kPMax, kOpen)[0];
+        s.solved = strictlyInside(s.P, P_lo, kPMax);
+        if (!s.solved) s.P = 0.0;
+    };
+    const auto takeFieldTemperature = [&s](int phase, double V, double T_lo, double T_hi) {
+        s.T = Temperature_pureNaCl_Field(phase, V, s.P, T_lo, T_hi, kOpen)[0];
+        s.solved = strictlyInside(s.T, T_lo, T_hi);
+        if (!s.solved) s.T = 0.0;
+    };
+
+    switch (request.mode) {
+    case PureNaClMode::BoilingFromT:
+        s.P = PressureT_pureNaCl(NaClCurve::Boiling, s.T);
+        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+        break;
+    case PureNaClMode::BoilingFromP:
+        s.T = TemperatureP_pureNaCl(NaClCurve::Boiling, s.P);
+        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+        break;
+    case PureNaClMode::BoilingFromV:
+        takeCurvePoint(NaClCurvePhase::BoilingLiquid, s.VL, kTriplePointT, kLiquidTMax);
+        break;
+    case PureNaClMode::SublimationFromT:
+        s.P = PressureT_pureNaCl(NaClCurve::Sublimation, s.T);
+        takeHalite();
+        break;
+    case PureNaClMode::SublimationFromP:
+        s.T = TemperatureP_pureNaCl(NaClCurve::Sublimation, s.P);
+        takeHalite();
+        break;
+    case PureNaClMode::SublimationFromV:
+        takeCurvePoint(NaClCurvePhase::SublimationHalite, s.VS, kSublimationTMin, kTriplePointT);
+        takeHaliteCaloric();
+        break;
+    case PureNaClMode::MeltingFromT:
+        s.P = PressureT_pureNaCl(NaClCurve::Melting, s.T);
+        takeHalite();
+        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+        break;
+    case PureNaClMode::MeltingFromP:
+        s.T = TemperatureP_pureNaCl(NaClCurve::Melting, s.P);
+        takeHalite();
+        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+        break;
+    case PureNaClMode::MeltingFromV:
+        takeCurvePoint(NaClCurvePhase::MeltingLiquid, s.VL, kTriplePointT, kMeltingTMax);
+        takeHalite();
+        break;
+    case PureNaClMode::LiquidFromTP:
+        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+        break;
+    case PureNaClMode::LiquidFromTV:
+        takeFieldPressure(NaClPhase::Liquid, s.VL, kLiquidPMin);
+        break;
+    case PureNaClMode::LiquidFromPV:
+        takeFieldTemperature(NaClPhase::Liquid, s.VL, kTriplePointT, kLiquidTMax);
+        break;
+    case PureNaClMode::SolidFromTP:
+        takeHalite();
+        break;
+    case PureNaClMode::SolidFromTV:
+        takeFieldPressure(NaClPhase::Halite, s.VS, kSolidPMin);
+        if (s.solved) takeHaliteCaloric();
+        break;
+    case PureNaClMode::SolidFromPV:
+        takeFieldTemperature(NaClPhase::Halite, s.VS, kSolidTMin, kMeltingTMax);
+        if (s.solved) takeHaliteCaloric();
+        break;
+    case PureNaClMode::VapourField: s = {}; break;
+    }
+    return s;
+}
+
+double HaliteMolarEnthalpy(double H)
+{
+    const double reference = Enthalpy_pureNaCl(kReferenceT, kReferenceP);
+    return ((H - reference) * MolarMassNaCl) / 1000.0 + kReferenceEnthalpy;
+}
+
+double HaliteMolarHeatCapacity(double Cp)
+{
+    return (MolarMassNaCl * Cp) / 1000.0;
+}

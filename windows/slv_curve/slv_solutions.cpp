@@ -1,0 +1,91 @@
+#include "windows/slv_curve/slv_solutions.h"
+
+#include "model/h2o_nacl/h2o_nacl.h"
+
+namespace {
+
+// The SLV curve's pressure at 273.15 K: below it every point of the curve lies within 0.002 K
+// of the triple point of NaCl, on the falling branch.
+constexpr double kLowPressureBandTop = 0.000464;  // MPa
+constexpr std::array<double, 2> kLowPressureBracket{1073.848, 1073.85};  // K
+// The temperature of the pressure maximum divides the curve into its rising and falling branches.
+constexpr double kMaximumPressureTemperature = 867.7825;  // K
+// A vapour on the SLV curve has a mole fraction of NaCl above this.
+constexpr double kLowestVapourCompositionOnCurve = 1e-200;
+
+}  // namespace
+
+SlvSolutions slvSolutions(SlvParameterMode mode, double given)
+{
+    SlvSolutions solutions;
+    switch (mode) {
+    case SlvParameterMode::TemperatureInput: {
+        const double P = SLV_Pressure(given);
+        if (P > 0.0) {
+            solutions.P = P;
+            solutions.T[0] = given;
+        }
+        return solutions;
+    }
+    case SlvParameterMode::PressureInput:
+        if (given < kLowPressureBandTop) {
+            solutions.returned[0] = SLV_TemperatureP(given, kLowPressureBracket[0], kLowPressureBracket[1]);
+        } else {
+            solutions.returned[0] = SLV_TemperatureP(given, kSlvLowestTemperature, kMaximumPressureTemperature);
+            solutions.returned[1] = SLV_TemperatureP(given, kMaximumPressureTemperature, kSlvHighestTemperature);
+        }
+        break;
+    case SlvParameterMode::LiquidCompositionInput:
+        solutions.returned[0] = SLV_TemperatureX(FluidPhase::Liquid, given)[0];
+        break;
+    case SlvParameterMode::VapourCompositionInput:
+        solutions.returned = SLV_TemperatureX(FluidPhase::Vapour, given);
+        for (std::size_t k = 0; k < 3; ++k)
+            if (solutions.returned[k] > kSlvLowestTemperature) solutions.T[k] = solutions.returned[k];
+        return solutions;
+    }
+    for (double& T : solutions.returned)
+        if (!(T > 0.0)) T = 0.0;
+    solutions.T = solutions.returned;
+    return solutions;
+}
+
+SlvPoint slvPoint(SlvParameterMode mode, double T, double known)
+{
+    SlvPoint point;
+    point.T = T;
+    bool valid = true;
+    switch (mode) {
+    case SlvParameterMode::TemperatureInput:
+    case SlvParameterMode::PressureInput:
+        point.P = known;
+        point.xL = SLV_Comp(FluidPhase::Liquid, T);
+        point.xV = SLV_Comp(FluidPhase::Vapour, T);
+        break;
+    case SlvParameterMode::LiquidCompositionInput:
+        point.xL = known;
+        point.P = SLV_Pressure(T);
+        point.xV = SLV_Comp(FluidPhase::Vapour, T);
+        valid = point.P > 0.0;
+        break;
+    case SlvParameterMode::VapourCompositionInput:
+        point.xV = known;
+        point.P = SLV_Pressure(T);
+        point.xL = SLV_Comp(FluidPhase::Liquid, T);
+        valid = point.P > 0.0;
+        break;
+    }
+    const auto molarMass = [](double x) { return x * MolarMassNaCl + (1.0 - x) * MolarMassH2O; };
+    point.valid = valid && point.xL > kSlvLowestLiquidComposition && point.xV > kLowestVapourCompositionOnCurve &&
+                  molarMass(point.xL) > 0.0 && molarMass(point.xV) > 0.0;
+    return point;
+}
+
+// Points on the SLV curve take the temperature form of the switch to the liquid volume of
+// Driesner (2007), Eq. 17 (T < 573.15 K); the vapour volume is never corrected.
+SlvPhaseTable slvPhaseTable(const SlvPoint& point)
+{
+    return {PhaseProperties(point.T, point.P, point.xL, FluidPhase::Liquid, Eq17Test::TemperatureTest),
+            PhaseProperties(point.T, point.P, point.xV, FluidPhase::Vapour, Eq17Test::TemperatureTest),
+            HaliteProperties(point.T, point.P)};
+}

@@ -1,0 +1,63 @@
+// Points of the halite-liquid-vapour (SLV) curve of H2O-NaCl above 0.1 °C that the SLV window
+// lists, and the properties of the three coexisting phases at a listed point: plain computations
+// without Qt on the SLV correlations of Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71,
+// 4880-4901, and the property columns of Driesner (2007), ibid. 4902-4919.
+#pragma once
+
+#include "windows/molar_volume/phase_properties.h"
+
+#include <array>
+
+// The quantity that the user gives, chosen by the window's four mode radio buttons.
+enum class SlvParameterMode { TemperatureInput, PressureInput, LiquidCompositionInput, VapourCompositionInput };
+
+// Bounds of the input, the same that the window's limits texts state.
+inline constexpr double kSlvLowestTemperature = 273.25;        // K, 0.1 °C, the peritectic point
+inline constexpr double kSlvHighestTemperature = 1073.85;      // K, 800.7 °C, triple point of NaCl
+inline constexpr double kSlvLowestPressure = 5e-5;             // MPa, at the triple point of NaCl
+inline constexpr double kSlvHighestPressure = 39.014744434;    // MPa, the maximum near 867.7825 K
+inline constexpr double kSlvLowestLiquidComposition = 0.0989956;  // x(NaCl) at 273.25 K, exclusive
+inline constexpr double kSlvLowestVapourComposition = 1.43867e-25;  // x(NaCl) at 273.15 K, exclusive
+
+// The points of one accepted input. A listed point has its temperature in `T` (K); a slot of 0 is
+// shown "---". In the temperature mode solution 1 is the SLV pressure `P` (MPa) at the given
+// temperature, kept in `T[0]`. `returned` holds the temperatures as the searches returned them
+// (all 0 in the temperature mode): the vapour slots unfiltered, the others as listed.
+struct SlvSolutions {
+    std::array<double, 3> T{};
+    double P = 0.0;
+    std::array<double, 3> returned{};
+};
+
+// The solutions of a temperature T (K), a pressure P (MPa) or a liquid or vapour mole fraction x
+// of NaCl that lies inside the bounds above (the liquid composition above its bound, x <= 1).
+//  - TemperatureInput: P = SLV_Pressure(T), listed where positive.
+//  - PressureInput: below 0.000464 MPa, the curve's pressure at 273.15 K, the one point lies
+//    between 1073.848 and 1073.85 K; from there up one point on each side of the pressure maximum,
+//    in [273.25, 867.7825] and [867.7825, 1073.85] K.
+//  - LiquidCompositionInput: the one SLV temperature of the liquid.
+//  - VapourCompositionInput: up to three SLV temperatures of the vapour; a temperature at or below
+//    273.25 K (0.1 °C, where the curve ends at the peritectic) is not listed.
+SlvSolutions slvSolutions(SlvParameterMode mode, double given);
+
+// The point of the property table of a listed solution: temperature (K), pressure (MPa) and the
+// compositions of the coexisting liquid and vapour; `valid` is false where a composition or the
+// pressure is out of reach (the liquid not above 0.0989956, the vapour not above 1e-200, the
+// pressure not positive, a molar mass not positive).
+struct SlvPoint {
+    double T = 0.0, P = 0.0, xL = 0.0, xV = 0.0;
+    bool valid = false;
+};
+
+// The point at T (K) on the SLV curve where `known` is one of its coordinates as the mode gives
+// it: the pressure (MPa) in the temperature and pressure modes, the liquid or vapour composition
+// in the composition modes. The other coordinates come from the curve at T.
+SlvPoint slvPoint(SlvParameterMode mode, double T, double known);
+
+// The columns of the property table at a point: liquid (with the Eq. 17 correction below
+// 573.15 K, as on the SLV curve), vapour and halite.
+struct SlvPhaseTable {
+    PhasePropertyRow liquid, vapour;
+    HalitePropertyRow halite;
+};
+SlvPhaseTable slvPhaseTable(const SlvPoint& point);
