@@ -12,6 +12,11 @@
 #include "app/shell/start_window.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/molar_volume/volume_window.h"
+#include "windows/references/definition_enthalpy_window.h"
+#include "windows/references/definition_volume_window.h"
+#include "windows/references/definitions_liq_window.h"
+#include "windows/references/definitions_t_window.h"
+#include "windows/references/definitions_vap_window.h"
 
 namespace {
 
@@ -42,6 +47,13 @@ TEST_F(BuiltPicturesInWindows, ShowOnTheirCanvasesAsDrawn)
         {"VolumeWindow", make<VolumeWindow>, "Canvas1", "Vm0", {207, 30}},
         {"VolumeWindow", make<VolumeWindow>, "Canvas2", "TV0", {125, 24}},
         {"PhaseDiagramWindow", make<PhaseDiagramWindow>, "Canvas1", "H2O_NaCl", {400, 358}},
+        {"DefinitionVolumeWindow", make<DefinitionVolumeWindow>, "Canvas1", "Vex0", {485, 250}},
+        {"DefinitionVolumeWindow", make<DefinitionVolumeWindow>, "Canvas2", "Vm0", {207, 30}},
+        {"DefinitionsLiqWindow", make<DefinitionsLiqWindow>, "Canvas1", "def10", {430, 28}},
+        {"DefinitionsVapWindow", make<DefinitionsVapWindow>, "Canvas1", "defvap10", {253, 45}},  // disabled
+        {"DefinitionEnthalpyWindow", make<DefinitionEnthalpyWindow>, "Canvas2", "EnthalpyChange0", {471, 50}},
+        {"DefinitionsT", make<DefinitionsT>, "Canvas1", "quellmar2019a", {400, 276}},
+        {"DefinitionsT", make<DefinitionsT>, "Canvas2", "Quellmar2019b", {400, 274}},
     };
     for (const auto& s : shown) {
         SCOPED_TRACE(testing::Message() << s.window << " " << s.canvas << ": " << s.picture);
