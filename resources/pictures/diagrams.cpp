@@ -107,12 +107,12 @@ public:
         painter_.restore();
     }
 
-    // Text with its left end, centre or right end at p (align -1, 0, 1), p on its baseline.
-    void label(const QPointF& p, const QString& text, int pixelSize = 12, int align = -1, const QColor& colour = Qt::black)
+    // Black text with its left end, centre or right end at p (align -1, 0, 1), p on its baseline.
+    void label(const QPointF& p, const QString& text, int pixelSize = 12, int align = -1)
     {
         painter_.save();
         painter_.setFont(sans(pixelSize));
-        painter_.setPen(colour);
+        painter_.setPen(Qt::black);
         const double w = QFontMetricsF(painter_.font()).horizontalAdvance(text);
         painter_.drawText(QPointF(p.x() - (align + 1) * w / 2.0, p.y()), text);
         painter_.restore();
@@ -173,18 +173,17 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
         // rising piece and left of a steep one.
         if (segment.assemblage == Assemblage::VapourHalite) {
             const QPointF at = plot.at(celsius(labelPlace(segment.points, 60.0, 0.5)));
-            plot.label(at + QPointF(4.0, 16.0), QStringLiteral("V + H"), 12, -1, kCurveColour);
+            plot.label(at + QPointF(4.0, 16.0), QStringLiteral("V + H"), 12, -1);
             continue;
         }
         const QPointF a = plot.at(celsius(segment.points.front())), b = plot.at(celsius(segment.points.back()));
         const bool steep = std::fabs(b.y() - a.y()) > std::fabs(b.x() - a.x());
         const QPointF at = plot.at(celsius(labelPlace(segment.points, 60.0, steep ? 0.7 : 0.35)));
-        plot.label(at + (steep ? QPointF(-6.0, -7.0) : QPointF(6.0, 16.0)), QStringLiteral("L + V"), 12, steep ? 1 : -1,
-                   kCurveColour);
+        plot.label(at + (steep ? QPointF(-6.0, -7.0) : QPointF(6.0, 16.0)), QStringLiteral("L + V"), 12, steep ? 1 : -1);
     }
-    plot.label(plot.at(758.0, 6.0), QStringLiteral("SLV curve"), 12, 1, QColor(110, 110, 110));
+    plot.label(plot.at(758.0, 6.0), QStringLiteral("SLV curve"), 12, 1);
     const QPointF top = plot.at(celsius(slv.maximum));
-    plot.label(top + QPointF(-10.0, -7.0), QStringLiteral("39.01 MPa"), 10, -1, QColor(110, 110, 110));
+    plot.label(top + QPointF(-10.0, -7.0), QStringLiteral("39.01 MPa"), 10, -1);
 
     for (const auto& mark : e.marks) {
         const QPointF p = plot.at(mark.T - kZeroCelsius, mark.P);

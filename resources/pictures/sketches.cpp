@@ -179,11 +179,7 @@ void drawLogo(QImage& image)
 
     painter.setPen(Qt::black);
     painter.setFont(sans(34, true));
-    painter.drawText(QPointF(84.0, 44.0), QStringLiteral("Ordalix"));
-    const double nameWidth = painter.fontMetrics().horizontalAdvance(QStringLiteral("Ordalix"));
-    painter.setPen(kEmblem);
-    painter.drawText(QPointF(84.0 + nameWidth, 44.0), QStringLiteral("-NaCl"));
-    painter.setPen(Qt::black);
+    painter.drawText(QPointF(84.0, 44.0), QStringLiteral("Ordalix-NaCl"));
     painter.setFont(sans(12));
     painter.drawText(QPointF(86.0, 63.0), QStringLiteral("properties of H\u2082O-NaCl fluids"));
 }
