@@ -1,0 +1,100 @@
+// The heaviest press of the isochore window, "calculate isochore": the isochore table of a
+// classified inclusion from 20 to 1000 degrees C, by 1 and by 0.1 degrees, through the solver chain
+// of its path code, without and with the quartz-host correction.
+#include <benchmark/benchmark.h>
+
+#include "windows/isochore/isochore_table.h"
+
+namespace {
+
+struct Inclusion {
+    std::int64_t code;
+    double x, V;  // mole fraction NaCl, cm3/mol
+    IsochorePathBounds bounds;
+};
+
+// Liquid-rich inclusion homogenizing on the bubble-point curve (path code 1).
+Inclusion bubblePoint()
+{
+    Inclusion inc{1, 0.05, 20.0, {}};
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(inc.x, inc.V, Volume_Limits(inc.x), 0.0, 0);
+    inc.bounds.Th = h[0];
+    inc.bounds.Ph = h[1];
+    return inc;
+}
+
+// Halite-bearing inclusion that leaves the SLV curve into liquid + halite and homogenizes above the
+// pressure range of the model (path code 5).
+Inclusion slvThenLiquidHalite()
+{
+    Inclusion inc{5, 0.2, 19.5, {}};
+    const double T4 = Volume_Limits(inc.x)[LimitRow::Temperature][LimitColumn::LowestLiquid];
+    const SlvIntersectionPoint s = SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, inc.x, inc.V, 273.16, T4, 0.0, 0);
+    inc.bounds.T[0] = s[0];
+    inc.bounds.P[0] = s[1];
+    return inc;
+}
+
+// Dilute vapour-rich inclusion with four SLV crossings (path code 12).
+Inclusion fourCrossings()
+{
+    Inclusion inc{12, 0.01, 150.0, {}};
+    const double Tc6 = Volume_Limits(inc.x)[LimitRow::Temperature][LimitColumn::SlvVapour2];
+    const double Tsv = SV_midvalues(SlvCurveQuantity::Temperature, inc.x);
+    const double Ttop = SLV_top(SlvCurveQuantity::Temperature, inc.x);
+    const auto search = [&inc](int pair, double lo, double hi) {
+        return SLV_Intersection_Brent(pair, inc.x, inc.V, lo, hi, 0.0, 0);
+    };
+    const SlvIntersectionPoint first = search(SlvPhasePair::LiquidVapour, Tsv, Tc6);
+    const SlvIntersectionPoint found[] = {first, search(SlvPhasePair::HaliteVapour, Tsv, first[0]),
+                                          search(SlvPhasePair::HaliteVapour, 273.16, Tsv),
+                                          search(SlvPhasePair::LiquidVapour, 273.16, Ttop)};
+    for (int k = 0; k < 4; ++k) {
+        inc.bounds.T[k] = found[k][0];
+        inc.bounds.P[k] = found[k][1];
+    }
+    return inc;
+}
+
+enum Correction { No, YesHom, YesSLV };
+
+// The quartz reference volume of the correction: at the homogenization point, or, for the paths
+// without one (codes 5 and 12, which the window would refuse), at room conditions; at the first SLV
+// intersection.
+double quartzReference(const Inclusion& inc, int correction)
+{
+    switch (correction) {
+    case YesHom:
+        return inc.bounds.Th > 0.0 ? QuartzVolume(inc.bounds.Th, inc.bounds.Ph)[QuartzSlot::Volume]
+                                   : QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];
+    case YesSLV: return QuartzVolume(inc.bounds.T[0], inc.bounds.P[0])[QuartzSlot::Volume];
+    default: return 0.0;
+    }
+}
+
+void isochoreTable(benchmark::State& state, Inclusion (*make)(), double step)
+{
+    const Inclusion inc = make();
+    const double Vq = quartzReference(inc, static_cast<int>(state.range(0)));
+    int found = 0;
+    for (auto _ : state) {
+        const auto table = IsochoreTable(inc.code, inc.x, inc.V, 293.15, 1273.15, step, Vq, inc.bounds);
+        found = 0;
+        for (const auto& row : table) found += row[1] > 0.0;
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.counters["found"] = found;
+}
+
+BENCHMARK_CAPTURE(isochoreTable, code1_by1, bubblePoint, 1.0)->DenseRange(No, YesSLV)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(isochoreTable, code5_by1, slvThenLiquidHalite, 1.0)
+    ->DenseRange(No, YesSLV)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(isochoreTable, code12_by1, fourCrossings, 1.0)->DenseRange(No, YesSLV)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(isochoreTable, code1_by0_1, bubblePoint, 0.1)
+    ->DenseRange(No, YesSLV)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(isochoreTable, code5_by0_1, slvThenLiquidHalite, 0.1)
+    ->DenseRange(No, YesSLV)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(isochoreTable, code12_by0_1, fourCrossings, 0.1)
+    ->DenseRange(No, YesSLV)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The presses of the microthermometry window without Qt: "calculate*" from a homogenization
+// temperature, the slowest press, for the slowest inclusions found among the dissolution modes
+// (with and without the quartz-host correction), one that has no solution, and "limits Th".
+#include <benchmark/benchmark.h>
+
+#include "windows/microthermometry/th_tm_calculation.h"
+
+namespace {
+
+using ThTm::DissolutionMode;
+using ThTm::HomogenizationMode;
+
+struct Press {
+    DissolutionMode dissolution;
+    HomogenizationMode homogenization;
+    double Tm, Th;  // K
+};
+
+void BM_Calculate(benchmark::State& state, Press press)
+{
+    ThTm::Observations observed;
+    observed.dissolution = press.dissolution;
+    observed.homogenization = press.homogenization;
+    observed.Tm = press.Tm;
+    observed.Th = press.Th;
+    observed.quartz = state.range(0) != 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ThTm::calculate(observed));
+}
+BENCHMARK_CAPTURE(BM_Calculate, iceLiquidRich,
+                  Press{DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, 252.15, 328.46})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Calculate, hydrohaliteNearCritical,
+                  Press{DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, 273.15, 873.15})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Calculate, hydrohaliteVapourRich,
+                  Press{DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToV, 230.15, 1473.15})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+// Without the quartz correction the homogenization pressure exceeds 600 MPa, with it a result.
+BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidus,
+                  Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 473.15, 910.65})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+// No bulk homogenizes there: the search runs its course and the result is refused.
+BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidusNoSolution,
+                  Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 1073.25, 1448.16})
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Limits(benchmark::State& state, DissolutionMode mode, double Tm)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(ThTm::homogenizationLimits(mode, Tm));
+}
+BENCHMARK_CAPTURE(BM_Limits, ice, DissolutionMode::IceLVToLV, 252.15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Limits, haliteLiquidus, DissolutionMode::HaliteLVToSL, 573.15)->Unit(benchmark::kMillisecond);
+
+}  // namespace

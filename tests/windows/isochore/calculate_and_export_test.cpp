@@ -1,0 +1,277 @@
+// "calculate isochore" and "export" of the isochore window.
+#include "tests/windows/isochore/isochore_window_test.h"
+
+#include "windows/isochore/isochore_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class IsochoreCalculation : public IsochoreWindowTest {
+public:
+    void range(const char* lower, const char* upper, const char* interval)
+    {
+        type("lowerT", lower);
+        type("upperT", upper);
+        type("interval", interval);
+    }
+    // An inclusion and a range that pass every check, on the path code given.
+    void ready(std::int64_t code)
+    {
+        inclusion("0.1", "20");
+        range("20", "30", "5");
+        Globals::Isoc_global = code;
+    }
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int r = 0; r < list().rowCount(); ++r) cells << list().cell(r, c);
+        return cells;
+    }
+};
+
+const QString kUndetermined = QStringLiteral(" Error: define homogenization temperature and SLV intersection first.");
+const QString kBadInclusion = QStringLiteral("Error: put valid numbers for composition and molar volume. ");
+const QString kBadLimits = QStringLiteral("Error: put valid numbers for the temperature limits. ");
+const QString kNoHomogenization = QStringLiteral(" Error: define homogenization temperature first.");
+const QString kNoSlv = QStringLiteral(" Error: define SLV conditions first.");
+const QString kTooManySteps = QStringLiteral("Error: more than 10000 temperature steps. ");
+
+struct Check {
+    const char* name;
+    std::int64_t code;
+    const char *x, *V, *lower, *upper, *interval;
+    const char* correction;
+    double Th, T1;  // kept homogenization and first intersection temperatures, K
+    QString message;
+};
+
+void PrintTo(const Check& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class IsochoreChecks : public IsochoreCalculation, public testing::WithParamInterface<Check> {};
+
+// A refused run shows its messages and changes neither the list nor the stored table.
+TEST_P(IsochoreChecks, RefuseWithTheirMessagesAndChangeNothing)
+{
+    const Check& c = GetParam();
+    if (c.correction) choose(c.correction);
+    inclusion(c.x, c.V);
+    range(c.lower, c.upper, c.interval);
+    list().addRow({QStringLiteral("earlier"), QStringLiteral("row")});
+    Globals::Exports = {IsochoreTableRow{1.0}};
+    Globals::Isoc_global = c.code;
+    Globals::Homogenizations[0] = {c.Th, 10.0, 20.0};
+    Globals::Intersections[0] = {c.T1, 5.0, 0.5};
+    press("calculate");
+    EXPECT_EQ(shown("warning"), c.message);
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(Globals::Exports.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, IsochoreChecks,
+    testing::Values(
+        Check{"Undetermined", -10, "0.1", "20", "20", "30", "5", nullptr, 0, 0, kUndetermined},
+        // The composition message replaces the one before it; the others are appended.
+        Check{"UndeterminedAndXOne", -10, "1", "20", "20", "30", "5", nullptr, 0, 0, kBadInclusion},
+        Check{"VolumeThirteen", 0, "0.1", "13", "20", "30", "5", nullptr, 0, 0, kBadInclusion},
+        Check{"XZero", 0, "0", "20", "20", "30", "5", nullptr, 0, 0, kBadInclusion},
+        Check{"LowerAtPointOne", 0, "0.1", "20", "0.1", "30", "5", nullptr, 0, 0, kBadLimits},
+        Check{"EmptyUpper", 0, "0.1", "20", "20", "", "5", nullptr, 0, 0, kBadLimits},
+        Check{"ZeroInterval", 0, "0.1", "20", "20", "30", "0", nullptr, 0, 0, kBadLimits},
+        Check{"InclusionAndLimits", 0, "2", "20", "20", "30", "-1", nullptr, 0, 0, kBadInclusion + kBadLimits},
+        Check{"LimitsAndNoSlv", 0, "0.1", "20", "0", "30", "5", "RadioButtonYesSLV", 0, 0, kBadLimits + kNoSlv},
+        Check{"HomAtTriplePoint", 0, "0.1", "20", "20", "30", "5", "RadioButtonYesHom", 273.16, 0, kNoHomogenization},
+        Check{"HomAt2000C", 0, "0.1", "20", "20", "30", "5", "RadioButtonYesHom", 2273.15, 0, kNoHomogenization},
+        Check{"SlvAboveTriplePointOfNaCl", 0, "0.1", "20", "20", "30", "5", "RadioButtonYesSLV", 0, 1073.85, kNoSlv},
+        // A path that ends in one fluid needs the homogenization point; the message stands once.
+        Check{"PathWithoutTh", 6, "0.1", "20", "20", "30", "5", nullptr, 0, 500, kNoHomogenization},
+        Check{"PathWithoutThYesHom", 1, "0.1", "20", "20", "30", "5", "RadioButtonYesHom", 0, 0, kNoHomogenization},
+        Check{"TooManySteps", 0, "0.1", "20", "20", "10020", "1", nullptr, 0, 0, kTooManySteps},
+        Check{"StepTooSmall", 0, "0.1", "20", "500", "500.00000000000001", "1e-14", nullptr, 0, 0, kTooManySteps}),
+    [](const testing::TestParamInfo<Check>& info) { return std::string(info.param.name); });
+
+TEST_F(IsochoreCalculation, AppendsOneRowPerStepAndStoresTheTable)
+{
+    ready(0);  // a path without solver: every step is marked
+    press("calculate");
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(column(0), QStringList({"20", "25", "30"}));
+    EXPECT_EQ(column(1), QStringList({"no conv.", "no conv.", "no conv."}));
+    ASSERT_EQ(Globals::Exports.size(), 3u);
+    EXPECT_EQ(kit::formatNumber(Globals::Exports[2][0]), "30");
+
+    // A second run appends its rows; the table holds the second run only.
+    type("interval", "10");
+    list().addRow({QStringLiteral("kept"), QStringLiteral("row")});
+    press("calculate");
+    EXPECT_EQ(column(0), QStringList({"kept", "20", "30"}));
+    EXPECT_EQ(Globals::Exports.size(), 2u);
+}
+
+TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
+{
+    inclusion("0.05", "20");
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(0.05, 20.0, Volume_Limits(0.05), 0.0, 0);
+    Globals::Homogenizations[0] = {h[0], h[1], h[2]};
+    Globals::Isoc_global = 1;
+    range("300", "320", "10");  // above Th = 177 degrees C: one fluid
+    press("calculate");
+    ASSERT_EQ(list().rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const IsochorePoint expected =
+            Isochore_Correction(0, Globals::Exports[r][0] + 273.15, 0.05, 20.0, h[1], 0.0);
+        EXPECT_EQ(list().cell(r, 1), kit::formatNumber(expected[0]));
+        EXPECT_GT(expected[0], h[1]);
+    }
+}
+
+// ---- Export ----
+
+class IsochoreExport : public IsochoreCalculation {
+public:
+    IsochoreExport()
+    {
+        EXPECT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+    ~IsochoreExport() override { QDir::setCurrent(previous); }
+
+    QByteArray file(const char* name) const
+    {
+        QFile f(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+// The lines of every header, up to the varying ones.
+const QByteArray kHeaderStart = "H2O-NaCl fluids (liquid, vapour, and solid)\n"
+                                "reference: Ordalix-NaCl, version 1.0.0\n"
+                                "Ordalix_NaCl: computer program to calculate p-T-V-x properties in the H2O-NaCl "
+                                "system applied to fluid inclusion research and pore fluid calculation\n"
+                                "\n"
+                                "Molar Volume = 20 cm3/mol\n"
+                                "Density = 1.10289 g/cm3\n"
+                                "x(NaCl) = 0.1\n";
+const QByteArray kHeaderEnd = "Definition quartz phase: 0 = alpha; 1 = beta\n"
+                              "\n"
+                              "Temperature, Pressure, xNaCl(liq), V(liq), frac(liq), xNaCl(vap), V(vap), frac(vap), "
+                              "V(sol), frac(sol), Qtz\n"
+                              "(\xB0" "Celsius), (MPa), (fraction), (cm3/mol), (fraction), (fraction), (cm3/mol), "
+                              "(fraction), (cm3/mol), (fraction), (phase)\n";
+
+TEST_F(IsochoreExport, WritesTheHeaderAndTheStoredTableByteForByte)
+{
+    ready(0);
+    press("calculate");
+    Globals::Exports = {IsochoreTableRow{20.0, 1.5, 0.1, 18.2, 0.9, 1e-5, 30000.0, 0.1, 0.0, 0.0, 0.0},
+                        IsochoreTableRow{25.0},  // a step without a point
+                        IsochoreTableRow{30.0, 2.25, 0.1, 18.3, 1.0, 0.0, 0.0, 0.0, 27.0, 0.0, 1.0}};
+    const QByteArray data = "20, 1.5, 0.1, 18.2, 0.9, 1e-5, 30000, 0.1, 0, 0, 0\n"
+                            "25, no conversion\n"
+                            "30, 2.25, 0.1, 18.3, 1, 0, 0, 0, 27, 0, 1\n";
+    const struct {
+        const char* name;
+        std::array<double, 2> homogenization;  // Th, Ph
+        std::vector<std::array<double, 2>> intersections;
+        QByteArray lines;
+    } headers[] = {
+        {"no homogenization, no intersection", {0.0, 0.0}, {},
+         "Homogenization conditions are not included\n"
+         "SLV intersection (with ice or hydrohalite) at temperatures below 0.1 \xB0" "Celsius\n"},
+        {"homogenization and five intersections", {573.15, 10.5},
+         {{1073.0, 1.0}, {700.0, 2.0}, {600.0, 3.0}, {500.0, 4.0}, {400.0, 5.0}},
+         "Homogenization conditions: 300 \xB0" "Celsius and 10.5 MPa\n"
+         "SLV intersection conditions: 799.85 \xB0" "Celsius and 1 MPa\n"
+         "SLV intersection conditions: 426.85 \xB0" "Celsius and 2 MPa\n"
+         "SLV intersection conditions: 326.85 \xB0" "Celsius and 3 MPa\n"
+         "SLV intersection conditions: 226.85 \xB0" "Celsius and 4 MPa\n"
+         "SLV intersection conditions: 126.85 \xB0" "Celsius and 5 MPa\n"},
+        // Temperatures above 0 K but not above the limits of their lines, and a zero pressure.
+        {"neither line", {273.15, 10.0}, {{273.16, 1.0}, {500.0, 0.0}}, ""},
+    };
+    for (const auto& h : headers) {
+        SCOPED_TRACE(h.name);
+        Globals::Homogenizations[0] = {h.homogenization[0], h.homogenization[1], 20.0};
+        for (auto& row : Globals::Intersections) row.fill(0.0);
+        for (std::size_t k = 0; k < h.intersections.size(); ++k)
+            Globals::Intersections[k] = {h.intersections[k][0], h.intersections[k][1], 0.5};
+        press("Export");
+        EXPECT_EQ(shown("filename0"), "data is available in: 20.txt");
+        EXPECT_EQ(file("20.txt"), kHeaderStart + h.lines + kHeaderEnd + data);
+    }
+    EXPECT_EQ(files(), QStringList({"20.txt"}));
+}
+
+TEST_F(IsochoreExport, WritesOnlyATableThatBelongsToTheFields)
+{
+    const struct {
+        const char* name;
+        std::function<void(IsochoreExport&)> change;
+    } changes[] = {
+        {"before any calculation", [](IsochoreExport&) {}},
+        {"range edit", [](IsochoreExport& t) { t.type("upperT", "25"); }},
+        {"correction change", [](IsochoreExport& t) { t.choose("RadioButtonYesSLV"); }},
+        {"hom. cond.", [](IsochoreExport& t) { t.press("homogenization"); }},
+        {"SLV intersection", [](IsochoreExport& t) { t.press("SLV_Inter"); }},
+        {"molar volume edit", [](IsochoreExport& t) { t.type("dataEntryV", "20"); t.range("20", "30", "5"); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        window = std::make_unique<IsochoreWindow>();
+        ready(0);
+        if (std::string(c.name) != "before any calculation") press("calculate");
+        c.change(*this);
+        press("Export");
+        EXPECT_EQ(shown("warning"), "Error: calculate isochore first");
+        EXPECT_EQ(shown("filename0"), "");
+        EXPECT_TRUE(files().isEmpty());
+    }
+}
+
+TEST_F(IsochoreExport, GivesAMessageAndLeavesNoFileWhenItCannotWrite)
+{
+    ready(0);
+    press("calculate");
+    press("Export");
+    ASSERT_EQ(shown("filename0"), "data is available in: 20.txt");
+    // A folder of the file's name: the file cannot be written, and no part of it stays.
+    ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath("20.txt")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("20.txt"));
+    press("Export");
+    EXPECT_EQ(shown("warning"), "Error: file 20.txt could not be written");
+    EXPECT_EQ(shown("filename0"), "");
+    EXPECT_EQ(files(), QStringList({"20.txt"}));
+    EXPECT_TRUE(QFileInfo(QDir(folder.path()).filePath("20.txt")).isDir());
+}
+
+TEST_F(IsochoreExport, WritesNothingForInvalidFields)
+{
+    for (const char* lower : {"0.1", ""}) {
+        SCOPED_TRACE(lower);
+        ready(0);
+        press("calculate");
+        type("lowerT", lower);
+        press("Export");
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_TRUE(files().isEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// "hom. cond." and "molar volumes invariable points" of the isochore window, and the
+// classification of an inclusion by its limit volumes.
+#include "tests/windows/isochore/isochore_window_test.h"
+
+#include "windows/isochore/homogenization_conditions.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace HomogenizationType;
+
+// A limit table with the given volumes in columns 0 to 8; the other rows do not classify.
+LimitTable limitVolumes(std::array<double, 9> volumes)
+{
+    LimitTable t{};
+    for (int c = 0; c < 9; ++c) t[LimitRow::Volume][c] = volumes[c];
+    return t;
+}
+
+TEST(HomogenizationClassification, PlacesVAmongTheSortedLimitVolumes)
+{
+    // Made-up volumes in the order of a dilute composition: critical 34.5, bubble point at 1200 C
+    // 35.2, lowest liquid 18, SLV vapour 170, 227 and 16000, dew points at 1200 C 47 and 21000.
+    const LimitTable full = limitVolumes({0, 34.5, 35.2, 18, 170, 227, 16000, 47, 21000});
+    const LimitTable empty{};
+    const LimitTable holes = limitVolumes({0, 0, 0, 18, 0, 0, 500, 0, 0});
+    const struct {
+        const LimitTable* limits;
+        double x, V;
+        int column;
+        std::int64_t type;
+    } cases[] = {
+        {&full, 0.05, 10.0, 0, LiquidusBelowZero},
+        {&full, 0.0989956, 10.0, 0, LiquidusAboveZero},  // the split composition is included
+        {&full, 0.05, 18.0, 0, LiquidusBelowZero},       // a V equal to a limit volume does not exceed it
+        {&full, 0.05, 20.0, 3, BubblePoint},
+        {&full, 0.05, 34.5, 3, BubblePoint},
+        {&full, 0.05, 35.0, 1, DewPoint},
+        {&full, 0.05, 36.0, 2, Above1200C},
+        {&full, 0.05, 50.0, 7, Above1200C},
+        {&full, 0.05, 200.0, 4, VapourusCurve},
+        {&full, 0.05, 300.0, 5, DewPoint},
+        {&full, 0.05, 20000.0, 6, VapourusCurve},
+        {&full, 0.05, 30000.0, 8, DewPoint},
+        {&empty, 0.2, 1e6, 0, LiquidusAboveZero},  // zero volumes only
+        {&holes, 0.05, 100.0, 3, BubblePoint},
+        {&holes, 0.05, 501.0, 6, VapourusCurve},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        const int column = HomogenizationColumn(*c.limits, c.V);
+        EXPECT_EQ(column, c.column);
+        EXPECT_EQ(HomogenizationTypeOfColumn(column, c.x), c.type);
+    }
+}
+
+// Where the halite liquidus of x has no temperature at 600 MPa, the check takes the liquidus
+// pressure of x at 273.16 K and reports that pressure.
+TEST(HomogenizationClassification, ChecksTheLiquidusAtTheHighestPressure)
+{
+    const LiquidusPressureCheck at600 = CheckLiquidusPressure(0.2, 17.0, 14.6141);
+    EXPECT_TRUE(at600.exceeded);
+    EXPECT_EQ(at600.Pmax, 600.0);
+    ASSERT_EQ(Halite_Liquidus_Temperature(600.0, 0.1), 0.0);
+    const double Pc3 = Volume_Limits(0.1)[LimitRow::Pressure][LimitColumn::LowestLiquid];
+    const LiquidusPressureCheck fallback = CheckLiquidusPressure(0.1, 18.0, Pc3);
+    EXPECT_EQ(fallback.Pmax, Halite_Liquidus_Pressure(273.16, 0.1, Pc3, 500.0, 0)[0]);
+    EXPECT_GT(fallback.Pmax, 0.0);
+    EXPECT_FALSE(CheckLiquidusPressure(0.12, 18.0, 0.643444).exceeded);
+}
+
+// Without a lowest liquid point the reference is the quartz of the SLV curve at 273.16 K; otherwise
+// that of the SLV intersection on the side of the lowest liquid volume.
+TEST(HomogenizationClassification, TakesTheQuartzOfTheSlvIntersection)
+{
+    const double fallback = QuartzVolume(273.16, SLV_Pressure(273.16))[QuartzSlot::Volume];
+    EXPECT_EQ(SlvQuartzReference(0.05, 20.0, LimitTable{}), fallback);
+    const double x = 0.2, V = 24.5;
+    const SlvIntersectionPoint s = SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, x, V, 651.676, 1073.85, 0.0, 0);
+    ASSERT_GT(s[0], 0.0);
+    EXPECT_NEAR(SlvQuartzReference(x, V, Volume_Limits(x)), QuartzVolume(s[0], s[1])[0], 1e-6);
+}
+
+// ---- Through the window ----
+
+struct Homogenization {
+    const char *x, *V;
+    std::int64_t type;
+    const char* homog;
+};
+
+const Homogenization kTypes[] = {
+    {"0.05", "15", LiquidusBelowZero, "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C"},
+    {"0.05", "20", BubblePoint, "Homogenization on the bubble-point curve in the liquid phase"},
+    {"0.2", "22", LiquidusAboveZero, "Homogenization on the liquidus (diss.) at temperatures exceeding 0 \u00B0C"},
+    {"0.05", "40", DewPoint, "Homogenization on the dew-point curve in the vapour phase"},
+    {"0.0001", "200", VapourusCurve, "Homogenization on the vapourus (subl. curve) in the vapour phase"},
+    {"0.0001", "1000", DewPoint, "Homogenization on the dew-point curve in the vapour phase"},
+    {"0.05", "100", Above1200C, "Homogenization conditions cannot be calculated, exceeding 1200 \u00B0C"},
+    {"0.2", "17", AboveMaxPressure, "Homogenization exceeds 600 MPa (max. pressure) at liquidus"},
+    {"0.1", "18", AboveMaxPressure, "Homogenization exceeds 31.842877 MPa (max. pressure) at liquidus"},
+};
+
+TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPoint)
+{
+    for (const auto& h : kTypes) {
+        SCOPED_TRACE(testing::Message() << "x = " << h.x << ", V = " << h.V);
+        inclusion(h.x, h.V);
+        Globals::Isoc_global = 12;  // an earlier path code stays
+        press("homogenization");
+        EXPECT_EQ(shown("homog"), QString::fromUtf8(h.homog));
+        EXPECT_EQ(Globals::Mode_global, h.type);
+        EXPECT_EQ(Globals::Isoc_global, 12);
+        const auto& row = Globals::Homogenizations[0];
+        const bool solved = h.type >= BubblePoint && h.type <= VapourusCurve;
+        if (!solved) {
+            EXPECT_EQ(shown("ResultTh"), "---");
+            EXPECT_EQ(shown("ResultPh"), "---");
+            EXPECT_EQ(shown("ResultVh"), h.V);
+            EXPECT_EQ(row, (std::array<double, 3>{}));
+            continue;
+        }
+        const double x = kit::readNumber(QString::fromLatin1(h.x)), V = kit::readNumber(QString::fromLatin1(h.V));
+        EXPECT_EQ(shown("ResultTh"), kit::formatNumber(row[0]));
+        EXPECT_EQ(shown("ResultPh"), kit::formatNumber(row[1]));
+        EXPECT_EQ(shown("ResultVh"), kit::formatNumber(row[2]));
+        EXPECT_NEAR(row[2], V, 1e-6 * V);  // no quartz correction: the bulk volume itself
+        // The one-fluid isochore leaves the homogenization point at its pressure; both searches
+        // stop near 1e-8 of the value.
+        EXPECT_NEAR(Isochore_Correction(0, row[0], x, V, row[1], 0.0)[0], row[1], 1e-5 * row[1]);
+
+        choose("Celsius");
+        EXPECT_EQ(shown("ResultTh"), kit::formatNumber(row[0] - 273.15));
+        press("homogenization");
+        EXPECT_EQ(shown("ResultTh"), kit::formatNumber(row[0] - 273.15));
+        choose("Kelvin");
+    }
+}
+
+TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
+{
+    for (const auto& [x, V] : {std::pair{"0.05", ""}, std::pair{"0", "20"}, std::pair{"abc", "20"}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << V);
+        window->setText("ResultTh", QStringLiteral("300"));
+        inclusion(x, V);
+        window->setText("ResultTh", QStringLiteral("300"));
+        Globals::Homogenizations[0] = {300.0, 1.0, 20.0};
+        press("homogenization");
+        EXPECT_EQ(shown("homog"), " put a valid number for composition and molar volume");
+        EXPECT_EQ(shown("ResultTh"), "");
+        EXPECT_EQ(Globals::Mode_global, NotDetermined);
+        EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
+    }
+}
+
+// The correction from the homogenization point starts where this step ends, so the step itself runs
+// without it; the correction from the SLV intersection changes the volume at homogenization.
+TEST_F(IsochoreWindowTest, CorrectsTheHomogenizationForQuartzFromTheSlvIntersectionOnly)
+{
+    inclusion("0.05", "20");
+    press("homogenization");
+    const auto plain = Globals::Homogenizations[0];
+    choose("RadioButtonYesHom");
+    press("homogenization");
+    EXPECT_EQ(Globals::Homogenizations[0], plain);
+    choose("RadioButtonYesSLV");
+    press("homogenization");
+    EXPECT_GT(Globals::Homogenizations[0][0], 0.0);
+    EXPECT_NE(Globals::Homogenizations[0][2], plain[2]);
+    EXPECT_EQ(shown("homog"), "Homogenization on the bubble-point curve in the liquid phase");
+}
+
+TEST_F(IsochoreWindowTest, HomogenizationEmptiesTheSlvResultsAndHidesTheStrip)
+{
+    for (const char* label : {"ResultT4", "ResultThSLV1", "sLV_warning", "warning"})
+        window->setText(label, QStringLiteral("shown"));
+    canvas("Canvas1").show();
+    inclusion("0.05", "20");
+    window->setText("sLV_warning", QStringLiteral("shown"));
+    canvas("Canvas1").show();
+    press("homogenization");
+    for (const char* label : {"ResultT4", "ResultThSLV1", "sLV_warning", "warning"}) EXPECT_EQ(shown(label), "") << label;
+    EXPECT_TRUE(canvas("Canvas1").isHidden());
+}
+
+// ---- Invariant points ----
+
+struct Panel {
+    const char *x, *V;
+    std::vector<std::pair<const char*, const char*>> texts;  // exact texts
+    std::vector<const char*> volumes;                         // labels that show a positive number
+};
+
+const char* const kThreeTemperatures = "three temperatures";  // checked against SLV_TemperatureX below
+
+const Panel kPanels[] = {
+    // Pure water: the critical volume of the equation of state of Haar, Gallagher and Kell.
+    {"", "20",
+     {{"correspondVcrit", "critical point"}, {"ResultVc", "55.966945"}, {"correspondVliq", "bubble point at 1 \u00B0C"},
+      {"ResultV1", ""}, {"ResultDew1", ""}, {"warningVc", ""}, {"warning1200", ""}},
+     {"ResultV4"}},
+    {"0.0001", "20",
+     {{"warningVslv", kThreeTemperatures}, {"ResultDew1", "----"}, {"ResultDew2", "----"},
+      {"warning1200", "Homogenization conditions in vapour phase are always below 1200 \u00B0C"}},
+     {"ResultV1", "ResultV2", "ResultV3", "ResultVc", "ResultV4"}},
+    {"0.05", "20",
+     {{"ResultV1", "----"}, {"ResultV2", "----"}, {"warningVslv", ""}, {"warningVc", ""},
+      {"warning1200", "Homogenization conditions in vapour phase cannot be calculated between these two values, "
+                      "because it exceeds 1200 \u00B0C"}},
+     {"ResultV3", "ResultDew1", "ResultDew2", "ResultVc"}},
+    {"0.0989956", "20", {{"correspondVliq", "bubble point at 1 \u00B0C"}}, {"ResultV4"}},
+    {"0.099", "20", {{"correspondVliq", "SLV (liquid)"}}, {"ResultV4"}},
+    {"0.1345", "20", {{"warningVc", ""}, {"correspondVcrit", "critical point"}}, {"ResultVc"}},
+    {"0.1346", "20",
+     {{"warningVc", "Critical point extrapolation above 1000 \u00B0C, cannot be calculated at x(NaCl) > 0.3326 "
+                    "(exceeding 2000 \u00B0C and 459 MPa)."}},
+     {"ResultVc"}},
+    {"0.3325705", "20",
+     {{"correspondVcrit", "bubble point at 1200 \u00B0C"}, {"ResultDew1", "----"},
+      {"warning1200", "Homogenization conditions of vapour phase can only be calculated at low pressures above 1200 "
+                      "\u00B0C"}},
+     {"ResultVc", "ResultDew2"}},
+    // No SLV liquid point and no bubble point at 1200 C for pure NaCl.
+    {"1", "20",
+     {{"ResultV4", "----"}, {"ResultVc", "----"}, {"warningVc", "error in  liquid phase calculation"}},
+     {"ResultDew2"}},
+    {"-0.1", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
+    {"0.05", "", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+};
+
+TEST_F(IsochoreWindowTest, ShowsTheMolarVolumesOfTheInvariantPoints)
+{
+    choose("Kelvin");
+    for (const auto& p : kPanels) {
+        SCOPED_TRACE(testing::Message() << "x = \"" << p.x << "\", V = \"" << p.V << '"');
+        inclusion(p.x, p.V);
+        press("limitations");
+        for (const auto& [label, text] : p.texts) {
+            if (text == kThreeTemperatures) {
+                // In degrees Celsius whatever the window's unit.
+                const auto T = SLV_TemperatureX(FluidPhase::Vapour, kit::readNumber(QString::fromLatin1(p.x)));
+                const auto celsius = [](double t) { return kit::formatNumber(t - 273.15); };
+                EXPECT_EQ(shown(label), "Multiple intersections of selected composition and the SLV curve at " +
+                                            celsius(T[0]) + ", " + celsius(T[1]) + " and " + celsius(T[2]) +
+                                            " \u00B0C");
+                continue;
+            }
+            EXPECT_EQ(shown(label), QString::fromUtf8(text)) << label;
+        }
+        for (const char* label : p.volumes) EXPECT_GT(kit::readNumber(shown(label)), 0.0) << label;
+    }
+}
+
+TEST_F(IsochoreWindowTest, InvariantPointsDependOnTheCompositionAlone)
+{
+    inclusion("0.0001", "");
+    press("limitations");
+    EXPECT_EQ(shown("warningVc"), "put valid numbers for x(NaCl) and molar volume");
+    type("dataEntryV", "30");  // keeps the panel, message included
+    EXPECT_EQ(shown("warningVc"), "put valid numbers for x(NaCl) and molar volume");
+    press("limitations");
+    EXPECT_EQ(shown("warningVc"), "");  // no message of an earlier press stands beside new volumes
+    QStringList first;
+    for (const char* label : {"ResultV1", "ResultV2", "ResultV3", "ResultV4", "ResultVc", "warningVslv"})
+        first << shown(label);
+    type("dataEntryV", "3000");
+    press("limitations");
+    QStringList second;
+    for (const char* label : {"ResultV1", "ResultV2", "ResultV3", "ResultV4", "ResultVc", "warningVslv"})
+        second << shown(label);
+    EXPECT_EQ(first, second);
+    // The bubble point at 1 C of pure water: liquid water at 1 degree C has 0.99990 g/cm3 (IAPWS-95),
+    // 18.0168 cm3/mol of 18.015 g/mol; 1e-4 of it covers the other equation of state.
+    inclusion("0", "30");
+    press("limitations");
+    EXPECT_NEAR(kit::readNumber(shown("ResultV4")), 18.0168, 2e-3);
+}
+
+}  // namespace

@@ -1,0 +1,578 @@
+// The microthermometry calculation and limits table through the window: the checks and their
+// messages, the results against the model called directly, and the rows of the limits table.
+#include "tests/windows/microthermometry/th_tm_window_fixture.h"
+
+#include "app/shell/start_window.h"
+#include "model/isochore/isochore.h"
+#include "model/salinity/salinity.h"
+#include "windows/microthermometry/th_tm_text.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace th_tm_testing;
+
+// ---- Calculation ----
+
+const QString kDissolutionOutOfRange = QStringLiteral("Error: dissolution temperature exceeds limits of model");
+const QString kHomogenizationOutOfRange = QStringLiteral("Error: homogenization temperature exceeds limits of model");
+const QString kSelectHomogenization = QStringLiteral("Error: select a homogenization mode");
+const QString kInvalidVolumeFraction =
+    QStringLiteral("Error: put a valid number for the volume fraction (a number between 0 and 100)");
+const QString kNoSolution = QStringLiteral("Error: no solution found");
+const QString kNoCalculationHaliteSV = QStringLiteral("Error: no calculation for Halite-LV to SV");
+
+constexpr double kRoom = 293.15;  // K
+
+// The observation state recomputed here call by call, as the steps of the calculation give them:
+// the liquid left by ice or hydrohalite at its bubble pressure at 293.15 K, or the SLV point at Tm.
+struct State {
+    double T, P, xL, VL, xV, VV, Vh;
+};
+State liquidVapourState(double w)  // w: mass percent NaCl of the liquid
+{
+    const double salt = w / 100.0 / 58.443;
+    const double xL = salt / (salt + (1.0 - w / 100.0) / 18.015);
+    const double Ps = SaturationP(kRoom);
+    const double Pw = Equal_Fugacity_Ph(kRoom, 0.99 * Ps, 1.01 * Ps, 0)[0];
+    const double P = LV_LiquidBranche(1, xL, kRoom, SLV_Pressure(kRoom), Pw, 1)[0];
+    const double xV = LV_VapourBrancheX(kRoom, P);
+    const double Tv = Temperature_Modified(kRoom, P, xL);
+    double VL = Haar_Volume_Phase(Tv, P, 1);
+    if (VL > 55.9669452297369) VL = Volume_Correction17(Tv, P);
+    const double VV = Haar_Volume_Phase(Temperature_Modified(kRoom, P, xV), P, 0);
+    return {kRoom, P, xL, VL, xV, VV, 0.0};
+}
+State haliteState(double Tm)
+{
+    const double P = SLV_Pressure(Tm), xL = SLV_Comp(1, Tm), xV = SLV_Comp(0, Tm);
+    const double Tv = Temperature_Modified(Tm, P, xL);
+    double VL = Haar_Volume_Phase(Tv, P, 1);
+    if (VL > 55.9669452297369 && Tm < 573.15) VL = Volume_Correction17(Tv, P);
+    if (Tm > 873.15 && P < 39.01474) VL = Volume_Correction18(Tm, P, xL);
+    const double VV = Haar_Volume_Phase(Temperature_Modified(Tm, P, xV), P, 0);
+    return {Tm, P, xL, VL, xV, VV, Volume_pureNaCl(1, Tm, P)};
+}
+// The bulk of liquid volume fraction phi and a second phase (x2, V2).
+double bulkVolume(const State& s, double phi, double V2)
+{
+    return 1.0 / (phi / s.VL + (1.0 - phi) / V2);
+}
+double bulkComposition(const State& s, double phi, double x2, double V2)
+{
+    return bulkVolume(s, phi, V2) * (phi * s.xL / s.VL + (1.0 - phi) * x2 / V2);
+}
+QString hundredths(double T)
+{
+    return QString::number(T - 273.15, 'f', 2);
+}
+QString number(double value)
+{
+    return kit::formatNumber(value);
+}
+
+// Fills the inputs of a calculation: the buttons to click, in order, then the dissolution
+// temperature and the second observation, typed into Thomo, or into VolFrac when that is the
+// second parameter; null leaves a field as it is.
+struct Entry {
+    std::array<const char*, 3> clicks;  // up to three, the rest null
+    const char* Tmelt;
+    const char* second;
+};
+
+class ThTmCalculationTest : public ThTmWindowTest {
+protected:
+    void enter(const Entry& entry)
+    {
+        for (const char* button : entry.clicks)
+            if (button) choose(button);
+        if (entry.Tmelt) type("Tmelt", entry.Tmelt);
+        if (entry.second) type(isOn("RadioButtonVol") ? "VolFrac" : "Thomo", entry.second);
+    }
+    void calculate(const Entry& entry)
+    {
+        enter(entry);
+        press("calculation");
+    }
+    // Marks the six results, to see which a run writes.
+    void markResults()
+    {
+        for (const char* label : kOutputs)
+            if (std::string(label) != "warning") window->setText(label, QStringLiteral("1"));
+    }
+    bool resultsMarked() const
+    {
+        for (const char* label : kOutputs)
+            if (std::string(label) != "warning" && shown(label) != "1") return false;
+        return true;
+    }
+};
+
+// The message of each check, one row each; a run stopped by a message writes no result.
+TEST_F(ThTmCalculationTest, ChecksItsInputsInOrder)
+{
+    // The liquid after ice melting at -21 °C and its bulks at liquid fractions 0.01 and 0.99.
+    const State ice = liquidVapourState(Mass_Bodnar93(252.15));
+    const double Tc01 = Critical_Temperature(2, bulkComposition(ice, 0.01, ice.xV, ice.VV))[0];
+    const double Tc99 = Critical_Temperature(2, bulkComposition(ice, 0.99, ice.xV, ice.VV))[0];
+    const QString aboveCritical = "Error: temperature must be lower than critical temperature: " + hundredths(Tc01) +
+                                  " to " + hundredths(Tc99) + " \u02DAC";
+    const QString belowCritical = "Error: temperature must be higher than critical temperature " + hundredths(Tc01) +
+                                  " - " + hundredths(Tc99) + " \u02DAC";
+    const QString tooDilute =
+        "Error: composition of liquid phase is too low, critical composition at Th is x(NaCl) = " +
+        number(Critical_Composition(1473.15)) + ". Reduce homogenization temperature";
+    const QString tooConcentrated =
+        "Error: composition of liquid phase is too high, critical composition at Th is x(NaCl) = " +
+        number(Critical_Composition(900.0)) + ".Increase homogenization temperature";
+    // The halite melting temperature at 600 MPa bounds a halite dissolution temperature.
+    ASSERT_NEAR(TemperatureP_pureNaCl(1, 600.0), 1222.205987637, 1e-9);
+
+    struct Case {
+        const char* what;
+        Entry entry;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the empty dissolution temperature reads as 0 K", {{}, nullptr, nullptr}, kDissolutionOutOfRange},
+        {"0 \u00B0C ends ice melting", {{"Celsius"}, nullptr, "200"}, ""},
+        {"0 \u00B0C ends hydrohalite melting", {{"Celsius", "RadioButtonSLV2"}, nullptr, "200"}, ""},
+        {"0 \u00B0C lies below the hydrohalite peritectic",
+         {{"Celsius", "RadioButtonSLV3"}, nullptr, "200"},
+         kDissolutionOutOfRange},
+        {"ice melts at most at 273.15 K", {{}, "273.20", "400"}, kDissolutionOutOfRange},
+        {"hydrohalite up to its peritectic", {{"RadioButtonSLV2"}, "273.20", "400"}, ""},
+        {"hydrohalite at its peritectic", {{"RadioButtonSLV2"}, "273.25", "400"}, ""},
+        {"halite from the peritectic", {{"RadioButtonSLV3"}, "273.25", nullptr}, kHomogenizationOutOfRange},
+        {"halite just below its melting at 600 MPa",
+         {{"RadioButtonSLV3"}, "1222.2059", nullptr},
+         kHomogenizationOutOfRange},
+        {"halite just above its melting at 600 MPa",
+         {{"RadioButtonSLV3"}, "1222.206", nullptr},
+         kDissolutionOutOfRange},
+        {"homogenization at the dissolution temperature", {{}, "252.15", "252.15"}, kHomogenizationOutOfRange},
+        {"homogenization above 1473.15 K", {{}, "252.15", "1473.16"}, kHomogenizationOutOfRange},
+        {"homogenization at 1473.15 K passes to the critical check",
+         {{"RadioButtonSLV3"}, "473.15", "1473.15"},
+         tooDilute},
+        {"no homogenization mode outranks an invalid temperature",
+         {{"RadioButtonSLV4", "RadioButtonSLV2"}, "252.15", ""},
+         kSelectHomogenization},
+        {"the volume fraction's dashes read as 0", {{"RadioButtonVol"}, "252.15", "---"}, kInvalidVolumeFraction},
+        {"a volume fraction of 100 %", {{"RadioButtonVol"}, "252.15", "100"}, kInvalidVolumeFraction},
+        {"a volume fraction of 99.9 %", {{"RadioButtonVol"}, "252.15", "99.9"}, ""},
+        {"into the liquid above the critical temperatures, in kelvin", {{}, "252.15", "1000"}, aboveCritical},
+        {"into the vapour below the critical temperatures", {{"RadioButton2b"}, "252.15", "700"}, belowCritical},
+        {"into the vapour from a liquid richer than the critical fluid",
+         {{"RadioButtonSLV3", "RadioButton2b"}, "473.15", "900"},
+         tooConcentrated},
+        {"halite beside vapour gets no calculation", {{"RadioButtonSLV5"}, "473.15", "573.15"}, kNoCalculationHaliteSV},
+        {"nor from a volume fraction", {{"RadioButtonVol", "RadioButtonSLV5"}, "473.15", "50"}, kNoCalculationHaliteSV},
+        // Ice melting at 200 K leaves no liquid on the liquid-vapour surface at 293.15 K.
+        {"phases without molar volume", {{}, "200", "300"}, kNoSolution},
+        {"phases without molar volume, from a volume fraction", {{"RadioButtonVol"}, "200", "50"}, kNoSolution},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        enter(c.entry);
+        window->setText("warning", QStringLiteral("earlier message"));
+        markResults();
+        press("calculation");
+        EXPECT_EQ(shown("warning"), c.message);
+        EXPECT_EQ(resultsMarked(), !c.message.isEmpty());
+    }
+}
+
+// The bulk of a typed volume fraction is the mixture of the observation state's liquid and vapour
+// in that fraction; it has no homogenization pressure.
+TEST_F(ThTmCalculationTest, MixesTheObservedPhasesByTheTypedVolumeFraction)
+{
+    calculate({{"RadioButtonVol"}, "252.15", "40"});
+    const State ice = liquidVapourState(Mass_Bodnar93(252.15));
+    const double x = bulkComposition(ice, 0.4, ice.xV, ice.VV), V = bulkVolume(ice, 0.4, ice.VV);
+    const double M = 58.443 * x + 18.015 * (1.0 - x);
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("ResultX"), number(x));
+    EXPECT_EQ(shown("ResultV"), number(V));
+    EXPECT_EQ(shown("ResultF"), "40");
+    EXPECT_EQ(shown("ResultP"), "---");
+    EXPECT_EQ(shown("ResultD"), number(M / V));
+    EXPECT_EQ(shown("ResultW"), number(100.0 * x * 58.443 / M));
+    // Bodnar (1993): ice melting at -21 °C leaves 23.05 % NaCl; the vapour adds next to no salt.
+    EXPECT_NEAR(shown("ResultW").toDouble(), 23.05, 0.005);
+
+    // Halite and liquid after halite dissolution.
+    window = std::make_unique<ThTmWindow>();
+    calculate({{"RadioButtonVol", "RadioButtonSLV4"}, "473.15", "90"});
+    const State halite = haliteState(473.15);
+    EXPECT_EQ(shown("ResultX"), number(bulkComposition(halite, 0.9, 1.0, halite.Vh)));
+    EXPECT_EQ(shown("ResultV"), number(bulkVolume(halite, 0.9, halite.Vh)));
+}
+
+// Pure water, the liquid left by ice melting at 0 °C, homogenizing into the liquid at 500 K
+// (226.85 °C): the saturated liquid of water. IAPWS-95 (Wagner and Pruss 2002): 831.31 kg/m3 and
+// 2.6392 MPa; the equation of state of Haar, Gallagher and Kell (1984) lies within 0.1 % of both.
+TEST_F(ThTmCalculationTest, PureWaterHomogenizesOnTheSaturationCurveOfWater)
+{
+    calculate({{"Celsius"}, "", "226.85"});
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("ResultX"), "0");
+    EXPECT_EQ(shown("ResultW"), "0");
+    EXPECT_NEAR(shown("ResultD").toDouble(), 0.83131, 0.83131e-3);
+    EXPECT_NEAR(shown("ResultP").toDouble(), 2.6392, 2.6392e-3);
+    EXPECT_NEAR(18.015 / shown("ResultV").toDouble(), 0.83131, 0.83131e-3);
+}
+
+HomogenizationPoint homogenize(int mode, double x, double V, double Vq)
+{
+    if (mode == ThTmMode::Bubble) return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq, 0);
+    if (mode == ThTmMode::Dew) return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq, 0);
+    return Homogenization_Liquidus_Correction(x, V, Vq, 0);
+}
+
+// The results of a homogenization temperature are those of the microthermometry solver, run on the
+// observation state with the dissolution temperature as its reference and with the quartz volume
+// at the observation state; fed back, the bulk homogenizes at the typed temperature.
+TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
+{
+    struct Case {
+        const char* what;
+        Entry entry;
+        int mode;
+        double Tm, Th;
+    };
+    const Case cases[] = {
+        {"ice, into the liquid", {{}, "252.15", "573.15"}, ThTmMode::Bubble, 252.15, 573.15},
+        {"ice, in quartz", {{"RadioButtonQtzYes"}, "252.15", "573.15"}, ThTmMode::Bubble, 252.15, 573.15},
+        {"hydrohalite, in quartz",
+         {{"RadioButtonSLV2", "RadioButtonQtzYes"}, "253.15", "473.15"},
+         ThTmMode::Bubble,
+         253.15,
+         473.15},
+        {"hydrohalite, into the vapour",
+         {{"RadioButtonSLV2", "RadioButton2b"}, "230.15", "1473.15"},
+         ThTmMode::Dew,
+         230.15,
+         1473.15},
+        {"halite beside liquid and vapour, in quartz",
+         {{"RadioButtonSLV3", "RadioButtonQtzYes"}, "473.15", "673.15"},
+         ThTmMode::Bubble,
+         473.15,
+         673.15},
+        {"halite beside liquid, in quartz",
+         {{"RadioButtonSLV4", "RadioButtonQtzYes"}, "473.15", "573.15"},
+         ThTmMode::Liquidus,
+         473.15,
+         573.15},
+        {"halite beside liquid, typed in \u00B0C",
+         {{"Celsius", "RadioButtonSLV4"}, "200", "300"},
+         ThTmMode::Liquidus,
+         200.0 + 273.15,
+         300.0 + 273.15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        calculate(c.entry);
+        const State s = isOn("RadioButtonSLV1")   ? liquidVapourState(Mass_Bodnar93(c.Tm))
+                        : isOn("RadioButtonSLV2") ? liquidVapourState(Mass_Quellmar2012(2, c.Tm, 1.0))
+                                                  : haliteState(c.Tm);
+        const bool liquidus = c.mode == ThTmMode::Liquidus;
+        const double x2 = liquidus ? 1.0 : s.xV, V2 = liquidus ? s.Vh : s.VV;
+        const double Vq = isOn("RadioButtonQtzYes") ? QuartzVolume(s.T, s.P)[0] : 0.0;
+        const ThTmSolution solution = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, s.VL, s.xL, V2, x2, Vq, 0);
+        const double x = solution[0], V = solution[1];
+        const double M = 58.443 * x + 18.015 * (1.0 - x);
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("ResultX"), number(x));
+        EXPECT_EQ(shown("ResultV"), number(V));
+        EXPECT_EQ(shown("ResultF"), number(100.0 * solution[2]));
+        EXPECT_EQ(shown("ResultP"), number(solution[3]));
+        EXPECT_EQ(shown("ResultD"), number(M / V));
+        EXPECT_EQ(shown("ResultW"), number(100.0 * x * 58.443 / M));
+        // Within the search's own tolerance, far less than a change of the fraction's last digit;
+        // at 1473.15 K the homogenization searches end at the model's upper temperature.
+        EXPECT_NEAR(homogenize(c.mode, x, V, Vq)[0], c.Th, c.Th < 1473.0 ? 1e-3 : 0.05);
+    }
+}
+
+// A search that ends without a bulk of the mode's path shows no numbers; halite beside liquid
+// above 600 MPa shows " ---" as its composition and leaves the other results as they were.
+TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
+{
+    struct Case {
+        const char* what;
+        Entry entry;
+        QString message;
+        std::vector<std::pair<const char*, const char*>> results;
+    };
+    const std::vector<std::pair<const char*, const char*>> none = {{"ResultX", "---"}, {"ResultV", "---"},
+                                                                   {"ResultF", "---"}, {"ResultP", "---"},
+                                                                   {"ResultD", ""},    {"ResultW", ""}};
+    const Case cases[] = {
+        // The search leaves a composition above 1 and a negative fraction.
+        {"halite beside liquid above its liquidus range", {{"RadioButtonSLV4"}, "573.15", "1400"}, kNoSolution, none},
+        // The search ends on a liquid fraction above 1.
+        {"halite near the triple point of NaCl", {{"RadioButtonSLV3"}, "1073.25", "1200"}, kNoSolution, none},
+        // The search ends on a fraction whose bulk homogenizes about 0.56 K below the typed temperature.
+        {"a bracket without a root", {{"RadioButtonSLV4"}, "473.15", "598.15"}, kNoSolution, none},
+        // Pure water has no dew point: no fraction of it homogenizes into the vapour.
+        {"pure water into the vapour", {{"Celsius", "RadioButton2b"}, "0", "500"}, kNoSolution, none},
+        {"halite beside liquid above 600 MPa",
+         {{"RadioButtonSLV4"}, "473.15", "910.65"},
+         QStringLiteral("Error: pressure exceeds 600 MPa"),
+         {{"ResultX", " ---"},
+          {"ResultV", "1"},
+          {"ResultF", "1"},
+          {"ResultP", "1"},
+          {"ResultD", "1"},
+          {"ResultW", "1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        enter(c.entry);
+        markResults();
+        press("calculation");
+        EXPECT_EQ(shown("warning"), c.message);
+        for (const auto& [label, text] : c.results) EXPECT_EQ(shown(label), text) << label;
+    }
+}
+
+TEST(ThTmMessages, ShowDashesForACriticalTemperatureNotFound)
+{
+    ThTm::Outcome outcome;
+    outcome.message = ThTm::Message::AboveCriticalTemperature;
+    outcome.Tc01 = 0.0;
+    outcome.Tc99 = 899.105;
+    EXPECT_EQ(ThTm::messageText(outcome),
+              "Error: temperature must be lower than critical temperature: --- to 625.96 \u02DAC");
+    outcome.message = ThTm::Message::BelowCriticalTemperature;
+    outcome.Tc01 = 898.7231;
+    outcome.Tc99 = 0.0;
+    EXPECT_EQ(ThTm::messageText(outcome),
+              "Error: temperature must be higher than critical temperature 625.57 - --- \u02DAC");
+}
+
+TEST_F(ThTmCalculationTest, ReturnPressesCalculate)
+{
+    type("Tmelt", "252.15");
+    QTest::keyClick(&window->control<QLineEdit>("Tmelt"), Qt::Key_Return);
+    EXPECT_EQ(shown("warning"), kHomogenizationOutOfRange);
+    EXPECT_EQ(table().rowCount(), 0);
+}
+
+// ---- Limits table ----
+
+TEST_F(ThTmCalculationTest, ListsNinetyNineLiquidFractionsOncePerPress)
+{
+    type("Tmelt", "252.15");
+    for (int pressed = 1; pressed <= 2; ++pressed) {
+        SCOPED_TRACE(pressed);
+        press("Limitation");
+        ASSERT_EQ(table().rowCount(), 99);
+        EXPECT_EQ(table().cell(0, 0), "0.99");
+        EXPECT_EQ(table().cell(49, 0), "0.5");
+        EXPECT_EQ(table().cell(98, 0), "0.01");
+    }
+    choose("RadioButtonSLV5");
+    table().addRow({"0.5", "0.1", "400"});
+    press("Limitation");
+    EXPECT_EQ(table().rowCount(), 0);
+}
+
+// Each kind of cell: critical temperatures in °C, "liquid*" above 1200 °C, "> 1200" where the
+// bulk has no critical temperature, liquidus temperatures at 600 MPa, and dashes without a bulk.
+TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFraction)
+{
+    struct Case {
+        const char* what;
+        Entry entry;
+        int row;  // 0: fraction 0.99
+        double phi;
+        const char* limit;  // null: the temperature computed here
+    };
+    const Case cases[] = {
+        {"ice: critical temperature", {{}, "252.15", nullptr}, 0, 0.99, nullptr},
+        {"ice typed in \u00B0C", {{"Celsius"}, "-21", nullptr}, 98, 0.01, nullptr},
+        {"hydrohalite: critical temperature", {{"RadioButtonSLV2"}, "253.15", nullptr}, 49, 0.5, nullptr},
+        {"halite beside liquid and vapour: above 1200 \u00B0C",
+         {{"RadioButtonSLV3"}, "573.15", nullptr},
+         0,
+         0.99,
+         "liquid*"},
+        {"halite beside liquid and vapour: critical temperature",
+         {{"RadioButtonSLV3"}, "573.15", nullptr},
+         98,
+         0.01,
+         nullptr},
+        {"halite beside liquid and vapour: beyond the critical curve",
+         {{"RadioButtonSLV3"}, "873.15", nullptr},
+         0,
+         0.99,
+         "> 1200"},
+        {"halite beside liquid: liquidus at 600 MPa", {{"RadioButtonSLV4"}, "573.15", nullptr}, 0, 0.99, nullptr},
+        {"halite beside liquid: liquidus of a halite-rich bulk",
+         {{"RadioButtonSLV4"}, "573.15", nullptr},
+         98,
+         0.01,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        enter(c.entry);
+        press("Limitation");
+        ASSERT_EQ(table().rowCount(), 99);
+        const double Tm = kit::readNumber(shown("Tmelt")) + (isOn("Celsius") ? 273.15 : 0.0);
+        const bool halite = !isOn("RadioButtonSLV1") && !isOn("RadioButtonSLV2");
+        const bool liquidus = isOn("RadioButtonSLV4");
+        const State s =
+            halite ? haliteState(Tm)
+                   : liquidVapourState(isOn("RadioButtonSLV1") ? Mass_Bodnar93(Tm) : Mass_Quellmar2012(2, Tm, 1.0));
+        const double x = liquidus ? bulkComposition(s, c.phi, 1.0, s.Vh) : bulkComposition(s, c.phi, s.xV, s.VV);
+        EXPECT_NEAR(table().cell(c.row, 1).toDouble(), x, 1e-7 * x);  // 8 digits; phi by running subtraction
+        const double T = liquidus ? Halite_Liquidus_Temperature(600.0, x) : Critical_Temperature(2, x)[0];
+        if (c.limit) {
+            EXPECT_EQ(table().cell(c.row, 2), c.limit);
+        } else {
+            EXPECT_NEAR(table().cell(c.row, 2).toDouble(), T - 273.15, 1e-4);
+        }
+    }
+}
+
+TEST(ThTmLimitCells, FollowTheCriticalAndLiquidusTemperatures)
+{
+    using ThTm::DissolutionMode;
+    struct Case {
+        DissolutionMode mode;
+        ThTm::LimitRow row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {DissolutionMode::IceLVToLV, {0.5, 0.1, 1473.15, true}, "1200"},
+        {DissolutionMode::HaliteLVToLV, {0.5, 0.2, 1473.16, true}, "liquid*"},
+        {DissolutionMode::HaliteLVToLV, {0.5, 0.5, 0.0, true}, "> 1200"},
+        {DissolutionMode::IceLVToLV, {0.5, 0.1, std::nan(""), true}, ""},
+        {DissolutionMode::HaliteLVToSL, {0.5, 0.9, 1200.0, true}, "926.85"},
+        {DissolutionMode::HaliteLVToSL, {0.5, 0.9, 0.0, true}, "---"},  // the liquidus search failed
+        {DissolutionMode::IceLVToLV, {0.5, 0.0, 0.0, false}, "---"},    // no bulk
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ThTm::limitCellText(c.mode, c.row), c.text);
+    }
+}
+
+TEST_F(ThTmCalculationTest, LimitsWithoutABulkShowDashes)
+{
+    calculate({{"RadioButtonVol"}, "200", "50"});  // ice at 200 K leaves no liquid at 293.15 K
+    press("Limitation");
+    ASSERT_EQ(table().rowCount(), 99);
+    EXPECT_EQ(table().cell(0, 0), "0.99");
+    EXPECT_EQ(table().cell(0, 1), "---");
+    EXPECT_EQ(table().cell(0, 2), "---");
+}
+
+// The limits table reads only the dissolution temperature and mode: no message, result, input or
+// button changes.
+TEST_F(ThTmCalculationTest, LimitsChangeNothingElse)
+{
+    calculate({{"RadioButtonSLV3"}, "473.15", "673.15"});
+    const QString result = shown("ResultX");
+    ASSERT_FALSE(result.isEmpty());
+    press("Limitation");
+    EXPECT_EQ(table().rowCount(), 99);
+    EXPECT_EQ(shown("ResultX"), result);
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("Thomo"), "673.15");
+    EXPECT_EQ(shown("limits"), kHaliteLiquidVapourLimits);
+    EXPECT_TRUE(isOn("RadioButtonSLV3"));
+}
+
+// The longest texts: eight-digit results and limits, the two messages on the critical composition,
+// the explanation of halite beside liquid and vapour, and the relabelled units.
+TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
+{
+    const Entry entries[] = {
+        {{"RadioButtonSLV3"}, "273.25", "1000"},
+        {{"RadioButtonSLV3", "RadioButton2b"}, "473.15", "900"},
+        {{"RadioButtonQtzYes"}, "252.15", "573.15"},
+        {{"RadioButtonVol", "Celsius"}, "-21", "40"},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.Tmelt);
+        window = std::make_unique<ThTmWindow>();
+        calculate(entry);
+        press("Limitation");
+        ASSERT_FALSE(shown("ResultX").isEmpty() && shown("warning").isEmpty());
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const QRect needed =
+                label->fontMetrics().boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap,
+                                                  label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), label->height());
+        }
+        const kit::ListBox& limits = table();
+        for (int column = 0; column < limits.columnCount(); ++column)
+            for (int row = 0; row < limits.rowCount(); ++row)
+                EXPECT_LE(limits.fontMetrics().horizontalAdvance(limits.cell(row, column)) + 6,
+                          limits.columnWidth(column))
+                    << limits.cell(row, column).toStdString();
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->objectName().isEmpty()) continue;  // the list box's corner button
+        SCOPED_TRACE(button->objectName().toStdString());
+        // 20 pixels for the button's frame or the radio button's circle
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 20);
+    }
+}
+
+// ---- Opening ----
+
+TEST(ThTmWindowOpening, OpensFromTheStartWindowWithHeadingsAndIsBuiltAfreshAfterAClose)
+{
+    Start start;
+    QTest::mouseClick(&start.control<QRadioButton>("Temperatures"), Qt::LeftButton, {}, QPoint(8, 10));
+    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    QPointer<ThTmWindow> opened = &kit::instance<ThTmWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opened.data()));
+    EXPECT_EQ(opened->text("Label3"), "cm\u00B3/mol");
+    EXPECT_EQ(opened->text("Unit2"), "g/cm\u00B3");
+    const QHeaderView& header = *opened->control<kit::ListBox>("Listbox1").horizontalHeader();
+    const QStringList headings = {"Vol.Frac.Liq.", "x(NaCl)", "Temp. \u00B0C"};
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(header.model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
+
+    opened->setText("Tmelt", "252.15");
+    opened->setText("Thomo", "573.15");
+    QTest::mouseClick(&opened->control<QPushButton>("calculation"), Qt::LeftButton);
+    EXPECT_EQ(opened->text("warning"), "");
+    EXPECT_FALSE(opened->text("ResultX").isEmpty());
+    QTest::mouseClick(&opened->control<QPushButton>("Limitation"), Qt::LeftButton);
+    EXPECT_EQ(opened->control<kit::ListBox>("Listbox1").rowCount(), 99);
+
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(opened.isNull());
+    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    ThTmWindow& again = kit::instance<ThTmWindow>();
+    EXPECT_EQ(again.text("Tmelt"), "");
+    EXPECT_EQ(again.text("ResultX"), "");
+    EXPECT_EQ(again.control<kit::ListBox>("Listbox1").rowCount(), 0);
+    again.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace

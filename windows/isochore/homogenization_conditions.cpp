@@ -1,0 +1,126 @@
+// Homogenization conditions of an H2O-NaCl fluid inclusion.
+#include "windows/isochore/homogenization_conditions.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kClassifyingColumns = 9;  // limit columns 0 to 8
+constexpr double kWaterTriplePoint = 273.16;  // K
+constexpr double kNaClTriplePoint = 1073.85;  // K
+constexpr double kLiquidusCheckPressure = 600.0, kLiquidusSearchTop = 500.0;  // MPa
+constexpr double kLowestVapourusTemperature = 274.2;  // K
+
+}  // namespace
+
+int HomogenizationColumn(const LimitTable& limits, double V)
+{
+    const std::array<double, kClassifyingColumns> volumes = [&limits] {
+        std::array<double, kClassifyingColumns> v{};
+        for (int c = 0; c < kClassifyingColumns; ++c) v[c] = limits[LimitRow::Volume][c];
+        return v;
+    }();
+    const std::vector<double> sorted = Sorting(0, volumes);
+    const std::vector<double> columns = Sorting(1, volumes);
+    int j = 0;
+    for (int i = 0; i < kClassifyingColumns; ++i)
+        if (V > sorted[i]) j = i;
+    return sorted[j] == 0.0 ? 0 : static_cast<int>(columns[j]);
+}
+
+std::int64_t HomogenizationTypeOfColumn(int column, double x)
+{
+    using namespace HomogenizationType;
+    switch (column) {
+    case LimitColumn::None: return x < kSlvLiquidAt01C ? LiquidusBelowZero : LiquidusAboveZero;
+    case LimitColumn::Critical: return DewPoint;
+    case LimitColumn::BubbleAt1473: return Above1200C;
+    case LimitColumn::LowestLiquid: return BubblePoint;
+    case LimitColumn::SlvVapour0: return VapourusCurve;
+    case LimitColumn::SlvVapour1: return DewPoint;
+    case LimitColumn::SlvVapour2: return VapourusCurve;
+    case LimitColumn::UpperDewAt1473: return Above1200C;
+    case LimitColumn::LowerDewAt1473: return DewPoint;
+    }
+    return NotDetermined;
+}
+
+// The liquid volume is that of water at the scaled temperature, without the corrections of
+// Driesner (2007), Eqs. 17 and 18.
+LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
+{
+    LiquidusPressureCheck check;
+    check.Pmax = kLiquidusCheckPressure;
+    double Tm = Halite_Liquidus_Temperature(check.Pmax, x);
+    if (Tm <= 0.0) {
+        Tm = kWaterTriplePoint;
+        check.Pmax = Halite_Liquidus_Pressure(Tm, x, Pc3, kLiquidusSearchTop, 0)[0];
+    }
+    const double VL = Haar_Volume_Phase(Temperature_Modified(Tm, check.Pmax, x), check.Pmax, FluidPhase::Liquid);
+    check.exceeded = VL > V;
+    return check;
+}
+
+QuartzReferenceVolume SlvQuartzReference(double x, double V, const LimitTable& limits)
+{
+    const LimitPoint lowestLiquid = limitPoint(limits, LimitColumn::LowestLiquid);
+    if (lowestLiquid.V > 0.0) {
+        const SlvIntersectionPoint s =
+            V < lowestLiquid.V
+                ? SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, x, V, kWaterTriplePoint, lowestLiquid.T, 0.0, 0)
+                : SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, x, V, lowestLiquid.T, kNaClTriplePoint, 0.0, 0);
+        if (s[SlvIntersectionSlot::Temperature] > 0.0)
+            return QuartzVolume(s[SlvIntersectionSlot::Temperature], s[SlvIntersectionSlot::Pressure])
+                [QuartzSlot::Volume];
+    }
+    return QuartzVolume(kWaterTriplePoint, SLV_Pressure(kWaterTriplePoint))[QuartzSlot::Volume];
+}
+
+HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq)
+{
+    using namespace HomogenizationType;
+    namespace Outcome = HomogenizationOutcome;
+    HomogenizationConditions h;
+    h.type = HomogenizationTypeOfColumn(HomogenizationColumn(limits, V), x);
+    const auto solvedIf = [&h](const HomogenizationPoint& p, bool found) {
+        h.outcome = found ? Outcome::Solved : Outcome::SolverFailed;
+        if (found) h.point = p;
+    };
+    const auto positive = [](const HomogenizationPoint& p) { return p[0] > 0.0 && p[1] > 0.0; };
+    switch (h.type) {
+    case BubblePoint: {
+        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
+        solvedIf(p, positive(p));
+        break;
+    }
+    case LiquidusAboveZero: {
+        const LiquidusPressureCheck check =
+            CheckLiquidusPressure(x, V, limits[LimitRow::Pressure][LimitColumn::LowestLiquid]);
+        if (check.exceeded) {
+            h.type = AboveMaxPressure;
+            h.outcome = Outcome::AboveMaxPressure;
+            h.Pmax = check.Pmax;
+            break;
+        }
+        const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
+        solvedIf(p, positive(p));
+        break;
+    }
+    case DewPoint: {
+        const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0);
+        solvedIf(p, positive(p));
+        break;
+    }
+    case VapourusCurve: {
+        // A failed search (all zeros) ends in the pressure message.
+        const HomogenizationPoint p = Homogenization_Vapourus_Correction(x, V, limits, Vq, 0);
+        if (p[1] <= kLowestVapourusPressure)
+            h.outcome = Outcome::PressureTooLow;
+        else
+            solvedIf(p, p[0] > kLowestVapourusTemperature);
+        break;
+    }
+    default: h.outcome = Outcome::NotCalculated; break;
+    }
+    return h;
+}

@@ -1,0 +1,66 @@
+// How an inclusion of bulk composition x and molar volume V homogenizes on heating: its place among
+// the limit volumes of its composition (Volume_Limits) gives the homogenization type, whose solver
+// gives the homogenization temperature, pressure and molar volume. Plain computations without Qt.
+#pragma once
+
+#include "model/isochore/isochore.h"
+#include "windows/isochore/composition_bounds.h"
+
+#include <cstdint>
+
+// The value set of the isochore window's Mode_global.
+namespace HomogenizationType {
+inline constexpr std::int64_t NotDetermined = -1;
+inline constexpr std::int64_t LiquidusBelowZero = 0;  // halite dissolves below 0 degrees C; not calculated
+inline constexpr std::int64_t BubblePoint = 1;        // into the liquid
+inline constexpr std::int64_t LiquidusAboveZero = 2;  // by halite dissolution
+inline constexpr std::int64_t DewPoint = 3;           // into the vapour
+inline constexpr std::int64_t VapourusCurve = 4;      // into the vapour, halite present
+inline constexpr std::int64_t Above1200C = 5;         // not calculated
+inline constexpr std::int64_t AboveMaxPressure = 6;   // liquidus above the model's pressure range
+}  // namespace HomogenizationType
+
+// The limit column whose volume is the largest of columns 0 to 8 that V exceeds (strictly), in the
+// order of Sorting; 0 when V exceeds only volumes of 0 (unset points).
+int HomogenizationColumn(const LimitTable& limits, double V);
+
+// The homogenization type of that column for the composition x.
+std::int64_t HomogenizationTypeOfColumn(int column, double x);
+
+// The liquidus at the highest pressure of the model: 600 MPa at the halite liquidus temperature of
+// x, or, where x has none there, the liquidus pressure of x at 273.16 K searched from Pc3 to
+// 500 MPa. A liquid there denser than the inclusion (volume above V) means homogenization above
+// that pressure.
+struct LiquidusPressureCheck {
+    bool exceeded = false;
+    double Pmax = 0.0;  // MPa
+};
+LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3);
+
+// The quartz reference volume of a correction that starts at the SLV intersection of the isochore:
+// the liquid + halite crossing below the lowest liquid point of x, or the liquid + vapour crossing
+// above it, searched without correction; where there is no lowest liquid point, or the search
+// finds no crossing, the SLV curve at 273.16 K.
+QuartzReferenceVolume SlvQuartzReference(double x, double V, const LimitTable& limits);
+
+namespace HomogenizationOutcome {
+inline constexpr int Solved = 0;
+inline constexpr int NotCalculated = 1;     // types 0 and 5: the type's sentence is the answer
+inline constexpr int SolverFailed = 2;
+inline constexpr int PressureTooLow = 3;    // vapourus homogenization below the lowest pressure
+inline constexpr int AboveMaxPressure = 4;  // type 6
+}  // namespace HomogenizationOutcome
+
+// The lowest homogenization pressure on the vapourus (MPa), near the triple point of water.
+inline constexpr double kLowestVapourusPressure = 6.12e-6;
+
+struct HomogenizationConditions {
+    std::int64_t type = HomogenizationType::NotDetermined;
+    int outcome = HomogenizationOutcome::NotCalculated;
+    HomogenizationPoint point{};  // Th (K), Ph (MPa), Vh (cm3/mol) when Solved, else zeros
+    double Pmax = 0.0;            // MPa, the pressure of the AboveMaxPressure check
+};
+
+// The homogenization of the inclusion (x > 0, V > 0) whose quartz host is corrected from the
+// reference volume Vq (0: none).
+HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq);

@@ -1,0 +1,193 @@
+// The isochore of a classified inclusion, step by step along its heating path.
+#include "windows/isochore/isochore_table.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+constexpr double kCelsiusZero = 273.15;           // K
+constexpr double kNaClTriplePoint = 1073.85;      // K, upper end of the SLV curve
+constexpr double kLowestVapourHalitePressure = 1e-6;  // MPa, start of the vapour + halite search below Th
+
+// A bound of a range of the path, and the start pressure of its search.
+enum class Bound { T1, T2, T3, T4, T5, Th };
+enum class Start { None, Ps, P1, P2, P3, P4, Ph, Lowest };
+
+// One range of a chain: below `bound` the `solver` runs from `start`.
+struct Link {
+    Bound bound;
+    int solver;
+    Start start;
+};
+
+// A chain: its ranges, tested in order, the first whose bound lies above T deciding; the last link
+// is the range above every bound (its bound is not read).
+struct Chain {
+    std::array<std::int64_t, 2> codes;  // 0 where a chain serves one code only
+    int links;
+    std::array<Link, 6> link;
+};
+
+using namespace IsochoreSolver;
+constexpr Link kSlv(Bound b)
+{
+    return {b, SlvCurve, Start::None};
+}
+constexpr Link kAbove(int solver, Start start)
+{
+    return {Bound::Th, solver, start};
+}
+
+// The heating paths of the IsochorePathCode. Codes of one chain differ only in whether the inclusion
+// is liquid- or vapour-dominated. Code 23 (liquid + vapour, SLV, vapour + halite, vapour) walks the
+// sequence of code 14 with intersection 1 below intersection 2, which is where the SLV step stores
+// its two crossings for both codes.
+constexpr Chain kChains[] = {
+    {{1, 3}, 2, {{{Bound::Th, LiquidVapour, Start::Ps}, kAbove(OneFluid, Start::Ph)}}},
+    {{2, 0}, 2, {{{Bound::Th, LiquidHalite, Start::Ps}, kAbove(OneFluid, Start::Ph)}}},
+    {{4, 0}, 2, {{{Bound::Th, VapourHalite, Start::Lowest}, kAbove(OneFluid, Start::Ph)}}},
+    {{5, 0}, 2, {{kSlv(Bound::T1), kAbove(LiquidHalite, Start::P1)}}},
+    {{6, 0}, 3, {{kSlv(Bound::T1), {Bound::Th, LiquidHalite, Start::P1}, kAbove(OneFluid, Start::Ph)}}},
+    {{7, 9}, 2, {{kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
+    {{8, 10}, 3, {{kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1}, kAbove(OneFluid, Start::Ph)}}},
+    {{12, 0},
+     5,
+     {{{Bound::T4, LiquidVapour, Start::Ps}, kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3}, kSlv(Bound::T1),
+       kAbove(LiquidVapour, Start::P4)}}},
+    {{13, 0},
+     6,
+     {{kSlv(Bound::T5), {Bound::T4, LiquidVapour, Start::Ps}, kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3},
+       kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
+    {{14, 23},
+     4,
+     {{{Bound::T1, LiquidVapour, Start::Ps}, kSlv(Bound::T2), {Bound::Th, VapourHalite, Start::P2},
+       kAbove(OneFluid, Start::Ph)}}},
+    {{15, 0},
+     6,
+     {{{Bound::T4, LiquidVapour, Start::Ps}, kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3}, kSlv(Bound::T1),
+       {Bound::Th, LiquidVapour, Start::P4}, kAbove(OneFluid, Start::Ph)}}},
+    {{19, 0},
+     4,
+     {{kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3}, kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
+    {{20, 0},
+     4,
+     {{kSlv(Bound::T3), {Bound::T2, LiquidVapour, Start::P3}, kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
+    {{21, 0}, 3, {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
+    {{22, 0},
+     4,
+     {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1},
+       kAbove(OneFluid, Start::Ph)}}},
+};
+
+const Chain* chainOf(std::int64_t code)
+{
+    if (code == 0) return nullptr;
+    for (const Chain& chain : kChains)
+        if (chain.codes[0] == code || chain.codes[1] == code) return &chain;
+    return nullptr;
+}
+
+double boundValue(Bound bound, const IsochorePathBounds& b)
+{
+    return bound == Bound::Th ? b.Th : b.T[static_cast<int>(bound)];
+}
+
+double startPressure(Start start, const IsochorePathBounds& b, double Ps)
+{
+    switch (start) {
+    case Start::None: return 0.0;
+    case Start::Ps: return Ps;
+    case Start::P1: return b.P[0];
+    case Start::P2: return b.P[1];
+    case Start::P3: return b.P[2];
+    case Start::P4: return b.P[3];
+    case Start::Ph: return b.Ph;
+    case Start::Lowest: return kLowestVapourHalitePressure;
+    }
+    return 0.0;
+}
+
+// Calls f(T) for each temperature step of [L, U] in rising order, at most `limit` times; returns
+// the number of steps, or limit + 1 when the range holds more.
+template <class F> int forEachTemperatureStep(double L, double U, double delta, int limit, F&& f)
+{
+    int n = 0;
+    double T = L - delta;
+    for (;;) {
+        T += delta;
+        if (!(T <= U)) return n;
+        if (n == limit) return limit + 1;
+        f(T);
+        ++n;
+    }
+}
+
+}  // namespace
+
+IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathBounds& bounds, double Ps)
+{
+    const Chain* chain = chainOf(code);
+    if (!chain) return {};
+    for (int i = 0; i < chain->links; ++i) {
+        const Link& link = chain->link[i];
+        const bool last = i == chain->links - 1;
+        if (last || T < boundValue(link.bound, bounds)) return {link.solver, startPressure(link.start, bounds, Ps)};
+    }
+    return {};
+}
+
+bool IsochoreChainNeedsHomogenization(std::int64_t code)
+{
+    const Chain* chain = chainOf(code);
+    if (!chain) return false;
+    for (int i = 0; i < chain->links; ++i) {
+        const Link& link = chain->link[i];
+        const bool last = i == chain->links - 1;
+        if ((!last && link.bound == Bound::Th) || link.start == Start::Ph) return true;
+    }
+    return false;
+}
+
+double StepSlvPressure(double T)
+{
+    return SLV_Pressure(std::min(T, kNaClTriplePoint));
+}
+
+int CountTemperatureSteps(double L, double U, double delta)
+{
+    return forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [](double) {});
+}
+
+// The steps are independent of each other (the model keeps no state), so they are solved side by
+// side on the processor's cores, each core taking every n-th step so that the slow steps of one
+// part of the path are shared out; the table is the one a walk step by step gives.
+std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
+                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds)
+{
+    std::vector<double> temperatures;
+    forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [&temperatures](double T) { temperatures.push_back(T); });
+    std::vector<IsochoreTableRow> table(temperatures.size());
+    const auto solveSteps = [&](std::size_t first, std::size_t stride) {
+        for (std::size_t j = first; j < temperatures.size(); j += stride) {
+            const double T = temperatures[j];
+            const IsochoreChainStep step = IsochoreChain(code, T, bounds, StepSlvPressure(T));
+            IsochorePoint point{};
+            if (step.solver == SlvCurve)
+                point = SLV_Isochore(T, V, x, Vq);
+            else if (step.solver != None)
+                point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
+            table[j][0] = T - kCelsiusZero;
+            std::copy(point.begin(), point.end(), table[j].begin() + 1);
+        }
+    };
+    constexpr std::size_t kStepsPerCore = 32;  // fewer steps are not worth a thread
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::clamp<std::size_t>(temperatures.size() / kStepsPerCore, 1, cores);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(solveSteps, w, workers);
+        solveSteps(0, workers);
+    }
+    return table;
+}

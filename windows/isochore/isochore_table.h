@@ -1,0 +1,61 @@
+// The isochore of a classified inclusion over a temperature range: per temperature step the solver
+// of the part of the heating path in which the step lies (one fluid, liquid + vapour, liquid +
+// halite, vapour + halite, or the SLV curve), as the inclusion's path code says. Plain computations
+// without Qt; the isochore window only checks its inputs and shows the table.
+#pragma once
+
+#include "model/isochore/isochore.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The temperatures and pressures that bound the parts of the heating path: the homogenization
+// point and the intersections of the isochore with the SLV curve (K, MPa; 0 where there is none).
+struct IsochorePathBounds {
+    double Th = 0.0, Ph = 0.0;
+    std::array<double, 5> T{}, P{};  // intersection k + 1 in slot k
+};
+
+// The solver of one step: an IsochoreAssemblage of Isochore_Correction, the SLV curve
+// (SLV_Isochore), or none (the step has no point).
+namespace IsochoreSolver {
+inline constexpr int None = -1;
+inline constexpr int OneFluid = IsochoreAssemblage::OneFluid;
+inline constexpr int LiquidVapour = IsochoreAssemblage::LiquidVapour;
+inline constexpr int LiquidHalite = IsochoreAssemblage::LiquidHalite;
+inline constexpr int VapourHalite = IsochoreAssemblage::VapourHalite;
+inline constexpr int SlvCurve = 4;
+}  // namespace IsochoreSolver
+
+struct IsochoreChainStep {
+    int solver = IsochoreSolver::None;
+    double P0 = 0.0;  // MPa, low end of the pressure search of Isochore_Correction
+};
+
+// The solver and start pressure of the step at T (K) on the path of the IsochorePathCode `code`;
+// Ps is the SLV pressure of the step. Codes without a chain (0, unknown codes) give no solver.
+IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathBounds& bounds, double Ps);
+
+// Whether the chain of the code has a range bounded by the homogenization temperature: without a
+// homogenization point such a chain would run the one-fluid solver inside the two-phase field.
+bool IsochoreChainNeedsHomogenization(std::int64_t code);
+
+// The SLV pressure of a step: SLV_Pressure at T below the triple point of NaCl, at 1073.85 K above.
+double StepSlvPressure(double T);
+
+// The temperatures of a range, lower limit L to upper limit U in steps of delta (K): the running
+// sums L - delta + delta, + delta, ... up to U (not L + j delta). At most kMaxTemperatureSteps; a
+// range with more (or whose step cannot advance the temperature) counts kMaxTemperatureSteps + 1.
+inline constexpr int kMaxTemperatureSteps = 10000;
+int CountTemperatureSteps(double L, double U, double delta);
+
+// One row of the isochore table: [0] temperature in degrees Celsius, [1] to [10] the IsochorePoint
+// of that temperature (zeros where the solver found none).
+using IsochoreTableRow = std::array<double, 11>;
+
+// The isochore of the inclusion (x, V, quartz reference volume Vq) on the path `code`, one row per
+// temperature step of [L, U] (K), the steps solved side by side on the processor's cores. At most
+// kMaxTemperatureSteps rows.
+std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
+                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds);

@@ -1,0 +1,228 @@
+// Intersections of the isochore of an H2O-NaCl inclusion with the SLV curve.
+#include "windows/isochore/slv_intersections.h"
+
+#include "windows/isochore/homogenization_conditions.h"
+
+namespace {
+
+using namespace HomogenizationType;
+using namespace SlvPhasePair;
+
+constexpr double kWaterTriplePoint = 273.16;  // K, lowest end of the searches
+// The SLV boundaries of the loop of the high-salinity branch meet at this composition.
+constexpr double kSlvLoopTop = 0.1524;
+
+const char* const kMultiple2 = "Multiple (2) intersections with SLV curve";
+const char* const kMultiple3 = "Multiple (3) intersections with SLV curve";
+const char* const kMultiple4 = "Multiple (4) intersections with SLV curve";
+const char* const kMultiple5 = "Multiple (5) intersections with SLV curve";
+
+// The crossings of one press, row by row.
+class Crossings {
+public:
+    Crossings(SlvIntersectionResult& result, const SlvSearch& search) : result_(result), search_(search) {}
+
+    // Searches the bracket and writes the result into the row, zeros where the bracket holds none.
+    void into(int row, int pair, double lo, double hi) { write(row, find(pair, lo, hi)); }
+    SlvIntersectionPoint find(int pair, double lo, double hi) const
+    {
+        if (lo <= 0.0 || hi <= 0.0 || !(lo < hi)) return {};
+        return search_(pair, lo, hi);
+    }
+    void write(int row, const SlvIntersectionPoint& s) { result_.rows[row] = {s[0], s[1], s[2]}; }
+    double T(int row) const { return result_.rows[row][0]; }
+
+private:
+    SlvIntersectionResult& result_;
+    const SlvSearch& search_;
+};
+
+}  // namespace
+
+SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t type, const LimitTable& limits)
+{
+    SlvIntersectionInput in;
+    in.x = x;
+    in.V = V;
+    in.type = type;
+    const auto T = [&limits](int column) { return limits[LimitRow::Temperature][column]; };
+    const auto vol = [&limits](int column) { return limits[LimitRow::Volume][column]; };
+    in.Vc1 = vol(LimitColumn::Critical);
+    in.Tc6 = T(LimitColumn::SlvVapour2);
+    in.Vc6 = vol(LimitColumn::SlvVapour2);
+    in.Tc5 = T(LimitColumn::SlvVapour1);
+    in.Vc5 = vol(LimitColumn::SlvVapour1);
+    in.Tc4 = T(LimitColumn::SlvVapour0);
+    in.Vc4 = vol(LimitColumn::SlvVapour0);
+    if (x >= kSlvLiquidAt01C) {
+        in.T4 = T(LimitColumn::LowestLiquid);
+        in.Vc3 = vol(LimitColumn::LowestLiquid);
+    }
+    in.Vsv = SV_midvalues(SlvCurveQuantity::MolarVolume, x);
+    in.Tsv = SV_midvalues(SlvCurveQuantity::Temperature, x);
+    in.Vtop = SLV_top(SlvCurveQuantity::MolarVolume, x);
+    in.Ttop = SLV_top(SlvCurveQuantity::Temperature, x);
+    in.Vbot = SLV_bottom(SlvCurveQuantity::MolarVolume, x);
+    in.Tbot = SLV_bottom(SlvCurveQuantity::Temperature, x);
+    return in;
+}
+
+SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double T_lo, double T_hi,
+                                           QuartzReferenceVolume Vq)
+{
+    const SlvIntersectionPoint s = SLV_Intersection_Brent(pair, x, V, T_lo, T_hi, Vq, 0);
+    const double fraction = s[SlvIntersectionSlot::FirstFraction];
+    if (fraction < 0.0 || fraction > 1.0) return SLV_Intersection_Sectant(pair, x, V, T_lo, T_hi, Vq);
+    return s;
+}
+
+SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search)
+{
+    // The path code of an inclusion without crossings: its homogenization alone.
+    const std::int64_t code =
+        (in.type == BubblePoint || in.type == LiquidusAboveZero || in.type == DewPoint || in.type == VapourusCurve)
+            ? in.type
+            : 0;
+    if (in.T4 > 0.0) return HighSalinityIntersections(in, code, search);
+    if (in.x >= kSlvVapourThreePointsTop) return IntermediateSalinityIntersections(in, code, search);
+    return LowSalinityIntersections(in, code, search);
+}
+
+// The isochore reaches the SLV curve from the liquid + halite field (V below the lowest liquid
+// volume) or from the liquid + vapour field, where the tabulated boundaries single out the volumes
+// with three or five crossings.
+SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
+                                                const SlvSearch& search)
+{
+    SlvIntersectionResult r;
+    r.code = code;
+    Crossings c(r, search);
+    const double V = in.V;
+    if (in.Vc3 <= 0.0) return r;
+
+    if (in.Vc3 > V) {
+        r.message = "Partial homogenization in to SL field";
+        const SlvIntersectionPoint s = c.find(LiquidHalite, kWaterTriplePoint, in.T4);
+        if (s[0] > kWaterTriplePoint) {
+            c.write(0, s);
+            r.code = in.type == LiquidusAboveZero ? 6 : 5;
+        } else if (in.type == LiquidusAboveZero) {
+            r.code = 2;
+        } else {
+            r.message = "At room temperature: fluid in SL field at high pressures";
+            r.code = 0;
+        }
+        return r;
+    }
+
+    r.message = "Partial homogenization in to LV field";
+    const double Vsv = in.Vsv, Tsv = in.Tsv;
+    const bool loop = in.x > kSlvLiquidAt01C && in.x < kSlvLoopTop;
+    const double Vbot = loop ? in.Vbot : 0.0, Vtop = loop ? in.Vtop : 0.0;
+    const double Tbot = loop ? in.Tbot : 0.0, Ttop = loop ? in.Ttop : 0.0;
+
+    double lo = Tsv, hi = in.Tc6;
+    if (!(V > Vsv)) {
+        lo = in.T4;
+        if (Vtop >= V && Vtop > 0.0) hi = Tbot;
+        if (V >= Vbot && Vbot > 0.0) lo = Ttop;
+        if (V > Vtop && Vbot > V && Vtop > 0.0) lo = Ttop;
+    }
+    c.into(0, LiquidVapour, lo, hi);
+    if (V > in.Vc1 && in.Vc1 > 0.0)
+        r.code = in.type == DewPoint ? 8 : 7;
+    else
+        r.code = in.type == BubblePoint ? 10 : 9;
+
+    if (V > Vsv && Vsv > 0.0) {  // A
+        c.into(1, HaliteVapour, Tsv, c.T(0));
+        c.into(2, HaliteVapour, kWaterTriplePoint, Tsv);
+        r.message = kMultiple3;
+        r.code = 19;
+    }
+    if (V > Vsv && V > Vbot && Vbot > 0.0) {  // B
+        c.into(1, HaliteVapour, Tsv, c.T(0));
+        c.into(2, HaliteVapour, in.T4, Tsv);
+        r.message = kMultiple3;
+        r.code = 19;
+    }
+    if (Vsv >= V && V > Vtop && Vbot > V && Vtop > 0.0) {  // C
+        c.into(1, LiquidVapour, Tbot, Ttop);
+        c.into(2, LiquidVapour, in.T4, Tbot);
+        r.message = kMultiple3;
+        r.code = 20;
+    }
+    if (V > Vsv && V > Vtop && Vbot > V && Vtop > 0.0) {  // D
+        c.into(1, HaliteVapour, Tsv, c.T(0));
+        c.into(2, HaliteVapour, Tbot, Tsv);
+        c.into(3, LiquidVapour, Tbot, Ttop);
+        c.into(4, LiquidVapour, in.T4, Tbot);
+        r.message = kMultiple5;
+        r.code = 13;
+    }
+    return r;
+}
+
+// Between the vapour-halite boundary and the upper SLV boundary the isochore crosses the SLV curve
+// twice; at and above the vapour-halite boundary four times.
+SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
+                                                        const SlvSearch& search)
+{
+    SlvIntersectionResult r;
+    r.code = code;
+    Crossings c(r, search);
+    const double V = in.V, Vsv = in.Vsv, Tsv = in.Tsv, Vtop = in.Vtop, Ttop = in.Ttop;
+    r.message = in.type == LiquidusBelowZero ? "Within the liquid field at room temperature"
+                                             : "Within the LV field at room temperature";
+    if (V < Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {
+        c.into(0, LiquidVapour, Tsv, in.Tc6);
+        c.into(1, LiquidVapour, kWaterTriplePoint, Ttop);
+        r.message = kMultiple2;
+        r.code = in.type == DewPoint ? 22 : 21;
+    }
+    if (V >= Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {
+        c.into(0, LiquidVapour, Tsv, in.Tc6);
+        c.into(1, HaliteVapour, Tsv, c.T(0));
+        c.into(2, HaliteVapour, kWaterTriplePoint, Tsv);
+        c.into(3, LiquidVapour, kWaterTriplePoint, Ttop);
+        r.message = kMultiple4;
+        r.code = in.type == DewPoint ? 15 : 12;
+    }
+    return r;
+}
+
+// The SLV vapour points of x bound the cases: onto the SLV curve and off it into vapour + halite
+// below the first, and back between the second and the third.
+SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
+                                               const SlvSearch& search)
+{
+    SlvIntersectionResult r;
+    r.code = code;
+    Crossings c(r, search);
+    const double V = in.V;
+    const auto twoCrossings = [&](std::int64_t pathCode) {
+        c.into(0, LiquidVapour, kWaterTriplePoint, in.Tc4);
+        c.into(1, HaliteVapour, kWaterTriplePoint, in.Tc4);
+        r.message = kMultiple2;
+        r.code = pathCode;
+    };
+    if (in.x <= kSlvVapourLowBand) {
+        if (V < in.Vc4)
+            r.message = "";
+        else
+            twoCrossings(14);
+        return r;
+    }
+    if (V < in.Vc4 && in.Vc4 > 0.0) r.message = "";  // U1
+    if (V >= in.Vc4 && V <= in.Vc5 && in.Vc4 > 0.0 && in.Vc5 > 0.0) twoCrossings(23);  // U2
+    if (V > in.Vc5 && V < in.Vc6 && in.Vc5 > 0.0 && in.Vc6 > 0.0) {  // U3
+        c.into(3, LiquidVapour, kWaterTriplePoint, in.Tc4);
+        c.into(2, HaliteVapour, c.T(3), in.Tc4);
+        c.into(1, HaliteVapour, in.Tc5, in.Tc6);
+        c.into(0, LiquidVapour, in.Tc5, in.Tc6);
+        r.message = kMultiple4;
+        r.code = in.type == DewPoint ? 15 : 12;
+    }
+    if (V > in.Vc6 && in.Vc6 > 0.0) r.message = "";  // U4
+    return r;
+}

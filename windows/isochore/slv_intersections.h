@@ -1,0 +1,56 @@
+// Where the isochore of an inclusion of bulk composition x and molar volume V meets the
+// halite-liquid-vapour (SLV) curve, and the sequence of phase assemblages it passes on heating (the
+// IsochorePathCode). Three branches by composition: high salinity (the lowest liquid point of x lies
+// on the SLV curve), intermediate, and low (the SLV vapour points of x). Plain computations without
+// Qt; the searches are passed in, so that the branches can be followed with made-up crossings.
+#pragma once
+
+#include "model/isochore/isochore.h"
+#include "windows/isochore/composition_bounds.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// What the branches read: the inclusion, its homogenization type (HomogenizationType), the limit
+// points of x (K, cm3/mol, 0 where absent) and the model's tabulated boundaries at x (SV_midvalues,
+// SLV_top, SLV_bottom).
+struct SlvIntersectionInput {
+    double x = 0.0, V = 0.0;
+    std::int64_t type = 0;
+    double T4 = 0.0, Vc3 = 0.0;  // the lowest liquid point, for x from 0.0989956 on; else 0
+    double Vc1 = 0.0;            // the critical point
+    double Tc4 = 0.0, Vc4 = 0.0, Tc5 = 0.0, Vc5 = 0.0, Tc6 = 0.0, Vc6 = 0.0;  // the SLV vapour points
+    double Tsv = 0.0, Vsv = 0.0;    // the vapour-halite boundary
+    double Ttop = 0.0, Vtop = 0.0;  // the upper SLV boundary
+    double Tbot = 0.0, Vbot = 0.0;  // the lower SLV boundary
+};
+SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t type, const LimitTable& limits);
+
+// One intersection search: the SlvPhasePair and its temperature bracket (K).
+using SlvSearch = std::function<SlvIntersectionPoint(int pair, double T_lo, double T_hi)>;
+
+// The intersection search of the window: Brent without demanding a sign change, then the secant
+// search where Brent's volume fraction lies outside [0, 1], whose result is taken as it is.
+SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double T_lo, double T_hi,
+                                           QuartzReferenceVolume Vq);
+
+// The crossings found (row k: temperature K, pressure MPa, volume fraction of intersection k + 1;
+// 0 where none), the message of the case (nullptr: the message shown stays) and the path code.
+struct SlvIntersectionResult {
+    std::int64_t code = 0;
+    std::array<std::array<double, 3>, 5> rows{};
+    const char* message = nullptr;
+};
+
+// The branch of the composition, from the initial path code of the type: T4 > 0 high salinity,
+// else x from 0.00028189269 intermediate, else low salinity. A bracket with an end at or below
+// 0 K, or whose lower end is not below its upper end, holds no crossing: its search is not run and
+// its row stays 0.
+SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search);
+SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
+                                                const SlvSearch& search);
+SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
+                                                        const SlvSearch& search);
+SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
+                                               const SlvSearch& search);

@@ -1,0 +1,269 @@
+// Microthermometry of H2O-NaCl fluid inclusions: the salinity of the liquid left by melting ice
+// (Bodnar 1993) or hydrohalite, the phases at the observation state after Driesner and Heinrich
+// (2007) and Driesner (2007), and the bulk that homogenizes at the observed temperature
+// (Th_Tm_calculationSLV), optionally in a quartz host (Hosieni, Howald and Scanlon 1985).
+#include "windows/microthermometry/th_tm_calculation.h"
+
+#include "model/isochore/isochore.h"
+#include "model/salinity/salinity.h"
+
+#include <cmath>
+
+namespace ThTm {
+namespace {
+
+constexpr double kMaximumTemperature = 1473.15;    // K, upper bound of both observed temperatures
+constexpr double kIceMeltingPoint = 273.15;        // K, highest ice dissolution temperature
+constexpr double kHydrohalitePeritectic = 273.25;  // K, hydrohalite -> halite + liquid
+constexpr double kMaximumPressure = 600.0;         // MPa, upper bound of the halite liquidus
+// The volume fractions of the bulks whose critical temperatures bound a homogenization into the
+// liquid (the vapour-richest, 0.01) and into the vapour (the liquid-richest, 0.99).
+constexpr double kVapourRichFraction = 0.01;
+constexpr double kLiquidRichFraction = 0.99;
+constexpr int kLimitRows = 99;
+// How far the homogenization temperature of a found bulk may lie from the observed one (K). Bulks
+// that the search has converged on homogenize within 1e-4 K of it, within 0.04 K at the model's
+// upper temperature; half the 0.1 K resolution of a heating stage separates them from bulks that
+// homogenize elsewhere.
+constexpr double kHomogenizationTolerance = 0.05;
+
+bool afterHaliteDissolution(DissolutionMode mode)
+{
+    return mode == DissolutionMode::HaliteLVToLV || mode == DissolutionMode::HaliteLVToSL ||
+           mode == DissolutionMode::HaliteLVToSV;
+}
+
+// Mole fraction of NaCl of a liquid of w mass percent NaCl.
+double moleFraction(double w)
+{
+    const double salt = w / 100.0 / MolarMassNaCl;
+    return salt / (salt + (1.0 - w / 100.0) / MolarMassH2O);
+}
+
+// Ice melts at most at 0 °C, hydrohalite at most at its peritectic; halite dissolves between the
+// peritectic and its melting temperature at 600 MPa. Comparisons are written so that a value that is
+// not a number is out of range.
+bool dissolutionInRange(DissolutionMode mode, double Tm)
+{
+    if (!(Tm > 0.0 && Tm <= kMaximumTemperature)) return false;
+    switch (mode) {
+    case DissolutionMode::IceLVToLV: return Tm <= kIceMeltingPoint;
+    case DissolutionMode::HydrohaliteLVToLV: return Tm <= kHydrohalitePeritectic;
+    default: return Tm >= kHydrohalitePeritectic && Tm <= TemperatureP_pureNaCl(NaClCurve::Melting, kMaximumPressure);
+    }
+}
+
+Outcome stop(Message message)
+{
+    Outcome outcome;
+    outcome.message = message;
+    return outcome;
+}
+
+// Density and mass percent of a bulk: M = 58.443 x + 18.015 (1 - x) g/mol, M / V and
+// 100 x 58.443 / M; none unless M > 0.
+void setDensity(Outcome& outcome)
+{
+    const double M = MolarMassNaCl * outcome.x + MolarMassH2O * (1.0 - outcome.x);
+    if (!(M > 0.0)) return;
+    outcome.hasDensity = true;
+    outcome.density = M / outcome.V;
+    outcome.massPercent = 100.0 * outcome.x * MolarMassNaCl / M;
+}
+
+// Whether the homogenization mode can occur at Th: into the liquid only up to the critical
+// temperature of the vapour-richest bulk, into the vapour only from that of the liquid-richest one;
+// after halite dissolution, into the liquid only when the liquid is at least as rich in NaCl as the
+// critical fluid at Th, into the vapour only when it is at most as rich. Equality passes.
+Message criticalCheck(const Observations& observed, const ObservationState& state, Outcome& outcome)
+{
+    const bool intoLiquid = observed.homogenization == HomogenizationMode::LVToL;
+    const bool intoVapour = observed.homogenization == HomogenizationMode::LVToV;
+    if (afterHaliteDissolution(observed.dissolution)) {
+        outcome.xc = Critical_Composition(observed.Th);
+        if (intoLiquid && state.liquid.x < outcome.xc) return Message::LiquidBelowCriticalComposition;
+        if (intoVapour && state.liquid.x > outcome.xc) return Message::LiquidAboveCriticalComposition;
+        return Message::None;
+    }
+    const auto criticalTemperature = [&state](double phi) {
+        const double x = mixture(state.liquid, state.vapour, phi).x;
+        return Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+    };
+    outcome.Tc99 = criticalTemperature(kLiquidRichFraction);
+    outcome.Tc01 = criticalTemperature(kVapourRichFraction);
+    if (intoLiquid && observed.Th > outcome.Tc01) return Message::AboveCriticalTemperature;
+    if (intoVapour && observed.Th < outcome.Tc99) return Message::BelowCriticalTemperature;
+    return Message::None;
+}
+
+// A bulk that a mixture of the observation state can have: a composition and a liquid fraction
+// between 0 and 1, a positive molar volume, a finite pressure.
+bool isPhysical(const ThTmSolution& s)
+{
+    const double x = s[ThTmSlot::Composition], phi = s[ThTmSlot::LiquidFraction];
+    return x >= 0.0 && x <= 1.0 && phi >= 0.0 && phi <= 1.0 && s[ThTmSlot::MolarVolume] > 0.0 &&
+           std::isfinite(s[ThTmSlot::MolarVolume]) && std::isfinite(s[ThTmSlot::Pressure]);
+}
+
+// Homogenization temperature and pressure of the bulk (x, V) along a ThTmMode path, as the
+// microthermometry search evaluates them.
+HomogenizationPoint homogenize(int path, double x, double V, double Vq)
+{
+    switch (path) {
+    case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq, 0);
+    case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq, 0);
+    default: return Homogenization_Liquidus_Correction(x, V, Vq, 0);
+    }
+}
+
+}  // namespace
+
+ObservationState observationState(DissolutionMode mode, double Tm)
+{
+    ObservationState state;
+    if (afterHaliteDissolution(mode)) {
+        state.T = Tm;
+        state.P = SLV_Pressure(Tm);
+        state.liquid.x = SLV_Comp(FluidPhase::Liquid, Tm);
+        state.vapour.x = SLV_Comp(FluidPhase::Vapour, Tm);
+        state.halite.V = Volume_pureNaCl(NaClPhase::Halite, Tm, state.P);
+    } else {
+        const double w = mode == DissolutionMode::IceLVToLV ? Mass_Bodnar93(Tm)
+                                                            : Mass_Quellmar2012(DissolvingPhase::Hydrohalite, Tm, 1.0);
+        state.liquid.x = moleFraction(w);
+        state.T = kRoomTemperature;
+        // The bubble pressure of the liquid at room temperature, between the SLV pressure and the
+        // vapour pressure of water found by equal fugacities.
+        const double Ps = SaturationP(kRoomTemperature);
+        const double Pw = Equal_Fugacity_Ph(kRoomTemperature, 0.99 * Ps, 1.01 * Ps, 0)[SaturationPointSlot::Value];
+        state.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, state.liquid.x, kRoomTemperature,
+                                   SLV_Pressure(kRoomTemperature), Pw, 1)[0];
+        state.vapour.x = LV_VapourBrancheX(kRoomTemperature, state.P);
+    }
+    state.liquid.V =
+        MixtureMolarVolume(state.T, state.P, state.liquid.x, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume;
+    state.vapour.V =
+        MixtureMolarVolume(state.T, state.P, state.vapour.x, FluidPhase::Vapour, Eq17Test::TemperatureTest).volume;
+    return state;
+}
+
+const Phase* secondPhase(DissolutionMode mode, const ObservationState& state)
+{
+    switch (mode) {
+    case DissolutionMode::HaliteLVToSL: return &state.halite;
+    case DissolutionMode::HaliteLVToSV: return nullptr;
+    default: return &state.vapour;
+    }
+}
+
+Phase mixture(const Phase& liquid, const Phase& second, double phi)
+{
+    const double liquidAmount = phi / liquid.V, secondAmount = (1.0 - phi) / second.V;
+    const double V = 1.0 / (liquidAmount + secondAmount);
+    return {V * (liquidAmount * liquid.x + secondAmount * second.x), V};
+}
+
+Outcome calculate(const Observations& observed)
+{
+    if (!dissolutionInRange(observed.dissolution, observed.Tm)) return stop(Message::DissolutionTemperatureOutOfRange);
+
+    const bool fromTemperature = observed.parameter == ParameterMode::HomogenizationTemperatureInput;
+    if (fromTemperature) {
+        // A missing homogenization mode is reported in place of a temperature out of range.
+        if (observed.homogenization == HomogenizationMode::None) return stop(Message::NoHomogenizationMode);
+        if (!(observed.Th > observed.Tm && observed.Th <= kMaximumTemperature))
+            return stop(Message::HomogenizationTemperatureOutOfRange);
+    } else if (!(observed.volumePercent > 0.0 && observed.volumePercent < 100.0)) {
+        return stop(Message::VolumeFractionOutOfRange);
+    }
+
+    const ObservationState state = observationState(observed.dissolution, observed.Tm);
+    const Phase* second = secondPhase(observed.dissolution, state);
+    // The mixing rule divides by both molar volumes.
+    if (second && !(state.liquid.V > 0.0 && second->V > 0.0)) return stop(Message::PhaseVolumeNotPositive);
+
+    Outcome outcome;
+    if (fromTemperature) {
+        outcome.message = criticalCheck(observed, state, outcome);
+        if (outcome.message != Message::None) return outcome;
+    }
+    // No homogenization path leads from halite and vapour into the vapour.
+    if (!second) return stop(Message::NoCalculationForHaliteSV);
+
+    if (!fromTemperature) {
+        outcome.phi = observed.volumePercent / 100.0;
+        const Phase bulk = mixture(state.liquid, *second, outcome.phi);
+        outcome.hasResults = true;
+        outcome.x = bulk.x;
+        outcome.V = bulk.V;
+        if (outcome.x > 0.0 && outcome.V >= 0.0) setDensity(outcome);
+        return outcome;
+    }
+
+    int path = ThTmMode::Liquidus;
+    if (observed.dissolution != DissolutionMode::HaliteLVToSL) {
+        if (observed.homogenization == HomogenizationMode::LVToL)
+            path = ThTmMode::Bubble;
+        else if (observed.homogenization == HomogenizationMode::LVToV)
+            path = ThTmMode::Dew;
+        else
+            return outcome;  // liquid and vapour do not homogenize beside halite: nothing to show
+    }
+    // The quartz host's molar volume at the observation state, where the fluid fills it.
+    const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+    // The dissolution temperature is the reference of the all-liquid end in every mode.
+    const ThTmSolution s = Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x,
+                                                second->V, second->x, Vq, 0);
+    if (!isPhysical(s)) return stop(Message::NoSolution);
+    // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
+    // solution only if it does homogenize at Th.
+    const double homogenizesAt =
+        homogenize(path, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq)[HomogenizationSlot::Temperature];
+    if (!(std::fabs(homogenizesAt - observed.Th) <= kHomogenizationTolerance)) return stop(Message::NoSolution);
+    if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > 599.99) return stop(Message::PressureAbove600MPa);
+
+    outcome.hasResults = true;
+    outcome.x = s[ThTmSlot::Composition];
+    outcome.V = s[ThTmSlot::MolarVolume];
+    outcome.phi = s[ThTmSlot::LiquidFraction];
+    outcome.P = s[ThTmSlot::Pressure];
+    outcome.hasPressure = true;
+    if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
+    return outcome;
+}
+
+LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
+{
+    if (!row.hasBulk) return LimitCell::NoValue;
+    if (mode == DissolutionMode::HaliteLVToSL) return row.T > 0.0 ? LimitCell::Temperature : LimitCell::NoValue;
+    if (row.T > kCelsiusZero && row.T <= kMaximumTemperature) return LimitCell::Temperature;
+    if (row.T > kMaximumTemperature) return LimitCell::LiquidOnly;
+    if (row.T <= kCelsiusZero) return LimitCell::NoCriticalTemperature;
+    return LimitCell::Undefined;
+}
+
+std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
+{
+    std::vector<LimitRow> rows;
+    if (mode == DissolutionMode::HaliteLVToSV) return rows;
+    const ObservationState state = observationState(mode, Tm);
+    const Phase& second = *secondPhase(mode, state);
+    const bool mixable = state.liquid.V > 0.0 && second.V > 0.0;
+    rows.reserve(kLimitRows);
+    double phi = 1.0;
+    for (int row = 0; row < kLimitRows; ++row) {
+        phi -= 0.01;  // the running value: the last row carries 1 - 99 x 0.01 as subtraction gives it
+        LimitRow limit{phi};
+        if (mixable) {
+            limit.hasBulk = true;
+            limit.x = mixture(state.liquid, second, phi).x;
+            limit.T = mode == DissolutionMode::HaliteLVToSL
+                          ? Halite_Liquidus_Temperature(kMaximumPressure, limit.x)
+                          : Critical_Temperature(CriticalCurveInput::Composition, limit.x)[0];
+        }
+        rows.push_back(limit);
+    }
+    return rows;
+}
+
+}  // namespace ThTm

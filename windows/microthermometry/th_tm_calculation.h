@@ -1,0 +1,119 @@
+// Microthermometry of H2O-NaCl fluid inclusions without Qt: the bulk composition, molar volume and
+// homogenization pressure of an inclusion from its dissolution temperature and its homogenization
+// temperature or liquid volume fraction, and the limits of the homogenization temperature as a
+// function of that volume fraction. The microthermometry window only reads its controls into these
+// and formats what they return.
+#pragma once
+
+#include <vector>
+
+namespace ThTm {
+
+// The phase change seen at the dissolution temperature: the last ice, hydrohalite or halite
+// dissolves beside liquid and vapour, or the vapour or the liquid disappears beside halite.
+enum class DissolutionMode { IceLVToLV, HydrohaliteLVToLV, HaliteLVToLV, HaliteLVToSL, HaliteLVToSV };
+// The phase change seen at the homogenization temperature, or none chosen.
+enum class HomogenizationMode { None, LVToL, LVToV, SLToL, SVToV };
+// The second observation: the homogenization temperature or the liquid volume fraction.
+enum class ParameterMode { HomogenizationTemperatureInput, VolumeFractionInput };
+
+// 0 °C in kelvin: temperatures typed in degrees Celsius and shown in them are converted by it.
+inline constexpr double kCelsiusZero = 273.15;
+// Room temperature, at which the liquid volume fraction is seen after ice or hydrohalite melting (K).
+inline constexpr double kRoomTemperature = 293.15;
+
+// One phase: mole fraction NaCl and molar volume (cm3/mol); 0 where a model search failed.
+struct Phase {
+    double x = 0.0, V = 0.0;
+};
+
+// The state at which the liquid volume fraction of an inclusion is defined: liquid and vapour on
+// the liquid-vapour surface at room temperature after ice or hydrohalite melting; the point of the
+// halite-liquid-vapour curve at the dissolution temperature after halite dissolution.
+struct ObservationState {
+    double T = 0.0, P = 0.0;  // K, MPa
+    Phase liquid, vapour;
+    Phase halite{1.0, 0.0};  // pure NaCl; its volume only after halite dissolution
+};
+
+// The observation state of an inclusion whose last crystal of the mode dissolved at Tm (K). Model
+// searches that fail leave 0 in their places; nothing is checked.
+ObservationState observationState(DissolutionMode mode, double Tm);
+
+// The phase that the mode mixes with the liquid: vapour, halite, or none (HaliteLVToSV).
+const Phase* secondPhase(DissolutionMode mode, const ObservationState& state);
+
+// The bulk of a liquid of volume fraction phi and a second phase of volume fraction 1 - phi, a
+// balance of the amounts per unit volume, phi / VL and (1 - phi) / V2:
+// V = 1 / (phi / VL + (1 - phi) / V2), x = V (phi xL / VL + (1 - phi) x2 / V2).
+Phase mixture(const Phase& liquid, const Phase& second, double phi);
+
+// What the user observed, temperatures in kelvin and the volume fraction in percent.
+struct Observations {
+    DissolutionMode dissolution = DissolutionMode::IceLVToLV;
+    HomogenizationMode homogenization = HomogenizationMode::LVToL;
+    ParameterMode parameter = ParameterMode::HomogenizationTemperatureInput;
+    double Tm = 0.0, Th = 0.0, volumePercent = 0.0;
+    bool quartz = false;  // correct for the expansion and compression of the quartz host
+};
+
+// Why a calculation gives no results, in the order in which the checks are made.
+enum class Message {
+    None,
+    DissolutionTemperatureOutOfRange,
+    HomogenizationTemperatureOutOfRange,
+    NoHomogenizationMode,
+    VolumeFractionOutOfRange,
+    PhaseVolumeNotPositive,    // a phase to be mixed has no molar volume: no bulk exists
+    AboveCriticalTemperature,  // LVToL above the critical temperature of the phi = 0.01 bulk
+    BelowCriticalTemperature,  // LVToV below the critical temperature of the phi = 0.99 bulk
+    LiquidBelowCriticalComposition,
+    LiquidAboveCriticalComposition,
+    NoCalculationForHaliteSV,
+    NoSolution,  // the search found no bulk of physical composition and volume
+    PressureAbove600MPa,
+};
+
+// The result of one calculation. Values are 0 where the message leaves them unused.
+struct Outcome {
+    Message message = Message::None;
+    // For the messages: K, critical temperatures of the phi = 0.01 and 0.99 bulks; critical
+    // composition at Th.
+    double Tc01 = 0.0, Tc99 = 0.0;
+    double xc = 0.0;
+    // x, V, phi and, from a homogenization temperature, P are results: the bulk mole fraction NaCl,
+    // molar volume (cm3/mol), liquid volume fraction at the observation state and homogenization
+    // pressure (MPa).
+    bool hasResults = false, hasPressure = false;
+    double x = 0.0, V = 0.0, phi = 0.0, P = 0.0;
+    // The bulk's density (g/cm3) and mass percent NaCl are results.
+    bool hasDensity = false;
+    double density = 0.0, massPercent = 0.0;
+};
+
+// Checks the observations and, where they pass, mixes the phases of the observation state by the
+// given volume fraction or searches the fraction whose bulk homogenizes at Th (Th_Tm_calculationSLV).
+Outcome calculate(const Observations& observed);
+
+// One row of the limits table: the liquid volume fraction at the observation state, the bulk
+// composition and the temperature that bounds the homogenization temperature (K): the critical
+// temperature of the bulk (0 where none was found) or, after HaliteLVToSL, its halite liquidus
+// temperature at 600 MPa (0 where the search failed). Without a bulk (a phase with no molar
+// volume) hasBulk is false and x and T are 0.
+struct LimitRow {
+    double phi = 0.0, x = 0.0, T = 0.0;
+    bool hasBulk = false;
+};
+// What the temperature cell of a limits row shows: the temperature in degrees Celsius; after the
+// dissolutions beside liquid and vapour "liquid*" above 1200 °C, where homogenization can only occur
+// into the liquid, and "> 1200" where no critical temperature was found (the bulk lies beyond the
+// critical curve's range); "---" without a bulk or a liquidus temperature; nothing for a critical
+// temperature that is not a number.
+enum class LimitCell { Temperature, LiquidOnly, NoCriticalTemperature, NoValue, Undefined };
+LimitCell limitCell(DissolutionMode mode, const LimitRow& row);
+
+// 99 rows for phi = 0.99, 0.98, ... 0.01 (as running subtraction from 1 gives them), none for
+// HaliteLVToSV. No input is checked.
+std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm);
+
+}  // namespace ThTm

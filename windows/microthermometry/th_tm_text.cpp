@@ -1,0 +1,64 @@
+#include "windows/microthermometry/th_tm_text.h"
+
+#include "app/kit/number_text.h"
+#include "windows/molar_volume/phase_property_text.h"
+
+namespace ThTm {
+namespace {
+
+// A critical temperature (K) in a message: degrees Celsius with two decimals, whatever the unit.
+QString criticalTemperatureText(double T)
+{
+    return T > 0.0 ? kit::formatHundredths(T - kCelsiusZero) : kNoValue;
+}
+
+}  // namespace
+
+QString messageText(const Outcome& outcome)
+{
+    switch (outcome.message) {
+    case Message::None: break;
+    case Message::DissolutionTemperatureOutOfRange:
+        return QStringLiteral("Error: dissolution temperature exceeds limits of model");
+    case Message::HomogenizationTemperatureOutOfRange:
+        return QStringLiteral("Error: homogenization temperature exceeds limits of model");
+    case Message::NoHomogenizationMode: return QStringLiteral("Error: select a homogenization mode");
+    case Message::VolumeFractionOutOfRange:
+        return QStringLiteral("Error: put a valid number for the volume fraction (a number between 0 and 100)");
+    case Message::AboveCriticalTemperature:
+        return QStringLiteral("Error: temperature must be lower than critical temperature: ") +
+               criticalTemperatureText(outcome.Tc01) + QStringLiteral(" to ") + criticalTemperatureText(outcome.Tc99) +
+               QStringLiteral(" \u02DAC");
+    case Message::BelowCriticalTemperature:
+        return QStringLiteral("Error: temperature must be higher than critical temperature ") +
+               criticalTemperatureText(outcome.Tc01) + QStringLiteral(" - ") + criticalTemperatureText(outcome.Tc99) +
+               QStringLiteral(" \u02DAC");
+    case Message::LiquidBelowCriticalComposition:
+        return QStringLiteral(
+                   "Error: composition of liquid phase is too low, critical composition at Th is x(NaCl) = ") +
+               kit::formatNumber(outcome.xc) + QStringLiteral(". Reduce homogenization temperature");
+    case Message::LiquidAboveCriticalComposition:
+        return QStringLiteral(
+                   "Error: composition of liquid phase is too high, critical composition at Th is x(NaCl) = ") +
+               kit::formatNumber(outcome.xc) + QStringLiteral(".Increase homogenization temperature");
+    case Message::PhaseVolumeNotPositive:
+    case Message::NoSolution: return QStringLiteral("Error: no solution found");
+    case Message::NoCalculationForHaliteSV: return QStringLiteral("Error: no calculation for Halite-LV to SV");
+    case Message::PressureAbove600MPa: return QStringLiteral("Error: pressure exceeds 600 MPa");
+    }
+    return {};
+}
+
+QString limitCellText(DissolutionMode mode, const LimitRow& row)
+{
+    switch (limitCell(mode, row)) {
+    case LimitCell::Temperature: return kit::formatNumber(row.T - kCelsiusZero);
+    case LimitCell::LiquidOnly: return QStringLiteral("liquid*");
+    case LimitCell::NoCriticalTemperature: return QStringLiteral("> 1200");
+    case LimitCell::NoValue: return kNoValue;
+    case LimitCell::Undefined: break;
+    }
+    return {};
+}
+
+}  // namespace ThTm

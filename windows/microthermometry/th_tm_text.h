@@ -1,0 +1,19 @@
+// The texts that the microthermometry window shows for a calculation and for a row of its limits
+// table, in the window's own words.
+#pragma once
+
+#include <QString>
+
+#include "windows/microthermometry/th_tm_calculation.h"
+
+namespace ThTm {
+
+// The message of an outcome, empty for none. Critical temperatures are written in degrees Celsius
+// with two decimals whatever the unit chosen, "---" where none was found.
+QString messageText(const Outcome& outcome);
+
+// The temperature cell of a limits row: the limiting temperature in degrees Celsius, "liquid*",
+// "> 1200", "---", or nothing (see LimitCell).
+QString limitCellText(DissolutionMode mode, const LimitRow& row);
+
+}  // namespace ThTm
