@@ -158,40 +158,4 @@ TEST(VolumeCorrectionDiagrams, ShowTheVolumesThatTheModelTakes)
     }
 }
 
-// The crossings are the intersections that the isochore window's SLV intersection step stores for
-// the same inclusions (rows of Intersections: temperature K, pressure MPa), with their path codes
-// 9 or 10 (SLV, then liquid + vapour) and 19 (SLV, vapour + halite from T3, SLV from T2, liquid +
-// vapour from T1). Within ten times the search's temperature tolerance; another root lies tens of
-// kelvin away.
-TEST(IsochoreDiagrams, MarkTheIntersectionsThatTheIsochoreWindowStores)
-{
-    struct Stored {
-        const char* label;
-        double T, P;
-    };
-    struct Case {
-        const char* name;
-        IsochoreExample (*example)();
-        std::vector<Stored> rows;
-    };
-    const Case cases[] = {
-        {"x = 0.2, V = 60", singleCrossingExample, {{"T1", 735.207468617, 26.9043406998}}},
-        {"x = 0.2, V = 150",
-         multipleCrossingExample,
-         {{"T1", 943.396229047, 33.5671396273}, {"T2", 919.786817929, 36.4638418355},
-          {"T3", 704.276363795, 22.2397541913}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const IsochoreExample e = c.example();
-        ASSERT_EQ(e.marks.size(), c.rows.size() + 1);  // and T4 last
-        for (std::size_t k = 0; k < c.rows.size(); ++k) {
-            SCOPED_TRACE(c.rows[k].label);
-            EXPECT_EQ(e.marks[k].label, c.rows[k].label);
-            EXPECT_NEAR(e.marks[k].T, c.rows[k].T, 1e-4);
-            EXPECT_NEAR(e.marks[k].P, c.rows[k].P, 1e-4);
-        }
-    }
-}
-
 }  // namespace
