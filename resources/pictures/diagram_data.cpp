@@ -12,17 +12,14 @@
 namespace diagram_data {
 namespace {
 
-constexpr double kZeroCelsius = 273.15;         // K
-constexpr double kPeritecticT = 273.25;         // K, lower end of the SLV curve
-constexpr double kEutecticT = 273.15 - 21.2;    // K
-constexpr double kNaClTriplePointT = 1073.85;   // K, upper end of the SLV curve
-constexpr double kWaterTriplePointT = 273.16;   // K, lowest end of the intersection searches
-constexpr double kEq18Pressure = 39.01474;      // MPa, upper bound of Eq. 18
+constexpr double kZeroCelsius = 273.15;        // K
+constexpr double kPeritecticT = 273.25;        // K, lower end of the SLV curve
+constexpr double kEutecticT = 273.15 - 21.2;   // K
+constexpr double kNaClTriplePointT = 1073.85;  // K, upper end of the SLV curve
+constexpr double kWaterTriplePointT = 273.16;  // K, lowest end of the intersection searches
+constexpr double kEq18Pressure = 39.01474;     // MPa, upper bound of Eq. 18
 
-double massPercent(double x)
-{
-    return 100.0 * MolarMassNaCl * x / (MolarMassNaCl * x + MolarMassH2O * (1.0 - x));
-}
+double massPercent(double x) { return 100.0 * MolarMassNaCl * x / (MolarMassNaCl * x + MolarMassH2O * (1.0 - x)); }
 
 // Samples of f over [from, to] in steps of about `step`, both ends included.
 template <class F>
@@ -63,9 +60,8 @@ LowTemperaturePhaseDiagram lowTemperaturePhaseDiagram(double topCelsius)
         return Mass_Quellmar2012(DissolvingPhase::Hydrohalite, t + kZeroCelsius, 1.0);
     });
     for (auto& p : d.hydrohaliteLiquidus) std::swap(p.x, p.y);
-    d.haliteLiquidus = sample(d.peritectic.y, topCelsius, 0.5, [](double t) {
-        return massPercent(SLV_Comp(FluidPhase::Liquid, t + kZeroCelsius));
-    });
+    d.haliteLiquidus = sample(d.peritectic.y, topCelsius, 0.5,
+                              [](double t) { return massPercent(SLV_Comp(FluidPhase::Liquid, t + kZeroCelsius)); });
     for (auto& p : d.haliteLiquidus) std::swap(p.x, p.y);
     d.haliteLiquidus.front() = d.peritectic;
     return d;
@@ -150,10 +146,7 @@ IsochoreExample highSalinityIsochore(double x, double V, double startT, double e
     return e;
 }
 
-IsochoreExample singleCrossingExample()
-{
-    return highSalinityIsochore(0.2, 60.0, kZeroCelsius, kZeroCelsius + 800.0);
-}
+IsochoreExample singleCrossingExample() { return highSalinityIsochore(0.2, 60.0, kZeroCelsius, kZeroCelsius + 800.0); }
 
 IsochoreExample multipleCrossingExample()
 {

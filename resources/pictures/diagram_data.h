@@ -47,7 +47,7 @@ struct MarkedPoint {
 };
 
 struct IsochoreExample {
-    double x, V;  // bulk mole fraction NaCl, molar volume (cm3/mol)
+    double x, V;                            // bulk mole fraction NaCl, molar volume (cm3/mol)
     std::vector<IsochoreSegment> segments;  // in order of heating, from startT up to endT
     std::vector<MarkedPoint> marks;         // T1, T2 ... from the highest crossing down, then T4
 };
@@ -69,20 +69,20 @@ IsochoreExample multipleCrossingExample();
 // a metastable liquid root a little above the boiling temperature; where it has none left (its
 // volume would exceed the critical molar volume), the mixture volume takes Eq. 17 instead.
 struct BoilingIsobar {
-    double P;                // MPa, below the 1.5 MPa bound of Eq. 17
-    Point boiling;           // boiling temperature (°C) and saturated liquid volume of the equation of state
-    double liquidRootEnd;    // °C, highest temperature of the liquid root, to 0.01 K
-    Polyline stableLiquid;   // equation of state, up to the boiling temperature
-    Polyline metastable;     // equation of state, its liquid root above the boiling temperature
-    Polyline eq17;           // Eq. 17 above the boiling temperature
+    double P;               // MPa, below the 1.5 MPa bound of Eq. 17
+    Point boiling;          // boiling temperature (°C) and saturated liquid volume of the equation of state
+    double liquidRootEnd;   // °C, highest temperature of the liquid root, to 0.01 K
+    Polyline stableLiquid;  // equation of state, up to the boiling temperature
+    Polyline metastable;    // equation of state, its liquid root above the boiling temperature
+    Polyline eq17;          // Eq. 17 above the boiling temperature
 };
 BoilingIsobar boilingIsobar(double P, double fromCelsius, double toCelsius);
 
 // A high-salinity liquid at one temperature above 873.15 K (x: MPa), without and with Eq. 18.
 struct HighTemperatureLiquid {
-    double T, x;        // K, mole fraction NaCl
-    Polyline eq7to16;   // the water volume at the scaled temperature, at every pressure
-    Polyline eq18;      // Eq. 18, below 39.01474 MPa
+    double T, x;       // K, mole fraction NaCl
+    Polyline eq7to16;  // the water volume at the scaled temperature, at every pressure
+    Polyline eq18;     // Eq. 18, below 39.01474 MPa
 };
 HighTemperatureLiquid highTemperatureLiquid(double T, double x, double fromP, double toP);
 

@@ -162,8 +162,7 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
               {0.0, 60.0, 10.0, QStringLiteral("Pressure (MPa)")});
     const diagram_data::SlvCurve slv = diagram_data::slvCurve();
     plot.curve(slv.points, pen(kSlvColour, 5.0), celsius);
-    for (const auto& segment : e.segments)
-        plot.curve(segment.points, pen(kCurveColour, 1.8), celsius);
+    for (const auto& segment : e.segments) plot.curve(segment.points, pen(kCurveColour, 1.8), celsius);
     plot.axes();
 
     // What the inclusion holds along each piece of its path.
@@ -179,7 +178,8 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
         const QPointF a = plot.at(celsius(segment.points.front())), b = plot.at(celsius(segment.points.back()));
         const bool steep = std::fabs(b.y() - a.y()) > std::fabs(b.x() - a.x());
         const QPointF at = plot.at(celsius(labelPlace(segment.points, 60.0, steep ? 0.7 : 0.35)));
-        plot.label(at + (steep ? QPointF(-6.0, -7.0) : QPointF(6.0, 16.0)), QStringLiteral("L + V"), 12, steep ? 1 : -1);
+        plot.label(at + (steep ? QPointF(-6.0, -7.0) : QPointF(6.0, 16.0)), QStringLiteral("L + V"), 12,
+                   steep ? 1 : -1);
     }
     plot.label(plot.at(758.0, 6.0), QStringLiteral("SLV curve"), 12, 1);
     const QPointF top = plot.at(celsius(slv.maximum));
@@ -190,8 +190,9 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
         plot.mark(p);
         const bool t4 = mark.label == "T4";
         const bool right = mark.label == "T1" || mark.label == "T2";
-        const QPointF offset = t4 ? QPointF(-6.0, -4.0) : right ? QPointF(6.0, mark.label == "T2" ? -2.0 : 12.0)
-                                                                 : QPointF(-6.0, -5.0);
+        const QPointF offset = t4      ? QPointF(-6.0, -4.0)
+                               : right ? QPointF(6.0, mark.label == "T2" ? -2.0 : 12.0)
+                                       : QPointF(-6.0, -5.0);
         plot.label(p + offset, QString::fromStdString(mark.label), 12, t4 || !right ? 1 : -1);
     }
 
@@ -226,7 +227,8 @@ void drawBoilingIsobar(QImage& image)
     }
     const QPointF boiling = plot.at(b.boiling);
     plot.mark(boiling);
-    plot.label(boiling + QPointF(6.0, 14.0), QStringLiteral("boiling point %1 \u00B0C").arg(b.boiling.x, 0, 'f', 1), 11);
+    plot.label(boiling + QPointF(6.0, 14.0), QStringLiteral("boiling point %1 \u00B0C").arg(b.boiling.x, 0, 'f', 1),
+               11);
     const double rootEnd = plot.at(b.liquidRootEnd, 18.0).x();
     plot.label(QPointF(rootEnd + 4.0, plot.area().bottom() - 20.0), QStringLiteral("no liquid root"), 11);
     plot.label(QPointF(rootEnd + 4.0, plot.area().bottom() - 6.0),

@@ -76,7 +76,8 @@ Formula scaledVolumeTemperature()
 // Th* = q1 + q2 T, temperature in °C.
 Formula scaledEnthalpyTemperature()
 {
-    return row({subsup(sym("T"), text("h"), text("*")), eq(), indexed("q", "1"), plus(), indexed("q", "2"), thin(), T()});
+    return row(
+        {subsup(sym("T"), text("h"), text("*")), eq(), indexed("q", "1"), plus(), indexed("q", "2"), thin(), T()});
 }
 
 // Hm = h(Th*, P) [x M_NaCl + (1 − x) M_H2O]: the specific enthalpy of water at Th*, per kilogram,
@@ -84,11 +85,11 @@ Formula scaledEnthalpyTemperature()
 Formula molarEnthalpy()
 {
     const Formula h = call(var("h", kH2O), {subsup(sym("T"), text("h"), text("*")), sym("P")});
-    const Formula mass = bracket(row({x(), thin(), var("M", "NaCl"), plus(), difference(num("1"), x()), thin(),
-                                      var("M", kH2O)}));
-    const Formula units = row({sym("h"), text(QStringLiteral(" in J/kg,  ")), var("M", "NaCl"), eq(),
-                               text(QStringLiteral("0.058443,  ")), var("M", kH2O), eq(),
-                               text(QStringLiteral("0.018015 kg/mol"))});
+    const Formula mass =
+        bracket(row({x(), thin(), var("M", "NaCl"), plus(), difference(num("1"), x()), thin(), var("M", kH2O)}));
+    const Formula units =
+        row({sym("h"), text(QStringLiteral(" in J/kg,  ")), var("M", "NaCl"), eq(), text(QStringLiteral("0.058443,  ")),
+             var("M", kH2O), eq(), text(QStringLiteral("0.018015 kg/mol"))});
     return column({row({var("H", "m"), eq(), h, thin(), mass}), units});
 }
 
@@ -123,8 +124,8 @@ Formula p2() { return indexed("p", "2"); }
 
 Formula eq18LogTerm()
 {
-    const Formula numerator = row({volumeAt(p1()), minus(), volumeAt(p2()), minus(), slopeAt(p2()), thin(),
-                                   difference(p1(), p2())});
+    const Formula numerator =
+        row({volumeAt(p1()), minus(), volumeAt(p2()), minus(), slopeAt(p2()), thin(), difference(p1(), p2())});
     const Formula denominator =
         row({text("ln"), thin(), paren(frac(row({p1(), plus(), num("1000")}), row({p2(), plus(), num("1000")}))),
              minus(), frac(row({p1(), minus(), p2()}), row({p2(), plus(), num("1000")}))});
@@ -137,8 +138,8 @@ Formula eq18LogTerm()
 // o5 = V'(p2) − o4 / (p2 + 1000)
 Formula eq18LinearTerm()
 {
-    return row({indexed("o", "5"), eq(), slopeAt(p2()), minus(),
-                frac(indexed("o", "4"), row({p2(), plus(), num("1000")}))});
+    return row(
+        {indexed("o", "5"), eq(), slopeAt(p2()), minus(), frac(indexed("o", "4"), row({p2(), plus(), num("1000")}))});
 }
 
 // o3 = V(p1) − o4 ln(p1 + 1000) − o5 p1
@@ -163,8 +164,8 @@ Formula liquidBranchBelowWaterCritical()
     return row({xLiq(), eq(), g("0"), thin(),
                 bracket(row({root(row({pCrit(), minus(), p()})), minus(), root(row({pCrit(), minus(), pSat()}))})),
                 plus(), g("1"), thin(), difference(pSat(), p()), plus(), g("2"), thin(),
-                bracket(row({paren(row({squared(p()), minus(), varPower("p", "sat", "2")})), minus(), num("2"), thin(), pCrit(),
-                             thin(), difference(p(), pSat())}))});
+                bracket(row({paren(row({squared(p()), minus(), varPower("p", "sat", "2")})), minus(), num("2"), thin(),
+                             pCrit(), thin(), difference(p(), pSat())}))});
 }
 
 // g0 from the liquid of the SLV curve, below the critical temperature of water.
@@ -172,8 +173,8 @@ Formula g0BelowWaterCritical()
 {
     const Formula numerator =
         row({g("2"), thin(),
-             paren(row({paren(row({varPower("p", "sat", "2"), minus(), varPower("p", "SLV", "2")})), plus(), num("2"), thin(), pCrit(),
-                        thin(), difference(pSlv(), pSat())})),
+             paren(row({paren(row({varPower("p", "sat", "2"), minus(), varPower("p", "SLV", "2")})), plus(), num("2"),
+                        thin(), pCrit(), thin(), difference(pSlv(), pSat())})),
              plus(), g("1"), thin(), difference(pSlv(), pSat()), plus(), xSlv()});
     const Formula denominator =
         row({root(row({pCrit(), minus(), pSlv()})), minus(), root(row({pCrit(), minus(), pSat()}))});
@@ -184,9 +185,9 @@ namespace {
 // g0 = (x_anchor − x_crit − g1 (p_crit − p_anchor) − g2 (p_crit − p_anchor)²) / √(p_crit − p_anchor)
 Formula g0Through(Formula xAnchor, Formula pAnchor)
 {
-    const Formula numerator = row({std::move(xAnchor), minus(), xCrit(), minus(), g("1"), thin(),
-                                   difference(pCrit(), pAnchor), minus(), g("2"), thin(),
-                                   squared(difference(pCrit(), pAnchor))});
+    const Formula numerator =
+        row({std::move(xAnchor), minus(), xCrit(), minus(), g("1"), thin(), difference(pCrit(), pAnchor), minus(),
+             g("2"), thin(), squared(difference(pCrit(), pAnchor))});
     return row({g("0"), eq(), frac(numerator, root(row({pCrit(), minus(), pAnchor})))});
 }
 }  // namespace
@@ -206,7 +207,10 @@ namespace {
 Formula xHalite() { return var("x", "h"); }
 Formula log() { return row({text("log"), thin()}); }
 // The halite liquidus composition at T and a pressure.
-Formula liquidus(Formula pressure) { return call(subsup(sym("x"), text("liq"), text("SL")), {T(), std::move(pressure)}); }
+Formula liquidus(Formula pressure)
+{
+    return call(subsup(sym("x"), text("liq"), text("SL")), {T(), std::move(pressure)});
+}
 }  // namespace
 
 // log K = log K' log(p_NaCl / (x_h p_crit)) + log(x_h p / p_NaCl), decimal logarithms.
@@ -224,12 +228,27 @@ Formula haliteLiquidusAtNaClPressure() { return row({xHalite(), eq(), liquidus(p
 Formula normalizedCoefficient()
 {
     const Formula s = sym("s");
-    const Formula first = row({log(), sym(QStringLiteral("K\u2032")), eq(), num("1"), plus(), indexed("j", "0"), thin(),
-                               sup(s, indexed("j", "1")), plus(), indexed("j", "2"), thin(), s, plus(),
-                               indexed("j", "3"), thin(), squared(s), minus(),
-                               paren(row({num("1"), plus(), indexed("j", "0"), plus(), indexed("j", "2"), plus(),
-                                          indexed("j", "3")})),
-                               thin(), cubed(s)});
+    const Formula first =
+        row({log(),
+             sym(QStringLiteral("K\u2032")),
+             eq(),
+             num("1"),
+             plus(),
+             indexed("j", "0"),
+             thin(),
+             sup(s, indexed("j", "1")),
+             plus(),
+             indexed("j", "2"),
+             thin(),
+             s,
+             plus(),
+             indexed("j", "3"),
+             thin(),
+             squared(s),
+             minus(),
+             paren(row({num("1"), plus(), indexed("j", "0"), plus(), indexed("j", "2"), plus(), indexed("j", "3")})),
+             thin(),
+             cubed(s)});
     return column({first, row({s, eq(), num("1"), minus(), var("p", "r")})});
 }
 

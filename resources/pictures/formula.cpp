@@ -90,8 +90,7 @@ class Scripts : public Node {
 public:
     Scripts(Formula base, Formula index, Formula power)
         : base_(std::move(base)), index_(std::move(index)), power_(std::move(power))
-    {
-    }
+    {}
     Metrics measure(double size) const override
     {
         const Metrics b = base_->measure(size);
@@ -197,7 +196,8 @@ public:
         const Metrics i = inside_->measure(size);
         if (!tall(i, size)) {
             const Metrics open = glyph(true).measure(size), close = glyph(false).measure(size);
-            return {i.width + open.width + close.width, std::max(i.ascent, open.ascent), std::max(i.descent, open.descent)};
+            return {i.width + open.width + close.width, std::max(i.ascent, open.ascent),
+                    std::max(i.descent, open.descent)};
         }
         return {i.width + 2.0 * strokeWidth(size), i.ascent + 0.06 * size, i.descent + 0.06 * size};
     }
@@ -295,8 +295,14 @@ Formula text(const QString& t) { return std::make_shared<Glyphs>(t, false, 0.0);
 Formula op(const QString& t) { return std::make_shared<Glyphs>(t, false, 0.2); }
 Formula space(double em) { return std::make_shared<Space>(em); }
 Formula row(std::vector<Formula> items) { return std::make_shared<Row>(std::move(items)); }
-Formula sub(Formula base, Formula index) { return std::make_shared<Scripts>(std::move(base), std::move(index), nullptr); }
-Formula sup(Formula base, Formula power) { return std::make_shared<Scripts>(std::move(base), nullptr, std::move(power)); }
+Formula sub(Formula base, Formula index)
+{
+    return std::make_shared<Scripts>(std::move(base), std::move(index), nullptr);
+}
+Formula sup(Formula base, Formula power)
+{
+    return std::make_shared<Scripts>(std::move(base), nullptr, std::move(power));
+}
 Formula subsup(Formula base, Formula index, Formula power)
 {
     return std::make_shared<Scripts>(std::move(base), std::move(index), std::move(power));

@@ -37,8 +37,8 @@ Formula sup(Formula base, Formula power);
 Formula subsup(Formula base, Formula index, Formula power);
 Formula frac(Formula numerator, Formula denominator);
 Formula root(Formula radicand);
-Formula paren(Formula inside);    // ( ... )
-Formula bracket(Formula inside);  // [ ... ]
+Formula paren(Formula inside);               // ( ... )
+Formula bracket(Formula inside);             // [ ... ]
 Formula column(std::vector<Formula> lines);  // lines below each other, left-aligned
 
 // The largest font size up to `preferred` at which the formula fits the canvas with a small

@@ -36,7 +36,8 @@ int main(int argc, char** argv)
         QImageWriter writer(folder.filePath(picture.name + QStringLiteral(".jpg")), "jpeg");
         writer.setQuality(90);
         if (!writer.write(image)) {
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()), qPrintable(writer.errorString()));
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()),
+                         qPrintable(writer.errorString()));
             return 1;
         }
     }

@@ -109,12 +109,14 @@ void inclusion(QPainter& painter, const QRectF& box, const QString& phases)
     }
     if (halite) {
         const double side = (vapourRich && liquid ? 0.16 : 0.24) * size;
-        const QPointF corner = vapourRich && liquid ? QPointF(box.left() + 0.16 * box.width(), box.top() + 0.62 * box.height())
-                                                    : QPointF(box.left() + 0.17 * box.width(), box.top() + 0.50 * box.height());
+        const QPointF corner = vapourRich && liquid
+                                   ? QPointF(box.left() + 0.16 * box.width(), box.top() + 0.62 * box.height())
+                                   : QPointF(box.left() + 0.17 * box.width(), box.top() + 0.50 * box.height());
         drawHaliteCube(painter, corner, side);
     }
     if (phases.contains(u'I') || phases.contains(u'H')) {
-        const QRectF crystal(box.left() + 0.18 * box.width(), box.top() + 0.44 * box.height(), 0.36 * size, 0.36 * size);
+        const QRectF crystal(box.left() + 0.18 * box.width(), box.top() + 0.44 * box.height(), 0.36 * size,
+                             0.36 * size);
         drawCrystal(painter, crystal, phases.contains(u'I'));
     }
     painter.restore();

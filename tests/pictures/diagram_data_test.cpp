@@ -40,7 +40,8 @@ TEST(PhaseDiagramBelowZero, RunsItsLiquidiThroughTheEutecticAndThePeritectic)
     }
     // The halite liquidus rises from the peritectic to the top of the diagram.
     EXPECT_NEAR(d.haliteLiquidus.back().y, 10.0, 1e-9);
-    for (std::size_t k = 1; k < d.haliteLiquidus.size(); ++k) EXPECT_GT(d.haliteLiquidus[k].y, d.haliteLiquidus[k - 1].y);
+    for (std::size_t k = 1; k < d.haliteLiquidus.size(); ++k)
+        EXPECT_GT(d.haliteLiquidus[k].y, d.haliteLiquidus[k - 1].y);
 }
 
 // The SLV curve of the P-T diagrams reaches its pressure maximum, 39.014744 MPa near 867.78 K.
@@ -105,9 +106,15 @@ TEST(IsochoreDiagrams, MarkTheCrossingsOfTheIsochoreWithTheSlvCurve)
                 const Point& p = piece.points[k];
                 const double slv = SLV_Pressure(p.x);
                 switch (piece.assemblage) {
-                case Assemblage::HaliteLiquidVapour: EXPECT_EQ(p.y, slv); break;
-                case Assemblage::LiquidVapour: EXPECT_GT(p.y, slv); break;
-                case Assemblage::VapourHalite: EXPECT_LT(p.y, slv); break;
+                    case Assemblage::HaliteLiquidVapour:
+                        EXPECT_EQ(p.y, slv);
+                        break;
+                    case Assemblage::LiquidVapour:
+                        EXPECT_GT(p.y, slv);
+                        break;
+                    case Assemblage::VapourHalite:
+                        EXPECT_LT(p.y, slv);
+                        break;
                 }
             }
         }
