@@ -93,23 +93,24 @@ Formula molarEnthalpy()
     return column({row({var("H", "m"), eq(), h, thin(), mass}), units});
 }
 
-// ---- Eq. 17: o0 and o1 join V = o0 + o1 t + o2 t³ to the saturated liquid of water ----
+// ---- Eq. 17: o0 and o1 join V = o0 + o1 t + o2 t³ to the liquid of water at its boiling point ----
+// (t_b, V_b), with the slope of the liquid there.
 
-// o1 = (∂V_liq/∂t)_sat − 3 o2 t_sat²
+// o1 = (∂V_liq/∂t)_b − 3 o2 t_b²
 Formula eq17Slope()
 {
     const Formula slope = sub(paren(frac(row({text(QStringLiteral("\u2202")), var("V", "liq")}),
                                          row({text(QStringLiteral("\u2202")), sym("t")}))),
-                              text("sat"));
+                              text("b"));
     return row({indexed("o", "1"), eq(), slope, minus(), num("3"), thin(), indexed("o", "2"), thin(),
-                varPower("t", "sat", "2")});
+                varPower("t", "b", "2")});
 }
 
-// o0 = V_sat − o1 t_sat − o2 t_sat³
+// o0 = V_b − o1 t_b − o2 t_b³
 Formula eq17Intercept()
 {
-    return row({indexed("o", "0"), eq(), var("V", "sat"), minus(), indexed("o", "1"), thin(), var("t", "sat"), minus(),
-                indexed("o", "2"), thin(), varPower("t", "sat", "3")});
+    return row({indexed("o", "0"), eq(), var("V", "b"), minus(), indexed("o", "1"), thin(), var("t", "b"), minus(),
+                indexed("o", "2"), thin(), varPower("t", "b", "3")});
 }
 
 // ---- Eq. 18: V = o3 + o4 ln(p + 1000) + o5 p through the Eq. 7-16 volumes at p1 and p2 ----
