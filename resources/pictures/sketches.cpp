@@ -100,7 +100,7 @@ void inclusion(QPainter& painter, const QRectF& box, const QString& phases)
     // Halite sits low in the liquid, away from the bubble; a vapour-dominated inclusion has a bubble
     // that fills most of the cavity, a halite-bearing one a slightly smaller one beside the cube.
     if (vapour && liquid) {
-        const double r = (vapourRich ? (halite ? 0.28 : 0.36) : 0.15) * size;
+        const double r = (vapourRich ? (halite ? 0.26 : 0.36) : 0.15) * size;
         const QPointF c = vapourRich ? QPointF(box.left() + (halite ? 0.62 : 0.52) * box.width(),
                                                box.top() + (halite ? 0.38 : 0.50) * box.height())
                                      : QPointF(box.left() + 0.70 * box.width(), box.top() + 0.30 * box.height());
@@ -108,9 +108,9 @@ void inclusion(QPainter& painter, const QRectF& box, const QString& phases)
         painter.drawEllipse(c, r, r);
     }
     if (halite) {
-        const double side = (vapourRich && liquid ? 0.16 : 0.24) * size;
+        const double side = (vapourRich && liquid ? 0.2 : 0.24) * size;
         const QPointF corner = vapourRich && liquid
-                                   ? QPointF(box.left() + 0.16 * box.width(), box.top() + 0.62 * box.height())
+                                   ? QPointF(box.left() + 0.12 * box.width(), box.top() + 0.58 * box.height())
                                    : QPointF(box.left() + 0.17 * box.width(), box.top() + 0.50 * box.height());
         drawHaliteCube(painter, corner, side);
     }
