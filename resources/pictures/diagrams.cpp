@@ -183,7 +183,7 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
     }
     plot.label(plot.at(758.0, 6.0), QStringLiteral("SLV curve"), 12, 1);
     const QPointF top = plot.at(celsius(slv.maximum));
-    plot.label(top + QPointF(-10.0, -7.0), QStringLiteral("39.01 MPa"), 10, -1);
+    plot.label(top + QPointF(-10.0, -7.0), QStringLiteral("%1 MPa").arg(slv.maximum.y, 0, 'f', 2), 10, -1);
 
     for (const auto& mark : e.marks) {
         const QPointF p = plot.at(mark.T - kZeroCelsius, mark.P);
@@ -263,13 +263,14 @@ void drawHighTemperatureLiquid(QImage& image)
     plot.curve(used, pen(Qt::black, 2.0));
     plot.curve(h.eq18, pen(kCorrectionColour, 2.0));
     plot.axes();
-    plot.label(QPointF(sw.x() + 4.0, plot.area().bottom() - 6.0), QStringLiteral("39.01 MPa"), 11);
+    const QString switchText = QStringLiteral("%1 MPa").arg(switchP, 0, 'f', 2);
+    plot.label(QPointF(sw.x() + 4.0, plot.area().bottom() - 6.0), switchText, 11);
     plot.label(plot.area().topRight() + QPointF(-8.0, 16.0),
                QStringLiteral("liquid, x(NaCl) = %1, T = %2 \u00B0C").arg(h.x).arg(h.T - kZeroCelsius), 12, 1);
     const QPointF legend = plot.area().topRight() + QPointF(-232.0, 36.0);
     plot.legend(legend, pen(Qt::black, 2.0), QStringLiteral("Eq. 7-16"));
     plot.legend(legend + QPointF(0.0, 16.0), pen(Qt::black, 1.3, Qt::DashLine),
-                QStringLiteral("Eq. 7-16, replaced below 39.01 MPa"));
+                QStringLiteral("Eq. 7-16, replaced below ") + switchText);
     plot.legend(legend + QPointF(0.0, 32.0), pen(kCorrectionColour, 2.0), QStringLiteral("Eq. 18"));
 }
 
