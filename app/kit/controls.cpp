@@ -64,6 +64,21 @@ ListBox::ListBox(QWidget* parent, const QString& columnWidths) : QTableWidget(pa
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setHorizontalHeaderLabels(QStringList(columnCount(), QString()));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fitRowsToFont();
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) fitRowsToFont();
+    QTableWidget::changeEvent(event);
+}
+
+void ListBox::fitRowsToFont()
+{
+    const int line = fontMetrics().height() + 4;
+    verticalHeader()->setMinimumSectionSize(line);
+    verticalHeader()->setDefaultSectionSize(line);
 }
 
 void ListBox::addRow(const QStringList& cells)

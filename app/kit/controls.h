@@ -56,7 +56,8 @@ private:
 };
 
 // A list box: columns with a heading row, one selectable row at a time, a vertical scroll bar
-// only when the rows overflow. Column widths are shares of the width, as "30%, 35%, 35%".
+// only when the rows overflow. Column widths are shares of the width, as "30%, 35%, 35%"; rows
+// are as high as a line of the list's font, as in a list box, not a spreadsheet.
 class ListBox : public QTableWidget {
     Q_OBJECT
 public:
@@ -68,9 +69,11 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyColumnWidths();
+    void fitRowsToFont();
     QList<double> shares_;
 };
 
