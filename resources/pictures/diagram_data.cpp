@@ -1,0 +1,202 @@
+#include "resources/pictures/diagram_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore.h"
+#include "model/salinity/salinity.h"
+#include "model/water/water.h"
+
+namespace diagram_data {
+namespace {
+
+constexpr double kZeroCelsius = 273.15;        // K
+constexpr double kPeritecticT = 273.25;        // K, lower end of the SLV curve
+constexpr double kEutecticT = 273.15 - 21.2;   // K
+constexpr double kNaClTriplePointT = 1073.85;  // K, upper end of the SLV curve
+constexpr double kWaterTriplePointT = 273.16;  // K, lowest end of the intersection searches
+constexpr double kEq18Pressure = 39.01474;     // MPa, upper bound of Eq. 18
+
+double massPercent(double x) { return 100.0 * MolarMassNaCl * x / (MolarMassNaCl * x + MolarMassH2O * (1.0 - x)); }
+
+// Samples of f over [from, to] in steps of about `step`, both ends included.
+template <class F>
+Polyline sample(double from, double to, double step, F f)
+{
+    Polyline line;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / step)));
+    for (int i = 0; i <= n; ++i) {
+        const double t = from + (to - from) * i / n;
+        line.push_back({t, f(t)});
+    }
+    return line;
+}
+
+// Where the isochore meets the SLV curve with the pair in [T_lo, T_hi], without quartz correction:
+// Brent's search, and the secant search where Brent's volume fraction lies outside [0, 1].
+SlvIntersectionPoint intersection(int pair, double x, double V, double T_lo, double T_hi)
+{
+    const SlvIntersectionPoint s = SLV_Intersection_Brent(pair, x, V, T_lo, T_hi, 0.0, 0);
+    const double fraction = s[SlvIntersectionSlot::FirstFraction];
+    if (fraction < 0.0 || fraction > 1.0) return SLV_Intersection_Sectant(pair, x, V, T_lo, T_hi, 0.0);
+    return s;
+}
+
+}  // namespace
+
+LowTemperaturePhaseDiagram lowTemperaturePhaseDiagram(double topCelsius)
+{
+    LowTemperaturePhaseDiagram d;
+    // The ice liquidus and the hydrohalite liquidus as functions of temperature, drawn as salinity
+    // (abscissa) against temperature (ordinate).
+    d.eutectic = {Mass_Bodnar93(kEutecticT), kEutecticT - kZeroCelsius};
+    d.peritectic = {Mass_Quellmar2012(DissolvingPhase::Hydrohalite, kPeritecticT, 1.0), kPeritecticT - kZeroCelsius};
+    d.iceLiquidus = sample(0.0, d.eutectic.y, 0.1, [](double t) { return Mass_Bodnar93(t + kZeroCelsius); });
+    for (auto& p : d.iceLiquidus) std::swap(p.x, p.y);
+    d.iceLiquidus.front() = {0.0, 0.0};  // Bodnar (1993) is 0 at 0 °C, where ice melts in pure water
+    d.hydrohaliteLiquidus = sample(d.eutectic.y, d.peritectic.y, 0.1, [](double t) {
+        return Mass_Quellmar2012(DissolvingPhase::Hydrohalite, t + kZeroCelsius, 1.0);
+    });
+    for (auto& p : d.hydrohaliteLiquidus) std::swap(p.x, p.y);
+    d.haliteLiquidus = sample(d.peritectic.y, topCelsius, 0.5,
+                              [](double t) { return massPercent(SLV_Comp(FluidPhase::Liquid, t + kZeroCelsius)); });
+    for (auto& p : d.haliteLiquidus) std::swap(p.x, p.y);
+    d.haliteLiquidus.front() = d.peritectic;
+    return d;
+}
+
+SlvCurve slvCurve()
+{
+    SlvCurve c;
+    c.points = sample(kPeritecticT, kNaClTriplePointT, 1.0, SLV_Pressure);
+    // The maximum by golden-section search around the sampled one.
+    std::size_t top = 0;
+    for (std::size_t i = 1; i < c.points.size(); ++i)
+        if (c.points[i].y > c.points[top].y) top = i;
+    double a = c.points[top].x - 1.0, b = c.points[top].x + 1.0;
+    const double g = (std::sqrt(5.0) - 1.0) / 2.0;
+    while (b - a > 1e-7) {
+        const double u = b - g * (b - a), v = a + g * (b - a);
+        if (SLV_Pressure(u) > SLV_Pressure(v))
+            b = v;
+        else
+            a = u;
+    }
+    const double T = (a + b) / 2.0;
+    c.maximum = {T, SLV_Pressure(T)};
+    return c;
+}
+
+IsochoreExample highSalinityIsochore(double x, double V, double startT, double endT)
+{
+    using namespace SlvIntersectionSlot;
+    IsochoreExample e{x, V, {}, {}};
+    const LimitTable limits = Volume_Limits(x);
+    const LimitPoint t4 = limitPoint(limits, LimitColumn::LowestLiquid);
+    const double Tc6 = limitPoint(limits, LimitColumn::SlvVapour2).T;
+    const double Tsv = SV_midvalues(SlvCurveQuantity::Temperature, x);
+    const double Vsv = SV_midvalues(SlvCurveQuantity::MolarVolume, x);
+
+    // T1 on the liquid + vapour side; for V above the vapour-halite boundary also T2 and T3, where
+    // the liquid vanishes and forms again on a vapour + halite stretch of the isochore.
+    const bool threeCrossings = V > Vsv && Vsv > 0.0;
+    const SlvIntersectionPoint t1 = intersection(SlvPhasePair::LiquidVapour, x, V, threeCrossings ? Tsv : t4.T, Tc6);
+    std::vector<SlvIntersectionPoint> crossings{t1};
+    if (threeCrossings) {
+        crossings.push_back(intersection(SlvPhasePair::HaliteVapour, x, V, Tsv, t1[Temperature]));
+        crossings.push_back(intersection(SlvPhasePair::HaliteVapour, x, V, kWaterTriplePointT, Tsv));
+    }
+    const char* const labels[] = {"T1", "T2", "T3"};
+    for (std::size_t k = 0; k < crossings.size(); ++k)
+        e.marks.push_back({labels[k], crossings[k][Temperature], crossings[k][Pressure]});
+    e.marks.push_back({"T4", t4.T, t4.P});
+
+    // The path on heating: on the SLV curve up to the lowest crossing, then alternately off and on
+    // it; each piece starts and ends at its crossings.
+    const double step = 2.0;  // K
+    auto slvPiece = [&](double from, double to) {
+        Polyline line = sample(from, to, step, SLV_Pressure);
+        e.segments.push_back({Assemblage::HaliteLiquidVapour, line});
+    };
+    auto offPiece = [&](Assemblage assemblage, const SlvIntersectionPoint& from, double to) {
+        Polyline line{{from[Temperature], from[Pressure]}};
+        const int sel = assemblage == Assemblage::VapourHalite ? IsochoreAssemblage::VapourHalite
+                                                               : IsochoreAssemblage::LiquidVapour;
+        for (double T = std::floor(from[Temperature] / step + 1.0) * step; T < to; T += step) {
+            const double P_lo = sel == IsochoreAssemblage::VapourHalite ? 1e-6 : SLV_Pressure(T);
+            const double P = Isochore_Correction(sel, T, x, V, P_lo, 0.0)[IsochoreSlot::Pressure];
+            if (!(P > 0.0)) break;  // the assemblage ends (homogenization) before `to`
+            line.push_back({T, P});
+        }
+        e.segments.push_back({assemblage, line});
+    };
+    if (threeCrossings) {
+        const SlvIntersectionPoint& t2 = crossings[1];
+        const SlvIntersectionPoint& t3 = crossings[2];
+        slvPiece(startT, t3[Temperature]);
+        offPiece(Assemblage::VapourHalite, t3, t2[Temperature]);
+        e.segments.back().points.push_back({t2[Temperature], t2[Pressure]});
+        slvPiece(t2[Temperature], t1[Temperature]);
+    } else {
+        slvPiece(startT, t1[Temperature]);
+    }
+    offPiece(Assemblage::LiquidVapour, t1, endT);
+    return e;
+}
+
+IsochoreExample singleCrossingExample() { return highSalinityIsochore(0.2, 60.0, kZeroCelsius, kZeroCelsius + 800.0); }
+
+IsochoreExample multipleCrossingExample()
+{
+    return highSalinityIsochore(0.2, 150.0, kZeroCelsius, kZeroCelsius + 800.0);
+}
+
+BoilingIsobar boilingIsobar(double P, double fromCelsius, double toCelsius)
+{
+    BoilingIsobar b{P, {}, 0.0, {}, {}, {}};
+    // The boiling point of the equation of state, as Eq. 17 finds it.
+    const double Ts = SaturationT(SaturationInput::Pressure, P)[0];
+    const SaturationPoint s = Equal_Fugacity_Th(P, 0.99 * Ts, 1.01 * Ts, 0);
+    b.boiling = {s[SaturationPointSlot::Value] - kZeroCelsius, s[SaturationPointSlot::LiquidVolume]};
+    auto liquid = [P](double t) { return Haar_Volume_Phase(t + kZeroCelsius, P, FluidPhase::Liquid); };
+    auto hasLiquidRoot = [&](double t) {
+        const double V = liquid(t);
+        return V > 0.0 && V <= kHaarCriticalVolume;
+    };
+
+    const double step = 1.0;  // K
+    for (double t = fromCelsius; t < b.boiling.x; t += step) b.stableLiquid.push_back({t, liquid(t)});
+    b.stableLiquid.push_back(b.boiling);
+    b.metastable.push_back(b.boiling);
+    b.eq17.push_back(b.boiling);
+    double t = std::floor(b.boiling.x) + 1.0;
+    for (; t <= toCelsius && hasLiquidRoot(t); t += step) b.metastable.push_back({t, liquid(t)});
+    // The end of the liquid root, by bisection between the last sample with a root and the next.
+    double lo = t - step, hi = t;
+    while (hi - lo > 0.01) {
+        const double mid = (lo + hi) / 2.0;
+        if (hasLiquidRoot(mid))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    b.liquidRootEnd = lo;
+    b.metastable.push_back({lo, liquid(lo)});
+    for (t = std::floor(b.boiling.x) + 1.0; t <= toCelsius; t += step)
+        b.eq17.push_back({t, Volume_Correction17(t + kZeroCelsius, P)});
+    return b;
+}
+
+HighTemperatureLiquid highTemperatureLiquid(double T, double x, double fromP, double toP)
+{
+    HighTemperatureLiquid h{T, x, {}, {}};
+    h.eq7to16 = sample(fromP, toP, 0.25, [&](double P) {
+        return Haar_Volume_Phase(Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
+    });
+    h.eq18 = sample(fromP, kEq18Pressure, 0.25, [&](double P) { return Volume_Correction18(T, P, x); });
+    return h;
+}
+
+}  // namespace diagram_data
