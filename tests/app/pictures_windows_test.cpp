@@ -6,16 +6,13 @@
 #include <memory>
 
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 
 #include "app/kit/controls.h"
 #include "app/kit/globals.h"
 #include "app/kit/pictures.h"
 #include "app/shell/start_window.h"
 #include "resources/pictures/diagram_data.h"
+#include "tests/windows/window_user.h"
 #include "windows/isochore/isochore_window.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/microthermometry/th_tm_window.h"
@@ -53,16 +50,6 @@ protected:
                   file.convertToFormat(QImage::Format_RGB32));
     }
 
-    static void type(kit::Window& window, const char* field, const char* text)
-    {
-        auto& edit = window.control<QLineEdit>(field);
-        edit.selectAll();
-        QTest::keyClicks(&edit, QString::fromUtf8(text));
-    }
-    static void press(kit::Window& window, const char* button)
-    {
-        QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton);
-    }
 };
 
 template <class W>
@@ -122,10 +109,10 @@ TEST_F(BuiltPicturesInWindows, MarkTheIntersectionsThatTheIsochoreWindowStoresAn
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
         const diagram_data::IsochoreExample e = c.example();
         IsochoreWindow window;
-        type(window, "dataEntryX", c.x);
-        type(window, "dataEntryV", c.V);
-        press(window, "homogenization");
-        press(window, "SLV_Inter");
+        window_user::type(window, "dataEntryX", c.x);
+        window_user::type(window, "dataEntryV", c.V);
+        window_user::press(window, "homogenization");
+        window_user::press(window, "SLV_Inter");
         const std::size_t crossings = e.marks.size() - 1;  // the last mark is T4
         for (std::size_t k = 0; k < 5; ++k) {
             SCOPED_TRACE(testing::Message() << "row " << k);
@@ -148,7 +135,7 @@ TEST_F(BuiltPicturesInWindows, MarkTheIntersectionsThatTheIsochoreWindowStoresAn
 TEST_F(BuiltPicturesInWindows, ShowThePictogramsOfTheMicrothermometryModes)
 {
     ThTmWindow window;
-    QTest::mouseClick(&window.control<QRadioButton>("RadioButtonSLV4"), Qt::LeftButton, {}, QPoint(8, 10));
+    window_user::choose(window, "RadioButtonSLV4");
     expectShows(window.control<kit::Canvas>("Canvas2"), "SLV4ax");
     expectShows(window.control<kit::Canvas>("Canvas1"), "t2cx");
 }

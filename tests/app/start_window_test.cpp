@@ -1,23 +1,16 @@
 #include "app/shell/start_window.h"
 
+#include "tests/windows/window_user.h"
+
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 namespace {
 
-// The open windows with this title.
-QList<QWidget*> openWindows(const QString& title)
-{
-    QList<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowTitle() == title) found.append(window);
-    return found;
-}
+using window_user::openWindows;
 
 void closeEveryWindow()
 {
@@ -30,11 +23,8 @@ class StartWindow : public testing::Test {
 protected:
     void TearDown() override { closeEveryWindow(); }
 
-    void press(const char* button) { QTest::mouseClick(&start.control<QPushButton>(button), Qt::LeftButton); }
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&start.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
+    void press(const char* button) { window_user::press(start, button); }
+    void choose(const char* radio) { window_user::choose(start, radio); }
 
     Start start;
 };
@@ -86,17 +76,7 @@ TEST_F(StartWindow, ShowsItsTextsWithNoProcedureChosen)
 
 TEST_F(StartWindow, FitsEveryTextInItsBox)
 {
-    for (const QLabel* label : start.findChildren<QLabel*>()) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        const QRect needed = label->fontMetrics().boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap,
-                                                               label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        EXPECT_LE(needed.width(), label->width());
-        EXPECT_LE(needed.height(), label->height());
-    }
-    for (const QAbstractButton* button : start.findChildren<QAbstractButton*>()) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_LE(button->sizeHint().width(), button->width());
-    }
+    window_user::expectTextsFit(start);
     // The program's name stays centred on the window's mid-line.
     const QWidget& name = start.control("StaticText3");
     EXPECT_NEAR(name.x() + name.width() / 2.0, 270, 1);
@@ -153,8 +133,7 @@ TEST_F(StartWindow, ContinueBuildsAClosedWindowAfresh)
     press("PushButton1");
     QPointer<QWidget> first = openWindows("Molar Volume").value(0);
     ASSERT_FALSE(first.isNull());
-    first->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(*first);
     EXPECT_TRUE(first.isNull());
 
     press("PushButton1");

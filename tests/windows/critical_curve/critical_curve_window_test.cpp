@@ -1,14 +1,12 @@
 #include "windows/critical_curve/critical_curve_window.h"
 
 #include "app/shell/start_window.h"
+#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include <string>
@@ -36,34 +34,12 @@ protected:
     void TearDown() override { Globals::Temp_global = 0.0; }
 
     QString shown(const char* name) const { return window.text(name); }
-    // The number a label shows; a label that shows no number fails the test.
-    double number(const char* name) const
-    {
-        bool ok = false;
-        const double value = shown(name).toDouble(&ok);
-        EXPECT_TRUE(ok) << name << " shows \"" << shown(name).toStdString() << "\"";
-        return value;
-    }
-    int topOf(const char* name) const
-    {
-        const QWidget& content = *window.control("GroupBox1").parentWidget();
-        return window.control(name).mapTo(&content, QPoint(0, 0)).y();
-    }
+    double number(const char* name) const { return window_user::shownNumber(window, name); }
+    int topOf(const char* name) const { return window_user::placeOf(window, name).top(); }
 
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
-    void press(const char* button) { QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* text)  // replaces the field's text, as typing over a selection does
-    {
-        auto& field = window.control<QLineEdit>("dataEntry");
-        field.selectAll();
-        if (*text)
-            QTest::keyClicks(&field, QString::fromUtf8(text));
-        else
-            QTest::keyClick(&field, Qt::Key_Backspace);
-    }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void press(const char* button) { window_user::press(window, button); }
+    void type(const char* text) { window_user::type(window, "dataEntry", text); }
     void calculate(const char* mode, Unit unit, const char* input)
     {
         choose(mode);
@@ -361,19 +337,7 @@ TEST_F(CriticalCurveWindowTest, FitsEveryTextInItsBox)
         SCOPED_TRACE(std::string(run.mode) + " \"" + run.input + "\"");
         calculate(run.mode, run.unit, run.input);
         press("Limitations");
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            SCOPED_TRACE(label->objectName().toStdString());
-            const QRect needed = label->fontMetrics().boundingRect(
-                label->rect(), int(label->alignment()) | Qt::TextWordWrap,
-                label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
-            EXPECT_LE(needed.width(), label->width());
-            EXPECT_LE(needed.height(), label->height());
-        }
-    }
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        // 20 pixels for the button's frame or the radio button's circle
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 20);
+        window_user::expectTextsFit(window);
     }
 }
 
@@ -432,35 +396,20 @@ TEST_F(CriticalCurveWindowTest, TabMovesTheFocusFromClearThroughTheInputsToCalcu
 {
     const QStringList order = {"Clear",   "TempRadioButton", "PresRadioButton", "XRadioButton", "dataEntry",
                                "Kelvin", "Celsius",         "Limitations",     "Calculate"};
-    QStringList visited;
-    QWidget* const first = &window.control("Clear");
-    QWidget* next = first;
-    do {
-        if (order.contains(next->objectName()) && !visited.contains(next->objectName()))
-            visited.append(next->objectName());
-        next = next->nextInFocusChain();
-    } while (next != first);
-    EXPECT_EQ(visited, order);
+    EXPECT_EQ(window_user::tabOrder(window, order), order);
 }
 
 TEST_F(CriticalCurveWindowTest, ActivationWritesTheVolumeUnitAndPlacesTheUnitGroupByMode)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     EXPECT_EQ(shown("Unit4"), "cm\u00B3/mol");
     EXPECT_EQ(topOf("GroupBox2"), 170);
     EXPECT_EQ(topOf("Kelvin"), 192);
     EXPECT_EQ(topOf("Celsius"), 215);
 
     choose("XRadioButton");
-    QWidget other;  // another window takes the focus; coming back activates this one again
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     window.setText("Unit4", "cm3/mol");
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activateAgain(window));
     EXPECT_EQ(shown("Unit4"), "cm\u00B3/mol");
     EXPECT_EQ(topOf("GroupBox2"), 400);
     EXPECT_EQ(topOf("Celsius"), 445);
@@ -674,25 +623,23 @@ TEST_F(CriticalCurveWindowTest, ClearAllInTheTemperatureModeEmptiesTheInputAndRe
 TEST(CriticalCurveWindowOpening, OpensFromTheStartWindowAndIsBuiltAfreshAfterAClose)
 {
     Start start;
-    QTest::mouseClick(&start.control<QRadioButton>("CriticalCurve"), Qt::LeftButton, {}, QPoint(8, 10));
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::choose(start, "CriticalCurve");
+    window_user::press(start, "PushButton1");
     QPointer<CriticalCurveWindow> opened = &kit::instance<CriticalCurveWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(opened.data()));
     EXPECT_EQ(opened->text("Unit4"), "cm\u00B3/mol");
 
     opened->setText("dataEntry", "647.126");
-    QTest::mouseClick(&opened->control<QPushButton>("Calculate"), Qt::LeftButton);
+    window_user::press(*opened, "Calculate");
     EXPECT_EQ(opened->text("Result2"), "22.054915");
-    opened->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(*opened);
     EXPECT_TRUE(opened.isNull());
 
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::press(start, "PushButton1");
     CriticalCurveWindow& again = kit::instance<CriticalCurveWindow>();
     EXPECT_EQ(again.text("dataEntry"), "");
     EXPECT_EQ(again.text("Result2"), "");
-    again.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(again);
 }
 
 }  // namespace

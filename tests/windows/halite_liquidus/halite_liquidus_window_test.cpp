@@ -1,6 +1,7 @@
 #include "windows/halite_liquidus/halite_liquidus_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "tests/windows/window_user.h"
 #include "windows/halite_liquidus/liquidus_solutions.h"
 #include "windows/molar_volume/phase_properties.h"
 
@@ -8,8 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -40,10 +39,7 @@ const QString kPxUnitCelsius = QStringLiteral("\u02DA Celsius");
 
 enum class Unit { Kelvin, Celsius };
 
-QString text17(double value)  // a number typed with all its digits, so that it reads back exactly
-{
-    return QString::number(value, 'g', 17);
-}
+using window_user::exactly;
 
 QString fmt(double value)
 {
@@ -56,27 +52,10 @@ protected:
     void TearDown() override { Globals::Temp_global = 0.0; }
 
     QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const
-    {
-        bool ok = false;
-        const double value = shown(name).toDouble(&ok);
-        EXPECT_TRUE(ok) << name << " shows \"" << shown(name).toStdString() << "\"";
-        return value;
-    }
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
-    void press(const char* button) { QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* field, const QString& text)  // replaces the text, as typing over a selection does
-    {
-        auto& edit = window.control<QLineEdit>(field);
-        edit.selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(&edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(&edit, text);
-    }
+    double number(const char* name) const { return window_user::shownNumber(window, name); }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void press(const char* button) { window_user::press(window, button); }
+    void type(const char* field, const QString& text) { window_user::type(window, field, text); }
     void enter(const char* mode, Unit unit, const QString& input1, const QString& input2)
     {
         choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
@@ -95,11 +74,7 @@ protected:
     }
     void expectTableShown()
     {
-        for (const char* label : kNumberLabels) {
-            bool ok = false;
-            shown(label).toDouble(&ok);
-            EXPECT_TRUE(ok) << label << " shows \"" << shown(label).toStdString() << "\"";
-        }
+        for (const char* label : kNumberLabels) number(label);  // fails where a label shows no number
     }
     void expectSolutionListEmpty()
     {
@@ -128,7 +103,7 @@ protected:
 
 TEST_F(HaliteLiquidusWindowTest, OpensInTheTemperaturePressureModeWithItsControlsInCreationOrder)
 {
-    const std::vector<std::string> order = {
+    const char* const order[] = {
         "Clear", "Parameter1", "dataEntry1", "Unit1", "GroupBox2", "Celsius", "Kelvin", "Rectangle1", "limits",
         "PushButton1", "Calculate", "Parameter2", "Unit2", "Parameter3", "ResultX", "massNaCl", "dataEntry2",
         "Definition", "Parameter4", "ResultV", "Unit4", "DriesnerEq", "ParameterTV", "ResultTV", "UnitTV",
@@ -140,13 +115,9 @@ TEST_F(HaliteLiquidusWindowTest, OpensInTheTemperaturePressureModeWithItsControl
         "ResultX_Solid", "ResultW_Solid", "ResultV_Solid", "ResultD_Solid", "ResultH_Solid", "ResultHsp_Solid",
         "ResultCP_Solid", "ResultCPsp_Solid", "GroupBox3", "RadioButtonTP", "RadioButtonPX", "RadioButtonTX",
         "Rectangle9", "GroupBox1", "Solution1", "Solution2", "ResultSol1", "ResultSol2", "solutionplus"};
-    std::vector<std::string> built;
+    window_user::expectBuiltInOrder(window, order);
     std::map<kit::Kind, int> kinds;
-    for (const kit::Control& row : window.controlTable()) {
-        built.emplace_back(row.name);
-        ++kinds[row.kind];
-    }
-    EXPECT_EQ(built, order);
+    for (const kit::Control& row : window.controlTable()) ++kinds[row.kind];
     EXPECT_EQ(kinds[kit::Kind::Label], 62);
     EXPECT_EQ(kinds[kit::Kind::Rectangle], 9);
     EXPECT_EQ(kinds[kit::Kind::RadioButton], 7);
@@ -168,9 +139,7 @@ TEST_F(HaliteLiquidusWindowTest, OpensInTheTemperaturePressureModeWithItsControl
 TEST_F(HaliteLiquidusWindowTest, ActivationWritesTheSuperscriptUnits)
 {
     EXPECT_EQ(shown("Unit4"), "cm3/mol");
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     EXPECT_EQ(shown("Unit4"), "cm\u00B3/mol");
     EXPECT_EQ(shown("Unit9"), "g/cm\u00B3");
 }
@@ -180,15 +149,7 @@ TEST_F(HaliteLiquidusWindowTest, TabMovesTheFocusFromClearThroughTheInputsToTheS
     const QStringList order = {"Clear",      "dataEntry1",    "Celsius",       "Kelvin",
                                "PushButton1", "Calculate",    "dataEntry2",    "RadioButtonTP",
                                "RadioButtonPX", "RadioButtonTX", "Solution1", "Solution2"};
-    QStringList visited;
-    QWidget* const first = &window.control("Clear");
-    QWidget* next = first;
-    do {
-        if (order.contains(next->objectName()) && !visited.contains(next->objectName()))
-            visited.append(next->objectName());
-        next = next->nextInFocusChain();
-    } while (next != first);
-    EXPECT_EQ(visited, order);
+    EXPECT_EQ(window_user::tabOrder(window, order), order);
 }
 
 TEST_F(HaliteLiquidusWindowTest, ReturnCalculates)
@@ -566,12 +527,12 @@ std::vector<MessageCase> messageCases()
         {"RadioButtonTP", Unit::Kelvin, "573.15", "0", tpInvalid, false},
         {"RadioButtonTP", Unit::Kelvin, "573.15", "1",
          "Error: pressure must exceed " + fmt(SLV_Pressure(573.15)) + " MPa (SLV)", false},
-        {"RadioButtonTP", Unit::Kelvin, "573.15", text17(SLV_Pressure(573.15)), "", true},
+        {"RadioButtonTP", Unit::Kelvin, "573.15", exactly(SLV_Pressure(573.15)), "", true},
         {"RadioButtonTP", Unit::Kelvin, "1073.85", "4e-5", "Error: pressure must exceed 5e-5 MPa (SL)", false},
         // At the limit pressure of the triple point of NaCl the test passes, but the liquid there
         // comes out as 1.0000000000000002: no solution and no message.
         {"RadioButtonTP", Unit::Kelvin, "1073.85", "5e-5", "", false},
-        {"RadioButtonTP", Unit::Kelvin, "1100", text17(PressureT_pureNaCl(1, 1100.0)), "", true},
+        {"RadioButtonTP", Unit::Kelvin, "1100", exactly(PressureT_pureNaCl(1, 1100.0)), "", true},
         {"RadioButtonTP", Unit::Kelvin, "1073.84", "0.001",
          "Error: pressure must exceed " + fmt(SLV_Pressure(1073.84)) + " MPa (SLV)", false},
         {"RadioButtonTP", Unit::Kelvin, "273.17", "2000", "", false},  // liquidus composition below 0
@@ -581,17 +542,17 @@ std::vector<MessageCase> messageCases()
         {"RadioButtonPX", Unit::Kelvin, "10", "1", pxInvalid, false},
         {"RadioButtonPX", Unit::Kelvin, "0", "0.3", pxInvalid, false},
         {"RadioButtonPX", Unit::Kelvin, "30", "0.3", outsideModel, false},
-        {"RadioButtonPX", Unit::Kelvin, text17(liquidusIsoplethEnds(0.3, 600.0).P_SLV), "0.3", "", true},
+        {"RadioButtonPX", Unit::Kelvin, exactly(liquidusIsoplethEnds(0.3, 600.0).P_SLV), "0.3", "", true},
         {"RadioButtonPX", Unit::Kelvin, "600", "0.3", "", true},
         {"RadioButtonPX", Unit::Celsius, "600.0001", "0.3", outsideModel, false},
         {"RadioButtonTX", Unit::Kelvin, "800", "1", txInvalid, false},
         {"RadioButtonTX", Unit::Kelvin, "800", "0.098998", txInvalid, false},
         {"RadioButtonTX", Unit::Celsius, "0.01", "0.3", txInvalid, false},
-        {"RadioButtonTX", Unit::Kelvin, text17(T_melt + 1e-9), "0.5",
+        {"RadioButtonTX", Unit::Kelvin, exactly(T_melt + 1e-9), "0.5",
          "Error: temperature must be smaller than " + fmt(T_melt - 273.15) + " \u00B0C", false},
         // At the melting temperature the liquid is pure NaCl: only the composition test fails.
-        {"RadioButtonTX", Unit::Kelvin, text17(T_melt), "0.5", "Error: composition must exceed 1 x(NaCl)", false},
-        {"RadioButtonTX", Unit::Kelvin, "1150", text17(Halite_Liquidus_CompLiq(1150.0, 600.0)), "", true},
+        {"RadioButtonTX", Unit::Kelvin, exactly(T_melt), "0.5", "Error: composition must exceed 1 x(NaCl)", false},
+        {"RadioButtonTX", Unit::Kelvin, "1150", exactly(Halite_Liquidus_CompLiq(1150.0, 600.0)), "", true},
         {"RadioButtonTX", Unit::Kelvin, "1150", "0.5",
          "Error: composition must exceed " + fmt(Halite_Liquidus_CompLiq(1150.0, 600.0)) + " x(NaCl)", false},
         {"RadioButtonTX", Unit::Kelvin, "750", "0.3", "Error: temperature exceeds limits of model", false},
@@ -647,7 +608,7 @@ TEST_F(HaliteLiquidusWindowTest, IsoplethsWithATemperatureMinimumGiveTwoPressure
                           {0.2251, Liquidus_Minimum(0, 0.2251)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", T = " << c.T);
-        calculate("RadioButtonTX", Unit::Kelvin, text17(c.T), text17(c.x));
+        calculate("RadioButtonTX", Unit::Kelvin, exactly(c.T), exactly(c.x));
         EXPECT_EQ(shown("warning"), "");
         EXPECT_EQ(shown("Solution1"), " P (MPa) = ");
         EXPECT_EQ(shown("Solution2"), " P (MPa) = ");
@@ -669,7 +630,7 @@ TEST_F(HaliteLiquidusWindowTest, APressureSearchThatFindsNothingShowsNoValue)
     for (const double x : {0.2, 0.3}) {
         SCOPED_TRACE(testing::Message() << "x = " << x);
         const double T_SLV = liquidusIsoplethEnds(x, 600.0).T_SLV;
-        calculate("RadioButtonTX", Unit::Kelvin, text17(T_SLV), text17(x));
+        calculate("RadioButtonTX", Unit::Kelvin, exactly(T_SLV), exactly(x));
         EXPECT_EQ(shown("warning"), "");
         EXPECT_EQ(shown("Solution1"), " P (MPa) = ");
         EXPECT_EQ(shown("ResultSol1"), " ---");

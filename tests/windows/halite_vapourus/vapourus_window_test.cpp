@@ -1,11 +1,11 @@
 #include "windows/halite_vapourus/vapourus_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "tests/windows/window_user.h"
 #include "windows/halite_vapourus/vapourus_solutions.h"
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,41 +31,19 @@ const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature ex
 enum class Mode { TP, XT };
 enum class Unit { Kelvin, Celsius };
 
-// Text that reads back as exactly this double.
-QString exactly(double value)
-{
-    return QString::number(value, 'g', 17);
-}
+using window_user::exactly;
 
 class VapourusWindowTest : public testing::Test {
 protected:
     VapourusWindow window;
 
     QString shown(const char* name) const { return window.text(name); }
-    // The number a label shows; a label that shows no number fails the test.
-    double number(const char* name) const
-    {
-        bool ok = false;
-        const double value = shown(name).toDouble(&ok);
-        EXPECT_TRUE(ok) << name << " shows \"" << shown(name).toStdString() << "\"";
-        return value;
-    }
+    double number(const char* name) const { return window_user::shownNumber(window, name); }
     bool isOn(const char* radio) const { return window.control<QRadioButton>(radio).isChecked(); }
 
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
-    void press(const char* button) { QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* field, const QString& text)  // replaces the field's text, as typing over a selection does
-    {
-        auto& edit = window.control<QLineEdit>(field);
-        edit.selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(&edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(&edit, text);
-    }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void press(const char* button) { window_user::press(window, button); }
+    void type(const char* field, const QString& text) { window_user::type(window, field, text); }
     void enter(Mode mode, Unit unit, const QString& temperature, const QString& second)
     {
         choose(mode == Mode::TP ? "TPRadioButton" : "XTRadioButton");
@@ -138,21 +116,12 @@ TEST_F(VapourusWindowTest, OpensInTheTemperaturePressureModeInKelvinWithEverythi
 // Frames in window coordinates, also for controls inside a group box or rectangle.
 TEST_F(VapourusWindowTest, PlacesItsControlsAsLaidOut)
 {
-    const QWidget& content = *window.control("GroupBox1").parentWidget();
-    struct Place {
-        const char* name;
-        QRect frame;
-    };
-    const Place places[] = {{"XTRadioButton", {40, 113, 240, 25}}, {"Kelvin", {370, 192, 75, 20}},
-                            {"Celsius", {370, 215, 75, 20}},       {"limit0", {94, 285, 350, 55}},
-                            {"PushButton1", {25, 285, 60, 25}},    {"UnitSol2", {260, 445, 80, 20}},
-                            {"Label5", {597, 349, 270, 15}},       {"Rectangle11", {810, 370, 1, 90}},
-                            {"ResultCPsp_sol", {705, 430, 100, 20}}, {"Unit12", {818, 260, 49, 20}}};
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.name);
-        const QWidget& widget = window.control(p.name);
-        EXPECT_EQ(QRect(widget.mapTo(&content, QPoint(0, 0)), widget.size()), p.frame);
-    }
+    const window_user::Place places[] = {
+        {"XTRadioButton", {40, 113, 240, 25}},   {"Kelvin", {370, 192, 75, 20}},     {"Celsius", {370, 215, 75, 20}},
+        {"limit0", {94, 285, 350, 55}},          {"PushButton1", {25, 285, 60, 25}}, {"UnitSol2", {260, 445, 80, 20}},
+        {"Label5", {597, 349, 270, 15}},         {"Rectangle11", {810, 370, 1, 90}},
+        {"ResultCPsp_sol", {705, 430, 100, 20}}, {"Unit12", {818, 260, 49, 20}}};
+    window_user::expectPlaces(window, places);
 }
 
 // The unit pair lies over the unit group box but belongs to the window: three radio groups.
@@ -175,9 +144,7 @@ TEST_F(VapourusWindowTest, ActivationWritesTheSuperscriptUnitsAndKeepsEverything
 {
     press("Calculate");
     press("PushButton1");
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     EXPECT_EQ(shown("Unit4"), "cm\u00B3/mol");
     EXPECT_EQ(shown("Unit12"), "g/cm\u00B3");
     EXPECT_EQ(shown("warning"), kInvalidTemperature + " and pressure.");
@@ -187,9 +154,7 @@ TEST_F(VapourusWindowTest, ActivationWritesTheSuperscriptUnitsAndKeepsEverything
 // Both Limits and the calculate button carry the default mark; Return calculates.
 TEST_F(VapourusWindowTest, ReturnCalculates)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     window.control<QLineEdit>("dataEntry1").setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &window.control<QLineEdit>("dataEntry2"));

@@ -15,11 +15,7 @@ QString shownAs(double value)
     return kit::formatNumber(value);
 }
 
-// A value typed with every digit of the double, so that the window reads that very double.
-QString exactly(double value)
-{
-    return QString::number(value, 'g', 17);
-}
+using window_user::exactly;
 
 const QString kSelectSolution = QStringLiteral("Select a solution --->");
 

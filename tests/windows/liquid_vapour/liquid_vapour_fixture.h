@@ -1,14 +1,12 @@
 // A fresh liquid-vapour window per test, driven through its controls by name.
 #pragma once
 
+#include "tests/windows/window_user.h"
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 // The 22 value cells of the property table.
@@ -37,30 +35,12 @@ public:
     LiquidVapourWindow window;
 
     QString shown(const char* name) const { return window.text(name); }
-    // The number a label shows; a label that shows no number fails the test.
-    double number(const char* name) const
-    {
-        bool ok = false;
-        const double value = shown(name).toDouble(&ok);
-        EXPECT_TRUE(ok) << name << " shows \"" << shown(name).toStdString() << "\"";
-        return value;
-    }
+    double number(const char* name) const { return window_user::shownNumber(window, name); }
     bool on(const char* name) const { return window.isOn(name); }
 
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
-    void press(const char* button) { QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* field, const QString& text)  // replaces the field's text as typing over it does
-    {
-        auto& edit = window.control<QLineEdit>(field);
-        edit.selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(&edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(&edit, text);
-    }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void press(const char* button) { window_user::press(window, button); }
+    void type(const char* field, const QString& text) { window_user::type(window, field, text); }
     void keystroke(const char* field, Qt::Key key) { QTest::keyClick(&window.control<QLineEdit>(field), key); }
     // Mode, unit and both inputs, as a user chooses and types them.
     void enter(const char* mode, Unit unit, const QString& first, const QString& second)

@@ -46,12 +46,7 @@ TEST_F(LiquidVapourWindowTest, BuildsItsHundredControlsInOrder)
         "limits1",      "LimitCalculation", "GroupBox2", "Kelvin",        "Celsius",     "Unit1",
         "dataEntry1",   "Parameter1",  "GroupBox1",   "PXliqRadioButton", "TPRadioButton", "XTliqRadioButton",
         "XTvapRadioButton", "Clear",   "Rectangle12", "solutionplus"};
-    const auto table = window.controlTable();
-    ASSERT_EQ(table.size(), std::size(order));
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_STREQ(table[i].name, order[i]) << "control " << i + 1;
-        EXPECT_NE(window.findChild<QWidget*>(QString::fromLatin1(order[i])), nullptr) << order[i];
-    }
+    window_user::expectBuiltInOrder(window, order);
 }
 
 TEST_F(LiquidVapourWindowTest, OpensWithoutAModeInKelvinWithEveryOutputEmpty)
@@ -99,15 +94,7 @@ TEST_F(LiquidVapourWindowTest, TabTakesTheSecondInputBeforeTheFirst)
                                "dataEntry2",       "Calculate",        "Kelvin",        "Celsius",
                                "dataEntry1",       "PXliqRadioButton", "TPRadioButton", "XTliqRadioButton",
                                "XTvapRadioButton", "Clear"};
-    QStringList visited;
-    QWidget* const first = &window.control("LimitCalculation");
-    QWidget* next = first;
-    do {
-        if (order.contains(next->objectName()) && !visited.contains(next->objectName()))
-            visited.append(next->objectName());
-        next = next->nextInFocusChain();
-    } while (next != first);
-    EXPECT_EQ(visited, order);
+    EXPECT_EQ(window_user::tabOrder(window, order), order);
 }
 
 TEST_F(LiquidVapourWindowTest, ReturnPressesCalculate)
@@ -118,20 +105,13 @@ TEST_F(LiquidVapourWindowTest, ReturnPressesCalculate)
 
 TEST_F(LiquidVapourWindowTest, EveryActivationWritesTheSuperscriptUnits)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     EXPECT_EQ(shown("Unit6"), "cm\u00B3/mol");
     EXPECT_EQ(shown("Unit7"), "g/cm\u00B3");
 
-    QWidget other;  // another window takes the focus; coming back activates this one again
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     window.setText("Unit6", "cm3/mol");
     window.setText("Unit7", "g/cm3");
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activateAgain(window));
     EXPECT_EQ(shown("Unit6"), "cm\u00B3/mol");
     EXPECT_EQ(shown("Unit7"), "g/cm\u00B3");
 }
@@ -139,27 +119,25 @@ TEST_F(LiquidVapourWindowTest, EveryActivationWritesTheSuperscriptUnits)
 TEST(LiquidVapourWindowOpening, OpensFromTheStartWindowAndIsBuiltAfreshAfterAClose)
 {
     Start start;
-    QTest::mouseClick(&start.control<QRadioButton>("LiquidVapour"), Qt::LeftButton, {}, QPoint(8, 10));
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::choose(start, "LiquidVapour");
+    window_user::press(start, "PushButton1");
     QPointer<LiquidVapourWindow> opened = &kit::instance<LiquidVapourWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(opened.data()));
     EXPECT_EQ(opened->text("Unit6"), "cm\u00B3/mol");
     opened->setOn("XTvapRadioButton", true);
     opened->setOn("Celsius", true);
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::press(start, "PushButton1");
     EXPECT_EQ(&kit::instance<LiquidVapourWindow>(), opened.data());  // the same window, unchanged
     EXPECT_TRUE(opened->isOn("XTvapRadioButton"));
 
-    opened->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(*opened);
     EXPECT_TRUE(opened.isNull());
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::press(start, "PushButton1");
     LiquidVapourWindow& again = kit::instance<LiquidVapourWindow>();
     EXPECT_FALSE(again.isOn("XTvapRadioButton"));
     EXPECT_TRUE(again.isOn("Kelvin"));
     EXPECT_EQ(again.text("limits0"), "");
-    again.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(again);
 }
 
 // The longest texts of each mode: eight-digit solutions, the messages and both range texts.
@@ -193,18 +171,7 @@ TEST_F(LiquidVapourWindowTest, FitsEveryTextInItsBox)
         calculate(run.mode, run.unit, run.first, run.second);
         press("LimitCalculation");
         choose(run.solution);
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            SCOPED_TRACE(label->objectName().toStdString());
-            const QRect needed = label->fontMetrics().boundingRect(
-                label->rect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
-            EXPECT_LE(needed.width(), label->width());
-            EXPECT_LE(needed.height(), label->height());
-        }
-    }
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        // 20 pixels for the button's frame or the radio button's circle
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 20);
+        window_user::expectTextsFit(window);
     }
 }
 

@@ -2,14 +2,14 @@
 #include "windows/low_temperature_salinity/salinity_grid.h"
 #include "windows/low_temperature_salinity/slv_low_t_window.h"
 
+#include "tests/windows/window_user.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,20 +29,15 @@ const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits
 
 class SalinityWindowTest : public testing::Test {
 protected:
-    void click(const char* name) { window.control<QAbstractButton>(name).click(); }
-    void type(const QString& text)
-    {
-        auto& field = window.control<QLineEdit>("DataEntryQ");
-        field.clear();
-        QTest::keyClicks(&field, text);
-    }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void press(const char* button) { window_user::press(window, button); }
     void calculate(const char* phase, const char* mode, const char* unit, const QString& input)
     {
-        click(phase);
-        click(mode);
-        click(unit);
-        type(input);
-        click("Calculate");
+        choose(phase);
+        choose(mode);
+        choose(unit);
+        window_user::type(window, "DataEntryQ", input);
+        press("Calculate");
     }
     // The two cells of each row, as the window shows them.
     std::vector<std::pair<QString, QString>> rows() const
@@ -209,7 +204,7 @@ TEST_F(SalinityWindowTest, LabelsTheInputsAndResultsOfEachModeAndUnit)
     };
     for (const auto& s : kSteps) {
         SCOPED_TRACE(s.name);
-        for (const char* name : s.clicks) click(name);
+        for (const char* radio : s.clicks) choose(radio);
         if (s.reactivate) activate();
         EXPECT_EQ(window.text("parameter"), QString::fromUtf8(s.expected.parameter));
         EXPECT_EQ(window.text("Unit"), QString::fromUtf8(s.expected.unit));
@@ -225,13 +220,13 @@ TEST_F(SalinityWindowTest, ClearsInputResultsAndMessageAtEveryChangeButActivatio
     activate();
     const auto showResults = [&] {
         calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-10");
-        click("Calculate");
+        press("Calculate");
         window.setText("warning1", QStringLiteral("message"));
     };
     for (const char* change : {"RadioButtonHH", "RadioButtonSw", "Kelvin"}) {
         SCOPED_TRACE(change);
         showResults();
-        click(change);
+        choose(change);
         EXPECT_EQ(window.text("DataEntryQ"), "");
         EXPECT_EQ(window.text("warning1"), "");
         for (const auto& [a, b] : rows()) EXPECT_TRUE(a.isEmpty() && b.isEmpty());
@@ -261,8 +256,8 @@ TEST_F(SalinityWindowTest, OpensOnePhaseDiagramAndChangesNothingElse)
 
     calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-10");
     const auto shown = rows();
-    click("PushButton1");
-    click("PushButton1");
+    press("PushButton1");
+    press("PushButton1");
     int open = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* diagramWindow = dynamic_cast<PhaseDiagramWindow*>(widget); diagramWindow && diagramWindow->isVisible()) {

@@ -1,4 +1,6 @@
 #include "windows/molar_volume/volume_window.h"
+
+#include "tests/windows/window_user.h"
 #include "windows/molar_volume/phase_properties.h"
 
 #include <gtest/gtest.h>
@@ -62,14 +64,10 @@ protected:
     }
     QString shown(const char* name) { return control<QLabel>(name).text(); }
     double number(const char* name) { return kit::readNumber(shown(name)); }
-    void type(const char* field, const char* text)
-    {
-        auto& edit = control<QLineEdit>(field);
-        edit.selectAll();
-        QTest::keyClicks(&edit, QString::fromUtf8(text));
-        if (!*text) edit.clear();
-    }
-    void calculate() { QTest::mouseClick(&control<QPushButton>("calculate"), Qt::LeftButton); }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void press(const char* button) { window_user::press(window, button); }
+    void type(const char* field, const char* text) { window_user::type(window, field, text); }
+    void calculate() { press("calculate"); }
     void calculateAt(const char* T, const char* P, const char* x)
     {
         type("dataEntryT", T);
@@ -88,29 +86,14 @@ protected:
 
 TEST_F(VolumeWindowTest, CreatesItsControlsInInventoryOrder)
 {
-    const QWidget& content = *control<QLabel>("DefVol").parentWidget();
-    QStringList created;
-    for (const QWidget* child : content.findChildren<QWidget*>())
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
-            created << child->objectName();
-    QStringList expected;
-    for (const char* name : kInventory) expected << QString::fromLatin1(name);
-    EXPECT_EQ(expected.size(), 108);
-    EXPECT_EQ(created, expected);
-
-    struct Place {
-        const char* name;
-        QRect rect;
-    };
-    const Place places[] = {{"Kelvin", {280, 322, 75, 20}},      {"Celsius", {280, 345, 75, 20}},
-                            {"SolidTop", {768, 15, 109, 20}},    {"Cp_Solid", {774, 445, 100, 20}},
-                            {"ParameterVfrac", {390, 50, 105, 20}}, {"Rectangle11", {375, 20, 1, 480}},
-                            {"Label3", {508, 105, 345, 15}},     {"dataEntryP", {135, 235, 120, 25}}};
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.name);
-        const QWidget& widget = control<QWidget>(p.name);
-        EXPECT_EQ(QRect(widget.mapTo(&content, QPoint(0, 0)), widget.size()), p.rect);
-    }
+    EXPECT_EQ(std::size(kInventory), 108u);
+    window_user::expectBuiltInOrder(window, kInventory);
+    const window_user::Place places[] = {
+        {"Kelvin", {280, 322, 75, 20}},         {"Celsius", {280, 345, 75, 20}},
+        {"SolidTop", {768, 15, 109, 20}},       {"Cp_Solid", {774, 445, 100, 20}},
+        {"ParameterVfrac", {390, 50, 105, 20}}, {"Rectangle11", {375, 20, 1, 480}},
+        {"Label3", {508, 105, 345, 15}},        {"dataEntryP", {135, 235, 120, 25}}};
+    window_user::expectPlaces(window, places);
     EXPECT_EQ(window.windowTitle(), "Molar Volume");
     EXPECT_EQ(window.contentSize(), QSize(975, 520));
 }
@@ -131,9 +114,7 @@ TEST_F(VolumeWindowTest, OpensEmptyInKelvin)
 
 TEST_F(VolumeWindowTest, WritesTheUnitsWithSuperscriptsAtActivation)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     EXPECT_EQ(shown("Unit7"), "cm\u00B3/mol");
     EXPECT_EQ(shown("Unit6"), "cm\u00B3/mol");
     EXPECT_EQ(shown("Unit5"), "g/cm\u00B3");
@@ -141,9 +122,7 @@ TEST_F(VolumeWindowTest, WritesTheUnitsWithSuperscriptsAtActivation)
 
 TEST_F(VolumeWindowTest, MovesTheFocusFromCompositionToTemperatureToPressureAndCalculatesOnReturn)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     control<QLineEdit>("dataEntryX").setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &control<QLineEdit>("dataEntryT"));
@@ -172,7 +151,7 @@ TEST_F(VolumeWindowTest, ChecksTheInputBeforeCalculating)
 {
     for (const auto& c : kInputs) {
         SCOPED_TRACE(testing::Message() << "T " << c.T << (c.celsius ? " C" : " K") << ", P " << c.P << ", x " << c.x);
-        control<QRadioButton>(c.celsius ? "Celsius" : "Kelvin").click();
+        choose(c.celsius ? "Celsius" : "Kelvin");
         calculateAt(c.T, c.P, c.x);
         if (c.valid) {
             EXPECT_EQ(shown("warning"), "");
@@ -279,13 +258,13 @@ TEST_F(VolumeWindowTest, GivesPublishedPropertiesOfWaterBrineAndHalite)
 
     // The same state typed in degrees Celsius.
     const QString kelvinVolume = shown("ResultVa");
-    control<QRadioButton>("Celsius").click();
+    choose("Celsius");
     calculateAt("25", "0.1", "0.000001");
     EXPECT_EQ(shown("ResultVa"), kelvinVolume);
 
     // Halite-saturated brine at 25 °C: solubility 6.15 mol/kg (x = 0.09975), fitted by Driesner and
     // Heinrich (2007) to about 0.3 %; halite 2.165 g/cm3 (CRC Handbook), fitted to 0.1 %.
-    control<QRadioButton>("Kelvin").click();
+    choose("Kelvin");
     calculateAt("298.15", "0.1", "0.2");
     EXPECT_NEAR(number("ResultXa"), 0.09975, 3e-3 * 0.09975);
     EXPECT_NEAR(number("Dens_Solid"), 2.165, 2e-3 * 2.165);
@@ -410,10 +389,10 @@ TEST_F(VolumeWindowTest, ShowsTheMassPercentOfTheTypedComposition)
 
 TEST_F(VolumeWindowTest, ClearAllEmptiesInputsAndResultsAndKeepsTheUnit)
 {
-    control<QRadioButton>("Celsius").click();
+    choose("Celsius");
     calculateAt("25", "0.1", "0.2");
     ASSERT_EQ(shown("Stability"), "solid and liquid");
-    QTest::mouseClick(&control<QPushButton>("Clear"), Qt::LeftButton);
+    press("Clear");
     for (const char* field : {"dataEntryX", "dataEntryP", "dataEntryT"}) EXPECT_EQ(control<QLineEdit>(field).text(), "");
     EXPECT_EQ(shown("massNaCl"), "");
     expectAllOutputsEmpty();
@@ -429,7 +408,7 @@ TEST_F(VolumeWindowTest, SwitchingTheUnitRelabelsTheTemperatureAndEmptiesTheResu
     EXPECT_EQ(shown("Stability"), "");  // 25 K is below the valid range
     EXPECT_EQ(shown("warning"), kInvalidInput);
 
-    control<QRadioButton>("Celsius").click();
+    choose("Celsius");
     EXPECT_EQ(shown("StaticText8"), "\u00B0Celsius");
     EXPECT_EQ(control<QLineEdit>("dataEntryT").text(), "25");
     EXPECT_EQ(shown("warning"), "");
@@ -437,7 +416,7 @@ TEST_F(VolumeWindowTest, SwitchingTheUnitRelabelsTheTemperatureAndEmptiesTheResu
     EXPECT_EQ(shown("Stability"), "liquid");
     EXPECT_NEAR(number("ResultVa"), 18.068, 1e-4 * 18.068);  // water at 25 °C
 
-    control<QRadioButton>("Kelvin").click();
+    choose("Kelvin");
     EXPECT_EQ(shown("StaticText8"), "Kelvin");
     EXPECT_FALSE(control<QRadioButton>("Celsius").isChecked());
     expectAllOutputsEmpty();
@@ -446,7 +425,7 @@ TEST_F(VolumeWindowTest, SwitchingTheUnitRelabelsTheTemperatureAndEmptiesTheResu
 
 TEST_F(VolumeWindowTest, AUnitHandlerChangesNothingWhileItsOwnButtonIsOff)
 {
-    control<QRadioButton>("Celsius").click();
+    choose("Celsius");
     calculateAt("25", "0.1", "0.2");
     ASSERT_EQ(shown("Stability"), "solid and liquid");
     QMap<QString, QString> before;

@@ -1,14 +1,11 @@
 #include "windows/pure_nacl/pure_nacl_window.h"
 
 #include "app/shell/start_window.h"
+#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include <string>
@@ -48,7 +45,7 @@ void clickBoxes(PureNaClWindow& window, const char* letters)
                           : *letter == 'T' ? "CheckBox1"
                           : *letter == 'P' ? "CheckBox2"
                                            : "CheckBox3";
-        QTest::mouseClick(&window.control<QCheckBox>(box), Qt::LeftButton, {}, QPoint(8, 10));  // on the square
+        window_user::clickBox(window, box);
     }
 }
 
@@ -58,20 +55,10 @@ protected:
 
     QString shown(const char* name) const { return window.text(name); }
     void click(const char* letters) { clickBoxes(window, letters); }
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
-    void type(const char* field, const char* text)  // replaces the field's text, as typing over it does
-    {
-        auto& edit = window.control<QLineEdit>(field);
-        edit.selectAll();
-        if (*text)
-            QTest::keyClicks(&edit, QString::fromUtf8(text));
-        else
-            QTest::keyClick(&edit, Qt::Key_Backspace);
-    }
-    void calculate() { QTest::mouseClick(&window.control<QPushButton>("Calculate"), Qt::LeftButton); }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void type(const char* field, const char* text) { window_user::type(window, field, text); }
+    void press(const char* button) { window_user::press(window, button); }
+    void calculate() { press("Calculate"); }
     void calculateWith(const char* boxes, bool celsius, const char* input1, const char* input2)
     {
         if (celsius) choose("Celsius");
@@ -103,9 +90,7 @@ protected:
 
 TEST_F(PureNaClWindowTest, CreatesItsControlsInOrderWithTheirOpeningTexts)
 {
-    std::vector<std::string> built;
-    for (const kit::Control& row : window.controlTable()) built.emplace_back(row.name);
-    EXPECT_EQ(built, std::vector<std::string>(std::begin(kInventory), std::end(kInventory)));
+    window_user::expectBuiltInOrder(window, kInventory);
 
     const std::pair<const char*, const char*> opening[] = {
         {"Parameter1a", "input quantity 1"}, {"Parameter2a", "input quantity 2"},
@@ -134,9 +119,7 @@ TEST_F(PureNaClWindowTest, CreatesItsControlsInOrderWithTheirOpeningTexts)
 
 TEST_F(PureNaClWindowTest, ActivationWritesTheMolarVolumeUnitsWithASuperscript)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_user::activate(window));
     EXPECT_EQ(shown("ResultUnit3"), "cm\u00B3/mol");
     EXPECT_EQ(shown("ResultUnit4"), "cm\u00B3/mol");
 }
@@ -162,24 +145,9 @@ TEST_F(PureNaClWindowTest, FitsEveryTextInItsBox)
         if (*state.input1) {
             w.setText("dataEntry1a", QString::fromUtf8(state.input1));
             if (*state.input2) w.setText("dataEntry2a", QString::fromUtf8(state.input2));
-            QTest::mouseClick(&w.control<QPushButton>("Calculate"), Qt::LeftButton);
+            window_user::press(w, "Calculate");
         }
-        for (const QLabel* label : w.findChildren<QLabel*>()) {
-            SCOPED_TRACE(label->objectName().toStdString());
-            const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-            const QRect needed = label->fontMetrics().boundingRect(
-                label->rect(), int(label->alignment()) | wrap, label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
-            EXPECT_LE(needed.width(), label->width());
-            EXPECT_LE(needed.height(), label->height());
-        }
-        for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
-            SCOPED_TRACE(button->objectName().toStdString());
-            // A push button's size hint has a style minimum; its caption needs its own width.
-            if (qobject_cast<const QPushButton*>(button))
-                EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
-            else
-                EXPECT_LE(button->sizeHint().width(), button->width());
-        }
+        window_user::expectTextsFit(w);
     }
 }
 
@@ -460,7 +428,7 @@ TEST_F(PureNaClWindowTest, CalculatesEveryModeAndShowsWhatIsNotAvailableAsNone)
         clickBoxes(w, c.boxes);
         w.setText("dataEntry1a", QString::fromUtf8(c.input1));
         if (*c.input2) w.setText("dataEntry2a", QString::fromUtf8(c.input2));
-        QTest::mouseClick(&w.control<QPushButton>("Calculate"), Qt::LeftButton);
+        window_user::press(w, "Calculate");
         const std::pair<const char*, const char*> expected[] = {
             {"Result1", c.T},  {"Result2", c.P},  {"Result3", c.VL},
             {"Result4", c.VS}, {"Result5", c.H},  {"Result6", c.Cp},
@@ -531,7 +499,7 @@ TEST_F(PureNaClWindowTest, RefusesAWrongSelectionAndAnInvalidNumber)
         if (c.input1) w.setText("dataEntry1a", QString::fromUtf8(c.input1));
         if (c.input2) w.setText("dataEntry2a", QString::fromUtf8(c.input2));
         for (const char* label : kResultsAndDensities) w.setText(label, "earlier");
-        QTest::mouseClick(&w.control<QPushButton>("Calculate"), Qt::LeftButton);
+        window_user::press(w, "Calculate");
         EXPECT_EQ(w.text("warning"), c.warning);
         for (const char* label : kResultsAndDensities)
             EXPECT_EQ(w.text(label), c.resultsEmptied ? "" : "earlier") << label;
@@ -605,7 +573,7 @@ TEST_F(PureNaClWindowTest, EditingEitherInputEmptiesTheMessageAndEveryResult)
         clickBoxes(w, "STP");
         w.setText("dataEntry1a", "298.15");
         w.setText("dataEntry2a", "0.1");
-        QTest::mouseClick(&w.control<QPushButton>("Calculate"), Qt::LeftButton);
+        window_user::press(w, "Calculate");
         ASSERT_EQ(w.text("Result5"), "-411120");
         w.setText("warning", "earlier");
         QTest::keyClicks(&w.control<QLineEdit>(field), "0");
@@ -649,7 +617,7 @@ TEST_F(PureNaClWindowTest, ClearAllReturnsTheOpeningStateAndForgetsTheSharedTemp
     click("V");  // the triple point, in degrees Celsius
     ASSERT_EQ(shown("Result1"), "800.7");
     Globals::Temp_global = 500.0;
-    QTest::mouseClick(&window.control<QPushButton>("Clear"), Qt::LeftButton);
+    press("Clear");
     EXPECT_EQ(everything(window), opening);
     EXPECT_EQ(Globals::Temp_global, 0.0);
 
@@ -657,17 +625,17 @@ TEST_F(PureNaClWindowTest, ClearAllReturnsTheOpeningStateAndForgetsTheSharedTemp
     click("LTM");
     type("dataEntry2a", "40");
     ASSERT_NE(shown("Density1"), "");
-    QTest::mouseClick(&window.control<QPushButton>("Clear"), Qt::LeftButton);
+    press("Clear");
     EXPECT_EQ(everything(window), opening);
-    QTest::mouseClick(&window.control<QPushButton>("Clear"), Qt::LeftButton);
+    press("Clear");
     EXPECT_EQ(everything(window), opening);
 }
 
 TEST(PureNaClFromTheStartWindow, OpensAndCalculates)
 {
     Start start;
-    QTest::mouseClick(&start.control<QRadioButton>("PureNaCl"), Qt::LeftButton, {}, QPoint(8, 10));
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::choose(start, "PureNaCl");
+    window_user::press(start, "PushButton1");
     PureNaClWindow& window = kit::instance<PureNaClWindow>();
     clickBoxes(window, "SLT");
     QTest::keyClicks(&window.control<QLineEdit>("dataEntry1a"), "1073.85");
@@ -676,8 +644,7 @@ TEST(PureNaClFromTheStartWindow, OpensAndCalculates)
     EXPECT_EQ(window.text("Result3"), "37.434073");
     EXPECT_EQ(window.text("Result4"), "30.566129");
     EXPECT_EQ(window.text("Result5"), "---");
-    window.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(window);
 }
 
 }  // namespace

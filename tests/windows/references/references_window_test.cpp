@@ -5,6 +5,8 @@
 #include "windows/references/definitions_vap_window.h"
 #include "windows/references/references_window.h"
 
+#include "tests/windows/window_user.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,24 +108,16 @@ TEST(ReferencesWindow, OpensEachNotesWindowOnce)
                                {"note2", "Definitions Vapour Branche"},
                                {"volumen", "Molar Volume H2O - NaCl system"},
                                {"enthalpies", "Enthalpy H2O - NaCl system"}};
-    const auto openWithTitle = [](const char* title) {
-        int count = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == QString::fromUtf8(title)) ++count;
-        return count;
-    };
     for (const auto& b : kButtons) {
         SCOPED_TRACE(b.name);
-        references->control<QPushButton>(b.name).click();
-        references->control<QPushButton>(b.name).click();
-        EXPECT_EQ(openWithTitle(b.title), 1);
+        window_user::press(*references, b.name);
+        window_user::press(*references, b.name);
+        EXPECT_EQ(window_user::openWindows(QString::fromUtf8(b.title)).size(), 1);
     }
     EXPECT_TRUE(guard && guard->isVisible());
     for (const auto& b : kButtons)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == QString::fromUtf8(b.title)) w->close();
-    references->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : window_user::openWindows(QString::fromUtf8(b.title))) w->close();
+    window_user::closeWindow(*references);
 }
 
 TEST(ReferencesWindow, PressesNothingOnReturn)

@@ -512,20 +512,8 @@ TEST_F(SlvWindowTest, FitsEveryTextInItsBox)
             calculate(run.mode, run.unit, run.input);
             choose(radio);
             press("Limitations");
-            for (const QLabel* label : window.findChildren<QLabel*>()) {
-                SCOPED_TRACE(label->objectName().toStdString());
-                const QRect needed = label->fontMetrics().boundingRect(
-                    label->rect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                    label->text());
-                EXPECT_LE(needed.width(), label->width());
-                EXPECT_LE(needed.height(), label->height());
-            }
+            window_user::expectTextsFit(window);
         }
-    }
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        // 20 pixels for the button's frame or the radio button's circle
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 20);
     }
 }
 

@@ -2,6 +2,7 @@
 // it by control name.
 #pragma once
 
+#include "tests/windows/window_user.h"
 #include "windows/slv_curve/slv_window.h"
 
 #include <gtest/gtest.h>
@@ -52,27 +53,10 @@ protected:
     }
 
     QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const
-    {
-        bool ok = false;
-        const double value = shown(name).toDouble(&ok);
-        EXPECT_TRUE(ok) << name << " shows \"" << shown(name).toStdString() << "\"";
-        return value;
-    }
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window.control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
-    void press(const char* button) { QTest::mouseClick(&window.control<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* text)  // replaces the field's text, as typing over a selection does
-    {
-        auto& field = window.control<QLineEdit>("dataEntry");
-        field.selectAll();
-        if (*text)
-            QTest::keyClicks(&field, QString::fromUtf8(text));
-        else
-            QTest::keyClick(&field, Qt::Key_Backspace);
-    }
+    double number(const char* name) const { return window_user::shownNumber(window, name); }
+    void choose(const char* radio) { window_user::choose(window, radio); }
+    void press(const char* button) { window_user::press(window, button); }
+    void type(const char* text) { window_user::type(window, "dataEntry", text); }
     void calculate(const char* mode, Unit unit, const char* input)
     {
         choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
@@ -80,16 +64,7 @@ protected:
         type(input);
         press("Calculate");
     }
-    void activate()
-    {
-        QWidget other;  // another window takes the focus; coming back activates this one again
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    void activate() { ASSERT_TRUE(window_user::activateAgain(window)); }
     // The list, the chosen solution and the table are empty and no solution is selected.
     void expectNoResults()
     {

@@ -68,27 +68,25 @@ TEST_F(SlvWindowTest, ReturnPressesCalculate)
 TEST(SlvWindowOpening, OpensFromTheStartWindowAndIsBuiltAfreshAfterAClose)
 {
     Start start;
-    QTest::mouseClick(&start.control<QRadioButton>("SLVcurve"), Qt::LeftButton, {}, QPoint(8, 10));
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::choose(start, "SLVcurve");
+    window_user::press(start, "PushButton1");
     QPointer<SLVWindow> opened = &kit::instance<SLVWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(opened.data()));
     EXPECT_EQ(opened->text("Parameter1"), "Temperature");
     EXPECT_EQ(opened->text("Unit1"), "Kelvin");
 
     opened->setText("dataEntry", "867.7825");
-    QTest::mouseClick(&opened->control<QPushButton>("Calculate"), Qt::LeftButton);
+    window_user::press(*opened, "Calculate");
     EXPECT_EQ(opened->text("ResultSol1"), "39.014744  MPa");
-    opened->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(*opened);
     EXPECT_TRUE(opened.isNull());
 
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::press(start, "PushButton1");
     SLVWindow& again = kit::instance<SLVWindow>();
     EXPECT_EQ(again.text("dataEntry"), "");
     EXPECT_EQ(again.text("ResultSol1"), "");
     EXPECT_NEAR(Globals::Pres_global, 39.014744, 5e-7);  // kept values outlive the window
-    again.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(again);
     Globals::Temp_global = Globals::Pres_global = 0.0;
 }
 
