@@ -139,7 +139,14 @@ ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int
     if (!r.found) return {};
     // The bubble pressure at Th, searched again with the sign check in the interval of the
     // temperature evaluated last.
-    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
+    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
+    // Nearly pure water boils at the top of its interval, the vapour pressure of water, which the
+    // interval of a temperature a little below Th leaves out: there is then no sign change, and the
+    // pressure is searched again in the interval of Th itself.
+    if (!(P > 0.0)) {
+        const PressureInterval atRoot = bubblePressureInterval(r.root);
+        P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, atRoot.lo, atRoot.hi, 1)[0];
+    }
     return searchResult(r, P, record);
 }
 

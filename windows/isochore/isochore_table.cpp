@@ -2,6 +2,7 @@
 #include "windows/isochore/isochore_table.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -186,8 +187,16 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
     const std::size_t workers = std::clamp<std::size_t>(temperatures.size() / kStepsPerCore, 1, cores);
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(solveSteps, w, workers);
+        helpers.reserve(workers - 1);
+        std::size_t started = 1;  // the calling thread takes the steps of share 0
+        try {
+            for (; started < workers; ++started) helpers.emplace_back(solveSteps, started, workers);
+        } catch (const std::system_error&) {
+            // The system starts no further thread (a process or memory limit): the calling
+            // thread solves the shares that found no thread.
+        }
         solveSteps(0, workers);
+        for (std::size_t w = started; w < workers; ++w) solveSteps(w, workers);
     }
     return table;
 }

@@ -215,12 +215,15 @@ Outcome calculate(const Observations& observed)
     const ThTmSolution s = Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x,
                                                 second->V, second->x, Vq, 0);
     if (!isPhysical(s)) return stop(Message::NoSolution);
+    // A search that ends at the 600 MPa end of the liquidus has found no bulk that homogenizes at Th
+    // below that pressure, whether or not the bulk there homogenizes at Th itself: its halite would
+    // dissolve only above 600 MPa.
+    if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > 599.99) return stop(Message::PressureAbove600MPa);
     // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
     // solution only if it does homogenize at Th.
     const double homogenizesAt =
         homogenize(path, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq)[HomogenizationSlot::Temperature];
     if (!(std::fabs(homogenizesAt - observed.Th) <= kHomogenizationTolerance)) return stop(Message::NoSolution);
-    if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > 599.99) return stop(Message::PressureAbove600MPa);
 
     outcome.hasResults = true;
     outcome.x = s[ThTmSlot::Composition];

@@ -52,6 +52,27 @@ TEST(BubbleHomogenization, SaturatedLiquidWaterHomogenizesAtItsSaturationTempera
     }
 }
 
+// Pure water (an inclusion whose ice melts at 0 °C) boils at the top of its bubble-pressure
+// interval: its homogenization pressure is the vapour pressure of water of the equation of state at
+// Th, at every temperature, not only where the last interval of the search happens to contain it.
+// 1e-6 relative: the equal-fugacity search and the bubble-pressure search stop within 6e-9 P of
+// their roots, and Th itself within 6e-9 Th, which moves the vapour pressure by about 3e-7.
+TEST(BubbleHomogenization, GivesPureWaterTheVapourPressureOfWaterAtEveryTemperature)
+{
+    const LimitTable limits = Volume_Limits(0.0);
+    for (double T = 293.0; T <= 646.0; T += 3.0) {
+        SCOPED_TRACE(testing::Message() << "T = " << T << " K");
+        const double Ps = SaturationP(T);
+        const double V = Haar_Volume_Phase(T, Equal_Fugacity_Ph(T, 0.99 * Ps, std::fmin(22.064, 1.01 * Ps), 0)[0], 1);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(0.0, V, limits, 0.0, 0);
+        const double Th = h[HomogenizationSlot::Temperature];
+        ASSERT_NEAR(Th, T, 1e-4);
+        const double PsTh = SaturationP(Th);
+        const double vapourPressure = Equal_Fugacity_Ph(Th, 0.99 * PsTh, std::fmin(22.064, 1.01 * PsTh), 0)[0];
+        EXPECT_NEAR(h[HomogenizationSlot::Pressure], vapourPressure, 1e-6 * vapourPressure);
+    }
+}
+
 TEST(DewHomogenization, SaturatedWaterVapourHomogenizesAtItsSaturationTemperature)
 {
     const double x = 1e-20;  // its dew isopleth spans 291 K to the critical point of water
@@ -218,10 +239,10 @@ TEST(DewTemperatureSearch, KeepsPressureEndsThatACaseDoesNotSet)
     EXPECT_EQ(r, expected);
 }
 
-// When the lower bracket end is already the root, the search stops in its first pass there; the
-// bubble pressure it reports is searched, with the sign check, in the interval of the temperature
-// evaluated last (the upper end), which at 700 K starts far above the bubble pressure at 500 K.
-TEST(BubbleTemperatureSearch, RootAtTheLowerEndReportsThePressureSearchedInTheUpperInterval)
+// When the lower bracket end is already the root, the search stops in its first pass there. The
+// interval of the temperature evaluated last (the upper end, 700 K) starts far above the bubble
+// pressure at 500 K, so the pressure is searched again in the interval of 500 K and found.
+TEST(BubbleTemperatureSearch, RootAtTheLowerEndReportsItsOwnBubblePressure)
 {
     const double x = 0.0332, Tlo = 500.0, Thi = 700.0;
     const double Ps = SaturationP(Tlo);
@@ -229,6 +250,8 @@ TEST(BubbleTemperatureSearch, RootAtTheLowerEndReportsThePressureSearchedInTheUp
     const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, Tlo, SLV_Pressure(Tlo), Pw, 0)[0];
     const double V = MixtureMolarVolume(Tlo, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
     const ThSearchResult r = Th_liquid_Brent(x, V, Tlo, Thi, 1);
-    const ThSearchResult expected{Tlo, 0.0, 0.0, 1.0};
-    EXPECT_EQ(r, expected);
+    EXPECT_EQ(r[0], Tlo);
+    EXPECT_NEAR(r[1], P, 1e-8 * P);  // both pressure searches stop within 6e-9 P
+    EXPECT_EQ(r[2], 0.0);
+    EXPECT_EQ(r[3], 1.0);
 }

@@ -7,7 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -186,6 +193,34 @@ TEST(IsochoreTable, IsTheTableOfAWalkStepByStep)
         for (int k = 0; k < 10; ++k) EXPECT_EQ(row[k + 1], point[k]);
     }
 }
+
+#if defined(__linux__)
+// Where the system lets no further thread start (a process or memory limit), the calling thread
+// solves the steps itself: the same table, no crash. Run in a child process whose address space
+// leaves no room for the stack of another thread.
+TEST(IsochoreTableDeathTest, IsTheSameWhenNoThreadCanBeStarted)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto withoutThreads = [] {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4u << 20);
+        const rlimit limit{room, room};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        // 20 to 1000 degrees C by 1 degree: more steps than one thread takes.
+        const auto table = IsochoreTable(0, 0.1, 20.0, 293.15, 1273.15, 1.0, 0.0, {});
+        bool same = table.size() == 981;
+        double T = 293.15 - 1.0;
+        for (const IsochoreTableRow& row : table) {
+            T += 1.0;
+            same = same && row[0] == T - 273.15;
+        }
+        std::_Exit(same ? 0 : 1);
+    };
+    EXPECT_EXIT(withoutThreads(), testing::ExitedWithCode(0), "");
+}
+#endif
 
 // A step of an SLV range lies on the SLV curve; the next range starts at the intersection.
 TEST(IsochoreTable, FollowsTheSlvCurveBelowTheFirstIntersection)

@@ -337,6 +337,17 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
           {"ResultP", "1"},
           {"ResultD", "1"},
           {"ResultW", "1"}}},
+        // The search ends at 600 MPa on a bulk whose own halite dissolves at 600 MPa about 138 K
+        // below the typed temperature: halite dissolving at Th would need a higher pressure.
+        {"halite beside liquid whose search ends at 600 MPa below Th",
+         {{"RadioButtonSLV4"}, "873.15", "1235.15"},
+         QStringLiteral("Error: pressure exceeds 600 MPa"),
+         {{"ResultX", " ---"},
+          {"ResultV", "1"},
+          {"ResultF", "1"},
+          {"ResultP", "1"},
+          {"ResultD", "1"},
+          {"ResultW", "1"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
