@@ -401,6 +401,13 @@ TEST_F(SlvIntersectionStep, TakesTheQuartzReferenceFromTheShownHomogenization)
     press("SLV_Inter");
     EXPECT_EQ(shown("sLV_warning"), "Error: select a different isochore correction");
 
+    // A shown temperature at or below 0 (degrees Celsius here) is no homogenization point.
+    window->setText("ResultTh", QStringLiteral("-5"));
+    window->setText("ResultPh", QStringLiteral("10"));
+    press("SLV_Inter");
+    EXPECT_EQ(shown("sLV_warning"), "calculate homogenization conditions first");
+    EXPECT_EQ(Globals::Isoc_global, -10);
+
     const double T4 = Volume_Limits(0.2)[LimitRow::Temperature][LimitColumn::LowestLiquid];
     const double Tc6 = Volume_Limits(0.2)[LimitRow::Temperature][LimitColumn::SlvVapour2];
     const struct {
