@@ -139,6 +139,25 @@ TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPo
     }
 }
 
+// A solver that finds no point is reported, not shown as a point; the type stays known, so that
+// the SLV intersection step can still run.
+TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
+{
+    // The bubble-point solver of the model finds no point for this extremely dilute liquid.
+    ASSERT_EQ(Homogenize(2e-8, 25.0, Volume_Limits(2e-8), 0.0).outcome, HomogenizationOutcome::SolverFailed);
+    inclusion("2e-8", "25");
+    press("homogenization");
+    EXPECT_EQ(shown("homog"), "Error in homogenization calculation");
+    EXPECT_EQ(shown("ResultTh"), "---");
+    EXPECT_EQ(shown("ResultPh"), "---");
+    EXPECT_EQ(shown("ResultVh"), "25");
+    EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
+    EXPECT_EQ(Globals::Mode_global, BubblePoint);
+    press("SLV_Inter");
+    EXPECT_NE(shown("sLV_warning"), "calculate homogenization conditions first");
+    EXPECT_EQ(Globals::Isoc_global, BubblePoint);  // no crossing: the path code of the type
+}
+
 TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
 {
     for (const auto& [x, V] : {std::pair{"0.05", ""}, std::pair{"0", "20"}, std::pair{"abc", "20"}}) {

@@ -366,6 +366,8 @@ TEST_F(SlvIntersectionStep, ChecksItsInputAndStopsWithItsMessage)
         SCOPED_TRACE(c.name);
         classify("0.2", "200");  // a success first
         ASSERT_EQ(Globals::Isoc_global, 19);
+        const double T4 = Globals::Temp_global4;
+        ASSERT_GT(T4, 0.0);
         inclusion(c.x, c.V);
         Globals::Mode_global = c.type;
         Globals::Intersections[0][0] = 500.0;
@@ -375,6 +377,7 @@ TEST_F(SlvIntersectionStep, ChecksItsInputAndStopsWithItsMessage)
             EXPECT_EQ(shown(label), "") << label;
         EXPECT_EQ(Globals::Intersections, (std::array<std::array<double, 3>, 6>{}));
         EXPECT_EQ(Globals::Isoc_global, -10);
+        EXPECT_EQ(Globals::Temp_global4, T4);  // kept for the unit switch
         EXPECT_TRUE(visibleStrip().empty());
     }
 }
@@ -400,6 +403,13 @@ TEST_F(SlvIntersectionStep, TakesTheQuartzReferenceFromTheShownHomogenization)
     window->setText("ResultTh", QStringLiteral("---"));
     press("SLV_Inter");
     EXPECT_EQ(shown("sLV_warning"), "Error: select a different isochore correction");
+
+    // A shown temperature at or below 0 (degrees Celsius here) is no homogenization point.
+    window->setText("ResultTh", QStringLiteral("-5"));
+    window->setText("ResultPh", QStringLiteral("10"));
+    press("SLV_Inter");
+    EXPECT_EQ(shown("sLV_warning"), "calculate homogenization conditions first");
+    EXPECT_EQ(Globals::Isoc_global, -10);
 
     const double T4 = Volume_Limits(0.2)[LimitRow::Temperature][LimitColumn::LowestLiquid];
     const double Tc6 = Volume_Limits(0.2)[LimitRow::Temperature][LimitColumn::SlvVapour2];
