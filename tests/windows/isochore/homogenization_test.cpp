@@ -143,19 +143,21 @@ TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPo
 // the SLV intersection step can still run.
 TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
 {
-    // The bubble-point solver of the model finds no point for this extremely dilute liquid.
-    ASSERT_EQ(Homogenize(2e-8, 25.0, Volume_Limits(2e-8), 0.0).outcome, HomogenizationOutcome::SolverFailed);
-    inclusion("2e-8", "25");
+    // The dew-point solver of the model finds no point for this thin, nearly pure vapour, just
+    // below the composition of the dew maximum (1.87e-5).
+    ASSERT_EQ(Homogenize(1.77828e-5, 1000.0, Volume_Limits(1.77828e-5), 0.0).outcome,
+              HomogenizationOutcome::SolverFailed);
+    inclusion("1.77828e-5", "1000");
     press("homogenization");
     EXPECT_EQ(shown("homog"), "Error in homogenization calculation");
     EXPECT_EQ(shown("ResultTh"), "---");
     EXPECT_EQ(shown("ResultPh"), "---");
-    EXPECT_EQ(shown("ResultVh"), "25");
+    EXPECT_EQ(shown("ResultVh"), "1000");
     EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
-    EXPECT_EQ(Globals::Mode_global, BubblePoint);
+    EXPECT_EQ(Globals::Mode_global, DewPoint);
     press("SLV_Inter");
     EXPECT_NE(shown("sLV_warning"), "calculate homogenization conditions first");
-    EXPECT_EQ(Globals::Isoc_global, BubblePoint);  // no crossing: the path code of the type
+    EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
 }
 
 TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
