@@ -148,6 +148,7 @@ void expectTextsFit(const kit::Window& window)
         EXPECT_LE(needed.height(), label->height());
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!isNamedControl(*button)) continue;  // the toolkit's own, e.g. a list box's corner button
         SCOPED_TRACE(button->objectName().toStdString());
         // 20 pixels for the push button's frame or the radio button's circle
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 20);

@@ -60,7 +60,7 @@ void expectBuiltInOrder(const kit::Window& window, std::span<const char* const> 
 QStringList tabOrder(const kit::Window& window, const QStringList& names);
 
 // Every label's text fits its label as the kit draws it (a carriage return breaks the line, and
-// the text wraps only in a multi-line label), and every button's caption fits its button.
+// the text wraps only in a multi-line label), and every control button's caption fits its button.
 void expectTextsFit(const kit::Window& window);
 
 }  // namespace window_user

@@ -5,9 +5,11 @@
 #include "windows/references/definitions_t_window.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QLineEdit>
+#include <QTest>
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,29 +56,15 @@ template <class... Groups> std::vector<const char*> joined(const Groups&... grou
 
 TEST_F(IsochoreWindowTest, CreatesItsHundredControlsInOrder)
 {
-    const QWidget& content = *window->control("DefIsochore").parentWidget();
-    QStringList created;
-    for (const QWidget* child : content.findChildren<QWidget*>())
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
-            created << child->objectName();
-    QStringList expected;
-    for (const char* name : kInventory) expected << QString::fromLatin1(name);
-    EXPECT_EQ(expected.size(), 100);
-    EXPECT_EQ(created, expected);
+    EXPECT_EQ(std::size(kInventory), 100u);
+    window_user::expectBuiltInOrder(*window, kInventory);
 
-    struct Place {
-        const char* name;
-        QRect rect;
-    };
-    const Place places[] = {{"Label23", {892, 200, 60, 20}},   {"Kelvin", {507, 261, 80, 20}},
-                            {"RadioButtonYesSLV", {640, 380, 230, 20}}, {"Export", {645, 550, 80, 30}},
-                            {"Canvas6", {510, 540, 30, 26}},   {"Rectangle5", {610, 20, 1, 570}},
-                            {"ListBox1", {1015, 440, 220, 150}}, {"limitations", {635, 25, 200, 25}}};
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.name);
-        const QWidget& widget = window->control(p.name);
-        EXPECT_EQ(QRect(widget.mapTo(&content, QPoint(0, 0)), widget.size()), p.rect);
-    }
+    const window_user::Place places[] = {
+        {"Label23", {892, 200, 60, 20}},           {"Kelvin", {507, 261, 80, 20}},
+        {"RadioButtonYesSLV", {640, 380, 230, 20}}, {"Export", {645, 550, 80, 30}},
+        {"Canvas6", {510, 540, 30, 26}},           {"Rectangle5", {610, 20, 1, 570}},
+        {"ListBox1", {1015, 440, 220, 150}},       {"limitations", {635, 25, 200, 25}}};
+    window_user::expectPlaces(*window, places);
 }
 
 TEST_F(IsochoreWindowTest, OpensEmptyInKelvinWithoutCorrectionAndWithTheStripHidden)
@@ -112,9 +100,7 @@ TEST_F(IsochoreWindowTest, OpensEmptyInKelvinWithoutCorrectionAndWithTheStripHid
 
 TEST_F(IsochoreWindowTest, ActivationWritesTheUnitsWithSuperscriptsAndTheListHeadings)
 {
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(window_user::activate(*window));
     for (const char* unit : {"Label2", "Unit9", "Label12", "Label14", "Label17", "Label19", "Label21", "Label23",
                              "Label25"})
         EXPECT_EQ(shown(unit), "cm\u00B3/mol") << unit;
@@ -341,19 +327,16 @@ TEST_F(IsochoreWindowTest, ClearAllKeepsTheUnitAndTheLastIsochoreTable)
 
 TEST_F(IsochoreWindowTest, ExamplesOpensOneDefinitionsWindow)
 {
-    const auto definitionsWindows = [] {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<DefinitionsT*>(w) && w->isVisible()) ++n;
-        return n;
-    };
+    const QString title = QStringLiteral("Definitions SLV curve");
     press("triples");
     press("triples");
-    EXPECT_EQ(definitionsWindows(), 1);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<DefinitionsT*>(w)) d->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(definitionsWindows(), 0);
+    const QList<QWidget*> opened = window_user::openWindows(title);
+    EXPECT_EQ(opened.size(), 1);
+    for (QWidget* definitions : opened) {
+        EXPECT_NE(dynamic_cast<DefinitionsT*>(definitions), nullptr);
+        window_user::closeWindow(*definitions);
+    }
+    EXPECT_TRUE(window_user::openWindows(title).isEmpty());
 }
 
 }  // namespace

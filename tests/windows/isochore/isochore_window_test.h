@@ -2,15 +2,10 @@
 // after, and the steps of a user: typing, pressing, choosing.
 #pragma once
 
+#include "tests/windows/window_user.h"
 #include "windows/isochore/isochore_window.h"
 
 #include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 
 #include <memory>
 
@@ -23,21 +18,10 @@ public:  // the steps are shared with the tables of cases
     kit::ListBox& list() const { return window->control<kit::ListBox>("ListBox1"); }
     kit::Canvas& canvas(const char* name) const { return window->control<kit::Canvas>(name); }
 
-    // Replaces the field's text, as typing over a selection does; "" deletes it.
-    void type(const char* field, const char* text)
-    {
-        auto& edit = window->control<QLineEdit>(field);
-        edit.selectAll();
-        if (*text)
-            QTest::keyClicks(&edit, QString::fromUtf8(text));
-        else
-            QTest::keyClick(&edit, Qt::Key_Backspace);
-    }
-    void press(const char* button) { QTest::mouseClick(&window->control<QPushButton>(button), Qt::LeftButton); }
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window->control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
+    // The steps of a user, as every window's tests take them.
+    void type(const char* field, const char* text) { window_user::type(*window, field, QString::fromUtf8(text)); }
+    void press(const char* button) { window_user::press(*window, button); }
+    void choose(const char* radio) { window_user::choose(*window, radio); }
     void inclusion(const char* x, const char* V)
     {
         type("dataEntryX", x);

@@ -8,8 +8,9 @@
 #include "windows/microthermometry/th_tm_text.h"
 
 #include <QHeaderView>
-#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <array>
 #include <cmath>
@@ -527,26 +528,13 @@ TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
         calculate(entry);
         press("Limitation");
         ASSERT_FALSE(shown("ResultX").isEmpty() && shown("warning").isEmpty());
-        for (const QLabel* label : window->findChildren<QLabel*>()) {
-            SCOPED_TRACE(label->objectName().toStdString());
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap,
-                                                  label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
-            EXPECT_LE(needed.width(), label->width());
-            EXPECT_LE(needed.height(), label->height());
-        }
+        window_user::expectTextsFit(*window);
         const kit::ListBox& limits = table();
         for (int column = 0; column < limits.columnCount(); ++column)
             for (int row = 0; row < limits.rowCount(); ++row)
                 EXPECT_LE(limits.fontMetrics().horizontalAdvance(limits.cell(row, column)) + 6,
                           limits.columnWidth(column))
                     << limits.cell(row, column).toStdString();
-    }
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->objectName().isEmpty()) continue;  // the list box's corner button
-        SCOPED_TRACE(button->objectName().toStdString());
-        // 20 pixels for the button's frame or the radio button's circle
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 20);
     }
 }
 
@@ -555,8 +543,8 @@ TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
 TEST(ThTmWindowOpening, OpensFromTheStartWindowWithHeadingsAndIsBuiltAfreshAfterAClose)
 {
     Start start;
-    QTest::mouseClick(&start.control<QRadioButton>("Temperatures"), Qt::LeftButton, {}, QPoint(8, 10));
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::choose(start, "Temperatures");
+    window_user::press(start, "PushButton1");
     QPointer<ThTmWindow> opened = &kit::instance<ThTmWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(opened.data()));
     EXPECT_EQ(opened->text("Label3"), "cm\u00B3/mol");
@@ -568,22 +556,20 @@ TEST(ThTmWindowOpening, OpensFromTheStartWindowWithHeadingsAndIsBuiltAfreshAfter
 
     opened->setText("Tmelt", "252.15");
     opened->setText("Thomo", "573.15");
-    QTest::mouseClick(&opened->control<QPushButton>("calculation"), Qt::LeftButton);
+    window_user::press(*opened, "calculation");
     EXPECT_EQ(opened->text("warning"), "");
     EXPECT_FALSE(opened->text("ResultX").isEmpty());
-    QTest::mouseClick(&opened->control<QPushButton>("Limitation"), Qt::LeftButton);
+    window_user::press(*opened, "Limitation");
     EXPECT_EQ(opened->control<kit::ListBox>("Listbox1").rowCount(), 99);
 
-    opened->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(*opened);
     EXPECT_TRUE(opened.isNull());
-    QTest::mouseClick(&start.control<QPushButton>("PushButton1"), Qt::LeftButton);
+    window_user::press(start, "PushButton1");
     ThTmWindow& again = kit::instance<ThTmWindow>();
     EXPECT_EQ(again.text("Tmelt"), "");
     EXPECT_EQ(again.text("ResultX"), "");
     EXPECT_EQ(again.control<kit::ListBox>("Listbox1").rowCount(), 0);
-    again.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window_user::closeWindow(again);
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 // whose widths tell them apart, and the texts and control names that the tests share.
 #pragma once
 
+#include "tests/windows/window_user.h"
 #include "windows/microthermometry/th_tm_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,20 +80,9 @@ protected:
     bool isOn(const char* name) const { return window->isOn(name); }
     kit::ListBox& table() const { return window->control<kit::ListBox>("Listbox1"); }
 
-    void choose(const char* radio)  // a click on the button's circle
-    {
-        QTest::mouseClick(&window->control<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(8, 10));
-    }
-    void press(const char* button) { QTest::mouseClick(&window->control<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* field, const char* text)  // replaces the field's text, as typing over a selection does
-    {
-        auto& edit = window->control<QLineEdit>(field);
-        edit.selectAll();
-        if (*text)
-            QTest::keyClicks(&edit, QString::fromUtf8(text));
-        else
-            QTest::keyClick(&edit, Qt::Key_Backspace);
-    }
+    void choose(const char* radio) { window_user::choose(*window, radio); }
+    void press(const char* button) { window_user::press(*window, button); }
+    void type(const char* field, const char* text) { window_user::type(*window, field, QString::fromUtf8(text)); }
 
     // The name of the picture a canvas shows, "" for none.
     QString pictureOn(const char* canvas) const

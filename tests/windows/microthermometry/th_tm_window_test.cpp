@@ -2,6 +2,8 @@
 // second observation, the quartz option and the temperature unit.
 #include "tests/windows/microthermometry/th_tm_window_fixture.h"
 
+#include <QRadioButton>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -98,15 +100,10 @@ TEST_F(ThTmWindowTest, TabOrderIsCreationOrder)
                                   "Celsius",          "Kelvin",          "Listbox1",        "Limitation",
                                   "RadioButtonHom",   "RadioButtonVol",  "VolFrac",         "RadioButtonQtzNo",
                                   "RadioButtonQtzYes"};
-    QStringList visited;
-    QWidget* first = &window->control("RadioButtonSLV1");
-    QWidget* next = first;
-    do {
-        if (next->focusPolicy() & Qt::TabFocus && expected.contains(next->objectName()))
-            visited.append(next->objectName());
-        next = next->nextInFocusChain();
-    } while (next != first);
-    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(window_user::tabOrder(*window, expected), expected);
+    // Tab stops at each of them.
+    for (const QString& name : expected)
+        EXPECT_TRUE(window->control(name).focusPolicy() & Qt::TabFocus) << name.toStdString();
 }
 
 // 58 controls inside the 965 x 560 window, each inside its group box, none overlapping another
