@@ -119,7 +119,7 @@ std::vector<Mode> modesOf(const kit::Window& window)
 
 bool usable(const QWidget& widget, const QWidget& window)
 {
-    return widget.isVisibleTo(&window) && widget.isEnabledTo(&window) && widget.isEnabled();
+    return widget.isVisibleTo(&window) && widget.isEnabled();
 }
 
 // The labels and list-box cells that show "nan" or "inf" as a word.
