@@ -8,6 +8,8 @@
 #include "model/isochore/isochore.h"
 #include "model/salinity/salinity.h"
 #include "model/water/water.h"
+#include "windows/isochore/homogenization_conditions.h"
+#include "windows/isochore/slv_intersections.h"
 
 namespace diagram_data {
 namespace {
@@ -16,7 +18,6 @@ constexpr double kZeroCelsius = 273.15;        // K
 constexpr double kPeritecticT = 273.25;        // K, lower end of the SLV curve
 constexpr double kEutecticT = 273.15 - 21.2;   // K
 constexpr double kNaClTriplePointT = 1073.85;  // K, upper end of the SLV curve
-constexpr double kWaterTriplePointT = 273.16;  // K, lowest end of the intersection searches
 constexpr double kEq18Pressure = 39.01474;     // MPa, upper bound of Eq. 18
 
 double massPercent(double x) { return 100.0 * MolarMassNaCl * x / (MolarMassNaCl * x + MolarMassH2O * (1.0 - x)); }
@@ -32,16 +33,6 @@ Polyline sample(double from, double to, double step, F f)
         line.push_back({t, f(t)});
     }
     return line;
-}
-
-// Where the isochore meets the SLV curve with the pair in [T_lo, T_hi], without quartz correction:
-// Brent's search, and the secant search where Brent's volume fraction lies outside [0, 1].
-SlvIntersectionPoint intersection(int pair, double x, double V, double T_lo, double T_hi)
-{
-    const SlvIntersectionPoint s = SLV_Intersection_Brent(pair, x, V, T_lo, T_hi, 0.0, 0);
-    const double fraction = s[SlvIntersectionSlot::FirstFraction];
-    if (fraction < 0.0 || fraction > 1.0) return SLV_Intersection_Sectant(pair, x, V, T_lo, T_hi, 0.0);
-    return s;
 }
 
 }  // namespace
@@ -91,26 +82,22 @@ SlvCurve slvCurve()
 
 IsochoreExample highSalinityIsochore(double x, double V, double startT, double endT)
 {
-    using namespace SlvIntersectionSlot;
     IsochoreExample e{x, V, {}, {}};
     const LimitTable limits = Volume_Limits(x);
     const LimitPoint t4 = limitPoint(limits, LimitColumn::LowestLiquid);
-    const double Tc6 = limitPoint(limits, LimitColumn::SlvVapour2).T;
-    const double Tsv = SV_midvalues(SlvCurveQuantity::Temperature, x);
-    const double Vsv = SV_midvalues(SlvCurveQuantity::MolarVolume, x);
 
-    // T1 on the liquid + vapour side; for V above the vapour-halite boundary also T2 and T3, where
-    // the liquid vanishes and forms again on a vapour + halite stretch of the isochore.
-    const bool threeCrossings = V > Vsv && Vsv > 0.0;
-    const SlvIntersectionPoint t1 = intersection(SlvPhasePair::LiquidVapour, x, V, threeCrossings ? Tsv : t4.T, Tc6);
-    std::vector<SlvIntersectionPoint> crossings{t1};
-    if (threeCrossings) {
-        crossings.push_back(intersection(SlvPhasePair::HaliteVapour, x, V, Tsv, t1[Temperature]));
-        crossings.push_back(intersection(SlvPhasePair::HaliteVapour, x, V, kWaterTriplePointT, Tsv));
-    }
+    // The crossings as the isochore window finds them, without quartz correction: T1 on the liquid +
+    // vapour side; for V above the vapour-halite boundary also T2 and T3, where the liquid vanishes
+    // and forms again on a vapour + halite stretch of the isochore. The homogenization type only
+    // selects the window's path code and message, which the diagram does not show.
+    const SlvIntersectionResult found = HighSalinityIntersections(
+        SlvIntersectionInputOf(x, V, HomogenizationType::NotDetermined, limits), 0,
+        [x, V](int pair, double lo, double hi) { return SlvIntersectionSearch(pair, x, V, lo, hi, 0.0); });
+    // T1, and T2 and T3 where the window found them (a row of 0 holds no crossing).
+    const bool threeCrossings = found.rows[1][0] > 0.0;
     const char* const labels[] = {"T1", "T2", "T3"};
-    for (std::size_t k = 0; k < crossings.size(); ++k)
-        e.marks.push_back({labels[k], crossings[k][Temperature], crossings[k][Pressure]});
+    for (std::size_t k = 0; k < (threeCrossings ? 3u : 1u); ++k)
+        e.marks.push_back({labels[k], found.rows[k][0], found.rows[k][1]});
     e.marks.push_back({"T4", t4.T, t4.P});
 
     // The path on heating: on the SLV curve up to the lowest crossing, then alternately off and on
@@ -120,11 +107,11 @@ IsochoreExample highSalinityIsochore(double x, double V, double startT, double e
         Polyline line = sample(from, to, step, SLV_Pressure);
         e.segments.push_back({Assemblage::HaliteLiquidVapour, line});
     };
-    auto offPiece = [&](Assemblage assemblage, const SlvIntersectionPoint& from, double to) {
-        Polyline line{{from[Temperature], from[Pressure]}};
+    auto offPiece = [&](Assemblage assemblage, const MarkedPoint& from, double to) {
+        Polyline line{{from.T, from.P}};
         const int sel = assemblage == Assemblage::VapourHalite ? IsochoreAssemblage::VapourHalite
                                                                : IsochoreAssemblage::LiquidVapour;
-        for (double T = std::floor(from[Temperature] / step + 1.0) * step; T < to; T += step) {
+        for (double T = std::floor(from.T / step + 1.0) * step; T < to; T += step) {
             const double P_lo = sel == IsochoreAssemblage::VapourHalite ? 1e-6 : SLV_Pressure(T);
             const double P = Isochore_Correction(sel, T, x, V, P_lo, 0.0)[IsochoreSlot::Pressure];
             if (!(P > 0.0)) break;  // the assemblage ends (homogenization) before `to`
@@ -132,15 +119,15 @@ IsochoreExample highSalinityIsochore(double x, double V, double startT, double e
         }
         e.segments.push_back({assemblage, line});
     };
+    const MarkedPoint& t1 = e.marks[0];
     if (threeCrossings) {
-        const SlvIntersectionPoint& t2 = crossings[1];
-        const SlvIntersectionPoint& t3 = crossings[2];
-        slvPiece(startT, t3[Temperature]);
-        offPiece(Assemblage::VapourHalite, t3, t2[Temperature]);
-        e.segments.back().points.push_back({t2[Temperature], t2[Pressure]});
-        slvPiece(t2[Temperature], t1[Temperature]);
+        const MarkedPoint &t2 = e.marks[1], &t3 = e.marks[2];
+        slvPiece(startT, t3.T);
+        offPiece(Assemblage::VapourHalite, t3, t2.T);
+        e.segments.back().points.push_back({t2.T, t2.P});
+        slvPiece(t2.T, t1.T);
     } else {
-        slvPiece(startT, t1[Temperature]);
+        slvPiece(startT, t1.T);
     }
     offPiece(Assemblage::LiquidVapour, t1, endT);
     return e;

@@ -55,8 +55,8 @@ struct IsochoreExample {
 // The isochore of a high-salinity inclusion (bulk x from 0.1524 up, whose SLV loop has no tabulated
 // boundaries) that reaches the SLV curve from the liquid + vapour field (V at least the molar volume
 // of its SLV liquid point T4): one crossing T1, or, for V above the vapour-halite boundary, three
-// (T1, T2, T3) with a vapour + halite stretch between T3 and T2. The crossings are searched in the
-// brackets of the isochore window's SLV intersection step.
+// (T1, T2, T3) with a vapour + halite stretch between T3 and T2. The crossings are those that the
+// isochore window's SLV intersection step finds.
 IsochoreExample highSalinityIsochore(double x, double V, double startT, double endT);
 
 // The two examples of the SLV-curve notes: x = 0.2, one with T4 and T1, one with three crossings.
