@@ -1,6 +1,7 @@
 // The pictures that the windows show as canvas backdrops: 44 JPEG files "<name>.jpg", the name
-// spelled with its exact case, in the "pictures" folder next to the executable (the build copies
-// resources/pictures there). Each picture has its own accessor, named like the picture.
+// spelled with its exact case, in the "pictures" folder next to the executable (the build draws
+// them there with the generator of resources/pictures). Each picture has its own accessor, named
+// like the picture.
 #pragma once
 
 #include <QPixmap>
