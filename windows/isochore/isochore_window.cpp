@@ -10,6 +10,7 @@
 #include "windows/isochore/isochore_table.h"
 #include "windows/isochore/phase_change_strip.h"
 #include "windows/isochore/slv_intersections.h"
+#include "windows/isochore/temperature_bounds.h"
 #include "windows/references/definitions_t_window.h"
 
 #include <QGuiApplication>
@@ -137,8 +138,6 @@ constexpr kit::Control kControls[] = {
     {"triples", Kind::PushButton, 20, 460, 80, 25, "examples", 12, Italic | Default},
 };
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 // The phase-change strip, left to right.
 constexpr const char* kStrip[] = {"Canvas1", "Canvas2", "Canvas3", "Canvas4", "Canvas5", "Canvas6", "Canvas7"};
 
@@ -155,9 +154,7 @@ const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 constexpr double kLowestLimit = 273.25;  // K
 // The quartz reference: a homogenization point inside the range of the correlations, or an SLV
 // intersection on the SLV curve below the triple point of NaCl.
-constexpr double kLowestHomogenization = 273.16, kHighestHomogenization = 2273.15;  // K
-constexpr double kHighestSlvTemperature = 1073.85;                                 // K
-constexpr double k1200C = 1473.15;                                                 // K
+constexpr double kHighestHomogenization = 2273.15;  // K
 
 const QString kNoConversion = QStringLiteral("no conv.");
 const QString kNoValue = QStringLiteral("---");
@@ -307,14 +304,14 @@ void IsochoreWindow::calculate_Action()
     double Vq = 0.0;
     bool homogenizationRefused = false;
     if (isOn("RadioButtonYesHom")) {
-        if (bounds.Th > kLowestHomogenization && bounds.Th < kHighestHomogenization) {
+        if (bounds.Th > kWaterTriplePoint && bounds.Th < kHighestHomogenization) {
             Vq = QuartzVolume(bounds.Th, bounds.Ph)[QuartzSlot::Volume];
         } else {
             refuse(noHomogenization);
             homogenizationRefused = true;
         }
     } else if (isOn("RadioButtonYesSLV")) {
-        if (bounds.T[0] > kLowestLimit && bounds.T[0] < kHighestSlvTemperature)
+        if (bounds.T[0] > kLowestLimit && bounds.T[0] < kNaClTriplePoint)
             Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
         else
             refuse(QStringLiteral(" Error: define SLV conditions first."));
