@@ -16,8 +16,6 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 
-#include <algorithm>
-
 namespace {
 
 using kit::Kind;
@@ -356,10 +354,7 @@ void IsochoreWindow::Export_Action()
     }
     setText("warning", QString());
 
-    const auto stored = static_cast<int>(Globals::Exports.size());
-    const int steps = std::min(CountTemperatureSteps(L, U, delta), stored);
-    const QByteArray content =
-        IsochoreExportFile(header, std::span<const IsochoreTableRow>(Globals::Exports).first(steps));
+    const QByteArray content = IsochoreExportFile(header, Globals::Exports);
     const QString name = IsochoreExportFileName(header.V);
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
