@@ -136,9 +136,6 @@ constexpr kit::Control kControls[] = {
     {"triples", Kind::PushButton, 20, 460, 80, 25, "examples", 12, Italic | Default},
 };
 
-// The phase-change strip, left to right.
-constexpr const char* kStrip[] = {"Canvas1", "Canvas2", "Canvas3", "Canvas4", "Canvas5", "Canvas6", "Canvas7"};
-
 // The labels of the homogenization and SLV-intersection steps, which every edit of x or V empties.
 constexpr const char* kClassificationLabels[] = {"homog",        "ResultTh",     "ResultPh",
                                                  "ResultVh",     "sLV_warning",  "ResultThSLV1",
@@ -673,10 +670,11 @@ void IsochoreWindow::Event_Activate()
 
 // ---- Shared steps ----
 
-// Hides the seven canvases of the phase-change strip; their pictures stay.
+// Hides the canvases of the phase-change strip; their pictures stay.
 void IsochoreWindow::hideStrip()
 {
-    for (const char* canvas : kStrip) control(canvas).hide();
+    for (const char* canvas : kStripPictureCanvases) control(canvas).hide();
+    for (const char* arrow : kStripArrows) control(arrow).hide();
 }
 
 // Shows the pictures of the path code with the arrows between them, each picture as it is now.
