@@ -1,13 +1,13 @@
 // Homogenization conditions of an H2O-NaCl fluid inclusion.
 #include "windows/isochore/homogenization_conditions.h"
 
+#include "windows/isochore/temperature_bounds.h"
+
 #include <array>
 
 namespace {
 
 constexpr int kClassifyingColumns = 9;  // limit columns 0 to 8
-constexpr double kWaterTriplePoint = 273.16;  // K
-constexpr double kNaClTriplePoint = 1073.85;  // K
 constexpr double kLiquidusCheckPressure = 600.0, kLiquidusSearchTop = 500.0;  // MPa
 constexpr double kLowestVapourusTemperature = 274.2;  // K
 

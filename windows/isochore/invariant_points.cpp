@@ -3,12 +3,11 @@
 #include "windows/isochore/invariant_points.h"
 
 #include "model/isochore/isochore.h"
+#include "windows/isochore/temperature_bounds.h"
 
 namespace {
 
-constexpr double k1200C = 1473.15;               // K
 constexpr double k1C = 274.15;                   // K
-constexpr double kWaterTriplePoint = 273.16;     // K
 constexpr double kEq17Pressure = 1.5;            // MPa, Eq. 17 applies below it
 
 // Water volume of the phase at the temperature of x scaled to water at P, no correction.

@@ -3,13 +3,12 @@
 
 #include "app/kit/number_text.h"
 #include "model/water/water.h"
+#include "windows/isochore/temperature_bounds.h"
 
 #include <QStringList>
 
 namespace {
 
-constexpr double kCelsiusZero = 273.15;          // K
-constexpr double kSlvLowestTemperature = 273.16;  // K; an intersection at or below it is not listed
 
 QString number(double value)
 {
@@ -45,7 +44,7 @@ QByteArray IsochoreExportFile(const IsochoreExportHeader& header, std::span<cons
     if (b.Th > kCelsiusZero && b.Ph > 0.0) lines << conditionsLine("Homogenization conditions: ", b.Th, b.Ph);
     if (b.Th <= 0.0) lines << QStringLiteral("Homogenization conditions are not included");
     for (int k = 0; k < 5; ++k)
-        if (b.T[k] > kSlvLowestTemperature && b.P[k] > 0.0)
+        if (b.T[k] > kWaterTriplePoint && b.P[k] > 0.0)  // an intersection at the search's lower end is none
             lines << conditionsLine("SLV intersection conditions: ", b.T[k], b.P[k]);
     if (b.T[0] <= 0.0)
         lines << QStringLiteral("SLV intersection (with ice or hydrohalite) at temperatures below 0.1 \u00B0Celsius");

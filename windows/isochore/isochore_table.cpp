@@ -1,14 +1,14 @@
 // The isochore of a classified inclusion, step by step along its heating path.
 #include "windows/isochore/isochore_table.h"
 
+#include "windows/isochore/temperature_bounds.h"
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
 
 namespace {
 
-constexpr double kCelsiusZero = 273.15;           // K
-constexpr double kNaClTriplePoint = 1073.85;      // K, upper end of the SLV curve
 constexpr double kLowestVapourHalitePressure = 1e-6;  // MPa, start of the vapour + halite search below Th
 
 // A bound of a range of the path, and the start pressure of its search.

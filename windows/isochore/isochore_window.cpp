@@ -10,12 +10,11 @@
 #include "windows/isochore/isochore_table.h"
 #include "windows/isochore/phase_change_strip.h"
 #include "windows/isochore/slv_intersections.h"
+#include "windows/isochore/temperature_bounds.h"
 #include "windows/references/definitions_t_window.h"
 
 #include <QGuiApplication>
 #include <QSaveFile>
-
-#include <algorithm>
 
 namespace {
 
@@ -137,11 +136,6 @@ constexpr kit::Control kControls[] = {
     {"triples", Kind::PushButton, 20, 460, 80, 25, "examples", 12, Italic | Default},
 };
 
-constexpr double kCelsiusZero = 273.15;  // K
-
-// The phase-change strip, left to right.
-constexpr const char* kStrip[] = {"Canvas1", "Canvas2", "Canvas3", "Canvas4", "Canvas5", "Canvas6", "Canvas7"};
-
 // The labels of the homogenization and SLV-intersection steps, which every edit of x or V empties.
 constexpr const char* kClassificationLabels[] = {"homog",        "ResultTh",     "ResultPh",
                                                  "ResultVh",     "sLV_warning",  "ResultThSLV1",
@@ -155,9 +149,7 @@ const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 constexpr double kLowestLimit = 273.25;  // K
 // The quartz reference: a homogenization point inside the range of the correlations, or an SLV
 // intersection on the SLV curve below the triple point of NaCl.
-constexpr double kLowestHomogenization = 273.16, kHighestHomogenization = 2273.15;  // K
-constexpr double kHighestSlvTemperature = 1073.85;                                 // K
-constexpr double k1200C = 1473.15;                                                 // K
+constexpr double kHighestHomogenization = 2273.15;  // K
 
 const QString kNoConversion = QStringLiteral("no conv.");
 const QString kNoValue = QStringLiteral("---");
@@ -307,14 +299,14 @@ void IsochoreWindow::calculate_Action()
     double Vq = 0.0;
     bool homogenizationRefused = false;
     if (isOn("RadioButtonYesHom")) {
-        if (bounds.Th > kLowestHomogenization && bounds.Th < kHighestHomogenization) {
+        if (bounds.Th > kWaterTriplePoint && bounds.Th < kHighestHomogenization) {
             Vq = QuartzVolume(bounds.Th, bounds.Ph)[QuartzSlot::Volume];
         } else {
             refuse(noHomogenization);
             homogenizationRefused = true;
         }
     } else if (isOn("RadioButtonYesSLV")) {
-        if (bounds.T[0] > kLowestLimit && bounds.T[0] < kHighestSlvTemperature)
+        if (bounds.T[0] > kLowestLimit && bounds.T[0] < kNaClTriplePoint)
             Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
         else
             refuse(QStringLiteral(" Error: define SLV conditions first."));
@@ -359,10 +351,7 @@ void IsochoreWindow::Export_Action()
     }
     setText("warning", QString());
 
-    const auto stored = static_cast<int>(Globals::Exports.size());
-    const int steps = std::min(CountTemperatureSteps(L, U, delta), stored);
-    const QByteArray content =
-        IsochoreExportFile(header, std::span<const IsochoreTableRow>(Globals::Exports).first(steps));
+    const QByteArray content = IsochoreExportFile(header, Globals::Exports);
     const QString name = IsochoreExportFileName(header.V);
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
@@ -681,10 +670,11 @@ void IsochoreWindow::Event_Activate()
 
 // ---- Shared steps ----
 
-// Hides the seven canvases of the phase-change strip; their pictures stay.
+// Hides the canvases of the phase-change strip; their pictures stay.
 void IsochoreWindow::hideStrip()
 {
-    for (const char* canvas : kStrip) control(canvas).hide();
+    for (const char* canvas : kStripPictureCanvases) control(canvas).hide();
+    for (const char* arrow : kStripArrows) control(arrow).hide();
 }
 
 // Shows the pictures of the path code with the arrows between them, each picture as it is now.

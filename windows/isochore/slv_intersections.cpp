@@ -2,13 +2,13 @@
 #include "windows/isochore/slv_intersections.h"
 
 #include "windows/isochore/homogenization_conditions.h"
+#include "windows/isochore/temperature_bounds.h"
 
 namespace {
 
 using namespace HomogenizationType;
 using namespace SlvPhasePair;
 
-constexpr double kWaterTriplePoint = 273.16;  // K, lowest end of the searches
 // The SLV boundaries of the loop of the high-salinity branch meet at this composition.
 constexpr double kSlvLoopTop = 0.1524;
 
