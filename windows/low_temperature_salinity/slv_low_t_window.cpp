@@ -5,6 +5,7 @@
 
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/low_temperature_salinity/salinity_grid.h"
+#include "windows/molar_volume/phase_property_text.h"
 
 namespace {
 
@@ -86,7 +87,6 @@ constexpr const char* kCellsB[] = {"result1b", "result2b", "result3b", "result4b
                                    "result5b", "result6b", "result7b", "result8b"};
 constexpr const char* kRowUnits[] = {"Unit1", "Unit2", "Unit3", "Unit4", "Unit5", "Unit6", "Unit7", "Unit8"};
 
-const QString kNoValue = QStringLiteral("---");
 const QString kIdem = QStringLiteral("idem");
 
 const QString kTemperature = QStringLiteral("Temperature");
