@@ -235,6 +235,10 @@ inline constexpr int Dew = 1;       // liquid + vapour homogenize into the vapou
 inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite dissolution
 }  // namespace ThTmMode
 
+// Homogenization temperature and pressure of the bulk (x, V) along the mode's path, searched as by
+// Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode.
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref);
+
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
 // [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa); zeros on failure.
 using ThTmSolution = std::array<double, 4>;

@@ -115,8 +115,9 @@ Bracket liquidusBracket(const Observation& o, double Th)
     return br;
 }
 
-// Homogenization temperature and pressure of the bulk (x, V) along the mode's path.
-HomogenizationPoint homogenize(int mode, double x, double V, double Vq_ref)
+}  // namespace
+
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref)
 {
     switch (mode) {
     case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
@@ -125,8 +126,6 @@ HomogenizationPoint homogenize(int mode, double x, double V, double Vq_ref)
     default: return {};
     }
 }
-
-}  // namespace
 
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict)
@@ -150,7 +149,7 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         keptPhi = phi;
         keptX = o.composition(phi);
         keptV = o.volume(phi);
-        const HomogenizationPoint h = homogenize(mode, keptX, keptV, Vq_ref);
+        const HomogenizationPoint h = ThTm_Homogenization(mode, keptX, keptV, Vq_ref);
         keptP = h[HomogenizationSlot::Pressure];
         kept = true;
         return Th - h[HomogenizationSlot::Temperature];
@@ -169,7 +168,7 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
     if (r.passes == 1 && !(kept && keptPhi == r.root)) {
         keptX = o.composition(r.root);
         keptV = o.volume(r.root);
-        keptP = homogenize(mode, keptX, keptV, Vq_ref)[HomogenizationSlot::Pressure];
+        keptP = ThTm_Homogenization(mode, keptX, keptV, Vq_ref)[HomogenizationSlot::Pressure];
     }
     return {keptX, keptV, r.root, keptP};
 }

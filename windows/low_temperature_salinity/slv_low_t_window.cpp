@@ -5,6 +5,7 @@
 
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/low_temperature_salinity/salinity_grid.h"
+#include "windows/molar_volume/phase_property_text.h"
 
 namespace {
 
@@ -86,7 +87,6 @@ constexpr const char* kCellsB[] = {"result1b", "result2b", "result3b", "result4b
                                    "result5b", "result6b", "result7b", "result8b"};
 constexpr const char* kRowUnits[] = {"Unit1", "Unit2", "Unit3", "Unit4", "Unit5", "Unit6", "Unit7", "Unit8"};
 
-const QString kNoValue = QStringLiteral("---");
 const QString kIdem = QStringLiteral("idem");
 
 const QString kTemperature = QStringLiteral("Temperature");
@@ -183,14 +183,8 @@ void SLVlowTWindow::RadioButtonT_Action()
     setText("warning1", QString());
     emptyInput();
     if (!isOn("RadioButtonT")) return;
-    setText("parameter", kTemperature);
-    if (isOn("Celsius")) setText("Unit", kCelsiusInput);
-    if (isOn("Kelvin")) setText("Unit", kKelvinInput);
-    setText("mass", kMassHeading);
-    setText("amount", kAmountHeading);
-    setText("parameter1", QStringLiteral("Salinity"));
+    showTemperatureCaptions(QStringLiteral("Salinity"));
     clearResults();
-    setResultUnits(kPercent);
 }
 
 void SLVlowTWindow::salinityModeChosen(const char* button, const QString& parameterText)
@@ -198,12 +192,32 @@ void SLVlowTWindow::salinityModeChosen(const char* button, const QString& parame
     setText("warning1", QString());
     emptyInput();
     if (!isOn(button)) return;
+    showSalinityCaptions(parameterText, kTemperature);
+    clearResults();
+}
+
+// The captions of a temperature input: its unit, the two salinity headings, the result caption
+// given, percent on every row.
+void SLVlowTWindow::showTemperatureCaptions(const QString& resultCaption)
+{
+    setText("parameter", kTemperature);
+    if (isOn("Celsius")) setText("Unit", kCelsiusInput);
+    if (isOn("Kelvin")) setText("Unit", kKelvinInput);
+    setText("mass", kMassHeading);
+    setText("amount", kAmountHeading);
+    setText("parameter1", resultCaption);
+    setResultUnits(kPercent);
+}
+
+// The captions of a salinity input: percent, no headings, the result caption given, the chosen
+// temperature unit on every row.
+void SLVlowTWindow::showSalinityCaptions(const QString& parameterText, const QString& resultCaption)
+{
     setText("parameter", parameterText);
     setText("Unit", kPercent);
     setText("mass", QString());
     setText("amount", QString());
-    setText("parameter1", kTemperature);
-    clearResults();
+    setText("parameter1", resultCaption);
     if (isOn("Celsius")) setResultUnits(kCelsiusResult);
     if (isOn("Kelvin")) setResultUnits(kKelvinResult);
 }
@@ -290,27 +304,11 @@ void SLVlowTWindow::DataEntryQ_TextChange()
     clearResults();
 }
 
-// Every activation writes the captions of the chosen mode and unit, and clears nothing.
+// Every activation writes the captions of the chosen mode and unit, with the result caption in
+// lower case, and clears nothing.
 void SLVlowTWindow::Event_Activate()
 {
-    const QString resultUnit = isOn("Celsius") ? kCelsiusResult : kKelvinResult;
-    if (isOn("RadioButtonT")) {
-        setText("parameter", kTemperature);
-        if (isOn("Celsius")) setText("Unit", kCelsiusInput);
-        if (isOn("Kelvin")) setText("Unit", kKelvinInput);
-        setText("mass", kMassHeading);
-        setText("amount", kAmountHeading);
-        setText("parameter1", QStringLiteral("salinity"));
-        setResultUnits(kPercent);
-    }
-    for (const auto& [button, parameterText] : {std::pair{"RadioButtonSw", kMassHeading},
-                                                std::pair{"RadioButtonSx", kAmountHeading}}) {
-        if (!isOn(button)) continue;
-        setText("parameter", parameterText);
-        setText("Unit", kPercent);
-        setText("mass", QString());
-        setText("amount", QString());
-        setText("parameter1", QStringLiteral("temperature"));
-        setResultUnits(resultUnit);
-    }
+    if (isOn("RadioButtonT")) showTemperatureCaptions(QStringLiteral("salinity"));
+    if (isOn("RadioButtonSw")) showSalinityCaptions(kMassHeading, QStringLiteral("temperature"));
+    if (isOn("RadioButtonSx")) showSalinityCaptions(kAmountHeading, QStringLiteral("temperature"));
 }

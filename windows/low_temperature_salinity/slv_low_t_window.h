@@ -28,4 +28,6 @@ private:
     void clearResults();
     void setResultUnits(const QString& unit);
     void setAllResults(const QString& text);
+    void showTemperatureCaptions(const QString& resultCaption);
+    void showSalinityCaptions(const QString& parameterText, const QString& resultCaption);
 };

@@ -105,17 +105,6 @@ bool isPhysical(const ThTmSolution& s)
            std::isfinite(s[ThTmSlot::MolarVolume]) && std::isfinite(s[ThTmSlot::Pressure]);
 }
 
-// Homogenization temperature and pressure of the bulk (x, V) along a ThTmMode path, as the
-// microthermometry search evaluates them.
-HomogenizationPoint homogenize(int path, double x, double V, double Vq)
-{
-    switch (path) {
-    case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq, 0);
-    case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq, 0);
-    default: return Homogenization_Liquidus_Correction(x, V, Vq, 0);
-    }
-}
-
 }  // namespace
 
 ObservationState observationState(DissolutionMode mode, double Tm)
@@ -222,7 +211,7 @@ Outcome calculate(const Observations& observed)
     // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
     // solution only if it does homogenize at Th.
     const double homogenizesAt =
-        homogenize(path, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq)[HomogenizationSlot::Temperature];
+        ThTm_Homogenization(path, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq)[HomogenizationSlot::Temperature];
     if (!(std::fabs(homogenizesAt - observed.Th) <= kHomogenizationTolerance)) return stop(Message::NoSolution);
 
     outcome.hasResults = true;

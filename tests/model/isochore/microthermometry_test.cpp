@@ -39,13 +39,6 @@ double bulkComposition(const Observation& o, double phi)
     return bulkVolume(o, phi) * (phi * o.xL / o.VL + (1.0 - phi) * o.x2 / o.V2);
 }
 
-HomogenizationPoint homogenize(int mode, double x, double V, double quartz)
-{
-    if (mode == ThTmMode::Bubble) return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), quartz, 0);
-    if (mode == ThTmMode::Dew) return Homogenization_Dew_Correction(x, V, Volume_Limits(x), quartz, 0);
-    return Homogenization_Liquidus_Correction(x, V, quartz, 0);
-}
-
 }  // namespace
 
 TEST(Microthermometry, BulkHomogenizesAtTheObservedTemperature)
@@ -77,7 +70,7 @@ TEST(Microthermometry, BulkHomogenizesAtTheObservedTemperature)
             // Fed back into its homogenization, the bulk homogenizes at the observed temperature:
             // Th changes by far less than 1e3 K per unit of phi, and phi is found to 2.4e-8.
             const HomogenizationPoint h =
-                homogenize(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], quartz);
+                ThTm_Homogenization(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], quartz);
             EXPECT_NEAR(h[HomogenizationSlot::Temperature], c.Th, 1e-4);
             EXPECT_NEAR(h[HomogenizationSlot::Pressure], s[ThTmSlot::Pressure], 1e-6 * s[ThTmSlot::Pressure]);
         }
@@ -94,7 +87,7 @@ TEST(Microthermometry, AllLiquidEndWhenHomogenizationAndDissolutionCoincide)
     EXPECT_EQ(s[ThTmSlot::LiquidFraction], 1.0);
     EXPECT_DOUBLE_EQ(s[ThTmSlot::Composition], o.xL);
     EXPECT_DOUBLE_EQ(s[ThTmSlot::MolarVolume], o.VL);
-    const HomogenizationPoint liquid = homogenize(ThTmMode::Bubble, o.xL, o.VL, 0.0);
+    const HomogenizationPoint liquid = ThTm_Homogenization(ThTmMode::Bubble, o.xL, o.VL, 0.0);
     EXPECT_EQ(s[ThTmSlot::Pressure], liquid[HomogenizationSlot::Pressure]);
 }
 

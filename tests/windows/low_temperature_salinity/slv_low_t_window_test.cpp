@@ -46,11 +46,8 @@ protected:
         for (int r = 0; r < 8; ++r) shown.emplace_back(window.text(kCellsA[r]), window.text(kCellsB[r]));
         return shown;
     }
-    void activate()
-    {
-        window.show();
-        QApplication::sendEvent(&window, new QEvent(QEvent::WindowActivate));
-    }
+    // The window becomes the active one, also when it was already.
+    void activate() { ASSERT_TRUE(window_user::activateAgain(window)); }
 
     SLVlowTWindow window;
 };

@@ -234,13 +234,6 @@ TEST_F(ThTmCalculationTest, PureWaterHomogenizesOnTheSaturationCurveOfWater)
     EXPECT_NEAR(18.015 / shown("ResultV").toDouble(), 0.83131, 0.83131e-3);
 }
 
-HomogenizationPoint homogenize(int mode, double x, double V, double Vq)
-{
-    if (mode == ThTmMode::Bubble) return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq, 0);
-    if (mode == ThTmMode::Dew) return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq, 0);
-    return Homogenization_Liquidus_Correction(x, V, Vq, 0);
-}
-
 // The results of a homogenization temperature are those of the microthermometry solver, run on the
 // observation state with the dissolution temperature as its reference and with the quartz volume
 // at the observation state; fed back, the bulk homogenizes at the typed temperature.
@@ -303,7 +296,7 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         EXPECT_EQ(shown("ResultW"), number(100.0 * x * 58.443 / M));
         // Within the search's own tolerance, far less than a change of the fraction's last digit;
         // at 1473.15 K the homogenization searches end at the model's upper temperature.
-        EXPECT_NEAR(homogenize(c.mode, x, V, Vq)[0], c.Th, c.Th < 1473.0 ? 1e-3 : 0.05);
+        EXPECT_NEAR(ThTm_Homogenization(c.mode, x, V, Vq)[0], c.Th, c.Th < 1473.0 ? 1e-3 : 0.05);
     }
 }
 
