@@ -350,8 +350,7 @@ void VapourusWindow::PushButton1_Action()
                               kit::formatNumber(VapourusBounds::LowestTemperature - kCelsiusZero) +
                               QStringLiteral(" to ") +
                               kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero) +
-                              QStringLiteral(" \u00B0C)."));
-        setText("limit0", text("limit0") + QStringLiteral(" Maximum pressure is defined by the SLV-curve at ") +
+                              QStringLiteral(" \u00B0C). Maximum pressure is defined by the SLV-curve at ") +
                               kit::formatNumber(SLV_Pressure(T)) + QStringLiteral(" MPa."));
         return;
     }

@@ -4,6 +4,8 @@
 // window only reads its controls into a request and formats the solution.
 #pragma once
 
+#include "model/water/water.h"
+
 // The phase assemblage and the given parameters. Curves: boiling (LV) 10-12, sublimation (SV)
 // 20-22, melting (SL) 30-32, the last digit naming the given parameter: 0 temperature, 1 pressure,
 // 2 molar volume. Fields: liquid 40-42, solid 50-52, with 0 temperature and pressure, 1 temperature
@@ -75,10 +77,10 @@ struct PureNaClSolution {
 // Without a solution the found quantity is 0, and so is everything taken from it.
 PureNaClSolution SolvePureNaCl(const PureNaClRequest& request);
 
-// Density (kg/m3) of pure NaCl of molar volume V (cm3/mol): its molar mass, 58.443 g/mol, over V.
+// Density (kg/m3) of pure NaCl of molar volume V (cm3/mol): its molar mass over V.
 inline double PureNaClDensity(double V)
 {
-    return 58443.0 / V;
+    return 1000.0 * MolarMassNaCl / V;
 }
 
 // Molar enthalpy of halite (J/mol) from its specific enthalpy H (J/kg): shifted so that halite at

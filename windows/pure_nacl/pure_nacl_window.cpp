@@ -446,16 +446,11 @@ void PureNaClWindow::Calculate_Action()
     }
     const double input1 = kit::readNumber(text("dataEntry1a"));
     const double input2 = kit::readNumber(text("dataEntry2a"));
-    bool valid = true;
-    if (!(input1 > 0.0)) {
+    const bool usesInput2 = s.phaseCount() == 1;  // a curve does not use input 2
+    if (!(input1 > 0.0) || (usesInput2 && !(input2 > 0.0))) {
         setText("warning", kPutValidNumber);
-        valid = false;
+        return;
     }
-    if (!(input2 > 0.0) && s.phaseCount() == 1) {  // a curve does not use input 2
-        setText("warning", kPutValidNumber);
-        valid = false;
-    }
-    if (!valid) return;
     const PureNaClRequest request = MakePureNaClRequest(s, input1, input2, s.temperature && isOn("Celsius"));
     // A message of an earlier press would otherwise stand beside this press's results.
     setText("warning", request.mode == PureNaClMode::VapourField ? kVapourFieldMessage : QString());

@@ -13,6 +13,7 @@ namespace {
 
 using kit::Kind;
 using namespace kit::flags;
+using Mode = SlvParameterMode;
 
 constexpr unsigned kWarningRed = 0xF70009;  // RGB 247, 0, 9
 
@@ -180,12 +181,11 @@ constexpr ModeTexts kModeTexts[] = {
 // refuses it. A value that is no number or not above 0 leaves the listed temperature or pressure
 // solutions as they are.
 struct InputError {
-    SlvParameterMode mode;
+    Mode mode;
     bool (*breaks)(double);
     const char* message;
     bool keepsList;
 };
-using Mode = SlvParameterMode;
 const InputError kInputErrors[] = {
     {Mode::TemperatureInput, [](double T) { return T <= 0.0; }, "Error: put a valid number for temperature", true},
     {Mode::TemperatureInput, [](double T) { return T < kSlvLowestTemperature; },
@@ -211,14 +211,14 @@ const InputError kInputErrors[] = {
      false},
 };
 
-const InputError* inputError(SlvParameterMode mode, double given)
+const InputError* inputError(Mode mode, double given)
 {
     for (const auto& error : kInputErrors)
         if (error.mode == mode && error.breaks(given)) return &error;
     return nullptr;
 }
 
-const ModeTexts& textsOf(SLVWindow::ParameterMode mode)
+const ModeTexts& textsOf(Mode mode)
 {
     return kModeTexts[static_cast<int>(mode)];
 }
@@ -260,36 +260,36 @@ bool SLVWindow::parameterSelected() const
     return false;
 }
 
-SLVWindow::ParameterMode SLVWindow::parameterMode() const
+Mode SLVWindow::parameterMode() const
 {
-    if (isOn("PresRadioButton")) return ParameterMode::PressureInput;
-    if (isOn("XliqRadioButton")) return ParameterMode::LiquidCompositionInput;
-    if (isOn("XvapRadioButton")) return ParameterMode::VapourCompositionInput;
-    return ParameterMode::TemperatureInput;
+    if (isOn("PresRadioButton")) return Mode::PressureInput;
+    if (isOn("XliqRadioButton")) return Mode::LiquidCompositionInput;
+    if (isOn("XvapRadioButton")) return Mode::VapourCompositionInput;
+    return Mode::TemperatureInput;
 }
 
 void SLVWindow::TempRadioButton_Action()
 {
-    selectMode(ParameterMode::TemperatureInput);
+    selectMode(Mode::TemperatureInput);
 }
 
 void SLVWindow::XliqRadioButton_Action()
 {
-    selectMode(ParameterMode::LiquidCompositionInput);
+    selectMode(Mode::LiquidCompositionInput);
 }
 
 void SLVWindow::XvapRadioButton_Action()
 {
-    selectMode(ParameterMode::VapourCompositionInput);
+    selectMode(Mode::VapourCompositionInput);
 }
 
 void SLVWindow::PresRadioButton_Action()
 {
-    selectMode(ParameterMode::PressureInput);
+    selectMode(Mode::PressureInput);
 }
 
 // A new mode forgets the solutions of the last calculation, also the shared kept values.
-void SLVWindow::selectMode(ParameterMode mode)
+void SLVWindow::selectMode(Mode mode)
 {
     const ModeTexts& texts = textsOf(mode);
     if (!isOn(texts.radio)) return;
@@ -298,7 +298,7 @@ void SLVWindow::selectMode(ParameterMode mode)
     emptyResults();
     setText("Parameter1", QString::fromUtf8(texts.parameter1));
     const bool celsius = isOn("Celsius");
-    if (mode == ParameterMode::TemperatureInput) {
+    if (mode == Mode::TemperatureInput) {
         setText("Unit1", celsius ? kRingCelsius : kKelvin);
         setText("Unit4", celsius ? kRingCelsius : kKelvin);
     } else {
@@ -445,14 +445,14 @@ void SLVWindow::Calculate_Action()
         setText("warning", QStringLiteral("Error: you must select a parameter"));
         return;
     }
-    const ParameterMode mode = parameterMode();
+    const Mode mode = parameterMode();
     double given = kit::readNumber(text("dataEntry"));  // text that is no number reads as 0
     // The temperature and the pressure are kept before the checks, a refused one too.
-    if (mode == ParameterMode::TemperatureInput) {
+    if (mode == Mode::TemperatureInput) {
         if (isOn("Celsius")) given += kCelsiusZero;
         Globals::Temp_global = given;
     }
-    if (mode == ParameterMode::PressureInput) Globals::Pres_global = given;
+    if (mode == Mode::PressureInput) Globals::Pres_global = given;
     if (const InputError* error = inputError(mode, given)) {
         setText("warning", QString::fromUtf8(error->message));
         if (!error->keepsList) emptySolutionList();
@@ -461,7 +461,7 @@ void SLVWindow::Calculate_Action()
     setText("warning", QString());
     const SlvSolutions solutions = slvSolutions(mode, given);
 
-    if (mode == ParameterMode::TemperatureInput) {
+    if (mode == Mode::TemperatureInput) {
         Globals::Pres_global = solutions.P;
     } else {
         Globals::Temp_global = solutions.returned[0];
@@ -469,15 +469,15 @@ void SLVWindow::Calculate_Action()
         Globals::Temp_global3 = solutions.returned[2];
     }
     listSolutions(mode, solutions);
-    if (mode == ParameterMode::PressureInput) listedPressure_ = given;
+    if (mode == Mode::PressureInput) listedPressure_ = given;
 }
 
 // Writes the list and keeps its temperatures as this window's own; "---" where there is none.
-void SLVWindow::listSolutions(ParameterMode mode, const SlvSolutions& solutions)
+void SLVWindow::listSolutions(Mode mode, const SlvSolutions& solutions)
 {
     listedTemperatures_ = solutions.T;
     listedPressure_ = 0.0;
-    if (mode == ParameterMode::TemperatureInput) {
+    if (mode == Mode::TemperatureInput) {
         kit::showSolution(*this, kSolutionRows[0], solutions.P, kMegapascalSuffix, kNoValue);
         kit::showSolution(*this, kSolutionRows[1], false, 0.0, kMegapascalSuffix, kNoValue);
         kit::showSolution(*this, kSolutionRows[2], false, 0.0, kMegapascalSuffix, kNoValue);
@@ -514,10 +514,10 @@ void SLVWindow::showSolutionTable(std::size_t k)
         return showNoPoint();
     }
     setText("warning", QString());
-    const ParameterMode mode = parameterMode();
+    const Mode mode = parameterMode();
     const double r = kit::readSolution(*this, kSolutionRows[k]);
-    const bool exists = k == 0 || mode == ParameterMode::VapourCompositionInput ||
-                        (k == 1 && mode == ParameterMode::PressureInput);
+    const bool exists = k == 0 || mode == Mode::VapourCompositionInput ||
+                        (k == 1 && mode == Mode::PressureInput);
     if (!(r > 0.0) || (k == 1 && !exists)) {
         setText("warning", QStringLiteral("Error: select solution with real number"));
         return showNoPoint();
@@ -527,10 +527,10 @@ void SLVWindow::showSolutionTable(std::size_t k)
     const double T = listedTemperatures_[k];
     double known = 0.0;
     switch (mode) {
-    case ParameterMode::TemperatureInput: known = r; break;
-    case ParameterMode::PressureInput: known = listedPressure_; break;
-    case ParameterMode::LiquidCompositionInput:
-    case ParameterMode::VapourCompositionInput: known = kit::readNumber(text("dataEntry")); break;
+    case Mode::TemperatureInput: known = r; break;
+    case Mode::PressureInput: known = listedPressure_; break;
+    case Mode::LiquidCompositionInput:
+    case Mode::VapourCompositionInput: known = kit::readNumber(text("dataEntry")); break;
     }
     const SlvPoint point = slvPoint(mode, T, known);
     if (!point.valid) return showNoPoint();

@@ -13,9 +13,6 @@ class SLVWindow : public kit::Window {
 public:
     SLVWindow();
 
-    // The given quantity; the window keeps it in its four mode radio buttons alone.
-    using ParameterMode = SlvParameterMode;
-
 private:
     void Clear_Action();
     void Kelvin_Action();
@@ -34,15 +31,16 @@ private:
 
     // The steps that several handlers share.
     bool parameterSelected() const;
-    ParameterMode parameterMode() const;
-    void selectMode(ParameterMode mode);
+    // The given quantity; the window keeps it in its four mode radio buttons alone.
+    SlvParameterMode parameterMode() const;
+    void selectMode(SlvParameterMode mode);
     void showTemperatureUnit(bool celsius);
     void emptyResults();
     void emptySolutionList();
     void emptyTable();
     void zeroKeptValues();
 
-    void listSolutions(ParameterMode mode, const SlvSolutions& solutions);
+    void listSolutions(SlvParameterMode mode, const SlvSolutions& solutions);
     double shownTemperature(double T) const;
     void showTemperature(const kit::SolutionRow& row, double T);
 

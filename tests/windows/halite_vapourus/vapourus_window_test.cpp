@@ -39,7 +39,7 @@ protected:
 
     QString shown(const char* name) const { return window.text(name); }
     double number(const char* name) const { return window_user::shownNumber(window, name); }
-    bool isOn(const char* radio) const { return window.control<QRadioButton>(radio).isChecked(); }
+    bool isOn(const char* radio) const { return window.isOn(radio); }
 
     void choose(const char* radio) { window_user::choose(window, radio); }
     void press(const char* button) { window_user::press(window, button); }
