@@ -302,13 +302,11 @@ void LiquidVapourWindow::emptySolutionPoint()
 // the temperature units.
 void LiquidVapourWindow::Clear_Action()
 {
-    kit::emptySolutions(*this, kSolutions);
+    emptyOutputs();
     setText("dataEntry1", QString());
     setText("dataEntry2", QString());
     setOn("Kelvin", true);
     setOn("Celsius", false);
-    emptySolutionPoint();
-    for (const char* label : {"limits", "limits1", "warning"}) setText(label, QString());
 }
 
 void LiquidVapourWindow::Kelvin_Action()
