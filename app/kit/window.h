@@ -146,7 +146,6 @@ private:
     QAbstractButton* returnButton_ = nullptr;
     std::function<void()> activate_;
     std::function<void()> resize_;
-    QSize initialSize_;
 };
 
 // The single instance of a window class: the open window of class W, or, when none is open, a

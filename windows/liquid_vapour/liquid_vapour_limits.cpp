@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kCelsiusZero = 273.15;                  // K
-constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 constexpr double kNaClTriplePointPressure = 5e-05;       // MPa
 constexpr double kSlvMaximumPressure = 39.014744434;     // MPa, near 867.7825 K
 constexpr double kSlvMaximumTemperature = 867.7825;      // K

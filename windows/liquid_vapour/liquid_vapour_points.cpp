@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 // The saturation searches of water run between these fractions of the auxiliary saturation value:
 // narrow enough that the fugacity difference changes sign once, wide enough for the small offset
 // between the equation of state and the auxiliary equations.

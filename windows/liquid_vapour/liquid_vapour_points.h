@@ -15,6 +15,10 @@
 inline constexpr double kCriticalCurveEndComposition = 0.3325705;
 inline constexpr double kCriticalCurveEndTemperature = 2273.15;  // K
 
+// The triple point of NaCl: above it the liquid limb starts on the boiling curve of liquid NaCl,
+// below it on the SLV curve.
+inline constexpr double kNaClTriplePointTemperature = 1073.85;  // K
+
 // Saturation pressure (MPa) of water at T (K) below its critical point, by equal fugacity of the
 // equation of state between 0.99 and 1.01 times the auxiliary saturation pressure; 0 where there is
 // none (below the triple point).

@@ -302,13 +302,11 @@ void LiquidVapourWindow::emptySolutionPoint()
 // the temperature units.
 void LiquidVapourWindow::Clear_Action()
 {
-    kit::emptySolutions(*this, kSolutions);
+    emptyOutputs();
     setText("dataEntry1", QString());
     setText("dataEntry2", QString());
     setOn("Kelvin", true);
     setOn("Celsius", false);
-    emptySolutionPoint();
-    for (const char* label : {"limits", "limits1", "warning"}) setText(label, QString());
 }
 
 void LiquidVapourWindow::Kelvin_Action()
@@ -337,7 +335,7 @@ void LiquidVapourWindow::showTemperatureUnit(bool celsius, const char* radio)
     setText("Unit3", unit);
     if (mode == Mode::PressureLiquidComposition && isOn("RadioButton1")) {
         const double T = kit::readSolution(*this, kSolutions[0]);
-        if (T > 0.0) setText("ResultT", kit::formatNumber(celsius ? T - kCelsiusZero : T));
+        if (T > 0.0) showPointTemperature(T);
     }
 }
 
@@ -345,6 +343,11 @@ double LiquidVapourWindow::typedTemperature() const
 {
     const double typed = kit::readNumber(text("dataEntry1"));
     return isOn("Celsius") ? typed + kCelsiusZero : typed;
+}
+
+void LiquidVapourWindow::showPointTemperature(double T)
+{
+    setText("ResultT", kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T));
 }
 
 // ---- Limits ----
@@ -482,16 +485,15 @@ void LiquidVapourWindow::RadioButton1_Action()
     }
     const double first = kit::readNumber(text("dataEntry1"));
     const double second = kit::readNumber(text("dataEntry2"));
-    const bool celsius = isOn("Celsius");
     const ParameterMode mode = parameterMode();
     if (mode == Mode::PressureLiquidComposition) {
-        setText("ResultT", kit::formatNumber(celsius ? s - kCelsiusZero : s));
+        showPointTemperature(s);
         setText("ResultP", kit::formatNumber(first));
         ShowPropertyTable(s, first, second, FluidPhase::Liquid, QString());
         return;
     }
     const double T = typedTemperature();
-    setText("ResultT", kit::formatNumber(celsius ? T - kCelsiusZero : T));
+    showPointTemperature(T);
     switch (mode) {
     case Mode::TemperaturePressure:
         setText("ResultP", kit::formatNumber(second));
@@ -528,7 +530,7 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
         return;
     }
     const double T = typedTemperature();
-    setText("ResultT", kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T));
+    showPointTemperature(T);
     setText("ResultP", kit::formatNumber(P));
     ShowPropertyTable(T, P, kit::readNumber(text("dataEntry2")), FluidPhase::Vapour, kNoValue);
 }

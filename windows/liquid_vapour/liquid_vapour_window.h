@@ -43,6 +43,7 @@ private:
     void emptyOutputs();
     void emptySolutionPoint();
     double typedTemperature() const;  // K, from dataEntry1 in the unit that is on
+    void showPointTemperature(double T);  // T (K) into ResultT, in the unit that is on
 
     // The calculation of each parameter mode.
     void calculateSingleSolution(ParameterMode mode);
