@@ -134,7 +134,7 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"ResultD", Quantity::Density},
     {"ResultF", Quantity::Percent},
     {"ResultP", Quantity::Pressure},
-    {"Listbox1", Quantity::Percent, nullptr, nullptr, 0},
+    {"Listbox1", Quantity::PhaseFraction, nullptr, nullptr, 0},
     {"Listbox1", Quantity::MoleFraction, nullptr, nullptr, 1},
     {"Listbox1", Quantity::Celsius, nullptr, nullptr, 2},
 };
