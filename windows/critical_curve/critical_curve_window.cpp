@@ -213,7 +213,7 @@ void CriticalCurveWindow::selectMode(ParameterMode parameterMode)
 }
 
 // Every edit empties the results; in the composition mode the mass percent of the typed mole
-// fraction follows the text (text that is no number reads as 0).
+// fraction follows the text (none for text that is no number).
 void CriticalCurveWindow::dataEntry_TextChange()
 {
     if (isOn("XRadioButton"))
@@ -359,7 +359,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double type
     return point;
 }
 
-// An empty field reads as x = 0, the critical point of water. Compositions beyond the fitted range
+// x = 0 is the critical point of water; an empty field is no number. Compositions beyond the fitted range
 // are calculated with a warning; the critical temperature is kept in Temp_global (0 when there is
 // none).
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double typed)
