@@ -359,9 +359,9 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double type
     return point;
 }
 
-// x = 0 is the critical point of water; an empty field is no number. Compositions beyond the fitted range
-// are calculated with a warning; the critical temperature is kept in Temp_global (0 when there is
-// none).
+// x = 0 is the critical point of water; an empty field is no number. Compositions beyond the
+// fitted range are calculated with a warning; the critical temperature is kept in Temp_global (0
+// when there is none).
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double typed)
 {
     CriticalPoint point;

@@ -294,8 +294,11 @@ TEST_F(CriticalCurveWindowTest, LeavesTheKeptTemperatureAloneForInputThatIsNoVal
         const char* mode;
         const char* input;
     };
-    const Bad bad[] = {{"TempRadioButton", "0"}, {"PresRadioButton", "0"}, {"PresRadioButton", "-1"},
-                       {"PresRadioButton", "abc"}, {"XRadioButton", "-0.01"}};
+    const Bad bad[] = {{"TempRadioButton", "0"},  {"PresRadioButton", "0"},   {"PresRadioButton", "-1"},
+                       {"PresRadioButton", "abc"}, {"XRadioButton", "-0.01"},  {"TempRadioButton", "abc"},
+                       {"TempRadioButton", "1,5"}, {"TempRadioButton", ""},     {"PresRadioButton", "1,5"},
+                       {"PresRadioButton", ""},    {"XRadioButton", "abc"},     {"XRadioButton", "0,1"},
+                       {"XRadioButton", ""}};
     for (const auto& b : bad) {
         SCOPED_TRACE(std::string(b.mode) + " \"" + b.input + "\"");
         Globals::Temp_global = 123.0;

@@ -145,6 +145,11 @@ const InputCase kInputs[] = {
     {"873.15", "-1", "0.01", false, false},      {"873.15", "20", "1", false, false},
     {"873.15", "20", "0", false, false},         {"873.15", "20", "1.4387e-25", false, false},
     {"873.15", "20", "2e-25", false, true},      {"873.15", "20", "0.999", false, true},
+    // Text that is not wholly a number, in each field.
+    {"873,15", "20", "0.01", false, false},      {"873.15", "", "0.01", false, false},
+    {"873.15", "2,5", "0.01", false, false},     {"873.15", "abc", "0.01", false, false},
+    {"873.15", "20", "", false, false},          {"873.15", "20", "0,01", false, false},
+    {"873.15", "20", "abc", false, false},       {"1,5", "20", "0.01", true, false},
 };
 
 TEST_F(VolumeWindowTest, ChecksTheInputBeforeCalculating)
