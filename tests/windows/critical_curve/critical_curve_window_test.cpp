@@ -106,9 +106,12 @@ class CriticalCurveFromTemperature : public CriticalCurveWindowTest, public test
 // A temperature without a critical point shows what the pressure mode shows for a pressure
 // without one.
 const std::vector<Text> kNoCriticalPoint = {
-    {"Result2", "---"}, {"hypo", ""},          {"Result3", "---"},
-    {"massNaCl3", ""},  {"density4", ""}, {"warning", "warning: no calculations for x(NaCl), density, enthalpy and "
-                                                       "heat capacity"}};
+    {"Result2", "---"},
+    {"hypo", ""},
+    {"Result3", "---"},
+    {"massNaCl3", ""},
+    {"density4", ""},
+    {"warning", "warning: no calculations for x(NaCl), density, enthalpy and heat capacity"}};
 
 // "About 3.24 MPa" at 500 K and "about 0.1345" at 1000 °C: half a unit of the last quoted digit.
 const Case kFromTemperature[] = {
