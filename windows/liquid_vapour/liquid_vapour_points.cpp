@@ -67,7 +67,8 @@ BubbleSolution liquidCompositionAt(double T, double P)
 {
     const PressureRange bounds = liquidLimbBounds(T);
     if (!(bounds.lower <= P && P <= bounds.upper)) return {};
-    return {true, LV_LiquidBrancheX(T, P)};
+    const double x = LV_LiquidBrancheX(T, P);
+    return {true, exceedsPureNaCl(x) ? 0.0 : x};
 }
 
 BubbleSolution bubblePressure(double T, double x)

@@ -184,6 +184,24 @@ const QString kNoConversion = QStringLiteral("no conversion");
 
 constexpr double kCelsiusZero = 273.15;  // K
 
+// A limit that the range texts print, typed back as printed, is that limit: a value outside the
+// range [lower, upper] whose text is that of an end stands for the end.
+double atPrintedLimit(double typed, double lower, double upper)
+{
+    const QString text = kit::formatNumber(typed);
+    if (typed < lower && text == kit::formatNumber(lower)) return lower;
+    if (typed > upper && text == kit::formatNumber(upper)) return upper;
+    return typed;
+}
+
+// A column whose mole fraction exceeds 1 has no composition: every cell computed from it shows
+// "---"; only the name of its density equation stays.
+PhasePropertyTexts withoutComposition(const PhasePropertyTexts& texts)
+{
+    return {kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, texts.equation,
+            kNoValue, kNoValue, kNoValue, kNoValue, kNoValue};
+}
+
 }  // namespace
 
 LiquidVapourWindow::LiquidVapourWindow()
@@ -432,7 +450,12 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     setText("warning", QString());
     BubbleSolution solution;
     switch (mode) {
-    case Mode::TemperaturePressure: solution = liquidCompositionAt(typedTemperature(), second); break;
+    case Mode::TemperaturePressure: {
+        const double T = typedTemperature();
+        const PressureRange bounds = liquidLimbBounds(T);
+        solution = liquidCompositionAt(T, atPrintedLimit(second, bounds.lower, bounds.upper));
+        break;
+    }
     case Mode::TemperatureLiquidComposition: solution = bubblePressure(typedTemperature(), second); break;
     default: solution = bubbleTemperature(first, second); break;  // K, whatever the unit
     }
@@ -537,7 +560,8 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 
 // The coexisting liquid (column a) and vapour (column b). `missing` stands where solution 1 and
 // solutions 2 and 3 differ: a mass percent without a molar mass and a liquid without a volume.
-// A scaled temperature that is not positive is no temperature and is left empty.
+// A scaled temperature that is not positive is no temperature and is left empty; a column whose
+// mole fraction exceeds 1 shows no value.
 void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing)
 {
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
@@ -548,6 +572,8 @@ void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int giv
         other.x = kNoValue;
         other.w = kNoValue;
     }
+    if (exceedsPureNaCl(phases.liquid.x)) liquid = withoutComposition(liquid);
+    if (exceedsPureNaCl(phases.vapour.x)) vapour = withoutComposition(vapour);
     writeColumn(*this, kLiquidColumn, liquid);
     writeColumn(*this, kVapourColumn, vapour);
 }
