@@ -61,12 +61,22 @@ struct BubbleSolution {
     double value = 0.0;
 };
 
+// The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV
+// temperature to its critical temperature; and the pressures (MPa) of the curve at those two ends.
+// Both ends belong to the range.
+struct TemperatureRange {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+TemperatureRange bubbleTemperatureRange(double x);
+PressureRange bubblePressureRange(double x);
+
 // Mole fraction NaCl of the liquid at T (K) and P (MPa); none (0) where the limb gives a value
 // above 1.
 BubbleSolution liquidCompositionAt(double T, double P);
-// Bubble pressure (MPa) of a liquid of composition x at T (K).
+// Bubble pressure (MPa) of a liquid of composition x at T (K) in its bubbleTemperatureRange.
 BubbleSolution bubblePressure(double T, double x);
-// Bubble temperature (K) of a liquid of composition x at P (MPa).
+// Bubble temperature (K) of a liquid of composition x at P (MPa) in its bubblePressureRange.
 BubbleSolution bubbleTemperature(double P, double x);
 
 // Dew pressures (MPa) of a vapour of composition x at T (K): the DewRegion of (T, x) and its dew

@@ -106,9 +106,11 @@ TEST_F(LiquidVapourWindowTest, AcceptsTheEndsOfEachRange)
     }
 }
 
-// A limit that the limits text prints, typed back as printed, is accepted and gives the point at
-// that limit; at 1073.85 K the printed minimum, 5e-5 MPa, lies 1.9e-13 MPa below the SLV pressure.
-TEST_F(LiquidVapourWindowTest, AcceptsEachPressureLimitAsTheLimitsTextPrintsIt)
+// A limit that the limits texts print, typed back as printed, is accepted and gives the point at
+// that limit: the pressures of the liquid limb at a temperature (at 1073.85 K the printed minimum,
+// 5e-5 MPa, lies 1.9e-13 MPa below the SLV pressure), and the temperatures (in degrees Celsius) and
+// pressures of the bubble points of a composition, from its SLV point to its critical point.
+TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
 {
     const QRegularExpression printed(QStringLiteral("cannot exceed (\\S+) MPa .* minimum pressure is (\\S+) MPa"));
     for (const char* T : {"500", "600", "800", "1073.85", "1200", "2000"}) {
@@ -125,6 +127,33 @@ TEST_F(LiquidVapourWindowTest, AcceptsEachPressureLimitAsTheLimitsTextPrintsIt)
     }
     calculate("TPRadioButton", Unit::Kelvin, "1073.85", "5e-5");
     EXPECT_EQ(shown("ResultSol1"), "1");  // liquid NaCl at its triple point
+
+    // The temperatures of a liquid composition, printed in degrees Celsius, and its pressures.
+    const QRegularExpression temperatures(
+        QStringLiteral("maximum temperature is (\\S+) \u00B0C\\. Minimum temperature is defined by the liquidus "
+                       "\\((\\S+) \u00B0C at SLV\\)"));
+    const QRegularExpression pressures(QStringLiteral("between the limits (\\S+) and (\\S+) MPa"));
+    for (const char* x : {"0.12", "0.2", "0.3"}) {
+        SCOPED_TRACE(std::string("x ") + x);
+        limits("XTliqRadioButton", Unit::Celsius, "500", x);
+        QRegularExpressionMatch match = temperatures.match(shown("limits1"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limits1").toStdString();
+        for (const QString& t : {match.captured(2), match.captured(1)}) {
+            SCOPED_TRACE(t.toStdString() + " \u00B0C");
+            calculate("XTliqRadioButton", Unit::Celsius, t, x);
+            EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
+            EXPECT_NE(shown("ResultSol1"), "---") << shown("ResultSol1").toStdString();
+        }
+        limits("PXliqRadioButton", Unit::Kelvin, "10", x);
+        match = pressures.match(shown("limits"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limits").toStdString();
+        for (const QString& P : {match.captured(1), match.captured(2)}) {
+            SCOPED_TRACE(P.toStdString() + " MPa");
+            calculate("PXliqRadioButton", Unit::Kelvin, P, x);
+            EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
+            EXPECT_NE(shown("ResultSol1"), "---") << shown("ResultSol1").toStdString();
+        }
+    }
     // Beyond the printed digits a pressure is outside the range.
     calculate("TPRadioButton", Unit::Kelvin, "1073.85", "4.9999999e-5");
     EXPECT_EQ(shown("warning"), "Error: pressure at selected temperature is outside the limits of the LV field");
