@@ -448,12 +448,14 @@ void SLVWindow::Calculate_Action()
         return;
     }
     const Mode mode = parameterMode();
-    double given = kit::readNumber(text("dataEntry"));
-    if (mode == Mode::TemperatureInput && isOn("Celsius")) given += kCelsiusZero;
-    // The temperature and the pressure are kept before the checks, a refused one too; a text that
-    // is no number is kept as 0.
+    double given = kit::readNumber(text("dataEntry"));  // text that is no number reads as NaN
+    // The temperature and the pressure are kept before the checks, a refused one too (0 for text
+    // that is no number).
     const double kept = std::isnan(given) ? 0.0 : given;
-    if (mode == Mode::TemperatureInput) Globals::Temp_global = kept;
+    if (mode == Mode::TemperatureInput) {
+        if (isOn("Celsius")) given += kCelsiusZero;
+        Globals::Temp_global = isOn("Celsius") ? kept + kCelsiusZero : kept;
+    }
     if (mode == Mode::PressureInput) Globals::Pres_global = kept;
     if (const InputError* error = inputError(mode, given)) {
         setText("warning", QString::fromUtf8(error->message));
