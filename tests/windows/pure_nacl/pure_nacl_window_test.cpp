@@ -2,6 +2,7 @@
 
 #include "app/shell/start_window.h"
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/pure_nacl/pure_nacl_solution.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -497,6 +498,38 @@ TEST(PureNaClRangeTexts, PrintTheModelsVolumesAtTheEndsOfTheCurves)
         for (const double V : t.volumes)
             EXPECT_TRUE(w.text(t.label).contains(QString::number(V, 'f', 5)))
                 << w.text(t.label).toStdString() << " lacks " << QString::number(V, 'f', 5).toStdString();
+    }
+}
+
+// A volume larger than that of the phase at the lowest pressure of its field (halite at 1e-40 MPa,
+// liquid NaCl at 0.00005 MPa) belongs to no state of the field: no pressure is found for it, where a
+// search without a change of sign stalled next to the lower bound (halite of 35 cm3/mol at 800 K:
+// 8.8817842e-13 MPa).
+TEST(PureNaClFields, FindNoPressureForAVolumeLargerThanAtTheirLowestPressure)
+{
+    struct Field {
+        PureNaClMode mode;
+        int phase;
+        double Pmin;          // MPa
+        double Tfrom, Tto;    // K
+    };
+    const Field fields[] = {{PureNaClMode::SolidFromTV, NaClPhase::Halite, 1e-40, 300.0, 1070.0},
+                            {PureNaClMode::LiquidFromTV, NaClPhase::Liquid, 5e-5, 1100.0, 2200.0}};
+    for (const Field& field : fields) {
+        for (double T = field.Tfrom; T <= field.Tto; T += 35.0) {
+            const double largest = Volume_pureNaCl(field.phase, T, field.Pmin);
+            for (const double excess : {1e-4, 0.1, 3.0, 50.0}) {
+                SCOPED_TRACE(testing::Message() << "mode " << int(field.mode) << ", " << T << " K, "
+                                                << largest + excess << " cm3/mol");
+                PureNaClRequest request{field.mode, T};
+                (field.phase == NaClPhase::Halite ? request.VS : request.VL) = largest + excess;
+                const PureNaClSolution s = SolvePureNaCl(request);
+                EXPECT_FALSE(s.solved);
+                EXPECT_EQ(s.P, 0.0);
+                EXPECT_EQ(s.H, 0.0);
+                EXPECT_EQ(s.Cp, 0.0);
+            }
+        }
     }
 }
 
