@@ -180,8 +180,8 @@ constexpr ModeTexts kModeTexts[] = {
 };
 
 // The bounds of the input of each mode, tested in this order; the first that the value breaks
-// refuses it. A value that is no number or not above 0 leaves the listed temperature or pressure
-// solutions as they are.
+// refuses it. A value that is no number (NaN) or not above 0 breaks the first, and leaves the
+// listed temperature or pressure solutions as they are.
 struct InputError {
     Mode mode;
     bool (*breaks)(double);

@@ -60,12 +60,16 @@ const Press kPresses[] = {
     {"PresRadioButton", Unit::Kelvin, "0.000049", "Error: pressure must be higher than 0.00005 MPa", kEmptied},
     {"PresRadioButton", Unit::Kelvin, "39.0147445", "Error: pressure must be lower than 39.014744434 MPa",
      kEmptied},
-    // SLV_Pressure(1073.85) is 5.0000000192e-05 MPa: the triple-point bracket holds no root.
-    {"PresRadioButton", Unit::Kelvin, "0.00005", "", kNone},
+    // The stated bounds round the curve's own pressures at its ends, 5.0000000192e-05 MPa at the
+    // triple point of NaCl and 39.0147444338 MPa at the maximum: typed as stated, each is its end
+    // point, where no search finds a change of sign.
+    {"PresRadioButton", Unit::Kelvin, "0.00005", "", {"1073.85  Kelvin", "---", "---"}},
+    {"PresRadioButton", Unit::Celsius, "0.00005", "", {"800.7  \u00B0Celsius", "---", "---"}},
     {"PresRadioButton", Unit::Kelvin, "0.0001", "", {"1073.85  Kelvin", "---", "---"}},
     {"PresRadioButton", Unit::Celsius, "0.0001", "", {"800.7  \u00B0Celsius", "---", "---"}},
     {"PresRadioButton", Unit::Kelvin, "0.000464", "", {"---", "1073.8488  Kelvin", "---"}},
-    {"PresRadioButton", Unit::Kelvin, "39.014744434", "", kNone},  // the maximum: no sign change
+    {"PresRadioButton", Unit::Kelvin, "39.014744434", "", {"867.7825  Kelvin", "---", "---"}},
+    {"PresRadioButton", Unit::Kelvin, "39.0147444339", "", {"867.7825  Kelvin", "---", "---"}},
     {"XliqRadioButton", Unit::Kelvin, "0", "Error: put a valid number for composition", kEmptied},
     {"XliqRadioButton", Unit::Kelvin, "0.0989956", "Error: x(NaCl) must be higher than 0.0989956", kEmptied},
     {"XliqRadioButton", Unit::Kelvin, "1.0001", "Error: x(NaCl) has a maximum value of 1", kEmptied},
@@ -210,7 +214,9 @@ TEST_F(SlvWindowTest, EachSolutionButtonShowsTheTableOfItsModesSolutions)
         {"PresRadioButton", "10", "solut1", true, ""},
         {"PresRadioButton", "10", "solut2", true, ""},
         {"PresRadioButton", "10", "solut3", false, kRealNumber},
-        {"PresRadioButton", "0.00005", "solut1", false, kRealNumber},  // "---": no solution found
+        {"PresRadioButton", "0.00005", "solut1", true, ""},  // the triple point of NaCl
+        {"PresRadioButton", "39.014744434", "solut1", true, ""},  // the pressure maximum
+        {"PresRadioButton", "39.014744434", "solut2", false, kRealNumber},
         {"XliqRadioButton", "0.5", "solut1", true, ""},
         {"XliqRadioButton", "0.5", "solut2", false, kRealNumber},
         {"XliqRadioButton", "0.5", "solut3", false, kRealNumber},
