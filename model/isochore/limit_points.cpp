@@ -64,8 +64,8 @@ LimitTable Volume_Limits(double x)
     const double xcUpper = Critical_Composition(kUpperTemperature);
 
     // Critical point of x, liquid-branch volume without corrections. Nearly pure water has its own
-    // critical point a little above that of water, where the scaled temperature reaches the critical
-    // temperature of water; just below it the liquid branch has no volume at that pressure.
+    // critical point a little above 647.126 K: at 647.126 K itself its scaled temperature lies just
+    // below that of water, where the liquid branch has no volume at the critical pressure.
     if (x < kCriticalCompositionAtUpper) {
         const double Tc = CriticalTemperatureOfComposition(x);
         const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;

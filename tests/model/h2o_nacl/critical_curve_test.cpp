@@ -143,8 +143,9 @@ TEST(CriticalTemperature, FindsOneOfTheCrossingsAtTheCompositionStep)
 
 // The critical temperature of nearly pure water lies a few 1e-4 K and less above 647.126 K, inside
 // the tolerance of the composition search, which ends on the critical point of water itself; the
-// refined root is the critical temperature of the composition asked for. Independently, the critical composition
-// d1 dT + d2 dT^2 + ... is inverted to second order (the third-order term is below 1e-12 of it here).
+// refined root is the critical temperature of the composition asked for. Independently, the
+// critical composition d1 dT + d2 dT^2 + ... is inverted to second order (the third-order term is
+// below 1e-12 of it here).
 TEST(CriticalTemperatureOfComposition, ResolvesNearlyPureWaterAndKeepsEveryOtherComposition)
 {
     constexpr double d1 = 8e-05, d2 = 1e-05;
