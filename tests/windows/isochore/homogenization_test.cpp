@@ -252,7 +252,7 @@ const char* const kThreeTemperatures = "three temperatures";  // checked against
 
 const Panel kPanels[] = {
     // Pure water: the critical volume of the equation of state of Haar, Gallagher and Kell.
-    {"", "20",
+    {"0", "20",
      {{"correspondVcrit", "critical point"}, {"ResultVc", "55.966945"}, {"correspondVliq", "bubble point at 1 \u00B0C"},
       {"ResultV1", ""}, {"ResultDew1", ""}, {"warningVc", ""}, {"warning1200", ""}},
      {"ResultV4"}},
@@ -286,6 +286,8 @@ const Panel kPanels[] = {
     {"-0.1", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
     {"1.5", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
     {"0.05", "", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"1,5", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
 };
 
 TEST_F(IsochoreWindowTest, ShowsTheMolarVolumesOfTheInvariantPoints)
