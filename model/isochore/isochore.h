@@ -228,6 +228,20 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
 HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 
+// The boundary on which an inclusion homogenizes, and so the phase whose volume it takes there.
+namespace HomogenizationBoundary {
+inline constexpr int Bubble = 0;    // the liquid of the bubble-point curve
+inline constexpr int Dew = 1;       // the vapour of the dew-point curve
+inline constexpr int Liquidus = 2;  // the halite-saturated liquid of the liquidus
+inline constexpr int Vapourus = 3;  // the halite-saturated vapour of the vapourus
+}  // namespace HomogenizationBoundary
+
+// Whether a homogenization point of the solvers above is a state of the inclusion: its volume Vh is
+// the reference volume V_ref carried with the quartz host to (Th, Ph), and the fluid of composition
+// x on the boundary at (Th, Ph) has that volume. A search that closes on the edge of its bracket,
+// where the inclusion has no homogenization point, returns a point that fails this test.
+bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
+
 // Microthermometry: the homogenization path of Th_Tm_calculationSLV.
 namespace ThTmMode {
 inline constexpr int Bubble = 0;    // liquid + vapour homogenize into the liquid
