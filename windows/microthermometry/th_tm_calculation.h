@@ -19,6 +19,9 @@ enum class ParameterMode { HomogenizationTemperatureInput, VolumeFractionInput }
 
 // 0 °C in kelvin: temperatures typed in degrees Celsius and shown in them are converted by it.
 inline constexpr double kCelsiusZero = 273.15;
+// The triple point of NaCl (K), where the halite-liquid-vapour curve ends: halite that dissolves
+// above it has no SLV point at which to observe the inclusion.
+inline constexpr double kNaClTriplePoint = 1073.85;
 // Room temperature, at which the liquid volume fraction is seen after ice or hydrohalite melting (K).
 inline constexpr double kRoomTemperature = 293.15;
 
@@ -61,6 +64,7 @@ struct Observations {
 enum class Message {
     None,
     DissolutionTemperatureOutOfRange,
+    HaliteDissolutionWithoutSlvPoint,  // above the triple point of NaCl the SLV curve has ended
     HomogenizationTemperatureOutOfRange,
     NoHomogenizationMode,
     VolumeFractionOutOfRange,
