@@ -241,10 +241,11 @@ struct OutsideSearch {
     }
 };
 
-// The halite-saturated liquid at Th from the SLV pressure to 600 MPa: in 0.1669 < x < 0.2251 its
-// composition can rise with pressure to a maximum (or fall to a minimum) inside that range, so that
-// liquidus compositions beyond both ends of the bracket exist. Returns the composition of such an
-// interior extremum, or 0 where the composition is monotonic along the isotherm.
+// The halite-saturated liquid at Th from the SLV pressure to 600 MPa: where the liquidus isopleths
+// pass through a temperature minimum (x about 0.17 to 0.22), its composition rises with pressure to
+// a maximum inside that range (or falls to a minimum), so that liquidus compositions beyond both ends
+// of the bracket exist. Returns the composition of such an interior extremum, or 0 where the
+// composition is monotonic along the isotherm.
 double interiorLiquidusExtremum(double Th, bool maximum)
 {
     const double Ps = SLV_Pressure(Th);
@@ -356,16 +357,20 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         return evaluate(phi);
     };
     const auto r = Root_Brent(residual, br.a, br.b, 3e-9, 1e-10, signChangeFor(strict));
-    if (!r.found) return {};
-    // A search that stops at its first test may return the end whose value was given rather than
-    // evaluated; the bulk and pressure are then those of the returned fraction itself.
-    if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = homogenize(mode, o, r.root, Vq_ref);
-    ThTmSolution result{trial.x, trial.V, r.root, trial.P};
-    trial.phi = r.root;
-    if (strict == 1 || isSolution(trial, Th)) return result;
+    ThTmSolution result{};
+    if (r.found) {
+        // A search that stops at its first test may return the end whose value was given rather
+        // than evaluated; the bulk and pressure are then those of the returned fraction itself.
+        if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = homogenize(mode, o, r.root, Vq_ref);
+        result = {trial.x, trial.V, r.root, trial.P};
+        trial.phi = r.root;
+        if (strict == 1 || isSolution(trial, Th)) return result;
+    } else if (strict == 1) {
+        return result;
+    }
 
-    // The specified search ended on a fraction whose bulk does not homogenize at Th: where the
-    // bracket left the root out, look for it there.
+    // The specified search found no bulk that homogenizes at Th: where its bracket left the root
+    // out, look for it there.
     Trial found;
     if (searchOutsideBracket(mode, o, Th, Vq_ref, br, found)) return solutionOf(found);
     return result;
