@@ -201,7 +201,7 @@ void CriticalCurveWindow::selectMode(ParameterMode parameterMode)
 }
 
 // Every edit empties the results; in the composition mode the mass percent of the typed mole
-// fraction follows the text (text that is no number reads as 0).
+// fraction follows the text (none for text that is no number).
 void CriticalCurveWindow::dataEntry_TextChange()
 {
     if (isOn("XRadioButton"))
@@ -291,7 +291,7 @@ CriticalCurveWindow::ParameterMode CriticalCurveWindow::parameterMode() const
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double typed)
 {
     CriticalPoint point;
-    if (typed <= 0.0) {
+    if (!(typed > 0.0)) {  // also text that is no number
         setText("warning", kPutValidNumber);
         return point;
     }
@@ -314,7 +314,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double t
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double typed)
 {
     CriticalPoint point;
-    if (typed <= 0.0) {
+    if (!(typed > 0.0)) {  // also text that is no number
         setText("warning", kPutValidNumber);
         return point;
     }
@@ -338,7 +338,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double type
     return point;
 }
 
-// An empty field reads as x = 0, the critical point of water. Compositions beyond the fitted range
+// x = 0 is the critical point of water; an empty field is no number. Compositions beyond the fitted range
 // are calculated with a warning; the critical temperature is kept in Temp_global (0 when there is
 // none).
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double typed)
@@ -346,7 +346,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double t
     CriticalPoint point;
     setText("hypo", QString());
     point.x = typed;
-    if (point.x < 0.0) {
+    if (!(point.x >= 0.0)) {  // also text that is no number
         setText("warning", kPutValidNumber);
         return point;
     }

@@ -284,7 +284,7 @@ void IsochoreWindow::calculate_Action()
 
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
-    if (x <= 0.0 || x >= 1.0 || V <= 13.0) {
+    if (!(x > 0.0 && x < 1.0 && V > 13.0)) {  // also text that is no number
         setText("warning", QStringLiteral("Error: put valid numbers for composition and molar volume. "));
         stop = true;
     }
@@ -344,7 +344,7 @@ void IsochoreWindow::Export_Action()
     const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
     const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
     const double delta = kit::readNumber(text("interval"));
-    if (header.x <= 0.0 || header.V <= 0.0 || L <= kLowestLimit || U <= kLowestLimit || delta <= 0.0) return;
+    if (!(header.x > 0.0 && header.V > 0.0 && L > kLowestLimit && U > kLowestLimit && delta > 0.0)) return;
     if (!tableCurrent_) {
         setText("warning", QStringLiteral("Error: calculate isochore first"));
         return;
@@ -377,7 +377,7 @@ void IsochoreWindow::homogenization_Action()
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
     for (auto& row : Globals::Homogenizations) row.fill(0.0);
-    if (x <= 0.0 || V <= 0.0) {
+    if (!(x > 0.0 && V > 0.0)) {
         setText("homog", QStringLiteral(" put a valid number for composition and molar volume"));
         emptyLabels({"ResultTh", "ResultPh", "ResultVh"});
         return;
@@ -430,7 +430,7 @@ void IsochoreWindow::SLV_Inter_Action()
     const double V = kit::readNumber(text("dataEntryV"));
     for (auto& row : Globals::Intersections) row.fill(0.0);
     const QString calculateFirst = QStringLiteral("calculate homogenization conditions first");
-    if (x <= 0.0 || V <= 0.0) {
+    if (!(x > 0.0 && V > 0.0)) {
         setText("sLV_warning", QStringLiteral("put a valid number for composition and molar volume"));
         stop = true;
     }
@@ -443,7 +443,7 @@ void IsochoreWindow::SLV_Inter_Action()
     double Vq = 0.0;
     if (isOn("RadioButtonYesHom")) {
         double Th = kit::readNumber(text("ResultTh"));
-        if (Th <= 0.0) {
+        if (!(Th > 0.0)) {
             setText("sLV_warning", text("ResultTh") == kNoValue
                                        ? QStringLiteral("Error: select a different isochore correction")
                                        : calculateFirst);
@@ -451,7 +451,7 @@ void IsochoreWindow::SLV_Inter_Action()
         } else {
             if (isOn("Celsius")) Th += kCelsiusZero;
             double Ph = kit::readNumber(text("ResultPh"));
-            if (Ph <= 0.0) {
+            if (!(Ph > 0.0)) {
                 Th = 298.15;
                 Ph = 0.1;
             }

@@ -232,11 +232,10 @@ TEST_F(CriticalCurveWindowTest, PressureAndCompositionModesInvertTheTemperatureM
 
 class CriticalCurveFromComposition : public CriticalCurveWindowTest, public testing::WithParamInterface<Case> {};
 
-// An empty field or 0 is pure water. The critical curve ends at 2273.15 K with x about 0.3325705.
+// 0 is pure water; an empty field is no number. The critical curve ends at 2273.15 K with x about
+// 0.3325705.
 const Case kFromComposition[] = {
-    {Unit::Kelvin, "",
-     {{"Result2", "647.126"}, {"Unit2", "Kelvin"}, {"Result3", "22.054915"}, {"warning", ""}, {"hypo", ""}},
-     {kWaterCriticalEnthalpy}, true},
+    {Unit::Kelvin, "", {{"warning", "warning: put a valid number"}, {"Result2", ""}, {"Result3", ""}}, {}, false},
     {Unit::Kelvin, "0",
      {{"Result2", "647.126"}, {"Unit2", "Kelvin"}, {"Result3", "22.054915"}, {"warning", ""}},
      {kWaterCriticalEnthalpy}, true},
@@ -453,8 +452,8 @@ TEST_F(CriticalCurveWindowTest, AModeChangeEmptiesTheWindowAndWritesTheModesCapt
         for (const auto& t : captions) EXPECT_EQ(shown(t.label), QString::fromUtf8(t.text)) << t.label;
         for (const char* label : kResultLabels) EXPECT_EQ(shown(label), "") << label;
         expectEmpty({"dataEntry", "limits"});
-        // The composition mode shows the mass percent of the emptied field, which reads as 0.
-        EXPECT_EQ(shown("massNaCl"), std::string(m.mode) == "XRadioButton" ? "w(NaCl) = 0 %" : "");
+        // The emptied field holds no number: no mass percent in any mode.
+        EXPECT_EQ(shown("massNaCl"), "");
         EXPECT_EQ(topOf("GroupBox2"), m.groupTop);
         EXPECT_EQ(topOf("Kelvin"), m.groupTop + 22);
         EXPECT_EQ(topOf("Celsius"), m.groupTop + 45);
@@ -463,7 +462,9 @@ TEST_F(CriticalCurveWindowTest, AModeChangeEmptiesTheWindowAndWritesTheModesCapt
 
 TEST_F(CriticalCurveWindowTest, MassPercentUnderTheFieldFollowsTheModeAlsoWithAnEmptyField)
 {
-    choose("XRadioButton");  // the field is empty: it reads as 0
+    choose("XRadioButton");  // the field is empty: no number, no mass percent
+    EXPECT_EQ(shown("massNaCl"), "");
+    type("0");
     EXPECT_EQ(shown("massNaCl"), "w(NaCl) = 0 %");
     choose("PresRadioButton");
     EXPECT_EQ(shown("massNaCl"), "");
@@ -477,7 +478,7 @@ TEST_F(CriticalCurveWindowTest, TypingACompositionShowsItsMassPercent)
 {
     const Text cases[] = {{"0.1", "w(NaCl) = 26.495389 %"},  {"1", "w(NaCl) = 100 %"},
                           {"2", "w(NaCl) = 118.22071 %"},    {"-0.2", "w(NaCl) = -117.71708 %"},
-                          {"-0.5", ""},                      {"abc", "w(NaCl) = 0 %"},
+                          {"-0.5", ""},                      {"abc", ""},
                           {"0.5", "w(NaCl) = 76.438044 %"}};
     choose("XRadioButton");
     for (const auto& c : cases) {

@@ -218,7 +218,7 @@ const char* const kThreeTemperatures = "three temperatures";  // checked against
 
 const Panel kPanels[] = {
     // Pure water: the critical volume of the equation of state of Haar, Gallagher and Kell.
-    {"", "20",
+    {"0", "20",
      {{"correspondVcrit", "critical point"}, {"ResultVc", "55.966945"}, {"correspondVliq", "bubble point at 1 \u00B0C"},
       {"ResultV1", ""}, {"ResultDew1", ""}, {"warningVc", ""}, {"warning1200", ""}},
      {"ResultV4"}},
@@ -249,6 +249,8 @@ const Panel kPanels[] = {
      {"ResultDew2"}},
     {"-0.1", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
     {"0.05", "", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"1,5", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
 };
 
 TEST_F(IsochoreWindowTest, ShowsTheMolarVolumesOfTheInvariantPoints)

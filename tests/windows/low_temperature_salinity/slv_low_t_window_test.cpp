@@ -154,7 +154,9 @@ TEST_F(SalinityWindowTest, RefusesInputOutsideItsRange)
         {"RadioButtonSw", "Celsius", "99.99", ""},
         {"RadioButtonT", "Kelvin", "", kInvalidTemperature},
         {"RadioButtonT", "Kelvin", "-3", kInvalidTemperature},
-        {"RadioButtonT", "Celsius", "", ""},  // 0 °C
+        {"RadioButtonT", "Celsius", "", kInvalidTemperature},  // an empty field is no number
+        {"RadioButtonT", "Celsius", "1,5", kInvalidTemperature},
+        {"RadioButtonT", "Celsius", "0", ""},
         {"RadioButtonT", "Celsius", "-273", ""},  // no lower bound for ice
     };
     for (const auto& c : kCases) {

@@ -144,11 +144,15 @@ TEST_F(ThTmCalculationTest, ChecksItsInputsInOrder)
         QString message;
     };
     const Case cases[] = {
-        {"the empty dissolution temperature reads as 0 K", {{}, nullptr, nullptr}, kDissolutionOutOfRange},
-        {"0 \u00B0C ends ice melting", {{"Celsius"}, nullptr, "200"}, ""},
-        {"0 \u00B0C ends hydrohalite melting", {{"Celsius", "RadioButtonSLV2"}, nullptr, "200"}, ""},
+        {"the empty dissolution temperature is no number", {{}, nullptr, nullptr}, kDissolutionOutOfRange},
+        {"nor in degrees Celsius", {{"Celsius"}, nullptr, "200"}, kDissolutionOutOfRange},
+        {"text that is not wholly a number", {{"Celsius"}, "abc", "250"}, kDissolutionOutOfRange},
+        {"a decimal comma", {{"Celsius"}, "-1,5", "250"}, kDissolutionOutOfRange},
+        {"a homogenization temperature that is no number", {{"Celsius"}, "-5", "2 50"}, kHomogenizationOutOfRange},
+        {"0 \u00B0C ends ice melting", {{"Celsius"}, "0", "200"}, ""},
+        {"0 \u00B0C ends hydrohalite melting", {{"Celsius", "RadioButtonSLV2"}, "0", "200"}, ""},
         {"0 \u00B0C lies below the hydrohalite peritectic",
-         {{"Celsius", "RadioButtonSLV3"}, nullptr, "200"},
+         {{"Celsius", "RadioButtonSLV3"}, "0", "200"},
          kDissolutionOutOfRange},
         {"ice melts at most at 273.15 K", {{}, "273.20", "400"}, kDissolutionOutOfRange},
         {"hydrohalite up to its peritectic", {{"RadioButtonSLV2"}, "273.20", "400"}, ""},
@@ -168,7 +172,7 @@ TEST_F(ThTmCalculationTest, ChecksItsInputsInOrder)
         {"no homogenization mode outranks an invalid temperature",
          {{"RadioButtonSLV4", "RadioButtonSLV2"}, "252.15", ""},
          kSelectHomogenization},
-        {"the volume fraction's dashes read as 0", {{"RadioButtonVol"}, "252.15", "---"}, kInvalidVolumeFraction},
+        {"the volume fraction's dashes are no number", {{"RadioButtonVol"}, "252.15", "---"}, kInvalidVolumeFraction},
         {"a volume fraction of 100 %", {{"RadioButtonVol"}, "252.15", "100"}, kInvalidVolumeFraction},
         {"a volume fraction of 99.9 %", {{"RadioButtonVol"}, "252.15", "99.9"}, ""},
         {"into the liquid above the critical temperatures, in kelvin", {{}, "252.15", "1000"}, aboveCritical},
@@ -225,7 +229,7 @@ TEST_F(ThTmCalculationTest, MixesTheObservedPhasesByTheTypedVolumeFraction)
 // 2.6392 MPa; the equation of state of Haar, Gallagher and Kell (1984) lies within 0.1 % of both.
 TEST_F(ThTmCalculationTest, PureWaterHomogenizesOnTheSaturationCurveOfWater)
 {
-    calculate({{"Celsius"}, "", "226.85"});
+    calculate({{"Celsius"}, "0", "226.85"});
     EXPECT_EQ(shown("warning"), "");
     EXPECT_EQ(shown("ResultX"), "0");
     EXPECT_EQ(shown("ResultW"), "0");

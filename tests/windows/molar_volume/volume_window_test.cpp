@@ -63,7 +63,7 @@ protected:
         throw std::runtime_error(std::string("no control named ") + name);
     }
     QString shown(const char* name) { return control<QLabel>(name).text(); }
-    double number(const char* name) { return kit::readNumber(shown(name)); }
+    double number(const char* name) { return kit::readLeadingNumber(shown(name)); }
     void choose(const char* radio) { window_user::choose(window, radio); }
     void press(const char* button) { window_user::press(window, button); }
     void type(const char* field, const char* text) { window_user::type(window, field, text); }
@@ -365,7 +365,7 @@ struct MassPercentCase {
 };
 const MassPercentCase kMassPercents[] = {
     {"0.1", 100.0 * 5.8443 / (5.8443 + 16.2135)}, {"1", 100.0}, {"2", 100.0 * 116.886 / (116.886 - 18.015)},
-    {"-0.1", 100.0 * -5.8443 / (-5.8443 + 19.8165)}, {"abc", 0.0}, {"-0.5", NAN},
+    {"-0.1", 100.0 * -5.8443 / (-5.8443 + 19.8165)}, {"abc", NAN}, {"", NAN}, {"1,5", NAN}, {"-0.5", NAN},
 };
 
 TEST_F(VolumeWindowTest, ShowsTheMassPercentOfTheTypedComposition)
@@ -379,12 +379,12 @@ TEST_F(VolumeWindowTest, ShowsTheMassPercentOfTheTypedComposition)
             continue;
         }
         ASSERT_TRUE(label.startsWith("w(NaCl) = ") && label.endsWith(" %")) << label.toStdString();
-        const double percent = kit::readNumber(label.mid(10));
+        const double percent = kit::readLeadingNumber(label.mid(10));
         EXPECT_NEAR(percent, c.percent, 5e-8 * std::max(1.0, std::abs(c.percent)));  // 8 digits shown
     }
     type("dataEntryX", "0.5");
     control<QLineEdit>("dataEntryX").clear();
-    EXPECT_EQ(shown("massNaCl"), "w(NaCl) = 0 %");
+    EXPECT_EQ(shown("massNaCl"), "");  // an emptied field holds no number
 }
 
 TEST_F(VolumeWindowTest, ClearAllEmptiesInputsAndResultsAndKeepsTheUnit)

@@ -44,7 +44,8 @@ const Press kPresses[] = {
     {"TempRadioButton", Unit::Kelvin, "", "Error: put a valid number for temperature", kKept},
     {"TempRadioButton", Unit::Kelvin, "abc", "Error: put a valid number for temperature", kKept},
     {"TempRadioButton", Unit::Celsius, "-273.15", "Error: put a valid number for temperature", kKept},
-    {"TempRadioButton", Unit::Celsius, "", "Error: temperature must be higher than 0.1 \u02DAC", kEmptied},
+    {"TempRadioButton", Unit::Celsius, "", "Error: put a valid number for temperature", kKept},
+    {"TempRadioButton", Unit::Celsius, "1,5", "Error: put a valid number for temperature", kKept},
     {"TempRadioButton", Unit::Celsius, "0", "Error: temperature must be higher than 0.1 \u02DAC", kEmptied},
     {"TempRadioButton", Unit::Kelvin, "273.24", "Error: temperature must be higher than 0.1 \u02DAC", kEmptied},
     {"TempRadioButton", Unit::Kelvin, "1073.86", "Error: temperature must be lower than 800.7 \u02DAC", kEmptied},
@@ -168,7 +169,7 @@ TEST_F(SlvWindowTest, ThePressureModeInvertsTheTemperatureMode)
         calculate("PresRadioButton", Unit::Kelvin, P.c_str());
         const char* solution = std::stod(T) < 867.7825 ? "ResultSol1" : "ResultSol2";
         EXPECT_TRUE(shown(solution).endsWith("  Kelvin"));
-        EXPECT_NEAR(kit::readNumber(shown(solution)), std::stod(T), 1e-3);
+        EXPECT_NEAR(kit::readLeadingNumber(shown(solution)), std::stod(T), 1e-3);
     }
 }
 
@@ -359,8 +360,10 @@ TEST_F(SlvWindowTest, AUnitSwitchRewritesTheListedTemperaturesOutsideTheTemperat
         EXPECT_TRUE(shown(label).endsWith("  \u00B0Celsius"));
     }
     // 8 digits shown in either unit
-    EXPECT_NEAR(kit::readNumber(shown("ResultSol1")), kit::readNumber(list1) - 273.15, 1e-7 * kit::readNumber(list1));
-    EXPECT_NEAR(kit::readNumber(shown("ResultSol2")), kit::readNumber(list2) - 273.15, 1e-7 * kit::readNumber(list2));
+    for (const auto& [label, kelvin] : {std::pair{"ResultSol1", list1}, std::pair{"ResultSol2", list2}}) {
+        const double T = kit::readLeadingNumber(kelvin);
+        EXPECT_NEAR(kit::readLeadingNumber(shown(label)), T - 273.15, 1e-7 * T);
+    }
     EXPECT_EQ(shown("ResultSol3"), "---");
     EXPECT_EQ(shown("ResultT") + "  \u00B0Celsius", shown("ResultSol2"));
     EXPECT_EQ(shown("ResultP"), P);
