@@ -64,10 +64,10 @@ struct Observations {
 enum class Message {
     None,
     DissolutionTemperatureOutOfRange,
-    HaliteDissolutionWithoutSlvPoint,  // above the triple point of NaCl the SLV curve has ended
     HomogenizationTemperatureOutOfRange,
     NoHomogenizationMode,
     VolumeFractionOutOfRange,
+    HaliteDissolutionWithoutSlvPoint,  // above the triple point of NaCl the SLV curve has ended
     PhaseVolumeNotPositive,    // a phase to be mixed has no molar volume: no bulk exists
     AboveCriticalTemperature,  // LVToL above the critical temperature of the phi = 0.01 bulk
     BelowCriticalTemperature,  // LVToV below the critical temperature of the phi = 0.99 bulk
