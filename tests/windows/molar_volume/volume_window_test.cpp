@@ -145,6 +145,11 @@ const InputCase kInputs[] = {
     {"873.15", "-1", "0.01", false, false},      {"873.15", "20", "1", false, false},
     {"873.15", "20", "0", false, false},         {"873.15", "20", "1.4387e-25", false, false},
     {"873.15", "20", "2e-25", false, true},      {"873.15", "20", "0.999", false, true},
+    // Text that is not wholly a number, in each field.
+    {"873,15", "20", "0.01", false, false},      {"873.15", "", "0.01", false, false},
+    {"873.15", "2,5", "0.01", false, false},     {"873.15", "abc", "0.01", false, false},
+    {"873.15", "20", "", false, false},          {"873.15", "20", "0,01", false, false},
+    {"873.15", "20", "abc", false, false},       {"1,5", "20", "0.01", true, false},
 };
 
 TEST_F(VolumeWindowTest, ChecksTheInputBeforeCalculating)
@@ -302,6 +307,42 @@ TEST_F(VolumeWindowTest, LeavesTheBulkVolumeUnwrittenWhenNoPhaseVolumeIsFound)
     EXPECT_EQ(shown("Vbulk"), "");
     EXPECT_EQ(shown("vextra"), "");
     EXPECT_EQ(shown("ResultVolFraca"), "");
+}
+
+// Below the sublimation pressure of halite the vapour limb of Driesner and Heinrich (2007) leaves
+// the compositions of a vapour beside halite: at 1e-8 MPa it gives x = 0.862 at 800 K, richer in
+// NaCl than a bulk of 0.3, so that the lever rule gives molar fractions 5.07 and -4.07, and
+// x = 37.6 at 900 K. Neither splits the mixture into phases: its shares and bulk volume are "---".
+TEST_F(VolumeWindowTest, ShowsNoSplitWhereACompositionOrAMolarFractionLiesOutsideZeroToOne)
+{
+    struct Case {
+        const char* T;
+        bool vapourComposition;  // the vapour's composition is a mole fraction
+    };
+    for (const Case& c : {Case{"800", true}, Case{"900", false}}) {
+        SCOPED_TRACE(testing::Message() << c.T << " K");
+        calculateAt(c.T, "1e-8", "0.3");
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("Stability"), "vapour and solid");
+        for (const char* name : {"ResultFracb", "Frac_Solid", "ResultVolFracb", "VolFrac_Solid", "Vbulk"})
+            EXPECT_EQ(shown(name), "---") << name;
+        for (const char* name : {"ResultFraca", "ResultVolFraca", "vextra", "ResultXa", "ResultWa"})
+            EXPECT_EQ(shown(name), "") << name;
+        EXPECT_EQ(shown("X_Solid"), "1");
+        EXPECT_EQ(shown("W_Solid"), "100");
+        EXPECT_GT(number("Vm_Solid"), 0.0);  // halite is pure NaCl whatever the vapour
+        if (c.vapourComposition) {
+            const double xV = number("ResultXb");
+            EXPECT_GT(xV, 0.3);
+            EXPECT_LT(xV, 1.0);
+            EXPECT_GT(number("ResultVb"), 0.0);
+        } else {
+            EXPECT_EQ(shown("ResultXb"), "---");
+            EXPECT_EQ(shown("ResultWb"), "---");
+            for (const char* quantity : kFluidProperties)
+                EXPECT_EQ(shown(qPrintable(QString::fromLatin1(quantity) + "b")), "---") << quantity;
+        }
+    }
 }
 
 TEST_F(VolumeWindowTest, MarksTheBulkVolumeOnlyOnceWhenCalculatedAgain)
