@@ -263,8 +263,17 @@ inline constexpr int LiquidFraction = 2;
 inline constexpr int Pressure = 3;
 }  // namespace ThTmSlot
 
+// How far the homogenization temperature of a microthermometric bulk, fed back into the homogenization
+// of its path, may lie from the observed one (K). Bulks that the search has converged on homogenize
+// within 1e-4 K of it, within 0.04 K at the model's upper temperature; half the 0.1 K resolution of a
+// heating stage separates them from bulks that homogenize elsewhere.
+inline constexpr double kThTmHomogenizationTolerance = 0.05;
+
 // Bulk composition and molar volume of an inclusion whose liquid (VL, xL) and second phase (V2, x2;
 // halite in mode Liquidus, x2 not read) at the observation state homogenize at Th by the mode's path.
-// Tm, the dissolution temperature, is read in mode Bubble only.
+// Tm, the dissolution temperature, is read in mode Bubble only. With strict 0, where the specified
+// search ends on a bulk that does not homogenize within kThTmHomogenizationTolerance of Th, the
+// fractions that its bracket leaves out are searched too, and the first bulk found there that does
+// is returned instead.
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict);

@@ -409,7 +409,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
 {
     using ThTm::Message;
     if (outcome.message != Message::DissolutionTemperatureOutOfRange) setText("warning", QString());
-    if (outcome.message != Message::None) setText("warning", ThTm::messageText(outcome));
+    if (outcome.message != Message::None) setText("warning", ThTm::messageText(outcome, isOn("Celsius")));
     switch (outcome.message) {
     case Message::None: break;
     case Message::NoSolution:
