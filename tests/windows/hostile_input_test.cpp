@@ -421,6 +421,67 @@ QString ordinaryInput(const kit::Window& window, const char* field, std::mt19937
     return QString::number(value, 'g', 6);
 }
 
+// The ranges at their ends: a fraction may be 0 or 1, a pressure, volume or temperature not 0 (or
+// absolute zero in degrees Celsius); a temperature follows the unit that is on.
+TEST(ShownQuantityRanges, IncludeOrExcludeTheirEnds)
+{
+    struct Case {
+        Quantity quantity;
+        double value;
+        bool celsius, within;
+    };
+    const Case cases[] = {
+        {Quantity::MoleFraction, 0.0, false, true},     {Quantity::MoleFraction, 1.0, false, true},
+        {Quantity::MoleFraction, 1.0000001, false, false}, {Quantity::PhaseFraction, -1e-9, false, false},
+        {Quantity::Percent, 100.0, false, true},        {Quantity::Percent, 100.03155, false, false},
+        {Quantity::Pressure, 8.8817842e-13, false, true}, {Quantity::Pressure, 0.0, false, false},
+        {Quantity::MolarVolume, -4.07, false, false},   {Quantity::Density, 0.0, false, false},
+        {Quantity::Kelvin, 0.0, false, false},          {Quantity::Celsius, -273.15, false, false},
+        {Quantity::Celsius, -273.14, false, true},      {Quantity::Temperature, -60.0, true, true},
+        {Quantity::Temperature, -60.0, false, false},   {Quantity::Other, -383617.51, false, true},
+        {Quantity::MoleFraction, std::nan(""), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.quantity) << " " << c.value << (c.celsius ? " C" : ""));
+        EXPECT_EQ(kit::withinRange(c.quantity, c.value, c.celsius), c.within);
+    }
+}
+
+// Every row of a window's table of shown quantities names controls of its window: a pattern fits
+// at least one, a condition names its radio buttons or check boxes, a column belongs to a list
+// box, a form holds one number. The sweep below relies on the tables; this keeps them true to the
+// control tables while the sweep is off.
+class ShownQuantityTables : public testing::TestWithParam<WindowUnderTest> {};
+
+TEST_P(ShownQuantityTables, NameTheControlsOfTheirWindow)
+{
+    const auto window = GetParam().make();
+    const auto table = window->controlTable();
+    ASSERT_FALSE(window->shownQuantities().empty());
+    for (const kit::ShownQuantity& row : window->shownQuantities()) {
+        SCOPED_TRACE(row.control);
+        const auto fitting = [&](const kit::Control& control) {
+            return fitsPattern(row.control, QString::fromUtf8(control.name));
+        };
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), fitting));
+        if (row.column >= 0)
+            for (const kit::Control& control : table)
+                if (fitting(control)) EXPECT_EQ(control.kind, Kind::ListBox) << control.name;
+        if (row.form) EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
+        for (const QString& name : QString::fromUtf8(row.when ? row.when : "").split(u' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const kit::Control& control) {
+                return QString::fromUtf8(control.name) == name &&
+                       (control.kind == Kind::RadioButton || control.kind == Kind::CheckBox);
+            })) << name.toStdString();
+    }
+    for (const kit::ShownQuantity& row : kit::kNumbersInTexts) EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownQuantityTables, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowUnderTest>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Ordinary inputs per mode and temperature unit; enough to reach the edges of every mode's range
 // within a sweep of some seconds per window.
 constexpr int kSamplesPerMode = 40;
