@@ -136,7 +136,8 @@ void enterModeOf(kit::Window& window, const Mode& mode)
     if (mode.radio && usable(window.control(mode.radio), window)) window.setOn(mode.radio, true);
     if (mode.setsCheckBoxes)
         for (const char* box : namesOfKind(window, Kind::CheckBox)) {
-            const bool on = std::find(mode.checkBoxesOn.begin(), mode.checkBoxesOn.end(), box) != mode.checkBoxesOn.end();
+            const bool on =
+                std::find(mode.checkBoxesOn.begin(), mode.checkBoxesOn.end(), box) != mode.checkBoxesOn.end();
             if (window.isOn(box) != on && usable(window.control(box), window)) window.setOn(box, on);
         }
 }
@@ -232,9 +233,11 @@ using kit::Quantity;
 bool fitsPattern(const char* pattern, QStringView name)
 {
     if (*pattern == '\0') return name.isEmpty();
-    if (*pattern == '*')
+    if (*pattern == '*') {
         for (qsizetype skip = 0; skip <= name.size(); ++skip)
             if (fitsPattern(pattern + 1, name.mid(skip))) return true;
+        return false;
+    }
     return !name.isEmpty() && name.front() == QLatin1Char(*pattern) && fitsPattern(pattern + 1, name.mid(1));
 }
 
