@@ -103,19 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IsochoreCalculation, AppendsOneRowPerStepAndStoresTheTable)
 {
-    ready(0);  // a path without solver: every step is marked
+    ready(0);  // a path without solver: every step is marked, and the message says why
     press("calculate");
-    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("warning"), "The isochore lies outside the range of the model.");
     EXPECT_EQ(column(0), QStringList({"20", "25", "30"}));
     EXPECT_EQ(column(1), QStringList({"no conv.", "no conv.", "no conv."}));
     ASSERT_EQ(Globals::Exports.size(), 3u);
     EXPECT_EQ(kit::formatNumber(Globals::Exports[2][0]), "30");
 
-    // A second run appends its rows; the table holds the second run only.
+    // A second run replaces the rows: the list shows the table that is stored, and no other.
     type("interval", "10");
-    list().addRow({QStringLiteral("kept"), QStringLiteral("row")});
+    list().addRow({QStringLiteral("earlier"), QStringLiteral("row")});
     press("calculate");
-    EXPECT_EQ(column(0), QStringList({"kept", "20", "30"}));
+    EXPECT_EQ(column(0), QStringList({"20", "30"}));
     EXPECT_EQ(Globals::Exports.size(), 2u);
 }
 
