@@ -211,10 +211,11 @@ TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
 }
 
 // The correction from the homogenization point starts where this step ends, so the step itself runs
-// without it; the correction from the SLV intersection changes the volume at homogenization.
+// without it; the correction from the SLV intersection (here the liquid + vapour crossing) changes
+// the volume at homogenization.
 TEST_F(IsochoreWindowTest, CorrectsTheHomogenizationForQuartzFromTheSlvIntersectionOnly)
 {
-    inclusion("0.05", "20");
+    inclusion("0.2", "30");
     press("homogenization");
     const auto plain = Globals::Homogenizations[0];
     choose("RadioButtonYesHom");
