@@ -136,6 +136,28 @@ constexpr kit::Control kControls[] = {
     {"triples", Kind::PushButton, 20, 460, 80, 25, "examples", 12, Italic | Default},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntryX", Quantity::MoleFraction},
+    {"dataEntryV", Quantity::MolarVolume},
+    {"lowerT", Quantity::Celsius},
+    {"upperT", Quantity::Celsius},
+    {"interval", Quantity::TemperatureStep},
+    {"massNaCl", Quantity::Percent},
+    {"density", Quantity::Density},
+    {"ResultTh", Quantity::Temperature},
+    {"ResultPh", Quantity::Pressure},
+    {"ResultVh", Quantity::MolarVolume},
+    {"ResultT4", Quantity::Temperature},
+    {"ResultThSLV*", Quantity::Temperature},
+    {"ResultV*", Quantity::MolarVolume},
+    {"ResultDew*", Quantity::MolarVolume},
+    {"ListBox1", Quantity::Celsius, nullptr, nullptr, 0},
+    {"ListBox1", Quantity::Pressure, nullptr, nullptr, 1},
+};
+
 // The labels of the homogenization and SLV-intersection steps, which every edit of x or V empties.
 constexpr const char* kClassificationLabels[] = {"homog",        "ResultTh",     "ResultPh",
                                                  "ResultVh",     "sLV_warning",  "ResultThSLV1",
@@ -203,6 +225,7 @@ public:
 
 IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260, 610}, kControls)
 {
+    setShownQuantities(kQuantities);
     onTextChange("dataEntryV", &IsochoreWindow::dataEntryV_TextChange);
     onTextChange("dataEntryX", &IsochoreWindow::dataEntryX_TextChange);
     onTextChange("lowerT", &IsochoreWindow::temperatureRange_TextChange);
