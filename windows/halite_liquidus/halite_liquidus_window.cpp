@@ -231,7 +231,7 @@ HaliteLiquidusWindow::ParameterMode HaliteLiquidusWindow::parameterMode() const
     return ParameterMode::CompositionTemperature;
 }
 
-// The typed temperature in kelvin; text that is no number reads as 0.
+// The typed temperature in kelvin; text that is no number reads as NaN.
 double HaliteLiquidusWindow::typedTemperature() const
 {
     const double typed = kit::readNumber(text("dataEntry1"));
@@ -405,7 +405,7 @@ void HaliteLiquidusWindow::PushButton1_Action()
     case ParameterMode::TemperaturePressure: {
         limits = QStringLiteral("Halite liquidus curve to max. 1000 \u00B0C and 500 MPa.");
         const double T = typedTemperature();
-        if (T <= LowestTemperature) {
+        if (!(T > LowestTemperature)) {
             range = QStringLiteral(" Error: select a temperature above 0.01 \u00B0C.");
         } else if (T < NaClTriplePointTemperature) {
             const double P = SLV_Pressure(T);

@@ -48,7 +48,7 @@ LiquidusIsoplethEnds liquidusIsoplethEnds(double x, double topPressure)
 
 LiquidusSolutions liquidusComposition(double T, double P)
 {
-    if (T <= LowestTemperature || P <= 0.0) return failure(LiquidusStatus::InvalidInput);
+    if (!(T > LowestTemperature && P > 0.0)) return failure(LiquidusStatus::InvalidInput);
     // Halite-saturated liquid exists from the three-phase curve upward: SLV below the triple point
     // of NaCl, the halite melting curve from it on. A pressure on the curve itself passes.
     if (T >= NaClTriplePointTemperature) {
@@ -65,7 +65,7 @@ LiquidusSolutions liquidusComposition(double T, double P)
 
 LiquidusSolutions liquidusTemperature(double P, double x)
 {
-    if (P <= 0.0 || x <= PeritecticComposition || x >= 1.0) return failure(LiquidusStatus::InvalidInput);
+    if (!(P > 0.0 && x > PeritecticComposition && x < 1.0)) return failure(LiquidusStatus::InvalidInput);
     const double P_SLV = SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, x)[0]);
     if (P < P_SLV || P > TopPressure) return failure(LiquidusStatus::PressureOutsideModel);
     const double T = Halite_Liquidus_Temperature(P, x);
@@ -75,7 +75,7 @@ LiquidusSolutions liquidusTemperature(double P, double x)
 
 LiquidusSolutions liquidusPressures(double T, double x)
 {
-    if (T <= LowestTemperature || x <= PeritecticComposition || x >= 1.0)
+    if (!(T > LowestTemperature && x > PeritecticComposition && x < 1.0))
         return failure(LiquidusStatus::InvalidInput);
     const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, TopPressure);
     if (T > T_melt) return failure(LiquidusStatus::TemperatureAboveMelting, T_melt);

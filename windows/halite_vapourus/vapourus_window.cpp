@@ -342,7 +342,7 @@ void VapourusWindow::PushButton1_Action()
     if (parameterMode() == ParameterMode::TemperaturePressure) {
         const double t = kit::readNumber(text("dataEntry1"));
         const double T = typedTemperature();
-        if (t <= 0.0 || T <= kCelsiusZero) {
+        if (!(t > 0.0 && T > kCelsiusZero)) {
             setText("limit0", QStringLiteral("Put a valid number for temperature"));
             return;
         }
@@ -356,7 +356,7 @@ void VapourusWindow::PushButton1_Action()
     }
 
     const double x = kit::readNumber(text("dataEntry2"));
-    if (x <= VapourusBounds::LowestComposition || x > 1.0) {
+    if (!(x > VapourusBounds::LowestComposition && x <= 1.0)) {
         setText("limit0", QStringLiteral("Put a valid number for composition."));
         return;
     }

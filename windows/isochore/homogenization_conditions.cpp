@@ -86,11 +86,15 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         h.outcome = found ? Outcome::Solved : Outcome::SolverFailed;
         if (found) h.point = p;
     };
-    const auto positive = [](const HomogenizationPoint& p) { return p[0] > 0.0 && p[1] > 0.0; };
+    // A point counts only where the inclusion has it: the searches run without a sign test and close
+    // on the edge of their bracket where there is no root.
+    const auto state = [x, V, Vq](int boundary, const HomogenizationPoint& p) {
+        return IsHomogenizationState(boundary, x, V, Vq, p);
+    };
     switch (h.type) {
     case BubblePoint: {
         const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
-        solvedIf(p, positive(p));
+        solvedIf(p, state(HomogenizationBoundary::Bubble, p));
         break;
     }
     case LiquidusAboveZero: {
@@ -103,12 +107,12 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
             break;
         }
         const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
-        solvedIf(p, positive(p));
+        solvedIf(p, state(HomogenizationBoundary::Liquidus, p));
         break;
     }
     case DewPoint: {
         const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0);
-        solvedIf(p, positive(p));
+        solvedIf(p, state(HomogenizationBoundary::Dew, p));
         break;
     }
     case VapourusCurve: {
@@ -117,7 +121,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         if (p[1] <= kLowestVapourusPressure)
             h.outcome = Outcome::PressureTooLow;
         else
-            solvedIf(p, p[0] > kLowestVapourusTemperature);
+            solvedIf(p, p[0] > kLowestVapourusTemperature && state(HomogenizationBoundary::Vapourus, p));
         break;
     }
     default: h.outcome = Outcome::NotCalculated; break;

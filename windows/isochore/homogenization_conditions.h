@@ -61,6 +61,7 @@ struct HomogenizationConditions {
     double Pmax = 0.0;            // MPa, the pressure of the AboveMaxPressure check
 };
 
-// The homogenization of the inclusion (x > 0, V > 0) whose quartz host is corrected from the
-// reference volume Vq (0: none).
+// The homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected from the
+// reference volume Vq (0: none). A solver's point that is no state of the inclusion
+// (IsHomogenizationState) is a failed solver.
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq);

@@ -284,7 +284,7 @@ void IsochoreWindow::calculate_Action()
 
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
-    if (x <= 0.0 || x >= 1.0 || V <= 13.0) {
+    if (!(x > 0.0 && x < 1.0 && V > 13.0)) {  // also text that is no number
         setText("warning", QStringLiteral("Error: put valid numbers for composition and molar volume. "));
         stop = true;
     }
@@ -344,7 +344,7 @@ void IsochoreWindow::Export_Action()
     const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
     const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
     const double delta = kit::readNumber(text("interval"));
-    if (header.x <= 0.0 || header.V <= 0.0 || L <= kLowestLimit || U <= kLowestLimit || delta <= 0.0) return;
+    if (!(header.x > 0.0 && header.V > 0.0 && L > kLowestLimit && U > kLowestLimit && delta > 0.0)) return;
     if (!tableCurrent_) {
         setText("warning", QStringLiteral("Error: calculate isochore first"));
         return;
@@ -366,7 +366,8 @@ void IsochoreWindow::Export_Action()
 // Classifies the inclusion by the way it homogenizes and, for the types that can be calculated,
 // finds its homogenization point. The type is kept also when the solver fails; the point only when
 // it is found. The path code of an earlier SLV intersection step stays: it depends on x, V and the
-// type alone, which a new run with the same x and V cannot change.
+// type alone, which a new run with the same x and V cannot change. A mole fraction above 1 is no
+// composition.
 void IsochoreWindow::homogenization_Action()
 {
     setText("warning", QString());
@@ -377,7 +378,7 @@ void IsochoreWindow::homogenization_Action()
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
     for (auto& row : Globals::Homogenizations) row.fill(0.0);
-    if (x <= 0.0 || V <= 0.0) {
+    if (!(x > 0.0 && x <= 1.0 && V > 0.0)) {
         setText("homog", QStringLiteral(" put a valid number for composition and molar volume"));
         emptyLabels({"ResultTh", "ResultPh", "ResultVh"});
         return;
@@ -430,7 +431,7 @@ void IsochoreWindow::SLV_Inter_Action()
     const double V = kit::readNumber(text("dataEntryV"));
     for (auto& row : Globals::Intersections) row.fill(0.0);
     const QString calculateFirst = QStringLiteral("calculate homogenization conditions first");
-    if (x <= 0.0 || V <= 0.0) {
+    if (!(x > 0.0 && V > 0.0)) {
         setText("sLV_warning", QStringLiteral("put a valid number for composition and molar volume"));
         stop = true;
     }
@@ -443,7 +444,7 @@ void IsochoreWindow::SLV_Inter_Action()
     double Vq = 0.0;
     if (isOn("RadioButtonYesHom")) {
         double Th = kit::readNumber(text("ResultTh"));
-        if (Th <= 0.0) {
+        if (!(Th > 0.0)) {
             setText("sLV_warning", text("ResultTh") == kNoValue
                                        ? QStringLiteral("Error: select a different isochore correction")
                                        : calculateFirst);
@@ -451,7 +452,7 @@ void IsochoreWindow::SLV_Inter_Action()
         } else {
             if (isOn("Celsius")) Th += kCelsiusZero;
             double Ph = kit::readNumber(text("ResultPh"));
-            if (Ph <= 0.0) {
+            if (!(Ph > 0.0)) {
                 Th = 298.15;
                 Ph = 0.1;
             }
@@ -490,12 +491,12 @@ void IsochoreWindow::SLV_Inter_Action()
 // The molar volumes of the invariant points of x, which tell the user in which range V lies. They
 // depend on x alone; V must only be positive. An accepted press first empties the three messages,
 // so that no message of an earlier press stands beside the new volumes. Messages give temperatures
-// in degrees Celsius whatever the unit of the window.
+// in degrees Celsius whatever the unit of the window. A mole fraction above 1 is no composition.
 void IsochoreWindow::limitations_Action()
 {
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
-    if (!(x >= 0.0 && V > 0.0)) {
+    if (!(x >= 0.0 && x <= 1.0 && V > 0.0)) {
         emptyLabels({"ResultVc", "ResultV1", "ResultV2", "ResultV3", "ResultV4", "ResultDew1", "ResultDew2",
                      "warning1200", "warningVslv"});
         setText("warningVc", QStringLiteral("put valid numbers for x(NaCl) and molar volume"));

@@ -377,7 +377,8 @@ HomogenizationMode ThTmWindow::homogenizationMode() const
     return HomogenizationMode::None;
 }
 
-// Text that is no number reads as 0; a temperature in degrees Celsius is converted after reading.
+// Text that is no number reads as NaN, which fails every range check; a temperature in degrees
+// Celsius is converted after reading.
 double ThTmWindow::typedTemperature(const char* field) const
 {
     const double typed = kit::readNumber(text(field));
@@ -408,7 +409,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
 {
     using ThTm::Message;
     if (outcome.message != Message::DissolutionTemperatureOutOfRange) setText("warning", QString());
-    if (outcome.message != Message::None) setText("warning", ThTm::messageText(outcome));
+    if (outcome.message != Message::None) setText("warning", ThTm::messageText(outcome, isOn("Celsius")));
     switch (outcome.message) {
     case Message::None: break;
     case Message::NoSolution:

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 
 using kit::Kind;
@@ -178,8 +180,8 @@ constexpr ModeTexts kModeTexts[] = {
 };
 
 // The bounds of the input of each mode, tested in this order; the first that the value breaks
-// refuses it. A value that is no number or not above 0 leaves the listed temperature or pressure
-// solutions as they are.
+// refuses it. A value that is no number (NaN) or not above 0 breaks the first, and leaves the
+// listed temperature or pressure solutions as they are.
 struct InputError {
     Mode mode;
     bool (*breaks)(double);
@@ -187,23 +189,23 @@ struct InputError {
     bool keepsList;
 };
 const InputError kInputErrors[] = {
-    {Mode::TemperatureInput, [](double T) { return T <= 0.0; }, "Error: put a valid number for temperature", true},
+    {Mode::TemperatureInput, [](double T) { return !(T > 0.0); }, "Error: put a valid number for temperature", true},
     {Mode::TemperatureInput, [](double T) { return T < kSlvLowestTemperature; },
      "Error: temperature must be higher than 0.1 \u02DAC", false},
     {Mode::TemperatureInput, [](double T) { return T > kSlvHighestTemperature; },
      "Error: temperature must be lower than 800.7 \u02DAC", false},
-    {Mode::PressureInput, [](double P) { return P <= 0.0; }, "Error: put a valid number for pressure", true},
+    {Mode::PressureInput, [](double P) { return !(P > 0.0); }, "Error: put a valid number for pressure", true},
     {Mode::PressureInput, [](double P) { return P < kSlvLowestPressure; },
      "Error: pressure must be higher than 0.00005 MPa", false},
     {Mode::PressureInput, [](double P) { return P > kSlvHighestPressure; },
      "Error: pressure must be lower than 39.014744434 MPa", false},
-    {Mode::LiquidCompositionInput, [](double x) { return x <= 0.0; }, "Error: put a valid number for composition",
+    {Mode::LiquidCompositionInput, [](double x) { return !(x > 0.0); }, "Error: put a valid number for composition",
      false},
     {Mode::LiquidCompositionInput, [](double x) { return x <= kSlvLowestLiquidComposition; },
      "Error: x(NaCl) must be higher than 0.0989956", false},
     {Mode::LiquidCompositionInput, [](double x) { return x > 1.0; }, "Error: x(NaCl) has a maximum value of 1",
      false},
-    {Mode::VapourCompositionInput, [](double x) { return x <= 0.0; }, "Error: put a valid number for composition",
+    {Mode::VapourCompositionInput, [](double x) { return !(x > 0.0); }, "Error: put a valid number for composition",
      false},
     {Mode::VapourCompositionInput, [](double x) { return x <= kSlvLowestVapourComposition; },
      "Error: x(NaCl) must be higher than 1.43867e-25", false},
@@ -446,13 +448,15 @@ void SLVWindow::Calculate_Action()
         return;
     }
     const Mode mode = parameterMode();
-    double given = kit::readNumber(text("dataEntry"));  // text that is no number reads as 0
-    // The temperature and the pressure are kept before the checks, a refused one too.
+    double given = kit::readNumber(text("dataEntry"));  // text that is no number reads as NaN
+    // The temperature and the pressure are kept before the checks, a refused one too (0 for text
+    // that is no number).
+    const double kept = std::isnan(given) ? 0.0 : given;
     if (mode == Mode::TemperatureInput) {
         if (isOn("Celsius")) given += kCelsiusZero;
-        Globals::Temp_global = given;
+        Globals::Temp_global = isOn("Celsius") ? kept + kCelsiusZero : kept;
     }
-    if (mode == Mode::PressureInput) Globals::Pres_global = given;
+    if (mode == Mode::PressureInput) Globals::Pres_global = kept;
     if (const InputError* error = inputError(mode, given)) {
         setText("warning", QString::fromUtf8(error->message));
         if (!error->keepsList) emptySolutionList();

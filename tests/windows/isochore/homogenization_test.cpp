@@ -83,6 +83,38 @@ TEST(HomogenizationClassification, TakesTheQuartzOfTheSlvIntersection)
     EXPECT_NEAR(SlvQuartzReference(x, V, Volume_Limits(x)), QuartzVolume(s[0], s[1])[0], 1e-6);
 }
 
+// A solver that closes on the edge of its bracket gives the point of another inclusion; the step
+// reports no point. Among them the solved types of a composition of 1, whose bubble point and
+// liquidus volumes end below these volumes, and a nearly pure water whose bubble search stalls
+// below the critical point of water.
+TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
+{
+    const struct {
+        double x, V;
+        std::int64_t type;
+    } cases[] = {
+        {0.95, 38.0, BubblePoint}, {0.95, 100.0, BubblePoint},   {0.99, 40.0, BubblePoint},
+        {1.0, 36.0, LiquidusAboveZero}, {1.0, 40.0, LiquidusAboveZero}, {1e-10, 50.0, BubblePoint},
+    };
+    for (const auto& c : cases) {
+        for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
+            SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << Vq);
+            const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
+            EXPECT_EQ(h.type, c.type);
+            EXPECT_EQ(h.outcome, HomogenizationOutcome::SolverFailed);
+            EXPECT_EQ(h.point, HomogenizationPoint{});
+        }
+    }
+    // Nearly pure water below its critical volume homogenizes on the bubble-point curve.
+    for (double x : {1e-12, 1e-10, 1e-8}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const HomogenizationConditions h = Homogenize(x, 20.0, Volume_Limits(x), 0.0);
+        EXPECT_EQ(h.type, BubblePoint);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 439.95435, 1e-4);
+    }
+}
+
 // ---- Through the window ----
 
 struct Homogenization {
@@ -160,9 +192,11 @@ TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
     EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
 }
 
+// A mole fraction above 1 is no composition; 1 itself is.
 TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
 {
-    for (const auto& [x, V] : {std::pair{"0.05", ""}, std::pair{"0", "20"}, std::pair{"abc", "20"}}) {
+    for (const auto& [x, V] : {std::pair{"0.05", ""}, std::pair{"0", "20"}, std::pair{"abc", "20"},
+                               std::pair{"1.0000001", "36"}, std::pair{"2", "30"}, std::pair{"50", "20"}}) {
         SCOPED_TRACE(testing::Message() << x << ", " << V);
         window->setText("ResultTh", QStringLiteral("300"));
         inclusion(x, V);
@@ -218,7 +252,7 @@ const char* const kThreeTemperatures = "three temperatures";  // checked against
 
 const Panel kPanels[] = {
     // Pure water: the critical volume of the equation of state of Haar, Gallagher and Kell.
-    {"", "20",
+    {"0", "20",
      {{"correspondVcrit", "critical point"}, {"ResultVc", "55.966945"}, {"correspondVliq", "bubble point at 1 \u00B0C"},
       {"ResultV1", ""}, {"ResultDew1", ""}, {"warningVc", ""}, {"warning1200", ""}},
      {"ResultV4"}},
@@ -247,8 +281,13 @@ const Panel kPanels[] = {
     {"1", "20",
      {{"ResultV4", "----"}, {"ResultVc", "----"}, {"warningVc", "error in  liquid phase calculation"}},
      {"ResultDew2"}},
+    // Nearly pure water: the critical point just above that of water.
+    {"1e-10", "20", {{"correspondVcrit", "critical point"}, {"warningVc", ""}}, {"ResultVc"}},
     {"-0.1", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
+    {"1.5", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
     {"0.05", "", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"1,5", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
 };
 
 TEST_F(IsochoreWindowTest, ShowsTheMolarVolumesOfTheInvariantPoints)
