@@ -19,6 +19,9 @@ using namespace isochore_detail;
 constexpr double kOneFluidUpperPressure = 1000.0;  // MPa
 constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 constexpr int kQuartzPassLimit = 51;
+// Share of the pressure of the pass before within which a pass of the quartz correction first seeks
+// its one-fluid state, when the correction is repeated over whole intervals.
+constexpr double kNearPreviousPass = 0.1;
 // How far around the upper end of its bracket, relative to it, a liquid + vapour state is sought
 // when the search stops on that end: well beyond the resolution of the bubble-pressure search.
 constexpr double kUpperEndReach = 1e-6;
@@ -280,7 +283,8 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
     // last pass giving back its m to 1e-6; a loop that ends at its pass limit has found none.
     // Passes first take the point of the own search; only where that gives no settled state is the
     // correction repeated with passes that seek the state over their whole interval, which take the
-    // own search's points again where the molar volume is the same.
+    // own search's points again where the molar volume is the same, and seek a one-fluid state first
+    // within a tenth of the pressure of the pass before.
     std::array<double, kQuartzPassLimit> ownVolume{};
     std::array<Pass, kQuartzPassLimit> ownPass{};
     int ownPasses = 0;
@@ -297,8 +301,15 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
                 ownVolume[k - 1] = m;
                 ownPass[k - 1] = pass;
                 ownPasses = k;
+            } else if (k <= ownPasses && ownVolume[k - 1] == m) {
+                pass = ownPass[k - 1];
             } else {
-                pass = k <= ownPasses && ownVolume[k - 1] == m ? ownPass[k - 1] : ownSearch(m);
+                if (sel == OneFluid && k > 1) {
+                    const double lo = std::max(P_lo, (1.0 - kNearPreviousPass) * pass.pressure);
+                    const double hi = std::min(kOneFluidUpperPressure, (1.0 + kNearPreviousPass) * pass.pressure);
+                    pass = oneFluidPass(MixturePressureSearch(T, m, x, lo, hi), kOneFluidUpperPressure, x, m, Vc);
+                }
+                if (!pass.isState) pass = ownSearch(m);
             }
             if (overWholeInterval && !pass.isState) {
                 pass = overInterval(pass, m);
