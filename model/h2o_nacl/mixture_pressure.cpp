@@ -39,7 +39,7 @@ constexpr int kSampleIntervals = 32;
 double mixtureCriticalTemperature(double x)
 {
     if (!(x < kCriticalCurveEndTest)) return kCriticalCurveEndTemperature;
-    const double Tc = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+    const double Tc = CriticalTemperatureOfComposition(x);
     // Between the end composition of the curve, Critical_Composition(2273.15) = 0.3325704608, and the
     // test value the search has no root: those fluids lie beyond the curve's end as well.
     if (Tc <= 0.0 && x > Critical_Composition(kCriticalCurveEndTemperature)) return kCriticalCurveEndTemperature;

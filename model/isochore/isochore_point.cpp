@@ -30,7 +30,7 @@ constexpr double kUpperEndReach = 1e-6;
 // take its upper end.
 double bulkCriticalTemperature(double x)
 {
-    return x < 0.3325705 ? Critical_Temperature(CriticalCurveInput::Composition, x)[0] : 2273.15;
+    return x < 0.3325705 ? CriticalTemperatureOfComposition(x) : 2273.15;
 }
 
 // Liquid-branch molar volume at the critical point of the bulk composition: a one-fluid inclusion

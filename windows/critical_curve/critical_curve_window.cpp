@@ -391,7 +391,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double t
         return point;
     }
     setText("warning", point.x > kCompositionLimit ? kCompositionExceedsLimit : QString());
-    const double T = Critical_Temperature(CriticalCurveInput::Composition, point.x)[0];
+    const double T = CriticalTemperatureOfComposition(point.x);
     if (T > 0.0) {
         point.T = T;
         setText("Unit2", isOn("Celsius") ? QStringLiteral("Celsius") : kKelvin);

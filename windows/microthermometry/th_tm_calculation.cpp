@@ -82,7 +82,7 @@ Message criticalCheck(const Observations& observed, const ObservationState& stat
     }
     const auto criticalTemperature = [&state](double phi) {
         const double x = mixture(state.liquid, state.vapour, phi).x;
-        return Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+        return CriticalTemperatureOfComposition(x);
     };
     outcome.Tc99 = criticalTemperature(kLiquidRichFraction);
     outcome.Tc01 = criticalTemperature(kVapourRichFraction);
@@ -253,7 +253,7 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
             limit.x = x;
             limit.T = mode == DissolutionMode::HaliteLVToSL
                           ? Halite_Liquidus_Temperature(kMaximumPressure, limit.x)
-                          : Critical_Temperature(CriticalCurveInput::Composition, limit.x)[0];
+                          : CriticalTemperatureOfComposition(limit.x);
         }
         rows.push_back(limit);
     }

@@ -244,6 +244,25 @@ TEST(IsochoreCorrection, GivesTheOneFluidPressureOfTheIsochore)
     }
 }
 
+// As x falls toward 0 the isochore of the inclusion is the isochore of water: a liquid-like water of
+// 20 cm3/mol has the pressure of the equation of state of Haar, Gallagher and Kell at (T, 20), and
+// its one fluid is the liquid. The salt shifts the pressure by about 25 x MPa.
+TEST(IsochoreCorrection, GivesNearlyPureWaterTheIsochoreOfWater)
+{
+    constexpr double V = 20.0;
+    for (const double x : {1e-12, 1e-10, 1e-8, 1e-7}) {
+        for (const double T : {473.15, 573.15}) {
+            SCOPED_TRACE(testing::Message() << "x = " << x << ", T = " << T << " K");
+            const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, T, x, V, 0.1, 0.0);
+            const double water = Haar_Pressure(T, V);  // 56.439593 and 230.70202 MPa
+            EXPECT_NEAR(p[Pressure], water, 5e-6 * water);
+            EXPECT_EQ(p[LiquidX], x);
+            EXPECT_EQ(p[LiquidVolume], V);
+            EXPECT_EQ(p[LiquidFraction], 1.0);
+        }
+    }
+}
+
 // A dilute low-density vapour lies a little below the ideal-gas pressure 8.31441 T/V; the point
 // found has the inclusion's molar volume as the mixture's vapour volume at its pressure.
 TEST(IsochoreCorrection, FindsTheLowPressureOfADiluteVapour)
