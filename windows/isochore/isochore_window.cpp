@@ -176,7 +176,6 @@ constexpr double kHighestHomogenization = 2273.15;  // K
 const QString kNoConversion = QStringLiteral("no conv.");
 // A correction from the SLV intersection without a crossing to start from.
 const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
-const QString kNoValue = QStringLiteral("---");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
 
 // The sentence of each homogenization type, by its value.
@@ -447,8 +446,8 @@ void IsochoreWindow::homogenization_Action()
         setText("ResultPh", kit::formatNumber(h.point[HomogenizationSlot::Pressure]));
         setText("ResultVh", kit::formatNumber(h.point[HomogenizationSlot::Volume]));
     } else {
-        setText("ResultTh", kNoValue);
-        setText("ResultPh", kNoValue);
+        setText("ResultTh", kit::kNoValue);
+        setText("ResultPh", kit::kNoValue);
         setText("ResultVh", kit::formatNumber(V));
     }
     Globals::Mode_global = h.type;
@@ -477,7 +476,8 @@ void IsochoreWindow::SLV_Inter_Action()
     }
     if (x > 0.0 && x <= kSlvLiquidAt01C) {
         setText("sLV_warning", QStringLiteral("isochore intersect SLV curve (ice or HH) below 0.1 \u00B0C"));
-        for (const char* label : {"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"}) setText(label, kNoValue);
+        for (const char* label : {"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"})
+            setText(label, kit::kNoValue);
     }
     // The correction from the homogenization point takes it as shown, in the unit shown; without a
     // homogenization pressure, from room conditions.
@@ -485,7 +485,7 @@ void IsochoreWindow::SLV_Inter_Action()
     if (isOn("RadioButtonYesHom")) {
         double Th = kit::readNumber(text("ResultTh"));
         if (!(Th > 0.0)) {
-            setText("sLV_warning", text("ResultTh") == kNoValue
+            setText("sLV_warning", text("ResultTh") == kit::kNoValue
                                        ? QStringLiteral("Error: select a different isochore correction")
                                        : calculateFirst);
             stop = true;
@@ -512,7 +512,7 @@ void IsochoreWindow::SLV_Inter_Action()
 
     const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, Volume_Limits(x));
     Globals::Temp_global4 = in.T4;
-    setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kNoValue);
+    setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kit::kNoValue);
     const SlvIntersectionResult r = SlvIntersections(in, [x, V, Vq](int pair, double lo, double hi) {
         return SlvIntersectionSearch(pair, x, V, lo, hi, Vq);
     });
@@ -522,7 +522,7 @@ void IsochoreWindow::SLV_Inter_Action()
     const char* const labels[] = {"ResultThSLV1", "ResultThSLV2", "ResultThSLV3"};
     for (int k = 0; k < 3; ++k) {
         const double T = r.rows[k][0];
-        setText(labels[k], T > 0.0 ? temperatureText(T) : kNoValue);
+        setText(labels[k], T > 0.0 ? temperatureText(T) : kit::kNoValue);
     }
     showStrip(r.code);
     emptyTableIfStale();

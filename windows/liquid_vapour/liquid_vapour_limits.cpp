@@ -5,8 +5,8 @@
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
 
 #include "app/kit/number_text.h"
+#include "app/kit/phase_property_text.h"
 #include "windows/liquid_vapour/liquid_vapour_points.h"
-#include "windows/molar_volume/phase_property_text.h"
 
 namespace {
 
@@ -44,19 +44,19 @@ QString number(double value)
 // -273.15 °C or 0 MPa.
 QString celsius(double T)
 {
-    return T > 0.0 ? number(T - kCelsiusZero) : kNoValue;
+    return T > 0.0 ? number(T - kCelsiusZero) : kit::kNoValue;
 }
 
 QString found(double value)
 {
-    return value > 0.0 ? number(value) : kNoValue;
+    return value > 0.0 ? number(value) : kit::kNoValue;
 }
 
 // A mole fraction above 1, which the critical curve gives beyond its end at 2273.15 K, is no
 // composition.
 QString composition(double x)
 {
-    return exceedsPureNaCl(x) ? kNoValue : number(x);
+    return exceedsPureNaCl(x) ? kit::kNoValue : number(x);
 }
 
 }  // namespace
@@ -213,11 +213,11 @@ LimitTexts pressureLiquidLimits(double P, double x)
 {
     LimitTexts texts;
     const double slvT = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    const QString slvP = slvT > 0.0 ? number(SLV_Pressure(slvT)) : kNoValue;
+    const QString slvP = slvT > 0.0 ? number(SLV_Pressure(slvT)) : kit::kNoValue;
     if (x <= kCriticalCurveEndComposition) {
         const double Tc = criticalTemperatureOf(x);
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
-                      QStringLiteral(" and ") + (Tc > 0.0 ? number(Critical_Pressure(Tc)) : kNoValue) +
+                      QStringLiteral(" and ") + (Tc > 0.0 ? number(Critical_Pressure(Tc)) : kit::kNoValue) +
                       QStringLiteral(" MPa");
     } else {
         texts.first = QStringLiteral("At selected x: pressure must exceed ") + slvP + QStringLiteral(" MPa");
@@ -228,7 +228,7 @@ LimitTexts pressureLiquidLimits(double P, double x)
     } else if (P > kHaarCriticalPressure) {
         const double Tp = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
         texts.second = QStringLiteral("At selected P: x(NaCl) must exceed ") +
-                       (Tp > 0.0 ? composition(Critical_Composition(Tp)) : kNoValue);
+                       (Tp > 0.0 ? composition(Critical_Composition(Tp)) : kit::kNoValue);
     } else {
         texts.second = QStringLiteral("At selected P: no limitations on composition");
     }

@@ -3,9 +3,9 @@
 // salinity, by eight published equations side by side, one row each.
 #include "windows/low_temperature_salinity/slv_low_t_window.h"
 
+#include "app/kit/phase_property_text.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/low_temperature_salinity/salinity_grid.h"
-#include "windows/molar_volume/phase_property_text.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ QString cellText(const SalinityCell& cell, double offset = 0.0)
 {
     switch (cell.kind) {
     case SalinityCell::Kind::Value: return kit::formatHundredths(cell.value - offset);
-    case SalinityCell::Kind::NoValue: return kNoValue;
+    case SalinityCell::Kind::NoValue: return kit::kNoValue;
     case SalinityCell::Kind::Idem: return kIdem;
     case SalinityCell::Kind::Empty: break;
     }
@@ -294,7 +294,7 @@ void SLVlowTWindow::Calculate_Action()
     setText("warning1", QString());
     if (phase == DissolvingPhase::Ice && T > kCelsiusZero) {
         setText("warning1", kExceedsLimits);
-        setAllResults(kNoValue);
+        setAllResults(kit::kNoValue);
         return;
     }
     const SalinityGrid grid = salinitiesAt(phase, T);
