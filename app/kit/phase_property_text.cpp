@@ -9,8 +9,6 @@ namespace kit {
 
 namespace {
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 }  // namespace
 
 QString massPercentText(double x)

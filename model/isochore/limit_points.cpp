@@ -15,12 +15,8 @@ using isochore_detail::vapourVolume;
 constexpr double kUpperTemperature = 1473.15;        // K, upper temperature of the model
 constexpr double kLowestLiquidTemperature = 274.15;  // K, bubble point of dilute liquids
 constexpr double kCriticalCompositionAtUpper = 0.1429614;  // Critical_Composition(1473.15), 7 digits
-constexpr double kSlvLiquidThreshold = 0.0989956;    // liquid composition of the SLV curve at 273.25 K
-constexpr double kSlvVapourThreshold = 1.43867e-25;  // vapour composition of the SLV curve at 273.15 K
 constexpr double kDewMaxStart = 1.87e-5;             // first composition of the Dew_MAX table
 constexpr double kDewIsoplethLimit = 3.29e-4;        // largest composition of the dew-isopleth ends
-constexpr double kWaterTriplePoint = 273.16;         // K
-
 
 void setPoint(LimitTable& table, int column, double T, double P, double V)
 {
@@ -84,7 +80,7 @@ LimitTable Volume_Limits(double x)
     }
 
     // Lowest liquid point: on the SLV curve where the liquid reaches it, else at 274.15 K.
-    if (x > kSlvLiquidThreshold) {
+    if (x > kSlvLowestLiquidComposition) {
         const double T = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
         const double P = T > 0.0 ? SLV_Pressure(T) : 0.0;
         const double V = (T > 0.0 && P > 0.0) ? isothermLiquidVolume(T, P, x) : 0.0;
@@ -94,7 +90,7 @@ LimitTable Volume_Limits(double x)
     }
 
     // SLV points at which the vapour has composition x.
-    if (x >= kSlvVapourThreshold) {
+    if (x >= kSlvLowestVapourComposition) {
         const auto slv = SLV_TemperatureX(FluidPhase::Vapour, x);
         for (int k = 0; k < 3; ++k) {
             const double T = slv[k];

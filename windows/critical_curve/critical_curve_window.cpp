@@ -118,7 +118,6 @@ const QString kNoCalculations =
 const QString kCompositionExceedsLimit = QStringLiteral("warning: composition exceeds limit (> 0.1345)");
 const QString kHypothetical = QStringLiteral("(hypothetical extrapolation)");
 
-constexpr double kCelsiusZero = 273.15;  // K
 // The critical composition at 1000 °C, the upper end of the fitted range of the critical curve.
 constexpr double kCompositionLimit = 0.1345;
 
@@ -131,7 +130,7 @@ constexpr double kCompositionLimit = 0.1345;
 struct TemperatureSpan {
     double lowest, highest;
 };
-constexpr TemperatureSpan kCurveInKelvin{273.16, 2273.15};
+constexpr TemperatureSpan kCurveInKelvin{kWaterTriplePoint, 2273.15};
 constexpr TemperatureSpan kCurveInCelsius{0.01, 2000.0};
 
 }  // namespace

@@ -170,8 +170,6 @@ constexpr ModeCaptions kModeCaptions[] = {
     {"Temperature", nullptr, "x(NaCl) liquid", ""},    // CompositionTemperature
 };
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 // The limits texts quote 500 MPa as the top of the liquidus, and state the pressure range of a
 // composition only from x = 0.1 on.
 constexpr double kLimitsTopPressure = 500.0;              // MPa

@@ -156,8 +156,6 @@ const QString kTemperatureOutsideField = QStringLiteral("Error: temperature exce
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 }  // namespace
 
 VapourusWindow::VapourusWindow()

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "model/isochore/isochore.h"
-#include "windows/isochore/composition_bounds.h"
 
 #include <cstdint>
 

@@ -3,7 +3,6 @@
 #include "windows/isochore/invariant_points.h"
 
 #include "model/isochore/isochore.h"
-#include "windows/isochore/temperature_bounds.h"
 
 namespace {
 
@@ -32,15 +31,15 @@ CriticalPointVolume CriticalVolume(double x)
 BubblePointVolume BubbleVolumeAt1200C(double x)
 {
     BubblePointVolume b;
-    b.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, k1200C,
-                           PressureT_pureNaCl(NaClCurve::Boiling, k1200C), Critical_Pressure(k1200C), 1)[0];
-    if (b.P > 0.0) b.V = scaledWaterVolume(k1200C, b.P, x, FluidPhase::Liquid);
+    b.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                           PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+    if (b.P > 0.0) b.V = scaledWaterVolume(kHighestIsochoreTemperature, b.P, x, FluidPhase::Liquid);
     return b;
 }
 
 double LowestLiquidVolume(double x)
 {
-    if (x <= kSlvLiquidAt01C) {
+    if (x <= kSlvLowestLiquidComposition) {
         const double Ps = SaturationP(k1C);
         const double Pw = Equal_Fugacity_Ph(k1C, 0.99 * Ps, 1.01 * Ps, 0)[0];
         const double Pb =
@@ -78,20 +77,20 @@ std::array<SlvVapourPoint, 3> SlvVapourVolumes(double x)
 DewPointVolumes DewVolumesAt1200C(double x)
 {
     DewPointVolumes d;
-    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, k1200C);
-    const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, k1200C);
+    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature);
+    const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature);
     d.exist = x > xD;
     if (!d.exist) return d;
-    const double Plow = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, k1200C,
-                                         PressureT_pureNaCl(NaClCurve::Boiling, k1200C), PD, 1)[0];
-    d.lowPressureV = scaledWaterVolume(k1200C, Plow, x, FluidPhase::Vapour);
-    d.belowCriticalComposition = x < Critical_Composition(k1200C);
-    const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : k1200C;
-    d.highPressureSide = Tc < k1200C;
+    const double Plow = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                                         PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), PD, 1)[0];
+    d.lowPressureV = scaledWaterVolume(kHighestIsochoreTemperature, Plow, x, FluidPhase::Vapour);
+    d.belowCriticalComposition = x < Critical_Composition(kHighestIsochoreTemperature);
+    const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
+    d.highPressureSide = Tc < kHighestIsochoreTemperature;
     if (d.highPressureSide) {
-        const double Phigh = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, k1200C, PD,
-                                              Critical_Pressure(k1200C), 1)[0];
-        d.highPressureV = scaledWaterVolume(k1200C, Phigh, x, FluidPhase::Vapour);
+        const double Phigh = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature, PD,
+                                              Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+        d.highPressureV = scaledWaterVolume(kHighestIsochoreTemperature, Phigh, x, FluidPhase::Vapour);
     }
     return d;
 }

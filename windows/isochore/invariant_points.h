@@ -3,7 +3,7 @@
 // means that the point has none.
 #pragma once
 
-#include "windows/isochore/composition_bounds.h"
+#include "model/isochore/isochore.h"
 
 #include <array>
 

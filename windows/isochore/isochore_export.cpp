@@ -2,8 +2,7 @@
 #include "windows/isochore/isochore_export.h"
 
 #include "app/kit/number_text.h"
-#include "model/water/water.h"
-#include "windows/isochore/temperature_bounds.h"
+#include "model/isochore/isochore.h"
 
 #include <QStringList>
 

@@ -3,14 +3,13 @@
 // Acta 71, 4880-4901, and Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/isochore/isochore_window.h"
 
-#include "model/water/water.h"
+#include "model/isochore/isochore.h"
 #include "windows/isochore/homogenization_conditions.h"
 #include "windows/isochore/invariant_points.h"
 #include "windows/isochore/isochore_export.h"
 #include "windows/isochore/isochore_table.h"
 #include "windows/isochore/phase_change_strip.h"
 #include "windows/isochore/slv_intersections.h"
-#include "windows/isochore/temperature_bounds.h"
 #include "windows/references/definitions_t_window.h"
 
 #include <QGuiApplication>
@@ -168,10 +167,12 @@ const QString kKelvin = QStringLiteral("Kelvin");
 const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 
 // The limits of the isochore range: above the lowest temperature of the SLV curve, 273.25 K.
-constexpr double kLowestLimit = 273.25;  // K
 // The quartz reference: a homogenization point inside the range of the correlations, or an SLV
 // intersection on the SLV curve below the triple point of NaCl.
 constexpr double kHighestHomogenization = 2273.15;  // K
+// The critical curve: fitted up to 1000 degrees C, and reaching 2000 degrees C at this composition.
+constexpr double kCriticalFitLimit = 0.1345;
+constexpr double kCriticalCompositionLimit = 0.3325705;
 
 const QString kNoConversion = QStringLiteral("no conv.");
 // A correction from the SLV intersection without a crossing to start from.
@@ -315,7 +316,7 @@ void IsochoreWindow::calculate_Action()
     const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
     const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
     const double delta = kit::readNumber(text("interval"));
-    const bool rangeValid = L > kLowestLimit && U > kLowestLimit && delta > 0.0;
+    const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
     if (!rangeValid) refuse(QStringLiteral("Error: put valid numbers for the temperature limits. "));
 
     const IsochorePathBounds bounds = keptPathBounds();
@@ -330,7 +331,7 @@ void IsochoreWindow::calculate_Action()
             homogenizationRefused = true;
         }
     } else if (isOn("RadioButtonYesSLV")) {
-        if (bounds.T[0] > kLowestLimit && bounds.T[0] < kNaClTriplePoint)
+        if (bounds.T[0] > kSlvLowestTemperature && bounds.T[0] < kNaClTriplePoint)
             Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
         else
             refuse(kNoSlvConditions);
@@ -373,7 +374,7 @@ void IsochoreWindow::Export_Action()
     const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
     const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
     const double delta = kit::readNumber(text("interval"));
-    if (!(header.x > 0.0 && header.V > 0.0 && L > kLowestLimit && U > kLowestLimit && delta > 0.0)) return;
+    if (!(header.x > 0.0 && header.V > 0.0 && L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0)) return;
     if (!tableCurrent_) {
         setText("warning", QStringLiteral("Error: calculate isochore first"));
         return;
@@ -474,7 +475,7 @@ void IsochoreWindow::SLV_Inter_Action()
         setText("sLV_warning", QStringLiteral("put a valid number for composition and molar volume"));
         stop = true;
     }
-    if (x > 0.0 && x <= kSlvLiquidAt01C) {
+    if (x > 0.0 && x <= kSlvLowestLiquidComposition) {
         setText("sLV_warning", QStringLiteral("isochore intersect SLV curve (ice or HH) below 0.1 \u00B0C"));
         for (const char* label : {"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"})
             setText(label, kit::kNoValue);
@@ -564,7 +565,7 @@ void IsochoreWindow::limitations_Action()
             setText("warningVc", QStringLiteral("error in critical point calculation"));
         }
     }
-    if (Tc > k1200C) {
+    if (Tc > kHighestIsochoreTemperature) {
         setText("correspondVcrit", QStringLiteral("bubble point at 1200 \u00B0C"));
         const BubblePointVolume b = BubbleVolumeAt1200C(x);
         if (b.P > 0.0) {
@@ -576,9 +577,9 @@ void IsochoreWindow::limitations_Action()
     }
 
     setText("correspondVliq",
-            x <= kSlvLiquidAt01C ? QStringLiteral("bubble point at 1 \u00B0C") : QStringLiteral("SLV (liquid)"));
+            x <= kSlvLowestLiquidComposition ? QStringLiteral("bubble point at 1 \u00B0C") : QStringLiteral("SLV (liquid)"));
     setText("ResultV4", panelVolume(LowestLiquidVolume(x)));
-    if (x < kLowestSlvVapour) return;
+    if (x < kSlvLowestVapourComposition) return;
 
     // The SLV points whose vapour has composition x.
     const std::array<SlvVapourPoint, 3> slv = SlvVapourVolumes(x);

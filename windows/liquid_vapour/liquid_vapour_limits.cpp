@@ -10,11 +10,8 @@
 
 namespace {
 
-constexpr double kCelsiusZero = 273.15;                  // K
-constexpr double kNaClTriplePointPressure = 5e-05;       // MPa
 constexpr double kSlvMaximumPressure = 39.014744434;     // MPa, near 867.7825 K
 constexpr double kSlvMaximumTemperature = 867.7825;      // K
-constexpr double kSlvLowestTemperature = 273.25;         // K, peritectic end of the SLV curve
 // Below this pressure the low-temperature branch of the SLV curve lies under 273.25 K; the high
 // branch is then sought in the last 2 mK below the NaCl triple point.
 constexpr double kSlvLowBranchPressure = 0.000464;       // MPa
@@ -22,7 +19,6 @@ constexpr double kSlvHighBranchLowest = 1073.848;        // K
 // Above this pressure no critical temperature lies below the end of the critical curve.
 constexpr double kHighestCriticalSearchPressure = 230.0;  // MPa
 constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boiling curve of liquid NaCl
-constexpr double kSaltSaturatedLiquid = 0.0989956;        // liquid of the SLV curve at 273.25 K
 
 // Dilute vapour: the two ends of the dew-point isopleths meet at 0.000329; the dew-curve maximum is
 // tabulated from 1.87e-5 and shown from 0.000187; the SLV vapour has a local minimum and maximum in
@@ -69,7 +65,7 @@ LimitTexts temperaturePressureLimits(double T, double P)
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + found(bounds.upper) +
                       QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(bounds.lower) +
                       QStringLiteral(" MPa (SLV curve).");
-    } else if (T <= kNaClTriplePointTemperature) {
+    } else if (T <= kNaClTriplePoint) {
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.upper) +
                       QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lower) +
                       QStringLiteral(" MPa (SLV curve). x(NaCl) critical point is ") +
@@ -97,10 +93,10 @@ LimitTexts temperaturePressureLimits(double T, double P)
     if (P < kSlvMaximumPressure) {
         double lowT = 0.0, highT = 0.0;
         if (kNaClTriplePointPressure <= P && P < kSlvLowBranchPressure) {
-            highT = SLV_TemperatureP(P, kSlvHighBranchLowest, kNaClTriplePointTemperature);
+            highT = SLV_TemperatureP(P, kSlvHighBranchLowest, kNaClTriplePoint);
         } else {
             lowT = SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumTemperature);
-            highT = SLV_TemperatureP(P, kSlvMaximumTemperature, kNaClTriplePointTemperature);
+            highT = SLV_TemperatureP(P, kSlvMaximumTemperature, kNaClTriplePoint);
         }
         texts.second += QStringLiteral("Intersection with SLV curve at ") + celsius(highT) + QStringLiteral(" \u00B0C ");
         if (lowT > 0.0) texts.second += QStringLiteral("and ") + celsius(lowT) + QStringLiteral(" \u00B0C. ");
@@ -122,7 +118,7 @@ LimitTexts temperatureLiquidLimits(double T, double x)
                       number(SLV_Comp(FluidPhase::Liquid, T)) +
                       QStringLiteral(" , corresponding to pressure limits ") + number(bounds.lower) +
                       QStringLiteral(" to ") + found(bounds.upper) + QStringLiteral(" MPa");
-    } else if (T <= kNaClTriplePointTemperature) {
+    } else if (T <= kNaClTriplePoint) {
         texts.first = QStringLiteral("At selected T: composition liquid can vary between ") +
                       number(SLV_Comp(FluidPhase::Liquid, T)) + QStringLiteral(" and ") +
                       composition(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
@@ -142,7 +138,7 @@ LimitTexts temperatureLiquidLimits(double T, double x)
     } else {
         texts.second = QStringLiteral("At selected x: maximum temperature is ") + celsius(criticalTemperatureOf(x)) +
                        QStringLiteral(" \u00B0C.");
-        if (x > kSaltSaturatedLiquid)
+        if (x > kSlvLowestLiquidComposition)
             texts.second += QStringLiteral(" Minimum temperature is defined by the liquidus (") +
                             celsius(SLV_TemperatureX(FluidPhase::Liquid, x)[0]) + QStringLiteral(" \u00B0C at SLV)");
     }
@@ -157,7 +153,7 @@ LimitTexts temperatureVapourLimits(double T, double x)
         texts.first = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
                       number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" , corresponding to pressure limits ") +
                       number(bounds.lower) + QStringLiteral(" to ") + found(bounds.upper) + QStringLiteral(" MPa");
-    } else if (T <= kNaClTriplePointTemperature) {
+    } else if (T <= kNaClTriplePoint) {
         const PressureRange bounds = liquidLimbBounds(T);
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
                       number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" and ") +

@@ -213,8 +213,6 @@ const QString kSelectSolution = QStringLiteral("Select a solution --->");
 const QString kSelectSolution1 = QStringLiteral("Select solution 1 --->");
 const QString kNoConversion = QStringLiteral("no conversion");
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 // A limit that the range texts print, typed back as printed, is that limit: the end of [lower,
 // upper] whose text, in the unit that `shown` gives, is that of the value; NaN where the value
 // prints as neither end.

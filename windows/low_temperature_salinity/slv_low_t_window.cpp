@@ -112,8 +112,6 @@ const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for t
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
 const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
 
-constexpr double kCelsiusZero = 273.15;  // K; also the highest dissolution temperature of ice
-
 // A cell's text: numbers under the masks "-##.00" (temperatures) and "##.00" (percentages).
 QString cellText(const SalinityCell& cell, double offset = 0.0)
 {

@@ -13,8 +13,6 @@ namespace ThTm {
 namespace {
 
 constexpr double kMaximumTemperature = 1473.15;    // K, upper bound of both observed temperatures
-constexpr double kIceMeltingPoint = 273.15;        // K, highest ice dissolution temperature
-constexpr double kHydrohalitePeritectic = 273.25;  // K, hydrohalite -> halite + liquid
 constexpr double kMaximumPressure = 600.0;         // MPa, upper bound of the halite liquidus
 // The volume fractions of the bulks whose critical temperatures bound a homogenization into the
 // liquid (the vapour-richest, 0.01) and into the vapour (the liquid-richest, 0.99).
@@ -42,9 +40,9 @@ bool dissolutionInRange(DissolutionMode mode, double Tm)
 {
     if (!(Tm > 0.0 && Tm <= kMaximumTemperature)) return false;
     switch (mode) {
-    case DissolutionMode::IceLVToLV: return Tm <= kIceMeltingPoint;
-    case DissolutionMode::HydrohaliteLVToLV: return Tm <= kHydrohalitePeritectic;
-    default: return Tm >= kHydrohalitePeritectic && Tm <= TemperatureP_pureNaCl(NaClCurve::Melting, kMaximumPressure);
+    case DissolutionMode::IceLVToLV: return Tm <= kCelsiusZero;
+    case DissolutionMode::HydrohaliteLVToLV: return Tm <= kSlvLowestTemperature;
+    default: return Tm >= kSlvLowestTemperature && Tm <= TemperatureP_pureNaCl(NaClCurve::Melting, kMaximumPressure);
     }
 }
 

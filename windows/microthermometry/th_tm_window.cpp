@@ -401,7 +401,7 @@ HomogenizationMode ThTmWindow::homogenizationMode() const
 double ThTmWindow::typedTemperature(const char* field) const
 {
     const double typed = kit::readNumber(text(field));
-    return isOn("Celsius") ? typed + ThTm::kCelsiusZero : typed;
+    return isOn("Celsius") ? typed + kCelsiusZero : typed;
 }
 
 // ---- Calculation and limits table ----

@@ -194,13 +194,6 @@ constexpr Assemblage kAssemblages[] = {
     {"solid and liquid", false, true, true},
 };
 
-// The input range of the phase-field classification (Field_Definition): above the lowest
-// temperature of the SLV curve (0.1 °C), a composition between its lower bound and pure NaCl, a
-// positive pressure; all bounds excluded.
-constexpr double kLowestTemperature = 273.25;  // K
-constexpr double kLowestComposition = 1.4387e-25;
-constexpr double kCelsiusZero = 273.15;  // K
-
 }  // namespace
 
 VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975, 520}, kControls)
@@ -223,7 +216,7 @@ void VolumeWindow::calculate_Action()
     if (isOn("Kelvin")) T = kit::readNumber(text("dataEntryT"));
     const double P = kit::readNumber(text("dataEntryP"));
     const double x = kit::readNumber(text("dataEntryX"));
-    if (!(T > kLowestTemperature && x > kLowestComposition && x < 1.0 && P > 0.0)) {
+    if (!(T > kSlvLowestTemperature && x > kFieldLowestComposition && x < 1.0 && P > 0.0)) {
         setText("warning", QStringLiteral("Put a valid number for temperature, pressure and composition"));
         return;
     }

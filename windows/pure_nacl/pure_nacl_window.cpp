@@ -115,8 +115,6 @@ const QString kPutValidNumber = QStringLiteral("Error: put a valid number");
 const QString kVapourFieldMessage = QStringLiteral("Error: vapour field not included");
 const QString kNoSolution = QStringLiteral("Error: no solution");
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 // The degree sign (U+00B0) and the ring above (U+02DA) that stands for it in some range texts.
 constexpr const char* kDegree = "\u00B0";
 constexpr const char* kRing = "\u02DA";

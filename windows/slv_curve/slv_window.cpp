@@ -186,8 +186,6 @@ const QString kCelsiusSuffix = QStringLiteral("  \u00B0Celsius");
 const QString kKelvinSuffix = QStringLiteral("  Kelvin");
 const QString kMegapascalSuffix = QStringLiteral("  MPa");
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 // Caption, unit and limits text of the input in each mode; a null unit is the temperature unit.
 struct ModeTexts {
     const char* radio;
