@@ -1,7 +1,7 @@
 #include "app/kit/phase_property_text.h"
 
 #include "app/kit/number_text.h"
-#include "model/water/water.h"
+#include "model/h2o_nacl/h2o_nacl.h"
 
 #include <cmath>
 
@@ -14,9 +14,8 @@ namespace {
 QString massPercentText(double x)
 {
     if (!(x >= 0.0 && x <= 1.0)) return {};
-    const double a = MolarMassNaCl * x;
-    const double M = a + MolarMassH2O * (1.0 - x);
-    const double w = 100.0 * (a / M);
+    // The quotient scaled to percent: MassPercentNaCl scales first and can differ in the last bit.
+    const double w = 100.0 * (MolarMassNaCl * x / MeanMolarMass(x));
     return QStringLiteral("w(NaCl) = ") + formatNumber(w) + QStringLiteral(" %");
 }
 

@@ -18,6 +18,17 @@ inline constexpr double kSlvLowestTemperature = 273.25;
 inline constexpr double kSlvLowestLiquidComposition = 0.0989956;
 inline constexpr double kSlvLowestVapourComposition = 1.43867e-25;
 
+// Composition of H2O-NaCl, with the molar masses of model/water/water.h: the mean molar mass
+// (g/mol) and the mass percent NaCl of a mole fraction x of NaCl, and the mole fraction of a mass
+// percent w. No range test: a caller tests x or w, or the molar mass, as its use requires.
+inline constexpr double MeanMolarMass(double x) { return MolarMassNaCl * x + MolarMassH2O * (1.0 - x); }
+inline constexpr double MassPercentNaCl(double x) { return 100.0 * MolarMassNaCl * x / MeanMolarMass(x); }
+inline constexpr double MoleFractionNaCl(double w)
+{
+    const double salt = w / 100.0 / MolarMassNaCl;
+    return salt / (salt + (1.0 - w / 100.0) / MolarMassH2O);
+}
+
 // ---- Pure NaCl, critical curve, halite liquidus, scaled temperatures and mixture volumes ----
 
 // Phase curves of pure NaCl, Driesner and Heinrich (2007): a straight melting line and boiling and

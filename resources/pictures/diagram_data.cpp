@@ -17,7 +17,6 @@ namespace {
 constexpr double kEutecticT = kCelsiusZero - 21.2;   // K
 constexpr double kEq18Pressure = 39.01474;     // MPa, upper bound of Eq. 18
 
-double massPercent(double x) { return 100.0 * MolarMassNaCl * x / (MolarMassNaCl * x + MolarMassH2O * (1.0 - x)); }
 
 // Samples of f over [from, to] in steps of about `step`, both ends included.
 template <class F>
@@ -49,7 +48,7 @@ LowTemperaturePhaseDiagram lowTemperaturePhaseDiagram(double topCelsius)
     });
     for (auto& p : d.hydrohaliteLiquidus) std::swap(p.x, p.y);
     d.haliteLiquidus = sample(d.peritectic.y, topCelsius, 0.5,
-                              [](double t) { return massPercent(SLV_Comp(FluidPhase::Liquid, t + kCelsiusZero)); });
+                              [](double t) { return MassPercentNaCl(SLV_Comp(FluidPhase::Liquid, t + kCelsiusZero)); });
     for (auto& p : d.haliteLiquidus) std::swap(p.x, p.y);
     d.haliteLiquidus.front() = d.peritectic;
     return d;

@@ -30,7 +30,7 @@ QString IsochoreExportFileName(double V)
 QByteArray IsochoreExportFile(const IsochoreExportHeader& header, std::span<const IsochoreTableRow> rows)
 {
     const IsochorePathBounds& b = header.bounds;
-    const double density = (MolarMassNaCl * header.x + MolarMassH2O * (1.0 - header.x)) / header.V;
+    const double density = MeanMolarMass(header.x) / header.V;
 
     QStringList lines;
     lines << QStringLiteral("H2O-NaCl fluids (liquid, vapour, and solid)")

@@ -254,7 +254,7 @@ void IsochoreWindow::dataEntryX_TextChange()
 {
     const double V = kit::readNumber(text("dataEntryV"));
     const double x = kit::readNumber(text("dataEntryX"));
-    const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
+    const double M = MeanMolarMass(x);
     setText("massNaCl", x > 0.0 && x <= 1.0 ? kit::formatNumber(100.0 * x * MolarMassNaCl / M) : QString());
     showDensity(x, V);
     hideStrip();
@@ -287,7 +287,7 @@ void IsochoreWindow::temperatureRange_TextChange()
 
 void IsochoreWindow::showDensity(double x, double V)
 {
-    const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
+    const double M = MeanMolarMass(x);
     setText("density", V > 0.0 && x >= 0.0 && x <= 1.0 ? kit::formatNumber(M / V) : QString());
 }
 

@@ -26,13 +26,6 @@ bool afterHaliteDissolution(DissolutionMode mode)
            mode == DissolutionMode::HaliteLVToSV;
 }
 
-// Mole fraction of NaCl of a liquid of w mass percent NaCl.
-double moleFraction(double w)
-{
-    const double salt = w / 100.0 / MolarMassNaCl;
-    return salt / (salt + (1.0 - w / 100.0) / MolarMassH2O);
-}
-
 // Ice melts at most at 0 °C, hydrohalite at most at its peritectic; halite dissolves between the
 // peritectic and its melting temperature at 600 MPa. Comparisons are written so that a value that is
 // not a number is out of range.
@@ -57,7 +50,7 @@ Outcome stop(Message message)
 // 100 x 58.443 / M; none unless M > 0.
 void setDensity(Outcome& outcome)
 {
-    const double M = MolarMassNaCl * outcome.x + MolarMassH2O * (1.0 - outcome.x);
+    const double M = MeanMolarMass(outcome.x);
     if (!(M > 0.0)) return;
     outcome.hasDensity = true;
     outcome.density = M / outcome.V;
@@ -112,7 +105,7 @@ ObservationState observationState(DissolutionMode mode, double Tm)
     } else {
         const double w = mode == DissolutionMode::IceLVToLV ? Mass_Bodnar93(Tm)
                                                             : Mass_Quellmar2012(DissolvingPhase::Hydrohalite, Tm, 1.0);
-        state.liquid.x = moleFraction(w);
+        state.liquid.x = MoleFractionNaCl(w);
         state.T = kRoomTemperature;
         // The bubble pressure of the liquid at room temperature, between the SLV pressure and the
         // vapour pressure of water found by equal fugacities.

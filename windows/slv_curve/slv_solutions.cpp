@@ -85,9 +85,8 @@ SlvPoint slvPoint(SlvParameterMode mode, double T, double known)
         valid = point.P > 0.0;
         break;
     }
-    const auto molarMass = [](double x) { return x * MolarMassNaCl + (1.0 - x) * MolarMassH2O; };
     point.valid = valid && point.xL > kSlvLowestLiquidComposition && point.xV > kLowestVapourCompositionOnCurve &&
-                  molarMass(point.xL) > 0.0 && molarMass(point.xV) > 0.0;
+                  MeanMolarMass(point.xL) > 0.0 && MeanMolarMass(point.xV) > 0.0;
     return point;
 }
 
