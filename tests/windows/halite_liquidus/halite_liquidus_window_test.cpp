@@ -1,6 +1,7 @@
 #include "windows/halite_liquidus/halite_liquidus_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 #include "windows/halite_liquidus/liquidus_solutions.h"
 #include "windows/molar_volume/phase_properties.h"
@@ -46,16 +47,11 @@ QString fmt(double value)
     return kit::formatNumber(value);
 }
 
-class HaliteLiquidusWindowTest : public testing::Test {
+class HaliteLiquidusWindowTest : public WindowTest<HaliteLiquidusWindow> {
 protected:
     void SetUp() override { Globals::Temp_global = 0.0; }
     void TearDown() override { Globals::Temp_global = 0.0; }
 
-    QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const { return window_user::shownNumber(window, name); }
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* field, const QString& text) { window_user::type(window, field, text); }
     void enter(const char* mode, Unit unit, const QString& input1, const QString& input2)
     {
         choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
@@ -95,8 +91,6 @@ protected:
         ASSERT_NE(shown("limits"), "");
         ASSERT_NE(shown("ResultP"), "");
     }
-
-    HaliteLiquidusWindow window;
 };
 
 // ---- Frame ----

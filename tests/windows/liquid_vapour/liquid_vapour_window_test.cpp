@@ -53,8 +53,8 @@ TEST_F(LiquidVapourWindowTest, OpensWithoutAModeInKelvinWithEveryOutputEmpty)
 {
     for (const char* radio : {"TPRadioButton", "XTliqRadioButton", "PXliqRadioButton", "XTvapRadioButton",
                               "RadioButton1", "RadioButton2", "RadioButton3", "Celsius"})
-        EXPECT_FALSE(on(radio)) << radio;
-    EXPECT_TRUE(on("Kelvin"));
+        EXPECT_FALSE(isOn(radio)) << radio;
+    EXPECT_TRUE(isOn("Kelvin"));
     struct Text {
         const char* name;
         const char* text;
@@ -245,7 +245,7 @@ TEST_F(LiquidVapourWindowTest, AModeChangeEmptiesInputsAndEveryOutputAlsoWithEmp
         choose("XTvapRadioButton");
         expectEmpty({"dataEntry1", "dataEntry2", "limits", "limits1", "warning"});
         for (const char* label : kSolutionLabels) EXPECT_EQ(shown(label), "") << label;
-        for (const char* radio : kSolutionRadios) EXPECT_FALSE(on(radio)) << radio;
+        for (const char* radio : kSolutionRadios) EXPECT_FALSE(isOn(radio)) << radio;
         expectTableEmpty();
         EXPECT_EQ(shown("limits0"), QString::fromUtf8(kTemperatureNote));
         choose("TPRadioButton");
@@ -288,7 +288,7 @@ TEST_P(LiquidVapourClearing, EmptiesWhatNoLongerHolds)
     ASSERT_EQ(shown("warning"), "Select a solution --->");
 
     c.act(*this);
-    EXPECT_TRUE(on("TPRadioButton"));
+    EXPECT_TRUE(isOn("TPRadioButton"));
     EXPECT_EQ(shown("limits0"),
               "Note: maximum T is 1000 \u00B0C and P is 216.167 MPa. Extrapolation possibilities");
     EXPECT_EQ(shown("Unit1"), QString::fromUtf8(c.unit1));
@@ -297,12 +297,12 @@ TEST_P(LiquidVapourClearing, EmptiesWhatNoLongerHolds)
     if (c.outputsEmptied) {
         expectEmpty({"limits", "limits1", "warning"});
         for (const char* label : kSolutionLabels) EXPECT_EQ(shown(label), "") << label;
-        for (const char* radio : kSolutionRadios) EXPECT_FALSE(on(radio)) << radio;
+        for (const char* radio : kSolutionRadios) EXPECT_FALSE(isOn(radio)) << radio;
         expectTableEmpty();
     } else {
         EXPECT_NE(shown("limits1"), "");
         EXPECT_EQ(shown("ResultSol1"), "0.10304996");
-        EXPECT_TRUE(on("RadioButton1"));
+        EXPECT_TRUE(isOn("RadioButton1"));
         expectTableFilled();
     }
 }
@@ -319,11 +319,11 @@ TEST_F(LiquidVapourWindowTest, ClearAllKeepsThePressureModesUnitAndAWindowWithou
 {
     choose("Celsius");
     press("Clear");  // no mode yet: only the unit returns
-    EXPECT_TRUE(on("Kelvin"));
-    EXPECT_FALSE(on("Celsius"));
+    EXPECT_TRUE(isOn("Kelvin"));
+    EXPECT_FALSE(isOn("Celsius"));
     EXPECT_EQ(shown("Unit3"), "Kelvin");
     for (const char* radio : {"TPRadioButton", "XTliqRadioButton", "PXliqRadioButton", "XTvapRadioButton"})
-        EXPECT_FALSE(on(radio)) << radio;
+        EXPECT_FALSE(isOn(radio)) << radio;
 
     calculate("PXliqRadioButton", Unit::Celsius, "7", "0.10304996");
     choose("RadioButton1");
@@ -331,7 +331,7 @@ TEST_F(LiquidVapourWindowTest, ClearAllKeepsThePressureModesUnitAndAWindowWithou
     press("Clear");
     EXPECT_EQ(shown("Unit1"), "MPa");
     EXPECT_EQ(shown("Unit3"), "Kelvin");
-    EXPECT_TRUE(on("PXliqRadioButton"));
+    EXPECT_TRUE(isOn("PXliqRadioButton"));
     expectEmpty({"dataEntry1", "dataEntry2", "warning"});
     expectTableEmpty();
 }

@@ -1,5 +1,6 @@
 #include "windows/molar_volume/volume_window.h"
 
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 #include "windows/molar_volume/phase_properties.h"
 
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -53,20 +53,10 @@ const char* const kHaliteProperties[] = {"Vm_Solid", "Dens_Solid", "H_Solid", "s
 
 const QString kInvalidInput = QStringLiteral("Put a valid number for temperature, pressure and composition");
 
-class VolumeWindowTest : public testing::Test {
+class VolumeWindowTest : public WindowTest<VolumeWindow> {
 protected:
-    VolumeWindow window;
-
-    template <class W> W& control(const char* name)
-    {
-        if (auto* w = window.findChild<W*>(QString::fromLatin1(name))) return *w;
-        throw std::runtime_error(std::string("no control named ") + name);
-    }
-    QString shown(const char* name) { return control<QLabel>(name).text(); }
+    // The number at the start of a label's text; a text with none reads as 0.
     double number(const char* name) { return kit::readLeadingNumber(shown(name)); }
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* field, const char* text) { window_user::type(window, field, text); }
     void calculate() { press("calculate"); }
     void calculateAt(const char* T, const char* P, const char* x)
     {

@@ -3,6 +3,7 @@
 #include "app/shell/start_window.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "windows/pure_nacl/pure_nacl_solution.h"
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +52,11 @@ void clickBoxes(PureNaClWindow& window, const char* letters)
     }
 }
 
-class PureNaClWindowTest : public testing::Test {
+class PureNaClWindowTest : public WindowTest<PureNaClWindow> {
 protected:
     void TearDown() override { Globals::Temp_global = 0.0; }
 
-    QString shown(const char* name) const { return window.text(name); }
     void click(const char* letters) { clickBoxes(window, letters); }
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void type(const char* field, const char* text) { window_user::type(window, field, text); }
-    void press(const char* button) { window_user::press(window, button); }
     void calculate() { press("Calculate"); }
     void calculateWith(const char* boxes, bool celsius, const char* input1, const char* input2)
     {
@@ -84,8 +81,6 @@ protected:
         }
         return all;
     }
-
-    PureNaClWindow window;
 };
 
 // ---- Frame ----
