@@ -335,23 +335,28 @@ void VapourusWindow::Calculate_Action()
 
 // ---- Range texts ----
 
-// The temperature sentence names the limits of the calculation; its pressure sentence is given at
-// any temperature above 273.15 K, also above the triple point of NaCl.
+// The temperature sentence names the limits of the calculation; its pressure sentence gives the
+// SLV pressure at the typed temperature. Above the triple point of NaCl there is no SLV curve, and
+// halite and vapour coexist at no pressure: the sentence says so.
 void VapourusWindow::PushButton1_Action()
 {
     if (parameterMode() == ParameterMode::TemperaturePressure) {
         const double t = kit::readNumber(text("dataEntry1"));
         const double T = typedTemperature();
-        if (t <= 0.0 || T <= kCelsiusZero) {
+        if (!(t > 0.0 && T > kCelsiusZero)) {
             setText("limit0", QStringLiteral("Put a valid number for temperature"));
             return;
         }
+        const QString highest = kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero);
+        const QString pressure =
+            T > VapourusBounds::HighestTemperature
+                ? QStringLiteral(" No maximum pressure: above the triple point of NaCl (") + highest +
+                      QStringLiteral(" \u00B0C) there is no SLV-curve, and halite does not coexist with vapour.")
+                : QStringLiteral(" Maximum pressure is defined by the SLV-curve at ") +
+                      kit::formatNumber(SLV_Pressure(T)) + QStringLiteral(" MPa.");
         setText("limit0", QStringLiteral("Temperature cannot exceed limits of the vapourus (") +
                               kit::formatNumber(VapourusBounds::LowestTemperature - kCelsiusZero) +
-                              QStringLiteral(" to ") +
-                              kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero) +
-                              QStringLiteral(" \u00B0C). Maximum pressure is defined by the SLV-curve at ") +
-                              kit::formatNumber(SLV_Pressure(T)) + QStringLiteral(" MPa."));
+                              QStringLiteral(" to ") + highest + QStringLiteral(" \u00B0C).") + pressure);
         return;
     }
 
