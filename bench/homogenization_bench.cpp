@@ -27,6 +27,8 @@ void BM_VolumeLimits(benchmark::State& state, double x)
     for (auto _ : state) benchmark::DoNotOptimize(Volume_Limits(x));
 }
 BENCHMARK_CAPTURE(BM_VolumeLimits, dilute, 1e-6)->Unit(benchmark::kMicrosecond);
+// Nearly pure water, whose critical temperature is searched a second time close above 647.126 K.
+BENCHMARK_CAPTURE(BM_VolumeLimits, nearlyPureWater, 1e-10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_VolumeLimits, tenPercent, 0.0332)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_VolumeLimits, haliteSaturated, 0.2)->Unit(benchmark::kMicrosecond);
 

@@ -47,6 +47,31 @@ BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidus,
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+// Bulks that the specified bracket leaves out, found by the search outside it: the halite liquidus
+// composition at Th with a maximum in pressure, a bubble point beyond the critical reference volume,
+// and a vapour-rich bulk on the low-pressure dew branch.
+BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidusMaximum,
+                  Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 573.15, 623.15})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Calculate, haliteBubbleOutsideBracket,
+                  Press{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 973.15, 1273.15})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Calculate, iceLowPressureDew,
+                  Press{DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, 258.15, 1373.15})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+// Halite dissolving above the triple point of NaCl, liquidus at 850 °C: the slowest press of a scan
+// over every mode (dissolution 75-750 °C by 100 K, homogenization to 1200 °C by 25 K).
+BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidusAboveTriplePoint,
+                  Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 1023.15, 1123.15})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 // No bulk homogenizes there: the search runs its course and the result is refused.
 BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidusNoSolution,
                   Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 1073.25, 1448.16})

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace kit {
@@ -31,10 +32,15 @@ QString formatHundredths(double value)
     return text;
 }
 
-double readNumber(QStringView text)
+namespace {
+
+// Reads the number at the start of `text` (after blanks) and tells where it ends; NaN where the
+// text does not begin with a number or the number lies beyond the range of a double (a subnormal
+// number such as 1e-320 is within it).
+double readNumberAt(QStringView text, qsizetype& i)
 {
-    qsizetype i = 0;
     const qsizetype n = text.size();
+    i = 0;
     while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
 
     std::string number;
@@ -54,7 +60,8 @@ double readNumber(QStringView text)
         ++i;
         mantissaDigits += takeDigits();
     }
-    if (mantissaDigits == 0) return 0.0;
+    constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+    if (mantissaDigits == 0) return kNoNumber;
     // An exponent counts only when at least one digit follows "e", "e+" or "e-".
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype k = i + 1;
@@ -68,8 +75,24 @@ double readNumber(QStringView text)
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || !std::isfinite(value)) return 0.0;
+    if (error != std::errc() || !std::isfinite(value)) return kNoNumber;
     return value;
+}
+
+}  // namespace
+
+double readNumber(QStringView text)
+{
+    qsizetype end = 0;
+    const double value = readNumberAt(text, end);
+    while (end < text.size() && (text[end] == u' ' || text[end] == u'\t')) ++end;
+    return end == text.size() ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+double readLeadingNumber(QStringView text)
+{
+    qsizetype end = 0;
+    return readNumberAt(text, end);
 }
 
 }  // namespace kit

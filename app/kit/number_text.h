@@ -20,11 +20,16 @@ QString formatNumber(double value);
 // rounding is that of the nearest double). A non-finite value gives "---".
 QString formatHundredths(double value);
 
-// The default text-to-number conversion: the number that the text begins with, after blanks:
-// an optional sign, digits with an optional "." and fraction, an optional exponent. Whatever
-// follows is ignored ("500  Kelvin" -> 500, "1.5e3x" -> 1500, "1,5" -> 1). Text that does not
-// begin with a number ("", "---", "abc", ".", "nan", "inf") and a number too large for a double
-// read as 0.
+// The default text-to-number conversion, for what a user types: the text, blanks at either end
+// aside, must be wholly a number: an optional sign, digits with an optional "." and fraction, an
+// optional exponent with digits ("  7  ", "+5", "1e3", "-0", "1e-320"). Anything else is no number
+// and reads as NaN: "", "abc", "1,5", "12.5.6", "-", ".", "1e", "---", "nan", "inf", and a number
+// beyond the range of a double ("1e400"). A NaN fails every comparison, so an input test is
+// written to pass only a number inside its range: `if (!(T > 0.0))` refuses it.
 double readNumber(QStringView text);
+
+// The number a shown value begins with, where its unit follows it in the same label
+// ("500  Kelvin" -> 500, "0.00046402633  MPa"); NaN where the text does not begin with a number.
+double readLeadingNumber(QStringView text);
 
 }  // namespace kit

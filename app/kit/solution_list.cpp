@@ -45,7 +45,8 @@ void showSolution(Window& window, const SolutionRow& row, double value, const QS
 
 double readSolution(const Window& window, const SolutionRow& row)
 {
-    return readNumber(window.text(row.value));
+    const double value = readLeadingNumber(window.text(row.value));
+    return std::isnan(value) ? 0.0 : value;
 }
 
 }  // namespace kit

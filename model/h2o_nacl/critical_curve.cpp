@@ -93,3 +93,17 @@ std::array<double, 2> Critical_Temperature(int sel, double value)
         Root_Brent(residual, lo, hi, kCriticalSearchEps, kCriticalSearchTol, SignChange::Required);
     return r.rootAndPasses();
 }
+
+double CriticalTemperatureOfComposition(double x)
+{
+    const double Tc = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+    if (!(x > 0.0) || Critical_Composition(Tc) > 0.0 || Tc <= 0.0) return Tc;
+    // The critical composition rises as 8e-5 (T - 647.126) from the critical point of water; the
+    // root lies within 1 K above it and is resolved to the last digit of the temperature.
+    const auto residual = [x](double T) { return Critical_Composition(T) - x; };
+    constexpr double kDiluteBracket = 1.0;  // K
+    const RootSearchResult r = Root_Brent(residual, kWaterCriticalTemperature,
+                                          kWaterCriticalTemperature + kDiluteBracket, 1e-16, 1e-14,
+                                          SignChange::Required);
+    return r.found ? r.root : Tc;
+}

@@ -63,6 +63,10 @@ inline constexpr int Composition = 2;  // value as mole fraction of NaCl
 double Critical_Pressure(double T);
 double Critical_Composition(double T);
 std::array<double, 2> Critical_Temperature(int sel, double value);
+// Critical temperature (K) of the composition x: Critical_Temperature(2, x)[0], except for nearly pure
+// water (x below about 1.5e-8), which that search, to its tolerance of about 4e-4 K, ends on the
+// critical point of water itself, of composition 0; there the root close above 647.126 K instead.
+double CriticalTemperatureOfComposition(double x);
 
 // Halite liquidus, Driesner and Heinrich (2007): composition of the halite-saturated liquid at
 // (T, P), 0 where the halite melting temperature at P is not above 273.15 K; its temperature at

@@ -8,6 +8,9 @@
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+#include <cmath>
 
 namespace homogenization {
 
@@ -131,4 +134,49 @@ HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, c
     };
     return homogenization::correctedHomogenization(inner, homogenization::vapourusBracket(V_ref, limits), V_ref,
                                                    Vq_ref, strict);
+}
+
+namespace {
+
+// The outer searches close on V_h to 6e-11 of it; the quartz factor of the last inner search may
+// differ from that at the root by far less than this.
+constexpr double kHomogenizationVolumeTolerance = 1e-6;
+// Near the critical point the volume of the homogenizing phase changes by up to a few 1e-4 of
+// itself within the temperature and pressure tolerances of the inner searches; a search that
+// closes without a root misses it by several 1e-3 and more.
+constexpr double kPhaseVolumeTolerance = 1e-3;
+constexpr double kWaterTriplePoint = 273.16;  // K
+
+// Molar volume of the fluid of composition x on the boundary at (T, P), as the inner search of that
+// boundary takes it.
+double boundaryPhaseVolume(int boundary, double x, double T, double P)
+{
+    using namespace isochore_detail;
+    switch (boundary) {
+    case HomogenizationBoundary::Bubble:
+    case HomogenizationBoundary::Liquidus: return isothermLiquidVolume(T, P, x);
+    case HomogenizationBoundary::Dew: return vapourVolume(T, P, x);
+    case HomogenizationBoundary::Vapourus: {
+        const double Tv = Temperature_Modified(T, P, x);
+        return Haar_Volume_Phase(Tv > kWaterTriplePoint ? Tv : T, P, FluidPhase::Vapour);
+    }
+    default: return 0.0;
+    }
+}
+
+bool agrees(double value, double reference, double tolerance)
+{
+    return std::fabs(value - reference) <= tolerance * reference;
+}
+
+}  // namespace
+
+bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    const double Vh = p[HomogenizationSlot::Volume];
+    if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
+    const double inclusionVolume = homogenization::quartzFactor(Th, Ph, Vq_ref) * V_ref;
+    return agrees(Vh, inclusionVolume, kHomogenizationVolumeTolerance) &&
+           agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, kPhaseVolumeTolerance);
 }

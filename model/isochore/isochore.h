@@ -114,6 +114,14 @@ SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double
 SlvIntersectionPoint SLV_Intersection_Sectant(int pair, double x, double V, double T_lo, double T_hi,
                                               QuartzReferenceVolume Vq_ref);
 
+// The crossing of the isochore with the SLV curve in [T_lo, T_hi] that is a state of the inclusion:
+// the two phases of the pair, in volume fractions within [0, 1], make up x and fill the (quartz-
+// corrected) volume, to within 0.05 K of the zero of the residual. Brent's search without a sign
+// test first, the secant search where Brent's fraction lies outside [0, 1]; where neither ends on a
+// crossing, the lowest crossing found by Brent's search in sub-intervals of at most 1 K. Zeros
+// where the bracket holds none.
+SlvIntersectionPoint SlvCrossing(int pair, double x, double V, double T_lo, double T_hi, QuartzReferenceVolume Vq_ref);
+
 // Quantity of a tabulated boundary curve.
 namespace SlvCurveQuantity {
 inline constexpr int Temperature = 0;  // K
@@ -228,6 +236,20 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
 HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 
+// The boundary on which an inclusion homogenizes, and so the phase whose volume it takes there.
+namespace HomogenizationBoundary {
+inline constexpr int Bubble = 0;    // the liquid of the bubble-point curve
+inline constexpr int Dew = 1;       // the vapour of the dew-point curve
+inline constexpr int Liquidus = 2;  // the halite-saturated liquid of the liquidus
+inline constexpr int Vapourus = 3;  // the halite-saturated vapour of the vapourus
+}  // namespace HomogenizationBoundary
+
+// Whether a homogenization point of the solvers above is a state of the inclusion: its volume Vh is
+// the reference volume V_ref carried with the quartz host to (Th, Ph), and the fluid of composition
+// x on the boundary at (Th, Ph) has that volume. A search that closes on the edge of its bracket,
+// where the inclusion has no homogenization point, returns a point that fails this test.
+bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
+
 // Microthermometry: the homogenization path of Th_Tm_calculationSLV.
 namespace ThTmMode {
 inline constexpr int Bubble = 0;    // liquid + vapour homogenize into the liquid
@@ -249,8 +271,17 @@ inline constexpr int LiquidFraction = 2;
 inline constexpr int Pressure = 3;
 }  // namespace ThTmSlot
 
+// How far the homogenization temperature of a microthermometric bulk, fed back into the homogenization
+// of its path, may lie from the observed one (K). Bulks that the search has converged on homogenize
+// within 1e-4 K of it, within 0.04 K at the model's upper temperature; half the 0.1 K resolution of a
+// heating stage separates them from bulks that homogenize elsewhere.
+inline constexpr double kThTmHomogenizationTolerance = 0.05;
+
 // Bulk composition and molar volume of an inclusion whose liquid (VL, xL) and second phase (V2, x2;
 // halite in mode Liquidus, x2 not read) at the observation state homogenize at Th by the mode's path.
-// Tm, the dissolution temperature, is read in mode Bubble only.
+// Tm, the dissolution temperature, is read in mode Bubble only. With strict 0, where the specified
+// search ends on a bulk that does not homogenize within kThTmHomogenizationTolerance of Th, the
+// fractions that its bracket leaves out are searched too, and the first bulk found there that does
+// is returned instead.
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict);

@@ -63,9 +63,11 @@ LimitTable Volume_Limits(double x)
     LimitTable table{};
     const double xcUpper = Critical_Composition(kUpperTemperature);
 
-    // Critical point of x, liquid-branch volume without corrections.
+    // Critical point of x, liquid-branch volume without corrections. Nearly pure water has its own
+    // critical point a little above 647.126 K: at 647.126 K itself its scaled temperature lies just
+    // below that of water, where the liquid branch has no volume at the critical pressure.
     if (x < kCriticalCompositionAtUpper) {
-        const double Tc = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+        const double Tc = CriticalTemperatureOfComposition(x);
         const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
         const double Vc = (Tc > 0.0 && Pc > 0.0) ? uncorrectedLiquidVolume(Tc, Pc, x) : 0.0;
         setPoint(table, LimitColumn::Critical, Tc, Pc, Vc);

@@ -5,6 +5,7 @@
 // quartz-host correction of Hosieni, Howald and Scanlon (1985), Am. Mineral. 70, 782-793. Phase
 // relations of Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901; volumes of
 // Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -14,12 +15,14 @@
 
 namespace {
 
+using isochore_detail::isothermLiquidVolume;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 
 constexpr double kUpperTemperature = 1473.15;          // K, upper temperature of the model
 constexpr double kDewMaxStart = 1.87e-5;               // first composition of the Dew_MAX table
 constexpr double kLiquidusHighPressure = 600.0;        // MPa
+constexpr double kNaClTriplePoint = 1073.85;           // K, upper end of the SLV curve
 
 // The two phases of the inclusion at the observation state.
 struct Observation {
@@ -127,6 +130,202 @@ HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_
     }
 }
 
+namespace {
+
+// A trial of the search: its liquid fraction, bulk, and where that bulk homogenizes.
+struct Trial {
+    double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0;
+};
+
+Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref)
+{
+    Trial t{phi, o.composition(phi), o.volume(phi)};
+    const HomogenizationPoint h = ThTm_Homogenization(mode, t.x, t.V, Vq_ref);
+    t.Th = h[HomogenizationSlot::Temperature];
+    t.P = h[HomogenizationSlot::Pressure];
+    return t;
+}
+
+// A bulk that the observed phases can make, and that homogenizes at Th by its path.
+bool isSolution(const Trial& t, double Th)
+{
+    return t.phi >= 0.0 && t.phi <= 1.0 && t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) &&
+           std::isfinite(t.P) && std::fabs(t.Th - Th) <= kThTmHomogenizationTolerance;
+}
+
+ThTmSolution solutionOf(const Trial& t) { return {t.x, t.V, t.phi, t.P}; }
+
+// Whether the homogenization point of a trial is a state of its bulk: the phase of the bulk's
+// composition that the path ends in (liquid on the bubble-point curve and the liquidus, vapour on
+// the dew-point curve) has, at that temperature and pressure, the bulk's molar volume as the host has
+// changed it. The homogenization searches end on their last estimate even where their bracket holds
+// no root, and a bulk fed back from there homogenizes at the same non-root again.
+bool homogenizesThere(int mode, const Trial& t, double Vq_ref)
+{
+    constexpr double kVolumeTolerance = 1e-5;  // relative; converged points agree to 1e-7
+    const double V = mode == ThTmMode::Dew ? vapourVolume(t.Th, t.P, t.x) : isothermLiquidVolume(t.Th, t.P, t.x);
+    const double Vh = homogenization::quartzFactor(t.Th, t.P, Vq_ref) * t.V;
+    return std::fabs(V - Vh) <= kVolumeTolerance * Vh;
+}
+
+// The searches outside the specified bracket: each trial knows whether it is a solution, and its
+// residual Th - T_h counts a bulk whose homogenization search ended at the model's upper temperature
+// without a state there as homogenizing above it (the residual is otherwise 0 on that whole stretch
+// when Th is the upper temperature itself).
+struct OutsideSearch {
+    int mode;
+    const Observation& o;
+    double Th, Vq_ref;
+
+    struct Point {
+        Trial trial;
+        double f = 0.0;
+        bool solution = false;
+    };
+    Point at(double phi) const
+    {
+        Point p{homogenize(mode, o, phi, Vq_ref)};
+        const bool real = homogenizesThere(mode, p.trial, Vq_ref);
+        p.solution = real && isSolution(p.trial, Th);
+        p.f = !real && p.trial.Th >= kUpperTemperature ? Th - kUpperTemperature - 1.0 : Th - p.trial.Th;
+        return p;
+    }
+
+    // Brent's search between ends of opposite sign, the trial kept being the one evaluated last as in
+    // the specified search; without a change of sign, an end that is a solution itself (near a fold
+    // of the path, where Th - T_h touches 0 without crossing it).
+    bool between(const Point& lo, const Point& hi, Trial& found) const
+    {
+        if ((lo.f > 0.0 && hi.f > 0.0) || (lo.f < 0.0 && hi.f < 0.0)) {
+            for (const Point* end : {&lo, &hi}) {
+                if (end->solution) {
+                    found = end->trial;
+                    return true;
+                }
+            }
+            return false;
+        }
+        Point kept = hi;
+        int call = 0;
+        const auto residual = [&](double phi) {
+            const int n = call++;
+            if (n == 0) return lo.f;
+            if (n == 1) return hi.f;
+            kept = at(phi);
+            return kept.f;
+        };
+        const auto r = Root_Brent(residual, lo.trial.phi, hi.trial.phi, 3e-9, 1e-10, SignChange::Required);
+        if (!r.found) return false;
+        if (kept.trial.phi != r.root) kept = r.root == lo.trial.phi ? lo : at(r.root);
+        found = kept.trial;
+        return kept.solution;
+    }
+
+    // The piece between two fractions, divided evenly in the logarithm of the bulk molar volume
+    // (vapour-rich bulks span decades of volume within a small fraction), searched from `from` on.
+    bool piece(double from, double to, Trial& found) const
+    {
+        constexpr int kParts = 8;
+        if (!(std::fabs(to - from) > 0.0)) return false;
+        const double Vfrom = o.volume(from), Vto = o.volume(to);
+        if (!(Vfrom > 0.0 && Vto > 0.0 && std::isfinite(Vfrom) && std::isfinite(Vto))) return false;
+        Point previous = at(from);
+        for (int i = 1; i <= kParts; ++i) {
+            double phi = to;
+            if (i < kParts && !o.fractionOfVolume(Vfrom * std::pow(Vto / Vfrom, double(i) / kParts), phi)) continue;
+            const Point next = at(phi);
+            if (between(previous, next, found)) return true;
+            previous = next;
+        }
+        return false;
+    }
+};
+
+// The halite-saturated liquid at Th from the SLV pressure to 600 MPa: where the liquidus isopleths
+// pass through a temperature minimum (x about 0.17 to 0.22), its composition rises with pressure to
+// a maximum inside that range (or falls to a minimum), so that liquidus compositions beyond both ends
+// of the bracket exist. Returns the composition of such an interior extremum, or 0 where the
+// composition is monotonic along the isotherm.
+double interiorLiquidusExtremum(double Th, bool maximum)
+{
+    const double Ps = SLV_Pressure(Th);
+    if (!(Ps > 0.0 && Ps < kLiquidusHighPressure)) return 0.0;
+    const auto x = [Th, maximum](double P) {
+        const double value = Halite_Liquidus_CompLiq(Th, P);
+        return maximum ? value : -value;
+    };
+    constexpr int kSteps = 64;
+    int best = 0;
+    double bestValue = x(Ps);
+    for (int i = 1; i <= kSteps; ++i) {
+        const double value = x(Ps + (kLiquidusHighPressure - Ps) * i / kSteps);
+        if (value > bestValue) {
+            best = i;
+            bestValue = value;
+        }
+    }
+    if (best == 0 || best == kSteps) return 0.0;
+    // Golden-section refinement between the grid neighbours of the best point.
+    const double step = (kLiquidusHighPressure - Ps) / kSteps;
+    double lo = Ps + (best - 1) * step, hi = Ps + (best + 1) * step;
+    constexpr double kGolden = 0.6180339887498949;
+    double p1 = hi - kGolden * (hi - lo), p2 = lo + kGolden * (hi - lo);
+    double x1 = x(p1), x2 = x(p2);
+    while (hi - lo > 1e-9 * hi) {
+        if (x1 > x2) {
+            hi = p2;
+            p2 = p1;
+            x2 = x1;
+            p1 = hi - kGolden * (hi - lo);
+            x1 = x(p1);
+        } else {
+            lo = p1;
+            p1 = p2;
+            x1 = x2;
+            p2 = lo + kGolden * (hi - lo);
+            x2 = x(p2);
+        }
+    }
+    const double extremum = std::max(bestValue, std::max(x1, x2));
+    return maximum ? extremum : -extremum;
+}
+
+// Where the specified bracket leaves a root out, the pieces in which it can lie:
+//  - Halite dissolution: the liquidus compositions at Th beyond the two ends of the bracket (an
+//    extremum of the composition in pressure), from the extremum's fraction to the nearer end.
+//    Above the triple point of NaCl there is no SLV pressure at Th: the liquidus there runs from the
+//    halite melting curve (pure NaCl, fraction 0) to 600 MPa, as long as halite melts above 600 MPa.
+//  - Bubble and dew point: the fractions outside the bracket, which the critical and dew-maximum
+//    references bound only roughly, outward from the bracket.
+bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref, const Bracket& br,
+                          Trial& found)
+{
+    const OutsideSearch search{mode, o, Th, Vq_ref};
+    if (mode != ThTmMode::Liquidus) return search.piece(br.a, 0.0, found) || search.piece(br.b, 1.0, found);
+
+    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    if (Th > kNaClTriplePoint) {
+        // Above the melting temperature of halite at 600 MPa there is no halite below 600 MPa.
+        if (Th >= TemperatureP_pureNaCl(NaClCurve::Melting, kLiquidusHighPressure)) return false;
+        double phi600 = 0.0;
+        if (!o.fractionOfHaliteComposition(x600, phi600)) return false;
+        return search.piece(std::clamp(phi600, 0.0, 1.0), 0.0, found);
+    }
+    const double xS = Halite_Liquidus_CompLiq(Th, SLV_Pressure(Th));
+    for (bool maximum : {true, false}) {
+        const double xExtremum = interiorLiquidusExtremum(Th, maximum);
+        const double xEnd = maximum ? std::max(xS, x600) : std::min(xS, x600);
+        if (!(xExtremum > 0.0) || (maximum ? xExtremum <= xEnd : xExtremum >= xEnd)) continue;
+        double phiExtremum = 0.0, phiEnd = 0.0;
+        if (!o.fractionOfHaliteComposition(xExtremum, phiExtremum) || !o.fractionOfHaliteComposition(xEnd, phiEnd))
+            continue;
+        if (search.between(search.at(phiEnd), search.at(phiExtremum), found)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict)
 {
@@ -142,17 +341,13 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
     // The end values below belong to the places a and b after this exchange.
     if (br.a > br.b) std::swap(br.a, br.b);
 
-    // The kept trial: the bulk and homogenization pressure of the latest homogenization made.
+    // The kept trial: the bulk and homogenization of the latest homogenization made.
     bool kept = false;
-    double keptPhi = 0.0, keptX = 0.0, keptV = 0.0, keptP = 0.0;
+    Trial trial;
     const auto evaluate = [&](double phi) {
-        keptPhi = phi;
-        keptX = o.composition(phi);
-        keptV = o.volume(phi);
-        const HomogenizationPoint h = ThTm_Homogenization(mode, keptX, keptV, Vq_ref);
-        keptP = h[HomogenizationSlot::Pressure];
+        trial = homogenize(mode, o, phi, Vq_ref);
         kept = true;
-        return Th - h[HomogenizationSlot::Temperature];
+        return Th - trial.Th;
     };
     int call = 0;
     const auto residual = [&](double phi) {
@@ -162,14 +357,21 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         return evaluate(phi);
     };
     const auto r = Root_Brent(residual, br.a, br.b, 3e-9, 1e-10, signChangeFor(strict));
-    if (!r.found) return {};
-    // A search that stops at its first test may return the end whose value was given rather than
-    // evaluated; the bulk and pressure are then those of the returned fraction itself.
-    if (r.passes == 1 && !(kept && keptPhi == r.root)) {
-        keptX = o.composition(r.root);
-        keptV = o.volume(r.root);
-        keptP = ThTm_Homogenization(mode, keptX, keptV, Vq_ref)[HomogenizationSlot::Pressure];
+    ThTmSolution result{};
+    if (r.found) {
+        // A search that stops at its first test may return the end whose value was given rather
+        // than evaluated; the bulk and pressure are then those of the returned fraction itself.
+        if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = homogenize(mode, o, r.root, Vq_ref);
+        result = {trial.x, trial.V, r.root, trial.P};
+        trial.phi = r.root;
+        if (strict == 1 || isSolution(trial, Th)) return result;
+    } else if (strict == 1) {
+        return result;
     }
-    return {keptX, keptV, r.root, keptP};
-}
 
+    // The specified search found no bulk that homogenizes at Th: where its bracket left the root
+    // out, look for it there.
+    Trial found;
+    if (searchOutsideBracket(mode, o, Th, Vq_ref, br, found)) return solutionOf(found);
+    return result;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -46,40 +47,47 @@ struct Read {
     double value;
 };
 
-constexpr Read kTextToNumber[] = {
+// What a user types: a number, blanks at either end aside.
+constexpr Read kTypedNumbers[] = {
     {"22.054915", 22.054915},
     {"  647.126", 647.126},
-    {"500  Kelvin", 500.0},  // a solution text begins with its number
+    {"  7  ", 7.0},
     {"-12.5", -12.5},
-    {"+3", 3.0},
+    {"+5", 5.0},
     {".5", 0.5},
     {"-.5", -0.5},
     {"5.", 5.0},
-    {"1.5e3x", 1500.0},
+    {"1e3", 1000.0},
     {"2E-2", 0.02},
-    {"1e", 1.0},             // an exponent needs digits
-    {"1e+", 1.0},
-    {"1,5", 1.0},            // "." is the only decimal point
-    {"1.2.3", 1.2},
-    {"0x10", 0.0},
-    {"", 0.0},
-    {"---", 0.0},
-    {" ---", 0.0},
-    {"abc", 0.0},
-    {".", 0.0},
-    {"-", 0.0},
-    {"nan", 0.0},
-    {"inf", 0.0},
-    {"-Infinity", 0.0},
-    {"1e999", 0.0},          // beyond the largest double
+    {"-0", -0.0},
+    {"1e-320", 1e-320},      // subnormal, still a number
 };
 
-TEST(NumberText, ReadsTheLeadingNumberAndNothingElse)
+// Text that is not wholly a number, and numbers beyond the range of a double.
+constexpr const char* kNoNumbers[] = {
+    "", "  ", "abc", "1,5", "0,1", "12.5.6", "-", "+", ".", "-.", "1e", "1e+", "1.5e3x", "500  Kelvin",
+    "0x10", "---", " ---", "--1", "nan", "NaN", "inf", "-Infinity", "1e400", "-1e999",
+};
+
+TEST(NumberText, ReadsATypedNumberOnlyWhenTheTextIsWhollyANumber)
 {
-    for (const auto& c : kTextToNumber) {
+    for (const auto& c : kTypedNumbers) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(kit::readNumber(QString::fromLatin1(c.text)), c.value);
     }
+    for (const char* text : kNoNumbers) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(std::isnan(kit::readNumber(QString::fromLatin1(text))));
+    }
+}
+
+TEST(NumberText, ReadsTheNumberThatAShownValueBeginsWith)
+{
+    EXPECT_EQ(kit::readLeadingNumber(u"500  Kelvin"), 500.0);
+    EXPECT_EQ(kit::readLeadingNumber(u"0.00046402633  MPa"), 0.00046402633);
+    EXPECT_EQ(kit::readLeadingNumber(u"1.5e3x"), 1500.0);
+    EXPECT_TRUE(std::isnan(kit::readLeadingNumber(u"---")));
+    EXPECT_TRUE(std::isnan(kit::readLeadingNumber(u"")));
 }
 
 TEST(NumberText, ReadsBackEveryNumberItWritesToTheDigitsShown)
@@ -118,7 +126,8 @@ TEST(NumberText, IgnoresTheLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(kit::formatNumber(1073.85 - 273.15), "800.7");
     EXPECT_EQ(kit::formatHundredths(-12.346), "-12.35");
-    EXPECT_EQ(kit::readNumber(u"12,5"), 12.0);
+    EXPECT_TRUE(std::isnan(kit::readNumber(u"12,5")));
+    EXPECT_EQ(kit::readNumber(u"12.5"), 12.5);
     QLocale::setDefault(before);
 }
 

@@ -65,6 +65,24 @@ constexpr kit::Control kControls[] = {
     {"StaticText1", Kind::Label, 335, 120, 100, 15, "*Haar et al. (1984)", 10, MultiLine | Italic},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry", Quantity::Temperature, "TempRadioButton"},
+    {"dataEntry", Quantity::Pressure, "PresRadioButton"},
+    {"dataEntry", Quantity::MoleFraction, "XRadioButton"},
+    {"Result2", Quantity::Pressure, "TempRadioButton"},
+    {"Result2", Quantity::Temperature},
+    {"Result3", Quantity::Pressure, "XRadioButton"},
+    {"Result3", Quantity::MoleFraction},
+    {"Result4", Quantity::MolarVolume},
+    {"Result5", Quantity::Other},
+    {"Result6", Quantity::Other},
+    {"enthalp5", Quantity::Other},
+    {"cp6", Quantity::Other},
+};
+
 // Captions of the input row and the first two result rows in each parameter mode, and the top of
 // the temperature-unit group, which stands beside the row that holds a temperature. A null unit
 // is the temperature unit that is on.
@@ -104,12 +122,25 @@ constexpr double kCelsiusZero = 273.15;  // K
 // The critical composition at 1000 °C, the upper end of the fitted range of the critical curve.
 constexpr double kCompositionLimit = 0.1345;
 
+// The span of the critical curve in which the model searches a critical temperature, from the
+// triple point of water to 2000 °C, in either unit so that a typed bound is inside it exactly
+// (0.01 + 273.15 is below 273.16 in double arithmetic). Outside it the correlations give no
+// critical point: below about 263.5 K the pressure turns negative, and above 2273.15 K the
+// composition rises past that of any critical point the other two modes find, to x > 1 near
+// 2882 K.
+struct TemperatureSpan {
+    double lowest, highest;
+};
+constexpr TemperatureSpan kCurveInKelvin{273.16, 2273.15};
+constexpr TemperatureSpan kCurveInCelsius{0.01, 2000.0};
+
 }  // namespace
 
 CriticalCurveWindow::CriticalCurveWindow()
     : kit::Window(QStringLiteral("Critical Curve H2O-NaCl"), {460, 705}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     setReturnButton("Calculate");
     setFocusOrder({"Clear", "TempRadioButton", "PresRadioButton", "XRadioButton", "dataEntry", "Kelvin", "Celsius",
                    "Limitations", "Calculate"});
@@ -201,7 +232,7 @@ void CriticalCurveWindow::selectMode(ParameterMode parameterMode)
 }
 
 // Every edit empties the results; in the composition mode the mass percent of the typed mole
-// fraction follows the text (text that is no number reads as 0).
+// fraction follows the text (none for text that is no number).
 void CriticalCurveWindow::dataEntry_TextChange()
 {
     if (isOn("XRadioButton"))
@@ -287,15 +318,24 @@ CriticalCurveWindow::ParameterMode CriticalCurveWindow::parameterMode() const
 }
 
 // Below the critical temperature of water the critical curve is a hypothetical extension: it gives
-// a pressure at every temperature, but no composition and no properties.
+// a pressure, but no composition and no properties. Outside the span of the curve there is no
+// critical point, as in the other modes: "---" with the no-calculations message.
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double typed)
 {
     CriticalPoint point;
-    if (typed <= 0.0) {
+    if (!(typed > 0.0)) {  // also text that is no number
         setText("warning", kPutValidNumber);
         return point;
     }
-    point.T = isOn("Celsius") ? typed + kCelsiusZero : typed;
+    const bool celsius = isOn("Celsius");
+    const TemperatureSpan& curve = celsius ? kCurveInCelsius : kCurveInKelvin;
+    if (!(typed >= curve.lowest && typed <= curve.highest)) {
+        setText("Result2", kNoValue);
+        setText("hypo", QString());
+        showNoComposition();
+        return point;
+    }
+    point.T = celsius ? typed + kCelsiusZero : typed;
     point.P = Critical_Pressure(point.T);
     setText("Result2", kit::formatNumber(point.P));
     if (point.T >= kHaarCriticalTemperature) {
@@ -314,7 +354,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double t
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double typed)
 {
     CriticalPoint point;
-    if (typed <= 0.0) {
+    if (!(typed > 0.0)) {  // also text that is no number
         setText("warning", kPutValidNumber);
         return point;
     }
@@ -338,15 +378,15 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double type
     return point;
 }
 
-// An empty field reads as x = 0, the critical point of water. Compositions beyond the fitted range
-// are calculated with a warning; the critical temperature is kept in Temp_global (0 when there is
-// none).
+// x = 0 is the critical point of water; an empty field is no number. Compositions beyond the
+// fitted range are calculated with a warning; the critical temperature is kept in Temp_global (0
+// when there is none).
 CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double typed)
 {
     CriticalPoint point;
     setText("hypo", QString());
     point.x = typed;
-    if (point.x < 0.0) {
+    if (!(point.x >= 0.0)) {  // also text that is no number
         setText("warning", kPutValidNumber);
         return point;
     }

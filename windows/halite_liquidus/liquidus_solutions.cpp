@@ -82,7 +82,8 @@ LiquidusSolutions liquidusTemperature(double P, double x)
 
 LiquidusSolutions liquidusPressures(double T, double x)
 {
-    if (!(T > LowestTemperature && x > PeritecticComposition && x < 1.0)) return failure(LiquidusStatus::InvalidInput);
+    if (!(T > LowestTemperature && x > PeritecticComposition && x < 1.0))
+        return failure(LiquidusStatus::InvalidInput);
     const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, TopPressure);
     if (T > T_melt) return failure(LiquidusStatus::TemperatureAboveMelting, T_melt);
     // The liquidus compositions of the isotherm run from its lowest pressure (SLV or halite melting

@@ -61,21 +61,6 @@ LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
     return check;
 }
 
-QuartzReferenceVolume SlvQuartzReference(double x, double V, const LimitTable& limits)
-{
-    const LimitPoint lowestLiquid = limitPoint(limits, LimitColumn::LowestLiquid);
-    if (lowestLiquid.V > 0.0) {
-        const SlvIntersectionPoint s =
-            V < lowestLiquid.V
-                ? SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, x, V, kWaterTriplePoint, lowestLiquid.T, 0.0, 0)
-                : SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, x, V, lowestLiquid.T, kNaClTriplePoint, 0.0, 0);
-        if (s[SlvIntersectionSlot::Temperature] > 0.0)
-            return QuartzVolume(s[SlvIntersectionSlot::Temperature], s[SlvIntersectionSlot::Pressure])
-                [QuartzSlot::Volume];
-    }
-    return QuartzVolume(kWaterTriplePoint, SLV_Pressure(kWaterTriplePoint))[QuartzSlot::Volume];
-}
-
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq)
 {
     using namespace HomogenizationType;
@@ -86,11 +71,15 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         h.outcome = found ? Outcome::Solved : Outcome::SolverFailed;
         if (found) h.point = p;
     };
-    const auto positive = [](const HomogenizationPoint& p) { return p[0] > 0.0 && p[1] > 0.0; };
+    // A point counts only where the inclusion has it: the searches run without a sign test and close
+    // on the edge of their bracket where there is no root.
+    const auto state = [x, V, Vq](int boundary, const HomogenizationPoint& p) {
+        return IsHomogenizationState(boundary, x, V, Vq, p);
+    };
     switch (h.type) {
     case BubblePoint: {
         const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
-        solvedIf(p, positive(p));
+        solvedIf(p, state(HomogenizationBoundary::Bubble, p));
         break;
     }
     case LiquidusAboveZero: {
@@ -103,12 +92,12 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
             break;
         }
         const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
-        solvedIf(p, positive(p));
+        solvedIf(p, state(HomogenizationBoundary::Liquidus, p));
         break;
     }
     case DewPoint: {
         const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0);
-        solvedIf(p, positive(p));
+        solvedIf(p, state(HomogenizationBoundary::Dew, p));
         break;
     }
     case VapourusCurve: {
@@ -117,7 +106,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         if (p[1] <= kLowestVapourusPressure)
             h.outcome = Outcome::PressureTooLow;
         else
-            solvedIf(p, p[0] > kLowestVapourusTemperature);
+            solvedIf(p, p[0] > kLowestVapourusTemperature && state(HomogenizationBoundary::Vapourus, p));
         break;
     }
     default: h.outcome = Outcome::NotCalculated; break;

@@ -21,7 +21,7 @@ double scaledWaterVolume(double T, double P, double x, int phase)
 CriticalPointVolume CriticalVolume(double x)
 {
     CriticalPointVolume c;
-    c.T = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+    c.T = CriticalTemperatureOfComposition(x);
     c.P = c.T > 0.0 ? Critical_Pressure(c.T) : 0.0;
     if (c.T > 0.0 && c.P > 0.0) c.V = scaledWaterVolume(c.T, c.P, x, FluidPhase::Liquid);
     return c;

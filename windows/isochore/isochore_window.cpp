@@ -136,6 +136,28 @@ constexpr kit::Control kControls[] = {
     {"triples", Kind::PushButton, 20, 460, 80, 25, "examples", 12, Italic | Default},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntryX", Quantity::MoleFraction},
+    {"dataEntryV", Quantity::MolarVolume},
+    {"lowerT", Quantity::Celsius},
+    {"upperT", Quantity::Celsius},
+    {"interval", Quantity::TemperatureStep},
+    {"massNaCl", Quantity::Percent},
+    {"density", Quantity::Density},
+    {"ResultTh", Quantity::Temperature},
+    {"ResultPh", Quantity::Pressure},
+    {"ResultVh", Quantity::MolarVolume},
+    {"ResultT4", Quantity::Temperature},
+    {"ResultThSLV*", Quantity::Temperature},
+    {"ResultV*", Quantity::MolarVolume},
+    {"ResultDew*", Quantity::MolarVolume},
+    {"ListBox1", Quantity::Celsius, nullptr, nullptr, 0},
+    {"ListBox1", Quantity::Pressure, nullptr, nullptr, 1},
+};
+
 // The labels of the homogenization and SLV-intersection steps, which every edit of x or V empties.
 constexpr const char* kClassificationLabels[] = {"homog",        "ResultTh",     "ResultPh",
                                                  "ResultVh",     "sLV_warning",  "ResultThSLV1",
@@ -152,6 +174,8 @@ constexpr double kLowestLimit = 273.25;  // K
 constexpr double kHighestHomogenization = 2273.15;  // K
 
 const QString kNoConversion = QStringLiteral("no conv.");
+// A correction from the SLV intersection without a crossing to start from.
+const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
 const QString kNoValue = QStringLiteral("---");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
 
@@ -201,6 +225,7 @@ public:
 
 IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260, 610}, kControls)
 {
+    setShownQuantities(kQuantities);
     onTextChange("dataEntryV", &IsochoreWindow::dataEntryV_TextChange);
     onTextChange("dataEntryX", &IsochoreWindow::dataEntryX_TextChange);
     onTextChange("lowerT", &IsochoreWindow::temperatureRange_TextChange);
@@ -284,7 +309,7 @@ void IsochoreWindow::calculate_Action()
 
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
-    if (x <= 0.0 || x >= 1.0 || V <= 13.0) {
+    if (!(x > 0.0 && x < 1.0 && V > 13.0)) {  // also text that is no number
         setText("warning", QStringLiteral("Error: put valid numbers for composition and molar volume. "));
         stop = true;
     }
@@ -309,7 +334,7 @@ void IsochoreWindow::calculate_Action()
         if (bounds.T[0] > kLowestLimit && bounds.T[0] < kNaClTriplePoint)
             Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
         else
-            refuse(QStringLiteral(" Error: define SLV conditions first."));
+            refuse(kNoSlvConditions);
     }
     // A path whose last range begins at the homogenization point needs that point: without it the
     // one-fluid solver would run inside the two-phase field.
@@ -324,10 +349,15 @@ void IsochoreWindow::calculate_Action()
         const BusyCursor busy;
         table = IsochoreTable(code, x, V, L, U, delta, Vq, bounds);
     }
+    // The list shows the new table alone.
     auto& rows = control<kit::ListBox>("ListBox1");
+    rows.removeAllRows();
     for (const IsochoreTableRow& row : table)
         rows.addRow({kit::formatNumber(row[0]), row[1] > 0.0 ? kit::formatNumber(row[1]) : kNoConversion});
+    // Path code 0 has no sequence of phase assemblages: no step has a point.
+    if (code == 0) setText("warning", QStringLiteral("The isochore lies outside the range of the model."));
     Globals::Exports = std::move(table);
+    tableSource_ = currentTableSource();
     tableCurrent_ = true;
 }
 
@@ -344,7 +374,7 @@ void IsochoreWindow::Export_Action()
     const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
     const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
     const double delta = kit::readNumber(text("interval"));
-    if (header.x <= 0.0 || header.V <= 0.0 || L <= kLowestLimit || U <= kLowestLimit || delta <= 0.0) return;
+    if (!(header.x > 0.0 && header.V > 0.0 && L > kLowestLimit && U > kLowestLimit && delta > 0.0)) return;
     if (!tableCurrent_) {
         setText("warning", QStringLiteral("Error: calculate isochore first"));
         return;
@@ -366,25 +396,35 @@ void IsochoreWindow::Export_Action()
 // Classifies the inclusion by the way it homogenizes and, for the types that can be calculated,
 // finds its homogenization point. The type is kept also when the solver fails; the point only when
 // it is found. The path code of an earlier SLV intersection step stays: it depends on x, V and the
-// type alone, which a new run with the same x and V cannot change.
+// type alone, which a new run with the same x and V cannot change. A mole fraction above 1 is no
+// composition.
 void IsochoreWindow::homogenization_Action()
 {
     setText("warning", QString());
-    tableCurrent_ = false;
     Globals::Mode_global = HomogenizationType::NotDetermined;
     emptyLabels({"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3", "sLV_warning"});
     hideStrip();
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
     for (auto& row : Globals::Homogenizations) row.fill(0.0);
-    if (x <= 0.0 || V <= 0.0) {
+    if (!(x > 0.0 && x <= 1.0 && V > 0.0)) {
         setText("homog", QStringLiteral(" put a valid number for composition and molar volume"));
         emptyLabels({"ResultTh", "ResultPh", "ResultVh"});
+        emptyTableIfStale();
         return;
     }
 
     const LimitTable limits = Volume_Limits(x);
-    const QuartzReferenceVolume Vq = isOn("RadioButtonYesSLV") ? SlvQuartzReference(x, V, limits) : 0.0;
+    // The correction from the SLV intersection starts at the crossing of the isochore; without one
+    // there is no reference, and the homogenization point is that of the uncorrected inclusion.
+    QuartzReferenceVolume Vq = 0.0;
+    bool noSlvReference = false;
+    if (isOn("RadioButtonYesSLV")) {
+        const SlvIntersectionPoint s = SlvReferenceCrossing(x, V, limits);
+        noSlvReference = !(s[SlvIntersectionSlot::Temperature] > 0.0);
+        if (!noSlvReference)
+            Vq = QuartzVolume(s[SlvIntersectionSlot::Temperature], s[SlvIntersectionSlot::Pressure])[QuartzSlot::Volume];
+    }
     const HomogenizationConditions h = Homogenize(x, V, limits, Vq);
     switch (h.outcome) {
     case HomogenizationOutcome::SolverFailed:
@@ -400,6 +440,7 @@ void IsochoreWindow::homogenization_Action()
         break;
     default: setText("homog", kHomogenizationSentences[h.type]); break;
     }
+    if (noSlvReference) setText("homog", kNoSlvConditions);
     if (h.outcome == HomogenizationOutcome::Solved) {
         Globals::Homogenizations[0] = {h.point[0], h.point[1], h.point[2]};
         setText("ResultTh", temperatureText(h.point[HomogenizationSlot::Temperature]));
@@ -411,6 +452,7 @@ void IsochoreWindow::homogenization_Action()
         setText("ResultVh", kit::formatNumber(V));
     }
     Globals::Mode_global = h.type;
+    emptyTableIfStale();
 }
 
 // ---- SLV intersections ----
@@ -422,7 +464,6 @@ void IsochoreWindow::homogenization_Action()
 void IsochoreWindow::SLV_Inter_Action()
 {
     setText("warning", QString());
-    tableCurrent_ = false;
     hideStrip();
     const std::int64_t type = Globals::Mode_global;
     bool stop = false;
@@ -430,7 +471,7 @@ void IsochoreWindow::SLV_Inter_Action()
     const double V = kit::readNumber(text("dataEntryV"));
     for (auto& row : Globals::Intersections) row.fill(0.0);
     const QString calculateFirst = QStringLiteral("calculate homogenization conditions first");
-    if (x <= 0.0 || V <= 0.0) {
+    if (!(x > 0.0 && V > 0.0)) {
         setText("sLV_warning", QStringLiteral("put a valid number for composition and molar volume"));
         stop = true;
     }
@@ -443,7 +484,7 @@ void IsochoreWindow::SLV_Inter_Action()
     double Vq = 0.0;
     if (isOn("RadioButtonYesHom")) {
         double Th = kit::readNumber(text("ResultTh"));
-        if (Th <= 0.0) {
+        if (!(Th > 0.0)) {
             setText("sLV_warning", text("ResultTh") == kNoValue
                                        ? QStringLiteral("Error: select a different isochore correction")
                                        : calculateFirst);
@@ -451,7 +492,7 @@ void IsochoreWindow::SLV_Inter_Action()
         } else {
             if (isOn("Celsius")) Th += kCelsiusZero;
             double Ph = kit::readNumber(text("ResultPh"));
-            if (Ph <= 0.0) {
+            if (!(Ph > 0.0)) {
                 Th = 298.15;
                 Ph = 0.1;
             }
@@ -465,6 +506,7 @@ void IsochoreWindow::SLV_Inter_Action()
     if (stop) {
         emptyLabels({"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"});
         Globals::Isoc_global = -10;
+        emptyTableIfStale();
         return;
     }
 
@@ -483,6 +525,7 @@ void IsochoreWindow::SLV_Inter_Action()
         setText(labels[k], T > 0.0 ? temperatureText(T) : kNoValue);
     }
     showStrip(r.code);
+    emptyTableIfStale();
 }
 
 // ---- Invariant points ----
@@ -490,12 +533,12 @@ void IsochoreWindow::SLV_Inter_Action()
 // The molar volumes of the invariant points of x, which tell the user in which range V lies. They
 // depend on x alone; V must only be positive. An accepted press first empties the three messages,
 // so that no message of an earlier press stands beside the new volumes. Messages give temperatures
-// in degrees Celsius whatever the unit of the window.
+// in degrees Celsius whatever the unit of the window. A mole fraction above 1 is no composition.
 void IsochoreWindow::limitations_Action()
 {
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
-    if (!(x >= 0.0 && V > 0.0)) {
+    if (!(x >= 0.0 && x <= 1.0 && V > 0.0)) {
         emptyLabels({"ResultVc", "ResultV1", "ResultV2", "ResultV3", "ResultV4", "ResultDew1", "ResultDew2",
                      "warning1200", "warningVslv"});
         setText("warningVc", QStringLiteral("put valid numbers for x(NaCl) and molar volume"));
@@ -704,6 +747,32 @@ void IsochoreWindow::emptyRangeAndTable()
 {
     for (const char* field : {"lowerT", "upperT", "interval"}) setText(field, QString());
     emptyTable();
+}
+
+// The fields, the correction and the classification as they stand now.
+IsochoreWindow::TableSource IsochoreWindow::currentTableSource() const
+{
+    TableSource source;
+    source.x = kit::readNumber(text("dataEntryX"));
+    source.V = kit::readNumber(text("dataEntryV"));
+    source.L = kit::readNumber(text("lowerT"));
+    source.U = kit::readNumber(text("upperT"));
+    source.delta = kit::readNumber(text("interval"));
+    source.correction = isOn("RadioButtonYesHom") ? 1 : isOn("RadioButtonYesSLV") ? 2 : 0;
+    source.code = Globals::Isoc_global;
+    const IsochorePathBounds bounds = keptPathBounds();
+    source.Th = bounds.Th;
+    source.Ph = bounds.Ph;
+    source.T = bounds.T;
+    source.P = bounds.P;
+    return source;
+}
+
+// A classification step that leaves everything the table was calculated from as it was leaves the
+// table current and its rows in the list; any other change empties both.
+void IsochoreWindow::emptyTableIfStale()
+{
+    if (tableCurrent_ && !(currentTableSource() == tableSource_)) emptyTable();
 }
 
 // Empties the message, the isochore list and the export note; the stored table no longer belongs

@@ -52,6 +52,13 @@ QString found(double value)
     return value > 0.0 ? number(value) : kNoValue;
 }
 
+// A mole fraction above 1, which the critical curve gives beyond its end at 2273.15 K, is no
+// composition.
+QString composition(double x)
+{
+    return exceedsPureNaCl(x) ? kNoValue : number(x);
+}
+
 }  // namespace
 
 LimitTexts temperaturePressureLimits(double T, double P)
@@ -65,12 +72,13 @@ LimitTexts temperaturePressureLimits(double T, double P)
     } else if (T <= kNaClTriplePointTemperature) {
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.upper) +
                       QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lower) +
-                      QStringLiteral(" MPa (SLV curve). x(NaCl) critical point is ") + number(Critical_Composition(T));
+                      QStringLiteral(" MPa (SLV curve). x(NaCl) critical point is ") +
+                      composition(Critical_Composition(T));
     } else {
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.upper) +
                       QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lower) +
                       QStringLiteral(" MPa (LV curve pure NaCl). Critical point x(NaCl) is ") +
-                      number(Critical_Composition(T));
+                      composition(Critical_Composition(T));
     }
 
     // The lowest temperature of the limb at P: water boiling, then the critical curve.
@@ -117,13 +125,14 @@ LimitTexts temperatureLiquidLimits(double T, double x)
     } else if (T <= kNaClTriplePointTemperature) {
         texts.first = QStringLiteral("At selected T: composition liquid can vary between ") +
                       number(SLV_Comp(FluidPhase::Liquid, T)) + QStringLiteral(" and ") +
-                      number(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
+                      composition(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
                       number(bounds.lower) + QStringLiteral(" to ") + number(bounds.upper) + QStringLiteral(" MPa");
     } else {
         // From the critical point (x critical, Pc) to pure liquid NaCl (x = 1, its boiling pressure).
         texts.first = QStringLiteral("At selected T: composition liquid can vary between ") +
-                      number(Critical_Composition(T)) + QStringLiteral(" and 1 , corresponding to pressure limits ") +
-                      number(bounds.upper) + QStringLiteral(" to ") + number(bounds.lower) + QStringLiteral(" MPa");
+                      composition(Critical_Composition(T)) +
+                      QStringLiteral(" and 1 , corresponding to pressure limits ") + number(bounds.upper) +
+                      QStringLiteral(" to ") + number(bounds.lower) + QStringLiteral(" MPa");
     }
 
     if (x > kCriticalCurveEndComposition) {
@@ -152,14 +161,14 @@ LimitTexts temperatureVapourLimits(double T, double x)
         const PressureRange bounds = liquidLimbBounds(T);
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
                       number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" and ") +
-                      number(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
+                      composition(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
                       number(bounds.lower) + QStringLiteral(" to ") + number(bounds.upper) + QStringLiteral(" MPa");
     } else {
         // Above the NaCl triple point the vapour reaches down to the dew-curve maximum.
         const double xc = Critical_Composition(T);
         const double xd = Dew_MAX(MaxCurveLookup::TemperatureToComposition, T);
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
-                      number(xc > xd ? xd : xc) + QStringLiteral(" and 1 ");
+                      composition(xc > xd ? xd : xc) + QStringLiteral(" and 1 ");
     }
 
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
@@ -219,7 +228,7 @@ LimitTexts pressureLiquidLimits(double P, double x)
     } else if (P > kHaarCriticalPressure) {
         const double Tp = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
         texts.second = QStringLiteral("At selected P: x(NaCl) must exceed ") +
-                       (Tp > 0.0 ? number(Critical_Composition(Tp)) : kNoValue);
+                       (Tp > 0.0 ? composition(Critical_Composition(Tp)) : kNoValue);
     } else {
         texts.second = QStringLiteral("At selected P: no limitations on composition");
     }

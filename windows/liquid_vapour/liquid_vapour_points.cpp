@@ -12,6 +12,10 @@ namespace {
 constexpr double kSaturationBracketLow = 0.99;
 constexpr double kSaturationBracketHigh = 1.01;
 
+// The liquid of the SLV curve at its peritectic end, 273.25 K: a poorer liquid is not saturated in
+// halite at the lowest temperature of its bubble points.
+constexpr double kSaltSaturatedLiquid = 0.0989956;
+
 // The interval slots of Dew_Pressures that each DewRegion fills, in slot order; -1 ends a list.
 // Each filled slot brackets one dew pressure, shown as one solution.
 constexpr std::array<std::array<int, 3>, 10> kRegionSlots{{
@@ -67,24 +71,44 @@ BubbleSolution liquidCompositionAt(double T, double P)
 {
     const PressureRange bounds = liquidLimbBounds(T);
     if (!(bounds.lower <= P && P <= bounds.upper)) return {};
-    return {true, LV_LiquidBrancheX(T, P)};
+    const double x = LV_LiquidBrancheX(T, P);
+    return {true, exceedsPureNaCl(x) ? 0.0 : x};
 }
 
+TemperatureRange bubbleTemperatureRange(double x)
+{
+    return {SLV_TemperatureX(FluidPhase::Liquid, x)[0], criticalTemperatureOf(x)};
+}
+
+PressureRange bubblePressureRange(double x)
+{
+    const TemperatureRange T = bubbleTemperatureRange(x);
+    return {SLV_Pressure(T.lower), Critical_Pressure(T.upper)};
+}
+
+// At the ends of its range the bubble point of a liquid is the SLV point of the salt-saturated liquid
+// and the critical point. There the search may find no change of sign in its bracket, since the
+// end temperature is itself the result of a search.
 BubbleSolution bubblePressure(double T, double x)
 {
-    const double Tc = criticalTemperatureOf(x);
-    const double Tslv = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    if (!(Tslv <= T && T <= Tc)) return {};
+    const TemperatureRange range = bubbleTemperatureRange(x);
+    if (!(range.lower <= T && T <= range.upper)) return {};
     const PressureRange bounds = liquidLimbBounds(T);
-    return {true, LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, bounds.lower, bounds.upper, 1)[0]};
+    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, bounds.lower, bounds.upper, 1)[0];
+    if (!(P > 0.0) && T == range.lower && x > kSaltSaturatedLiquid) P = bounds.lower;
+    if (!(P > 0.0) && T == range.upper) P = bounds.upper;
+    return {true, P};
 }
 
 BubbleSolution bubbleTemperature(double P, double x)
 {
-    const double Tc = criticalTemperatureOf(x);
-    const double Tslv = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    if (!(SLV_Pressure(Tslv) <= P && P <= Critical_Pressure(Tc))) return {};
-    return {true, LV_LiquidBranche(LvBrancheMode::TemperatureAtPressure, x, P, Tslv, Tc, 1)[0]};
+    const PressureRange range = bubblePressureRange(x);
+    if (!(range.lower <= P && P <= range.upper)) return {};
+    const TemperatureRange bounds = bubbleTemperatureRange(x);
+    double T = LV_LiquidBranche(LvBrancheMode::TemperatureAtPressure, x, P, bounds.lower, bounds.upper, 1)[0];
+    if (!(T > 0.0) && P == range.lower && x > kSaltSaturatedLiquid) T = bounds.lower;
+    if (!(T > 0.0) && P == range.upper) T = bounds.upper;
+    return {true, T};
 }
 
 bool DewSolutions::secondNotConverged() const

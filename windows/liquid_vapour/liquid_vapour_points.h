@@ -19,6 +19,17 @@ inline constexpr double kCriticalCurveEndTemperature = 2273.15;  // K
 // below it on the SLV curve.
 inline constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 
+// A mole fraction of NaCl lies between 0 and 1. The limbs of the liquid-vapour surface, evaluated
+// beyond the NaCl end of the surface (below the boiling pressure of liquid NaCl, above the end of
+// the critical curve), give values above 1, which are no composition; a value above 1 by no more
+// than the round-off of the model's arithmetic (the limbs give 1 + 9e-16 at the triple point of
+// NaCl) is pure NaCl.
+inline constexpr double kMoleFractionRoundOff = 1e-12;
+inline bool exceedsPureNaCl(double x)
+{
+    return x > 1.0 + kMoleFractionRoundOff;
+}
+
 // Saturation pressure (MPa) of water at T (K) below its critical point, by equal fugacity of the
 // equation of state between 0.99 and 1.01 times the auxiliary saturation pressure; 0 where there is
 // none (below the triple point).
@@ -50,11 +61,22 @@ struct BubbleSolution {
     double value = 0.0;
 };
 
-// Mole fraction NaCl of the liquid at T (K) and P (MPa).
+// The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV
+// temperature to its critical temperature; and the pressures (MPa) of the curve at those two ends.
+// Both ends belong to the range.
+struct TemperatureRange {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+TemperatureRange bubbleTemperatureRange(double x);
+PressureRange bubblePressureRange(double x);
+
+// Mole fraction NaCl of the liquid at T (K) and P (MPa); none (0) where the limb gives a value
+// above 1.
 BubbleSolution liquidCompositionAt(double T, double P);
-// Bubble pressure (MPa) of a liquid of composition x at T (K).
+// Bubble pressure (MPa) of a liquid of composition x at T (K) in its bubbleTemperatureRange.
 BubbleSolution bubblePressure(double T, double x);
-// Bubble temperature (K) of a liquid of composition x at P (MPa).
+// Bubble temperature (K) of a liquid of composition x at P (MPa) in its bubblePressureRange.
 BubbleSolution bubbleTemperature(double P, double x);
 
 // Dew pressures (MPa) of a vapour of composition x at T (K): the DewRegion of (T, x) and its dew

@@ -11,6 +11,9 @@
 
 #include <QWidget>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using kit::Kind;
@@ -130,6 +133,34 @@ constexpr kit::Control kControls[] = {
     {"solutionplus", Kind::Label, 510, 160, 80, 20, "Solution:", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry1", Quantity::Pressure, "PXliqRadioButton"},
+    {"dataEntry1", Quantity::Temperature},
+    {"dataEntry2", Quantity::MoleFraction, "XTliqRadioButton"},
+    {"dataEntry2", Quantity::MoleFraction, "PXliqRadioButton"},
+    {"dataEntry2", Quantity::MoleFraction, "XTvapRadioButton"},
+    {"dataEntry2", Quantity::Pressure},
+    {"ResultSol*", Quantity::Pressure, "XTliqRadioButton"},
+    {"ResultSol*", Quantity::Pressure, "XTvapRadioButton"},
+    {"ResultSol*", Quantity::Kelvin, "PXliqRadioButton"},
+    {"ResultSol*", Quantity::MoleFraction},
+    {"ResultT", Quantity::Temperature},
+    {"ResultP", Quantity::Pressure},
+    {"Result4*", Quantity::MoleFraction},
+    {"Result5*", Quantity::Percent},
+    {"ResultTV*", Quantity::Celsius},
+    {"Result6*", Quantity::MolarVolume},
+    {"Result7*", Quantity::Density},
+    {"ResultTH*", Quantity::Celsius},
+    {"Result8*", Quantity::Other},
+    {"Result9*", Quantity::Other},
+    {"Result10*", Quantity::Other},
+    {"Result11*", Quantity::Other},
+};
+
 using Mode = LiquidVapourWindow::ParameterMode;
 
 // What each parameter mode writes when it is chosen: its note and the captions of the inputs.
@@ -184,12 +215,49 @@ const QString kNoConversion = QStringLiteral("no conversion");
 
 constexpr double kCelsiusZero = 273.15;  // K
 
+// A limit that the range texts print, typed back as printed, is that limit: the end of [lower,
+// upper] whose text, in the unit that `shown` gives, is that of the value; NaN where the value
+// prints as neither end.
+template <class Shown>
+double printedEnd(double value, double lower, double upper, Shown shown)
+{
+    const QString text = kit::formatNumber(shown(value));
+    if (text == kit::formatNumber(shown(lower))) return lower;
+    if (text == kit::formatNumber(shown(upper))) return upper;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double asTyped(double value)
+{
+    return value;
+}
+
+// The solution of a value, or, where the value is outside its range or gives none but prints as an
+// end of the range, the solution at that end.
+template <class Solve, class Shown>
+BubbleSolution solveAtPrintedLimit(Solve solve, double value, double lower, double upper, Shown shown)
+{
+    const BubbleSolution solution = solve(value);
+    if (solution.inRange && solution.value > 0.0) return solution;
+    const double end = printedEnd(value, lower, upper, shown);
+    return std::isnan(end) ? solution : solve(end);
+}
+
+// A column whose mole fraction exceeds 1 has no composition: every cell computed from it shows
+// "---"; only the name of its density equation stays.
+PhasePropertyTexts withoutComposition(const PhasePropertyTexts& texts)
+{
+    return {kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, texts.equation,
+            kNoValue, kNoValue, kNoValue, kNoValue, kNoValue};
+}
+
 }  // namespace
 
 LiquidVapourWindow::LiquidVapourWindow()
     : kit::Window(QStringLiteral("Liquid and Vapour Coexistence"), {970, 650}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     // The footnote and the mode note lie inside the frame of the mode group without belonging to
     // it; the group is built after them and would cover them.
     control("homogen").raise();
@@ -430,11 +498,29 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         return;
     }
     setText("warning", QString());
+    // A temperature is compared with a printed limit in the unit it was typed in.
+    const auto inTypedUnit = [this](double T) { return isOn("Celsius") ? T - kCelsiusZero : T; };
     BubbleSolution solution;
     switch (mode) {
-    case Mode::TemperaturePressure: solution = liquidCompositionAt(typedTemperature(), second); break;
-    case Mode::TemperatureLiquidComposition: solution = bubblePressure(typedTemperature(), second); break;
-    default: solution = bubbleTemperature(first, second); break;  // K, whatever the unit
+    case Mode::TemperaturePressure: {
+        const double T = typedTemperature();
+        const PressureRange bounds = liquidLimbBounds(T);
+        const auto solve = [T](double P) { return liquidCompositionAt(T, P); };
+        solution = solveAtPrintedLimit(solve, second, bounds.lower, bounds.upper, asTyped);
+        break;
+    }
+    case Mode::TemperatureLiquidComposition: {
+        const TemperatureRange range = bubbleTemperatureRange(second);
+        const auto solve = [second](double T) { return bubblePressure(T, second); };
+        solution = solveAtPrintedLimit(solve, typedTemperature(), range.lower, range.upper, inTypedUnit);
+        break;
+    }
+    default: {  // K, whatever the unit
+        const PressureRange range = bubblePressureRange(second);
+        const auto solve = [second](double P) { return bubbleTemperature(P, second); };
+        solution = solveAtPrintedLimit(solve, first, range.lower, range.upper, asTyped);
+        break;
+    }
     }
     if (!solution.inRange) {
         setText("warning", QString::fromUtf8(texts.rangeError));
@@ -537,7 +623,8 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 
 // The coexisting liquid (column a) and vapour (column b). `missing` stands where solution 1 and
 // solutions 2 and 3 differ: a mass percent without a molar mass and a liquid without a volume.
-// A scaled temperature that is not positive is no temperature and is left empty.
+// A scaled temperature that is not positive is no temperature and is left empty; a column whose
+// mole fraction exceeds 1 shows no value.
 void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing)
 {
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
@@ -548,6 +635,8 @@ void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int giv
         other.x = kNoValue;
         other.w = kNoValue;
     }
+    if (exceedsPureNaCl(phases.liquid.x)) liquid = withoutComposition(liquid);
+    if (exceedsPureNaCl(phases.vapour.x)) vapour = withoutComposition(vapour);
     writeColumn(*this, kLiquidColumn, liquid);
     writeColumn(*this, kVapourColumn, vapour);
 }

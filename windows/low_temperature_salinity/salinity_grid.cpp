@@ -17,9 +17,12 @@ bool repeatsForIce(int equation)
            equation == FreezingEquation::Quellmar2012;
 }
 
-// The salinity of one equation as mass and amount percent, as the equation returns it.
+// The salinity of one equation as mass and amount percent, as the equation returns it where it is
+// a mass percent at all. The fits are polynomials without bounds: far from the temperatures they
+// were fitted for they run below 0 or past 100 %, which no liquid has.
 SalinityRow salinityRow(double w)
 {
+    if (!(w >= 0.0 && w <= 100.0)) return {kNoValue, kNoValue};
     return {{Kind::Value, w}, {Kind::Value, amountPercentOfMass(w)}};
 }
 

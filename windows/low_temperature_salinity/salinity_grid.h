@@ -27,8 +27,9 @@ struct SalinityRow {
 using SalinityGrid = std::array<SalinityRow, FreezingEquation::Count>;
 
 // The salinity of each row at the dissolution temperature T (K) of the DissolvingPhase; for ice
-// the caller keeps T at or below 273.15 K. Rows whose equation has no form for the phase show no
-// value; the ice rows of Sterner et al., Steele-MacInnes et al. and Quellmar repeat other rows.
+// the caller keeps T at or below 273.15 K. Rows whose equation has no form for the phase, and rows
+// whose equation gives no mass percent in [0, 100] at T, show no value; the ice rows of Sterner et
+// al., Steele-MacInnes et al. and Quellmar repeat other rows.
 SalinityGrid salinitiesAt(int phase, double T);
 
 // The dissolution temperature (K) of each row for a liquid of w mass percent NaCl; b stays empty.

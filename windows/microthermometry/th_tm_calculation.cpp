@@ -21,11 +21,6 @@ constexpr double kMaximumPressure = 600.0;         // MPa, upper bound of the ha
 constexpr double kVapourRichFraction = 0.01;
 constexpr double kLiquidRichFraction = 0.99;
 constexpr int kLimitRows = 99;
-// How far the homogenization temperature of a found bulk may lie from the observed one (K). Bulks
-// that the search has converged on homogenize within 1e-4 K of it, within 0.04 K at the model's
-// upper temperature; half the 0.1 K resolution of a heating stage separates them from bulks that
-// homogenize elsewhere.
-constexpr double kHomogenizationTolerance = 0.05;
 
 bool afterHaliteDissolution(DissolutionMode mode)
 {
@@ -165,6 +160,10 @@ Outcome calculate(const Observations& observed)
     } else if (!(observed.volumePercent > 0.0 && observed.volumePercent < 100.0)) {
         return stop(Message::VolumeFractionOutOfRange);
     }
+    // Halite dissolving above the triple point of NaCl leaves no halite-liquid-vapour point at which
+    // to observe the inclusion.
+    if (afterHaliteDissolution(observed.dissolution) && observed.Tm > kNaClTriplePoint)
+        return stop(Message::HaliteDissolutionWithoutSlvPoint);
 
     const ObservationState state = observationState(observed.dissolution, observed.Tm);
     const Phase* second = secondPhase(observed.dissolution, state);
@@ -212,7 +211,7 @@ Outcome calculate(const Observations& observed)
     // solution only if it does homogenize at Th.
     const double homogenizesAt =
         ThTm_Homogenization(path, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq)[HomogenizationSlot::Temperature];
-    if (!(std::fabs(homogenizesAt - observed.Th) <= kHomogenizationTolerance)) return stop(Message::NoSolution);
+    if (!(std::fabs(homogenizesAt - observed.Th) <= kThTmHomogenizationTolerance)) return stop(Message::NoSolution);
 
     outcome.hasResults = true;
     outcome.x = s[ThTmSlot::Composition];

@@ -19,6 +19,9 @@ enum class ParameterMode { HomogenizationTemperatureInput, VolumeFractionInput }
 
 // 0 °C in kelvin: temperatures typed in degrees Celsius and shown in them are converted by it.
 inline constexpr double kCelsiusZero = 273.15;
+// The triple point of NaCl (K), where the halite-liquid-vapour curve ends: halite that dissolves
+// above it has no SLV point at which to observe the inclusion.
+inline constexpr double kNaClTriplePoint = 1073.85;
 // Room temperature, at which the liquid volume fraction is seen after ice or hydrohalite melting (K).
 inline constexpr double kRoomTemperature = 293.15;
 
@@ -64,6 +67,7 @@ enum class Message {
     HomogenizationTemperatureOutOfRange,
     NoHomogenizationMode,
     VolumeFractionOutOfRange,
+    HaliteDissolutionWithoutSlvPoint,  // above the triple point of NaCl the SLV curve has ended
     PhaseVolumeNotPositive,    // a phase to be mixed has no molar volume: no bulk exists
     AboveCriticalTemperature,  // LVToL above the critical temperature of the phi = 0.01 bulk
     BelowCriticalTemperature,  // LVToV below the critical temperature of the phi = 0.99 bulk

@@ -14,12 +14,15 @@ QString criticalTemperatureText(double T)
 
 }  // namespace
 
-QString messageText(const Outcome& outcome)
+QString messageText(const Outcome& outcome, bool celsius)
 {
     switch (outcome.message) {
     case Message::None: break;
     case Message::DissolutionTemperatureOutOfRange:
         return QStringLiteral("Error: dissolution temperature exceeds limits of model");
+    case Message::HaliteDissolutionWithoutSlvPoint:
+        return celsius ? QStringLiteral("Error: halite dissolution above 800.7 \u00B0C has no SLV point")
+                       : QStringLiteral("Error: halite dissolution above 1073.85 K has no SLV point");
     case Message::HomogenizationTemperatureOutOfRange:
         return QStringLiteral("Error: homogenization temperature exceeds limits of model");
     case Message::NoHomogenizationMode: return QStringLiteral("Error: select a homogenization mode");

@@ -9,8 +9,9 @@
 namespace ThTm {
 
 // The message of an outcome, empty for none. Critical temperatures are written in degrees Celsius
-// with two decimals whatever the unit chosen, "---" where none was found.
-QString messageText(const Outcome& outcome);
+// with two decimals whatever the unit chosen, "---" where none was found; the end of the SLV curve
+// in the unit chosen.
+QString messageText(const Outcome& outcome, bool celsius);
 
 // The temperature cell of a limits row: the limiting temperature in degrees Celsius, "liquid*",
 // "> 1200", "---", or nothing (see LimitCell).

@@ -121,6 +121,24 @@ constexpr kit::Control kControls[] = {
      10, Italic | MultiLine},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"Tmelt", Quantity::Temperature},
+    {"Thomo", Quantity::Temperature},
+    {"VolFrac", Quantity::Percent},
+    {"ResultX", Quantity::MoleFraction},
+    {"ResultW", Quantity::Percent},
+    {"ResultV", Quantity::MolarVolume},
+    {"ResultD", Quantity::Density},
+    {"ResultF", Quantity::Percent},
+    {"ResultP", Quantity::Pressure},
+    {"Listbox1", Quantity::PhaseFraction, nullptr, nullptr, 0},
+    {"Listbox1", Quantity::MoleFraction, nullptr, nullptr, 1},
+    {"Listbox1", Quantity::Celsius, nullptr, nullptr, 2},
+};
+
 // The radio button, picture and limits explanation of each dissolution mode, in DissolutionMode
 // order; halite dissolving beside vapour has no limits table and no explanation.
 struct DissolutionView {
@@ -161,6 +179,7 @@ const QString kCelsius = QStringLiteral("\u00B0Celsius");
 
 ThTmWindow::ThTmWindow() : kit::Window(QStringLiteral("Microthermometry"), {965, 560}, kControls)
 {
+    setShownQuantities(kQuantities);
     onAction("RadioButtonSLV1", &ThTmWindow::RadioButtonSLV1_Action);
     onAction("RadioButtonSLV2", &ThTmWindow::RadioButtonSLV2_Action);
     onAction("RadioButtonSLV3", &ThTmWindow::RadioButtonSLV3_Action);
@@ -377,7 +396,8 @@ HomogenizationMode ThTmWindow::homogenizationMode() const
     return HomogenizationMode::None;
 }
 
-// Text that is no number reads as 0; a temperature in degrees Celsius is converted after reading.
+// Text that is no number reads as NaN, which fails every range check; a temperature in degrees
+// Celsius is converted after reading.
 double ThTmWindow::typedTemperature(const char* field) const
 {
     const double typed = kit::readNumber(text(field));
@@ -408,7 +428,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
 {
     using ThTm::Message;
     if (outcome.message != Message::DissolutionTemperatureOutOfRange) setText("warning", QString());
-    if (outcome.message != Message::None) setText("warning", ThTm::messageText(outcome));
+    if (outcome.message != Message::None) setText("warning", ThTm::messageText(outcome, isOn("Celsius")));
     switch (outcome.message) {
     case Message::None: break;
     case Message::NoSolution:

@@ -21,6 +21,11 @@ Lever leverRule(double x, double xFirst, double xSecond)
 
 }  // namespace
 
+bool isFraction(double value)
+{
+    return value >= 0.0 && value <= 1.0;
+}
+
 MixturePropertiesResult MixtureProperties(double T, double P, double x)
 {
     MixturePropertiesResult r;
@@ -58,19 +63,20 @@ MixturePropertiesResult MixtureProperties(double T, double P, double x)
         break;
     }
     r.fractionsDefined = lever.defined;
+    r.splitValid = isFraction(r.xV) && isFraction(r.xL) && isFraction(r.fV) && isFraction(r.fL) && isFraction(r.fS);
 
     // Each column from its own composition; a phase without a composition has no column.
-    if (r.xV > 0.0) {
+    if (r.xV > 0.0 && isFraction(r.xV)) {
         r.vapour = PhaseProperties(T, P, r.xV, FluidPhase::Vapour, Eq17Test::PressureTest, LiquidCorrections::On);
-        if (r.fV > 0.0) r.cV = r.fV * r.vapour->V;
+        if (r.splitValid && r.fV > 0.0) r.cV = r.fV * r.vapour->V;
     }
-    if (r.xL > 0.0) {
+    if (r.xL > 0.0 && isFraction(r.xL)) {
         r.liquid = PhaseProperties(T, P, r.xL, FluidPhase::Liquid, Eq17Test::PressureTest, LiquidCorrections::On);
-        if (r.fL > 0.0) r.cL = r.fL * r.liquid->V;
+        if (r.splitValid && r.fL > 0.0) r.cL = r.fL * r.liquid->V;
     }
     if (r.xS > 0.0) {
         r.halite = HaliteProperties(T, P);
-        if (r.fS > 0.0) r.cS = r.fS * r.halite->Vs;
+        if (r.splitValid && r.fS > 0.0) r.cS = r.fS * r.halite->Vs;
     }
     r.S = r.cV + r.cL + r.cS;
     return r;

@@ -16,13 +16,22 @@ struct MixturePropertiesResult {
     // and the fractions stay 0. Outside the pair's compositions they fall below 0 or above 1.
     double fV = 0.0, fL = 0.0, fS = 0.0;
     bool fractionsDefined = true;
-    // Property columns of the phases whose composition is positive (halite: when present).
+    // Whether the split into phases is an answer: every phase composition and every molar fraction
+    // a fraction in [0, 1]. Below the sublimation pressure of halite the vapour limb gives
+    // compositions above 1, or a vapour richer in NaCl than the bulk, which puts the bulk outside
+    // the pair: then no phase contributes a volume and there is no bulk molar volume.
+    bool splitValid = true;
+    // Property columns of the phases whose composition is positive and at most 1 (halite: when
+    // present).
     std::optional<PhasePropertyRow> vapour, liquid;
     std::optional<HalitePropertyRow> halite;
     // Volume contributions fraction * molar volume of the phases with a positive fraction, and
     // their sum, the bulk molar volume; cm3/mol.
     double cV = 0.0, cL = 0.0, cS = 0.0, S = 0.0;
 };
+
+// A mole fraction of a phase or a molar fraction of the amount of substance: a number in [0, 1].
+bool isFraction(double value);
 
 // The stable phases of a mixture at T (K), P (MPa) and bulk composition x, whose liquid volumes
 // are those at a given temperature and pressure (Eq17Test::PressureTest). The caller checks the

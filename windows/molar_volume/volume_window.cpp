@@ -127,6 +127,33 @@ constexpr kit::Control kControls[] = {
     {"Rectangle14", Kind::Rectangle, 20, 165, 340, 1},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntryX", Quantity::MoleFraction},
+    {"dataEntryT", Quantity::Temperature},
+    {"dataEntryP", Quantity::Pressure},
+    {"Vbulk", Quantity::MolarVolume},
+    {"ResultVolFrac*", Quantity::PhaseFraction},
+    {"VolFrac_Solid", Quantity::PhaseFraction},
+    {"ResultFrac*", Quantity::PhaseFraction},
+    {"Frac_Solid", Quantity::PhaseFraction},
+    {"ResultX*", Quantity::MoleFraction},
+    {"X_Solid", Quantity::MoleFraction},
+    {"ResultW*", Quantity::Percent},
+    {"W_Solid", Quantity::Percent},
+    {"ResultTV*", Quantity::Celsius},
+    {"ResultTH*", Quantity::Celsius},
+    {"ResultV*", Quantity::MolarVolume},
+    {"Vm_Solid", Quantity::MolarVolume},
+    {"ResultD*", Quantity::Density},
+    {"Dens_Solid", Quantity::Density},
+    {"ResultH*", Quantity::Other},
+    {"ResultCp*", Quantity::Other},
+    {"*_Solid", Quantity::Other},
+};
+
 // The results of a calculation, in the order in which they are emptied; the phase compositions
 // (x(NaCl) and w(NaCl) of the three columns) are marked, an edit of the bulk composition keeps them.
 struct OutputLabel {
@@ -163,15 +190,11 @@ constexpr double kLowestTemperature = 273.25;  // K
 constexpr double kLowestComposition = 1.4387e-25;
 constexpr double kCelsiusZero = 273.15;  // K
 
-QString numberOrEmpty(bool shown, double value)
-{
-    return shown ? kit::formatNumber(value) : QString();
-}
-
 }  // namespace
 
 VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975, 520}, kControls)
 {
+    setShownQuantities(kQuantities);
     onAction("calculate", &VolumeWindow::calculate_Action);
     onAction("Clear", &VolumeWindow::Clear_Action);
     onAction("Kelvin", &VolumeWindow::Kelvin_Action);
@@ -198,17 +221,34 @@ void VolumeWindow::calculate_Action()
     const Assemblage& phases = kAssemblages[mixture.field];
     setText("Stability", QString::fromLatin1(phases.name));
 
-    setText("ResultXb", numberOrEmpty(phases.vapour, mixture.xV));
-    setText("ResultXa", numberOrEmpty(phases.liquid, mixture.xL));
-    setText("X_Solid", numberOrEmpty(phases.halite, mixture.xS));
-    setText("ResultFracb", numberOrEmpty(phases.vapour && mixture.fractionsDefined, mixture.fV));
-    setText("ResultFraca", numberOrEmpty(phases.liquid && mixture.fractionsDefined, mixture.fL));
-    setText("Frac_Solid", numberOrEmpty(phases.halite && mixture.fractionsDefined, mixture.fS));
+    // A composition or molar fraction outside [0, 1] is no answer: "---".
+    const auto fractionCell = [](bool present, double value) {
+        if (!present) return QString();
+        return isFraction(value) ? kit::formatNumber(value) : kNoValue;
+    };
+    setText("ResultXb", fractionCell(phases.vapour, mixture.xV));
+    setText("ResultXa", fractionCell(phases.liquid, mixture.xL));
+    setText("X_Solid", fractionCell(phases.halite, mixture.xS));
+    const auto molarFraction = [&mixture, &fractionCell](bool present, double value) {
+        if (present && !mixture.splitValid) return kNoValue;
+        return mixture.fractionsDefined ? fractionCell(present, value) : QString();
+    };
+    setText("ResultFracb", molarFraction(phases.vapour, mixture.fV));
+    setText("ResultFraca", molarFraction(phases.liquid, mixture.fL));
+    setText("Frac_Solid", molarFraction(phases.halite, mixture.fS));
 
     // A fluid column: liquid cells end in a, vapour cells in b. The vapour's equation cell is
-    // empty with its volume; the liquid's names the equation that was tried, whatever it gave.
-    const auto showFluid = [this](const std::optional<PhasePropertyRow>& row, const QString& column, bool vapour) {
+    // empty with its volume; the liquid's names the equation that was tried, whatever it gave. A
+    // column whose composition is no mole fraction shows "---" from its mass percent down.
+    const auto showFluid = [this](const std::optional<PhasePropertyRow>& row, double x, const QString& column,
+                                  bool vapour) {
         const auto cell = [&column](const char* quantity) { return QString::fromLatin1(quantity) + column; };
+        if (!isFraction(x)) {
+            for (const char* quantity : {"ResultW", "ResultTV", "ResultV", "ResultD", "ResultDries", "ResultTH",
+                                         "ResultH", "ResultHsp", "ResultCp", "ResultCpsp"})
+                setText(cell(quantity), kNoValue);
+            return;
+        }
         if (!row) {
             setText(cell("ResultW"), QString());
             return;
@@ -225,8 +265,8 @@ void VolumeWindow::calculate_Action()
         setText(cell("ResultCp"), cells.Cpm);
         setText(cell("ResultCpsp"), cells.cps);
     };
-    showFluid(mixture.vapour, QStringLiteral("b"), true);
-    showFluid(mixture.liquid, QStringLiteral("a"), false);
+    showFluid(mixture.vapour, mixture.xV, QStringLiteral("b"), true);
+    showFluid(mixture.liquid, mixture.xL, QStringLiteral("a"), false);
     if (mixture.halite) {
         const HalitePropertyTexts cells = halitePropertyTexts(*mixture.halite);
         setText("W_Solid", cells.w);
@@ -240,6 +280,14 @@ void VolumeWindow::calculate_Action()
         setText("W_Solid", QString());
     }
 
+    if (!mixture.splitValid) {  // no share of the bulk in any phase, so no bulk volume
+        setText("Vbulk", kNoValue);
+        setText("vextra", QString());
+        setText("ResultVolFracb", phases.vapour ? kNoValue : QString());
+        setText("ResultVolFraca", phases.liquid ? kNoValue : QString());
+        setText("VolFrac_Solid", phases.halite ? kNoValue : QString());
+        return;
+    }
     const double S = mixture.S;
     if (S > 0.0) {
         // In a field of two phases the bulk volume comes from the volume fractions: marked " *".

@@ -8,6 +8,7 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -24,9 +25,14 @@ constexpr double kLiquidPMin = 0.00005;
 constexpr double kSolidPMin = 1e-40;
 constexpr double kPMax = 1000.0;
 
-// A strict search requires a change of sign over its bracket; an open one runs whatever the signs.
+// A strict search requires a change of sign over its bracket: a volume that no state inside the
+// bracket has gives no point, rather than the bracket end or a point where the search stalled.
 constexpr int kStrict = 1;
-constexpr int kOpen = 0;
+
+// The range texts give the volumes at the ends of each curve to five decimals. A volume typed as
+// printed may lie up to half a unit of its last digit beyond the end, where the search finds no
+// change of sign: it stands for the end point itself.
+constexpr double kPrintedVolumeHalfUnit = 5e-6;  // cm3/mol
 
 // Reference state of the enthalpy shown: halite at 298.15 K and 0.1 MPa, whose enthalpy of
 // formation is -411120 J/mol.
@@ -34,7 +40,7 @@ constexpr double kReferenceT = 298.15;
 constexpr double kReferenceP = 0.1;
 constexpr double kReferenceEnthalpy = -411120.0;
 
-// A root of an open search lies strictly inside its bracket, or the search found none (a failed
+// A root of a field search lies strictly inside its bracket, or the search found none (a failed
 // search returns 0, below every bracket).
 bool strictlyInside(double root, double lo, double hi)
 {
@@ -85,20 +91,29 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         s.VS = Volume_pureNaCl(NaClPhase::Halite, s.T, s.P);
         takeHaliteCaloric();
     };
-    // A point on a curve from the molar volume of one of its phases, and the curve's pressure there.
-    const auto takeCurvePoint = [&s](int type, double V, double T_lo, double T_hi) {
+    // A point on a curve from the molar volume of one of its phases, and the curve's pressure there;
+    // a volume within the printed digits of the curve's volume at an end of the bracket is that end.
+    const auto takeCurvePoint = [&s](int type, int curve, int phase, double V, double T_lo, double T_hi) {
         const std::array<double, 3> r = TemperatureV_pureNaCl(type, V, T_lo, T_hi, kStrict);
         s.T = r[0];
         s.P = r[1];
+        for (const double end : {T_lo, T_hi}) {
+            if (s.T > 0.0) break;
+            const double P = PressureT_pureNaCl(curve, end);
+            if (std::fabs(V - Volume_pureNaCl(phase, end, P)) <= kPrintedVolumeHalfUnit) {
+                s.T = end;
+                s.P = P;
+            }
+        }
         s.solved = s.T > 0.0;
     };
     const auto takeFieldPressure = [&s](int phase, double V, double P_lo) {
-        s.P = Pressure_pureNaCl_Field(phase, V, s.T, P_lo, kPMax, kOpen)[0];
+        s.P = Pressure_pureNaCl_Field(phase, V, s.T, P_lo, kPMax, kStrict)[0];
         s.solved = strictlyInside(s.P, P_lo, kPMax);
         if (!s.solved) s.P = 0.0;
     };
     const auto takeFieldTemperature = [&s](int phase, double V, double T_lo, double T_hi) {
-        s.T = Temperature_pureNaCl_Field(phase, V, s.P, T_lo, T_hi, kOpen)[0];
+        s.T = Temperature_pureNaCl_Field(phase, V, s.P, T_lo, T_hi, kStrict)[0];
         s.solved = strictlyInside(s.T, T_lo, T_hi);
         if (!s.solved) s.T = 0.0;
     };
@@ -113,7 +128,8 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
         break;
     case PureNaClMode::BoilingFromV:
-        takeCurvePoint(NaClCurvePhase::BoilingLiquid, s.VL, kTriplePointT, kLiquidTMax);
+        takeCurvePoint(NaClCurvePhase::BoilingLiquid, NaClCurve::Boiling, NaClPhase::Liquid, s.VL, kTriplePointT,
+                       kLiquidTMax);
         break;
     case PureNaClMode::SublimationFromT:
         s.P = PressureT_pureNaCl(NaClCurve::Sublimation, s.T);
@@ -124,7 +140,8 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         takeHalite();
         break;
     case PureNaClMode::SublimationFromV:
-        takeCurvePoint(NaClCurvePhase::SublimationHalite, s.VS, kSublimationTMin, kTriplePointT);
+        takeCurvePoint(NaClCurvePhase::SublimationHalite, NaClCurve::Sublimation, NaClPhase::Halite, s.VS,
+                       kSublimationTMin, kTriplePointT);
         takeHaliteCaloric();
         break;
     case PureNaClMode::MeltingFromT:
@@ -138,7 +155,8 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
         break;
     case PureNaClMode::MeltingFromV:
-        takeCurvePoint(NaClCurvePhase::MeltingLiquid, s.VL, kTriplePointT, kMeltingTMax);
+        takeCurvePoint(NaClCurvePhase::MeltingLiquid, NaClCurve::Melting, NaClPhase::Liquid, s.VL, kTriplePointT,
+                       kMeltingTMax);
         takeHalite();
         break;
     case PureNaClMode::LiquidFromTP:

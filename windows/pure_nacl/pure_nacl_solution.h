@@ -72,9 +72,11 @@ struct PureNaClSolution {
     bool solved = true;  // false: the volume search found no state inside its bounds
 };
 
-// Solves a request. A field search from a molar volume counts only where its root lies strictly
-// inside its bracket; a curve search from a molar volume needs a change of sign over its bracket.
-// Without a solution the found quantity is 0, and so is everything taken from it.
+// Solves a request. A search from a molar volume needs a change of sign over its bracket, and a
+// field search counts only where its root lies strictly inside the bracket. On a curve, a volume
+// within half a unit of the fifth decimal of the curve's volume at a bracket end (the range texts
+// print those volumes to five decimals) gives the point at that end. Without a solution the found
+// quantity is 0, and so is everything taken from it.
 PureNaClSolution SolvePureNaCl(const PureNaClRequest& request);
 
 // Density (kg/m3) of pure NaCl of molar volume V (cm3/mol): its molar mass over V.

@@ -76,6 +76,23 @@ constexpr kit::Control kControls[] = {
     {"Unit2", Kind::Label, 790, 400, 80, 20, "J/mol K", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry1a", Quantity::Temperature, "CheckBox1"},
+    {"dataEntry1a", Quantity::Pressure, "CheckBox2"},
+    {"dataEntry1a", Quantity::MolarVolume, "CheckBox3"},
+    {"dataEntry2a", Quantity::MolarVolume, "CheckBox3"},
+    {"dataEntry2a", Quantity::Pressure, "CheckBox2"},
+    {"Result1", Quantity::Temperature},
+    {"Result2", Quantity::Pressure},
+    {"Result3", Quantity::MolarVolume},
+    {"Result4", Quantity::MolarVolume},
+    {"Result5", Quantity::Other},
+    {"Result6", Quantity::Other},
+};
+
 // The initial text of a control of the table: what "clear all" gives back.
 QString initialText(const char* name)
 {
@@ -136,12 +153,12 @@ struct AssemblageTexts {
 constexpr AssemblageTexts kCurves[] = {
     {"LV curve (boiling)", "Pressure = 0.00005 MPa (triple point) to 2.1192679 MPa",
      "Temperature = 800.7 (triple point) to 2000 \u00B0C (1073.85 to 2273.15 K)",
-     "Molar Volume (liq) = 37.43407 (triple point) to 53.06931 cm\u00B3/mol (at 2000 %1C)",
+     "Molar Volume (liq) = 37.43407 (triple point) to 53.06936 cm\u00B3/mol (at 2000 %1C)",
      "Molar Volume (vap) = cannot be calculated"},
     {"SL curve (melting)", "Pressure = 0.00005 MPa (triple point) to 1000 MPa",
      "Temperature = 800.7 (triple point) to 1048 \u00B0C (1073.85 to 1321.11 K)",
      "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1048 %1C) to 30.56613 cm\u00B3/mol (triple point)",
-     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32337 cm\u00B3/mol (at 1048 \u00B0C)"},
+     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1048 \u00B0C)"},
     {"SV curve (sublimation)", "Pressure = 2.95878e-37 MPa to 0.00005 MPa (triple point)",
      "Temperature = 0 to 800.7 (triple point) \u00B0C (273.15 to 1073.85 K)",
      "Molar Volume (solid) = 26.92729 cm\u00B3/mol (at 0 %1C) to 30.56613 cm\u00B3/mol (triple point)",
@@ -150,7 +167,7 @@ constexpr AssemblageTexts kCurves[] = {
 constexpr AssemblageTexts kLiquidField = {
     "Liquid field", "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00002 to 2.12 MPa",
     "Temperature SL curve = 800.7 to 1048 %1C; LV curve = 800.7 to 2000 \u00B0C",
-    " Molar Volume SL curve = 34.32336 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06931 cm\u00B3/mol", ""};
+    " Molar Volume SL curve = 34.32517 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06936 cm\u00B3/mol", ""};
 constexpr AssemblageTexts kSolidField = {
     "Solid field", "Pressure SL curve = 0.00005 to 1000 MPa; SV curve = 2.9588e-37 to 0.00005 MPa",
     "Temperature SL curve = 800.7 to 1048 \u00B0C; SV curve = 0.0 to 800.7 \u00B0C",
@@ -190,6 +207,7 @@ void showAssemblage(kit::Window& window, const AssemblageTexts& texts, const cha
 
 PureNaClWindow::PureNaClWindow() : kit::Window(QStringLiteral("Pure NaCl"), {900, 440}, kControls)
 {
+    setShownQuantities(kQuantities);
     onAction("Clear", &PureNaClWindow::Clear_Action);
     onTextChange("dataEntry1a", &PureNaClWindow::dataEntry1a_TextChange);
     onAction("Kelvin", &PureNaClWindow::Kelvin_Action);

@@ -28,11 +28,21 @@ SlvSolutions slvSolutions(SlvParameterMode mode, double given)
         return solutions;
     }
     case SlvParameterMode::PressureInput:
+        // The stated bounds are the curve's pressures at its ends rounded as the window prints them:
+        // 0.00005 MPa lies 1.9e-13 MPa below the curve's pressure at the triple point of NaCl and
+        // 39.014744434 MPa 2.1e-10 MPa above its pressure at the maximum. An accepted pressure
+        // beyond the curve's own is the point at that end, where the searches find no root.
         if (given < kLowPressureBandTop) {
             solutions.returned[0] = SLV_TemperatureP(given, kLowPressureBracket[0], kLowPressureBracket[1]);
+            if (!(solutions.returned[0] > 0.0) && given < SLV_Pressure(kSlvHighestTemperature))
+                solutions.returned[0] = kSlvHighestTemperature;
         } else {
             solutions.returned[0] = SLV_TemperatureP(given, kSlvLowestTemperature, kMaximumPressureTemperature);
             solutions.returned[1] = SLV_TemperatureP(given, kMaximumPressureTemperature, kSlvHighestTemperature);
+            // At the maximum the two branches meet in one point.
+            if (!(solutions.returned[0] > 0.0) && !(solutions.returned[1] > 0.0) &&
+                given > SLV_Pressure(kMaximumPressureTemperature))
+                solutions.returned[0] = kMaximumPressureTemperature;
         }
         break;
     case SlvParameterMode::LiquidCompositionInput:

@@ -34,7 +34,8 @@ struct SlvSolutions {
 //  - TemperatureInput: P = SLV_Pressure(T), listed where positive.
 //  - PressureInput: below 0.000464 MPa, the curve's pressure at 273.15 K, the one point lies
 //    between 1073.848 and 1073.85 K; from there up one point on each side of the pressure maximum,
-//    in [273.25, 867.7825] and [867.7825, 1073.85] K.
+//    in [273.25, 867.7825] and [867.7825, 1073.85] K. The stated bounds, which round the curve's
+//    pressures at its ends, give the end points: 1073.85 K and, once, 867.7825 K.
 //  - LiquidCompositionInput: the one SLV temperature of the liquid.
 //  - VapourCompositionInput: up to three SLV temperatures of the vapour; a temperature at or below
 //    273.25 K (0.1 °C, where the curve ends at the peritectic) is not listed.

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 
 using kit::Kind;
@@ -128,6 +130,33 @@ constexpr kit::Control kControls[] = {
     {"solutionplus", Kind::Label, 415, 30, 80, 20, "Solution:", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry", Quantity::Temperature, "TempRadioButton"},
+    {"dataEntry", Quantity::MoleFraction, "XliqRadioButton"},
+    {"dataEntry", Quantity::MoleFraction, "XvapRadioButton"},
+    {"dataEntry", Quantity::Pressure, "PresRadioButton"},
+    {"ResultT", Quantity::Temperature},
+    {"ResultP", Quantity::Pressure},
+    {"Result4*", Quantity::MoleFraction},
+    {"x_Solid", Quantity::MoleFraction},
+    {"Result5*", Quantity::Percent},
+    {"w_Solid", Quantity::Percent},
+    {"ResultTV*", Quantity::Celsius},
+    {"Result6*", Quantity::MolarVolume},
+    {"Vm_Solid", Quantity::MolarVolume},
+    {"Result7*", Quantity::Density},
+    {"Dens_Solid", Quantity::Density},
+    {"ResultTH*", Quantity::Celsius},
+    {"Result8*", Quantity::Other},
+    {"Result9*", Quantity::Other},
+    {"Result10*", Quantity::Other},
+    {"Result11*", Quantity::Other},
+    {"*_Solid", Quantity::Other},
+};
+
 // The solution list: the unit follows each value.
 constexpr kit::SolutionRow kSolutionRows[] = {{"solut1", "ResultSol1"}, {"solut2", "ResultSol2"},
                                               {"solut3", "ResultSol3"}};
@@ -178,8 +207,8 @@ constexpr ModeTexts kModeTexts[] = {
 };
 
 // The bounds of the input of each mode, tested in this order; the first that the value breaks
-// refuses it. A value that is no number or not above 0 leaves the listed temperature or pressure
-// solutions as they are.
+// refuses it. A value that is no number (NaN) or not above 0 breaks the first, and leaves the
+// listed temperature or pressure solutions as they are.
 struct InputError {
     Mode mode;
     bool (*breaks)(double);
@@ -187,23 +216,23 @@ struct InputError {
     bool keepsList;
 };
 const InputError kInputErrors[] = {
-    {Mode::TemperatureInput, [](double T) { return T <= 0.0; }, "Error: put a valid number for temperature", true},
+    {Mode::TemperatureInput, [](double T) { return !(T > 0.0); }, "Error: put a valid number for temperature", true},
     {Mode::TemperatureInput, [](double T) { return T < kSlvLowestTemperature; },
      "Error: temperature must be higher than 0.1 \u02DAC", false},
     {Mode::TemperatureInput, [](double T) { return T > kSlvHighestTemperature; },
      "Error: temperature must be lower than 800.7 \u02DAC", false},
-    {Mode::PressureInput, [](double P) { return P <= 0.0; }, "Error: put a valid number for pressure", true},
+    {Mode::PressureInput, [](double P) { return !(P > 0.0); }, "Error: put a valid number for pressure", true},
     {Mode::PressureInput, [](double P) { return P < kSlvLowestPressure; },
      "Error: pressure must be higher than 0.00005 MPa", false},
     {Mode::PressureInput, [](double P) { return P > kSlvHighestPressure; },
      "Error: pressure must be lower than 39.014744434 MPa", false},
-    {Mode::LiquidCompositionInput, [](double x) { return x <= 0.0; }, "Error: put a valid number for composition",
+    {Mode::LiquidCompositionInput, [](double x) { return !(x > 0.0); }, "Error: put a valid number for composition",
      false},
     {Mode::LiquidCompositionInput, [](double x) { return x <= kSlvLowestLiquidComposition; },
      "Error: x(NaCl) must be higher than 0.0989956", false},
     {Mode::LiquidCompositionInput, [](double x) { return x > 1.0; }, "Error: x(NaCl) has a maximum value of 1",
      false},
-    {Mode::VapourCompositionInput, [](double x) { return x <= 0.0; }, "Error: put a valid number for composition",
+    {Mode::VapourCompositionInput, [](double x) { return !(x > 0.0); }, "Error: put a valid number for composition",
      false},
     {Mode::VapourCompositionInput, [](double x) { return x <= kSlvLowestVapourComposition; },
      "Error: x(NaCl) must be higher than 1.43867e-25", false},
@@ -229,6 +258,7 @@ SLVWindow::SLVWindow()
     : kit::Window(QStringLiteral("SLV Curve (halite-liquid-vapour)"), {1010, 540}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     // The range text is in Arial at the size of the system's own font.
     auto& limits = control<QLabel>("limits");
     QFont font = limits.font();
@@ -446,13 +476,15 @@ void SLVWindow::Calculate_Action()
         return;
     }
     const Mode mode = parameterMode();
-    double given = kit::readNumber(text("dataEntry"));  // text that is no number reads as 0
-    // The temperature and the pressure are kept before the checks, a refused one too.
+    double given = kit::readNumber(text("dataEntry"));  // text that is no number reads as NaN
+    // The temperature and the pressure are kept before the checks, a refused one too (0 for text
+    // that is no number).
+    const double kept = std::isnan(given) ? 0.0 : given;
     if (mode == Mode::TemperatureInput) {
         if (isOn("Celsius")) given += kCelsiusZero;
-        Globals::Temp_global = given;
+        Globals::Temp_global = isOn("Celsius") ? kept + kCelsiusZero : kept;
     }
-    if (mode == Mode::PressureInput) Globals::Pres_global = given;
+    if (mode == Mode::PressureInput) Globals::Pres_global = kept;
     if (const InputError* error = inputError(mode, given)) {
         setText("warning", QString::fromUtf8(error->message));
         if (!error->keepsList) emptySolutionList();

@@ -140,3 +140,27 @@ TEST(CriticalTemperature, FindsOneOfTheCrossingsAtTheCompositionStep)
 }
 
 }  // namespace
+
+// The critical temperature of nearly pure water lies a few 1e-4 K and less above 647.126 K, inside
+// the tolerance of the composition search, which ends on the critical point of water itself; the
+// refined root is the critical temperature of the composition asked for. Independently, the
+// critical composition d1 dT + d2 dT^2 + ... is inverted to second order (the third-order term is
+// below 1e-12 of it here).
+TEST(CriticalTemperatureOfComposition, ResolvesNearlyPureWaterAndKeepsEveryOtherComposition)
+{
+    constexpr double d1 = 8e-05, d2 = 1e-05;
+    for (double x : {1e-14, 1e-12, 1e-10, 1e-8}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        ASSERT_EQ(Critical_Temperature(CriticalCurveInput::Composition, x)[0], 647.126);
+        const double Tc = CriticalTemperatureOfComposition(x);
+        const double dT = (-d1 + std::sqrt(d1 * d1 + 4.0 * d2 * x)) / (2.0 * d2);
+        // Two units in the last place of 647.126 K, 2.3e-13 K, or 1e-9 of dT.
+        EXPECT_NEAR(Tc - 647.126, dT, 2.3e-13 + 1e-9 * dT);
+    }
+    for (double x : {2e-8, 1e-6, 0.01, 0.3}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        EXPECT_EQ(CriticalTemperatureOfComposition(x), Critical_Temperature(CriticalCurveInput::Composition, x)[0]);
+    }
+    EXPECT_EQ(CriticalTemperatureOfComposition(0.0), 647.126);
+    EXPECT_EQ(CriticalTemperatureOfComposition(0.4), 0.0);  // beyond the end of the curve
+}

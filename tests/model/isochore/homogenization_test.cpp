@@ -73,6 +73,37 @@ TEST(BubbleHomogenization, GivesPureWaterTheVapourPressureOfWaterAtEveryTemperat
     }
 }
 
+// Nearly pure water homogenizes as water: at the temperature where the saturated liquid of the
+// equation of state (vapour pressure by equal fugacity) has the inclusion's volume, at that vapour
+// pressure. The reference is found here by a search of its own along the saturation curve. Six
+// digits; besides, the salt moves the bubble pressure of these liquids by 10 x to 24 x of itself
+// (linear in x, a property of the correlations), 2.4e-6 of it at x = 1e-7 and V = 30.
+TEST(BubbleHomogenization, NearlyPureWaterHomogenizesAsWater)
+{
+    const auto vapourPressure = [](double T) {
+        const double Ps = SaturationP(T);
+        return Equal_Fugacity_Ph(T, 0.99 * Ps, std::fmin(22.064, 1.01 * Ps), 0)[0];
+    };
+    const auto saturatedLiquid = [&](double T) { return Haar_Volume_Phase(T, vapourPressure(T), 1); };
+    for (double V : {20.0, 20.83277, 30.0}) {
+        const RootSearchResult water = Root_Brent([&](double T) { return saturatedLiquid(T) - V; }, 300.0, 640.0,
+                                                  1e-12, 1e-10, SignChange::Required);
+        ASSERT_TRUE(water.found);
+        for (double x : {1e-12, 1e-10, 1e-8, 1e-7}) {
+            SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V);
+            const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0);
+            EXPECT_NEAR(h[HomogenizationSlot::Temperature], water.root, 1e-6 * water.root);
+            const double Pw = vapourPressure(water.root);
+            EXPECT_NEAR(h[HomogenizationSlot::Pressure], Pw, (1e-6 + 25.0 * x) * Pw);
+            EXPECT_NEAR(h[HomogenizationSlot::Volume], V, 1e-9 * V);
+        }
+    }
+    // The saturated liquid of water at 473.15 K (Haar, Gallagher and Kell 1984: 1.5537 MPa).
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(1e-10, 20.83277, Volume_Limits(1e-10), 0.0, 0);
+    EXPECT_NEAR(h[HomogenizationSlot::Temperature], 473.15, 1e-3);
+    EXPECT_NEAR(h[HomogenizationSlot::Pressure], 1.5537, 5e-5);
+}
+
 TEST(DewHomogenization, SaturatedWaterVapourHomogenizesAtItsSaturationTemperature)
 {
     const double x = 1e-20;  // its dew isopleth spans 291 K to the critical point of water
@@ -254,4 +285,43 @@ TEST(BubbleTemperatureSearch, RootAtTheLowerEndReportsItsOwnBubblePressure)
     EXPECT_NEAR(r[1], P, 1e-8 * P);  // both pressure searches stop within 6e-9 P
     EXPECT_EQ(r[2], 0.0);
     EXPECT_EQ(r[3], 1.0);
+}
+
+// A homogenization point is a state of the inclusion when its volume is the inclusion's (with the
+// quartz host carried to Th and Ph) and the homogenizing phase has that volume there. The solvers
+// search without a sign test: a bracket that holds no root closes on its edge (a brine denser than
+// its own bubble point at 1059 K, a salt melt beyond the liquidus volumes, a nearly pure water
+// whose bubble search stalls at 646.67 K where the liquid has 45.7 cm3/mol, not 50).
+TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBrackets)
+{
+    using namespace HomogenizationBoundary;
+    struct Case {
+        int boundary;
+        double x, V;
+        bool state;
+    };
+    const Case cases[] = {
+        {Bubble, 0.05, 20.0, true},  {Liquidus, 0.3, 24.0, true},   {Dew, 1e-4, 1000.0, true},
+        {Vapourus, 1e-6, 1000.0, true}, {Bubble, 0.95, 38.0, false}, {Bubble, 0.99, 40.0, false},
+        {Liquidus, 1.0, 36.0, false}, {Liquidus, 1.0, 40.0, false}, {Bubble, 1e-10, 50.0, false},
+    };
+    const auto solve = [](int boundary, double x, double V, double Vq) {
+        const LimitTable limits = Volume_Limits(x);
+        switch (boundary) {
+        case Bubble: return Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
+        case Dew: return Homogenization_Dew_Correction(x, V, limits, Vq, 0);
+        case Liquidus: return Homogenization_Liquidus_Correction(x, V, Vq, 0);
+        default: return Homogenization_Vapourus_Correction(x, V, limits, Vq, 0);
+        }
+    };
+    for (const auto& c : cases) {
+        for (double Vq : {0.0, roomQuartzVolume()}) {
+            SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << Vq);
+            const HomogenizationPoint h = solve(c.boundary, c.x, c.V, Vq);
+            EXPECT_EQ(IsHomogenizationState(c.boundary, c.x, c.V, Vq, h), c.state);
+            // The same point is no state of an inclusion of another volume.
+            EXPECT_FALSE(IsHomogenizationState(c.boundary, c.x, 1.01 * c.V, Vq, h));
+        }
+    }
+    EXPECT_FALSE(IsHomogenizationState(Bubble, 0.05, 20.0, 0.0, HomogenizationPoint{}));
 }

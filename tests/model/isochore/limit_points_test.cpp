@@ -143,3 +143,22 @@ TEST(VolumeLimits, CorrectsTheLiquidVolumeOfTheLowestLiquidPointOnly)
                   1.5 * MixtureMolarVolume(bubble.T, bubble.P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume);
     }
 }
+
+// Nearly pure water has a critical point of its own just above that of water, and its critical
+// volume tends to the one of slightly saline water as x falls: the liquid branch of water at the
+// scaled temperature, which lies just above 647.126 K.
+TEST(VolumeLimits, NearlyPureWaterHasACriticalPointJustAboveThatOfWater)
+{
+    const double referenceVolume = V(Volume_Limits(1e-7), LimitColumn::Critical);
+    for (double x : {1e-12, 1e-10, 1e-8, 1e-7}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const LimitTable t = Volume_Limits(x);
+        const double Tc = T(t, LimitColumn::Critical);
+        EXPECT_GT(Tc, 647.126);
+        // The composition search stops within 4e-4 K of its root, 1e-4 of x = 1e-7; below 1.5e-8,
+        // where that search ends on 647.126 K, the temperature is resolved to its last digit.
+        EXPECT_NEAR(Critical_Composition(Tc), x, 1e-4 * x + 1e-17);
+        EXPECT_EQ(P(t, LimitColumn::Critical), Critical_Pressure(Tc));
+        EXPECT_NEAR(V(t, LimitColumn::Critical), referenceVolume, 1e-4 * referenceVolume);
+    }
+}

@@ -23,13 +23,23 @@ Observation liquidAndVapour(double xL)
             Haar_Volume_Phase(kRoomTemperature, P, FluidPhase::Vapour), 0.0};
 }
 
-// Halite-saturated liquid and halite at room temperature on the SLV curve.
-Observation liquidAndHalite()
+// Halite-saturated liquid and halite on the SLV curve at T (room temperature by default), or that
+// liquid and the vapour beside it.
+Observation liquidAndHalite(double T = kRoomTemperature)
 {
-    const double P = SLV_Pressure(kRoomTemperature);
-    const double xL = SLV_Comp(FluidPhase::Liquid, kRoomTemperature);
-    return {MixtureMolarVolume(kRoomTemperature, P, xL, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume, xL,
-            Volume_pureNaCl(NaClPhase::Halite, kRoomTemperature, P), 1.0};
+    const double P = SLV_Pressure(T);
+    const double xL = SLV_Comp(FluidPhase::Liquid, T);
+    return {MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume, xL,
+            Volume_pureNaCl(NaClPhase::Halite, T, P), 1.0};
+}
+Observation slvLiquidAndVapour(double T)
+{
+    const double P = SLV_Pressure(T);
+    const double xV = SLV_Comp(FluidPhase::Vapour, T);
+    Observation o = liquidAndHalite(T);
+    o.V2 = Haar_Volume_Phase(Temperature_Modified(T, P, xV), P, FluidPhase::Vapour);
+    o.x2 = xV;
+    return o;
 }
 
 // Lever rule on volumes: the bulk of liquid volume fraction phi.
@@ -136,4 +146,39 @@ TEST(Microthermometry, RefusesABracketWithoutSignChangeOnlyWhenStrict)
     const Observation o = liquidAndVapour(0.0332);
     const ThTmSolution zeros{0.0, 0.0, 0.0, 0.0};
     EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 600.0, o.VL, o.xL, o.V2, o.x2, 0.0, 1), zeros);
+}
+
+// Where the specified bracket leaves the root out, the solver searches outside it: the halite
+// liquidus composition at Th rising with pressure beyond both bracket ends (SLV liquid at 300 °C,
+// Th 350 °C), and a bubble point whose bulk is less dense than the critical reference volume (SLV
+// liquid and vapour at 700 °C, Th 1000 °C). The values are independent solutions along the phase
+// boundary at Th; with strict 1 the specified bracket alone is searched, as before.
+TEST(Microthermometry, SearchesWhereTheBracketLeavesTheRootOut)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        Observation o;
+        double Tm, Th;      // K
+        double x, V, phi;   // expected, to the digits given
+    };
+    const Case cases[] = {
+        {"liquidus composition with a maximum in pressure", ThTmMode::Liquidus, liquidAndHalite(573.15), 573.15, 623.15,
+         0.182753, 22.4043, 0.962306},
+        {"bubble point beyond the critical reference", ThTmMode::Bubble, slvLiquidAndVapour(973.15), 973.15, 1273.15,
+         0.6785791, 36.97767, 0.848922},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ThTmSolution s = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, c.o.VL, c.o.xL, c.o.V2, c.o.x2, 0.0, 0);
+        EXPECT_NEAR(s[ThTmSlot::Composition], c.x, 5e-7);
+        EXPECT_NEAR(s[ThTmSlot::MolarVolume], c.V, 5e-5);
+        EXPECT_NEAR(s[ThTmSlot::LiquidFraction], c.phi, 5e-7);
+        const HomogenizationPoint h = ThTm_Homogenization(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], 0.0);
+        EXPECT_NEAR(h[HomogenizationSlot::Temperature], c.Th, 1e-3);
+        EXPECT_EQ(h[HomogenizationSlot::Pressure], s[ThTmSlot::Pressure]);
+
+        const ThTmSolution strict = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, c.o.VL, c.o.xL, c.o.V2, c.o.x2, 0.0, 1);
+        EXPECT_NE(strict[ThTmSlot::Composition], s[ThTmSlot::Composition]);
+    }
 }

@@ -103,6 +103,16 @@ const Number kWaterCriticalEnthalpy{"enthalp5", 2087.5, 21.0};
 
 class CriticalCurveFromTemperature : public CriticalCurveWindowTest, public testing::WithParamInterface<Case> {};
 
+// A temperature without a critical point shows what the pressure mode shows for a pressure
+// without one.
+const std::vector<Text> kNoCriticalPoint = {
+    {"Result2", "---"},
+    {"hypo", ""},
+    {"Result3", "---"},
+    {"massNaCl3", ""},
+    {"density4", ""},
+    {"warning", "warning: no calculations for x(NaCl), density, enthalpy and heat capacity"}};
+
 // "About 3.24 MPa" at 500 K and "about 0.1345" at 1000 °C: half a unit of the last quoted digit.
 const Case kFromTemperature[] = {
     {Unit::Kelvin, "647.126",
@@ -122,6 +132,23 @@ const Case kFromTemperature[] = {
     // -20 °C is a positive kelvin temperature, but the typed number is tested.
     {Unit::Celsius, "-20", {{"warning", "warning: put a valid number"}, {"Result2", ""}}, {}, false},
     {Unit::Kelvin, "abc", {{"warning", "warning: put a valid number"}, {"Result2", ""}}, {}, false},
+    // The critical curve spans the triple point of water, 273.16 K, where its pressure is
+    // 0.0030984922 MPa, to 2273.15 K, where its composition is 0.33257046 (Driesner and Heinrich
+    // 2007, evaluated with 30 digits): both ends are on it, in either unit.
+    {Unit::Kelvin, "273.16", {{"Result2", "0.0030984922"}, {"hypo", "(hypothetical extrapolation)"}}, {}, false},
+    {Unit::Celsius, "0.01", {{"Result2", "0.0030984922"}, {"hypo", "(hypothetical extrapolation)"}}, {}, false},
+    {Unit::Kelvin, "2273.15", {{"Result3", "0.33257046"}, {"warning", ""}}, {}, true},
+    {Unit::Celsius, "2000", {{"Result3", "0.33257046"}, {"warning", ""}}, {}, true},
+    // Beyond its ends the correlations give no critical point: below 263.48 K a negative pressure
+    // (-0.14844151 MPa at 200 K), above 2273.15 K compositions that no other mode reaches, past
+    // x = 1 from 2881.85 K (1.2157798 at 3000 K).
+    {Unit::Kelvin, "273.15", kNoCriticalPoint, {}, false},
+    {Unit::Kelvin, "200", kNoCriticalPoint, {}, false},
+    {Unit::Kelvin, "1", kNoCriticalPoint, {}, false},
+    {Unit::Celsius, "0.005", kNoCriticalPoint, {}, false},
+    {Unit::Kelvin, "2273.16", kNoCriticalPoint, {}, false},
+    {Unit::Kelvin, "3000", kNoCriticalPoint, {}, false},
+    {Unit::Celsius, "1e300", kNoCriticalPoint, {}, false},
 };
 
 TEST_P(CriticalCurveFromTemperature, ShowsTheCriticalPointOfTheTypedTemperature)
@@ -145,13 +172,6 @@ TEST_F(CriticalCurveWindowTest, ShowsTheCriticalPropertiesOfWater)
     // Pure water: molar values are the specific ones times 18.015 g/mol (8 digits shown).
     EXPECT_NEAR(number("Result5"), 18.015 * specific, 1e-7 * number("Result5"));
     EXPECT_NEAR(number("Result6"), 18.015 * number("cp6"), 1e-7 * number("Result6"));
-}
-
-TEST_F(CriticalCurveWindowTest, ShowsNegativeHypotheticalPressuresFarBelowWater)
-{
-    calculate("TempRadioButton", Unit::Kelvin, "250");  // below about 264 K
-    EXPECT_LT(number("Result2"), 0.0);
-    EXPECT_EQ(shown("hypo"), kHypothetical);
 }
 
 class CriticalCurveFromPressure : public CriticalCurveWindowTest, public testing::WithParamInterface<Case> {};
@@ -232,11 +252,10 @@ TEST_F(CriticalCurveWindowTest, PressureAndCompositionModesInvertTheTemperatureM
 
 class CriticalCurveFromComposition : public CriticalCurveWindowTest, public testing::WithParamInterface<Case> {};
 
-// An empty field or 0 is pure water. The critical curve ends at 2273.15 K with x about 0.3325705.
+// 0 is pure water; an empty field is no number. The critical curve ends at 2273.15 K with x about
+// 0.3325705.
 const Case kFromComposition[] = {
-    {Unit::Kelvin, "",
-     {{"Result2", "647.126"}, {"Unit2", "Kelvin"}, {"Result3", "22.054915"}, {"warning", ""}, {"hypo", ""}},
-     {kWaterCriticalEnthalpy}, true},
+    {Unit::Kelvin, "", {{"warning", "warning: put a valid number"}, {"Result2", ""}, {"Result3", ""}}, {}, false},
     {Unit::Kelvin, "0",
      {{"Result2", "647.126"}, {"Unit2", "Kelvin"}, {"Result3", "22.054915"}, {"warning", ""}},
      {kWaterCriticalEnthalpy}, true},
@@ -278,8 +297,11 @@ TEST_F(CriticalCurveWindowTest, LeavesTheKeptTemperatureAloneForInputThatIsNoVal
         const char* mode;
         const char* input;
     };
-    const Bad bad[] = {{"TempRadioButton", "0"}, {"PresRadioButton", "0"}, {"PresRadioButton", "-1"},
-                       {"PresRadioButton", "abc"}, {"XRadioButton", "-0.01"}};
+    const Bad bad[] = {{"TempRadioButton", "0"},  {"PresRadioButton", "0"},   {"PresRadioButton", "-1"},
+                       {"PresRadioButton", "abc"}, {"XRadioButton", "-0.01"},  {"TempRadioButton", "abc"},
+                       {"TempRadioButton", "1,5"}, {"TempRadioButton", ""},     {"PresRadioButton", "1,5"},
+                       {"PresRadioButton", ""},    {"XRadioButton", "abc"},     {"XRadioButton", "0,1"},
+                       {"XRadioButton", ""}};
     for (const auto& b : bad) {
         SCOPED_TRACE(std::string(b.mode) + " \"" + b.input + "\"");
         Globals::Temp_global = 123.0;
@@ -453,8 +475,8 @@ TEST_F(CriticalCurveWindowTest, AModeChangeEmptiesTheWindowAndWritesTheModesCapt
         for (const auto& t : captions) EXPECT_EQ(shown(t.label), QString::fromUtf8(t.text)) << t.label;
         for (const char* label : kResultLabels) EXPECT_EQ(shown(label), "") << label;
         expectEmpty({"dataEntry", "limits"});
-        // The composition mode shows the mass percent of the emptied field, which reads as 0.
-        EXPECT_EQ(shown("massNaCl"), std::string(m.mode) == "XRadioButton" ? "w(NaCl) = 0 %" : "");
+        // The emptied field holds no number: no mass percent in any mode.
+        EXPECT_EQ(shown("massNaCl"), "");
         EXPECT_EQ(topOf("GroupBox2"), m.groupTop);
         EXPECT_EQ(topOf("Kelvin"), m.groupTop + 22);
         EXPECT_EQ(topOf("Celsius"), m.groupTop + 45);
@@ -463,7 +485,9 @@ TEST_F(CriticalCurveWindowTest, AModeChangeEmptiesTheWindowAndWritesTheModesCapt
 
 TEST_F(CriticalCurveWindowTest, MassPercentUnderTheFieldFollowsTheModeAlsoWithAnEmptyField)
 {
-    choose("XRadioButton");  // the field is empty: it reads as 0
+    choose("XRadioButton");  // the field is empty: no number, no mass percent
+    EXPECT_EQ(shown("massNaCl"), "");
+    type("0");
     EXPECT_EQ(shown("massNaCl"), "w(NaCl) = 0 %");
     choose("PresRadioButton");
     EXPECT_EQ(shown("massNaCl"), "");
@@ -477,7 +501,7 @@ TEST_F(CriticalCurveWindowTest, TypingACompositionShowsItsMassPercent)
 {
     const Text cases[] = {{"0.1", "w(NaCl) = 26.495389 %"},  {"1", "w(NaCl) = 100 %"},
                           {"2", "w(NaCl) = 118.22071 %"},    {"-0.2", "w(NaCl) = -117.71708 %"},
-                          {"-0.5", ""},                      {"abc", "w(NaCl) = 0 %"},
+                          {"-0.5", ""},                      {"abc", ""},
                           {"0.5", "w(NaCl) = 76.438044 %"}};
     choose("XRadioButton");
     for (const auto& c : cases) {

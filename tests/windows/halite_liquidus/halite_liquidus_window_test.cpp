@@ -344,7 +344,7 @@ TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
             EXPECT_EQ(shown("massNaCl"), c.massNaCl);
             EXPECT_EQ(shown("dataEntry2"), c.typed);
         }
-    EXPECT_GT(kit::readNumber(QString(cases[2].massNaCl).remove("w(NaCl) = ")), 100.0);
+    EXPECT_GT(kit::readLeadingNumber(QString(cases[2].massNaCl).remove("w(NaCl) = ")), 100.0);
 
     choose("RadioButtonTP");
     type("dataEntry2", "0.5");

@@ -198,7 +198,7 @@ TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
     };
     const Case cases[] = {{"1", "w(NaCl) = 100 %"},        {"0.5", "w(NaCl) = 76.438044 %"},
                           {"2", "w(NaCl) = 118.22071 %"},  {"-0.2", "w(NaCl) = -117.71708 %"},
-                          {"abc", "w(NaCl) = 0 %"},        {"", "w(NaCl) = 0 %"},
+                          {"abc", ""},                     {"", ""},
                           {"-1", ""},                      {"1e-5", "w(NaCl) = 0.0032440571 %"}};
     choose("XTRadioButton");
     type("dataEntry2", "0.1");
@@ -304,7 +304,7 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::XT, Unit::Kelvin, "500", "1e-30", "Error: put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "500", "1.0000001", "Error: put a valid number for composition."},
         // An empty field in degrees Celsius is 273.15 K; 0.01 + 273.15 lies just below 273.16.
-        {Mode::TP, Unit::Celsius, "", "1e-5", kTemperatureOutsideField},
+        {Mode::TP, Unit::Celsius, "", "1e-5", kInvalidTemperature},  // an empty field is no number
         {Mode::TP, Unit::Celsius, "0.01", "1e-5", kTemperatureOutsideField},
         {Mode::TP, Unit::Kelvin, "273.15", "1e-5", kTemperatureOutsideField},
         {Mode::TP, Unit::Kelvin, "1074", "1e-5", kTemperatureOutsideField},

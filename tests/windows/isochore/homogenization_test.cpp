@@ -3,6 +3,7 @@
 #include "tests/windows/isochore/isochore_window_test.h"
 
 #include "windows/isochore/homogenization_conditions.h"
+#include "windows/isochore/slv_intersections.h"
 
 #include <string>
 #include <vector>
@@ -71,16 +72,49 @@ TEST(HomogenizationClassification, ChecksTheLiquidusAtTheHighestPressure)
     EXPECT_FALSE(CheckLiquidusPressure(0.12, 18.0, 0.643444).exceeded);
 }
 
-// Without a lowest liquid point the reference is the quartz of the SLV curve at 273.16 K; otherwise
-// that of the SLV intersection on the side of the lowest liquid volume.
-TEST(HomogenizationClassification, TakesTheQuartzOfTheSlvIntersection)
+// Without a lowest liquid point there is no reference crossing; otherwise it is the SLV
+// intersection on the side of the lowest liquid volume.
+TEST(HomogenizationClassification, TakesTheQuartzReferenceFromTheSlvIntersection)
 {
-    const double fallback = QuartzVolume(273.16, SLV_Pressure(273.16))[QuartzSlot::Volume];
-    EXPECT_EQ(SlvQuartzReference(0.05, 20.0, LimitTable{}), fallback);
+    EXPECT_EQ(SlvReferenceCrossing(0.05, 20.0, LimitTable{})[SlvIntersectionSlot::Temperature], 0.0);
     const double x = 0.2, V = 24.5;
     const SlvIntersectionPoint s = SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, x, V, 651.676, 1073.85, 0.0, 0);
     ASSERT_GT(s[0], 0.0);
-    EXPECT_NEAR(SlvQuartzReference(x, V, Volume_Limits(x)), QuartzVolume(s[0], s[1])[0], 1e-6);
+    const SlvIntersectionPoint reference = SlvReferenceCrossing(x, V, Volume_Limits(x));
+    EXPECT_NEAR(reference[SlvIntersectionSlot::Temperature], s[0], 1e-6);
+    EXPECT_NEAR(reference[SlvIntersectionSlot::Pressure], s[1], 1e-6);
+}
+
+// A solver that closes on the edge of its bracket gives the point of another inclusion; the step
+// reports no point. Among them the solved types of a composition of 1, whose bubble point and
+// liquidus volumes end below these volumes, and a nearly pure water whose bubble search stalls
+// below the critical point of water.
+TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
+{
+    const struct {
+        double x, V;
+        std::int64_t type;
+    } cases[] = {
+        {0.95, 38.0, BubblePoint}, {0.95, 100.0, BubblePoint},   {0.99, 40.0, BubblePoint},
+        {1.0, 36.0, LiquidusAboveZero}, {1.0, 40.0, LiquidusAboveZero}, {1e-10, 50.0, BubblePoint},
+    };
+    for (const auto& c : cases) {
+        for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
+            SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << Vq);
+            const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
+            EXPECT_EQ(h.type, c.type);
+            EXPECT_EQ(h.outcome, HomogenizationOutcome::SolverFailed);
+            EXPECT_EQ(h.point, HomogenizationPoint{});
+        }
+    }
+    // Nearly pure water below its critical volume homogenizes on the bubble-point curve.
+    for (double x : {1e-12, 1e-10, 1e-8}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const HomogenizationConditions h = Homogenize(x, 20.0, Volume_Limits(x), 0.0);
+        EXPECT_EQ(h.type, BubblePoint);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 439.95435, 1e-4);
+    }
 }
 
 // ---- Through the window ----
@@ -160,9 +194,11 @@ TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
     EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
 }
 
+// A mole fraction above 1 is no composition; 1 itself is.
 TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
 {
-    for (const auto& [x, V] : {std::pair{"0.05", ""}, std::pair{"0", "20"}, std::pair{"abc", "20"}}) {
+    for (const auto& [x, V] : {std::pair{"0.05", ""}, std::pair{"0", "20"}, std::pair{"abc", "20"},
+                               std::pair{"1.0000001", "36"}, std::pair{"2", "30"}, std::pair{"50", "20"}}) {
         SCOPED_TRACE(testing::Message() << x << ", " << V);
         window->setText("ResultTh", QStringLiteral("300"));
         inclusion(x, V);
@@ -177,10 +213,11 @@ TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
 }
 
 // The correction from the homogenization point starts where this step ends, so the step itself runs
-// without it; the correction from the SLV intersection changes the volume at homogenization.
+// without it; the correction from the SLV intersection (here the liquid + vapour crossing) changes
+// the volume at homogenization.
 TEST_F(IsochoreWindowTest, CorrectsTheHomogenizationForQuartzFromTheSlvIntersectionOnly)
 {
-    inclusion("0.05", "20");
+    inclusion("0.2", "30");
     press("homogenization");
     const auto plain = Globals::Homogenizations[0];
     choose("RadioButtonYesHom");
@@ -218,7 +255,7 @@ const char* const kThreeTemperatures = "three temperatures";  // checked against
 
 const Panel kPanels[] = {
     // Pure water: the critical volume of the equation of state of Haar, Gallagher and Kell.
-    {"", "20",
+    {"0", "20",
      {{"correspondVcrit", "critical point"}, {"ResultVc", "55.966945"}, {"correspondVliq", "bubble point at 1 \u00B0C"},
       {"ResultV1", ""}, {"ResultDew1", ""}, {"warningVc", ""}, {"warning1200", ""}},
      {"ResultV4"}},
@@ -247,8 +284,13 @@ const Panel kPanels[] = {
     {"1", "20",
      {{"ResultV4", "----"}, {"ResultVc", "----"}, {"warningVc", "error in  liquid phase calculation"}},
      {"ResultDew2"}},
+    // Nearly pure water: the critical point just above that of water.
+    {"1e-10", "20", {{"correspondVcrit", "critical point"}, {"warningVc", ""}}, {"ResultVc"}},
     {"-0.1", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
+    {"1.5", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultV4", ""}}, {}},
     {"0.05", "", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
+    {"1,5", "20", {{"warningVc", "put valid numbers for x(NaCl) and molar volume"}, {"ResultVc", ""}}, {}},
 };
 
 TEST_F(IsochoreWindowTest, ShowsTheMolarVolumesOfTheInvariantPoints)

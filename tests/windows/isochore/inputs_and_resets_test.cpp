@@ -127,10 +127,10 @@ TEST_F(IsochoreWindowTest, ShowsMassPercentAndDensityWhileTyping)
         {"0.1", "", "26.495389", ""},  // 584.43 / 22.0578
         {"0.1", "20", "26.495389", "1.10289"},
         {"0", "18.015", "", "1"},
-        {"", "18.015", "", "1"},
+        {"", "18.015", "", ""},  // an empty field is no number
         {"-0.1", "20", "", ""},
         {"2", "", "118.22071", ""},  // no upper bound on x
-        {"abc", "20", "", "0.90075"},
+        {"abc", "20", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = \"" << c.x << "\", V = \"" << c.V << '"');

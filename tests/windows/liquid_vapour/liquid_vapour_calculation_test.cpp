@@ -5,6 +5,8 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "windows/liquid_vapour/liquid_vapour_points.h"
 
+#include <QRegularExpression>
+
 #include <string>
 
 namespace {
@@ -37,6 +39,9 @@ const TypedInput kMessages[] = {
      "Error: pressure at selected temperature is outside the limits of the LV field"},
     {"TPRadioButton", Unit::Kelvin, "573.15", "6", "Error: pressure at selected temperature is outside the limits of the LV field"},
     {"XTliqRadioButton", Unit::Kelvin, "600", "abc", "Error: put a number for temperature and composition"},
+    {"TPRadioButton", Unit::Kelvin, "573,15", "7", "Error: put a number for temperature and pressure"},
+    {"PXliqRadioButton", Unit::Kelvin, "10", "", "Error: put a number for pressure and composition"},
+    {"XTvapRadioButton", Unit::Celsius, "abc", "0.001", "Error: put a number for temperature and composition"},
     {"XTliqRadioButton", Unit::Celsius, "-5", "0.1", "Error: put a number for temperature and composition"},
     {"XTliqRadioButton", Unit::Kelvin, "600", "0.2", "Error: temperature is not in the range of the bubble-point curve"},
     {"XTliqRadioButton", Unit::Kelvin, "2000", "0.2", "Error: temperature is not in the range of the bubble-point curve"},
@@ -102,6 +107,103 @@ TEST_F(LiquidVapourWindowTest, AcceptsTheEndsOfEachRange)
         EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
         EXPECT_NE(shown("ResultSol1"), "");
     }
+}
+
+// A limit that the limits texts print, typed back as printed, is accepted and gives the point at
+// that limit: the pressures of the liquid limb at a temperature (at 1073.85 K the printed minimum,
+// 5e-5 MPa, lies 1.9e-13 MPa below the SLV pressure), and the temperatures (in degrees Celsius) and
+// pressures of the bubble points of a composition, from its SLV point to its critical point.
+TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
+{
+    const QRegularExpression printed(QStringLiteral("cannot exceed (\\S+) MPa .* minimum pressure is (\\S+) MPa"));
+    for (const char* T : {"500", "600", "800", "1073.85", "1200", "2000"}) {
+        SCOPED_TRACE(std::string(T) + " K");
+        limits("TPRadioButton", Unit::Kelvin, T, "1");
+        const QRegularExpressionMatch match = printed.match(shown("limits"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limits").toStdString();
+        for (const QString& P : {match.captured(2), match.captured(1)}) {
+            SCOPED_TRACE(P.toStdString() + " MPa");
+            calculate("TPRadioButton", Unit::Kelvin, T, P);
+            EXPECT_EQ(shown("warning"), kSelectSolution);
+            EXPECT_NE(shown("ResultSol1"), "---");
+        }
+    }
+    calculate("TPRadioButton", Unit::Kelvin, "1073.85", "5e-5");
+    EXPECT_EQ(shown("ResultSol1"), "1");  // liquid NaCl at its triple point
+
+    // The temperatures of a liquid composition, printed in degrees Celsius, and its pressures.
+    const QRegularExpression temperatures(
+        QStringLiteral("maximum temperature is (\\S+) \u00B0C\\. Minimum temperature is defined by the liquidus "
+                       "\\((\\S+) \u00B0C at SLV\\)"));
+    const QRegularExpression pressures(QStringLiteral("between the limits (\\S+) and (\\S+) MPa"));
+    for (const char* x : {"0.12", "0.2", "0.3"}) {
+        SCOPED_TRACE(std::string("x ") + x);
+        limits("XTliqRadioButton", Unit::Celsius, "500", x);
+        QRegularExpressionMatch match = temperatures.match(shown("limits1"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limits1").toStdString();
+        for (const QString& t : {match.captured(2), match.captured(1)}) {
+            SCOPED_TRACE(t.toStdString() + " \u00B0C");
+            calculate("XTliqRadioButton", Unit::Celsius, t, x);
+            EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
+            EXPECT_NE(shown("ResultSol1"), "---") << shown("ResultSol1").toStdString();
+        }
+        limits("PXliqRadioButton", Unit::Kelvin, "10", x);
+        match = pressures.match(shown("limits"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limits").toStdString();
+        for (const QString& P : {match.captured(1), match.captured(2)}) {
+            SCOPED_TRACE(P.toStdString() + " MPa");
+            calculate("PXliqRadioButton", Unit::Kelvin, P, x);
+            EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
+            EXPECT_NE(shown("ResultSol1"), "---") << shown("ResultSol1").toStdString();
+        }
+    }
+    // Beyond the printed digits a pressure is outside the range.
+    calculate("TPRadioButton", Unit::Kelvin, "1073.85", "4.9999999e-5");
+    EXPECT_EQ(shown("warning"), "Error: pressure at selected temperature is outside the limits of the LV field");
+}
+
+// Beyond the NaCl end of the surface the limbs give mole fractions above 1, which are no
+// composition: a solution above 1 is listed as none, and a column of the table shows "---" in every
+// cell computed from its composition (its density equation is still named).
+TEST_F(LiquidVapourWindowTest, ShowsNoValueForAMoleFractionAboveOne)
+{
+    // 3000 K, 22 MPa: the liquid limb gives 1.0050697.
+    calculate("TPRadioButton", Unit::Kelvin, "3000", "22");
+    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_EQ(shown("ResultSol1"), "---");
+
+    struct Case {
+        const char* what;
+        const char* mode;
+        const char *T, *second;
+        const char *liquidX, *liquidW;
+    };
+    const Case cases[] = {
+        // Liquid NaCl boiling at 1200 K: the vapour limb gives 1.1979796.
+        {"x 1 at 1200 K", "XTliqRadioButton", "1200", "1", "1", "100"},
+        // The liquid 0.99999945 at 1200 K and 0.0005 MPa: the vapour limb gives 1.0010244.
+        {"0.0005 MPa at 1200 K", "TPRadioButton", "1200", "0.0005", "0.99999945", "99.999983"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calculate(c.mode, Unit::Kelvin, c.T, c.second);
+        ASSERT_NE(shown("ResultSol1"), "---");
+        choose("RadioButton1");
+        EXPECT_EQ(shown("Result4a"), c.liquidX);
+        EXPECT_EQ(shown("Result5a"), c.liquidW);
+        EXPECT_NE(shown("Result6a"), "");
+        for (const char* cell : {"Result4b", "Result5b", "ResultTVb", "Result6b", "Result7b", "ResultTHb", "Result8b",
+                                 "Result9b", "Result10b", "Result11b"})
+            EXPECT_EQ(shown(cell), "---") << cell;
+        EXPECT_EQ(shown("ResultDb"), "Eq. 7-16");
+    }
+
+    // Beyond its end at 2273.15 K the critical curve gives 1.2157798 at 3000 K.
+    limits("TPRadioButton", Unit::Kelvin, "3000", "22");
+    EXPECT_TRUE(shown("limits").endsWith("Critical point x(NaCl) is ---")) << shown("limits").toStdString();
+    limits("XTliqRadioButton", Unit::Kelvin, "3000", "0.5");
+    EXPECT_TRUE(shown("limits").startsWith("At selected T: composition liquid can vary between --- and 1 "))
+        << shown("limits").toStdString();
 }
 
 // A new calculation switches the solutions off but leaves the table of the earlier choice; a

@@ -382,6 +382,7 @@ const TypedInput kWarnings[] = {
     {"XTliqRadioButton", Unit::Kelvin, "-5", "0.1", "Warning: put a number for temperature and x(liq)"},
     {"XTliqRadioButton", Unit::Celsius, "-5", "0.1", "Warning: put a number for temperature and x(liq)"},
     {"XTvapRadioButton", Unit::Kelvin, "600", "0", "Warning: put a number for temperature and x(vap)"},
+    {"XTvapRadioButton", Unit::Kelvin, "600", "0,001", "Warning: put a number for temperature and x(vap)"},
     {"PXliqRadioButton", Unit::Kelvin, "0", "0.1", "Warning: put a number for pressure and x(liq)"},
     {"PXliqRadioButton", Unit::Celsius, "10", "-0.1", "Warning: put a number for pressure and x(liq)"},
 };

@@ -71,6 +71,24 @@ const GridCase kGridCases[] = {
     {"hydrohalite at the eutectic", "RadioButtonHH", "RadioButtonT", "Celsius", "-21.2",
      {{"---", "---"}, {"---", "---"}, {"23.15", nullptr}, {"---", "---"},
       {"---", "---"}, {nullptr, nullptr}, {nullptr, nullptr}, {"23.18", nullptr}}},
+    // The fits are polynomials without bounds; far from where they were fitted they give numbers
+    // below 0 or above 100 mass %, which are no salinity. Values in range are still shown, as
+    // the window sets no lower temperature bound (evaluated with 30 digits).
+    {"ice at -60 C", "RadioButtonIce", "RadioButtonT", "Celsius", "-60",
+     {{"67.59", "39.13"}, {"39.60", "16.81"}, {"idem", ""}, {"---", "---"},  // Oakes: -1195.34
+      {"67.99", "39.57"}, {"46.30", "21.00"}, {"idem", ""}, {"idem", ""}}},
+    {"ice at -273 C", "RadioButtonIce", "RadioButtonT", "Celsius", "-273",
+     {{"---", "---"}, {"73.28", "45.82"}, {"idem", ""}, {"---", "---"},  // Oakes: -30585682.51
+      {"---", "---"}, {"---", "---"}, {"idem", ""}, {"idem", ""}}},
+    {"ice at 0 C", "RadioButtonIce", "RadioButtonT", "Celsius", "0",
+     {{"0.00", "0.00"}, {"0.00", "0.00"}, {"idem", ""}, {"0.00", "0.00"},
+      {"0.00", "0.00"}, {"---", "---"}, {"idem", ""}, {"idem", ""}}},  // Naden: -0.40
+    {"hydrohalite at 100 C", "RadioButtonHH", "RadioButtonT", "Celsius", "100",
+     {{"---", "---"}, {"---", "---"}, {"41.09", "17.70"}, {"---", "---"},
+      {"---", "---"}, {"39.86", "16.97"}, {"---", "---"}, {"19.24", "6.84"}}},  // Steele-MacInnes: -115.00
+    {"hydrohalite at 1e300 C", "RadioButtonHH", "RadioButtonT", "Celsius", "1e300",
+     {{"---", "---"}, {"---", "---"}, {"---", "---"}, {"---", "---"},
+      {"---", "---"}, {"---", "---"}, {"---", "---"}, {"---", "---"}}},
     {"ice of 10 mass % in Celsius", "RadioButtonIce", "RadioButtonSw", "Celsius", "10",
      {{"-6.60", ""}, {"-6.62", ""}, {"idem", ""}, {nullptr, ""},
       {nullptr, ""}, {nullptr, ""}, {"idem", ""}, {"idem", ""}}},
@@ -150,11 +168,20 @@ TEST_F(SalinityWindowTest, RefusesInputOutsideItsRange)
         {"RadioButtonSw", "Celsius", "100", kInvalidSalinity},
         {"RadioButtonSw", "Celsius", "-5", kInvalidSalinity},
         {"RadioButtonSw", "Celsius", "abc", kInvalidSalinity},
+        {"RadioButtonSw", "Celsius", "1,5", kInvalidSalinity},
+        {"RadioButtonSw", "Celsius", "", kInvalidSalinity},
+        {"RadioButtonSx", "Kelvin", "abc", kInvalidSalinity},
+        {"RadioButtonSx", "Kelvin", "1,5", kInvalidSalinity},
+        {"RadioButtonSx", "Kelvin", "", kInvalidSalinity},
+        {"RadioButtonT", "Celsius", "abc", kInvalidTemperature},
+        {"RadioButtonT", "Kelvin", "1,5", kInvalidTemperature},
         {"RadioButtonSx", "Celsius", "100", kInvalidSalinity},
         {"RadioButtonSw", "Celsius", "99.99", ""},
         {"RadioButtonT", "Kelvin", "", kInvalidTemperature},
         {"RadioButtonT", "Kelvin", "-3", kInvalidTemperature},
-        {"RadioButtonT", "Celsius", "", ""},  // 0 °C
+        {"RadioButtonT", "Celsius", "", kInvalidTemperature},  // an empty field is no number
+        {"RadioButtonT", "Celsius", "1,5", kInvalidTemperature},
+        {"RadioButtonT", "Celsius", "0", ""},
         {"RadioButtonT", "Celsius", "-273", ""},  // no lower bound for ice
     };
     for (const auto& c : kCases) {

@@ -144,11 +144,15 @@ TEST_F(ThTmCalculationTest, ChecksItsInputsInOrder)
         QString message;
     };
     const Case cases[] = {
-        {"the empty dissolution temperature reads as 0 K", {{}, nullptr, nullptr}, kDissolutionOutOfRange},
-        {"0 \u00B0C ends ice melting", {{"Celsius"}, nullptr, "200"}, ""},
-        {"0 \u00B0C ends hydrohalite melting", {{"Celsius", "RadioButtonSLV2"}, nullptr, "200"}, ""},
+        {"the empty dissolution temperature is no number", {{}, nullptr, nullptr}, kDissolutionOutOfRange},
+        {"nor in degrees Celsius", {{"Celsius"}, nullptr, "200"}, kDissolutionOutOfRange},
+        {"text that is not wholly a number", {{"Celsius"}, "abc", "250"}, kDissolutionOutOfRange},
+        {"a decimal comma", {{"Celsius"}, "-1,5", "250"}, kDissolutionOutOfRange},
+        {"a homogenization temperature that is no number", {{"Celsius"}, "-5", "2 50"}, kHomogenizationOutOfRange},
+        {"0 \u00B0C ends ice melting", {{"Celsius"}, "0", "200"}, ""},
+        {"0 \u00B0C ends hydrohalite melting", {{"Celsius", "RadioButtonSLV2"}, "0", "200"}, ""},
         {"0 \u00B0C lies below the hydrohalite peritectic",
-         {{"Celsius", "RadioButtonSLV3"}, nullptr, "200"},
+         {{"Celsius", "RadioButtonSLV3"}, "0", "200"},
          kDissolutionOutOfRange},
         {"ice melts at most at 273.15 K", {{}, "273.20", "400"}, kDissolutionOutOfRange},
         {"hydrohalite up to its peritectic", {{"RadioButtonSLV2"}, "273.20", "400"}, ""},
@@ -168,7 +172,7 @@ TEST_F(ThTmCalculationTest, ChecksItsInputsInOrder)
         {"no homogenization mode outranks an invalid temperature",
          {{"RadioButtonSLV4", "RadioButtonSLV2"}, "252.15", ""},
          kSelectHomogenization},
-        {"the volume fraction's dashes read as 0", {{"RadioButtonVol"}, "252.15", "---"}, kInvalidVolumeFraction},
+        {"the volume fraction's dashes are no number", {{"RadioButtonVol"}, "252.15", "---"}, kInvalidVolumeFraction},
         {"a volume fraction of 100 %", {{"RadioButtonVol"}, "252.15", "100"}, kInvalidVolumeFraction},
         {"a volume fraction of 99.9 %", {{"RadioButtonVol"}, "252.15", "99.9"}, ""},
         {"into the liquid above the critical temperatures, in kelvin", {{}, "252.15", "1000"}, aboveCritical},
@@ -225,7 +229,7 @@ TEST_F(ThTmCalculationTest, MixesTheObservedPhasesByTheTypedVolumeFraction)
 // 2.6392 MPa; the equation of state of Haar, Gallagher and Kell (1984) lies within 0.1 % of both.
 TEST_F(ThTmCalculationTest, PureWaterHomogenizesOnTheSaturationCurveOfWater)
 {
-    calculate({{"Celsius"}, "", "226.85"});
+    calculate({{"Celsius"}, "0", "226.85"});
     EXPECT_EQ(shown("warning"), "");
     EXPECT_EQ(shown("ResultX"), "0");
     EXPECT_EQ(shown("ResultW"), "0");
@@ -316,10 +320,10 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
     const Case cases[] = {
         // The search leaves a composition above 1 and a negative fraction.
         {"halite beside liquid above its liquidus range", {{"RadioButtonSLV4"}, "573.15", "1400"}, kNoSolution, none},
-        // The search ends on a liquid fraction above 1.
+        // The search ends on a liquid fraction above 1; outside its bracket a bulk of 36710 cm3/mol
+        // comes back from the bubble-point search at 1200 K, but only as that search's last estimate:
+        // its liquid has 37 cm3/mol there.
         {"halite near the triple point of NaCl", {{"RadioButtonSLV3"}, "1073.25", "1200"}, kNoSolution, none},
-        // The search ends on a fraction whose bulk homogenizes about 0.56 K below the typed temperature.
-        {"a bracket without a root", {{"RadioButtonSLV4"}, "473.15", "598.15"}, kNoSolution, none},
         // Pure water has no dew point: no fraction of it homogenizes into the vapour.
         {"pure water into the vapour", {{"Celsius", "RadioButton2b"}, "0", "500"}, kNoSolution, none},
         {"halite beside liquid above 600 MPa",
@@ -354,18 +358,106 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
     }
 }
 
+// Inclusions whose liquid fraction lies outside the bracket of the specified search: where the
+// halite liquidus composition at Th has a maximum in pressure (the first four), where the bubble
+// point lies beyond the critical reference volume, on the low-pressure dew branch of a vapour-rich
+// inclusion, on the halite liquidus above the triple point of NaCl, and at the fold of the liquidus
+// itself. Each value is an independent solution along the phase boundary at Th (pressure by
+// pressure), to the digits given; the bulk fed back homogenizes at Th (the window's own check).
+TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
+{
+    struct Case {
+        const char* what;
+        Entry entry;
+        double x, dx, V, dV, liquidPercent, dLiquid, P, dP;  // d: half a unit of the last digit; 0: unchecked
+    };
+    const Case cases[] = {
+        {"halite, Tm 300, Th 350 \u00B0C",
+         {{"Celsius", "RadioButtonSLV4"}, "300", "350"},
+         0.182753, 5e-7, 22.4043, 5e-5, 96.2306, 5e-5, 75.41, 5e-3},
+        {"halite, Tm 200, Th 325 \u00B0C, in kelvin",
+         {{"RadioButtonSLV4"}, "473.15", "598.15"},
+         0.1704510, 5e-8, 20.80556, 5e-6, 93.1779, 5e-5, 242.70, 5e-3},
+        {"halite, Tm 300, Th 380 \u00B0C", {{"Celsius", "RadioButtonSLV4"}, "300", "380"}, 0.20132, 5e-6, 0, 0, 0, 0, 117.34, 5e-3},
+        {"halite, Tm 250, Th 330 \u00B0C", {{"Celsius", "RadioButtonSLV4"}, "250", "330"}, 0.172467, 5e-7, 0, 0, 0, 0, 132.96, 5e-3},
+        {"halite, Tm 350, Th 400 \u00B0C", {{"Celsius", "RadioButtonSLV4"}, "350", "400"}, 0.215538, 5e-7, 0, 0, 0, 0, 68.58, 5e-3},
+        {"halite beside liquid and vapour, Tm 700, Th 1000 \u00B0C",
+         {{"Celsius", "RadioButtonSLV3"}, "700", "1000"},
+         0.6785791, 5e-8, 36.97767, 5e-6, 84.8922, 5e-5, 64.93, 5e-3},
+        {"ice, Tm -15, into the vapour at 1100 \u00B0C",
+         {{"Celsius", "RadioButton2b"}, "-15", "1100"},
+         0.0617892, 5e-8, 90447.7, 0.5, 0.01884, 5e-6, 0.1038, 5e-5},
+        {"halite above the triple point of NaCl, Tm 750, Th 825 \u00B0C",
+         {{"Celsius", "RadioButtonSLV4"}, "750", "825"},
+         0.8624167, 5e-8, 33.69483, 5e-6, 84.93875, 5e-5, 342.00, 5e-3},
+        // The bulk of the largest liquidus composition at Th homogenizes 0.008 K below it.
+        {"halite at the fold of the liquidus, Tm 350, Th 395 \u00B0C",
+         {{"Celsius", "RadioButtonSLV4"}, "350", "395"},
+         0.2118299, 5e-8, 23.44133, 5e-6, 95.63601, 5e-5, 62.86, 0.02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        calculate(c.entry);
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_NEAR(shown("ResultX").toDouble(), c.x, c.dx);
+        if (c.dV > 0.0) {
+            EXPECT_NEAR(shown("ResultV").toDouble(), c.V, c.dV);
+        }
+        if (c.dLiquid > 0.0) {
+            EXPECT_NEAR(shown("ResultF").toDouble(), c.liquidPercent, c.dLiquid);
+        }
+        EXPECT_NEAR(shown("ResultP").toDouble(), c.P, c.dP);
+    }
+
+    // A result that the specified search already gives stays as it was, digit for digit.
+    window = std::make_unique<ThTmWindow>();
+    calculate({{"Celsius", "RadioButtonSLV4"}, "300", "320"});
+    EXPECT_EQ(shown("ResultX"), "0.16671579");
+    EXPECT_EQ(shown("ResultP"), "35.569391");
+}
+
+// Halite that dissolves above the triple point of NaCl (1073.85 K, 800.7 \u00B0C) has no SLV point:
+// the window says so, in the unit chosen, before any search; at the triple point itself it calculates.
+TEST_F(ThTmCalculationTest, SaysThatHaliteDissolvingAboveTheTriplePointOfNaClHasNoSlvPoint)
+{
+    const QString inKelvin = QStringLiteral("Error: halite dissolution above 1073.85 K has no SLV point");
+    const QString inCelsius = QStringLiteral("Error: halite dissolution above 800.7 \u00B0C has no SLV point");
+    struct Case {
+        const char* what;
+        Entry entry;
+        QString message;
+    };
+    const Case cases[] = {
+        {"halite beside liquid", {{"RadioButtonSLV4"}, "1073.86", "1100"}, inKelvin},
+        {"halite beside liquid and vapour, in \u00B0C", {{"Celsius", "RadioButtonSLV3"}, "800.71", "900"}, inCelsius},
+        {"halite beside vapour", {{"RadioButtonSLV5"}, "1200", "1300"}, inKelvin},
+        {"from a volume fraction", {{"RadioButtonVol", "RadioButtonSLV4"}, "1100", "50"}, inKelvin},
+        {"at the triple point", {{"RadioButtonVol", "RadioButtonSLV4"}, "1073.85", "50"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        enter(c.entry);
+        markResults();
+        press("calculation");
+        EXPECT_EQ(shown("warning"), c.message);
+        EXPECT_EQ(resultsMarked(), !c.message.isEmpty());
+    }
+}
+
 TEST(ThTmMessages, ShowDashesForACriticalTemperatureNotFound)
 {
     ThTm::Outcome outcome;
     outcome.message = ThTm::Message::AboveCriticalTemperature;
     outcome.Tc01 = 0.0;
     outcome.Tc99 = 899.105;
-    EXPECT_EQ(ThTm::messageText(outcome),
+    EXPECT_EQ(ThTm::messageText(outcome, false),
               "Error: temperature must be lower than critical temperature: --- to 625.96 \u02DAC");
     outcome.message = ThTm::Message::BelowCriticalTemperature;
     outcome.Tc01 = 898.7231;
     outcome.Tc99 = 0.0;
-    EXPECT_EQ(ThTm::messageText(outcome),
+    EXPECT_EQ(ThTm::messageText(outcome, false),
               "Error: temperature must be higher than critical temperature 625.57 - --- \u02DAC");
 }
 
@@ -514,6 +606,7 @@ TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
         {{"RadioButtonSLV3", "RadioButton2b"}, "473.15", "900"},
         {{"RadioButtonQtzYes"}, "252.15", "573.15"},
         {{"RadioButtonVol", "Celsius"}, "-21", "40"},
+        {{"RadioButtonSLV4"}, "1100", "1200"},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.Tmelt);

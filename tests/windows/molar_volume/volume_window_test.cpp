@@ -63,7 +63,7 @@ protected:
         throw std::runtime_error(std::string("no control named ") + name);
     }
     QString shown(const char* name) { return control<QLabel>(name).text(); }
-    double number(const char* name) { return kit::readNumber(shown(name)); }
+    double number(const char* name) { return kit::readLeadingNumber(shown(name)); }
     void choose(const char* radio) { window_user::choose(window, radio); }
     void press(const char* button) { window_user::press(window, button); }
     void type(const char* field, const char* text) { window_user::type(window, field, text); }
@@ -145,6 +145,11 @@ const InputCase kInputs[] = {
     {"873.15", "-1", "0.01", false, false},      {"873.15", "20", "1", false, false},
     {"873.15", "20", "0", false, false},         {"873.15", "20", "1.4387e-25", false, false},
     {"873.15", "20", "2e-25", false, true},      {"873.15", "20", "0.999", false, true},
+    // Text that is not wholly a number, in each field.
+    {"873,15", "20", "0.01", false, false},      {"873.15", "", "0.01", false, false},
+    {"873.15", "2,5", "0.01", false, false},     {"873.15", "abc", "0.01", false, false},
+    {"873.15", "20", "", false, false},          {"873.15", "20", "0,01", false, false},
+    {"873.15", "20", "abc", false, false},       {"1,5", "20", "0.01", true, false},
 };
 
 TEST_F(VolumeWindowTest, ChecksTheInputBeforeCalculating)
@@ -304,6 +309,42 @@ TEST_F(VolumeWindowTest, LeavesTheBulkVolumeUnwrittenWhenNoPhaseVolumeIsFound)
     EXPECT_EQ(shown("ResultVolFraca"), "");
 }
 
+// Below the sublimation pressure of halite the vapour limb of Driesner and Heinrich (2007) leaves
+// the compositions of a vapour beside halite: at 1e-8 MPa it gives x = 0.862 at 800 K, richer in
+// NaCl than a bulk of 0.3, so that the lever rule gives molar fractions 5.07 and -4.07, and
+// x = 37.6 at 900 K. Neither splits the mixture into phases: its shares and bulk volume are "---".
+TEST_F(VolumeWindowTest, ShowsNoSplitWhereACompositionOrAMolarFractionLiesOutsideZeroToOne)
+{
+    struct Case {
+        const char* T;
+        bool vapourComposition;  // the vapour's composition is a mole fraction
+    };
+    for (const Case& c : {Case{"800", true}, Case{"900", false}}) {
+        SCOPED_TRACE(testing::Message() << c.T << " K");
+        calculateAt(c.T, "1e-8", "0.3");
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("Stability"), "vapour and solid");
+        for (const char* name : {"ResultFracb", "Frac_Solid", "ResultVolFracb", "VolFrac_Solid", "Vbulk"})
+            EXPECT_EQ(shown(name), "---") << name;
+        for (const char* name : {"ResultFraca", "ResultVolFraca", "vextra", "ResultXa", "ResultWa"})
+            EXPECT_EQ(shown(name), "") << name;
+        EXPECT_EQ(shown("X_Solid"), "1");
+        EXPECT_EQ(shown("W_Solid"), "100");
+        EXPECT_GT(number("Vm_Solid"), 0.0);  // halite is pure NaCl whatever the vapour
+        if (c.vapourComposition) {
+            const double xV = number("ResultXb");
+            EXPECT_GT(xV, 0.3);
+            EXPECT_LT(xV, 1.0);
+            EXPECT_GT(number("ResultVb"), 0.0);
+        } else {
+            EXPECT_EQ(shown("ResultXb"), "---");
+            EXPECT_EQ(shown("ResultWb"), "---");
+            for (const char* quantity : kFluidProperties)
+                EXPECT_EQ(shown(qPrintable(QString::fromLatin1(quantity) + "b")), "---") << quantity;
+        }
+    }
+}
+
 TEST_F(VolumeWindowTest, MarksTheBulkVolumeOnlyOnceWhenCalculatedAgain)
 {
     calculateAt("673.15", "20", "0.05");
@@ -365,7 +406,7 @@ struct MassPercentCase {
 };
 const MassPercentCase kMassPercents[] = {
     {"0.1", 100.0 * 5.8443 / (5.8443 + 16.2135)}, {"1", 100.0}, {"2", 100.0 * 116.886 / (116.886 - 18.015)},
-    {"-0.1", 100.0 * -5.8443 / (-5.8443 + 19.8165)}, {"abc", 0.0}, {"-0.5", NAN},
+    {"-0.1", 100.0 * -5.8443 / (-5.8443 + 19.8165)}, {"abc", NAN}, {"", NAN}, {"1,5", NAN}, {"-0.5", NAN},
 };
 
 TEST_F(VolumeWindowTest, ShowsTheMassPercentOfTheTypedComposition)
@@ -379,12 +420,12 @@ TEST_F(VolumeWindowTest, ShowsTheMassPercentOfTheTypedComposition)
             continue;
         }
         ASSERT_TRUE(label.startsWith("w(NaCl) = ") && label.endsWith(" %")) << label.toStdString();
-        const double percent = kit::readNumber(label.mid(10));
+        const double percent = kit::readLeadingNumber(label.mid(10));
         EXPECT_NEAR(percent, c.percent, 5e-8 * std::max(1.0, std::abs(c.percent)));  // 8 digits shown
     }
     type("dataEntryX", "0.5");
     control<QLineEdit>("dataEntryX").clear();
-    EXPECT_EQ(shown("massNaCl"), "w(NaCl) = 0 %");
+    EXPECT_EQ(shown("massNaCl"), "");  // an emptied field holds no number
 }
 
 TEST_F(VolumeWindowTest, ClearAllEmptiesInputsAndResultsAndKeepsTheUnit)

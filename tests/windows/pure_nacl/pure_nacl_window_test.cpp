@@ -1,6 +1,8 @@
 #include "windows/pure_nacl/pure_nacl_window.h"
 
 #include "app/shell/start_window.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "windows/pure_nacl/pure_nacl_solution.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -235,20 +237,20 @@ struct RangeCase {
 const RangeCase kRanges[] = {
     {"LVP", "Temperature = 800.7 (triple point) to 2000 \u00B0C (1073.85 to 2273.15 K)",
      "Pressure = 0.00005 MPa (triple point) to 2.1192679 MPa",
-     "Molar Volume (liq) = 37.43407 (triple point) to 53.06931 cm\u00B3/mol (at 2000 \u00B0C)",
+     "Molar Volume (liq) = 37.43407 (triple point) to 53.06936 cm\u00B3/mol (at 2000 \u00B0C)",
      "Molar Volume (vap) = cannot be calculated"},
     {"PLV", "Temperature = 800.7 (triple point) to 2000 \u00B0C (1073.85 to 2273.15 K)",
      "Pressure = 0.00005 MPa (triple point) to 2.1192679 MPa",
-     "Molar Volume (liq) = 37.43407 (triple point) to 53.06931 cm\u00B3/mol (at 2000 \u02DAC)",
+     "Molar Volume (liq) = 37.43407 (triple point) to 53.06936 cm\u00B3/mol (at 2000 \u02DAC)",
      "Molar Volume (vap) = cannot be calculated"},
     {"SLT", "Temperature = 800.7 (triple point) to 1048 \u00B0C (1073.85 to 1321.11 K)",
      "Pressure = 0.00005 MPa (triple point) to 1000 MPa",
      "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1048 \u00B0C) to 30.56613 cm\u00B3/mol (triple point)",
-     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32337 cm\u00B3/mol (at 1048 \u00B0C)"},
+     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1048 \u00B0C)"},
     {"TSL", "Temperature = 800.7 (triple point) to 1048 \u00B0C (1073.85 to 1321.11 K)",
      "Pressure = 0.00005 MPa (triple point) to 1000 MPa",
      "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1048 \u02DAC) to 30.56613 cm\u00B3/mol (triple point)",
-     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32337 cm\u00B3/mol (at 1048 \u00B0C)"},
+     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1048 \u00B0C)"},
     {"SVM", "Temperature = 0 to 800.7 (triple point) \u00B0C (273.15 to 1073.85 K)",
      "Pressure = 2.95878e-37 MPa to 0.00005 MPa (triple point)",
      "Molar Volume (solid) = 26.92729 cm\u00B3/mol (at 0 \u00B0C) to 30.56613 cm\u00B3/mol (triple point)",
@@ -259,10 +261,10 @@ const RangeCase kRanges[] = {
      "Molar Volume (vap) = cannot be calculated"},
     {"LPT", "Temperature SL curve = 800.7 to 1048 \u00B0C; LV curve = 800.7 to 2000 \u00B0C",
      "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00002 to 2.12 MPa",
-     " Molar Volume SL curve = 34.32336 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06931 cm\u00B3/mol", ""},
+     " Molar Volume SL curve = 34.32517 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06936 cm\u00B3/mol", ""},
     {"LTP", "Temperature SL curve = 800.7 to 1048 \u02DAC; LV curve = 800.7 to 2000 \u00B0C",
      "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00002 to 2.12 MPa",
-     " Molar Volume SL curve = 34.32336 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06931 cm\u00B3/mol", ""},
+     " Molar Volume SL curve = 34.32517 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06936 cm\u00B3/mol", ""},
     {"SLL", "Temperature SL curve = 800.7 to 1048 \u00B0C; SV curve = 0.0 to 800.7 \u00B0C",
      "Pressure SL curve = 0.00005 to 1000 MPa; SV curve = 2.9588e-37 to 0.00005 MPa",
      "Molar Volume SL curve = 29.54645 - 30.56613 cm\u00B3/mol; SV curve = 26.92729 - 30.56613 cm\u00B3/mol", ""},
@@ -417,6 +419,28 @@ const CalculationCase kCalculations[] = {
      "density = 1669.8 kg/m\u00B3", kNoSolution},
     {"32 beyond its curve", "SLM", false, "30", "", "---", "---", "30", "---", "---", "---",
      "density = 1948.1 kg/m\u00B3", "", kNoSolution},
+    // Halite at 800 K has 29.01535 cm3/mol at 1e-40 MPa and less at any higher pressure.
+    {"51 beyond the solid field", "STM", false, "800", "35", "800", "---", "---", "35", "---", "---", "",
+     "density = 1669.8 kg/m\u00B3", kNoSolution},
+    // Liquid NaCl at 1180 K has 39.055763 cm3/mol at 0.00005 MPa and less at any higher pressure.
+    {"41 beyond the liquid field", "LTM", false, "1180", "40", "1180", "---", "40", "---", "---", "---",
+     "density = 1461.075 kg/m\u00B3", "", kNoSolution},
+    // The ends of the curves' volume ranges, typed as the range texts print them (five decimals):
+    // 26.92729 and 30.56613 lie 4.5e-6 below and 1.5e-6 above the sublimation curve's ends,
+    // 37.43407 2.9e-6 below the boiling curve's start; each is the end point. 34.32517, the liquid
+    // on the melting curve at 1000 MPa, lies inside the bracket, which ends at 1321.15 K.
+    {"22 at 0 \u00B0C as printed", "SVM", false, "26.92729", "", "273.15", "2.9587662e-37", "---", "26.92729",
+     "-412403.34", "51.233438", "", "density = 2170.4004 kg/m\u00B3", kNone},
+    {"22 at the triple point as printed", "SVM", false, "30.56613", "", "1073.85", "5e-5", "---", "30.56613",
+     "---", "67.139903", "", "density = 1912.0183 kg/m\u00B3", kNone},
+    {"12 at the triple point as printed", "LVM", false, "37.43407", "", "1073.85", "5e-5", "37.43407", "---",
+     "---", "---", "density = 1561.2248 kg/m\u00B3", "", kNone},
+    {"32 at 1000 MPa as printed", "SLM", false, "34.32517", "", "1321.1106", "1000.0023", "34.32517",
+     "29.546451", "-349906.77", "71.052384", "density = 1702.6281 kg/m\u00B3", "density = 1978.004 kg/m\u00B3",
+     kNone},
+    // A unit in the fifth decimal beyond the end is outside the range.
+    {"22 below its printed range", "SVM", false, "26.92728", "", "---", "---", "---", "26.92728", "---", "---", "",
+     "density = 2170.4012 kg/m\u00B3", kNoSolution},
 };
 
 TEST_F(PureNaClWindowTest, CalculatesEveryModeAndShowsWhatIsNotAvailableAsNone)
@@ -435,6 +459,77 @@ TEST_F(PureNaClWindowTest, CalculatesEveryModeAndShowsWhatIsNotAvailableAsNone)
             {"ResultDensity1", c.densityL},      {"ResultDensity2", c.densityS}};
         for (const auto& [name, text] : expected) EXPECT_EQ(w.text(name), QString::fromUtf8(text)) << name;
         EXPECT_EQ(w.text("warning"), c.warning);
+    }
+}
+
+// The volumes that the range texts print at the ends of the curves are the model's, to the five
+// decimals printed: halite and liquid NaCl at 0 °C on the sublimation curve, at the triple point,
+// at 2000 °C on the boiling curve and at 1000 MPa on the melting curve.
+TEST(PureNaClRangeTexts, PrintTheModelsVolumesAtTheEndsOfTheCurves)
+{
+    const double meltingAt1000 = TemperatureP_pureNaCl(NaClCurve::Melting, 1000.0);
+    const double sublimationAt0 = PressureT_pureNaCl(NaClCurve::Sublimation, 273.15);
+    const double boilingAt2000 = PressureT_pureNaCl(NaClCurve::Boiling, 2273.15);
+    const double haliteAt0 = Volume_pureNaCl(NaClPhase::Halite, 273.15, sublimationAt0);
+    const double haliteAtTriplePoint = Volume_pureNaCl(NaClPhase::Halite, 1073.85, 5e-5);
+    const double liquidAtTriplePoint = Volume_pureNaCl(NaClPhase::Liquid, 1073.85, 5e-5);
+    const double liquidAt2000 = Volume_pureNaCl(NaClPhase::Liquid, 2273.15, boilingAt2000);
+    const double haliteAt1000 = Volume_pureNaCl(NaClPhase::Halite, meltingAt1000, 1000.0);
+    const double liquidAt1000 = Volume_pureNaCl(NaClPhase::Liquid, meltingAt1000, 1000.0);
+    struct Text {
+        const char* boxes;
+        const char* label;
+        std::vector<double> volumes;
+    };
+    const Text texts[] = {
+        {"SVT", "limitV", {haliteAt0, haliteAtTriplePoint}},
+        {"LVT", "limitV", {liquidAtTriplePoint, liquidAt2000}},
+        {"SLT", "limitV", {haliteAt1000, haliteAtTriplePoint}},
+        {"SLT", "limitV2", {liquidAtTriplePoint, liquidAt1000}},
+        {"LTP", "limitV", {liquidAt1000, liquidAtTriplePoint, liquidAt2000}},
+        {"STP", "limitV", {haliteAt1000, haliteAtTriplePoint, haliteAt0}},
+        {"SLV", "limitV", {liquidAtTriplePoint}},
+        {"SLV", "limitV2", {haliteAtTriplePoint}},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(std::string(t.boxes) + " " + t.label);
+        PureNaClWindow w;
+        clickBoxes(w, t.boxes);
+        for (const double V : t.volumes)
+            EXPECT_TRUE(w.text(t.label).contains(QString::number(V, 'f', 5)))
+                << w.text(t.label).toStdString() << " lacks " << QString::number(V, 'f', 5).toStdString();
+    }
+}
+
+// A volume larger than that of the phase at the lowest pressure of its field (halite at 1e-40 MPa,
+// liquid NaCl at 0.00005 MPa) belongs to no state of the field: no pressure is found for it, where a
+// search without a change of sign stalled next to the lower bound (halite of 35 cm3/mol at 800 K:
+// 8.8817842e-13 MPa).
+TEST(PureNaClFields, FindNoPressureForAVolumeLargerThanAtTheirLowestPressure)
+{
+    struct Field {
+        PureNaClMode mode;
+        int phase;
+        double Pmin;          // MPa
+        double Tfrom, Tto;    // K
+    };
+    const Field fields[] = {{PureNaClMode::SolidFromTV, NaClPhase::Halite, 1e-40, 300.0, 1070.0},
+                            {PureNaClMode::LiquidFromTV, NaClPhase::Liquid, 5e-5, 1100.0, 2200.0}};
+    for (const Field& field : fields) {
+        for (double T = field.Tfrom; T <= field.Tto; T += 35.0) {
+            const double largest = Volume_pureNaCl(field.phase, T, field.Pmin);
+            for (const double excess : {1e-4, 0.1, 3.0, 50.0}) {
+                SCOPED_TRACE(testing::Message() << "mode " << int(field.mode) << ", " << T << " K, "
+                                                << largest + excess << " cm3/mol");
+                PureNaClRequest request{field.mode, T};
+                (field.phase == NaClPhase::Halite ? request.VS : request.VL) = largest + excess;
+                const PureNaClSolution s = SolvePureNaCl(request);
+                EXPECT_FALSE(s.solved);
+                EXPECT_EQ(s.P, 0.0);
+                EXPECT_EQ(s.H, 0.0);
+                EXPECT_EQ(s.Cp, 0.0);
+            }
+        }
     }
 }
 
@@ -483,6 +578,9 @@ const RefusalCase kRefusals[] = {
     {"a field with one parameter", "ST", false, "1000", "1", kWrongCombination, true},
     {"a field without input 2", "LTP", false, "1500", "", kPutValidNumber, false},
     {"letters", "SLT", false, "abc", nullptr, kPutValidNumber, false},
+    {"a decimal comma", "SLT", false, "1,5", nullptr, kPutValidNumber, false},
+    {"a decimal comma in input 2", "STM", false, "500", "27,5", kPutValidNumber, false},
+    {"an empty input 1 of a curve", "LVP", false, "", nullptr, kPutValidNumber, false},
     {"0 degrees Celsius", "LVT", true, "0", nullptr, kPutValidNumber, false},
     {"-10 degrees Celsius", "LVT", true, "-10", nullptr, kPutValidNumber, false},
     {"1e400", "STP", false, "1e400", "1", kPutValidNumber, false},

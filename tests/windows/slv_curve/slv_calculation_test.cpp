@@ -44,7 +44,8 @@ const Press kPresses[] = {
     {"TempRadioButton", Unit::Kelvin, "", "Error: put a valid number for temperature", kKept},
     {"TempRadioButton", Unit::Kelvin, "abc", "Error: put a valid number for temperature", kKept},
     {"TempRadioButton", Unit::Celsius, "-273.15", "Error: put a valid number for temperature", kKept},
-    {"TempRadioButton", Unit::Celsius, "", "Error: temperature must be higher than 0.1 \u02DAC", kEmptied},
+    {"TempRadioButton", Unit::Celsius, "", "Error: put a valid number for temperature", kKept},
+    {"TempRadioButton", Unit::Celsius, "1,5", "Error: put a valid number for temperature", kKept},
     {"TempRadioButton", Unit::Celsius, "0", "Error: temperature must be higher than 0.1 \u02DAC", kEmptied},
     {"TempRadioButton", Unit::Kelvin, "273.24", "Error: temperature must be higher than 0.1 \u02DAC", kEmptied},
     {"TempRadioButton", Unit::Kelvin, "1073.86", "Error: temperature must be lower than 800.7 \u02DAC", kEmptied},
@@ -59,12 +60,16 @@ const Press kPresses[] = {
     {"PresRadioButton", Unit::Kelvin, "0.000049", "Error: pressure must be higher than 0.00005 MPa", kEmptied},
     {"PresRadioButton", Unit::Kelvin, "39.0147445", "Error: pressure must be lower than 39.014744434 MPa",
      kEmptied},
-    // SLV_Pressure(1073.85) is 5.0000000192e-05 MPa: the triple-point bracket holds no root.
-    {"PresRadioButton", Unit::Kelvin, "0.00005", "", kNone},
+    // The stated bounds round the curve's own pressures at its ends, 5.0000000192e-05 MPa at the
+    // triple point of NaCl and 39.0147444338 MPa at the maximum: typed as stated, each is its end
+    // point, where no search finds a change of sign.
+    {"PresRadioButton", Unit::Kelvin, "0.00005", "", {"1073.85  Kelvin", "---", "---"}},
+    {"PresRadioButton", Unit::Celsius, "0.00005", "", {"800.7  \u00B0Celsius", "---", "---"}},
     {"PresRadioButton", Unit::Kelvin, "0.0001", "", {"1073.85  Kelvin", "---", "---"}},
     {"PresRadioButton", Unit::Celsius, "0.0001", "", {"800.7  \u00B0Celsius", "---", "---"}},
     {"PresRadioButton", Unit::Kelvin, "0.000464", "", {"---", "1073.8488  Kelvin", "---"}},
-    {"PresRadioButton", Unit::Kelvin, "39.014744434", "", kNone},  // the maximum: no sign change
+    {"PresRadioButton", Unit::Kelvin, "39.014744434", "", {"867.7825  Kelvin", "---", "---"}},
+    {"PresRadioButton", Unit::Kelvin, "39.0147444339", "", {"867.7825  Kelvin", "---", "---"}},
     {"XliqRadioButton", Unit::Kelvin, "0", "Error: put a valid number for composition", kEmptied},
     {"XliqRadioButton", Unit::Kelvin, "0.0989956", "Error: x(NaCl) must be higher than 0.0989956", kEmptied},
     {"XliqRadioButton", Unit::Kelvin, "1.0001", "Error: x(NaCl) has a maximum value of 1", kEmptied},
@@ -168,7 +173,7 @@ TEST_F(SlvWindowTest, ThePressureModeInvertsTheTemperatureMode)
         calculate("PresRadioButton", Unit::Kelvin, P.c_str());
         const char* solution = std::stod(T) < 867.7825 ? "ResultSol1" : "ResultSol2";
         EXPECT_TRUE(shown(solution).endsWith("  Kelvin"));
-        EXPECT_NEAR(kit::readNumber(shown(solution)), std::stod(T), 1e-3);
+        EXPECT_NEAR(kit::readLeadingNumber(shown(solution)), std::stod(T), 1e-3);
     }
 }
 
@@ -209,7 +214,9 @@ TEST_F(SlvWindowTest, EachSolutionButtonShowsTheTableOfItsModesSolutions)
         {"PresRadioButton", "10", "solut1", true, ""},
         {"PresRadioButton", "10", "solut2", true, ""},
         {"PresRadioButton", "10", "solut3", false, kRealNumber},
-        {"PresRadioButton", "0.00005", "solut1", false, kRealNumber},  // "---": no solution found
+        {"PresRadioButton", "0.00005", "solut1", true, ""},  // the triple point of NaCl
+        {"PresRadioButton", "39.014744434", "solut1", true, ""},  // the pressure maximum
+        {"PresRadioButton", "39.014744434", "solut2", false, kRealNumber},
         {"XliqRadioButton", "0.5", "solut1", true, ""},
         {"XliqRadioButton", "0.5", "solut2", false, kRealNumber},
         {"XliqRadioButton", "0.5", "solut3", false, kRealNumber},
@@ -359,8 +366,10 @@ TEST_F(SlvWindowTest, AUnitSwitchRewritesTheListedTemperaturesOutsideTheTemperat
         EXPECT_TRUE(shown(label).endsWith("  \u00B0Celsius"));
     }
     // 8 digits shown in either unit
-    EXPECT_NEAR(kit::readNumber(shown("ResultSol1")), kit::readNumber(list1) - 273.15, 1e-7 * kit::readNumber(list1));
-    EXPECT_NEAR(kit::readNumber(shown("ResultSol2")), kit::readNumber(list2) - 273.15, 1e-7 * kit::readNumber(list2));
+    for (const auto& [label, kelvin] : {std::pair{"ResultSol1", list1}, std::pair{"ResultSol2", list2}}) {
+        const double T = kit::readLeadingNumber(kelvin);
+        EXPECT_NEAR(kit::readLeadingNumber(shown(label)), T - 273.15, 1e-7 * T);
+    }
     EXPECT_EQ(shown("ResultSol3"), "---");
     EXPECT_EQ(shown("ResultT") + "  \u00B0Celsius", shown("ResultSol2"));
     EXPECT_EQ(shown("ResultP"), P);

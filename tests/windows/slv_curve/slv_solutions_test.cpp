@@ -43,15 +43,15 @@ TEST(SlvSolutions, PressureListsOnePointOnEachBranchOfTheCurve)
 
 // Below 0.000464 MPa, the curve's pressure at 273.15 K, the one point lies next to the triple point
 // of NaCl, where the pressure falls by 0.35 MPa per kelvin (within the search tolerance the point
-// of 1e-4 MPa is the triple point itself); at the lowest bound, 5e-5 MPa, the curve's own value at 1073.85 K is 5.0000000192e-5 MPa,
-// so the bracket [1073.848, 1073.85] K holds no root.
+// of 1e-4 MPa is the triple point itself); the lowest bound, 5e-5 MPa, rounds the curve's own value
+// at 1073.85 K, 5.0000000192e-5 MPa, and is the triple point.
 TEST(SlvSolutions, LowPressuresAreSearchedNextToTheTriplePointOfNaCl)
 {
     struct Case {
         double P;
         bool found;
     };
-    for (const Case c : {Case{5e-5, false}, Case{1e-4, true}, Case{4.6e-4, true}}) {
+    for (const Case c : {Case{5e-5, true}, Case{1e-4, true}, Case{4.6e-4, true}}) {
         SCOPED_TRACE(testing::Message() << c.P << " MPa");
         const SlvSolutions s = slvSolutions(Mode::PressureInput, c.P);
         if (c.found) {
@@ -68,8 +68,10 @@ TEST(SlvSolutions, LowPressuresAreSearchedNextToTheTriplePointOfNaCl)
     const SlvSolutions s = slvSolutions(Mode::PressureInput, 0.000464);
     EXPECT_EQ(s.T[0], 0.0);
     EXPECT_GT(s.T[1], 1073.848);
-    // At the maximum pressure itself neither bracket holds a sign change.
-    EXPECT_EQ(slvSolutions(Mode::PressureInput, kSlvHighestPressure).T, (std::array<double, 3>{}));
+    // The stated maximum, 2.1e-10 MPa above the curve's pressure at 867.7825 K, where neither
+    // bracket holds a sign change, is the one point where the two branches meet.
+    EXPECT_EQ(slvSolutions(Mode::PressureInput, kSlvHighestPressure).T, (std::array<double, 3>{867.7825, 0.0, 0.0}));
+    EXPECT_EQ(slvSolutions(Mode::PressureInput, kSlvLowestPressure).T, (std::array<double, 3>{1073.85, 0.0, 0.0}));
 }
 
 TEST(SlvSolutions, TemperatureListsTheSlvPressure)
