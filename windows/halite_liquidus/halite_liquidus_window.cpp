@@ -398,12 +398,12 @@ void HaliteLiquidusWindow::dataEntry1_TextChange()
 }
 
 // In the composition modes the mass percent of the typed mole fraction follows the text; a
-// composition not above 0 (also an empty field or text that is no number) shows none.
+// composition not above 0 or above 1 (also an empty field or text that is no number) shows none.
 void HaliteLiquidusWindow::dataEntry2_TextChange()
 {
     if (parameterMode() != ParameterMode::TemperaturePressure) {
         const double x = kit::readNumber(text("dataEntry2"));
-        setText("massNaCl", x > 0.0 ? massPercentText(x) : QString());
+        setText("massNaCl", x > 0.0 && x <= 1.0 ? massPercentText(x) : QString());
         setText("limits", QString());
     }
     setText("warning", QString());

@@ -256,12 +256,14 @@ void VapourusWindow::dataEntry1_TextChange()
     emptyPropertyTable();
 }
 
-// In the composition mode the mass percent of the typed mole fraction follows the text, without a
-// range test (text that is no number reads as 0); the range text is made from the composition.
+// In the composition mode the mass percent of the typed mole fraction follows the text; a value
+// outside [0, 1] (or text that is no number) is no mole fraction and shows none. The range text is
+// made from the composition.
 void VapourusWindow::dataEntry2_TextChange()
 {
     if (isOn("XTRadioButton")) {
-        setText("massNaCl2", massPercentText(kit::readNumber(text("dataEntry2"))));
+        const double x = kit::readNumber(text("dataEntry2"));
+        setText("massNaCl2", x >= 0.0 && x <= 1.0 ? massPercentText(x) : QString());
         setText("limit0", QString());
     }
     setText("warning", QString());

@@ -317,8 +317,8 @@ TEST_F(HaliteLiquidusWindowTest, AnEditEmptiesTheSolutionsAndTheLimitsTextComput
     }
 }
 
-// The mass percent 100 x 58.443 / (58.443 x + 18.015 (1 - x)) of a typed composition above 0,
-// without an upper bound; a composition not above 0 shows none.
+// The mass percent 100 x 58.443 / (58.443 x + 18.015 (1 - x)) of a typed composition above 0 up
+// to 1; a value outside that is no mole fraction and shows none (no mass percent above 100).
 TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
 {
     struct Case {
@@ -328,7 +328,8 @@ TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
     const Case cases[] = {
         {"1", "w(NaCl) = 100 %"},
         {"0.1", "w(NaCl) = " + fmt(100.0 * 0.1 * 58.443 / (58.443 * 0.1 + 18.015 * 0.9)) + " %"},
-        {"2", "w(NaCl) = " + fmt(100.0 * 2.0 * 58.443 / (58.443 * 2.0 - 18.015)) + " %"},
+        {"2", ""},
+        {"1.0000001", ""},
         {"0", ""},
         {"0.", ""},
         {"abc", ""},
@@ -344,7 +345,6 @@ TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
             EXPECT_EQ(shown("massNaCl"), c.massNaCl);
             EXPECT_EQ(shown("dataEntry2"), c.typed);
         }
-    EXPECT_GT(kit::readLeadingNumber(QString(cases[2].massNaCl).remove("w(NaCl) = ")), 100.0);
 
     choose("RadioButtonTP");
     type("dataEntry2", "0.5");

@@ -188,8 +188,8 @@ TEST_F(VapourusWindowTest, ASwitchOfModeEmptiesInputsResultsAndTheMassPercent)
     expectPropertyTableEmpty();
 }
 
-// Mass percent 100 * (58.443 x / M), M = 58.443 x + 18.015 (1 - x), without bounds; no text
-// where M is not positive.
+// Mass percent 100 * (58.443 x / M), M = 58.443 x + 18.015 (1 - x), of a mole fraction in [0, 1];
+// no text for a value outside it, which is no mole fraction.
 TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
 {
     struct Case {
@@ -197,7 +197,8 @@ TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
         const char* shown;
     };
     const Case cases[] = {{"1", "w(NaCl) = 100 %"},        {"0.5", "w(NaCl) = 76.438044 %"},
-                          {"2", "w(NaCl) = 118.22071 %"},  {"-0.2", "w(NaCl) = -117.71708 %"},
+                          {"2", ""},                       {"-0.2", ""},
+                          {"0", "w(NaCl) = 0 %"},          {"1.0000001", ""},
                           {"abc", ""},                     {"", ""},
                           {"-1", ""},                      {"1e-5", "w(NaCl) = 0.0032440571 %"}};
     choose("XTRadioButton");
