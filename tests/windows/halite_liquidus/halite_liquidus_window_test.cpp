@@ -530,6 +530,12 @@ std::vector<MessageCase> messageCases()
     const QString outsideModel = "Error: pressure exceeds limits of model";
     return {
         {"RadioButtonTP", Unit::Kelvin, "", "", tpInvalid, false},
+        {"RadioButtonTP", Unit::Kelvin, "abc", "10", tpInvalid, false},
+        {"RadioButtonTP", Unit::Kelvin, "573.15", "1,5", tpInvalid, false},
+        {"RadioButtonPX", Unit::Kelvin, "1,5", "0.3", pxInvalid, false},
+        {"RadioButtonPX", Unit::Kelvin, "100", "abc", pxInvalid, false},
+        {"RadioButtonTX", Unit::Kelvin, "", "0.3", txInvalid, false},
+        {"RadioButtonTX", Unit::Celsius, "300", "0,3", txInvalid, false},
         {"RadioButtonTP", Unit::Kelvin, "273.16", "10", tpInvalid, false},
         {"RadioButtonTP", Unit::Celsius, "0.01", "10", tpInvalid, false},  // 273.15999999999997 K
         {"RadioButtonTP", Unit::Celsius, "0.02", "10", "", true},
