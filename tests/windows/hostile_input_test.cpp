@@ -467,10 +467,16 @@ TEST_P(ShownQuantityTables, NameTheControlsOfTheirWindow)
             return fitsPattern(row.control, QString::fromUtf8(control.name));
         };
         EXPECT_TRUE(std::any_of(table.begin(), table.end(), fitting));
-        if (row.column >= 0)
-            for (const kit::Control& control : table)
-                if (fitting(control)) EXPECT_EQ(control.kind, Kind::ListBox) << control.name;
-        if (row.form) EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
+        if (row.column >= 0) {
+            for (const kit::Control& control : table) {
+                if (fitting(control)) {
+                    EXPECT_EQ(control.kind, Kind::ListBox) << control.name;
+                }
+            }
+        }
+        if (row.form) {
+            EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
+        }
         for (const QString& name : QString::fromUtf8(row.when ? row.when : "").split(u' ', Qt::SkipEmptyParts))
             EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const kit::Control& control) {
                 return QString::fromUtf8(control.name) == name &&

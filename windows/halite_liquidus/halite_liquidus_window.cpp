@@ -403,7 +403,7 @@ void HaliteLiquidusWindow::dataEntry2_TextChange()
 {
     if (parameterMode() != ParameterMode::TemperaturePressure) {
         const double x = kit::readNumber(text("dataEntry2"));
-        setText("massNaCl", x > 0.0 && x <= 1.0 ? massPercentText(x) : QString());
+        setText("massNaCl", x > 0.0 ? massPercentText(x) : QString());
         setText("limits", QString());
     }
     setText("warning", QString());

@@ -256,14 +256,12 @@ void VapourusWindow::dataEntry1_TextChange()
     emptyPropertyTable();
 }
 
-// In the composition mode the mass percent of the typed mole fraction follows the text; a value
-// outside [0, 1] (or text that is no number) is no mole fraction and shows none. The range text is
-// made from the composition.
+// In the composition mode the mass percent of the typed mole fraction follows the text (none for a
+// value that is no mole fraction); the range text is made from the composition.
 void VapourusWindow::dataEntry2_TextChange()
 {
     if (isOn("XTRadioButton")) {
-        const double x = kit::readNumber(text("dataEntry2"));
-        setText("massNaCl2", x >= 0.0 && x <= 1.0 ? massPercentText(x) : QString());
+        setText("massNaCl2", massPercentText(kit::readNumber(text("dataEntry2"))));
         setText("limit0", QString());
     }
     setText("warning", QString());

@@ -255,7 +255,7 @@ void IsochoreWindow::dataEntryX_TextChange()
     const double V = kit::readNumber(text("dataEntryV"));
     const double x = kit::readNumber(text("dataEntryX"));
     const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
-    setText("massNaCl", x > 0.0 && M > 0.0 ? kit::formatNumber(100.0 * x * MolarMassNaCl / M) : QString());
+    setText("massNaCl", x > 0.0 && x <= 1.0 ? kit::formatNumber(100.0 * x * MolarMassNaCl / M) : QString());
     showDensity(x, V);
     hideStrip();
     Globals::Mode_global = -1;
@@ -288,7 +288,7 @@ void IsochoreWindow::temperatureRange_TextChange()
 void IsochoreWindow::showDensity(double x, double V)
 {
     const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
-    setText("density", V > 0.0 && x >= 0.0 ? kit::formatNumber(M / V) : QString());
+    setText("density", V > 0.0 && x >= 0.0 && x <= 1.0 ? kit::formatNumber(M / V) : QString());
 }
 
 // ---- Isochore table and export ----

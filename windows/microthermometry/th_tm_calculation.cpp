@@ -245,9 +245,12 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
     for (int row = 0; row < kLimitRows; ++row) {
         phi -= 0.01;  // the running value: the last row carries 1 - 99 x 0.01 as subtraction gives it
         LimitRow limit{phi};
-        if (mixable) {
+        const double x = mixable ? mixture(state.liquid, second, phi).x : 0.0;
+        // Beyond the range of the dissolution the observed phases have compositions that no phase
+        // has, and their mixture is no bulk.
+        if (mixable && x >= 0.0 && x <= 1.0) {
             limit.hasBulk = true;
-            limit.x = mixture(state.liquid, second, phi).x;
+            limit.x = x;
             limit.T = mode == DissolutionMode::HaliteLVToSL
                           ? Halite_Liquidus_Temperature(kMaximumPressure, limit.x)
                           : Critical_Temperature(CriticalCurveInput::Composition, limit.x)[0];

@@ -328,7 +328,7 @@ TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
     const Case cases[] = {
         {"1", "w(NaCl) = 100 %"},
         {"0.1", "w(NaCl) = " + fmt(100.0 * 0.1 * 58.443 / (58.443 * 0.1 + 18.015 * 0.9)) + " %"},
-        {"2", ""},
+        {"2", ""},  // no mole fraction
         {"1.0000001", ""},
         {"0", ""},
         {"0.", ""},

@@ -197,7 +197,7 @@ TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
         const char* shown;
     };
     const Case cases[] = {{"1", "w(NaCl) = 100 %"},        {"0.5", "w(NaCl) = 76.438044 %"},
-                          {"2", ""},                       {"-0.2", ""},
+                          {"2", ""},                       {"-0.2", ""},  // no mole fractions
                           {"0", "w(NaCl) = 0 %"},          {"1.0000001", ""},
                           {"abc", ""},                     {"", ""},
                           {"-1", ""},                      {"1e-5", "w(NaCl) = 0.0032440571 %"}};
