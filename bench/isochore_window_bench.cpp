@@ -1,9 +1,11 @@
 // The heaviest press of the isochore window, "calculate isochore": the isochore table of a
 // classified inclusion from 20 to 1000 degrees C, by 1 and by 0.1 degrees, through the solver chain
-// of its path code, without and with the quartz-host correction.
+// of its path code, without and with the quartz-host correction. Beside it the searches of
+// "SLV intersection*" and the SLV reference of "hom. cond.".
 #include <benchmark/benchmark.h>
 
 #include "windows/isochore/isochore_table.h"
+#include "windows/isochore/slv_intersections.h"
 
 namespace {
 
@@ -96,5 +98,35 @@ BENCHMARK_CAPTURE(isochoreTable, code5_by0_1, slvThenLiquidHalite, 0.1)
     ->DenseRange(No, YesSLV)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(isochoreTable, code12_by0_1, fourCrossings, 0.1)
     ->DenseRange(No, YesSLV)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// "SLV intersection*": the crossings of an inclusion's branch, by the window's search (0) or by
+// Brent's search and the secant search after it, taken as they end (1), for comparison.
+void slvIntersectionStep(benchmark::State& state, double x, double V)
+{
+    const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, 1, Volume_Limits(x));
+    const bool searchesOnly = state.range(0) == 1;
+    const SlvSearch search = [x, V, searchesOnly](int pair, double lo, double hi) {
+        if (!searchesOnly) return SlvIntersectionSearch(pair, x, V, lo, hi, 0.0);
+        const SlvIntersectionPoint s = SLV_Intersection_Brent(pair, x, V, lo, hi, 0.0, 0);
+        return s[2] < 0.0 || s[2] > 1.0 ? SLV_Intersection_Sectant(pair, x, V, lo, hi, 0.0) : s;
+    };
+    for (auto _ : state) benchmark::DoNotOptimize(SlvIntersections(in, search));
+}
+
+// Liquid + halite side where Brent's search ends on another point (0.55, 26.878415); four and five
+// crossings (0.01 and 0.12, 150).
+BENCHMARK_CAPTURE(slvIntersectionStep, liquidHalite, 0.55, 26.878415)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slvIntersectionStep, fourCrossings, 0.01, 150.0)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slvIntersectionStep, fiveCrossings, 0.12, 150.0)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The SLV reference of "hom. cond." for an isochore without a crossing (x 0.05, V 25): the whole
+// bracket from 274.15 to 1073.85 K is searched in sub-intervals.
+void slvReference(benchmark::State& state, double x, double V)
+{
+    const LimitTable limits = Volume_Limits(x);
+    for (auto _ : state) benchmark::DoNotOptimize(SlvReferenceCrossing(x, V, limits));
+}
+BENCHMARK_CAPTURE(slvReference, noCrossing, 0.05, 25.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slvReference, liquidVapour, 0.2, 30.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

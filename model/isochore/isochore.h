@@ -114,6 +114,14 @@ SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double
 SlvIntersectionPoint SLV_Intersection_Sectant(int pair, double x, double V, double T_lo, double T_hi,
                                               QuartzReferenceVolume Vq_ref);
 
+// The crossing of the isochore with the SLV curve in [T_lo, T_hi] that is a state of the inclusion:
+// the two phases of the pair, in volume fractions within [0, 1], make up x and fill the (quartz-
+// corrected) volume, to within 0.05 K of the zero of the residual. Brent's search without a sign
+// test first, the secant search where Brent's fraction lies outside [0, 1]; where neither ends on a
+// crossing, the lowest crossing found by Brent's search in sub-intervals of at most 1 K. Zeros
+// where the bracket holds none.
+SlvIntersectionPoint SlvCrossing(int pair, double x, double V, double T_lo, double T_hi, QuartzReferenceVolume Vq_ref);
+
 // Quantity of a tabulated boundary curve.
 namespace SlvCurveQuantity {
 inline constexpr int Temperature = 0;  // K

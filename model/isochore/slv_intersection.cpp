@@ -4,7 +4,9 @@
 // the inclusion's molar volume, so that the third phase forms or vanishes. Phase volumes after
 // Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919, halite as pure NaCl; the inclusion's
 // molar volume optionally corrected for its quartz host (Hosieni, Howald and Scanlon 1985).
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/isochore/bracketed_secant.h"
 #include "model/isochore/isochore.h"
@@ -78,6 +80,48 @@ SlvIntersectionPoint pointOf(const RootSearchResult& search, int pair, const Slv
     }
 }
 
+// A found temperature is a crossing where the residual, followed along the branch on which that
+// temperature lies, vanishes within this distance. Brent's own tolerance, 6e-9 T + 5e-11, stays
+// below 1e-5 K; the liquid volume of the correlations is rough at the 1e-4 level above about 900 K,
+// which moves the zero of the residual by up to 0.02 K. A pole of the lever rule (both phases of
+// the same molar volume) or an end of a bracket without a root lies much farther from a zero.
+constexpr double kCrossingTolerance = 0.05;  // K
+// The slopes of the residual on either side are taken over this step, long enough to average out
+// that roughness.
+constexpr double kSlopeStep = 0.1;  // K
+// A bracket whose search ends on no crossing is searched again in sub-intervals of at most this
+// width, and of at most kMaxSubIntervals in all.
+constexpr double kSubIntervalWidth = 1.0;  // K
+constexpr int kMaxSubIntervals = 1000;
+
+// Whether the point is a crossing of the pair in [lo, hi]: the first phase takes a volume fraction
+// in [0, 1], and the residual at the point's temperature is at most kCrossingTolerance times the
+// smaller of its slopes towards the two sides (a jump of the residual on one side does not count as
+// a slope of the branch the point lies on).
+bool isCrossing(const SlvIntersectionPoint& s, int pair, double x, double V, double lo, double hi,
+                QuartzReferenceVolume Vq_ref)
+{
+    using namespace SlvIntersectionSlot;
+    const double T = s[Temperature];
+    const double phi = s[FirstFraction];
+    if (!(T > 0.0) || !(phi >= 0.0 && phi <= 1.0)) return false;
+    SlvPairResidual f{pair, x, V, Vq_ref, {}};
+    const double fT = f(T);
+    if (fT == 0.0) return true;
+    double slope = std::numeric_limits<double>::infinity();
+    bool sloped = false;
+    const double below = std::max(lo, T - kSlopeStep), above = std::min(hi, T + kSlopeStep);
+    if (below < T) {
+        slope = std::min(slope, std::fabs(fT - f(below)) / (T - below));
+        sloped = true;
+    }
+    if (above > T) {
+        slope = std::min(slope, std::fabs(f(above) - fT) / (above - T));
+        sloped = true;
+    }
+    return sloped && std::fabs(fT) <= kCrossingTolerance * slope;
+}
+
 }  // namespace
 
 SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double T_lo, double T_hi,
@@ -94,4 +138,31 @@ SlvIntersectionPoint SLV_Intersection_Sectant(int pair, double x, double V, doub
     SlvPairResidual residual{pair, x, V, Vq_ref, {}};
     const RootSearchResult search = bracketedSecantSearch(residual, T_lo, T_hi);
     return pointOf(search, pair, residual.state);
+}
+
+SlvIntersectionPoint SlvCrossing(int pair, double x, double V, double T_lo, double T_hi, QuartzReferenceVolume Vq_ref)
+{
+    using namespace SlvIntersectionSlot;
+    SlvIntersectionPoint s = SLV_Intersection_Brent(pair, x, V, T_lo, T_hi, Vq_ref, 0);
+    if (s[FirstFraction] < 0.0 || s[FirstFraction] > 1.0) s = SLV_Intersection_Sectant(pair, x, V, T_lo, T_hi, Vq_ref);
+    if (isCrossing(s, pair, x, V, T_lo, T_hi, Vq_ref)) return s;
+
+    // The residual changes sign at every crossing; a change of sign at a pole of the lever rule
+    // gives a point that the test above refuses.
+    if (!(T_lo > 0.0 && T_lo < T_hi && std::isfinite(T_hi))) return {};
+    const int n = static_cast<int>(std::min<double>(kMaxSubIntervals, std::ceil((T_hi - T_lo) / kSubIntervalWidth)));
+    SlvPairResidual f{pair, x, V, Vq_ref, {}};
+    double a = T_lo;
+    double fa = f(a);
+    for (int i = 1; i <= n; ++i) {
+        const double b = i == n ? T_hi : T_lo + (T_hi - T_lo) * i / n;
+        const double fb = f(b);
+        if (!(fa > 0.0 && fb > 0.0) && !(fa < 0.0 && fb < 0.0)) {
+            const SlvIntersectionPoint r = SLV_Intersection_Brent(pair, x, V, a, b, Vq_ref, 1);
+            if (isCrossing(r, pair, x, V, T_lo, T_hi, Vq_ref)) return r;
+        }
+        a = b;
+        fa = fb;
+    }
+    return {};
 }

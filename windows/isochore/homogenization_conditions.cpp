@@ -61,21 +61,6 @@ LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
     return check;
 }
 
-QuartzReferenceVolume SlvQuartzReference(double x, double V, const LimitTable& limits)
-{
-    const LimitPoint lowestLiquid = limitPoint(limits, LimitColumn::LowestLiquid);
-    if (lowestLiquid.V > 0.0) {
-        const SlvIntersectionPoint s =
-            V < lowestLiquid.V
-                ? SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, x, V, kWaterTriplePoint, lowestLiquid.T, 0.0, 0)
-                : SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, x, V, lowestLiquid.T, kNaClTriplePoint, 0.0, 0);
-        if (s[SlvIntersectionSlot::Temperature] > 0.0)
-            return QuartzVolume(s[SlvIntersectionSlot::Temperature], s[SlvIntersectionSlot::Pressure])
-                [QuartzSlot::Volume];
-    }
-    return QuartzVolume(kWaterTriplePoint, SLV_Pressure(kWaterTriplePoint))[QuartzSlot::Volume];
-}
-
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq)
 {
     using namespace HomogenizationType;

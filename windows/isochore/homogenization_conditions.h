@@ -37,12 +37,6 @@ struct LiquidusPressureCheck {
 };
 LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3);
 
-// The quartz reference volume of a correction that starts at the SLV intersection of the isochore:
-// the liquid + halite crossing below the lowest liquid point of x, or the liquid + vapour crossing
-// above it, searched without correction; where there is no lowest liquid point, or the search
-// finds no crossing, the SLV curve at 273.16 K.
-QuartzReferenceVolume SlvQuartzReference(double x, double V, const LimitTable& limits);
-
 namespace HomogenizationOutcome {
 inline constexpr int Solved = 0;
 inline constexpr int NotCalculated = 1;     // types 0 and 5: the type's sentence is the answer

@@ -152,6 +152,8 @@ constexpr double kLowestLimit = 273.25;  // K
 constexpr double kHighestHomogenization = 2273.15;  // K
 
 const QString kNoConversion = QStringLiteral("no conv.");
+// A correction from the SLV intersection without a crossing to start from.
+const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
 const QString kNoValue = QStringLiteral("---");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
 
@@ -309,7 +311,7 @@ void IsochoreWindow::calculate_Action()
         if (bounds.T[0] > kLowestLimit && bounds.T[0] < kNaClTriplePoint)
             Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
         else
-            refuse(QStringLiteral(" Error: define SLV conditions first."));
+            refuse(kNoSlvConditions);
     }
     // A path whose last range begins at the homogenization point needs that point: without it the
     // one-fluid solver would run inside the two-phase field.
@@ -324,10 +326,15 @@ void IsochoreWindow::calculate_Action()
         const BusyCursor busy;
         table = IsochoreTable(code, x, V, L, U, delta, Vq, bounds);
     }
+    // The list shows the new table alone.
     auto& rows = control<kit::ListBox>("ListBox1");
+    rows.removeAllRows();
     for (const IsochoreTableRow& row : table)
         rows.addRow({kit::formatNumber(row[0]), row[1] > 0.0 ? kit::formatNumber(row[1]) : kNoConversion});
+    // Path code 0 has no sequence of phase assemblages: no step has a point.
+    if (code == 0) setText("warning", QStringLiteral("The isochore lies outside the range of the model."));
     Globals::Exports = std::move(table);
+    tableSource_ = currentTableSource();
     tableCurrent_ = true;
 }
 
@@ -371,7 +378,6 @@ void IsochoreWindow::Export_Action()
 void IsochoreWindow::homogenization_Action()
 {
     setText("warning", QString());
-    tableCurrent_ = false;
     Globals::Mode_global = HomogenizationType::NotDetermined;
     emptyLabels({"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3", "sLV_warning"});
     hideStrip();
@@ -381,11 +387,21 @@ void IsochoreWindow::homogenization_Action()
     if (!(x > 0.0 && x <= 1.0 && V > 0.0)) {
         setText("homog", QStringLiteral(" put a valid number for composition and molar volume"));
         emptyLabels({"ResultTh", "ResultPh", "ResultVh"});
+        emptyTableIfStale();
         return;
     }
 
     const LimitTable limits = Volume_Limits(x);
-    const QuartzReferenceVolume Vq = isOn("RadioButtonYesSLV") ? SlvQuartzReference(x, V, limits) : 0.0;
+    // The correction from the SLV intersection starts at the crossing of the isochore; without one
+    // there is no reference, and the homogenization point is that of the uncorrected inclusion.
+    QuartzReferenceVolume Vq = 0.0;
+    bool noSlvReference = false;
+    if (isOn("RadioButtonYesSLV")) {
+        const SlvIntersectionPoint s = SlvReferenceCrossing(x, V, limits);
+        noSlvReference = !(s[SlvIntersectionSlot::Temperature] > 0.0);
+        if (!noSlvReference)
+            Vq = QuartzVolume(s[SlvIntersectionSlot::Temperature], s[SlvIntersectionSlot::Pressure])[QuartzSlot::Volume];
+    }
     const HomogenizationConditions h = Homogenize(x, V, limits, Vq);
     switch (h.outcome) {
     case HomogenizationOutcome::SolverFailed:
@@ -401,6 +417,7 @@ void IsochoreWindow::homogenization_Action()
         break;
     default: setText("homog", kHomogenizationSentences[h.type]); break;
     }
+    if (noSlvReference) setText("homog", kNoSlvConditions);
     if (h.outcome == HomogenizationOutcome::Solved) {
         Globals::Homogenizations[0] = {h.point[0], h.point[1], h.point[2]};
         setText("ResultTh", temperatureText(h.point[HomogenizationSlot::Temperature]));
@@ -412,6 +429,7 @@ void IsochoreWindow::homogenization_Action()
         setText("ResultVh", kit::formatNumber(V));
     }
     Globals::Mode_global = h.type;
+    emptyTableIfStale();
 }
 
 // ---- SLV intersections ----
@@ -423,7 +441,6 @@ void IsochoreWindow::homogenization_Action()
 void IsochoreWindow::SLV_Inter_Action()
 {
     setText("warning", QString());
-    tableCurrent_ = false;
     hideStrip();
     const std::int64_t type = Globals::Mode_global;
     bool stop = false;
@@ -466,6 +483,7 @@ void IsochoreWindow::SLV_Inter_Action()
     if (stop) {
         emptyLabels({"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"});
         Globals::Isoc_global = -10;
+        emptyTableIfStale();
         return;
     }
 
@@ -484,6 +502,7 @@ void IsochoreWindow::SLV_Inter_Action()
         setText(labels[k], T > 0.0 ? temperatureText(T) : kNoValue);
     }
     showStrip(r.code);
+    emptyTableIfStale();
 }
 
 // ---- Invariant points ----
@@ -705,6 +724,32 @@ void IsochoreWindow::emptyRangeAndTable()
 {
     for (const char* field : {"lowerT", "upperT", "interval"}) setText(field, QString());
     emptyTable();
+}
+
+// The fields, the correction and the classification as they stand now.
+IsochoreWindow::TableSource IsochoreWindow::currentTableSource() const
+{
+    TableSource source;
+    source.x = kit::readNumber(text("dataEntryX"));
+    source.V = kit::readNumber(text("dataEntryV"));
+    source.L = kit::readNumber(text("lowerT"));
+    source.U = kit::readNumber(text("upperT"));
+    source.delta = kit::readNumber(text("interval"));
+    source.correction = isOn("RadioButtonYesHom") ? 1 : isOn("RadioButtonYesSLV") ? 2 : 0;
+    source.code = Globals::Isoc_global;
+    const IsochorePathBounds bounds = keptPathBounds();
+    source.Th = bounds.Th;
+    source.Ph = bounds.Ph;
+    source.T = bounds.T;
+    source.P = bounds.P;
+    return source;
+}
+
+// A classification step that leaves everything the table was calculated from as it was leaves the
+// table current and its rows in the list; any other change empties both.
+void IsochoreWindow::emptyTableIfStale()
+{
+    if (tableCurrent_ && !(currentTableSource() == tableSource_)) emptyTable();
 }
 
 // Empties the message, the isochore list and the export note; the stored table no longer belongs

@@ -5,6 +5,9 @@
 
 #include "app/kit/kit.h"
 
+#include <array>
+#include <cstdint>
+
 class IsochoreWindow : public kit::Window {
 public:
     IsochoreWindow();
@@ -43,7 +46,21 @@ private:
     void showTemperatureUnit(bool celsius);
     QString temperatureText(double T) const;  // K, shown in the unit that is on
 
-    // Whether Globals::Exports holds the isochore of the inclusion, range and correction shown:
-    // set by a calculation, cleared by every change that makes the table out of date.
+    // What an isochore table is calculated from: the inclusion and range as the fields give them,
+    // the correction, the path code and the kept homogenization point and SLV crossings.
+    struct TableSource {
+        double x = 0.0, V = 0.0, L = 0.0, U = 0.0, delta = 0.0;
+        int correction = 0;
+        std::int64_t code = 0;
+        double Th = 0.0, Ph = 0.0;
+        std::array<double, 5> T{}, P{};
+        bool operator==(const TableSource&) const = default;
+    };
+    TableSource currentTableSource() const;
+    void emptyTableIfStale();
+
+    // Whether Globals::Exports holds the isochore of tableSource_, which the list shows: set by a
+    // calculation, cleared with the list by every change that makes the table out of date.
     bool tableCurrent_ = false;
+    TableSource tableSource_;
 };

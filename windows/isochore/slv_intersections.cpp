@@ -70,10 +70,15 @@ SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t typ
 SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double T_lo, double T_hi,
                                            QuartzReferenceVolume Vq)
 {
-    const SlvIntersectionPoint s = SLV_Intersection_Brent(pair, x, V, T_lo, T_hi, Vq, 0);
-    const double fraction = s[SlvIntersectionSlot::FirstFraction];
-    if (fraction < 0.0 || fraction > 1.0) return SLV_Intersection_Sectant(pair, x, V, T_lo, T_hi, Vq);
-    return s;
+    return SlvCrossing(pair, x, V, T_lo, T_hi, Vq);
+}
+
+SlvIntersectionPoint SlvReferenceCrossing(double x, double V, const LimitTable& limits)
+{
+    const LimitPoint lowestLiquid = limitPoint(limits, LimitColumn::LowestLiquid);
+    if (!(lowestLiquid.V > 0.0)) return {};
+    return V < lowestLiquid.V ? SlvCrossing(LiquidHalite, x, V, kWaterTriplePoint, lowestLiquid.T, 0.0)
+                              : SlvCrossing(LiquidVapour, x, V, lowestLiquid.T, kNaClTriplePoint, 0.0);
 }
 
 SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search)

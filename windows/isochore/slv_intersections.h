@@ -30,10 +30,17 @@ SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t typ
 // One intersection search: the SlvPhasePair and its temperature bracket (K).
 using SlvSearch = std::function<SlvIntersectionPoint(int pair, double T_lo, double T_hi)>;
 
-// The intersection search of the window: Brent without demanding a sign change, then the secant
-// search where Brent's volume fraction lies outside [0, 1], whose result is taken as it is.
+// The intersection search of the window: the crossing of the pair in the bracket that is a state of
+// the inclusion (SlvCrossing), zeros where the bracket holds none.
 SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double T_lo, double T_hi,
                                            QuartzReferenceVolume Vq);
+
+// The crossing at which a quartz correction "from the SLV intersection" starts, searched without
+// correction: liquid + halite from 273.16 K up to the lowest liquid point of x for V below its
+// volume, liquid + vapour from that point up to the triple point of NaCl otherwise. Zeros where x
+// has no lowest liquid point or the isochore no crossing there: the correction then has no
+// reference.
+SlvIntersectionPoint SlvReferenceCrossing(double x, double V, const LimitTable& limits);
 
 // The crossings found (row k: temperature K, pressure MPa, volume fraction of intersection k + 1;
 // 0 where none), the message of the case (nullptr: the message shown stays) and the path code.

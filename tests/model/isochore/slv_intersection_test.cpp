@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/isochore/isochore.h"
@@ -159,6 +160,131 @@ TEST(SlvIntersection, TreatsAZeroBulkVolumeAsNoTwoPhaseState)
     const SlvIntersectionPoint r = SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, 0.2, 0.0, 550.0, 650.0, 0.0, 0);
     EXPECT_EQ(r[FirstFraction], 0.0);
     for (double v : r) EXPECT_TRUE(std::isfinite(v));
+}
+
+// ---- Crossings that are states of the inclusion ----
+
+// The bulk composition of the liquid + halite mixture on the SLV curve at T that fills the molar
+// volume V, evaluated afresh.
+double liquidHaliteBulkX(double T, double V)
+{
+    const SlvState s = slvStateAt(T);
+    const double phi = s.VL * (s.VH - V) / (V * (s.VH - s.VL));
+    return V * (phi * s.xL / s.VL + (1.0 - phi) / s.VH);
+}
+
+// A crossing is accepted within 0.05 K of the zero of x - x_b(T) along the SLV curve (Brent's own
+// tolerance is below 1e-5 K; the liquid volume of the correlations is rough at the 1e-4 level above
+// 900 K). So: across that window the mixture's composition passes through x, and the mixture of
+// the stored phases in the stored fraction fills V (the lever rule, to rounding) and holds x to no
+// worse than the change of x_b over the window. The stored phases are those of the SLV curve at a
+// temperature within two search tolerances of the stored one; over that distance the rough liquid
+// volume moves by up to 1e-5 of itself.
+constexpr double kCrossingWindow = 0.05;  // K
+constexpr double kPhaseRelative = 1e-5;
+
+void expectLiquidHaliteCrossing(const SlvIntersectionPoint& r, double x, double V)
+{
+    const double T = r[Temperature], phi = r[FirstFraction];
+    EXPECT_GE(phi, 0.0);
+    EXPECT_LE(phi, 1.0);
+    const SlvState s = slvStateAt(T);
+    EXPECT_NEAR(r[Pressure], s.P, kPhaseRelative * s.P);
+    EXPECT_NEAR(r[FluidX], s.xL, kPhaseRelative * s.xL);
+    EXPECT_NEAR(r[FluidVolume], s.VL, kPhaseRelative * s.VL);
+    EXPECT_EQ(r[OtherX], 1.0);
+    EXPECT_NEAR(r[OtherVolume], s.VH, kPhaseRelative * s.VH);
+
+    const double filled = 1.0 / (phi / r[FluidVolume] + (1.0 - phi) / r[OtherVolume]);
+    EXPECT_NEAR(filled, V, 1e-12 * V);
+    const double held = filled * (phi * r[FluidX] / r[FluidVolume] + (1.0 - phi) / r[OtherVolume]);
+    const double below = liquidHaliteBulkX(T - kCrossingWindow, V) - x;
+    const double above = liquidHaliteBulkX(T + kCrossingWindow, V) - x;
+    EXPECT_LE(below * above, 0.0) << "x is not passed through near " << T << " K";
+    EXPECT_LE(std::fabs(held - x), std::fabs(above - below));
+}
+
+// Liquid + halite below the lowest liquid point T4: Brent's search without a sign test ends where
+// the mixture does not have the inclusion's composition (at 593.00759 K the mixture of volume
+// 26.878415 holds x 0.818); the crossing lies higher. Check values of the first case from an
+// independent evaluation of the same correlations: 745.14466 K, 28.3608 MPa, liquid x 0.282343.
+TEST(SlvCrossing, IsTheRealCrossingWhereBrentsSearchEndsOnAnotherPoint)
+{
+    const struct {
+        double x, V;
+        double T, P, xL;  // check values; 0 where none is published
+    } cases[] = {{0.55, 26.878415, 745.14466, 28.3608, 0.282343}, {0.6, 27.562, 0.0, 0.0, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        const double T4 = Volume_Limits(c.x)[LimitRow::Temperature][LimitColumn::LowestLiquid];
+        const SlvIntersectionPoint brent =
+            SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, c.x, c.V, 273.16, T4, 0.0, 0);
+        EXPECT_GT(std::fabs(liquidHaliteBulkX(brent[Temperature], c.V) - c.x), 0.1);
+        const SlvIntersectionPoint r = SlvCrossing(SlvPhasePair::LiquidHalite, c.x, c.V, 273.16, T4, 0.0);
+        ASSERT_GT(r[Temperature], brent[Temperature]);
+        expectLiquidHaliteCrossing(r, c.x, c.V);
+        if (c.T > 0.0) {  // printed digits
+            EXPECT_NEAR(r[Temperature], c.T, 5e-6);
+            EXPECT_NEAR(r[Pressure], c.P, 5e-5);
+            EXPECT_NEAR(r[FluidX], c.xL, 5e-7);
+        }
+    }
+}
+
+// The liquid + halite branch of the isochore window, x 0.50 to 0.95 and V up to the lowest liquid
+// volume Vc3: every crossing found is a state of the inclusion, and the scan reaches the
+// compositions where Brent's search alone ends elsewhere.
+TEST(SlvCrossing, EveryCrossingOfTheLiquidHaliteBranchMakesUpTheInclusion)
+{
+    int found = 0;
+    for (int i = 0; i <= 9; ++i) {
+        const double x = 0.5 + 0.05 * i;
+        const LimitTable limits = Volume_Limits(x);
+        const double T4 = limits[LimitRow::Temperature][LimitColumn::LowestLiquid];
+        const double Vc3 = limits[LimitRow::Volume][LimitColumn::LowestLiquid];
+        for (int k = 0; k < 10; ++k) {
+            const double V = Vc3 * (0.85 + 0.015 * k);
+            SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V);
+            const SlvIntersectionPoint r = SlvCrossing(SlvPhasePair::LiquidHalite, x, V, 273.16, T4, 0.0);
+            if (r[Temperature] == 0.0) {
+                EXPECT_EQ(r, SlvIntersectionPoint{});
+                continue;
+            }
+            ++found;
+            EXPECT_GE(r[Temperature], 273.16);
+            EXPECT_LE(r[Temperature], T4);
+            expectLiquidHaliteCrossing(r, x, V);
+        }
+    }
+    EXPECT_GE(found, 60);
+}
+
+// Where Brent's search, or the secant search after it, ends on a crossing, that point stands bit
+// for bit; where the pair has no crossing in the bracket, there is none.
+TEST(SlvCrossing, KeepsAFoundCrossingAndFindsNoneWhereThereIsNone)
+{
+    const SlvState s = slvStateAt(kT0);
+    for (const auto& c : kCrossings) {
+        SCOPED_TRACE(c.name);
+        const Bulk bulk = bulkOf(c.pair, c.phi, s);
+        EXPECT_EQ(SlvCrossing(c.pair, bulk.x, bulk.V, 500.0, 700.0, 0.0),
+                  SLV_Intersection_Brent(c.pair, bulk.x, bulk.V, 500.0, 700.0, 0.0, 0));
+    }
+    // Brent's search ends on the pole where liquid and halite have one molar volume; the secant
+    // search finds the crossing.
+    const double T4 = Volume_Limits(0.55)[LimitRow::Temperature][LimitColumn::LowestLiquid];
+    const SlvIntersectionPoint pole = SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0.0, 0);
+    ASSERT_GT(std::fabs(pole[FirstFraction]), 1.0);
+    const SlvIntersectionPoint secant = SLV_Intersection_Sectant(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0.0);
+    EXPECT_EQ(SlvCrossing(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0.0), secant);
+    expectLiquidHaliteCrossing(secant, 0.55, 24.0);
+
+    // x 0.05, V 25: the liquid of the SLV curve (x from 0.099 up) and its vapour make up x only in
+    // a mixture far less dense than the inclusion; Brent's search stops at the lower end.
+    EXPECT_EQ(SlvCrossing(SlvPhasePair::LiquidVapour, 0.05, 25.0, 274.15, 1073.85, 0.0), SlvIntersectionPoint{});
+    // Brackets without room for a crossing.
+    EXPECT_EQ(SlvCrossing(SlvPhasePair::LiquidVapour, 0.05, 25.0, 600.0, 600.0, 0.0), SlvIntersectionPoint{});
+    EXPECT_EQ(SlvCrossing(SlvPhasePair::LiquidVapour, 0.05, 25.0, 0.0, 600.0, 0.0), SlvIntersectionPoint{});
 }
 
 }  // namespace

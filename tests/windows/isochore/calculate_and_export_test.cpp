@@ -1,6 +1,7 @@
 // "calculate isochore" and "export" of the isochore window.
 #include "tests/windows/isochore/isochore_window_test.h"
 
+#include "windows/isochore/homogenization_conditions.h"
 #include "windows/isochore/isochore_table.h"
 
 #include <QDir>
@@ -103,20 +104,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IsochoreCalculation, AppendsOneRowPerStepAndStoresTheTable)
 {
-    ready(0);  // a path without solver: every step is marked
+    ready(0);  // a path without solver: every step is marked, and the message says why
     press("calculate");
-    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("warning"), "The isochore lies outside the range of the model.");
     EXPECT_EQ(column(0), QStringList({"20", "25", "30"}));
     EXPECT_EQ(column(1), QStringList({"no conv.", "no conv.", "no conv."}));
     ASSERT_EQ(Globals::Exports.size(), 3u);
     EXPECT_EQ(kit::formatNumber(Globals::Exports[2][0]), "30");
 
-    // A second run appends its rows; the table holds the second run only.
+    // A second run replaces the rows: the list shows the table that is stored, and no other.
     type("interval", "10");
-    list().addRow({QStringLiteral("kept"), QStringLiteral("row")});
+    list().addRow({QStringLiteral("earlier"), QStringLiteral("row")});
     press("calculate");
-    EXPECT_EQ(column(0), QStringList({"kept", "20", "30"}));
+    EXPECT_EQ(column(0), QStringList({"20", "30"}));
     EXPECT_EQ(Globals::Exports.size(), 2u);
+}
+
+// An inclusion within the LV field at room temperature that homogenizes above 1200 degrees C has
+// path code 0: no step has a point, and the message says why.
+TEST_F(IsochoreCalculation, SaysWhyAnIsochoreOfPathCodeZeroHasNoPoint)
+{
+    inclusion("0.05", "100");
+    press("homogenization");
+    press("SLV_Inter");
+    ASSERT_EQ(shown("sLV_warning"), "Within the LV field at room temperature");
+    ASSERT_EQ(Globals::Isoc_global, 0);
+    range("100", "300", "100");
+    press("calculate");
+    EXPECT_EQ(column(1), QStringList({"no conv.", "no conv.", "no conv."}));
+    EXPECT_EQ(shown("warning"), "The isochore lies outside the range of the model.");
+
+    // An isochore with a path has no such line.
+    inclusion("0.2", "30");
+    press("homogenization");
+    press("SLV_Inter");
+    range("300", "400", "50");
+    press("calculate");
+    EXPECT_EQ(shown("warning"), "");
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
@@ -243,6 +267,36 @@ TEST_F(IsochoreExport, WritesOnlyATableThatBelongsToTheFields)
         EXPECT_EQ(shown("filename0"), "");
         EXPECT_TRUE(files().isEmpty());
     }
+}
+
+// The list shows the stored table and nothing else: pressing the classification steps again with the
+// same inclusion keeps both and the table exportable; a press that changes the stored classification
+// empties the list, and the export then asks for a new calculation.
+TEST_F(IsochoreExport, KeepsTheListAndTheTableTogether)
+{
+    inclusion("0.2", "30");
+    press("homogenization");
+    press("SLV_Inter");
+    range("300", "400", "50");
+    press("calculate");
+    const QStringList pressures = column(1);
+    ASSERT_EQ(pressures.size(), 3);
+    for (const char* button : {"homogenization", "SLV_Inter", "homogenization", "SLV_Inter"}) {
+        SCOPED_TRACE(button);
+        press(button);
+        EXPECT_EQ(column(1), pressures);
+        press("Export");
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("filename0"), "data is available in: 30.txt");
+    }
+
+    // The SLV step stops without a homogenization type, leaving no path code and no crossings.
+    Globals::Mode_global = HomogenizationType::NotDetermined;
+    press("SLV_Inter");
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_EQ(shown("filename0"), "");
+    press("Export");
+    EXPECT_EQ(shown("warning"), "Error: calculate isochore first");
 }
 
 TEST_F(IsochoreExport, GivesAMessageAndLeavesNoFileWhenItCannotWrite)

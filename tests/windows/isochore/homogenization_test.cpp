@@ -3,6 +3,7 @@
 #include "tests/windows/isochore/isochore_window_test.h"
 
 #include "windows/isochore/homogenization_conditions.h"
+#include "windows/isochore/slv_intersections.h"
 
 #include <string>
 #include <vector>
@@ -71,16 +72,17 @@ TEST(HomogenizationClassification, ChecksTheLiquidusAtTheHighestPressure)
     EXPECT_FALSE(CheckLiquidusPressure(0.12, 18.0, 0.643444).exceeded);
 }
 
-// Without a lowest liquid point the reference is the quartz of the SLV curve at 273.16 K; otherwise
-// that of the SLV intersection on the side of the lowest liquid volume.
-TEST(HomogenizationClassification, TakesTheQuartzOfTheSlvIntersection)
+// Without a lowest liquid point there is no reference crossing; otherwise it is the SLV
+// intersection on the side of the lowest liquid volume.
+TEST(HomogenizationClassification, TakesTheQuartzReferenceFromTheSlvIntersection)
 {
-    const double fallback = QuartzVolume(273.16, SLV_Pressure(273.16))[QuartzSlot::Volume];
-    EXPECT_EQ(SlvQuartzReference(0.05, 20.0, LimitTable{}), fallback);
+    EXPECT_EQ(SlvReferenceCrossing(0.05, 20.0, LimitTable{})[SlvIntersectionSlot::Temperature], 0.0);
     const double x = 0.2, V = 24.5;
     const SlvIntersectionPoint s = SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, x, V, 651.676, 1073.85, 0.0, 0);
     ASSERT_GT(s[0], 0.0);
-    EXPECT_NEAR(SlvQuartzReference(x, V, Volume_Limits(x)), QuartzVolume(s[0], s[1])[0], 1e-6);
+    const SlvIntersectionPoint reference = SlvReferenceCrossing(x, V, Volume_Limits(x));
+    EXPECT_NEAR(reference[SlvIntersectionSlot::Temperature], s[0], 1e-6);
+    EXPECT_NEAR(reference[SlvIntersectionSlot::Pressure], s[1], 1e-6);
 }
 
 // A solver that closes on the edge of its bracket gives the point of another inclusion; the step
@@ -211,10 +213,11 @@ TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
 }
 
 // The correction from the homogenization point starts where this step ends, so the step itself runs
-// without it; the correction from the SLV intersection changes the volume at homogenization.
+// without it; the correction from the SLV intersection (here the liquid + vapour crossing) changes
+// the volume at homogenization.
 TEST_F(IsochoreWindowTest, CorrectsTheHomogenizationForQuartzFromTheSlvIntersectionOnly)
 {
-    inclusion("0.05", "20");
+    inclusion("0.2", "30");
     press("homogenization");
     const auto plain = Globals::Homogenizations[0];
     choose("RadioButtonYesHom");

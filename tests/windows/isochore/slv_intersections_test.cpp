@@ -271,13 +271,22 @@ INSTANTIATE_TEST_SUITE_P(
                    kMultiple2, 14}),
     [](const testing::TestParamInfo<BranchCase>& info) { return std::string(info.param.name); });
 
-// Brent's volume fraction outside [0, 1] calls the secant search, whose result stands.
+// Brent's volume fraction outside [0, 1] calls the secant search, whose crossing stands; where
+// neither finds one (x 0.05 and V 10 make up no liquid + halite mixture), there is none.
 TEST(SlvIntersectionSearch, FallsBackToTheSecantSearchOutsideTheFractionRange)
 {
     const SlvIntersectionPoint brent = SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, 0.05, 10.0, 273.16, 274.15, 0, 0);
     ASSERT_GT(brent[2], 1.0);
     EXPECT_EQ(SlvIntersectionSearch(SlvPhasePair::LiquidHalite, 0.05, 10.0, 273.16, 274.15, 0.0),
               SLV_Intersection_Sectant(SlvPhasePair::LiquidHalite, 0.05, 10.0, 273.16, 274.15, 0.0));
+    EXPECT_EQ(SlvIntersectionSearch(SlvPhasePair::LiquidHalite, 0.05, 10.0, 273.16, 274.15, 0.0),
+              SlvIntersectionPoint{});
+    const double T4 = Volume_Limits(0.55)[LimitRow::Temperature][LimitColumn::LowestLiquid];
+    const SlvIntersectionPoint pole = SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0, 0);
+    ASSERT_GT(pole[2], 1.0);
+    const SlvIntersectionPoint secant = SLV_Intersection_Sectant(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0.0);
+    ASSERT_GT(secant[0], 273.16);
+    EXPECT_EQ(SlvIntersectionSearch(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0.0), secant);
     const SlvIntersectionPoint inside = SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, 0.2, 30.0, 651.676, 1073.85, 0, 0);
     ASSERT_GE(inside[2], 0.0);
     ASSERT_LE(inside[2], 1.0);
@@ -347,6 +356,69 @@ TEST_F(SlvIntersectionStep, StoresCrossingsOnTheSlvCurveForRealInclusions)
         const double T4 = Globals::Temp_global4;
         EXPECT_EQ(shown("ResultT4"), T4 > 0.0 ? kit::formatNumber(T4) : QStringLiteral("---"));
     }
+}
+
+// On the liquid + halite side Brent's search alone stops at 593.00759 K (x 0.55) and 604.20712 K
+// (x 0.6), where the liquid + halite mixture of volume V does not have the composition x; the
+// crossing lies higher (745.14466 K, 28.3608 MPa for x 0.55, from an independent evaluation).
+TEST_F(SlvIntersectionStep, StoresTheCrossingOfTheLiquidHaliteSideThatMakesUpTheInclusion)
+{
+    const struct {
+        const char *x, *V;
+        double T, P;  // the crossing, K and MPa; 0 where no check value is published
+        const char* brentAlone;
+    } inclusions[] = {{"0.55", "26.878415", 745.14466, 28.3608, "593.00759"}, {"0.6", "27.562", 0.0, 0.0, "604.20712"}};
+    for (const auto& inc : inclusions) {
+        SCOPED_TRACE(testing::Message() << "x = " << inc.x << ", V = " << inc.V);
+        classify(inc.x, inc.V);
+        EXPECT_EQ(Globals::Isoc_global, 5);
+        EXPECT_EQ(shown("sLV_warning"), "Partial homogenization in to SL field");
+        const auto& row = Globals::Intersections[0];
+        EXPECT_NE(shown("ResultThSLV1"), inc.brentAlone);
+        EXPECT_EQ(shown("ResultThSLV1"), kit::formatNumber(row[0]));
+        const SlvIntersectionPoint s = SlvCrossing(SlvPhasePair::LiquidHalite, std::stod(inc.x), std::stod(inc.V),
+                                                   273.16, Globals::Temp_global4, 0.0);
+        EXPECT_EQ(row, (std::array<double, 3>{s[0], s[1], s[2]}));
+        if (inc.T > 0.0) {  // printed digits
+            EXPECT_EQ(shown("ResultThSLV1"), "745.14466");
+            EXPECT_NEAR(row[1], inc.P, 5e-5);
+        }
+    }
+}
+
+// The correction from the SLV intersection starts at a crossing of the isochore. x 0.05 and V 25 has
+// none: "hom. cond." says so with the message of the isochore calculation and gives the
+// homogenization point of the uncorrected inclusion, which "calculate isochore" then refuses.
+TEST_F(SlvIntersectionStep, HasNoSlvReferenceWithoutACrossing)
+{
+    inclusion("0.05", "25");
+    press("homogenization");
+    const QString sentence = shown("homog");
+    const QStringList point = {shown("ResultTh"), shown("ResultPh"), shown("ResultVh")};
+    const auto kept = Globals::Homogenizations;
+    ASSERT_EQ(sentence, "Homogenization on the bubble-point curve in the liquid phase");
+
+    choose("RadioButtonYesSLV");
+    press("homogenization");
+    EXPECT_EQ(shown("homog"), " Error: define SLV conditions first.");
+    EXPECT_EQ(QStringList({shown("ResultTh"), shown("ResultPh"), shown("ResultVh")}), point);
+    EXPECT_EQ(Globals::Homogenizations, kept);
+    EXPECT_EQ(Globals::Mode_global, BubblePoint);
+
+    press("SLV_Inter");
+    EXPECT_EQ(shown("ResultThSLV1"), "---");
+    type("lowerT", "300");
+    type("upperT", "400");
+    type("interval", "50");
+    press("calculate");
+    EXPECT_EQ(shown("warning"), " Error: define SLV conditions first.");
+
+    // An inclusion whose isochore has a crossing takes its reference there: its homogenization
+    // point moves.
+    inclusion("0.2", "30");
+    press("homogenization");
+    EXPECT_EQ(shown("homog"), sentence);
+    EXPECT_NE(shown("ResultVh"), "30");
 }
 
 TEST_F(SlvIntersectionStep, ChecksItsInputAndStopsWithItsMessage)
