@@ -17,9 +17,10 @@ struct VolumeBracket {
 // Bubble-point curve: from the lowest liquid point (or nothing, column 0) to the critical point
 // (or the bubble point at 1473.15 K where x has no critical point below it).
 VolumeBracket bubbleBracket(const LimitTable& limits);
-// The rising limb of the bubble-point curve of x where its liquid volume passes a maximum inside the
-// bracket b: from b's lower end to the temperature of the largest liquid volume, with that volume as
-// the upper end (code 1). A bracket with code 0 where the volume grows up to b's upper end.
+// The rising limb of the bubble-point curve of x where its liquid volume, as the temperature search
+// evaluates it, passes a maximum above b's upper volume inside b's temperatures: from b's lower end
+// to the temperature of the maximum, with that volume as the upper end (code 1). A bracket with
+// code 0 where there is no such maximum.
 VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b);
 // Molar volume of the liquid of composition x on its bubble-point curve at T, as the temperature
 // search of the bubble-point curve evaluates it.

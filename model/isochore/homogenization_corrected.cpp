@@ -45,11 +45,11 @@ VolumeBracket bubbleBracket(const LimitTable& t)
 
 VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b)
 {
-    // Above about x 0.43 (no critical point below 1473.15 K) the liquid of the bubble-point curve
-    // expands up to some 1390 to 1470 K and then shrinks again, so that the bubble point at
-    // 1473.15 K is not the largest volume of the curve. A grid of kLimbGrid steps finds the largest
-    // volume, a golden-section search then its temperature; a maximum that falls in the last step
-    // shows as a volume that falls towards the upper end.
+    // Between about x 0.43 and 0.54 (no critical point below 1473.15 K) the liquid of the
+    // bubble-point curve expands up to some 1390 to 1470 K and then shrinks again, so that the bubble
+    // point at 1473.15 K is not the largest volume of the curve. A grid of kLimbGrid steps finds the
+    // largest volume, a golden-section search then its temperature; a maximum that falls in the last
+    // step shows as a volume that falls towards the upper end.
     constexpr int kLimbGrid = 32;
     constexpr double kEndSlopeStep = 1e-3;        // K
     constexpr double kMaximumTolerance = 1e-6;    // K
@@ -165,8 +165,10 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const homogenization::VolumeBracket bracket = homogenization::bubbleBracket(limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
-    // Where the liquid volume of the curve passes a maximum above the bracket's upper volume, an
-    // inclusion between the two homogenizes on the rising limb, which the bracket leaves out.
+    // Without a critical point the bracket ends at the bubble point at 1473.15 K, whose liquid need
+    // not be the largest of the curve: where the curve's liquid passes a maximum above it, an
+    // inclusion between the two volumes homogenizes on the rising limb, which the bracket leaves out.
+    if (limits[LimitRow::Temperature][LimitColumn::Critical] != 0.0) return p;
     const homogenization::VolumeBracket limb = homogenization::risingBubbleLimb(x, bracket);
     if (limb.code == 0) return p;
     const HomogenizationPoint onLimb = homogenization::correctedHomogenization(inner, limb, V_ref, Vq_ref, strict);
