@@ -35,6 +35,19 @@ BENCHMARK_CAPTURE(isochoreStep, LiquidHaliteQuartz, kLiquidHalite, true)->Unit(b
 BENCHMARK_CAPTURE(isochoreStep, VapourHalite, kVapourHalite, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(isochoreStep, VapourHaliteQuartz, kVapourHalite, true)->Unit(benchmark::kMicrosecond);
 
+// Steps whose own search stops on a point that is no state, so that the state is sought over the
+// whole pressure interval: one fluid at 420 C from the homogenization pressure, where the search
+// stops at the edge of a region without a volume (a state at 521 MPa), and liquid + halite at
+// 910 C, where no state exists.
+constexpr Step kOneFluidOverInterval{IsochoreAssemblage::OneFluid, 693.15, 0.1, 20.0, 0.67907797311315909};
+constexpr Step kLiquidHaliteWithoutState{IsochoreAssemblage::LiquidHalite, 1183.15, 0.2, 20.0, 0.0915605033097215};
+
+BENCHMARK_CAPTURE(isochoreStep, OneFluidOverInterval, kOneFluidOverInterval, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(isochoreStep, OneFluidOverIntervalQuartz, kOneFluidOverInterval, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(isochoreStep, LiquidHaliteWithoutState, kLiquidHaliteWithoutState, false)
+    ->Unit(benchmark::kMicrosecond);
+
 // Liquid + vapour crossing of an inclusion made up at 600 K on the SLV curve, over the bracket
 // 500-700 K, with and without the quartz correction.
 void slvIntersection(benchmark::State& state, int pair, double x, double V, bool quartz)

@@ -43,6 +43,9 @@
 // - Controls: text/setText, isOn/setOn (a radio group can be set to none on), place (window
 //   coordinates), control<T>(name) for anything else (kit::ListBox, kit::Canvas, QScrollBar ...).
 //   A label's "\r" is drawn as a line break; its text stays as set.
+// - What each shown number measures (window.h): a table of kit::ShownQuantity rows beside the
+//   control table, handed over with setShownQuantities; the window tests check every shown number
+//   against the range of its quantity (a mole fraction in [0, 1], a pressure above 0 ...).
 // - Return presses the window's first Default push button (setReturnButton to choose another);
 //   setFocusOrder where the focus order is not the table order.
 // - Opening: kit::open<W>() shows the single instance of W, built afresh after a close;

@@ -324,6 +324,25 @@ void Window::setFocusOrder(std::initializer_list<const char*> names)
     }
 }
 
+bool withinRange(Quantity quantity, double value, bool celsius)
+{
+    constexpr double kCelsiusZero = 273.15;  // K
+    switch (quantity) {
+    case Quantity::Other: return true;
+    case Quantity::MoleFraction:
+    case Quantity::PhaseFraction: return value >= 0.0 && value <= 1.0;
+    case Quantity::Percent: return value >= 0.0 && value <= 100.0;
+    case Quantity::Pressure:
+    case Quantity::MolarVolume:
+    case Quantity::Density:
+    case Quantity::Kelvin:
+    case Quantity::TemperatureStep: return value > 0.0;
+    case Quantity::Celsius: return value > -kCelsiusZero;
+    case Quantity::Temperature: return value > (celsius ? -kCelsiusZero : 0.0);
+    }
+    return false;
+}
+
 bool Window::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && activate_) activate_();

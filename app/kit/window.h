@@ -65,6 +65,55 @@ struct Control {
     unsigned colour = black;       // text colour
 };
 
+// What a number that a window shows measures, and so the range in which it can lie. A window
+// declares this once, beside its control table, for every control that shows a number; the
+// window tests check each shown number against its quantity's range.
+enum class Quantity {
+    Other,            // no range of its own: an enthalpy, a heat capacity, a scaled temperature
+    MoleFraction,     // [0, 1]
+    PhaseFraction,    // [0, 1]: a phase's share of the amount of substance or of the volume
+    Percent,          // [0, 100]: a mass or amount percent
+    Pressure,         // above 0
+    MolarVolume,      // above 0
+    Density,          // above 0
+    Kelvin,           // above 0 K
+    Celsius,          // above -273.15 °C
+    Temperature,      // in the unit of the window's "Celsius" radio button: °C when on, else K
+    TemperatureStep,  // above 0: the step of a temperature range
+};
+
+// One row of a window's table of shown quantities. The first row whose control and condition
+// fit gives the quantity of a control; a field's row tells what the field takes.
+struct ShownQuantity {
+    const char* control;  // a control name; '*' stands for any run of characters ("Result*a")
+    Quantity quantity;
+    const char* when = nullptr;   // the row holds only while these radio buttons or check boxes are
+                                  // on (names separated by blanks)
+    const char* form = nullptr;   // a label that holds numbers within a text: the text around each,
+                                  // '#' standing for the number ("w(NaCl) = #", "# MPa"); without
+                                  // a form the whole text is one number
+    int column = -1;              // a list box: the column, from 0
+};
+
+// The forms in which windows write a number with its unit or its name inside a text ("Maximum
+// pressure is defined by the SLV-curve at 39 MPa."): every label of every window is read for them,
+// beside its window's own table. A blank in a form stands for any run of blanks.
+inline constexpr ShownQuantity kNumbersInTexts[] = {
+    {"*", Quantity::Pressure, nullptr, "# MPa"},
+    {"*", Quantity::Celsius, nullptr, "# \u00B0C"},
+    {"*", Quantity::Celsius, nullptr, "# \u02DAC"},
+    {"*", Quantity::Kelvin, nullptr, "# K"},
+    {"*", Quantity::MolarVolume, nullptr, "# cm\u00B3/mol"},
+    {"*", Quantity::MolarVolume, nullptr, "# cm3/mol"},
+    {"*", Quantity::Density, nullptr, "# kg/m"},
+    {"*", Quantity::Percent, nullptr, "w(NaCl) = #"},
+    {"*", Quantity::MoleFraction, nullptr, "x(NaCl) = #"},
+};
+
+// Whether a value lies in the range of its quantity; `celsius` is the state of the window's
+// "Celsius" radio button, which only Quantity::Temperature reads.
+bool withinRange(Quantity quantity, double value, bool celsius);
+
 // The bounds of a window whose height the user may change; its width stays fixed.
 struct HeightRange {
     int minimum = 0, maximum = 0;
@@ -108,6 +157,8 @@ public:
 
     // The control table the window was built from, in creation order.
     std::span<const Control> controlTable() const { return table_; }
+    // What the window's numbers measure: its table of shown quantities (empty if it has none).
+    std::span<const ShownQuantity> shownQuantities() const { return quantities_; }
 
 protected:
     // Handler connections, typed by the handler's own class: onAction("Calculate",
@@ -129,6 +180,8 @@ protected:
     void setNoReturnButton();
     // The keyboard focus order, where it differs from the table order.
     void setFocusOrder(std::initializer_list<const char*> names);
+    // The window's table of shown quantities, a constant table beside its control table.
+    void setShownQuantities(std::span<const ShownQuantity> quantities) { quantities_ = quantities; }
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -140,6 +193,7 @@ private:
     void bind(QAnyStringView name, std::function<void()> handler, int event);
 
     std::span<const Control> table_;
+    std::span<const ShownQuantity> quantities_;
     QWidget* content_;
     QHash<QString, QWidget*> controls_;
     QHash<QWidget*, QButtonGroup*> radioGroups_;

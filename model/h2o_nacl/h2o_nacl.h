@@ -182,6 +182,19 @@ std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, 
 // when the search does not stop.
 std::array<double, 2> Pressure_H2O_NaCl(double T, double V, double x, double P_lo, double P_hi);
 
+// The same search, judged: isRoot says whether the mixture has the volume V at a pressure within the
+// search's tolerance of the one returned, the change of sign being continuous (no jump of the volume,
+// no edge of a region where it has none). Pressure and passes are those of Pressure_H2O_NaCl.
+struct MixturePressure {
+    double pressure = 0.0;  // MPa, 0 when the search does not stop
+    int passes = 0;
+    bool isRoot = false;
+};
+MixturePressure MixturePressureSearch(double T, double V, double x, double P_lo, double P_hi);
+// A pressure in [P_lo, P_hi] at which the mixture has the volume V, sought over the whole interval
+// where the volume exists; the lowest such root. isRoot is false (and the pressure 0) without one.
+MixturePressure MixturePressureRoot(double T, double V, double x, double P_lo, double P_hi);
+
 // ---- Dilute-vapour limits, tabulated maxima and the phase field ----
 
 // End curves of the dew-point isopleths of dilute vapour (x up to 3.29e-4): the low-temperature

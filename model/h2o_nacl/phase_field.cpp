@@ -48,7 +48,7 @@ CriticalPoint criticalPoint(double T, double x)
 {
     CriticalPoint c;
     if (x <= kCriticalCurveEndComposition)
-        c.temperature = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+        c.temperature = CriticalTemperatureOfComposition(x);
     // Just below 0.3325705 the critical curve ends before the composition is reached (its composition
     // at 2273.15 K is 0.3325704608): no critical temperature is found, and the end of the curve
     // stands for it as for every larger composition, with no critical isochore.

@@ -78,6 +78,15 @@ TwoPhaseIsochorePoint Sub_IsochoreSL_Brent(double x, double V, double T, double 
 TwoPhaseIsochorePoint Sub_IsochoreSL_Sectant(double x, double V, double T, double P_lo, double P_hi);
 TwoPhaseIsochorePoint Sub_IsochoreSV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict);
 
+// Whether a two-phase point is a state of an inclusion: a pressure, two distinct phases with mole
+// fractions in [0, 1] and molar volumes, and a volume fraction of phase 1 in [0, 1] to the
+// resolution of the searches (1e-6); such a fraction is reported within [0, 1].
+bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r);
+// A state of the two phases of assemblage sel (IsochoreAssemblage LiquidVapour, LiquidHalite or
+// VapourHalite) in [P_lo, P_hi], sought over the whole interval: the lowest-pressure root of the
+// solver's residual that is a state. All zeros without one.
+TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
+
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
 // sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the
 // quartz host.

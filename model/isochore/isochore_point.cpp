@@ -6,6 +6,7 @@
 // since the correction depends on the pressure being solved for, the solution is repeated with the
 // corrected volume until that volume settles.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/isochore/isochore.h"
@@ -18,6 +19,9 @@ using namespace isochore_detail;
 constexpr double kOneFluidUpperPressure = 1000.0;  // MPa
 constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 constexpr int kQuartzPassLimit = 51;
+// Share of the pressure of the pass before within which a pass of the quartz correction first seeks
+// its one-fluid state, when the correction is repeated over whole intervals.
+constexpr double kNearPreviousPass = 0.1;
 // How far around the upper end of its bracket, relative to it, a liquid + vapour state is sought
 // when the search stops on that end: well beyond the resolution of the bubble-pressure search.
 constexpr double kUpperEndReach = 1e-6;
@@ -26,7 +30,7 @@ constexpr double kUpperEndReach = 1e-6;
 // take its upper end.
 double bulkCriticalTemperature(double x)
 {
-    return x < 0.3325705 ? Critical_Temperature(CriticalCurveInput::Composition, x)[0] : 2273.15;
+    return x < 0.3325705 ? CriticalTemperatureOfComposition(x) : 2273.15;
 }
 
 // Liquid-branch molar volume at the critical point of the bulk composition: a one-fluid inclusion
@@ -67,30 +71,26 @@ LiquidVapourBracket liquidVapourBracket(double T, double x, double P_lo, double 
 }
 
 // One solution of the assemblage at the inclusion molar volume m: the pressure (0 when the solver
-// failed), the slots it fills and the bound below which the pressure is accepted; a pressure on
-// that bound is accepted only where the pass has found a real state there.
+// failed), the slots it fills, whether they are a state of the inclusion (a root whose phases have
+// compositions and fractions within [0, 1]) and the bound below which the pressure is accepted; a
+// pressure on that bound is accepted only where the pass has found a real state there.
 struct Pass {
     double pressure = 0.0;
     double upper = 0.0;
+    bool isState = false;
     bool stateOnUpper = false;
     IsochorePoint slots{};
 };
 
-Pass oneFluid(double T, double x, double m, double P_lo, double Vc)
+// Each pass fills the slots of its own class only; the other class stays empty, so a point never
+// carries a fluid in both the liquid and the vapour slots.
+Pass oneFluidPass(const MixturePressure& found, double upper, double x, double m, double Vc)
 {
     using namespace IsochoreSlot;
     Pass pass;
-    const auto first = Pressure_H2O_NaCl(T, m, x, P_lo, kOneFluidUpperPressure);
-    pass.pressure = first[0];
-    pass.upper = kOneFluidUpperPressure;
-    // A low pressure reached only after many passes means the search crept along a flat vapour
-    // isochore: search again between one tenth and ten times the ideal-gas pressure.
-    if (first[0] < 1.6 && first[1] > 30 && m > 0.0) {
-        pass.pressure = Pressure_H2O_NaCl(T, m, x, 0.8314410000000001 * T / m, 83.14410000000001 * T / m)[0];
-        pass.upper = 83.14410000000001 * T / m;
-    }
-    // Each pass fills the slots of its own class only; the other class stays empty, so a point
-    // never carries a fluid in both the liquid and the vapour slots.
+    pass.pressure = found.pressure;
+    pass.upper = upper;
+    pass.isState = found.isRoot;
     if (m > Vc) {
         pass.slots[VapourX] = x;
         pass.slots[VapourVolume] = m;
@@ -105,6 +105,30 @@ Pass oneFluid(double T, double x, double m, double P_lo, double Vc)
     return pass;
 }
 
+Pass oneFluid(double T, double x, double m, double P_lo, double Vc)
+{
+    const MixturePressure first = MixturePressureSearch(T, m, x, P_lo, kOneFluidUpperPressure);
+    // A low pressure reached only after many passes means the search crept along a flat vapour
+    // isochore: search again between one tenth and ten times the ideal-gas pressure.
+    if (first.pressure < 1.6 && first.passes > 30 && m > 0.0) {
+        const double idealHigh = 83.14410000000001 * T / m;
+        return oneFluidPass(MixturePressureSearch(T, m, x, 0.8314410000000001 * T / m, idealHigh), idealHigh, x, m,
+                            Vc);
+    }
+    return oneFluidPass(first, kOneFluidUpperPressure, x, m, Vc);
+}
+
+// The search may stop on the edge of a region where the mixture has no volume, or on a point of a
+// bracket without a root: the volume is sought over the whole interval, then, for a dilute vapour
+// below it, down to one tenth of the ideal-gas pressure.
+Pass oneFluidOverInterval(double T, double x, double m, double P_lo, double Vc)
+{
+    const MixturePressure found = MixturePressureRoot(T, m, x, P_lo, kOneFluidUpperPressure);
+    const double idealLow = 0.8314410000000001 * T / m;
+    if (found.isRoot || !(idealLow < P_lo)) return oneFluidPass(found, kOneFluidUpperPressure, x, m, Vc);
+    return oneFluidPass(MixturePressureRoot(T, m, x, idealLow, P_lo), P_lo, x, m, Vc);
+}
+
 bool isLiquidVapourState(const TwoPhaseIsochorePoint& r)
 {
     const double xL = r[TwoPhaseSlot::FirstX], xV = r[TwoPhaseSlot::SecondX];
@@ -114,6 +138,13 @@ bool isLiquidVapourState(const TwoPhaseIsochorePoint& r)
            std::isfinite(VV) && VL > 0.0 && VV > 0.0 && phi >= 0.0 && phi <= 1.0;
 }
 
+// Volume fraction of the first phase of a two-phase point: a state's fraction lies in [0, 1] to the
+// resolution of its search, and is reported within [0, 1].
+double firstFraction(const TwoPhaseIsochorePoint& r)
+{
+    return std::clamp(r[TwoPhaseSlot::FirstFraction], 0.0, 1.0);
+}
+
 // The slots of a liquid + vapour root, accepted below `upper`.
 Pass liquidVapourPass(const TwoPhaseIsochorePoint& r, double upper)
 {
@@ -121,12 +152,13 @@ Pass liquidVapourPass(const TwoPhaseIsochorePoint& r, double upper)
     Pass pass;
     pass.pressure = r[TwoPhaseSlot::Pressure];
     pass.upper = upper;
+    pass.isState = IsTwoPhaseState(r);
     pass.slots[LiquidX] = r[TwoPhaseSlot::FirstX];
     pass.slots[VapourX] = r[TwoPhaseSlot::SecondX];
-    pass.slots[LiquidFraction] = r[TwoPhaseSlot::FirstFraction];
+    pass.slots[LiquidFraction] = firstFraction(r);
     pass.slots[LiquidVolume] = r[TwoPhaseSlot::FirstVolume];
     pass.slots[VapourVolume] = r[TwoPhaseSlot::SecondVolume];
-    pass.slots[VapourFraction] = 1.0 - r[TwoPhaseSlot::FirstFraction];
+    pass.slots[VapourFraction] = 1.0 - firstFraction(r);
     return pass;
 }
 
@@ -151,37 +183,64 @@ void settleOnUpperEnd(Pass& pass, double T, double x, double m, const LiquidVapo
     pass.stateOnUpper = true;
 }
 
-Pass liquidHalite(double T, double x, double m, double P_lo)
+// The state sought at the upper end of the bracket, then over the whole bracket.
+Pass liquidVapourOverBracket(Pass pass, double T, double x, double m, const LiquidVapourBracket& bracket)
+{
+    settleOnUpperEnd(pass, T, x, m, bracket);
+    if (pass.isState) return pass;
+    return liquidVapourPass(
+        TwoPhaseIsochoreState(IsochoreAssemblage::LiquidVapour, x, m, T, bracket.lo, bracket.hi), bracket.hi);
+}
+
+Pass liquidHalitePass(const TwoPhaseIsochorePoint& r)
 {
     using namespace IsochoreSlot;
+    Pass pass;
+    pass.pressure = r[TwoPhaseSlot::Pressure];
+    pass.upper = kOneFluidUpperPressure;
+    pass.isState = IsTwoPhaseState(r);
+    pass.slots[LiquidX] = r[TwoPhaseSlot::FirstX];
+    pass.slots[LiquidFraction] = firstFraction(r);
+    pass.slots[LiquidVolume] = r[TwoPhaseSlot::FirstVolume];
+    pass.slots[HaliteVolume] = r[TwoPhaseSlot::SecondVolume];
+    pass.slots[HaliteFraction] = 1.0 - firstFraction(r);
+    return pass;
+}
+
+Pass liquidHalite(double T, double x, double m, double P_lo)
+{
     TwoPhaseIsochorePoint r = Sub_IsochoreSL_Brent(x, m, T, P_lo, kOneFluidUpperPressure, 0);
     // A Brent root whose liquid fraction lies outside [0, 1] is replaced by the secant search's.
     if (r[TwoPhaseSlot::FirstFraction] < 0.0 || r[TwoPhaseSlot::FirstFraction] > 1.0)
         r = Sub_IsochoreSL_Sectant(x, m, T, P_lo, kOneFluidUpperPressure);
+    return liquidHalitePass(r);
+}
+
+Pass vapourHalitePass(const TwoPhaseIsochorePoint& r, double slvPressure)
+{
+    using namespace IsochoreSlot;
     Pass pass;
     pass.pressure = r[TwoPhaseSlot::Pressure];
-    pass.upper = kOneFluidUpperPressure;
-    pass.slots[LiquidX] = r[TwoPhaseSlot::FirstX];
-    pass.slots[LiquidFraction] = r[TwoPhaseSlot::FirstFraction];
-    pass.slots[LiquidVolume] = r[TwoPhaseSlot::FirstVolume];
+    pass.upper = slvPressure;
+    pass.isState = IsTwoPhaseState(r);
+    pass.slots[VapourX] = r[TwoPhaseSlot::FirstX];
+    pass.slots[VapourFraction] = firstFraction(r);
+    pass.slots[VapourVolume] = r[TwoPhaseSlot::FirstVolume];
     pass.slots[HaliteVolume] = r[TwoPhaseSlot::SecondVolume];
-    pass.slots[HaliteFraction] = 1.0 - r[TwoPhaseSlot::FirstFraction];
+    pass.slots[HaliteFraction] = 1.0 - firstFraction(r);
     return pass;
 }
 
 Pass vapourHalite(double T, double x, double m, double P_lo, double slvPressure)
 {
-    using namespace IsochoreSlot;
-    const TwoPhaseIsochorePoint r = Sub_IsochoreSV_Brent(x, m, T, P_lo, slvPressure, 0);
-    Pass pass;
-    pass.pressure = r[TwoPhaseSlot::Pressure];
-    pass.upper = slvPressure;
-    pass.slots[VapourX] = r[TwoPhaseSlot::FirstX];
-    pass.slots[VapourFraction] = r[TwoPhaseSlot::FirstFraction];
-    pass.slots[VapourVolume] = r[TwoPhaseSlot::FirstVolume];
-    pass.slots[HaliteVolume] = r[TwoPhaseSlot::SecondVolume];
-    pass.slots[HaliteFraction] = 1.0 - r[TwoPhaseSlot::FirstFraction];
-    return pass;
+    return vapourHalitePass(Sub_IsochoreSV_Brent(x, m, T, P_lo, slvPressure, 0), slvPressure);
+}
+
+// Whether the last pass of the quartz-correction loop gives the point: a state whose pressure lies
+// above 0 and below the pass's bound, or on the bound where the pass found its state there.
+bool isAccepted(const Pass& pass)
+{
+    return pass.isState && pass.pressure > 0.0 && (pass.pressure < pass.upper || pass.stateOnUpper);
 }
 
 }  // namespace
@@ -199,28 +258,84 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
     if (sel == LiquidVapour) lvBracket = liquidVapourBracket(T, x, P_lo, bulkCriticalTemperature(x));
     if (sel == VapourHalite) slvPressure = SLV_Pressure(T);
 
-    double m = V_ref;
-    Pass pass;
-    double hostPhase = 0.0;
-    for (int k = 1;; ++k) {
+    // The point of the assemblage's own search at molar volume m, and the state sought over the
+    // whole pressure interval where that point is none.
+    const auto ownSearch = [&](double m) {
         switch (sel) {
-        case OneFluid: pass = oneFluid(T, x, m, P_lo, Vc); break;
-        case LiquidVapour: pass = liquidVapour(T, x, m, lvBracket); break;
-        case LiquidHalite: pass = liquidHalite(T, x, m, P_lo); break;
-        default: pass = vapourHalite(T, x, m, P_lo, slvPressure); break;
+        case OneFluid: return oneFluid(T, x, m, P_lo, Vc);
+        case LiquidVapour: return liquidVapour(T, x, m, lvBracket);
+        case LiquidHalite: return liquidHalite(T, x, m, P_lo);
+        default: return vapourHalite(T, x, m, P_lo, slvPressure);
         }
-        const QuartzState quartz = QuartzVolume(T, pass.pressure);
-        hostPhase = std::trunc(quartz[QuartzSlot::Phase]);
-        const double q = Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
-        const double corrected = q * V_ref;  // always from the reference volume, never from m
-        if (m <= 0.0 || std::fabs((corrected - m) / m) < 1e-6 || k >= kQuartzPassLimit) break;
-        m = corrected;
-    }
-    // The quartz correction above settles on the search's own pressures; only the final state
-    // is sought again where it lies at the end of its bracket.
-    if (sel == LiquidVapour) settleOnUpperEnd(pass, T, x, m, lvBracket);
+    };
+    const auto overInterval = [&](const Pass& own, double m) {
+        switch (sel) {
+        case OneFluid: return oneFluidOverInterval(T, x, m, P_lo, Vc);
+        case LiquidVapour: return liquidVapourOverBracket(own, T, x, m, lvBracket);
+        case LiquidHalite:
+            return liquidHalitePass(TwoPhaseIsochoreState(sel, x, m, T, P_lo, kOneFluidUpperPressure));
+        default: return vapourHalitePass(TwoPhaseIsochoreState(sel, x, m, T, P_lo, slvPressure), slvPressure);
+        }
+    };
 
-    if (!(pass.pressure > 0.0 && (pass.pressure < pass.upper || pass.stateOnUpper))) return {};
+    // The quartz correction: each pass solves with the corrected molar volume m of the pressure of
+    // the pass before. The state is the inclusion's when the volume has settled, the pressure of the
+    // last pass giving back its m to 1e-6; a loop that ends at its pass limit has found none.
+    // Passes first take the point of the own search; only where that gives no settled state is the
+    // correction repeated with passes that seek the state over their whole interval, which take the
+    // own search's points again where the molar volume is the same, and seek a one-fluid state first
+    // within a tenth of the pressure of the pass before.
+    std::array<double, kQuartzPassLimit> ownVolume{};
+    std::array<Pass, kQuartzPassLimit> ownPass{};
+    int ownPasses = 0;
+    double m = V_ref;
+    double hostPhase = 0.0;
+    bool settled = false;
+    const auto solveWithCorrection = [&](bool overWholeInterval) {
+        m = V_ref;
+        settled = false;
+        Pass pass;
+        for (int k = 1;; ++k) {
+            if (!overWholeInterval) {
+                pass = ownSearch(m);
+                ownVolume[k - 1] = m;
+                ownPass[k - 1] = pass;
+                ownPasses = k;
+            } else if (k <= ownPasses && ownVolume[k - 1] == m) {
+                pass = ownPass[k - 1];
+            } else {
+                if (sel == OneFluid && k > 1) {
+                    const double lo = std::max(P_lo, (1.0 - kNearPreviousPass) * pass.pressure);
+                    const double hi = std::min(kOneFluidUpperPressure, (1.0 + kNearPreviousPass) * pass.pressure);
+                    pass = oneFluidPass(MixturePressureSearch(T, m, x, lo, hi), kOneFluidUpperPressure, x, m, Vc);
+                }
+                if (!pass.isState) pass = ownSearch(m);
+            }
+            if (overWholeInterval && !pass.isState) {
+                pass = overInterval(pass, m);
+                // A pass without a state has no pressure from which to correct the volume.
+                if (!pass.isState) break;
+            }
+            const QuartzState quartz = QuartzVolume(T, pass.pressure);
+            hostPhase = std::trunc(quartz[QuartzSlot::Phase]);
+            const double q = Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
+            const double corrected = q * V_ref;  // always from the reference volume, never from m
+            if (m <= 0.0 || std::fabs((corrected - m) / m) < 1e-6) {
+                settled = true;
+                break;
+            }
+            if (k >= kQuartzPassLimit) break;
+            m = corrected;
+        }
+        // The correction settles on the search's own pressures; only the final liquid + vapour
+        // state is sought again where it lies at the end of its bracket.
+        if (sel == LiquidVapour && !overWholeInterval) settleOnUpperEnd(pass, T, x, m, lvBracket);
+        return pass;
+    };
+    Pass pass = solveWithCorrection(false);
+    if (!(pass.isState && settled)) pass = solveWithCorrection(true);
+
+    if (!(settled && isAccepted(pass))) return {};
     IsochorePoint result = pass.slots;
     result[IsochoreSlot::Pressure] = pass.pressure;
     result[IsochoreSlot::HostQuartzPhase] = hostPhase;

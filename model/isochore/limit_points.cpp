@@ -115,7 +115,7 @@ LimitTable Volume_Limits(double x)
         const double P8 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature,
                                            PressureT_pureNaCl(NaClCurve::Boiling, kUpperTemperature), Pd, 1)[0];
         const double V8 = vapourVolume(kUpperTemperature, P8, x);
-        const double Tc = x < xcUpper ? Critical_Temperature(CriticalCurveInput::Composition, x)[0] : kUpperTemperature;
+        const double Tc = x < xcUpper ? CriticalTemperatureOfComposition(x) : kUpperTemperature;
         double P7 = 0.0, V7 = 0.0;
         if (Tc < kUpperTemperature) {
             P7 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature, Pd,

@@ -79,6 +79,20 @@ struct VapourHaliteResidual {
     }
 };
 
+// Pressures at which the residual is sampled when a state is sought over a whole interval.
+constexpr int kSampleIntervals = 32;
+
+// The searches stop within about 1e-8 of the pressure, which moves a volume fraction by less than
+// 1e-7: a fraction that lies outside [0, 1] by less than this belongs to a phase that has just
+// appeared or is about to vanish (a millikelvin below a homogenization, for instance).
+constexpr double kFractionResolution = 1e-6;
+
+// Whether the phases of a trial are two distinct phases with compositions and volumes.
+bool isPhasePair(const TwoPhaseTrial& t)
+{
+    return t.x1 >= 0.0 && t.x1 <= 1.0 && t.x2 >= 0.0 && t.x2 <= 1.0 && t.x1 != t.x2 && t.V1 > 0.0 && t.V2 > 0.0;
+}
+
 TwoPhaseIsochorePoint pointOf(const RootSearchResult& search, const TwoPhaseTrial& kept)
 {
     if (!search.found) return {};
@@ -92,7 +106,67 @@ TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, in
     return pointOf(search, residual.trial);
 }
 
+// The phases expand as the pressure falls: where both are larger than the inclusion's molar volume at
+// the top of the interval, no share of them fills it at any pressure of the interval, and where both
+// are smaller at its bottom, none does either. Otherwise the residual is sampled at pressures spaced
+// evenly in ln P (evenly where the interval reaches 0); each sub-interval whose ends are pairs of
+// phases with residuals of opposite sign is searched with a sign test, from the lowest pressure up,
+// until its root is a state of the inclusion.
+template <class Residual>
+TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi)
+{
+    if (!(P_lo < P_hi)) return {};
+    const auto bothPhases = [&residual](double P, auto&& compare) {
+        residual(P);
+        return isPhasePair(residual.trial) && compare(residual.trial.V1) && compare(residual.trial.V2);
+    };
+    const double V = residual.V;
+    if (bothPhases(P_hi, [V](double Vi) { return Vi > V; })) return {};
+    if (bothPhases(P_lo, [V](double Vi) { return Vi < V; })) return {};
+    const bool logarithmic = P_lo > 0.0;
+    const auto sample = [&](int i) {
+        if (i == 0) return P_lo;
+        if (i == kSampleIntervals) return P_hi;
+        const double s = static_cast<double>(i) / kSampleIntervals;
+        return logarithmic ? P_lo * std::pow(P_hi / P_lo, s) : P_lo + (P_hi - P_lo) * s;
+    };
+    double lowP = sample(0);
+    double lowF = residual(lowP);
+    bool lowPair = isPhasePair(residual.trial);
+    for (int i = 1; i <= kSampleIntervals; ++i) {
+        const double highP = sample(i);
+        const double highF = residual(highP);
+        const bool highPair = isPhasePair(residual.trial);
+        if (lowPair && highPair && (lowF > 0.0) != (highF > 0.0)) {
+            const TwoPhaseIsochorePoint point = brentPoint(residual, lowP, highP, 1);
+            if (IsTwoPhaseState(point)) return point;
+        }
+        lowP = highP;
+        lowF = highF;
+        lowPair = highPair;
+    }
+    return {};
+}
+
 }  // namespace
+
+bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r)
+{
+    using namespace TwoPhaseSlot;
+    const TwoPhaseTrial phases{r[FirstX], r[SecondX], r[FirstFraction], r[FirstVolume], r[SecondVolume]};
+    return r[Pressure] > 0.0 && isPhasePair(phases) && phases.fraction >= -kFractionResolution &&
+           phases.fraction <= 1.0 + kFractionResolution;
+}
+
+TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi)
+{
+    switch (sel) {
+    case IsochoreAssemblage::LiquidVapour: return stateInRange(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi);
+    case IsochoreAssemblage::LiquidHalite: return stateInRange(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi);
+    case IsochoreAssemblage::VapourHalite: return stateInRange(VapourHaliteResidual{x, V, T, {}}, P_lo, P_hi);
+    default: return {};
+    }
+}
 
 TwoPhaseIsochorePoint Sub_IsochoreLV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict)
 {

@@ -1,7 +1,9 @@
 // Every calculating window takes whatever a user can type into any of its fields, in any of its
 // parameter modes, and answers every button without crashing, hanging or showing a number that
-// is none ("nan", "inf"). The fields, modes and buttons come from each window's own control
-// table, so a window is covered as far as it is built.
+// is none ("nan", "inf"). With ordinary inputs, every number it shows lies in the range of what
+// it measures: a mole fraction in [0, 1], a pressure above 0 ... The fields, modes and buttons
+// come from each window's own control table, and what each shown number measures from the table
+// of shown quantities beside it, so a window is covered as far as it is built.
 #include "app/kit/kit.h"
 #include "windows/critical_curve/critical_curve_window.h"
 #include "windows/halite_liquidus/halite_liquidus_window.h"
@@ -26,7 +28,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -122,6 +130,18 @@ bool usable(const QWidget& widget, const QWidget& window)
     return widget.isVisibleTo(&window) && widget.isEnabled();
 }
 
+// Turns the mode's radio button and check boxes on (and the other check boxes off), where usable.
+void enterModeOf(kit::Window& window, const Mode& mode)
+{
+    if (mode.radio && usable(window.control(mode.radio), window)) window.setOn(mode.radio, true);
+    if (mode.setsCheckBoxes)
+        for (const char* box : namesOfKind(window, Kind::CheckBox)) {
+            const bool on =
+                std::find(mode.checkBoxesOn.begin(), mode.checkBoxesOn.end(), box) != mode.checkBoxesOn.end();
+            if (window.isOn(box) != on && usable(window.control(box), window)) window.setOn(box, on);
+        }
+}
+
 // The labels and list-box cells that show "nan" or "inf" as a word.
 QStringList nonNumbersShown(const kit::Window& window)
 {
@@ -172,15 +192,7 @@ TEST_P(HostileInput, NoFieldTextMakesAWindowShowANonNumber)
     for (const Mode& mode : modes) {
         const auto window = GetParam().make();
         window->show();
-        const auto enterMode = [&] {
-            if (mode.radio && usable(window->control(mode.radio), *window)) window->setOn(mode.radio, true);
-            if (mode.setsCheckBoxes)
-                for (const char* box : namesOfKind(*window, Kind::CheckBox)) {
-                    const bool on = std::find(mode.checkBoxesOn.begin(), mode.checkBoxesOn.end(), box) !=
-                                    mode.checkBoxesOn.end();
-                    if (window->isOn(box) != on && usable(window->control(box), *window)) window->setOn(box, on);
-                }
-        };
+        const auto enterMode = [&] { enterModeOf(*window, mode); };
         for (std::size_t f = 0; f < fields.size(); ++f)
             for (const Background background : kBackgrounds)
                 for (const QString& hostile : hostileTexts())
@@ -212,5 +224,380 @@ TEST_P(HostileInput, NoFieldTextMakesAWindowShowANonNumber)
 
 INSTANTIATE_TEST_SUITE_P(CalculatingWindows, HostileInput, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<WindowUnderTest>& info) { return std::string(info.param.name); });
+
+// ---- Ordinary inputs: every shown number lies in the range of its quantity ----
+
+using kit::Quantity;
+
+// A name against a pattern in which '*' stands for any run of characters.
+bool fitsPattern(const char* pattern, QStringView name)
+{
+    if (*pattern == '\0') return name.isEmpty();
+    if (*pattern == '*') {
+        for (qsizetype skip = 0; skip <= name.size(); ++skip)
+            if (fitsPattern(pattern + 1, name.mid(skip))) return true;
+        return false;
+    }
+    return !name.isEmpty() && name.front() == QLatin1Char(*pattern) && fitsPattern(pattern + 1, name.mid(1));
+}
+
+// Every radio button or check box that the row's condition names is on.
+bool conditionHolds(const kit::Window& window, const char* when)
+{
+    if (!when) return true;
+    for (const QString& name : QString::fromUtf8(when).split(u' ', Qt::SkipEmptyParts))
+        if (!window.isOn(name)) return false;
+    return true;
+}
+
+bool rowHolds(const kit::Window& window, const kit::ShownQuantity& row, const QString& control, int column)
+{
+    return fitsPattern(row.control, control) && (row.column < 0 || row.column == column) &&
+           conditionHolds(window, row.when);
+}
+
+// The quantity of a control whose whole text is one number: the first row that holds.
+const kit::ShownQuantity* quantityOf(const kit::Window& window, const QString& control, int column = -1)
+{
+    for (const kit::ShownQuantity& row : window.shownQuantities())
+        if (!row.form && rowHolds(window, row, control, column)) return &row;
+    return nullptr;
+}
+
+bool hasTemperatureUnits(const kit::Window& window)
+{
+    const auto radios = namesOfKind(window, Kind::RadioButton);
+    return std::any_of(radios.begin(), radios.end(), [](const char* name) { return qstrcmp(name, "Celsius") == 0; });
+}
+
+// The window shows temperatures in degrees Celsius.
+bool celsiusOn(const kit::Window& window)
+{
+    return hasTemperatureUnits(window) && window.isOn("Celsius");
+}
+
+QString rangeText(Quantity quantity, bool celsius)
+{
+    switch (quantity) {
+    case Quantity::Other: return QStringLiteral("any number");
+    case Quantity::MoleFraction: return QStringLiteral("mole fraction in [0, 1]");
+    case Quantity::PhaseFraction: return QStringLiteral("phase fraction in [0, 1]");
+    case Quantity::Percent: return QStringLiteral("percent in [0, 100]");
+    case Quantity::Pressure: return QStringLiteral("pressure above 0");
+    case Quantity::MolarVolume: return QStringLiteral("molar volume above 0");
+    case Quantity::Density: return QStringLiteral("density above 0");
+    case Quantity::Kelvin: return QStringLiteral("temperature above 0 K");
+    case Quantity::Celsius: return QStringLiteral("temperature above -273.15 \u00B0C");
+    case Quantity::Temperature:
+        return celsius ? QStringLiteral("temperature above -273.15 \u00B0C") : QStringLiteral("temperature above 0 K");
+    case Quantity::TemperatureStep: return QStringLiteral("temperature step above 0");
+    }
+    return {};
+}
+
+// A number as a window writes it (kit::formatNumber, kit::formatHundredths), alone in its text
+// but for blanks and a footnote mark, or within a text in a declared form.
+const QString kNumberPattern = QStringLiteral(R"([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)");
+
+std::optional<double> wholeNumber(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral(R"(^\s*(%1)(?:\s*\*)?\s*$)").arg(kNumberPattern));
+    const QRegularExpressionMatch match = whole.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+// The numbers that stand in a text in the form given ("w(NaCl) = #": after "w(NaCl) = ").
+std::vector<double> numbersIn(const QString& text, const char* form)
+{
+    static std::map<std::string, QRegularExpression> patterns;
+    auto [known, added] = patterns.try_emplace(form);
+    if (added) {
+        const auto literal = [](const QString& text) {
+            QStringList pieces = text.split(u' ');
+            for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+            return pieces.join(QStringLiteral(R"(\s*)"));
+        };
+        const QStringList around = QString::fromUtf8(form).split(u'#');
+        known->second.setPattern(literal(around.value(0)) + u'(' + kNumberPattern + u')' + literal(around.value(1)));
+        known->second.optimize();
+    }
+    const QRegularExpression& pattern = known->second;
+    std::vector<double> numbers;
+    for (auto match = pattern.globalMatch(text); match.hasNext();)
+        numbers.push_back(match.next().captured(1).toDouble());
+    return numbers;
+}
+
+// A shown number outside the range of its quantity, or one that the window declares no quantity for.
+struct Fault {
+    QString control, text, bound;
+};
+
+// Every number that the window's labels and list boxes show, against its declared quantity.
+std::vector<Fault> faultsShown(const kit::Window& window)
+{
+    const bool celsius = celsiusOn(window);
+    std::vector<Fault> faults;
+    static const QRegularExpression digit(QStringLiteral(R"(\d)"));
+    const auto check = [&](const QString& control, int column, const QString& text) {
+        if (!text.contains(digit)) return;
+        const QString where = column < 0 ? control : control + QStringLiteral("[column %1]").arg(column);
+        std::vector<kit::ShownQuantity> rows(window.shownQuantities().begin(), window.shownQuantities().end());
+        if (column < 0) rows.insert(rows.end(), std::begin(kit::kNumbersInTexts), std::end(kit::kNumbersInTexts));
+        for (const kit::ShownQuantity& row : rows)
+            if (row.form && rowHolds(window, row, control, column))
+                for (const double value : numbersIn(text, row.form))
+                    if (!kit::withinRange(row.quantity, value, celsius))
+                        faults.push_back({where, text, rangeText(row.quantity, celsius)});
+        const std::optional<double> value = wholeNumber(text);
+        if (!value) return;
+        const kit::ShownQuantity* row = quantityOf(window, control, column);
+        if (!row)
+            faults.push_back({where, text, QStringLiteral("no declared quantity")});
+        else if (!kit::withinRange(row->quantity, *value, celsius))
+            faults.push_back({where, text, rangeText(row->quantity, celsius)});
+    };
+    for (const kit::Control& row : window.controlTable()) {
+        const QString name = QString::fromUtf8(row.name);
+        if (!window.control(name).isVisibleTo(&window)) continue;
+        if (row.kind == Kind::Label) check(name, -1, window.text(name));
+        if (row.kind == Kind::ListBox) {
+            const auto& list = window.control<kit::ListBox>(name);
+            for (int line = 0; line < list.rowCount(); ++line)
+                for (int column = 0; column < list.columnCount(); ++column)
+                    check(name, column, list.cell(line, column));
+        }
+    }
+    return faults;
+}
+
+// An ordinary input for a field: a value of the field's declared quantity, or of a quantity drawn
+// at random where the window declares none, over the ranges that a user types: temperatures
+// 250-1500 K or -60-1200 °C, pressures 1e-6-700 MPa, compositions 1e-8-1.5, volumes 10-1000
+// cm3/mol, percentages 0-100, temperature steps 5-200. One draw in four is a round value at an
+// end of the range or at a point that the windows name (0 °C, the triple point of NaCl, x = 1).
+QString ordinaryInput(const kit::Window& window, const char* field, std::mt19937& random)
+{
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<>(low, high)(random);
+    };
+    const auto logUniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
+    const kit::ShownQuantity* row = quantityOf(window, QString::fromUtf8(field));
+    Quantity quantity = row ? row->quantity : Quantity::Other;
+    if (quantity == Quantity::Other) {
+        constexpr Quantity kDrawn[] = {Quantity::Temperature, Quantity::Pressure, Quantity::MoleFraction,
+                                       Quantity::MolarVolume};
+        quantity = kDrawn[std::uniform_int_distribution<>(0, 3)(random)];
+    }
+    const bool celsius = quantity == Quantity::Celsius || (quantity == Quantity::Temperature && celsiusOn(window));
+    const bool round = std::bernoulli_distribution(0.25)(random);
+    const auto pick = [&random](std::initializer_list<double> values) {
+        return values.begin()[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
+    };
+    double value = 0.0;
+    switch (quantity) {
+    case Quantity::Kelvin:
+    case Quantity::Celsius:
+    case Quantity::Temperature:
+        if (celsius)
+            value = round ? pick({-60.0, 0.0, 0.1, 300.0, 800.7, 1000.0, 1200.0}) : uniform(-60.0, 1200.0);
+        else
+            value = round ? pick({250.0, 273.15, 573.15, 1073.85, 1200.0, 1500.0}) : uniform(250.0, 1500.0);
+        break;
+    case Quantity::Pressure:
+        value = round ? pick({1e-6, 5e-5, 0.0005, 0.1, 22.054915, 700.0}) : logUniform(1e-6, 700.0);
+        break;
+    case Quantity::MoleFraction:
+        value = round ? pick({1e-8, 0.01, 0.1, 0.5, 1.0, 1.5})
+                      : (std::bernoulli_distribution(0.5)(random) ? uniform(0.0, 1.5) : logUniform(1e-8, 1.5));
+        break;
+    case Quantity::MolarVolume:
+        value = round ? pick({10.0, 18.0, 35.0, 100.0, 1000.0}) : logUniform(10.0, 1000.0);
+        break;
+    case Quantity::PhaseFraction: value = round ? pick({0.0, 0.5, 1.0}) : uniform(0.0, 1.0); break;
+    case Quantity::Percent: value = round ? pick({0.0, 10.0, 26.3, 50.0, 100.0}) : uniform(0.0, 100.0); break;
+    case Quantity::Density: value = uniform(0.05, 3.0); break;
+    case Quantity::TemperatureStep: value = round ? pick({10.0, 50.0, 100.0}) : uniform(5.0, 200.0); break;
+    case Quantity::Other: break;
+    }
+    return QString::number(value, 'g', 6);
+}
+
+// The ranges at their ends: a fraction may be 0 or 1, a pressure, volume or temperature not 0 (or
+// absolute zero in degrees Celsius); a temperature follows the unit that is on.
+TEST(ShownQuantityRanges, IncludeOrExcludeTheirEnds)
+{
+    struct Case {
+        Quantity quantity;
+        double value;
+        bool celsius, within;
+    };
+    const Case cases[] = {
+        {Quantity::MoleFraction, 0.0, false, true},     {Quantity::MoleFraction, 1.0, false, true},
+        {Quantity::MoleFraction, 1.0000001, false, false}, {Quantity::PhaseFraction, -1e-9, false, false},
+        {Quantity::Percent, 100.0, false, true},        {Quantity::Percent, 100.03155, false, false},
+        {Quantity::Pressure, 8.8817842e-13, false, true}, {Quantity::Pressure, 0.0, false, false},
+        {Quantity::MolarVolume, -4.07, false, false},   {Quantity::Density, 0.0, false, false},
+        {Quantity::Kelvin, 0.0, false, false},          {Quantity::Celsius, -273.15, false, false},
+        {Quantity::Celsius, -273.14, false, true},      {Quantity::Temperature, -60.0, true, true},
+        {Quantity::Temperature, -60.0, false, false},   {Quantity::Other, -383617.51, false, true},
+        {Quantity::MoleFraction, std::nan(""), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.quantity) << " " << c.value << (c.celsius ? " C" : ""));
+        EXPECT_EQ(kit::withinRange(c.quantity, c.value, c.celsius), c.within);
+    }
+}
+
+// Every row of a window's table of shown quantities names controls of its window: a pattern fits
+// at least one, a condition names its radio buttons or check boxes, a column belongs to a list
+// box, a form holds one number. The sweep below relies on the tables; this keeps them true to the
+// control tables while the sweep is off.
+class ShownQuantityTables : public testing::TestWithParam<WindowUnderTest> {};
+
+TEST_P(ShownQuantityTables, NameTheControlsOfTheirWindow)
+{
+    const auto window = GetParam().make();
+    const auto table = window->controlTable();
+    ASSERT_FALSE(window->shownQuantities().empty());
+    for (const kit::ShownQuantity& row : window->shownQuantities()) {
+        SCOPED_TRACE(row.control);
+        const auto fitting = [&](const kit::Control& control) {
+            return fitsPattern(row.control, QString::fromUtf8(control.name));
+        };
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), fitting));
+        if (row.column >= 0) {
+            for (const kit::Control& control : table) {
+                if (fitting(control)) {
+                    EXPECT_EQ(control.kind, Kind::ListBox) << control.name;
+                }
+            }
+        }
+        if (row.form) {
+            EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
+        }
+        for (const QString& name : QString::fromUtf8(row.when ? row.when : "").split(u' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const kit::Control& control) {
+                return QString::fromUtf8(control.name) == name &&
+                       (control.kind == Kind::RadioButton || control.kind == Kind::CheckBox);
+            })) << name.toStdString();
+    }
+    for (const kit::ShownQuantity& row : kit::kNumbersInTexts) EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownQuantityTables, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowUnderTest>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Ordinary inputs per mode and temperature unit; enough to reach the edges of every mode's range
+// within a sweep of some seconds per window.
+constexpr int kSamplesPerMode = 40;
+
+class ShownValues : public HostileInput {};
+
+TEST_P(ShownValues, EveryShownNumberLiesInTheRangeOfItsQuantity)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto probe = GetParam().make();
+    ASSERT_FALSE(probe->shownQuantities().empty()) << "the window declares no shown quantities";
+    const std::vector<Mode> modes = modesOf(*probe);
+    const auto fields = namesOfKind(*probe, Kind::LineEdit);
+    const auto buttons = namesOfKind(*probe, Kind::PushButton);
+    const bool hasUnits = hasTemperatureUnits(*probe);
+    // The press order: every button in table order, then in reverse, so that a button that needs
+    // another's result (an isochore after its homogenization) runs after it once.
+    std::vector<const char*> presses(buttons.begin(), buttons.end());
+    presses.insert(presses.end(), buttons.rbegin(), buttons.rend());
+    std::seed_seq seed(GetParam().name, GetParam().name + std::strlen(GetParam().name));
+    std::mt19937 random(seed);
+
+    struct Example {
+        QString first;
+        int count = 0;
+    };
+    std::map<QString, Example> found;  // by mode, control and bound
+    int pressCount = 0;
+
+    QString modeName;
+    QStringList typed;
+    // Each number outside its range, kept once per mode, control and range with the first inputs
+    // that show it.
+    const auto record = [&](const kit::Window& window, const QString& action) {
+        for (const Fault& fault : faultsShown(window)) {
+            Example& example = found[modeName + u'|' + fault.control + u'|' + fault.bound];
+            if (example.count++ == 0)
+                example.first = QStringLiteral("mode %1; %2; %3: %4 shows \"%5\", not a %6")
+                                    .arg(modeName, typed.join(QStringLiteral(", ")), action, fault.control,
+                                         fault.text.left(160), fault.bound);
+        }
+    };
+
+    for (const Mode& mode : modes) {
+        const auto window = GetParam().make();
+        window->show();
+        modeName = QString::fromUtf8(mode.radio ? mode.radio : "as built");
+        if (mode.setsCheckBoxes) {
+            QStringList boxes;
+            for (const char* box : mode.checkBoxesOn) boxes << QString::fromUtf8(box);
+            modeName += QStringLiteral(" with {%1}").arg(boxes.join(QStringLiteral(", ")));
+        }
+        for (int sample = 0; sample < kSamplesPerMode; ++sample) {
+            const char* unit = sample % 2 ? "Celsius" : "Kelvin";
+            const bool unitIsMode =
+                mode.radio && (qstrcmp(mode.radio, "Celsius") == 0 || qstrcmp(mode.radio, "Kelvin") == 0);
+            const auto enterMode = [&] {
+                if (hasUnits && !unitIsMode && usable(window->control(unit), *window)) window->setOn(unit, true);
+                enterModeOf(*window, mode);
+            };
+            enterMode();
+            QStringList inputs;
+            for (const char* field : fields) inputs << ordinaryInput(*window, field, random);
+            for (const char* button : presses) {
+                enterMode();
+                for (std::size_t f = 0; f < fields.size(); ++f)
+                    if (usable(window->control(fields[f]), *window)) window->setText(fields[f], inputs[f]);
+                auto& push = window->control<QPushButton>(button);
+                if (!usable(push, *window)) continue;
+                typed.clear();
+                for (std::size_t f = 0; f < fields.size(); ++f)
+                    typed << QString::fromUtf8(fields[f]) + QStringLiteral(" = ") + window->text(fields[f]);
+                if (hasUnits) typed << (celsiusOn(*window) ? QStringLiteral("\u00B0C") : QStringLiteral("K"));
+                push.click();
+                ++pressCount;
+                record(*window, QStringLiteral("pressed ") + QString::fromUtf8(button));
+                // A group of radio buttons with none on after a press (a list of solutions) waits
+                // for the user's choice: each choice in turn, as a user picks one after another.
+                const auto groupOf = [](const kit::Control& row) {
+                    return QString::fromUtf8(row.parent ? row.parent : "");
+                };
+                QStringList groupsOn, waiting;
+                for (const kit::Control& row : window->controlTable())
+                    if (row.kind == Kind::RadioButton && window->isOn(row.name)) groupsOn << groupOf(row);
+                for (const kit::Control& row : window->controlTable())
+                    if (row.kind == Kind::RadioButton && !groupsOn.contains(groupOf(row)) &&
+                        usable(window->control(row.name), *window))
+                        waiting << QString::fromUtf8(row.name);
+                for (const QString& choice : waiting) {
+                    if (!usable(window->control(choice), *window)) continue;
+                    window->setOn(choice, true);
+                    record(*window, QStringLiteral("pressed %1, chose %2").arg(QString::fromUtf8(button), choice));
+                }
+            }
+        }
+        closeOtherWindows(*window);
+    }
+    for (const auto& [key, example] : found)
+        ADD_FAILURE() << example.first.toStdString() << " (" << example.count << " presses)";
+    RecordProperty("presses", pressCount);
+    RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowUnderTest>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

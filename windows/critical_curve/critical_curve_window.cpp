@@ -65,6 +65,24 @@ constexpr kit::Control kControls[] = {
     {"StaticText1", Kind::Label, 335, 120, 100, 15, "*Haar et al. (1984)", 10, MultiLine | Italic},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry", Quantity::Temperature, "TempRadioButton"},
+    {"dataEntry", Quantity::Pressure, "PresRadioButton"},
+    {"dataEntry", Quantity::MoleFraction, "XRadioButton"},
+    {"Result2", Quantity::Pressure, "TempRadioButton"},
+    {"Result2", Quantity::Temperature},
+    {"Result3", Quantity::Pressure, "XRadioButton"},
+    {"Result3", Quantity::MoleFraction},
+    {"Result4", Quantity::MolarVolume},
+    {"Result5", Quantity::Other},
+    {"Result6", Quantity::Other},
+    {"enthalp5", Quantity::Other},
+    {"cp6", Quantity::Other},
+};
+
 // Captions of the input row and the first two result rows in each parameter mode, and the top of
 // the temperature-unit group, which stands beside the row that holds a temperature. A null unit
 // is the temperature unit that is on.
@@ -122,6 +140,7 @@ CriticalCurveWindow::CriticalCurveWindow()
     : kit::Window(QStringLiteral("Critical Curve H2O-NaCl"), {460, 705}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     setReturnButton("Calculate");
     setFocusOrder({"Clear", "TempRadioButton", "PresRadioButton", "XRadioButton", "dataEntry", "Kelvin", "Celsius",
                    "Limitations", "Calculate"});
@@ -372,7 +391,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double t
         return point;
     }
     setText("warning", point.x > kCompositionLimit ? kCompositionExceedsLimit : QString());
-    const double T = Critical_Temperature(CriticalCurveInput::Composition, point.x)[0];
+    const double T = CriticalTemperatureOfComposition(point.x);
     if (T > 0.0) {
         point.T = T;
         setText("Unit2", isOn("Celsius") ? QStringLiteral("Celsius") : kKelvin);

@@ -110,6 +110,29 @@ constexpr kit::Control kControls[] = {
     {"solutionplus", Kind::Label, 435, 30, 80, 20, "Solution:", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry1", Quantity::Pressure, "RadioButtonPX"},
+    {"dataEntry1", Quantity::Temperature},
+    {"dataEntry2", Quantity::Pressure, "RadioButtonTP"},
+    {"dataEntry2", Quantity::MoleFraction},
+    {"ResultSol*", Quantity::MoleFraction, "RadioButtonTP"},
+    {"ResultSol*", Quantity::Celsius, "RadioButtonPX"},
+    {"ResultSol*", Quantity::Pressure, "RadioButtonTX"},
+    {"ResultT", Quantity::Temperature},
+    {"ResultP", Quantity::Pressure},
+    {"ResultX*", Quantity::MoleFraction},
+    {"ResultW*", Quantity::Percent},
+    {"ResultTV", Quantity::Celsius},
+    {"ResultV*", Quantity::MolarVolume},
+    {"ResultD*", Quantity::Density},
+    {"ResultTH", Quantity::Celsius},
+    {"ResultH*", Quantity::Other},
+    {"ResultCP*", Quantity::Other},
+};
+
 // The solution list: the radio button's caption names the quantity once a solution is listed.
 constexpr kit::SolutionRow kSolutionRows[] = {
     {"Solution1", "ResultSol1", nullptr, " solution 1"},
@@ -205,6 +228,7 @@ HaliteLiquidusWindow::HaliteLiquidusWindow()
     : kit::Window(QStringLiteral("Halite Liquidus"), {910, 525}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     setReturnButton("Calculate");
     setFocusOrder({"Clear", "dataEntry1", "Celsius", "Kelvin", "PushButton1", "Calculate", "dataEntry2",
                    "RadioButtonTP", "RadioButtonPX", "RadioButtonTX", "Solution1", "Solution2"});

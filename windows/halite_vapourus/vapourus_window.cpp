@@ -108,6 +108,27 @@ constexpr kit::Control kControls[] = {
     {"solutionplus", Kind::Label, 490, 30, 80, 20, "Solution:", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry1", Quantity::Temperature},
+    {"dataEntry2", Quantity::MoleFraction, "XTRadioButton"},
+    {"dataEntry2", Quantity::Pressure},
+    {"ResultSol*", Quantity::Pressure, "XTRadioButton"},
+    {"ResultSol*", Quantity::MoleFraction},
+    {"ResultT", Quantity::Temperature},
+    {"ResultP", Quantity::Pressure},
+    {"resultX*", Quantity::MoleFraction},
+    {"ResultW*", Quantity::Percent},
+    {"ResultTV", Quantity::Celsius},
+    {"ResultV*", Quantity::MolarVolume},
+    {"ResultD*", Quantity::Density},
+    {"ResultTH", Quantity::Celsius},
+    {"ResultH*", Quantity::Other},
+    {"ResultCP*", Quantity::Other},
+};
+
 // The solution list: a vapour composition in the temperature-pressure mode, pressures in the
 // composition-temperature mode.
 constexpr kit::SolutionRow kSolutions[] = {
@@ -143,6 +164,7 @@ VapourusWindow::VapourusWindow()
     : kit::Window(QStringLiteral("Halite Vapourus"), {910, 490}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     setReturnButton("Calculate");
     setFocusOrder({"TPRadioButton", "XTRadioButton", "Clear", "dataEntry1", "dataEntry2", "Kelvin", "Celsius",
                    "PushButton1", "Calculate", "RadioButton1", "RadioButton2"});

@@ -86,7 +86,7 @@ DewPointVolumes DewVolumesAt1200C(double x)
                                          PressureT_pureNaCl(NaClCurve::Boiling, k1200C), PD, 1)[0];
     d.lowPressureV = scaledWaterVolume(k1200C, Plow, x, FluidPhase::Vapour);
     d.belowCriticalComposition = x < Critical_Composition(k1200C);
-    const double Tc = d.belowCriticalComposition ? Critical_Temperature(CriticalCurveInput::Composition, x)[0] : k1200C;
+    const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : k1200C;
     d.highPressureSide = Tc < k1200C;
     if (d.highPressureSide) {
         const double Phigh = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, k1200C, PD,

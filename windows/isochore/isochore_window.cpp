@@ -136,6 +136,28 @@ constexpr kit::Control kControls[] = {
     {"triples", Kind::PushButton, 20, 460, 80, 25, "examples", 12, Italic | Default},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntryX", Quantity::MoleFraction},
+    {"dataEntryV", Quantity::MolarVolume},
+    {"lowerT", Quantity::Celsius},
+    {"upperT", Quantity::Celsius},
+    {"interval", Quantity::TemperatureStep},
+    {"massNaCl", Quantity::Percent},
+    {"density", Quantity::Density},
+    {"ResultTh", Quantity::Temperature},
+    {"ResultPh", Quantity::Pressure},
+    {"ResultVh", Quantity::MolarVolume},
+    {"ResultT4", Quantity::Temperature},
+    {"ResultThSLV*", Quantity::Temperature},
+    {"ResultV*", Quantity::MolarVolume},
+    {"ResultDew*", Quantity::MolarVolume},
+    {"ListBox1", Quantity::Celsius, nullptr, nullptr, 0},
+    {"ListBox1", Quantity::Pressure, nullptr, nullptr, 1},
+};
+
 // The labels of the homogenization and SLV-intersection steps, which every edit of x or V empties.
 constexpr const char* kClassificationLabels[] = {"homog",        "ResultTh",     "ResultPh",
                                                  "ResultVh",     "sLV_warning",  "ResultThSLV1",
@@ -203,6 +225,7 @@ public:
 
 IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260, 610}, kControls)
 {
+    setShownQuantities(kQuantities);
     onTextChange("dataEntryV", &IsochoreWindow::dataEntryV_TextChange);
     onTextChange("dataEntryX", &IsochoreWindow::dataEntryX_TextChange);
     onTextChange("lowerT", &IsochoreWindow::temperatureRange_TextChange);
@@ -232,7 +255,7 @@ void IsochoreWindow::dataEntryX_TextChange()
     const double V = kit::readNumber(text("dataEntryV"));
     const double x = kit::readNumber(text("dataEntryX"));
     const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
-    setText("massNaCl", x > 0.0 && M > 0.0 ? kit::formatNumber(100.0 * x * MolarMassNaCl / M) : QString());
+    setText("massNaCl", x > 0.0 && x <= 1.0 ? kit::formatNumber(100.0 * x * MolarMassNaCl / M) : QString());
     showDensity(x, V);
     hideStrip();
     Globals::Mode_global = -1;
@@ -265,7 +288,7 @@ void IsochoreWindow::temperatureRange_TextChange()
 void IsochoreWindow::showDensity(double x, double V)
 {
     const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
-    setText("density", V > 0.0 && x >= 0.0 ? kit::formatNumber(M / V) : QString());
+    setText("density", V > 0.0 && x >= 0.0 && x <= 1.0 ? kit::formatNumber(M / V) : QString());
 }
 
 // ---- Isochore table and export ----

@@ -54,7 +54,7 @@ double waterBoilingTemperature(double P)
 double criticalTemperatureOf(double x)
 {
     if (x > kCriticalCurveEndComposition) return kCriticalCurveEndTemperature;
-    const double Tc = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+    const double Tc = CriticalTemperatureOfComposition(x);
     // Between the end composition of the curve and 0.3325705 the search finds no temperature.
     if (!(Tc > 0.0) && x > Critical_Composition(kCriticalCurveEndTemperature)) return kCriticalCurveEndTemperature;
     return Tc;

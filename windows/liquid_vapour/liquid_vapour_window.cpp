@@ -133,6 +133,34 @@ constexpr kit::Control kControls[] = {
     {"solutionplus", Kind::Label, 510, 160, 80, 20, "Solution:", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry1", Quantity::Pressure, "PXliqRadioButton"},
+    {"dataEntry1", Quantity::Temperature},
+    {"dataEntry2", Quantity::MoleFraction, "XTliqRadioButton"},
+    {"dataEntry2", Quantity::MoleFraction, "PXliqRadioButton"},
+    {"dataEntry2", Quantity::MoleFraction, "XTvapRadioButton"},
+    {"dataEntry2", Quantity::Pressure},
+    {"ResultSol*", Quantity::Pressure, "XTliqRadioButton"},
+    {"ResultSol*", Quantity::Pressure, "XTvapRadioButton"},
+    {"ResultSol*", Quantity::Kelvin, "PXliqRadioButton"},
+    {"ResultSol*", Quantity::MoleFraction},
+    {"ResultT", Quantity::Temperature},
+    {"ResultP", Quantity::Pressure},
+    {"Result4*", Quantity::MoleFraction},
+    {"Result5*", Quantity::Percent},
+    {"ResultTV*", Quantity::Celsius},
+    {"Result6*", Quantity::MolarVolume},
+    {"Result7*", Quantity::Density},
+    {"ResultTH*", Quantity::Celsius},
+    {"Result8*", Quantity::Other},
+    {"Result9*", Quantity::Other},
+    {"Result10*", Quantity::Other},
+    {"Result11*", Quantity::Other},
+};
+
 using Mode = LiquidVapourWindow::ParameterMode;
 
 // What each parameter mode writes when it is chosen: its note and the captions of the inputs.
@@ -229,6 +257,7 @@ LiquidVapourWindow::LiquidVapourWindow()
     : kit::Window(QStringLiteral("Liquid and Vapour Coexistence"), {970, 650}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     // The footnote and the mode note lie inside the frame of the mode group without belonging to
     // it; the group is built after them and would cover them.
     control("homogen").raise();

@@ -80,6 +80,16 @@ constexpr kit::Control kControls[] = {
     {"refer8", Kind::Label, 360, 635, 180, 20, "Quellmar (2012)", 12, Italic},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"DataEntryQ", Quantity::Temperature, "RadioButtonT"},
+    {"DataEntryQ", Quantity::Percent},
+    {"result*", Quantity::Percent, "RadioButtonT"},
+    {"result*", Quantity::Temperature},
+};
+
 // The cells of row r (FreezingEquation r - 1) and its unit label.
 constexpr const char* kCellsA[] = {"result1a", "result2a", "result3a", "result4a",
                                    "result5a", "result6a", "result7a", "result8a"};
@@ -121,6 +131,7 @@ QString cellText(const SalinityCell& cell, double offset = 0.0)
 SLVlowTWindow::SLVlowTWindow()
     : kit::Window(QStringLiteral("SLV (ice-liquid-vapour) and (hydrohalite-liquid-vapour)"), {560, 670}, kControls)
 {
+    setShownQuantities(kQuantities);
     setFocusOrder({"RadioButtonIce", "RadioButtonHH", "RadioButtonSw", "RadioButtonT", "RadioButtonSx", "Celsius",
                    "Kelvin", "Calculate", "PushButton1", "DataEntryQ"});
     onAction("RadioButtonIce", &SLVlowTWindow::RadioButtonIce_Action);

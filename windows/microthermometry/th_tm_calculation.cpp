@@ -82,7 +82,7 @@ Message criticalCheck(const Observations& observed, const ObservationState& stat
     }
     const auto criticalTemperature = [&state](double phi) {
         const double x = mixture(state.liquid, state.vapour, phi).x;
-        return Critical_Temperature(CriticalCurveInput::Composition, x)[0];
+        return CriticalTemperatureOfComposition(x);
     };
     outcome.Tc99 = criticalTemperature(kLiquidRichFraction);
     outcome.Tc01 = criticalTemperature(kVapourRichFraction);
@@ -245,12 +245,15 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
     for (int row = 0; row < kLimitRows; ++row) {
         phi -= 0.01;  // the running value: the last row carries 1 - 99 x 0.01 as subtraction gives it
         LimitRow limit{phi};
-        if (mixable) {
+        const double x = mixable ? mixture(state.liquid, second, phi).x : 0.0;
+        // Beyond the range of the dissolution the observed phases have compositions that no phase
+        // has, and their mixture is no bulk.
+        if (mixable && x >= 0.0 && x <= 1.0) {
             limit.hasBulk = true;
-            limit.x = mixture(state.liquid, second, phi).x;
+            limit.x = x;
             limit.T = mode == DissolutionMode::HaliteLVToSL
                           ? Halite_Liquidus_Temperature(kMaximumPressure, limit.x)
-                          : Critical_Temperature(CriticalCurveInput::Composition, limit.x)[0];
+                          : CriticalTemperatureOfComposition(limit.x);
         }
         rows.push_back(limit);
     }

@@ -103,7 +103,7 @@ Outcome calculate(const Observations& observed);
 // composition and the temperature that bounds the homogenization temperature (K): the critical
 // temperature of the bulk (0 where none was found) or, after HaliteLVToSL, its halite liquidus
 // temperature at 600 MPa (0 where the search failed). Without a bulk (a phase with no molar
-// volume) hasBulk is false and x and T are 0.
+// volume, or a mixture whose composition is no mole fraction) hasBulk is false and x and T are 0.
 struct LimitRow {
     double phi = 0.0, x = 0.0, T = 0.0;
     bool hasBulk = false;

@@ -121,6 +121,24 @@ constexpr kit::Control kControls[] = {
      10, Italic | MultiLine},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"Tmelt", Quantity::Temperature},
+    {"Thomo", Quantity::Temperature},
+    {"VolFrac", Quantity::Percent},
+    {"ResultX", Quantity::MoleFraction},
+    {"ResultW", Quantity::Percent},
+    {"ResultV", Quantity::MolarVolume},
+    {"ResultD", Quantity::Density},
+    {"ResultF", Quantity::Percent},
+    {"ResultP", Quantity::Pressure},
+    {"Listbox1", Quantity::PhaseFraction, nullptr, nullptr, 0},
+    {"Listbox1", Quantity::MoleFraction, nullptr, nullptr, 1},
+    {"Listbox1", Quantity::Celsius, nullptr, nullptr, 2},
+};
+
 // The radio button, picture and limits explanation of each dissolution mode, in DissolutionMode
 // order; halite dissolving beside vapour has no limits table and no explanation.
 struct DissolutionView {
@@ -161,6 +179,7 @@ const QString kCelsius = QStringLiteral("\u00B0Celsius");
 
 ThTmWindow::ThTmWindow() : kit::Window(QStringLiteral("Microthermometry"), {965, 560}, kControls)
 {
+    setShownQuantities(kQuantities);
     onAction("RadioButtonSLV1", &ThTmWindow::RadioButtonSLV1_Action);
     onAction("RadioButtonSLV2", &ThTmWindow::RadioButtonSLV2_Action);
     onAction("RadioButtonSLV3", &ThTmWindow::RadioButtonSLV3_Action);

@@ -13,10 +13,10 @@ constexpr double kCelsiusZero = 273.15;  // K
 
 QString massPercentText(double x)
 {
+    if (!(x >= 0.0 && x <= 1.0)) return {};
     const double a = MolarMassNaCl * x;
     const double M = a + MolarMassH2O * (1.0 - x);
     const double w = 100.0 * (a / M);
-    if (!(M > 0.0) || !std::isfinite(w)) return {};
     return QStringLiteral("w(NaCl) = ") + kit::formatNumber(w) + QStringLiteral(" %");
 }
 

@@ -43,8 +43,7 @@ PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row);
 HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row);
 
 // "w(NaCl) = <mass percent> %" of a mole fraction x of NaCl, shown under a typed composition;
-// empty where the mean molar mass 58.443 x + 18.015 (1 - x) is not positive (x at or below about
-// -0.45) or the mass percent is no finite number (|x| beyond the range of a double).
+// empty where x is no mole fraction (outside [0, 1], or no number).
 QString massPercentText(double x);
 
 // The name of a DensityEquation in Driesner (2007).

@@ -127,6 +127,33 @@ constexpr kit::Control kControls[] = {
     {"Rectangle14", Kind::Rectangle, 20, 165, 340, 1},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntryX", Quantity::MoleFraction},
+    {"dataEntryT", Quantity::Temperature},
+    {"dataEntryP", Quantity::Pressure},
+    {"Vbulk", Quantity::MolarVolume},
+    {"ResultVolFrac*", Quantity::PhaseFraction},
+    {"VolFrac_Solid", Quantity::PhaseFraction},
+    {"ResultFrac*", Quantity::PhaseFraction},
+    {"Frac_Solid", Quantity::PhaseFraction},
+    {"ResultX*", Quantity::MoleFraction},
+    {"X_Solid", Quantity::MoleFraction},
+    {"ResultW*", Quantity::Percent},
+    {"W_Solid", Quantity::Percent},
+    {"ResultTV*", Quantity::Celsius},
+    {"ResultTH*", Quantity::Celsius},
+    {"ResultV*", Quantity::MolarVolume},
+    {"Vm_Solid", Quantity::MolarVolume},
+    {"ResultD*", Quantity::Density},
+    {"Dens_Solid", Quantity::Density},
+    {"ResultH*", Quantity::Other},
+    {"ResultCp*", Quantity::Other},
+    {"*_Solid", Quantity::Other},
+};
+
 // The results of a calculation, in the order in which they are emptied; the phase compositions
 // (x(NaCl) and w(NaCl) of the three columns) are marked, an edit of the bulk composition keeps them.
 struct OutputLabel {
@@ -167,6 +194,7 @@ constexpr double kCelsiusZero = 273.15;  // K
 
 VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975, 520}, kControls)
 {
+    setShownQuantities(kQuantities);
     onAction("calculate", &VolumeWindow::calculate_Action);
     onAction("Clear", &VolumeWindow::Clear_Action);
     onAction("Kelvin", &VolumeWindow::Kelvin_Action);

@@ -76,6 +76,23 @@ constexpr kit::Control kControls[] = {
     {"Unit2", Kind::Label, 790, 400, 80, 20, "J/mol K", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry1a", Quantity::Temperature, "CheckBox1"},
+    {"dataEntry1a", Quantity::Pressure, "CheckBox2"},
+    {"dataEntry1a", Quantity::MolarVolume, "CheckBox3"},
+    {"dataEntry2a", Quantity::MolarVolume, "CheckBox3"},
+    {"dataEntry2a", Quantity::Pressure, "CheckBox2"},
+    {"Result1", Quantity::Temperature},
+    {"Result2", Quantity::Pressure},
+    {"Result3", Quantity::MolarVolume},
+    {"Result4", Quantity::MolarVolume},
+    {"Result5", Quantity::Other},
+    {"Result6", Quantity::Other},
+};
+
 // The initial text of a control of the table: what "clear all" gives back.
 QString initialText(const char* name)
 {
@@ -190,6 +207,7 @@ void showAssemblage(kit::Window& window, const AssemblageTexts& texts, const cha
 
 PureNaClWindow::PureNaClWindow() : kit::Window(QStringLiteral("Pure NaCl"), {900, 440}, kControls)
 {
+    setShownQuantities(kQuantities);
     onAction("Clear", &PureNaClWindow::Clear_Action);
     onTextChange("dataEntry1a", &PureNaClWindow::dataEntry1a_TextChange);
     onAction("Kelvin", &PureNaClWindow::Kelvin_Action);

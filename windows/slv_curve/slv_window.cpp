@@ -130,6 +130,33 @@ constexpr kit::Control kControls[] = {
     {"solutionplus", Kind::Label, 415, 30, 80, 20, "Solution:", 16},
 };
 
+// What each number that the window shows or takes measures: control, quantity, the buttons that
+// must be on, the form of a number within a text, the column of a list.
+using kit::Quantity;
+constexpr kit::ShownQuantity kQuantities[] = {
+    {"dataEntry", Quantity::Temperature, "TempRadioButton"},
+    {"dataEntry", Quantity::MoleFraction, "XliqRadioButton"},
+    {"dataEntry", Quantity::MoleFraction, "XvapRadioButton"},
+    {"dataEntry", Quantity::Pressure, "PresRadioButton"},
+    {"ResultT", Quantity::Temperature},
+    {"ResultP", Quantity::Pressure},
+    {"Result4*", Quantity::MoleFraction},
+    {"x_Solid", Quantity::MoleFraction},
+    {"Result5*", Quantity::Percent},
+    {"w_Solid", Quantity::Percent},
+    {"ResultTV*", Quantity::Celsius},
+    {"Result6*", Quantity::MolarVolume},
+    {"Vm_Solid", Quantity::MolarVolume},
+    {"Result7*", Quantity::Density},
+    {"Dens_Solid", Quantity::Density},
+    {"ResultTH*", Quantity::Celsius},
+    {"Result8*", Quantity::Other},
+    {"Result9*", Quantity::Other},
+    {"Result10*", Quantity::Other},
+    {"Result11*", Quantity::Other},
+    {"*_Solid", Quantity::Other},
+};
+
 // The solution list: the unit follows each value.
 constexpr kit::SolutionRow kSolutionRows[] = {{"solut1", "ResultSol1"}, {"solut2", "ResultSol2"},
                                               {"solut3", "ResultSol3"}};
@@ -231,6 +258,7 @@ SLVWindow::SLVWindow()
     : kit::Window(QStringLiteral("SLV Curve (halite-liquid-vapour)"), {1010, 540}, kControls, kit::HeightRange{},
                   kit::Placement::Centred)
 {
+    setShownQuantities(kQuantities);
     // The range text is in Arial at the size of the system's own font.
     auto& limits = control<QLabel>("limits");
     QFont font = limits.font();

@@ -72,3 +72,54 @@ TEST(OnePhasePressure, ReturnsAPointThatIsNoRootForAnIntervalWithoutOne)
     const double ideal = 8.31441 * T / V;
     EXPECT_NEAR(Pressure_H2O_NaCl(T, V, x, 0.1 * ideal, 10.0 * ideal)[0], 2.0, pressureTolerance(2.0));
 }
+
+// The judged search: a stop on a root is a root, and its pressure and passes are those of
+// Pressure_H2O_NaCl bit for bit.
+TEST(OnePhasePressure, JudgesAStopOnARootAsARoot)
+{
+    struct Case { double T, P, x; int phase; };
+    constexpr Case kCases[] = {{573.15, 50.0, 0.1, FluidPhase::Liquid}, {773.15, 10.0, 1e-3, FluidPhase::Vapour}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, P = " << c.P << " MPa");
+        const double V = volumeAt(c.T, c.P, c.x, c.phase);
+        const MixturePressure judged = MixturePressureSearch(c.T, V, c.x, 1.0, 1000.0);
+        const auto plain = Pressure_H2O_NaCl(c.T, V, c.x, 1.0, 1000.0);
+        EXPECT_TRUE(judged.isRoot);
+        EXPECT_EQ(judged.pressure, plain[0]);
+        EXPECT_EQ(judged.passes, plain[1]);
+    }
+}
+
+// x 0.01, V 22 cm3/mol at 616.15 K from 3.5074201507090565 MPa: the mixture has no liquid volume
+// at the lower end, so the ends show no change of sign, and the search stops on the middle of its
+// bracket after 22 passes, where the volume is 18.56. The judged search says so; the whole interval
+// holds the root 145.0 MPa, where the volume is 22.
+TEST(OnePhasePressure, FindsTheRootWhereTheSearchStopsOnAPointThatIsNone)
+{
+    constexpr double T = 616.15, V = 22.0, x = 0.01, P_lo = 3.5074201507090565;
+    ASSERT_EQ(volumeAt(T, P_lo, x, FluidPhase::Liquid), 0.0);
+    const MixturePressure stopped = MixturePressureSearch(T, V, x, P_lo, 1000.0);
+    EXPECT_NEAR(stopped.pressure, 501.75371, 1e-5);
+    EXPECT_FALSE(stopped.isRoot);
+    EXPECT_NEAR(volumeAt(T, stopped.pressure, x, FluidPhase::Liquid), 18.56, 0.01);
+
+    const MixturePressure root = MixturePressureRoot(T, V, x, P_lo, 1000.0);
+    ASSERT_TRUE(root.isRoot);
+    EXPECT_NEAR(root.pressure, 144.99756, 1e-4);
+    EXPECT_NEAR(volumeAt(T, root.pressure, x, FluidPhase::Liquid), V, 1e-6 * V);
+}
+
+// Where the volume still exceeds V at the top of the interval, or jumps across V without taking it,
+// there is no root.
+TEST(OnePhasePressure, FindsNoRootWhereTheVolumeDoesNotTakeTheValue)
+{
+    // A liquid of 15 cm3/mol at 600 C: denser than the brine at 1000 MPa.
+    EXPECT_FALSE(MixturePressureRoot(873.15, 15.0, 0.01, 1.0, 1000.0).isRoot);
+    EXPECT_EQ(MixturePressureRoot(873.15, 15.0, 0.01, 1.0, 1000.0).pressure, 0.0);
+    // x 0.5, V 73.214 at 1023.15 K: near 21.5 MPa the vapour-like volume of the brine jumps between
+    // about 80, 65 and 42 cm3/mol, the water volume at the scaled temperature switching between its
+    // roots; it never takes 73.214.
+    const double V = 73.21414599597286, T = 1023.15, x = 0.5;
+    const MixturePressure r = MixturePressureRoot(T, V, x, 0.1, 1000.0);
+    EXPECT_FALSE(r.isRoot);
+}

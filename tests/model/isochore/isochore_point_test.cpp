@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
@@ -243,6 +244,25 @@ TEST(IsochoreCorrection, GivesTheOneFluidPressureOfTheIsochore)
     }
 }
 
+// As x falls toward 0 the isochore of the inclusion is the isochore of water: a liquid-like water of
+// 20 cm3/mol has the pressure of the equation of state of Haar, Gallagher and Kell at (T, 20), and
+// its one fluid is the liquid. The salt shifts the pressure by about 25 x MPa.
+TEST(IsochoreCorrection, GivesNearlyPureWaterTheIsochoreOfWater)
+{
+    constexpr double V = 20.0;
+    for (const double x : {1e-12, 1e-10, 1e-8, 1e-7}) {
+        for (const double T : {473.15, 573.15}) {
+            SCOPED_TRACE(testing::Message() << "x = " << x << ", T = " << T << " K");
+            const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, T, x, V, 0.1, 0.0);
+            const double water = Haar_Pressure(T, V);  // 56.439593 and 230.70202 MPa
+            EXPECT_NEAR(p[Pressure], water, 5e-6 * water);
+            EXPECT_EQ(p[LiquidX], x);
+            EXPECT_EQ(p[LiquidVolume], V);
+            EXPECT_EQ(p[LiquidFraction], 1.0);
+        }
+    }
+}
+
 // A dilute low-density vapour lies a little below the ideal-gas pressure 8.31441 T/V; the point
 // found has the inclusion's molar volume as the mixture's vapour volume at its pressure.
 TEST(IsochoreCorrection, FindsTheLowPressureOfADiluteVapour)
@@ -288,7 +308,9 @@ TEST(IsochoreCorrection, SearchesADiluteVapourAgainAroundItsIdealGasPressure)
 
 // A liquid + halite Brent root whose liquid fraction lies outside [0, 1] is replaced by the secant
 // search's result over the same bracket, also when the secant search finds nothing: the Brent
-// points below would be accepted on their own (0 < P < 1000 MPa).
+// points below would be accepted on their own (0 < P < 1000 MPa). A secant point that is no state
+// either (here a liquid fraction of 1.76 beside a halite fraction of -0.76) gives no point, since
+// the bracket holds no state of liquid + halite.
 TEST(IsochoreCorrection, ReplacesALiquidHaliteRootOutsideThePhaseRangeByTheSecantResult)
 {
     struct Case { double T, x, V; };
@@ -305,7 +327,10 @@ TEST(IsochoreCorrection, ReplacesALiquidHaliteRootOutsideThePhaseRangeByTheSecan
 
         IsochorePoint expected{};
         const double P = secant[TwoPhaseSlot::Pressure];
-        if (P > 0.0 && P < P_hi) {
+        if (!IsTwoPhaseState(secant))
+            EXPECT_EQ(TwoPhaseIsochoreState(IsochoreAssemblage::LiquidHalite, c.x, c.V, c.T, P_lo, P_hi),
+                      TwoPhaseIsochorePoint{});
+        else if (P < P_hi) {
             expected[Pressure] = P;
             expected[LiquidX] = secant[TwoPhaseSlot::FirstX];
             expected[LiquidVolume] = secant[TwoPhaseSlot::FirstVolume];
@@ -386,3 +411,144 @@ TEST(IsochoreCorrection, SolvesNothingForAnUnknownAssemblage)
 }
 
 }  // namespace
+
+namespace {
+
+// Molar volume of a one-fluid inclusion at (T, P) as its pressure search computes it: liquid-like
+// up to the critical volume of x, with the Eq. 17 threshold at that volume and the water volume at
+// T where the scaled temperature falls below the triple point of water.
+double searchVolume(double T, double P, double x, double V)
+{
+    double Tc = x < 0.3325705 ? Critical_Temperature(CriticalCurveInput::Composition, x)[0] : 2273.15;
+    if (Tc <= 0.0 && x > Critical_Composition(2273.15)) Tc = 2273.15;
+    const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
+    const double Vc = Tc > 0.0 && Pc > 0.0 ? isochore_detail::uncorrectedLiquidVolume(Tc, Pc, x) : 0.0;
+    const MixtureVolumeVariant variant{.eq17Test = Eq17Test::PressureTest,
+                                       .liquidCorrections = true,
+                                       .eq17Threshold = Vc,
+                                       .waterVolumeAtRealTBelowRange = true};
+    return MixtureMolarVolume(T, P, x, V > Vc ? FluidPhase::Vapour : FluidPhase::Liquid, variant).volume;
+}
+
+// Whether the inclusion has its volume V at a pressure within the search's tolerance of P (the
+// volume crosses V between P -/+ 2 tol1, tol1 = 6e-7 P + 5e-9) without a jump there (the volume at
+// P lies within 1e-3 of V).
+bool reproducesVolume(double T, double P, double x, double V)
+{
+    const double reach = 2.0 * (6e-7 * P + 5e-9);
+    const double below = searchVolume(T, P - reach, x, V) - V, above = searchVolume(T, P + reach, x, V) - V;
+    return (below >= 0.0) != (above > 0.0) && std::fabs(searchVolume(T, P, x, V) - V) <= 1e-3 * V;
+}
+
+}  // namespace
+
+// One-fluid steps of isochores from the window, each with the lower bound that its path passes
+// (the homogenization pressure): the pressure search stopped on the edge of a region where the
+// mixture has no volume (at 693.15 K and 1.48 MPa the volume is 0), or on a point of a bracket
+// whose ends show no change of sign (504 MPa, where the volume is 18.5). Each step must have the
+// inclusion's volume and lie on the isochore of its neighbours 1 K below and above.
+TEST(IsochoreCorrection, GivesEveryOneFluidStepTheInclusionsVolume)
+{
+    struct Case { double x, V, T, P_lo, P; };
+    constexpr Case kCases[] = {
+        {0.1, 20.0, 693.15, 0.67907797311315909, 520.928},
+        {0.001, 25.0, 614.15, 8.2351238062122754, 55.1055},
+        {0.01, 25.0, 629.15, 9.4011528717008872, 60.2455},
+        {0.01, 22.0, 616.15, 3.5074201507090565, 144.998},
+        {0.05, 19.0, 651.15, 1.0, 546.451},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", T = " << c.T << " K");
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, c.T, c.x, c.V, c.P_lo, 0.0);
+        EXPECT_NEAR(p[Pressure], c.P, 1e-5 * c.P);
+        EXPECT_TRUE(reproducesVolume(c.T, p[Pressure], c.x, c.V));
+        const double below = Isochore_Correction(IsochoreAssemblage::OneFluid, c.T - 1.0, c.x, c.V, c.P_lo, 0.0)[Pressure];
+        const double above = Isochore_Correction(IsochoreAssemblage::OneFluid, c.T + 1.0, c.x, c.V, c.P_lo, 0.0)[Pressure];
+        EXPECT_NEAR(p[Pressure], 0.5 * (below + above), 1e-3 * p[Pressure]);
+    }
+}
+
+// The same steps with the quartz host corrected from room conditions: every pass of the correction
+// must solve at a pressure where the inclusion has its corrected volume, and the point's volume is
+// the host-corrected volume at its own pressure.
+TEST(IsochoreCorrection, GivesEveryQuartzCorrectedOneFluidStepItsCorrectedVolume)
+{
+    const double Vq = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];
+    struct Case { double x, V, T, P_lo; };
+    constexpr Case kCases[] = {
+        {0.1, 20.0, 693.15, 0.67907797311315909},
+        {0.001, 25.0, 614.15, 8.2351238062122754},
+        {0.01, 22.0, 616.15, 3.5074201507090565},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", T = " << c.T << " K");
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, c.T, c.x, c.V, c.P_lo, Vq);
+        ASSERT_GT(p[Pressure], 0.0);
+        const double m = p[LiquidVolume];
+        EXPECT_TRUE(reproducesVolume(c.T, p[Pressure], c.x, m));
+        EXPECT_NEAR(m, c.V * QuartzVolume(c.T, p[Pressure])[QuartzSlot::Volume] / Vq, 2e-6 * m);
+    }
+}
+
+// Two-phase steps whose search stopped on points with impossible phases: a liquid of mole fraction
+// 1.37 and a volume fraction of -3.98 beside halite above the melting point of NaCl, a vapour of mole
+// fraction 2.67 at 9e-7 MPa, a liquid filling 6.7 times the inclusion. Where the inclusion has a
+// state of the assemblage it is found (the vapour + halite one, on the isochore of its neighbours);
+// where it has none the step gives no point.
+TEST(IsochoreCorrection, GivesNoTwoPhasePointWithImpossiblePhases)
+{
+    struct Case { const char* name; int sel; double x, V, T, P_lo, P; };
+    const Case kCases[] = {
+        {"liquid + halite at 910 C", IsochoreAssemblage::LiquidHalite, 0.2, 20.0, 1183.15, 0.0915605033097215, 0.0},
+        {"vapour + halite at 686 C", IsochoreAssemblage::VapourHalite, 0.15, 1000.0, 959.15, 0.0, 6.666203},
+        {"liquid + vapour at 646 K", IsochoreAssemblage::LiquidVapour, 1e-5, 30.0, 646.0, SLV_Pressure(646.0), 0.0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const IsochorePoint p = Isochore_Correction(c.sel, c.T, c.x, c.V, c.P_lo, 0.0);
+        if (c.P == 0.0) {
+            EXPECT_EQ(p, IsochorePoint{});
+            continue;
+        }
+        EXPECT_NEAR(p[Pressure], c.P, 1e-6 * c.P);
+        for (int slot : {LiquidX, VapourX}) {
+            EXPECT_GE(p[slot], 0.0);
+            EXPECT_LE(p[slot], 1.0);
+        }
+        EXPECT_TRUE(fractionsInUnitRange(p));
+        EXPECT_NEAR(bulkOf(p).x, c.x, 1e-6 * c.x);
+        EXPECT_NEAR(bulkOf(p).V, c.V, 1e-9 * c.V);
+    }
+}
+
+// A scan of one-fluid inclusions, x 1e-4 to 0.5 and V 18 to 100 cm3/mol, from 300 to 1000 C: every
+// point given has the inclusion's volume, and where the fluid is one phase no point lies off the
+// isochore of its neighbours 25 K below and above.
+TEST(IsochoreCorrection, GivesOneFluidPointsOnTheIsochoreAcrossCompositionsAndVolumes)
+{
+    constexpr int kSteps = 8;
+    int given = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const double x = 1e-4 * std::pow(5000.0, i / (kSteps - 1.0));
+        for (int j = 0; j < kSteps; ++j) {
+            const double V = 18.0 * std::pow(100.0 / 18.0, j / (kSteps - 1.0));
+            std::vector<double> onePhase;  // pressures of points where the fluid is one phase, else 0
+            for (double T = 573.15; T <= 1273.15; T += 25.0) {
+                SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V << ", T = " << T << " K");
+                const double P = Isochore_Correction(IsochoreAssemblage::OneFluid, T, x, V, 0.1, 0.0)[Pressure];
+                const int field = P > 0.0 ? Field_Definition(T, P, x) : -1;
+                onePhase.push_back(field == PhaseField::LiquidField || field == PhaseField::VapourField ? P : 0.0);
+                if (!(P > 0.0)) continue;
+                ++given;
+                EXPECT_TRUE(reproducesVolume(T, P, x, V)) << "P = " << P;
+            }
+            for (std::size_t k = 1; k + 1 < onePhase.size(); ++k) {
+                if (!(onePhase[k - 1] > 0.0 && onePhase[k] > 0.0 && onePhase[k + 1] > 0.0)) continue;
+                const double trend = 0.5 * (onePhase[k - 1] + onePhase[k + 1]);
+                EXPECT_NEAR(onePhase[k], trend, 0.02 * trend)
+                    << "x = " << x << ", V = " << V << ", T = " << 573.15 + 25.0 * k << " K";
+            }
+        }
+    }
+    EXPECT_GT(given, 1000);  // of 1856 steps; the others lie where the fluid has no such volume
+}

@@ -500,7 +500,7 @@ TEST_F(CriticalCurveWindowTest, MassPercentUnderTheFieldFollowsTheModeAlsoWithAn
 TEST_F(CriticalCurveWindowTest, TypingACompositionShowsItsMassPercent)
 {
     const Text cases[] = {{"0.1", "w(NaCl) = 26.495389 %"},  {"1", "w(NaCl) = 100 %"},
-                          {"2", "w(NaCl) = 118.22071 %"},    {"-0.2", "w(NaCl) = -117.71708 %"},
+                          {"2", ""},                         {"-0.2", ""},  // no mole fractions
                           {"-0.5", ""},                      {"abc", ""},
                           {"0.5", "w(NaCl) = 76.438044 %"}};
     choose("XRadioButton");

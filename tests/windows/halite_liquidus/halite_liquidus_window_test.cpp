@@ -326,7 +326,7 @@ TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
     const Case cases[] = {
         {"1", "w(NaCl) = 100 %"},
         {"0.1", "w(NaCl) = " + fmt(100.0 * 0.1 * 58.443 / (58.443 * 0.1 + 18.015 * 0.9)) + " %"},
-        {"2", "w(NaCl) = " + fmt(100.0 * 2.0 * 58.443 / (58.443 * 2.0 - 18.015)) + " %"},
+        {"2", ""},  // no mole fraction
         {"0", ""},
         {"0.", ""},
         {"abc", ""},
@@ -342,7 +342,6 @@ TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
             EXPECT_EQ(shown("massNaCl"), c.massNaCl);
             EXPECT_EQ(shown("dataEntry2"), c.typed);
         }
-    EXPECT_GT(kit::readLeadingNumber(QString(cases[2].massNaCl).remove("w(NaCl) = ")), 100.0);
 
     choose("RadioButtonTP");
     type("dataEntry2", "0.5");

@@ -197,7 +197,7 @@ TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
         const char* shown;
     };
     const Case cases[] = {{"1", "w(NaCl) = 100 %"},        {"0.5", "w(NaCl) = 76.438044 %"},
-                          {"2", "w(NaCl) = 118.22071 %"},  {"-0.2", "w(NaCl) = -117.71708 %"},
+                          {"2", ""},                       {"-0.2", ""},  // no mole fractions
                           {"abc", ""},                     {"", ""},
                           {"-1", ""},                      {"1e-5", "w(NaCl) = 0.0032440571 %"}};
     choose("XTRadioButton");

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,6 +242,62 @@ TEST_F(IsochoreExport, WritesTheHeaderAndTheStoredTableByteForByte)
         EXPECT_EQ(file("20.txt"), kHeaderStart + h.lines + kHeaderEnd + data);
     }
     EXPECT_EQ(files(), QStringList({"20.txt"}));
+}
+
+// Steps whose searches stopped on points that are no state of the inclusion: one fluid at 420 C
+// (x 0.1, V 20, from the homogenization point) at 1.48 MPa, where the mixture has no volume, and
+// liquid + halite at 909 to 911 C (x 0.2, V 20, from the SLV intersection) with a liquid of mole
+// fraction 1.37 and a volume fraction of -3.98. The list and the file show the inclusion's state
+// where it has one, "no conv." where it has none, and never a composition or a fraction outside
+// [0, 1].
+TEST_F(IsochoreExport, ListsAndExportsOnlyStatesOfTheInclusion)
+{
+    const struct {
+        const char *x, *V;
+        std::int64_t code;
+        double Th, Ph, T1, P1;
+        const char *lower, *upper, *interval;
+        std::vector<double> pressures;  // MPa, 0 for "no conv."
+        const char* file;
+    } cases[] = {
+        {"0.1", "20", 10, 447.57102568656933, 0.67907797311315909, 301.03027392070919, 0.0022843734530602262,
+         "380", "460", "40", {424.21205, 520.92784, 620.21696}, "20.txt"},
+        {"0.2", "20", 5, 0.0, 0.0, 378.29029370901696, 0.0915605033097215, "909", "911", "1", {0.0, 0.0, 0.0},
+         "20.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        inclusion(c.x, c.V);
+        range(c.lower, c.upper, c.interval);
+        Globals::Isoc_global = c.code;
+        Globals::Homogenizations[0] = {c.Th, c.Ph, 20.0};
+        for (auto& row : Globals::Intersections) row.fill(0.0);
+        Globals::Intersections[0] = {c.T1, c.P1, 0.5};
+        press("calculate");
+        ASSERT_EQ(list().rowCount(), static_cast<int>(c.pressures.size()));
+        for (int r = 0; r < list().rowCount(); ++r) {
+            SCOPED_TRACE(list().cell(r, 0).toStdString());
+            if (c.pressures[r] == 0.0)
+                EXPECT_EQ(list().cell(r, 1), "no conv.");
+            else
+                EXPECT_NEAR(kit::readNumber(list().cell(r, 1)), c.pressures[r], 1e-5 * c.pressures[r]);
+        }
+        press("Export");
+        const QList<QByteArray> lines = file(c.file).split('\n');
+        int dataLines = 0;
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> fields = line.split(',');
+            bool numeric = false;
+            if (fields.size() != 11 || (fields[0].trimmed().toDouble(&numeric), !numeric)) continue;
+            ++dataLines;
+            SCOPED_TRACE(line.toStdString());
+            for (int column : {2, 4, 5, 7, 9}) {  // xNaCl(liq), frac(liq), xNaCl(vap), frac(vap), frac(sol)
+                EXPECT_GE(fields[column].trimmed().toDouble(), 0.0);
+                EXPECT_LE(fields[column].trimmed().toDouble(), 1.0);
+            }
+        }
+        EXPECT_EQ(dataLines, std::count_if(c.pressures.begin(), c.pressures.end(), [](double P) { return P > 0.0; }));
+    }
 }
 
 TEST_F(IsochoreExport, WritesOnlyATableThatBelongsToTheFields)

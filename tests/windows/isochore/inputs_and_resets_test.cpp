@@ -129,7 +129,8 @@ TEST_F(IsochoreWindowTest, ShowsMassPercentAndDensityWhileTyping)
         {"0", "18.015", "", "1"},
         {"", "18.015", "", ""},  // an empty field is no number
         {"-0.1", "20", "", ""},
-        {"2", "", "118.22071", ""},  // no upper bound on x
+        {"2", "", "", ""},  // no mole fraction
+        {"1", "58.443", "100", "1"},
         {"abc", "20", "", ""},
     };
     for (const auto& c : cases) {

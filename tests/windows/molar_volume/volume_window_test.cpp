@@ -405,8 +405,8 @@ struct MassPercentCase {
     double percent;  // NaN: the label is empty
 };
 const MassPercentCase kMassPercents[] = {
-    {"0.1", 100.0 * 5.8443 / (5.8443 + 16.2135)}, {"1", 100.0}, {"2", 100.0 * 116.886 / (116.886 - 18.015)},
-    {"-0.1", 100.0 * -5.8443 / (-5.8443 + 19.8165)}, {"abc", NAN}, {"", NAN}, {"1,5", NAN}, {"-0.5", NAN},
+    {"0.1", 100.0 * 5.8443 / (5.8443 + 16.2135)}, {"1", 100.0}, {"2", NAN},
+    {"-0.1", NAN}, {"abc", NAN}, {"", NAN}, {"1,5", NAN}, {"-0.5", NAN}, {"0", 0.0},
 };
 
 TEST_F(VolumeWindowTest, ShowsTheMassPercentOfTheTypedComposition)
