@@ -5,20 +5,10 @@
 // come from each window's own control table, and what each shown number measures from the table
 // of shown quantities beside it, so a window is covered as far as it is built.
 #include "app/kit/kit.h"
-#include "windows/critical_curve/critical_curve_window.h"
-#include "windows/halite_liquidus/halite_liquidus_window.h"
-#include "windows/halite_vapourus/vapourus_window.h"
-#include "windows/isochore/isochore_window.h"
-#include "windows/liquid_vapour/liquid_vapour_window.h"
-#include "windows/low_temperature_salinity/slv_low_t_window.h"
-#include "windows/microthermometry/th_tm_window.h"
-#include "windows/molar_volume/volume_window.h"
-#include "windows/pure_nacl/pure_nacl_window.h"
-#include "windows/slv_curve/slv_window.h"
+#include "tests/windows/window_sweep.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -40,6 +30,13 @@
 namespace {
 
 using kit::Kind;
+using window_sweep::closeOtherWindows;
+using window_sweep::enterModeOf;
+using window_sweep::Mode;
+using window_sweep::modesOf;
+using window_sweep::namesOfKind;
+using window_sweep::usable;
+using window_sweep::WindowUnderTest;
 
 // Texts a user can type: empty, zero and negative numbers, words, non-finite and out-of-range
 // numbers, subnormal and huge finite numbers, malformed numbers and a 400-digit number.
@@ -69,79 +66,6 @@ QString backgroundText(Background background, int fieldIndex)
     return {};
 }
 
-// A state of the window's radio buttons and check boxes: the radio turned on (or none), and the
-// check boxes on.
-struct Mode {
-    const char* radio = nullptr;
-    std::vector<const char*> checkBoxesOn;
-    bool setsCheckBoxes = false;
-};
-
-struct WindowUnderTest {
-    const char* name;
-    std::unique_ptr<kit::Window> (*make)();
-};
-
-template <class W> std::unique_ptr<kit::Window> make()
-{
-    return std::make_unique<W>();
-}
-
-const WindowUnderTest kWindows[] = {
-    {"MolarVolume", make<VolumeWindow>},
-    {"CriticalCurve", make<CriticalCurveWindow>},
-    {"PureNaCl", make<PureNaClWindow>},
-    {"SLVCurve", make<SLVWindow>},
-    {"HaliteLiquidus", make<HaliteLiquidusWindow>},
-    {"HaliteVapourus", make<VapourusWindow>},
-    {"LiquidVapour", make<LiquidVapourWindow>},
-    {"Isochore", make<IsochoreWindow>},
-    {"LowTemperatureSalinity", make<SLVlowTWindow>},
-    {"Microthermometry", make<ThTmWindow>},
-};
-
-std::vector<const char*> namesOfKind(const kit::Window& window, Kind kind)
-{
-    std::vector<const char*> names;
-    for (const kit::Control& row : window.controlTable())
-        if (row.kind == kind) names.push_back(row.name);
-    return names;
-}
-
-// The modes to try: the window as built, each radio button turned on, and every combination of
-// the check boxes (the phase and parameter boxes of a window are only meaningful together).
-std::vector<Mode> modesOf(const kit::Window& window)
-{
-    std::vector<Mode> modes{Mode{}};
-    for (const char* radio : namesOfKind(window, Kind::RadioButton)) modes.push_back({radio, {}, false});
-    const auto boxes = namesOfKind(window, Kind::CheckBox);
-    const unsigned combinations = boxes.size() <= 8 ? 1u << boxes.size() : 0u;
-    for (unsigned subset = 0; subset < combinations; ++subset) {
-        Mode mode{nullptr, {}, true};
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (subset & (1u << i)) mode.checkBoxesOn.push_back(boxes[i]);
-        modes.push_back(mode);
-    }
-    return modes;
-}
-
-bool usable(const QWidget& widget, const QWidget& window)
-{
-    return widget.isVisibleTo(&window) && widget.isEnabled();
-}
-
-// Turns the mode's radio button and check boxes on (and the other check boxes off), where usable.
-void enterModeOf(kit::Window& window, const Mode& mode)
-{
-    if (mode.radio && usable(window.control(mode.radio), window)) window.setOn(mode.radio, true);
-    if (mode.setsCheckBoxes)
-        for (const char* box : namesOfKind(window, Kind::CheckBox)) {
-            const bool on =
-                std::find(mode.checkBoxesOn.begin(), mode.checkBoxesOn.end(), box) != mode.checkBoxesOn.end();
-            if (window.isOn(box) != on && usable(window.control(box), window)) window.setOn(box, on);
-        }
-}
-
 // The labels and list-box cells that show "nan" or "inf" as a word.
 QStringList nonNumbersShown(const kit::Window& window)
 {
@@ -156,13 +80,6 @@ QStringList nonNumbersShown(const kit::Window& window)
                 if (list->cell(row, column).contains(nonNumber))
                     shown << list->objectName() + ": " + list->cell(row, column);
     return shown;
-}
-
-void closeOtherWindows(const QWidget& keep)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget != &keep && widget->isWindow() && widget->isVisible()) widget->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class HostileInput : public testing::TestWithParam<WindowUnderTest> {
@@ -222,7 +139,7 @@ TEST_P(HostileInput, NoFieldTextMakesAWindowShowANonNumber)
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
 }
 
-INSTANTIATE_TEST_SUITE_P(CalculatingWindows, HostileInput, testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, HostileInput, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
                          [](const testing::TestParamInfo<WindowUnderTest>& info) { return std::string(info.param.name); });
 
 // ---- Ordinary inputs: every shown number lies in the range of its quantity ----
@@ -486,7 +403,7 @@ TEST_P(ShownQuantityTables, NameTheControlsOfTheirWindow)
     for (const kit::ShownQuantity& row : kit::kNumbersInTexts) EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownQuantityTables, testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownQuantityTables, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
                          [](const testing::TestParamInfo<WindowUnderTest>& info) {
                              return std::string(info.param.name);
                          });
@@ -595,7 +512,7 @@ TEST_P(ShownValues, EveryShownNumberLiesInTheRangeOfItsQuantity)
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
 }
 
-INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
                          [](const testing::TestParamInfo<WindowUnderTest>& info) {
                              return std::string(info.param.name);
                          });
