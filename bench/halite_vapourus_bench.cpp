@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/halite_vapourus/vapourus_solutions.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "app/kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/halite_vapourus/vapourus_solutions.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 #include "windows/molar_volume/phase_property_text.h"
 #include "windows/molar_volume/property_table.h"
 

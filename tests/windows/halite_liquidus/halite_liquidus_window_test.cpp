@@ -1,9 +1,9 @@
 #include "windows/halite_liquidus/halite_liquidus_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 #include "tests/windows/window_user.h"
-#include "windows/halite_liquidus/liquidus_solutions.h"
-#include "windows/molar_volume/phase_properties.h"
 
 #include <gtest/gtest.h>
 

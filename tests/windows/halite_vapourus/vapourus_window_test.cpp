@@ -1,8 +1,8 @@
 #include "windows/halite_vapourus/vapourus_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 #include "tests/windows/window_user.h"
-#include "windows/halite_vapourus/vapourus_solutions.h"
 
 #include <gtest/gtest.h>
 

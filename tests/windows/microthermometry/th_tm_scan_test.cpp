@@ -7,7 +7,7 @@
 // into the homogenization of its path, it homogenizes at Th (the window's own check).
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
-#include "windows/microthermometry/th_tm_calculation.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/halite_liquidus/liquidus_solutions.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
 

@@ -1,7 +1,7 @@
 // Points of the halite liquidus after Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71,
 // 4880-4901: the liquidus composition at (T, P) and its inversions in T and in P, bounded below by
 // the SLV curve (below the triple point of NaCl) or the halite melting curve (above it).
-#include "windows/halite_liquidus/liquidus_solutions.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 
 #include <algorithm>
 

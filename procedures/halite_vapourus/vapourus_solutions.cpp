@@ -1,7 +1,7 @@
 // Halite vapourus points: the vapour limb of the liquid-vapour surface of Driesner and Heinrich
 // (2007), Geochim. Cosmochim. Acta 71, 4880-4901, below the SLV pressure, where the vapour
 // coexists with halite.
-#include "windows/halite_vapourus/vapourus_solutions.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 
 #include <array>
 
