@@ -6,7 +6,8 @@
 
 #include "app/kit/phase_property_text.h"
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "app/kit/phase_property_text.h"
 
 namespace {
 

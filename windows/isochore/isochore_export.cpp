@@ -3,6 +3,7 @@
 
 #include "app/kit/number_text.h"
 #include "model/isochore/isochore.h"
+#include "model/water/water.h"
 
 #include <QStringList>
 

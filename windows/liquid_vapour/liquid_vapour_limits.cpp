@@ -5,8 +5,8 @@
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
 
 #include "app/kit/number_text.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "app/kit/phase_property_text.h"
-#include "windows/liquid_vapour/liquid_vapour_points.h"
 
 namespace {
 

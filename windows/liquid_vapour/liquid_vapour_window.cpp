@@ -6,8 +6,9 @@
 
 #include "app/kit/property_table.h"
 #include "app/kit/solution_list.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
-#include "windows/liquid_vapour/liquid_vapour_points.h"
+#include "app/kit/property_table.h"
 
 #include <QWidget>
 

@@ -3,9 +3,9 @@
 // salinity, by eight published equations side by side, one row each.
 #include "windows/low_temperature_salinity/slv_low_t_window.h"
 
-#include "app/kit/phase_property_text.h"
+#include "procedures/low_temperature_salinity/salinity_grid.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
-#include "windows/low_temperature_salinity/salinity_grid.h"
+#include "app/kit/phase_property_text.h"
 
 namespace {
 

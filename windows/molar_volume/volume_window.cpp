@@ -1,7 +1,7 @@
 #include "windows/molar_volume/volume_window.h"
 
+#include "model/h2o_nacl/mixture_properties.h"
 #include "app/kit/property_table.h"
-#include "windows/molar_volume/mixture_properties.h"
 
 namespace {
 

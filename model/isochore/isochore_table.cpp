@@ -1,5 +1,5 @@
 // The isochore of a classified inclusion, step by step along its heating path.
-#include "windows/isochore/isochore_table.h"
+#include "model/isochore/isochore_table.h"
 
 #include "model/isochore/isochore.h"
 

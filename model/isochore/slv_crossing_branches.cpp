@@ -1,7 +1,7 @@
 // Intersections of the isochore of an H2O-NaCl inclusion with the SLV curve.
-#include "windows/isochore/slv_intersections.h"
+#include "model/isochore/slv_crossing_branches.h"
 
-#include "windows/isochore/homogenization_conditions.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 
 namespace {

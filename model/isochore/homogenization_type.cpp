@@ -1,5 +1,5 @@
 // Homogenization conditions of an H2O-NaCl fluid inclusion.
-#include "windows/isochore/homogenization_conditions.h"
+#include "model/isochore/homogenization_type.h"
 
 #include "model/isochore/isochore.h"
 
