@@ -52,7 +52,10 @@
 //   kit::instance<W>() is the accessor without showing.
 // - Pages taller than their window (scrolled_page.h): kit::ScrolledPage moves a page rectangle
 //   with a vertical scroll bar and fits the bar to the window's height.
-// - Numbers (number_text.h): kit::formatNumber, kit::readNumber, kit::formatHundredths.
+// - Numbers (number_text.h): kit::formatNumber, kit::readNumber, kit::formatHundredths, and
+//   kit::kNoValue, the one text of a value that cannot be given.
+// - Solution lists (solution_list.h) and property columns of coexisting phases
+//   (property_table.h, phase_property_text.h): kit::showSolution, kit::writeColumn ...
 // - Pictures (pictures.h): Pictures::Logo10() ... one cached accessor per picture.
 // - Shared values (globals.h): Globals::Temp_global ... Globals::Exports.
 #pragma once

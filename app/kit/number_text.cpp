@@ -10,7 +10,7 @@ namespace kit {
 QString formatNumber(double value)
 {
     // A result that is not a finite number (an overflowing correlation, 0/0) is no value.
-    if (!std::isfinite(value)) return QStringLiteral("---");
+    if (!std::isfinite(value)) return kNoValue;
     if (value == 0.0) return QStringLiteral("0");  // also -0.0
     // %.8g: 8 significant digits, trailing zeros dropped, exponent outside [1e-4, 1e8).
     char buffer[32];
@@ -26,7 +26,7 @@ QString formatNumber(double value)
 
 QString formatHundredths(double value)
 {
-    if (!std::isfinite(value)) return QStringLiteral("---");
+    if (!std::isfinite(value)) return kNoValue;
     QString text = QString::number(value, 'f', 2);  // "C" formatting: "." whatever the locale
     if (text == QLatin1String("-0.00")) text.remove(0, 1);
     return text;

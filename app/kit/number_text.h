@@ -7,17 +7,21 @@
 
 namespace kit {
 
+// The text of a value that cannot be given: a failed search, a quantity outside its range, a
+// number that is not finite. Every window shows this one text for it.
+inline const QString kNoValue = QStringLiteral("---");
+
 // The default number-to-text conversion: the value rounded to 8 significant digits, in its
 // shortest form (no trailing zeros, no trailing point), with "." as decimal point. Magnitudes
 // below 1e-4 or from 1e8 on are written with an exponent ("5e-5", "1.2345679e+8").
 // 22.054915 -> "22.054915", 1073.85 - 273.15 -> "800.7", 100 -> "100", -0.0 -> "0".
-// A value that is not a finite number is no value and is written "---" (read back as 0).
+// A value that is not a finite number is no value and is written kNoValue (read back as 0).
 QString formatNumber(double value);
 
 // The masks "-##.00" (temperatures) and "##.00" (mass and amount percent): the value rounded to
 // the nearest hundredth with two decimals, at least one digit before the point, and a minus sign
 // for a value that is still negative after rounding (-0.004 -> "0.00", -12.346 -> "-12.35";
-// rounding is that of the nearest double). A non-finite value gives "---".
+// rounding is that of the nearest double). A non-finite value gives kNoValue.
 QString formatHundredths(double value);
 
 // The default text-to-number conversion, for what a user types: the text, blanks at either end

@@ -3,12 +3,7 @@
 // the only store of a solution: a pick reads it back, so the property table describes the point
 // at the digits the list shows.
 //
-// The windows pass their rows as a constant table:
-//   liquid-vapour   {"RadioButton1", "ResultSol1", "ResultUnit1"} ... 3 rows, unit labels;
-//   SLV curve       {"solut1", "ResultSol1"} ... 3 rows, the unit follows the value: "  MPa";
-//   halite liquidus {"Solution1", "ResultSol1", nullptr, " solution 1"} ... 2 rows, the radio's
-//                   caption names the quantity and is reset with the list;
-//   halite vapourus {"RadioButton1", "ResultSol1", "UnitSol1"} ... 2 rows, unit labels.
+// A window passes its rows as a constant table of SolutionRow, one row per solution.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "app/kit/controls.h"
 #include "app/kit/menu_bar.h"
 #include "app/kit/pictures.h"
+#include "model/water/water.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -326,7 +327,6 @@ void Window::setFocusOrder(std::initializer_list<const char*> names)
 
 bool withinRange(Quantity quantity, double value, bool celsius)
 {
-    constexpr double kCelsiusZero = 273.15;  // K
     switch (quantity) {
     case Quantity::Other: return true;
     case Quantity::MoleFraction:

@@ -20,7 +20,6 @@ constexpr double kUpperJoinWidth = 126.024;             // K, 773.15 - 647.126 a
 constexpr double kCompositionJoin = 873.15;             // K, 600 °C
 
 // Bracket of the critical-temperature searches, K.
-constexpr double kLowestTemperature = 273.16;
 constexpr double kHighestTemperature = 2273.15;
 constexpr double kCriticalSearchEps = 3e-7;
 constexpr double kCriticalSearchTol = 1e-8;
@@ -78,7 +77,7 @@ std::array<double, 2> Critical_Temperature(int sel, double value)
     // Another selector has an empty bracket and a zero residual: the search stops at once on 0.
     double lo = 0.0, hi = 0.0;
     if (sel == CriticalCurveInput::Pressure) {
-        lo = kLowestTemperature;
+        lo = kWaterTriplePoint;
         hi = kHighestTemperature;
     } else if (sel == CriticalCurveInput::Composition) {
         lo = kWaterCriticalTemperature;

@@ -51,7 +51,6 @@ std::optional<double> evaluateChain(const Chain<N>& chain, double upper, double 
     return powerSum(piece.a, y);
 }
 
-constexpr double kCelsiusOffset = 273.15;
 constexpr double kHighestComposition = 3.29e-4;
 
 // Low-temperature end: t (degC) against log10 x.
@@ -141,13 +140,13 @@ constexpr double kMaximumEndTemperatureMax = 381.4015803;  // degC
 double Dew_minimumT(double x)
 {
     const auto t = evaluateChain(kMinimumTemperature, kHighestComposition, x);
-    return t ? *t + kCelsiusOffset : 0.0;
+    return t ? *t + kCelsiusZero : 0.0;
 }
 
 double Dew_maximumT(double x)
 {
     if (!(x >= 0.0 && x <= kHighestComposition)) return 0.0;
-    return powerSum(kMaximumTemperature, x) + kCelsiusOffset;
+    return powerSum(kMaximumTemperature, x) + kCelsiusZero;
 }
 
 double Dew_minimumP(int argument, double value)
@@ -157,7 +156,7 @@ double Dew_minimumP(int argument, double value)
         logP = evaluateChain(kMinimumPressureOfComposition, kHighestComposition, value);
     else if (argument == DewEndArgument::Temperature)
         logP = evaluateChain(kMinimumPressureOfTemperature, kMinimumEndTemperatureMax,
-                             value - kCelsiusOffset);
+                             value - kCelsiusZero);
     return logP ? std::pow(10.0, *logP) : 0.0;
 }
 
@@ -168,6 +167,6 @@ double Dew_maximumP(int argument, double value)
         P = evaluateChain(kMaximumPressureOfComposition, kHighestComposition, value);
     else if (argument == DewEndArgument::Temperature)
         P = evaluateChain(kMaximumPressureOfTemperature, kMaximumEndTemperatureMax,
-                          value - kCelsiusOffset);
+                          value - kCelsiusZero);
     return P.value_or(0.0);
 }

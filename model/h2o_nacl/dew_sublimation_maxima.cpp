@@ -13,8 +13,6 @@ namespace {
 
 using maxima_table::Node;
 
-constexpr double kCelsiusOffset = 273.15;
-
 double decimalLog(double v) { return std::log(v) / std::log(10.0); }
 
 // How a locus is read: whether its argument column rises or falls from node to node (the segment
@@ -28,12 +26,12 @@ struct Locus {
 
 // Dew maxima: t is interpolated as it is.
 constexpr Locus kDewLocus{
-    true, [](double tCelsius) { return tCelsius; }, [](double r) { return r + kCelsiusOffset; }};
+    true, [](double tCelsius) { return tCelsius; }, [](double r) { return r + kCelsiusZero; }};
 
 // Vapourus maxima: t in log10(t + 100).
 constexpr Locus kSublimationLocus{
     false, [](double tCelsius) { return decimalLog(tCelsius + 100.0); },
-    [](double r) { return std::pow(10.0, r) - 100.0 + kCelsiusOffset; }};
+    [](double r) { return std::pow(10.0, r) - 100.0 + kCelsiusZero; }};
 
 template <std::size_t N>
 double readLocus(const std::array<Node, N>& nodes, const Locus& locus, int lookup, double value)
@@ -45,7 +43,7 @@ double readLocus(const std::array<Node, N>& nodes, const Locus& locus, int looku
     if (!byComposition && !byTemperature) return 0.0;
 
     // Segment j from the argument compared as a plain number with its column.
-    const double v = byComposition ? value : value - kCelsiusOffset;
+    const double v = byComposition ? value : value - kCelsiusZero;
     auto argument = [byComposition](const Node& n) { return byComposition ? n.x : n.t; };
     const double first = argument(nodes.front());
     const double last = argument(nodes.back());
@@ -95,6 +93,6 @@ double Sub_MAX(int lookup, double value)
     // which have no value for x <= 0 or t <= -100 degC: no maximum there.
     const bool byComposition = lookup == MaxCurveLookup::CompositionToTemperature ||
                                lookup == MaxCurveLookup::CompositionToPressure;
-    if (byComposition ? value <= 0.0 : value - kCelsiusOffset <= -100.0) return 0.0;
+    if (byComposition ? value <= 0.0 : value - kCelsiusZero <= -100.0) return 0.0;
     return readLocus(maxima_table::kSublimationMaxima, kSublimationLocus, lookup, value);
 }

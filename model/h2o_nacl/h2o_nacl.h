@@ -8,6 +8,27 @@
 
 #include "model/water/water.h"
 
+// Triple point of NaCl, Driesner and Heinrich (2007): K, MPa. The upper end of the SLV curve.
+inline constexpr double kNaClTriplePoint = 1073.85;
+inline constexpr double kNaClTriplePointPressure = 5e-05;
+
+// Lower end of the SLV curve, the peritectic point of hydrohalite at 0.1 degrees Celsius (K), with
+// the compositions (mole fraction NaCl) of its liquid and its vapour there.
+inline constexpr double kSlvLowestTemperature = 273.25;
+inline constexpr double kSlvLowestLiquidComposition = 0.0989956;
+inline constexpr double kSlvLowestVapourComposition = 1.43867e-25;
+
+// Composition of H2O-NaCl, with the molar masses of model/water/water.h: the mean molar mass
+// (g/mol) and the mass percent NaCl of a mole fraction x of NaCl, and the mole fraction of a mass
+// percent w. No range test: a caller tests x or w, or the molar mass, as its use requires.
+inline constexpr double MeanMolarMass(double x) { return MolarMassNaCl * x + MolarMassH2O * (1.0 - x); }
+inline constexpr double MassPercentNaCl(double x) { return 100.0 * MolarMassNaCl * x / MeanMolarMass(x); }
+inline constexpr double MoleFractionNaCl(double w)
+{
+    const double salt = w / 100.0 / MolarMassNaCl;
+    return salt / (salt + (1.0 - w / 100.0) / MolarMassH2O);
+}
+
 // ---- Pure NaCl, critical curve, halite liquidus, scaled temperatures and mixture volumes ----
 
 // Phase curves of pure NaCl, Driesner and Heinrich (2007): a straight melting line and boiling and
@@ -272,4 +293,8 @@ inline constexpr int VapourSolidField = 3;
 inline constexpr int SolidLiquidField = 4;
 }  // namespace PhaseField
 
+// The input range of Field_Definition, all bounds excluded: above kSlvLowestTemperature, a
+// composition between kFieldLowestComposition and pure NaCl, a positive pressure. The lower bound of
+// the composition is the vapour of the SLV curve at its lower end, as rounded to five digits.
+inline constexpr double kFieldLowestComposition = 1.4387e-25;
 int Field_Definition(double T, double P, double x);

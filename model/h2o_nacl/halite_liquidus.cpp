@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kZeroCelsius = 273.15;  // K
-
 // Liquidus temperature search: a half-step secant in °C from a fitted start temperature.
 constexpr int kLiquidusTemperaturePassLimit = 1000;
 constexpr double kLiquidusTemperatureCap = 1000.0;   // °C
@@ -60,8 +58,8 @@ double Halite_Liquidus_CompLiq(double T, double P)
     e[5] = 1.0 - e[0] - e[1] - e[2] - e[3] - e[4];  // the sum is 1 at the melting temperature
 
     const double meltingTemperature = TemperatureP_pureNaCl(NaClCurve::Melting, P);
-    if (!(meltingTemperature > kZeroCelsius)) return 0.0;  // no liquidus at this pressure
-    const double r = (T - kZeroCelsius) / (meltingTemperature - kZeroCelsius);
+    if (!(meltingTemperature > kCelsiusZero)) return 0.0;  // no liquidus at this pressure
+    const double r = (T - kCelsiusZero) / (meltingTemperature - kCelsiusZero);
     double x = 0.0;
     for (std::size_t i = 0; i < e.size(); ++i) x += e[i] * std::pow(r, static_cast<double>(i));
     return x;
@@ -69,7 +67,7 @@ double Halite_Liquidus_CompLiq(double T, double P)
 
 double Halite_Liquidus_Temperature(double P, double x)
 {
-    const auto residual = [&](double tCelsius) { return Halite_Liquidus_CompLiq(tCelsius + kZeroCelsius, P) - x; };
+    const auto residual = [&](double tCelsius) { return Halite_Liquidus_CompLiq(tCelsius + kCelsiusZero, P) - x; };
     const double tPrevious = liquidusStartTemperature(x);
     const double rPrevious = residual(tPrevious);
     const double tCurrent = tPrevious + 1.0;
@@ -77,7 +75,7 @@ double Halite_Liquidus_Temperature(double P, double x)
     const SecantResult result = Root_Sectant(residual, SecantState{tCurrent, rCurrent, tPrevious, rPrevious, 0.0},
                                              kLiquidusTemperaturePassLimit, LiquidusTemperatureMember{});
     if (result.outcome != SecantResult::Outcome::Converged) return 0.0;
-    return result.root + kZeroCelsius;
+    return result.root + kCelsiusZero;
 }
 
 std::array<double, 2> Halite_Liquidus_Pressure(double T, double x, double P_lo, double P_hi, int strict)

@@ -34,9 +34,6 @@ constexpr double k0 = -0.235694, k1 = -0.188838, k2 = 0.004, k3 = 0.0552466, k4 
                  k11 = 1.95965e-06, k12 = -7.3653e-10, k13 = 0.904411, k14 = 0.000769766,
                  k15 = -1.18658e-06;
 
-// Triple point of NaCl, K: the upper end of the SLV liquid anchor of the liquid limb.
-constexpr double kNaClTriplePointTemperature = 1073.85;
-
 // Tolerance pairs of the bubble- and dew-point searches: the standard one, and the high-precision one
 // for liquids above x = 0.1, dew temperatures of vapours above x = 0.01 and pressures at temperatures
 // above 1273.15 K.
@@ -55,7 +52,7 @@ class LiquidLimb {
 public:
     explicit LiquidLimb(double T)
     {
-        const double t = T - 273.15;
+        const double t = T - kCelsiusZero;
         pc_ = 10.0 * Critical_Pressure(T);
         g1_ = (h1 - h2) / (1.0 + std::exp((t - h3) / h4)) + h2 + h5 * t * t;
         g2_ = (h6 - h7) / (1.0 + std::exp((t - h8) / h9)) + h7 + h10 * std::exp(-h11 * t);
@@ -78,7 +75,7 @@ public:
         }
         // Saline limb from the critical point (xc at pc) to the SLV liquid (xs at ps) below the
         // triple point of NaCl, and to pure liquid NaCl (x = 1) on its boiling curve above it.
-        const bool belowTriplePoint = T < kNaClTriplePointTemperature;
+        const bool belowTriplePoint = T < kNaClTriplePoint;
         const double anchorPressure = belowTriplePoint ? ps : 10.0 * PressureT_pureNaCl(NaClCurve::Boiling, T);
         exists_ = pc_ > anchorPressure;
         const double d = pc_ - anchorPressure;
@@ -109,7 +106,7 @@ class VapourLimb {
 public:
     explicit VapourLimb(double T)
     {
-        const double t = T - 273.15;
+        const double t = T - kCelsiusZero;
         pc_ = 10.0 * Critical_Pressure(T);
         ps_ = 10.0 * SLV_Pressure(T);
         j0_ = k0 + k1 * std::exp(-k2 * t);
@@ -146,7 +143,7 @@ public:
         const double K = std::pow(10.0, log10K);
 
         // Below the SLV pressure the vapour coexists with halite and a halite-saturated liquid.
-        if (T_ <= kNaClTriplePointTemperature && p < ps_) return Halite_Liquidus_CompLiq(T_, P) / K;
+        if (T_ <= kNaClTriplePoint && p < ps_) return Halite_Liquidus_CompLiq(T_, P) / K;
         if (!liquid_) liquid_.emplace(T_);  // prepared at the first pressure that needs it
         return (*liquid_)(P) / K;
     }

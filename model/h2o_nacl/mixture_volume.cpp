@@ -69,10 +69,10 @@ double Volume_Correction17(double Tv, double P)
                         Haar_Residual(HaarQuantity::PressureTemperatureSlope, Tb, Vb);
     const double slope = Vb * Vb * dPdT / dPdc;
 
-    const double tb = Tb - 273.15;
+    const double tb = Tb - kCelsiusZero;
     const double o1 = slope - 3.0 * o2 * tb * tb;
     const double o0 = Vb - o1 * tb - o2 * tb * tb * tb;
-    const double t = Tv - 273.15;
+    const double t = Tv - kCelsiusZero;
     return o0 + o1 * t + o2 * t * t * t;
 }
 
@@ -98,7 +98,7 @@ double Volume_Correction18(double T, double P, double x)
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant)
 {
     const double Tv = Temperature_Modified(T, P, x);
-    const double waterTemperature = (variant.waterVolumeAtRealTBelowRange && Tv < 273.16) ? T : Tv;
+    const double waterTemperature = (variant.waterVolumeAtRealTBelowRange && Tv < kWaterTriplePoint) ? T : Tv;
     MixtureVolume result{Haar_Volume_Phase(waterTemperature, P, phase), DensityEquation::Eq7to16};
     if (phase != FluidPhase::Liquid || !variant.liquidCorrections) return result;
 

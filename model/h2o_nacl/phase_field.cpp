@@ -13,12 +13,7 @@
 
 namespace {
 
-constexpr double kPeritecticTemperature = 273.25;        // K, lower end of the SLV curve
-constexpr double kLowestComposition = 1.4387e-25;
-constexpr double kWaterTriplePointTemperature = 273.16;  // K
-constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 constexpr double kPressureFloor = 0.000612;              // MPa
-constexpr double kPeritecticLiquidComposition = 0.0989956;  // SLV liquid at 273.25 K
 constexpr double kHaliteLiquidusComposition = 0.098998;     // liquids above it meet the liquidus
 constexpr double kCriticalCurveEndComposition = 0.3325705;  // critical composition near 2273.15 K
 constexpr double kCriticalCurveEndTemperature = 2273.15;    // K
@@ -30,7 +25,7 @@ constexpr double kLowTemperatureLiquidusCeiling = 600.0;    // MPa
 // SLV temperatures of the vapour, or between the first two of them.
 double boundingSlvPressure(double T, const std::array<double, 3>& s)
 {
-    if (!(T > kWaterTriplePointTemperature && T < kNaClTriplePointTemperature)) return 0.0;
+    if (!(T > kWaterTriplePoint && T < kNaClTriplePoint)) return 0.0;
     if ((T > s[2] && s[2] > 0.0) || (s[0] < T && T < s[1] && s[1] > 0.0) ||
         (T > s[0] && s[1] == 0.0 && s[2] == 0.0))
         return 0.0;
@@ -74,7 +69,7 @@ double bubblePressure(double T, double x)
     if (T < kHaarCriticalTemperature) {
         lo = SLV_Pressure(T);
         hi = Equal_Fugacity_Ph(T, kPressureFloor, kHaarCriticalPressure, 0)[0];
-    } else if (T <= kNaClTriplePointTemperature) {
+    } else if (T <= kNaClTriplePoint) {
         lo = SLV_Pressure(T);
         hi = Critical_Pressure(T);
     } else {
@@ -103,8 +98,8 @@ HaliteLiquidus haliteLiquidus(double T, double x)
     h.topTemperature = Halite_Liquidus_Temperature(kLiquidusPressureCeiling, x);
     double ceiling = kLiquidusPressureCeiling;
     if (!(h.topTemperature > 0.0)) {
-        h.topTemperature = kWaterTriplePointTemperature;
-        ceiling = Halite_Liquidus_Pressure(kWaterTriplePointTemperature, x, kPressureFloor,
+        h.topTemperature = kWaterTriplePoint;
+        ceiling = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kPressureFloor,
                                            kLowTemperatureLiquidusCeiling, 0)[0];
     }
     const auto [lowT, highT] = std::minmax(h.slvTemperature, h.topTemperature);
@@ -123,12 +118,12 @@ bool between(double lower, double P, double upper)
 
 int Field_Definition(double T, double P, double x)
 {
-    if (!(T > kPeritecticTemperature && x > kLowestComposition && x < 1.0 && P > 0.0))
+    if (!(T > kSlvLowestTemperature && x > kFieldLowestComposition && x < 1.0 && P > 0.0))
         return PhaseField::VapourField;
 
     // Boundary quantities at T; all depend on T and x only.
-    const double tL = x >= kPeritecticLiquidComposition ? SLV_TemperatureX(FluidPhase::Liquid, x)[0]
-                                                        : kPeritecticTemperature;
+    const double tL = x >= kSlvLowestLiquidComposition ? SLV_TemperatureX(FluidPhase::Liquid, x)[0]
+                                                        : kSlvLowestTemperature;
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
     const double Pslv = boundingSlvPressure(T, s);
     const CriticalPoint critical = criticalPoint(T, x);

@@ -10,8 +10,8 @@ PhasePropertyRow PhaseProperties(double T, double P, double x, int phase, int eq
     PhasePropertyRow row;
     row.x = x;
 
-    row.M = MolarMassNaCl * x + MolarMassH2O * (1.0 - x);
-    if (x > 0.0 && row.M > 0.0) row.w = 100.0 * MolarMassNaCl * x / row.M;
+    row.M = MeanMolarMass(x);
+    if (x > 0.0 && row.M > 0.0) row.w = MassPercentNaCl(x);
 
     row.Tv = Temperature_Modified(T, P, x);
     const MixtureVolume volume = MixtureMolarVolume(

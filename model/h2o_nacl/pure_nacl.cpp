@@ -14,10 +14,8 @@
 namespace {
 
 // Triple point of NaCl: 800.7 °C; its reciprocal is held as its own constant.
-constexpr double kTriplePointTemperature = 1073.85;               // K
 constexpr double kTriplePointReciprocal = 0.000931228756343996;   // 1/K
 constexpr double kTriplePointPressureBar = 0.0005;                // bar
-constexpr double kTriplePointPressure = 5e-05;                    // MPa
 
 // Melting line dT/dP and the slopes of log10 P against 1/T of the boiling and sublimation curves.
 constexpr double kMeltingSlope = 0.024726;      // K/bar
@@ -44,8 +42,8 @@ struct HaliteCaloricTerms {
 };
 HaliteCaloricTerms haliteCaloricTerms(double T, double P)
 {
-    const double tCelsius = T - 273.15;
-    return {T - kTriplePointTemperature, 10.0 * P,
+    const double tCelsius = T - kCelsiusZero;
+    return {T - kNaClTriplePoint, 10.0 * P,
             -0.0017099 - 3.82734e-06 * tCelsius - 8.65455e-09 * tCelsius * tCelsius,
             5.29063e-08 - 9.63084e-11 * tCelsius + 6.50745e-13 * tCelsius * tCelsius};
 }
@@ -72,7 +70,7 @@ double PressureT_pureNaCl(int curve, double T)
     if (!(T > 0.0)) return 0.0;
     double pBar = 0.0;
     switch (curve) {
-    case NaClCurve::Melting: pBar = kTriplePointPressureBar + (T - kTriplePointTemperature) / kMeltingSlope; break;
+    case NaClCurve::Melting: pBar = kTriplePointPressureBar + (T - kNaClTriplePoint) / kMeltingSlope; break;
     case NaClCurve::Boiling:
         pBar = std::pow(10.0, log10Of(kTriplePointPressureBar) + kBoilingSlope * (kTriplePointReciprocal - 1.0 / T));
         break;
@@ -89,7 +87,7 @@ double TemperatureP_pureNaCl(int curve, double P)
 {
     if (!(P > 0.0)) return 0.0;
     switch (curve) {
-    case NaClCurve::Melting: return kTriplePointTemperature + kMeltingSlope * (P - kTriplePointPressure) * 10.0;
+    case NaClCurve::Melting: return kNaClTriplePoint + kMeltingSlope * (P - kNaClTriplePointPressure) * 10.0;
     case NaClCurve::Boiling:
         return 1.0 / (kTriplePointReciprocal - (log10Of(10.0 * P) - log10Of(kTriplePointPressureBar)) / kBoilingSlope);
     case NaClCurve::Sublimation:
@@ -102,7 +100,7 @@ double TemperatureP_pureNaCl(int curve, double P)
 double Volume_pureNaCl(int phase, double T, double P)
 {
     if (!(T > 0.0) || !(P > 0.0)) return 0.0;
-    const double tCelsius = T - 273.15;
+    const double tCelsius = T - kCelsiusZero;
     const double pBar = 10.0 * P;
     double density = 0.0;
     switch (phase) {

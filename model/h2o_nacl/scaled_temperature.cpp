@@ -14,7 +14,7 @@
 double Temperature_Modified(double T, double P, double x)
 {
     if (!(T > 0.0) || !(P > 0.0)) return 0.0;
-    const double t = T - 273.15;  // °C
+    const double t = T - kCelsiusZero;  // °C
     const double p = 10.0 * P;    // bar
     const double sqrtP = std::sqrt(p);
 
@@ -42,12 +42,12 @@ double Temperature_Modified(double T, double P, double x)
     const double n30 = n300 * (std::exp(n301 * x) - 1.0) + n302 * x;
     const double n31 = n310 * std::exp(n311 * x) + n312 * x;
     const double D = n30 * std::exp(n31 * t);
-    return n1 + n2 * t + D + 273.15;
+    return n1 + n2 * t + D + kCelsiusZero;
 }
 
 std::array<double, 2> Temperature_Enthalpy(double T, double P, double x)
 {
-    const double t = T - 273.15;  // °C
+    const double t = T - kCelsiusZero;  // °C
     const double p = 10.0 * P;    // bar
 
     const double q11 = -32.1724 + 0.0621255 * p;
@@ -63,5 +63,5 @@ std::array<double, 2> Temperature_Enthalpy(double T, double P, double x)
     const double water = 1.0 - x;
     const double q1 = q10 + q11 * water + q12 * water * water;
     const double q2 = q20 + q21 * std::sqrt(x + q22) + q23 * x;
-    return {q1 + q2 * t + 273.15, q2};
+    return {q1 + q2 * t + kCelsiusZero, q2};
 }

@@ -35,10 +35,6 @@ constexpr double kTriplePointCelsius = 800.6999999999999;
 constexpr double kEps = 3e-7;
 constexpr double kTol = 1e-8;
 
-// Peritectic compositions: the SLV liquid and vapour at 273.25 K.
-constexpr double kPeritecticLiquid = 0.0989956;
-constexpr double kPeritecticVapour = 1.43867e-25;
-
 // Turning points of the SLV vapour composition: the local maximum near 835.8567 K and the local
 // minimum near 1051.17642 K. They split vapour compositions into bands of one or three temperatures.
 constexpr double kVapourLocalMaximum = 2.818926860174e-4;
@@ -50,7 +46,7 @@ double scalarRoot(const RootSearchResult& r) { return r.found ? r.root : 0.0; }
 
 double SLV_Pressure(double T)
 {
-    const double tau = (T - 273.15) / kTriplePointCelsius;
+    const double tau = (T - kCelsiusZero) / kTriplePointCelsius;
     double pBar = 0.0;
     for (int i = 0; i < 10; ++i) pBar += kSlvPressureCoefficients[i] * std::pow(tau, i);
     pBar += kSlvPressureF10 * std::pow(tau, 10);
@@ -84,18 +80,18 @@ std::array<double, 3> SLV_TemperatureX(int phase, double x)
 
     // At or below the peritectic compositions the curve is at its low end: the liquid side reports
     // the peritectic temperature, the vapour side the ice point.
-    if (phase == FluidPhase::Liquid && x <= kPeritecticLiquid) {
-        temperatures[0] = 273.25;
+    if (phase == FluidPhase::Liquid && x <= kSlvLowestLiquidComposition) {
+        temperatures[0] = kSlvLowestTemperature;
         return temperatures;
     }
-    if (phase == FluidPhase::Vapour && x <= kPeritecticVapour) {
-        temperatures[0] = 273.15;
+    if (phase == FluidPhase::Vapour && x <= kSlvLowestVapourComposition) {
+        temperatures[0] = kCelsiusZero;
         return temperatures;
     }
 
     // The SLV liquid composition rises monotonically to 1 at the triple point: one temperature.
     if (phase == FluidPhase::Liquid) {
-        temperatures[0] = SLV_TempFitting(FluidPhase::Liquid, x, 273.25, 1073.85);
+        temperatures[0] = SLV_TempFitting(FluidPhase::Liquid, x, kSlvLowestTemperature, kNaClTriplePoint);
         return temperatures;
     }
     if (phase != FluidPhase::Vapour) return temperatures;
@@ -103,9 +99,9 @@ std::array<double, 3> SLV_TemperatureX(int phase, double x)
     // The SLV vapour composition rises to a local maximum, falls to a local minimum and rises again
     // to 1; each rising or falling branch has its own fixed bracket and its own slot.
     if (x > kVapourLocalMaximum) {
-        temperatures[2] = SLV_TempFitting(FluidPhase::Vapour, x, 1051.1799999999998, 1073.85);
+        temperatures[2] = SLV_TempFitting(FluidPhase::Vapour, x, 1051.1799999999998, kNaClTriplePoint);
     } else if (x < kVapourLocalMinimum) {
-        temperatures[0] = SLV_TempFitting(FluidPhase::Vapour, x, 273.25, 833.15);
+        temperatures[0] = SLV_TempFitting(FluidPhase::Vapour, x, kSlvLowestTemperature, 833.15);
     } else {
         temperatures[0] = SLV_TempFitting(FluidPhase::Vapour, x, 655.37318, 835.8566999999999);
         temperatures[1] = SLV_TempFitting(FluidPhase::Vapour, x, 835.8566999999999, 1051.17642);

@@ -16,7 +16,6 @@ using homogenization::quartzFactor;
 using homogenization::ResidualRecord;
 
 constexpr double kHighPressureEnd = 600.0;      // MPa, upper pressure of the liquidus
-constexpr double kWaterTriplePoint = 273.16;    // K
 constexpr double kLowestLiquidusPressure = 0.000612;  // MPa
 constexpr double kMinimumBandLow = 0.1669;      // compositions whose liquidus passes a
 constexpr double kMinimumBandHigh = 0.2251;     //   temperature minimum

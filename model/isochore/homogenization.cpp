@@ -17,11 +17,9 @@ using isochore_detail::vapourVolume;
 using homogenization::ResidualRecord;
 
 constexpr double kSaturationCriticalPressure = 22.064;  // MPa, of Wagner and Pruss (1993)
-constexpr double kNaClTriplePoint = 1073.85;            // K
 constexpr double kDewMaximumEnd = 654.5515803;          // K, upper end of the dew-maximum curve
 constexpr double kDewMaxSwitch = 1058.30027;            // K, SLV pressure meets the Dew_MAX pressure
 constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case switch
-constexpr double kWaterTriplePoint = 273.16;            // K
 
 // Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
 // NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,

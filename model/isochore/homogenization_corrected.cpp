@@ -211,7 +211,6 @@ constexpr double kHomogenizationVolumeTolerance = 1e-6;
 // itself within the temperature and pressure tolerances of the inner searches; a search that
 // closes without a root misses it by several 1e-3 and more.
 constexpr double kPhaseVolumeTolerance = 1e-3;
-constexpr double kWaterTriplePoint = 273.16;  // K
 
 // Molar volume of the fluid of composition x on the boundary at (T, P), as the inner search of that
 // boundary takes it.

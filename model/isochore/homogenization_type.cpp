@@ -1,7 +1,7 @@
 // Homogenization conditions of an H2O-NaCl fluid inclusion.
 #include "model/isochore/homogenization_type.h"
 
-#include "model/isochore/temperature_bounds.h"
+#include "model/isochore/isochore.h"
 
 #include <array>
 
@@ -32,7 +32,7 @@ std::int64_t HomogenizationTypeOfColumn(int column, double x)
 {
     using namespace HomogenizationType;
     switch (column) {
-    case LimitColumn::None: return x < kSlvLiquidAt01C ? LiquidusBelowZero : LiquidusAboveZero;
+    case LimitColumn::None: return x < kSlvLowestLiquidComposition ? LiquidusBelowZero : LiquidusAboveZero;
     case LimitColumn::Critical: return DewPoint;
     case LimitColumn::BubbleAt1473: return Above1200C;
     case LimitColumn::LowestLiquid: return BubblePoint;

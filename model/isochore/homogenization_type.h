@@ -3,7 +3,6 @@
 // gives the homogenization temperature, pressure and molar volume. Plain computations without Qt.
 #pragma once
 
-#include "model/isochore/composition_bounds.h"
 #include "model/isochore/isochore.h"
 
 #include <cstdint>

@@ -13,6 +13,10 @@
 #include <span>
 #include <vector>
 
+// 1200 degrees Celsius (K): the temperature of the bubble and dew points that bound the calculable
+// volumes of an inclusion.
+inline constexpr double kHighestIsochoreTemperature = 1473.15;
+
 // Molar volume of quartz at the reference state of an inclusion, slot 0 of QuartzVolume there
 // (cm3/mol); a value not above 0 means that no quartz-host correction is applied.
 using QuartzReferenceVolume = double;

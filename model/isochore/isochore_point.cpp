@@ -17,7 +17,6 @@ namespace {
 using namespace isochore_detail;
 
 constexpr double kOneFluidUpperPressure = 1000.0;  // MPa
-constexpr double kNaClTriplePointTemperature = 1073.85;  // K
 constexpr int kQuartzPassLimit = 51;
 // Share of the pressure of the pass before within which a pass of the quartz correction first seeks
 // its one-fluid state, when the correction is repeated over whole intervals.
@@ -53,7 +52,7 @@ struct LiquidVapourBracket {
 LiquidVapourBracket liquidVapourBracket(double T, double x, double P_lo, double Tc)
 {
     using LvBrancheMode::PressureAtTemperature;
-    const bool aboveTriple = T >= kNaClTriplePointTemperature;
+    const bool aboveTriple = T >= kNaClTriplePoint;
     const double dewMaxPressure = aboveTriple ? Dew_MAX(MaxCurveLookup::TemperatureToPressure, T) : 0.0;
     const double lo = aboveTriple
                           ? LV_VapourBranche(PressureAtTemperature, x, T,

@@ -1,7 +1,7 @@
 // The isochore of a classified inclusion, step by step along its heating path.
 #include "model/isochore/isochore_table.h"
 
-#include "model/isochore/temperature_bounds.h"
+#include "model/isochore/isochore.h"
 
 #include <algorithm>
 #include <system_error>

@@ -4,11 +4,9 @@
 // molar volume. Phase relations of Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71,
 // 4880-4901; molar volumes of Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919. Beside them,
 // the molar volumes of the invariant points of the composition as the isochore window shows them.
-#include "model/isochore/composition_bounds.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/temperature_bounds.h"
 
 namespace {
 
@@ -18,11 +16,8 @@ using isochore_detail::vapourVolume;
 constexpr double kUpperTemperature = 1473.15;        // K, upper temperature of the model
 constexpr double kLowestLiquidTemperature = 274.15;  // K, bubble point of dilute liquids
 constexpr double kCriticalCompositionAtUpper = 0.1429614;  // Critical_Composition(1473.15), 7 digits
-constexpr double kSlvLiquidThreshold = 0.0989956;    // liquid composition of the SLV curve at 273.25 K
-constexpr double kSlvVapourThreshold = 1.43867e-25;  // vapour composition of the SLV curve at 273.15 K
 constexpr double kDewMaxStart = 1.87e-5;             // first composition of the Dew_MAX table
 constexpr double kDewIsoplethLimit = 3.29e-4;        // largest composition of the dew-isopleth ends
-
 
 void setPoint(LimitTable& table, int column, double T, double P, double V)
 {
@@ -86,7 +81,7 @@ LimitTable Volume_Limits(double x)
     }
 
     // Lowest liquid point: on the SLV curve where the liquid reaches it, else at 274.15 K.
-    if (x > kSlvLiquidThreshold) {
+    if (x > kSlvLowestLiquidComposition) {
         const double T = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
         const double P = T > 0.0 ? SLV_Pressure(T) : 0.0;
         const double V = (T > 0.0 && P > 0.0) ? isothermLiquidVolume(T, P, x) : 0.0;
@@ -96,7 +91,7 @@ LimitTable Volume_Limits(double x)
     }
 
     // SLV points at which the vapour has composition x.
-    if (x >= kSlvVapourThreshold) {
+    if (x >= kSlvLowestVapourComposition) {
         const auto slv = SLV_TemperatureX(FluidPhase::Vapour, x);
         for (int k = 0; k < 3; ++k) {
             const double T = slv[k];
@@ -190,15 +185,15 @@ CriticalPointVolume CriticalVolume(double x)
 BubblePointVolume BubbleVolumeAt1200C(double x)
 {
     BubblePointVolume b;
-    b.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, k1200C,
-                           PressureT_pureNaCl(NaClCurve::Boiling, k1200C), Critical_Pressure(k1200C), 1)[0];
-    if (b.P > 0.0) b.V = scaledWaterVolume(k1200C, b.P, x, FluidPhase::Liquid);
+    b.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                           PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+    if (b.P > 0.0) b.V = scaledWaterVolume(kHighestIsochoreTemperature, b.P, x, FluidPhase::Liquid);
     return b;
 }
 
 double LowestLiquidVolume(double x)
 {
-    if (x <= kSlvLiquidAt01C) {
+    if (x <= kSlvLowestLiquidComposition) {
         const double Ps = SaturationP(k1C);
         const double Pw = Equal_Fugacity_Ph(k1C, 0.99 * Ps, 1.01 * Ps, 0)[0];
         const double Pb =
@@ -236,20 +231,20 @@ std::array<SlvVapourPoint, 3> SlvVapourVolumes(double x)
 DewPointVolumes DewVolumesAt1200C(double x)
 {
     DewPointVolumes d;
-    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, k1200C);
-    const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, k1200C);
+    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature);
+    const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature);
     d.exist = x > xD;
     if (!d.exist) return d;
-    const double Plow = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, k1200C,
-                                         PressureT_pureNaCl(NaClCurve::Boiling, k1200C), PD, 1)[0];
-    d.lowPressureV = scaledWaterVolume(k1200C, Plow, x, FluidPhase::Vapour);
-    d.belowCriticalComposition = x < Critical_Composition(k1200C);
-    const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : k1200C;
-    d.highPressureSide = Tc < k1200C;
+    const double Plow = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                                         PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), PD, 1)[0];
+    d.lowPressureV = scaledWaterVolume(kHighestIsochoreTemperature, Plow, x, FluidPhase::Vapour);
+    d.belowCriticalComposition = x < Critical_Composition(kHighestIsochoreTemperature);
+    const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
+    d.highPressureSide = Tc < kHighestIsochoreTemperature;
     if (d.highPressureSide) {
-        const double Phigh = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, k1200C, PD,
-                                              Critical_Pressure(k1200C), 1)[0];
-        d.highPressureV = scaledWaterVolume(k1200C, Phigh, x, FluidPhase::Vapour);
+        const double Phigh = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature, PD,
+                                              Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+        d.highPressureV = scaledWaterVolume(kHighestIsochoreTemperature, Phigh, x, FluidPhase::Vapour);
     }
     return d;
 }

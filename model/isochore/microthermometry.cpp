@@ -22,7 +22,6 @@ using isochore_detail::vapourVolume;
 constexpr double kUpperTemperature = 1473.15;          // K, upper temperature of the model
 constexpr double kDewMaxStart = 1.87e-5;               // first composition of the Dew_MAX table
 constexpr double kLiquidusHighPressure = 600.0;        // MPa
-constexpr double kNaClTriplePoint = 1073.85;           // K, upper end of the SLV curve
 
 // The two phases of the inclusion at the observation state.
 struct Observation {

@@ -20,7 +20,7 @@ double slvCrossingLiquidVolume(double T, double P, double xL)
 {
     // Below the triple point of water the scaled temperature has no water volume; the searches
     // take the liquid water volume at the trial temperature instead.
-    if (!(Temperature_Modified(T, P, xL) > 273.16)) return Haar_Volume_Phase(T, P, FluidPhase::Liquid);
+    if (!(Temperature_Modified(T, P, xL) > kWaterTriplePoint)) return Haar_Volume_Phase(T, P, FluidPhase::Liquid);
     return slvLiquidVolume(T, P, xL);
 }
 

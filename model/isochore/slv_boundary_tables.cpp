@@ -117,8 +117,8 @@ struct Transform {
 };
 
 constexpr Transform kBottomTemperature{
-    [](double T) { return std::pow(T - 273.15, 1.8); },
-    [](double F) { return std::pow(F, 0.5555555555555556) + 273.15; }};
+    [](double T) { return std::pow(T - kCelsiusZero, 1.8); },
+    [](double F) { return std::pow(F, 0.5555555555555556) + kCelsiusZero; }};
 constexpr Transform kBottomVolume{
     [](double V) { return std::pow(V, -0.8); },
     [](double F) { return std::pow(F, -1.25); }};
@@ -129,7 +129,7 @@ constexpr Transform kTopTemperature{
     [](double t) { return std::pow(t - 400.0, 3); },
     [](double F) {
         const double root = F < 0.0 ? -std::pow(-F, 0.3333333333333333) : std::pow(F, 0.3333333333333333);
-        return root + 400.0 + 273.15;
+        return root + 400.0 + kCelsiusZero;
     }};
 constexpr Transform kMidTemperature{
     [](double T) { return std::pow(809.0 - T, -0.7); },

@@ -2,7 +2,7 @@
 #include "model/isochore/slv_crossing_branches.h"
 
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/temperature_bounds.h"
+#include "model/isochore/isochore.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t typ
     in.Vc5 = vol(LimitColumn::SlvVapour1);
     in.Tc4 = T(LimitColumn::SlvVapour0);
     in.Vc4 = vol(LimitColumn::SlvVapour0);
-    if (x >= kSlvLiquidAt01C) {
+    if (x >= kSlvLowestLiquidComposition) {
         in.T4 = T(LimitColumn::LowestLiquid);
         in.Vc3 = vol(LimitColumn::LowestLiquid);
     }
@@ -122,7 +122,7 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
 
     r.message = "Partial homogenization in to LV field";
     const double Vsv = in.Vsv, Tsv = in.Tsv;
-    const bool loop = in.x > kSlvLiquidAt01C && in.x < kSlvLoopTop;
+    const bool loop = in.x > kSlvLowestLiquidComposition && in.x < kSlvLoopTop;
     const double Vbot = loop ? in.Vbot : 0.0, Vtop = loop ? in.Vtop : 0.0;
     const double Tbot = loop ? in.Tbot : 0.0, Ttop = loop ? in.Ttop : 0.0;
 

@@ -12,7 +12,7 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
 {
     using namespace IsochoreSlot;
     // The SLV curve runs from the peritectic point at 273.25 K to the triple point of NaCl.
-    if (!(T > 273.25 && T < 1073.85 && V > 0.0 && x > 0.0 && x < 1.0)) return {};
+    if (!(T > kSlvLowestTemperature && T < kNaClTriplePoint && V > 0.0 && x > 0.0 && x < 1.0)) return {};
 
     const double P = SLV_Pressure(T);
     const double xL = SLV_Comp(FluidPhase::Liquid, T);

@@ -17,16 +17,14 @@
 
 namespace {
 
-constexpr double kIcePoint = 273.15;  // K
-
 // Bracket ends, K: 273.15 - 50 and 273.15 - 25 as the doubles that subtraction gives (each one unit
 // in the last place below the literal 223.15 or 248.15), and 278.15 and 323.15.
 constexpr double kFiftyBelow = 223.14999999999998;
 constexpr double kTwentyFiveBelow = 248.14999999999998;
 constexpr double kFiveAbove = 278.15;
 constexpr double kFiftyAbove = 323.15;
-static_assert(kFiftyBelow == kIcePoint - 50.0 && kFiftyBelow < 223.15);
-static_assert(kTwentyFiveBelow == kIcePoint - 25.0 && kTwentyFiveBelow < 248.15);
+static_assert(kFiftyBelow == kCelsiusZero - 50.0 && kFiftyBelow < 223.15);
+static_assert(kTwentyFiveBelow == kCelsiusZero - 25.0 && kTwentyFiveBelow < 248.15);
 
 // Relative and absolute tolerance of the search: it stops once the bracket around the root is at most
 // 2 (6e-05 |T| + 5e-07) K wide.
@@ -37,14 +35,14 @@ constexpr double kSearchTol = 1e-06;
 double potterForm(double W1)
 {
     if (!(W1 > 0.0)) return 0.0;
-    return kIcePoint - (0.581855 * W1 + 0.00348896 * std::pow(W1, 2) + 0.0004314 * std::pow(W1, 3));
+    return kCelsiusZero - (0.581855 * W1 + 0.00348896 * std::pow(W1, 2) + 0.0004314 * std::pow(W1, 3));
 }
 
 // Hall, Sterner and Bodnar (1988): ice, NaCl-KCl-H2O, total salinity W with NaCl fraction f.
 double hallForm(double W, double f)
 {
     if (!(W > 0.0)) return 0.0;
-    return kIcePoint - ((0.4597 + 0.144 * f) * W
+    return kCelsiusZero - ((0.4597 + 0.144 * f) * W
                         + (0.0002227 + 0.0001999 * f + 4.633e-05 * std::pow(f, 2) + 0.0001123 * std::pow(f, 3))
                               * std::pow(W, 3));
 }
@@ -55,7 +53,7 @@ double bodnarCubic(double W1)
 {
     if (!(W1 > 0.0)) return 0.0;
     const double theta = largestRealRoot(Cubic_Equation(-79.35368043087972, 3195.6912028725314, -W1 / 0.000557));
-    return kIcePoint - theta;
+    return kCelsiusZero - theta;
 }
 
 // Whether the residual salinity(T) - W1 meets the search's tolerance at T: it is 0 there, or it changes
@@ -133,7 +131,7 @@ double Freezing_Point_Depression(int eq, int phase, double W1, double W2, int st
                                  kFiftyAbove, strict);
     case Steele2011:
         return searchTemperature([&](double T) { return Mass_Steele2011(phase, T, f); }, W1, kFiftyBelow,
-                                 ice ? kIcePoint : kFiveAbove, strict);
+                                 ice ? kCelsiusZero : kFiveAbove, strict);
     case Quellmar2012:  // hydrohalite
         return searchTemperature([&](double T) { return Mass_Quellmar2012(phase, T, f); }, W1, kFiftyBelow,
                                  kFiftyAbove, strict);

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr double kIcePoint = 273.15;  // K, 0 degrees Celsius
-
 // Oakes et al. (1990), ice liquidus of NaCl-CaCl2-H2O: W = sum A_i d^i + f sum B_i d^i + f^2 sum C_i d^i,
 // d = t/10 with t in degrees Celsius.
 constexpr std::array<double, 7> kOakesA{0.000793,    -23.60559803, -14.28248382, -6.28485097,
@@ -57,15 +55,15 @@ constexpr double kSteeleH2O = 18.01528, kSteeleNaCl = 58.44277, kSteeleCaCl2 = 1
 
 double Mass_Potter78(double T)
 {
-    if (!(T < kIcePoint)) return 0.0;  // salt only lowers the melting point of ice (NaN fails too)
-    const double theta = kIcePoint - T;
+    if (!(T < kCelsiusZero)) return 0.0;  // salt only lowers the melting point of ice (NaN fails too)
+    const double theta = kCelsiusZero - T;
     return 1.76958 * theta - 0.042384 * std::pow(theta, 2) + 0.00052778 * std::pow(theta, 3);
 }
 
 double Mass_Bodnar93(double T)
 {
-    if (!(T < kIcePoint)) return 0.0;
-    const double theta = kIcePoint - T;
+    if (!(T < kCelsiusZero)) return 0.0;
+    const double theta = kCelsiusZero - T;
     return 1.78 * theta - 0.0442 * std::pow(theta, 2) + 0.000557 * std::pow(theta, 3);
 }
 
@@ -73,7 +71,7 @@ double Mass_Hall87(double T, double f)
 {
     if (!(T > 0.0 && f >= 0.0 && f <= 1.0)) return 0.0;
     // The total salinity W solves c W^3 + b W = theta, solved as the monic cubic W^3 + (b/c) W - theta/c.
-    const double theta = kIcePoint - T;
+    const double theta = kCelsiusZero - T;
     const double b = 0.4597 + 0.144 * f;
     const double c = 0.0002227 + 0.0001999 * f + 4.633e-05 * std::pow(f, 2) + 0.0001123 * std::pow(f, 3);
     // At theta = 0 (T = 273.15 K) the real root, and so the salinity, is 0.
@@ -83,14 +81,14 @@ double Mass_Hall87(double T, double f)
 double Mass_Sterner88(int type, double T, double f)
 {
     if (type != DissolvingPhase::Hydrohalite) return 0.0;
-    const double a = (T - kIcePoint) / 100.0;
+    const double a = (T - kCelsiusZero) / 100.0;
     return 40.36947594 + 14.80771966 * a - 14.08238722 * f;
 }
 
 double Mass_Oakes90(double T, double f)
 {
-    if (!(T < kIcePoint)) return 0.0;
-    const double d = (T - kIcePoint) / 10.0;
+    if (!(T < kCelsiusZero)) return 0.0;
+    const double d = (T - kCelsiusZero) / 10.0;
     double sumA = 0.0, sumB = 0.0, sumC = 0.0;
     for (int i = 0; i <= 6; ++i) sumA += kOakesA[i] * std::pow(d, i);
     for (int i = 1; i <= 4; ++i) sumB += kOakesB[i - 1] * std::pow(d, i);
@@ -100,7 +98,7 @@ double Mass_Oakes90(double T, double f)
 
 double Mass_Naden96(int type, double T, double f)
 {
-    const double h = (T - kIcePoint) / 100.0;
+    const double h = (T - kCelsiusZero) / 100.0;
     double S;  // total salinity, NaCl + CaCl2
     if (type == DissolvingPhase::Ice) {
         S = 0.46685 - 205.08125 * h - 1.138304 * f - 899.7493 * std::pow(h, 2) + 0.269882 * std::pow(f, 2)
@@ -117,7 +115,7 @@ double Mass_Naden96(int type, double T, double f)
 
 double Mass_Steele2011(int type, double T, double f)
 {
-    const double t = T - kIcePoint;
+    const double t = T - kCelsiusZero;
     const double tau = t + 52.0;
     if (type == DissolvingPhase::Ice) {
         double sum = 0.0;
@@ -139,7 +137,7 @@ double Mass_Steele2011(int type, double T, double f)
 double Mass_Quellmar2012(int type, double T, double /*f*/)
 {
     if (type != DissolvingPhase::Hydrohalite) return 100.0;
-    const double t = T - kIcePoint;
+    const double t = T - kCelsiusZero;
     // Amount percent of H2O in the hydrohalite-saturated liquid; the stored coefficients are kept as they
     // are, a few units in the last place away from the doubles nearest to -0.04803 and 0.000784.
     const double X = 90.1208 + (-0.04802999999999996) * t + 0.0007839999999999982 * std::pow(t, 2);

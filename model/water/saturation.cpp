@@ -13,7 +13,6 @@ namespace {
 constexpr double kCriticalTemperature = 647.096;  // K
 constexpr double kCriticalPressure = 22.064;      // MPa
 constexpr double kCriticalDensity = 322.0;        // kg/m3
-constexpr double kTriplePointTemperature = 273.16;  // K
 constexpr double kMolarMassKg = 18015.0;          // V (cm3/mol) = 18015 / rho (kg/m3)
 
 struct PowerTerm {
@@ -44,14 +43,14 @@ double powerSum(const std::array<PowerTerm, 6>& terms, double tau)
 
 // Saturation temperatures are searched between the triple point and the critical temperature of the
 // equation of state.
-constexpr double kSearchLow = 273.16, kSearchHigh = 647.126;  // K
+constexpr double kSearchLow = kWaterTriplePoint, kSearchHigh = 647.126;  // K
 constexpr double kEps = 3e-7, kTol = 1e-8;
 
 }  // namespace
 
 double SaturationP(double T)
 {
-    if (T < kTriplePointTemperature) return 0.0;
+    if (T < kWaterTriplePoint) return 0.0;
     // Above the critical point a continuation that serves as a search bracket; it does not join at Tc.
     if (T > kCriticalTemperature) return std::pow(10.0, 4.6637 - 2125.7 / T);
     const double tau = 1.0 - T / kCriticalTemperature;
@@ -60,7 +59,7 @@ double SaturationP(double T)
 
 double SaturationV(int phase, double T)
 {
-    if (T < kTriplePointTemperature || T > kCriticalTemperature) return 0.0;
+    if (T < kWaterTriplePoint || T > kCriticalTemperature) return 0.0;
     const double tau = 1.0 - T / kCriticalTemperature;
     double rho = 0.0;
     if (phase == FluidPhase::Vapour)

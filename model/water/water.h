@@ -19,6 +19,12 @@ inline constexpr int Vapour = 0;
 inline constexpr int Liquid = 1;
 }  // namespace FluidPhase
 
+// 0 degrees Celsius, K: a temperature in degrees Celsius is T - kCelsiusZero.
+inline constexpr double kCelsiusZero = 273.15;
+
+// Triple point of water, K: the lower end of the saturation curve and of the H2O-NaCl correlations.
+inline constexpr double kWaterTriplePoint = 273.16;
+
 // Molar mass of water, g/mol, used for densities and mass percent throughout the model.
 inline constexpr double MolarMassH2O = 18.015;
 // Molar mass of NaCl, g/mol, used for mass percent and densities of mixtures everywhere.

@@ -7,12 +7,14 @@
 
 #include <array>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+
 namespace HaliteLiquidusBounds {
 // The lowest temperature of a liquid: the triple point of water.
-inline constexpr double LowestTemperature = 273.16;
+inline constexpr double LowestTemperature = kWaterTriplePoint;
 // The triple point of NaCl: from here upward the lowest pressure of the liquidus is on the halite
 // melting curve, below it on the SLV curve.
-inline constexpr double NaClTriplePointTemperature = 1073.85;
+inline constexpr double NaClTriplePointTemperature = kNaClTriplePoint;
 // Just above the liquid composition of the peritectic point (0.0989956): halite-saturated liquid
 // richer than this is taken on the halite liquidus.
 inline constexpr double PeritecticComposition = 0.098998;

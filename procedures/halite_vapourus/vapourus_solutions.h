@@ -6,11 +6,13 @@
 // fraction of NaCl.
 #pragma once
 
+#include "model/h2o_nacl/h2o_nacl.h"
+
 namespace VapourusBounds {
 // The temperature range of the vapourus, both ends included: the triple point of water and the
 // triple point of NaCl.
-inline constexpr double LowestTemperature = 273.16;
-inline constexpr double HighestTemperature = 1073.85;
+inline constexpr double LowestTemperature = kWaterTriplePoint;
+inline constexpr double HighestTemperature = kNaClTriplePoint;
 // A vapour composition must lie above this and not above 1.
 inline constexpr double LowestComposition = 1e-30;
 // Vapour compositions up to and including this take their highest temperature from the tabulated

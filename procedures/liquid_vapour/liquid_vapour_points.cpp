@@ -12,10 +12,6 @@ namespace {
 constexpr double kSaturationBracketLow = 0.99;
 constexpr double kSaturationBracketHigh = 1.01;
 
-// The liquid of the SLV curve at its peritectic end, 273.25 K: a poorer liquid is not saturated in
-// halite at the lowest temperature of its bubble points.
-constexpr double kSaltSaturatedLiquid = 0.0989956;
-
 // The interval slots of Dew_Pressures that each DewRegion fills, in slot order; -1 ends a list.
 // Each filled slot brackets one dew pressure, shown as one solution.
 constexpr std::array<std::array<int, 3>, 10> kRegionSlots{{
@@ -63,7 +59,7 @@ double criticalTemperatureOf(double x)
 PressureRange liquidLimbBounds(double T)
 {
     if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), waterBoilingPressure(T)};
-    if (T <= kNaClTriplePointTemperature) return {SLV_Pressure(T), Critical_Pressure(T)};
+    if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
 }
 
@@ -95,7 +91,7 @@ BubbleSolution bubblePressure(double T, double x)
     if (!(range.lower <= T && T <= range.upper)) return {};
     const PressureRange bounds = liquidLimbBounds(T);
     double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, bounds.lower, bounds.upper, 1)[0];
-    if (!(P > 0.0) && T == range.lower && x > kSaltSaturatedLiquid) P = bounds.lower;
+    if (!(P > 0.0) && T == range.lower && x > kSlvLowestLiquidComposition) P = bounds.lower;
     if (!(P > 0.0) && T == range.upper) P = bounds.upper;
     return {true, P};
 }
@@ -106,7 +102,7 @@ BubbleSolution bubbleTemperature(double P, double x)
     if (!(range.lower <= P && P <= range.upper)) return {};
     const TemperatureRange bounds = bubbleTemperatureRange(x);
     double T = LV_LiquidBranche(LvBrancheMode::TemperatureAtPressure, x, P, bounds.lower, bounds.upper, 1)[0];
-    if (!(T > 0.0) && P == range.lower && x > kSaltSaturatedLiquid) T = bounds.lower;
+    if (!(T > 0.0) && P == range.lower && x > kSlvLowestLiquidComposition) T = bounds.lower;
     if (!(T > 0.0) && P == range.upper) T = bounds.upper;
     return {true, T};
 }

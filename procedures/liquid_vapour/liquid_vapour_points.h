@@ -15,10 +15,6 @@
 inline constexpr double kCriticalCurveEndComposition = 0.3325705;
 inline constexpr double kCriticalCurveEndTemperature = 2273.15;  // K
 
-// The triple point of NaCl: above it the liquid limb starts on the boiling curve of liquid NaCl,
-// below it on the SLV curve.
-inline constexpr double kNaClTriplePointTemperature = 1073.85;  // K
-
 // A mole fraction of NaCl lies between 0 and 1. The limbs of the liquid-vapour surface, evaluated
 // beyond the NaCl end of the surface (below the boiling pressure of liquid NaCl, above the end of
 // the critical curve), give values above 1, which are no composition; a value above 1 by no more

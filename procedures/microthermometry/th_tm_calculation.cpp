@@ -13,8 +13,6 @@ namespace ThTm {
 namespace {
 
 constexpr double kMaximumTemperature = 1473.15;    // K, upper bound of both observed temperatures
-constexpr double kIceMeltingPoint = 273.15;        // K, highest ice dissolution temperature
-constexpr double kHydrohalitePeritectic = 273.25;  // K, hydrohalite -> halite + liquid
 constexpr double kMaximumPressure = 600.0;         // MPa, upper bound of the halite liquidus
 // The volume fractions of the bulks whose critical temperatures bound a homogenization into the
 // liquid (the vapour-richest, 0.01) and into the vapour (the liquid-richest, 0.99).
@@ -28,13 +26,6 @@ bool afterHaliteDissolution(DissolutionMode mode)
            mode == DissolutionMode::HaliteLVToSV;
 }
 
-// Mole fraction of NaCl of a liquid of w mass percent NaCl.
-double moleFraction(double w)
-{
-    const double salt = w / 100.0 / MolarMassNaCl;
-    return salt / (salt + (1.0 - w / 100.0) / MolarMassH2O);
-}
-
 // Ice melts at most at 0 °C, hydrohalite at most at its peritectic; halite dissolves between the
 // peritectic and its melting temperature at 600 MPa. Comparisons are written so that a value that is
 // not a number is out of range.
@@ -42,9 +33,9 @@ bool dissolutionInRange(DissolutionMode mode, double Tm)
 {
     if (!(Tm > 0.0 && Tm <= kMaximumTemperature)) return false;
     switch (mode) {
-    case DissolutionMode::IceLVToLV: return Tm <= kIceMeltingPoint;
-    case DissolutionMode::HydrohaliteLVToLV: return Tm <= kHydrohalitePeritectic;
-    default: return Tm >= kHydrohalitePeritectic && Tm <= TemperatureP_pureNaCl(NaClCurve::Melting, kMaximumPressure);
+    case DissolutionMode::IceLVToLV: return Tm <= kCelsiusZero;
+    case DissolutionMode::HydrohaliteLVToLV: return Tm <= kSlvLowestTemperature;
+    default: return Tm >= kSlvLowestTemperature && Tm <= TemperatureP_pureNaCl(NaClCurve::Melting, kMaximumPressure);
     }
 }
 
@@ -59,7 +50,7 @@ Outcome stop(Message message)
 // 100 x 58.443 / M; none unless M > 0.
 void setDensity(Outcome& outcome)
 {
-    const double M = MolarMassNaCl * outcome.x + MolarMassH2O * (1.0 - outcome.x);
+    const double M = MeanMolarMass(outcome.x);
     if (!(M > 0.0)) return;
     outcome.hasDensity = true;
     outcome.density = M / outcome.V;
@@ -114,7 +105,7 @@ ObservationState observationState(DissolutionMode mode, double Tm)
     } else {
         const double w = mode == DissolutionMode::IceLVToLV ? Mass_Bodnar93(Tm)
                                                             : Mass_Quellmar2012(DissolvingPhase::Hydrohalite, Tm, 1.0);
-        state.liquid.x = moleFraction(w);
+        state.liquid.x = MoleFractionNaCl(w);
         state.T = kRoomTemperature;
         // The bubble pressure of the liquid at room temperature, between the SLV pressure and the
         // vapour pressure of water found by equal fugacities.

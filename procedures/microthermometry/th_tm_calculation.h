@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+
 namespace ThTm {
 
 // The phase change seen at the dissolution temperature: the last ice, hydrohalite or halite
@@ -17,11 +19,6 @@ enum class HomogenizationMode { None, LVToL, LVToV, SLToL, SVToV };
 // The second observation: the homogenization temperature or the liquid volume fraction.
 enum class ParameterMode { HomogenizationTemperatureInput, VolumeFractionInput };
 
-// 0 °C in kelvin: temperatures typed in degrees Celsius and shown in them are converted by it.
-inline constexpr double kCelsiusZero = 273.15;
-// The triple point of NaCl (K), where the halite-liquid-vapour curve ends: halite that dissolves
-// above it has no SLV point at which to observe the inclusion.
-inline constexpr double kNaClTriplePoint = 1073.85;
 // Room temperature, at which the liquid volume fraction is seen after ice or hydrohalite melting (K).
 inline constexpr double kRoomTemperature = 293.15;
 

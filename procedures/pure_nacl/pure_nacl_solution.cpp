@@ -12,16 +12,13 @@
 
 namespace {
 
-constexpr double kCelsiusZero = 273.15;  // K
-
 // Search brackets, K and MPa: the triple point of NaCl (1073.85 K), the upper ends of the curves
 // and fields (2273.15 K for the liquid, 1321.15 K for halite), and 1000 MPa.
-constexpr double kTriplePointT = 1073.85;
 constexpr double kLiquidTMax = 2273.15;
 constexpr double kMeltingTMax = 1321.15;
-constexpr double kSublimationTMin = 273.15;
+constexpr double kSublimationTMin = kCelsiusZero;
 constexpr double kSolidTMin = 273.25;
-constexpr double kLiquidPMin = 0.00005;
+constexpr double kLiquidPMin = kNaClTriplePointPressure;
 constexpr double kSolidPMin = 1e-40;
 constexpr double kPMax = 1000.0;
 
@@ -128,7 +125,7 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
         break;
     case PureNaClMode::BoilingFromV:
-        takeCurvePoint(NaClCurvePhase::BoilingLiquid, NaClCurve::Boiling, NaClPhase::Liquid, s.VL, kTriplePointT,
+        takeCurvePoint(NaClCurvePhase::BoilingLiquid, NaClCurve::Boiling, NaClPhase::Liquid, s.VL, kNaClTriplePoint,
                        kLiquidTMax);
         break;
     case PureNaClMode::SublimationFromT:
@@ -141,7 +138,7 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         break;
     case PureNaClMode::SublimationFromV:
         takeCurvePoint(NaClCurvePhase::SublimationHalite, NaClCurve::Sublimation, NaClPhase::Halite, s.VS,
-                       kSublimationTMin, kTriplePointT);
+                       kSublimationTMin, kNaClTriplePoint);
         takeHaliteCaloric();
         break;
     case PureNaClMode::MeltingFromT:
@@ -155,7 +152,7 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
         break;
     case PureNaClMode::MeltingFromV:
-        takeCurvePoint(NaClCurvePhase::MeltingLiquid, NaClCurve::Melting, NaClPhase::Liquid, s.VL, kTriplePointT,
+        takeCurvePoint(NaClCurvePhase::MeltingLiquid, NaClCurve::Melting, NaClPhase::Liquid, s.VL, kNaClTriplePoint,
                        kMeltingTMax);
         takeHalite();
         break;
@@ -166,7 +163,7 @@ PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
         takeFieldPressure(NaClPhase::Liquid, s.VL, kLiquidPMin);
         break;
     case PureNaClMode::LiquidFromPV:
-        takeFieldTemperature(NaClPhase::Liquid, s.VL, kTriplePointT, kLiquidTMax);
+        takeFieldTemperature(NaClPhase::Liquid, s.VL, kNaClTriplePoint, kLiquidTMax);
         break;
     case PureNaClMode::SolidFromTP:
         takeHalite();

@@ -7,7 +7,7 @@ namespace {
 // The SLV curve's pressure at 273.15 K: below it every point of the curve lies within 0.002 K
 // of the triple point of NaCl, on the falling branch.
 constexpr double kLowPressureBandTop = 0.000464;  // MPa
-constexpr std::array<double, 2> kLowPressureBracket{1073.848, 1073.85};  // K
+constexpr std::array<double, 2> kLowPressureBracket{1073.848, kNaClTriplePoint};  // K
 // The temperature of the pressure maximum divides the curve into its rising and falling branches.
 constexpr double kMaximumPressureTemperature = 867.7825;  // K
 // A vapour on the SLV curve has a mole fraction of NaCl above this.
@@ -85,9 +85,8 @@ SlvPoint slvPoint(SlvParameterMode mode, double T, double known)
         valid = point.P > 0.0;
         break;
     }
-    const auto molarMass = [](double x) { return x * MolarMassNaCl + (1.0 - x) * MolarMassH2O; };
     point.valid = valid && point.xL > kSlvLowestLiquidComposition && point.xV > kLowestVapourCompositionOnCurve &&
-                  molarMass(point.xL) > 0.0 && molarMass(point.xV) > 0.0;
+                  MeanMolarMass(point.xL) > 0.0 && MeanMolarMass(point.xV) > 0.0;
     return point;
 }
 

@@ -11,13 +11,11 @@
 // The quantity that the user gives, chosen by the window's four mode radio buttons.
 enum class SlvParameterMode { TemperatureInput, PressureInput, LiquidCompositionInput, VapourCompositionInput };
 
-// Bounds of the input, the same that the window's limits texts state.
-inline constexpr double kSlvLowestTemperature = 273.25;        // K, 0.1 °C, the peritectic point
-inline constexpr double kSlvHighestTemperature = 1073.85;      // K, 800.7 °C, triple point of NaCl
-inline constexpr double kSlvLowestPressure = 5e-5;             // MPa, at the triple point of NaCl
-inline constexpr double kSlvHighestPressure = 39.014744434;    // MPa, the maximum near 867.7825 K
-inline constexpr double kSlvLowestLiquidComposition = 0.0989956;  // x(NaCl) at 273.25 K, exclusive
-inline constexpr double kSlvLowestVapourComposition = 1.43867e-25;  // x(NaCl) at 273.15 K, exclusive
+// Bounds of the input, the same that the window's limits texts state: those below and the lower end
+// of the SLV curve (kSlvLowestTemperature and the compositions there, exclusive).
+inline constexpr double kSlvHighestTemperature = kNaClTriplePoint;  // K, 800.7 °C
+inline constexpr double kSlvLowestPressure = kNaClTriplePointPressure;  // MPa, at the triple point of NaCl
+inline constexpr double kSlvHighestPressure = 39.014744434;  // MPa, the maximum near 867.7825 K
 
 // The points of one accepted input. A listed point has its temperature in `T` (K); a slot of 0 is
 // shown "---". In the temperature mode solution 1 is the SLV pressure `P` (MPa) at the given

@@ -14,13 +14,9 @@
 namespace diagram_data {
 namespace {
 
-constexpr double kZeroCelsius = 273.15;        // K
-constexpr double kPeritecticT = 273.25;        // K, lower end of the SLV curve
-constexpr double kEutecticT = 273.15 - 21.2;   // K
-constexpr double kNaClTriplePointT = 1073.85;  // K, upper end of the SLV curve
+constexpr double kEutecticT = kCelsiusZero - 21.2;   // K
 constexpr double kEq18Pressure = 39.01474;     // MPa, upper bound of Eq. 18
 
-double massPercent(double x) { return 100.0 * MolarMassNaCl * x / (MolarMassNaCl * x + MolarMassH2O * (1.0 - x)); }
 
 // Samples of f over [from, to] in steps of about `step`, both ends included.
 template <class F>
@@ -42,17 +38,17 @@ LowTemperaturePhaseDiagram lowTemperaturePhaseDiagram(double topCelsius)
     LowTemperaturePhaseDiagram d;
     // The ice liquidus and the hydrohalite liquidus as functions of temperature, drawn as salinity
     // (abscissa) against temperature (ordinate).
-    d.eutectic = {Mass_Bodnar93(kEutecticT), kEutecticT - kZeroCelsius};
-    d.peritectic = {Mass_Quellmar2012(DissolvingPhase::Hydrohalite, kPeritecticT, 1.0), kPeritecticT - kZeroCelsius};
-    d.iceLiquidus = sample(0.0, d.eutectic.y, 0.1, [](double t) { return Mass_Bodnar93(t + kZeroCelsius); });
+    d.eutectic = {Mass_Bodnar93(kEutecticT), kEutecticT - kCelsiusZero};
+    d.peritectic = {Mass_Quellmar2012(DissolvingPhase::Hydrohalite, kSlvLowestTemperature, 1.0), kSlvLowestTemperature - kCelsiusZero};
+    d.iceLiquidus = sample(0.0, d.eutectic.y, 0.1, [](double t) { return Mass_Bodnar93(t + kCelsiusZero); });
     for (auto& p : d.iceLiquidus) std::swap(p.x, p.y);
     d.iceLiquidus.front() = {0.0, 0.0};  // Bodnar (1993) is 0 at 0 °C, where ice melts in pure water
     d.hydrohaliteLiquidus = sample(d.eutectic.y, d.peritectic.y, 0.1, [](double t) {
-        return Mass_Quellmar2012(DissolvingPhase::Hydrohalite, t + kZeroCelsius, 1.0);
+        return Mass_Quellmar2012(DissolvingPhase::Hydrohalite, t + kCelsiusZero, 1.0);
     });
     for (auto& p : d.hydrohaliteLiquidus) std::swap(p.x, p.y);
     d.haliteLiquidus = sample(d.peritectic.y, topCelsius, 0.5,
-                              [](double t) { return massPercent(SLV_Comp(FluidPhase::Liquid, t + kZeroCelsius)); });
+                              [](double t) { return MassPercentNaCl(SLV_Comp(FluidPhase::Liquid, t + kCelsiusZero)); });
     for (auto& p : d.haliteLiquidus) std::swap(p.x, p.y);
     d.haliteLiquidus.front() = d.peritectic;
     return d;
@@ -61,7 +57,7 @@ LowTemperaturePhaseDiagram lowTemperaturePhaseDiagram(double topCelsius)
 SlvCurve slvCurve()
 {
     SlvCurve c;
-    c.points = sample(kPeritecticT, kNaClTriplePointT, 1.0, SLV_Pressure);
+    c.points = sample(kSlvLowestTemperature, kNaClTriplePoint, 1.0, SLV_Pressure);
     // The maximum by golden-section search around the sampled one.
     std::size_t top = 0;
     for (std::size_t i = 1; i < c.points.size(); ++i)
@@ -133,11 +129,11 @@ IsochoreExample highSalinityIsochore(double x, double V, double startT, double e
     return e;
 }
 
-IsochoreExample singleCrossingExample() { return highSalinityIsochore(0.2, 60.0, kZeroCelsius, kZeroCelsius + 800.0); }
+IsochoreExample singleCrossingExample() { return highSalinityIsochore(0.2, 60.0, kCelsiusZero, kCelsiusZero + 800.0); }
 
 IsochoreExample multipleCrossingExample()
 {
-    return highSalinityIsochore(0.2, 150.0, kZeroCelsius, kZeroCelsius + 800.0);
+    return highSalinityIsochore(0.2, 150.0, kCelsiusZero, kCelsiusZero + 800.0);
 }
 
 BoilingIsobar boilingIsobar(double P, double fromCelsius, double toCelsius)
@@ -146,8 +142,8 @@ BoilingIsobar boilingIsobar(double P, double fromCelsius, double toCelsius)
     // The boiling point of the equation of state, as Eq. 17 finds it.
     const double Ts = SaturationT(SaturationInput::Pressure, P)[0];
     const SaturationPoint s = Equal_Fugacity_Th(P, 0.99 * Ts, 1.01 * Ts, 0);
-    b.boiling = {s[SaturationPointSlot::Value] - kZeroCelsius, s[SaturationPointSlot::LiquidVolume]};
-    auto liquid = [P](double t) { return Haar_Volume_Phase(t + kZeroCelsius, P, FluidPhase::Liquid); };
+    b.boiling = {s[SaturationPointSlot::Value] - kCelsiusZero, s[SaturationPointSlot::LiquidVolume]};
+    auto liquid = [P](double t) { return Haar_Volume_Phase(t + kCelsiusZero, P, FluidPhase::Liquid); };
     auto hasLiquidRoot = [&](double t) {
         const double V = liquid(t);
         return V > 0.0 && V <= kHaarCriticalVolume;
@@ -172,7 +168,7 @@ BoilingIsobar boilingIsobar(double P, double fromCelsius, double toCelsius)
     b.liquidRootEnd = lo;
     b.metastable.push_back({lo, liquid(lo)});
     for (t = std::floor(b.boiling.x) + 1.0; t <= toCelsius; t += step)
-        b.eq17.push_back({t, Volume_Correction17(t + kZeroCelsius, P)});
+        b.eq17.push_back({t, Volume_Correction17(t + kCelsiusZero, P)});
     return b;
 }
 

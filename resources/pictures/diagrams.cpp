@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "model/water/water.h"
 #include "resources/pictures/diagram_data.h"
 #include "resources/pictures/pictures.h"
 
@@ -14,7 +15,6 @@ namespace {
 using diagram_data::Point;
 using diagram_data::Polyline;
 
-constexpr double kZeroCelsius = 273.15;
 const QString kMinus = QStringLiteral("\u2212");
 
 const QColor kSlvColour(150, 150, 150);
@@ -141,7 +141,7 @@ QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
     return QPen(colour, width, style, Qt::FlatCap, Qt::RoundJoin);
 }
 
-Point celsius(const Point& p) { return {p.x - kZeroCelsius, p.y}; }
+Point celsius(const Point& p) { return {p.x - kCelsiusZero, p.y}; }
 
 // Where along an isochore segment its label goes: at `share` of its points below `maxP`.
 Point labelPlace(const Polyline& line, double maxP, double share)
@@ -186,7 +186,7 @@ void drawIsochoreExample(QImage& image, const diagram_data::IsochoreExample& e)
     plot.label(top + QPointF(-10.0, -7.0), QStringLiteral("%1 MPa").arg(slv.maximum.y, 0, 'f', 2), 10, -1);
 
     for (const auto& mark : e.marks) {
-        const QPointF p = plot.at(mark.T - kZeroCelsius, mark.P);
+        const QPointF p = plot.at(mark.T - kCelsiusZero, mark.P);
         plot.mark(p);
         const bool t4 = mark.label == "T4";
         const bool right = mark.label == "T1" || mark.label == "T2";
@@ -266,7 +266,7 @@ void drawHighTemperatureLiquid(QImage& image)
     const QString switchText = QStringLiteral("%1 MPa").arg(switchP, 0, 'f', 2);
     plot.label(QPointF(sw.x() + 4.0, plot.area().bottom() - 6.0), switchText, 11);
     plot.label(plot.area().topRight() + QPointF(-8.0, 16.0),
-               QStringLiteral("liquid, x(NaCl) = %1, T = %2 \u00B0C").arg(h.x).arg(h.T - kZeroCelsius), 12, 1);
+               QStringLiteral("liquid, x(NaCl) = %1, T = %2 \u00B0C").arg(h.x).arg(h.T - kCelsiusZero), 12, 1);
     const QPointF legend = plot.area().topRight() + QPointF(-232.0, 36.0);
     plot.legend(legend, pen(Qt::black, 2.0), QStringLiteral("Eq. 7-16"));
     plot.legend(legend + QPointF(0.0, 16.0), pen(Qt::black, 1.3, Qt::DashLine),

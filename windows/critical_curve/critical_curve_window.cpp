@@ -4,9 +4,10 @@
 // after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/critical_curve/critical_curve_window.h"
 
+#include "app/kit/phase_property_text.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
 
 namespace {
 
@@ -118,7 +119,6 @@ const QString kNoCalculations =
 const QString kCompositionExceedsLimit = QStringLiteral("warning: composition exceeds limit (> 0.1345)");
 const QString kHypothetical = QStringLiteral("(hypothetical extrapolation)");
 
-constexpr double kCelsiusZero = 273.15;  // K
 // The critical composition at 1000 °C, the upper end of the fitted range of the critical curve.
 constexpr double kCompositionLimit = 0.1345;
 
@@ -131,7 +131,7 @@ constexpr double kCompositionLimit = 0.1345;
 struct TemperatureSpan {
     double lowest, highest;
 };
-constexpr TemperatureSpan kCurveInKelvin{273.16, 2273.15};
+constexpr TemperatureSpan kCurveInKelvin{kWaterTriplePoint, 2273.15};
 constexpr TemperatureSpan kCurveInCelsius{0.01, 2000.0};
 
 }  // namespace
@@ -236,7 +236,7 @@ void CriticalCurveWindow::selectMode(ParameterMode parameterMode)
 void CriticalCurveWindow::dataEntry_TextChange()
 {
     if (isOn("XRadioButton"))
-        setText("massNaCl", massPercentText(kit::readNumber(text("dataEntry"))));
+        setText("massNaCl", kit::massPercentText(kit::readNumber(text("dataEntry"))));
     else
         setText("massNaCl", QString());
     emptyResults();
@@ -330,7 +330,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double t
     const bool celsius = isOn("Celsius");
     const TemperatureSpan& curve = celsius ? kCurveInCelsius : kCurveInKelvin;
     if (!(typed >= curve.lowest && typed <= curve.highest)) {
-        setText("Result2", kNoValue);
+        setText("Result2", kit::kNoValue);
         setText("hypo", QString());
         showNoComposition();
         return point;
@@ -366,7 +366,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double type
         setText("hypo", T >= kHaarCriticalTemperature ? QString() : kHypothetical);
         showCriticalTemperature(T);
     } else {  // no critical temperature between 273.16 and 2273.15 K
-        setText("Result2", kNoValue);
+        setText("Result2", kit::kNoValue);
     }
     Globals::Temp_global = point.T;
     if (point.T >= kHaarCriticalTemperature) {
@@ -399,8 +399,8 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double t
         point.P = Critical_Pressure(T);
         setText("Result3", kit::formatNumber(point.P));
     } else {  // beyond the end of the critical curve at 2273.15 K
-        setText("Result2", kNoValue);
-        setText("Result3", kNoValue);
+        setText("Result2", kit::kNoValue);
+        setText("Result3", kit::kNoValue);
     }
     Globals::Temp_global = point.T;
     return point;
@@ -415,13 +415,13 @@ void CriticalCurveWindow::showCriticalTemperature(double T)
 void CriticalCurveWindow::showComposition(double x)
 {
     setText("Result3", kit::formatNumber(x));
-    setText("massNaCl3", massPercentText(x));
+    setText("massNaCl3", kit::massPercentText(x));
 }
 
 void CriticalCurveWindow::showNoComposition()
 {
     setText("warning", kNoCalculations);
-    setText("Result3", kNoValue);
+    setText("Result3", kit::kNoValue);
     setText("massNaCl3", QString());
 }
 
@@ -435,11 +435,11 @@ void CriticalCurveWindow::showProperties(const CriticalPoint& point)
         row = PhaseProperties(point.T, point.P, point.x, FluidPhase::Liquid, Eq17Test::PressureTest,
                               LiquidCorrections::Off);
     if (!row.volumeValid) {
-        for (const char* label : {"Result4", "Result5", "enthalp5", "Result6", "cp6"}) setText(label, kNoValue);
+        for (const char* label : {"Result4", "Result5", "enthalp5", "Result6", "cp6"}) setText(label, kit::kNoValue);
         setText("density4", QString());
         return;
     }
-    const PhasePropertyTexts texts = phasePropertyTexts(row);
+    const kit::PhasePropertyTexts texts = kit::phasePropertyTexts(row);
     setText("Result4", texts.V);
     setText("density4", kit::formatNumber(1000.0 * row.density) + QStringLiteral(" kg/m\u00B3") +
                             QStringLiteral(" (eq. 7-16 in Driesner, 2007)"));

@@ -4,11 +4,13 @@
 // Cosmochim. Acta 71, 4902-4919.
 #include "windows/halite_liquidus/halite_liquidus_window.h"
 
+#include "app/kit/phase_property_text.h"
+#include "app/kit/property_table.h"
 #include "app/kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
-#include "windows/molar_volume/phase_property_text.h"
-#include "windows/molar_volume/property_table.h"
+#include "app/kit/phase_property_text.h"
+#include "app/kit/property_table.h"
 
 #include <optional>
 
@@ -140,12 +142,12 @@ constexpr kit::SolutionRow kSolutionRows[] = {
 };
 
 // The property table of the chosen solution: the halite-saturated liquid and halite.
-constexpr PhaseColumnCells kLiquidCells{"ResultX",    "ResultW", "ResultTV",  "ResultV",  "ResultD",   "DriesnerEq",
+constexpr kit::PhaseColumnCells kLiquidCells{"ResultX",    "ResultW", "ResultTV",  "ResultV",  "ResultD",   "DriesnerEq",
                                         "ResultTH",   "ResultH", "ResultHsp", "ResultCP", "ResultCPsp"};
-constexpr HaliteColumnCells kHaliteCells{"ResultX_Solid", "ResultW_Solid",   "ResultV_Solid",  "ResultD_Solid",
+constexpr kit::HaliteColumnCells kHaliteCells{"ResultX_Solid", "ResultW_Solid",   "ResultV_Solid",  "ResultD_Solid",
                                          "ResultH_Solid", "ResultHsp_Solid", "ResultCP_Solid", "ResultCPsp_Solid"};
 // A value of the liquid that cannot be given leaves its cell empty.
-const MissingPropertyTexts kMissingLiquidValue{.w = {}, .V = {}, .density = {}, .Tv = QString()};
+const kit::MissingPropertyTexts kMissingLiquidValue{.w = {}, .V = {}, .density = {}, .Tv = QString()};
 
 // The temperature unit as each handler writes it: the mode buttons with the degree sign (U+00B0),
 // the unit buttons with the ring above (U+02DA), in the pressure-composition mode with a blank.
@@ -169,8 +171,6 @@ constexpr ModeCaptions kModeCaptions[] = {
     {"Pressure", "MPa", "x(NaCl) liquid", ""},         // PressureComposition
     {"Temperature", nullptr, "x(NaCl) liquid", ""},    // CompositionTemperature
 };
-
-constexpr double kCelsiusZero = 273.15;  // K
 
 // The limits texts quote 500 MPa as the top of the liquidus, and state the pressure range of a
 // composition only from x = 0.1 on.
@@ -403,7 +403,7 @@ void HaliteLiquidusWindow::dataEntry2_TextChange()
 {
     if (parameterMode() != ParameterMode::TemperaturePressure) {
         const double x = kit::readNumber(text("dataEntry2"));
-        setText("massNaCl", x > 0.0 ? massPercentText(x) : QString());
+        setText("massNaCl", x > 0.0 ? kit::massPercentText(x) : QString());
         setText("limits", QString());
     }
     setText("warning", QString());
@@ -426,8 +426,8 @@ void HaliteLiquidusWindow::emptyTable()
 {
     setText("ResultT", QString());
     setText("ResultP", QString());
-    fillColumn(*this, kLiquidCells, QString());
-    fillColumn(*this, kHaliteCells, QString());
+    kit::fillColumn(*this, kLiquidCells, QString());
+    kit::fillColumn(*this, kHaliteCells, QString());
 }
 
 // No solution is listed or shown afterwards.
@@ -646,7 +646,7 @@ bool HaliteLiquidusWindow::showPoint(double T, double P, double x)
     setText("ResultP", number(P));
 
     const PhasePropertyRow liquid = PhaseProperties(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest);
-    writeColumn(*this, kLiquidCells, phaseColumnTexts(liquid, kMissingLiquidValue));
-    writeColumn(*this, kHaliteCells, halitePropertyTexts(HaliteProperties(T, P)));
+    kit::writeColumn(*this, kLiquidCells, kit::phaseColumnTexts(liquid, kMissingLiquidValue));
+    kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(HaliteProperties(T, P)));
     return true;
 }

@@ -4,12 +4,14 @@
 // of the vapour and of halite after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/halite_vapourus/vapourus_window.h"
 
+#include "app/kit/phase_property_text.h"
+#include "app/kit/property_table.h"
 #include "app/kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
 #include "procedures/halite_vapourus/vapourus_solutions.h"
-#include "windows/molar_volume/phase_property_text.h"
-#include "windows/molar_volume/property_table.h"
+#include "app/kit/phase_property_text.h"
+#include "app/kit/property_table.h"
 
 namespace {
 
@@ -138,14 +140,14 @@ constexpr kit::SolutionRow kSolutions[] = {
 
 // The property table of a picked solution: the vapour column (no density equation: a vapour
 // volume is never corrected) and the halite column.
-constexpr PhaseColumnCells kVapourCells{"resultX", "ResultW",  "ResultTV", "ResultV",  "ResultD",   nullptr,
+constexpr kit::PhaseColumnCells kVapourCells{"resultX", "ResultW",  "ResultTV", "ResultV",  "ResultD",   nullptr,
                                         "ResultTH", "ResultH", "ResultHsp", "ResultCP", "ResultCPsp"};
-constexpr HaliteColumnCells kHaliteCells{"resultX_sol", "ResultW_sol",   "ResultV_sol",  "ResultD_sol",
+constexpr kit::HaliteColumnCells kHaliteCells{"resultX_sol", "ResultW_sol",   "ResultV_sol",  "ResultD_sol",
                                          "ResultH_sol", "ResultHsp_sol", "ResultCP_sol", "ResultCPsp_sol"};
 
 // This table leaves a value that cannot be given empty; both scaled temperatures are shown as
 // computed.
-const MissingPropertyTexts kMissing{QString(), QString(), QString(), std::nullopt};
+const kit::MissingPropertyTexts kMissing{QString(), QString(), QString(), std::nullopt};
 
 const QString kKelvin = QStringLiteral("Kelvin");
 const QString kCelsius = QStringLiteral("\u00B0Celsius");
@@ -155,8 +157,6 @@ const QString kInvalidTemperature = QStringLiteral("Error: put a valid number fo
 const QString kTemperatureOutsideField = QStringLiteral("Error: temperature exceeds limits of SV field.");
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
-
-constexpr double kCelsiusZero = 273.15;  // K
 
 }  // namespace
 
@@ -261,7 +261,7 @@ void VapourusWindow::dataEntry1_TextChange()
 void VapourusWindow::dataEntry2_TextChange()
 {
     if (isOn("XTRadioButton")) {
-        setText("massNaCl2", massPercentText(kit::readNumber(text("dataEntry2"))));
+        setText("massNaCl2", kit::massPercentText(kit::readNumber(text("dataEntry2"))));
         setText("limit0", QString());
     }
     setText("warning", QString());
@@ -286,8 +286,8 @@ void VapourusWindow::emptyPropertyTable()
 {
     setText("ResultT", QString());
     setText("ResultP", QString());
-    fillColumn(*this, kVapourCells, QString());
-    fillColumn(*this, kHaliteCells, QString());
+    kit::fillColumn(*this, kVapourCells, QString());
+    kit::fillColumn(*this, kHaliteCells, QString());
 }
 
 VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
@@ -340,8 +340,8 @@ void VapourusWindow::Calculate_Action()
         // A mole fraction above 1, which the limb gives below the sublimation pressure of halite,
         // is no composition.
         const double x = LV_VapourBrancheX(T, P);
-        kit::showSolution(*this, first, x > 0.0 && x <= 1.0, x, QStringLiteral("x(NaCl)"), kNoValue);
-        kit::showSolution(*this, other, false, 0.0, QString(), kNoValue);
+        kit::showSolution(*this, first, x > 0.0 && x <= 1.0, x, QStringLiteral("x(NaCl)"), kit::kNoValue);
+        kit::showSolution(*this, other, false, 0.0, QString(), kit::kNoValue);
         return;
     }
 
@@ -351,8 +351,8 @@ void VapourusWindow::Calculate_Action()
         return;
     }
     const VapourusPressureSolutions P = vapourusPressures(T, x);
-    kit::showSolution(*this, first, P.first, kMPa, kNoValue);
-    kit::showSolution(*this, other, P.count == 2 && P.second > 0.0, P.second, kMPa, kNoValue);
+    kit::showSolution(*this, first, P.first, kMPa, kit::kNoValue);
+    kit::showSolution(*this, other, P.count == 2 && P.second > 0.0, P.second, kMPa, kit::kNoValue);
 }
 
 // ---- Range texts ----
@@ -389,7 +389,7 @@ void VapourusWindow::PushButton1_Action()
     }
     // Where the vapour has no third SLV temperature there is no maximum to name.
     const double Tmax = vapourusMaximumTemperature(x);
-    const QString maximum = Tmax > 0.0 ? kit::formatNumber(Tmax - kCelsiusZero) : kNoValue;
+    const QString maximum = Tmax > 0.0 ? kit::formatNumber(Tmax - kCelsiusZero) : kit::kNoValue;
     if (x <= VapourusBounds::TabulatedMaximumComposition)
         setText("limit0", QStringLiteral("At selected composition: maximum temperature is ") + maximum +
                               QStringLiteral(" \u00B0C."));
@@ -430,6 +430,6 @@ void VapourusWindow::showPropertyTable(int solution)
     // A vapour volume is never corrected: the liquid corrections and the Eq. 17 test play no part.
     const PhasePropertyRow vapour =
         PhaseProperties(T, P, x, FluidPhase::Vapour, Eq17Test::PressureTest, LiquidCorrections::Off);
-    writeColumn(*this, kVapourCells, phaseColumnTexts(vapour, kMissing));
-    writeColumn(*this, kHaliteCells, halitePropertyTexts(HaliteProperties(T, P)));
+    kit::writeColumn(*this, kVapourCells, kit::phaseColumnTexts(vapour, kMissing));
+    kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(HaliteProperties(T, P)));
 }

@@ -2,7 +2,7 @@
 #include "windows/isochore/isochore_export.h"
 
 #include "app/kit/number_text.h"
-#include "model/isochore/temperature_bounds.h"
+#include "model/isochore/isochore.h"
 #include "model/water/water.h"
 
 #include <QStringList>
@@ -31,7 +31,7 @@ QString IsochoreExportFileName(double V)
 QByteArray IsochoreExportFile(const IsochoreExportHeader& header, std::span<const IsochoreTableRow> rows)
 {
     const IsochorePathBounds& b = header.bounds;
-    const double density = (MolarMassNaCl * header.x + MolarMassH2O * (1.0 - header.x)) / header.V;
+    const double density = MeanMolarMass(header.x) / header.V;
 
     QStringList lines;
     lines << QStringLiteral("H2O-NaCl fluids (liquid, vapour, and solid)")

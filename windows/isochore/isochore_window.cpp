@@ -7,7 +7,6 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
-#include "model/isochore/temperature_bounds.h"
 #include "model/water/water.h"
 #include "windows/isochore/isochore_export.h"
 #include "windows/isochore/phase_change_strip.h"
@@ -168,15 +167,16 @@ const QString kKelvin = QStringLiteral("Kelvin");
 const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 
 // The limits of the isochore range: above the lowest temperature of the SLV curve, 273.25 K.
-constexpr double kLowestLimit = 273.25;  // K
 // The quartz reference: a homogenization point inside the range of the correlations, or an SLV
 // intersection on the SLV curve below the triple point of NaCl.
 constexpr double kHighestHomogenization = 2273.15;  // K
+// The critical curve: fitted up to 1000 degrees C, and reaching 2000 degrees C at this composition.
+constexpr double kCriticalFitLimit = 0.1345;
+constexpr double kCriticalCompositionLimit = 0.3325705;
 
 const QString kNoConversion = QStringLiteral("no conv.");
 // A correction from the SLV intersection without a crossing to start from.
 const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
-const QString kNoValue = QStringLiteral("---");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
 
 // The sentence of each homogenization type, by its value.
@@ -254,7 +254,7 @@ void IsochoreWindow::dataEntryX_TextChange()
 {
     const double V = kit::readNumber(text("dataEntryV"));
     const double x = kit::readNumber(text("dataEntryX"));
-    const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
+    const double M = MeanMolarMass(x);
     setText("massNaCl", x > 0.0 && x <= 1.0 ? kit::formatNumber(100.0 * x * MolarMassNaCl / M) : QString());
     showDensity(x, V);
     hideStrip();
@@ -287,7 +287,7 @@ void IsochoreWindow::temperatureRange_TextChange()
 
 void IsochoreWindow::showDensity(double x, double V)
 {
-    const double M = x * MolarMassNaCl + (1.0 - x) * MolarMassH2O;
+    const double M = MeanMolarMass(x);
     setText("density", V > 0.0 && x >= 0.0 && x <= 1.0 ? kit::formatNumber(M / V) : QString());
 }
 
@@ -316,7 +316,7 @@ void IsochoreWindow::calculate_Action()
     const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
     const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
     const double delta = kit::readNumber(text("interval"));
-    const bool rangeValid = L > kLowestLimit && U > kLowestLimit && delta > 0.0;
+    const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
     if (!rangeValid) refuse(QStringLiteral("Error: put valid numbers for the temperature limits. "));
 
     const IsochorePathBounds bounds = keptPathBounds();
@@ -331,7 +331,7 @@ void IsochoreWindow::calculate_Action()
             homogenizationRefused = true;
         }
     } else if (isOn("RadioButtonYesSLV")) {
-        if (bounds.T[0] > kLowestLimit && bounds.T[0] < kNaClTriplePoint)
+        if (bounds.T[0] > kSlvLowestTemperature && bounds.T[0] < kNaClTriplePoint)
             Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
         else
             refuse(kNoSlvConditions);
@@ -374,7 +374,7 @@ void IsochoreWindow::Export_Action()
     const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
     const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
     const double delta = kit::readNumber(text("interval"));
-    if (!(header.x > 0.0 && header.V > 0.0 && L > kLowestLimit && U > kLowestLimit && delta > 0.0)) return;
+    if (!(header.x > 0.0 && header.V > 0.0 && L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0)) return;
     if (!tableCurrent_) {
         setText("warning", QStringLiteral("Error: calculate isochore first"));
         return;
@@ -447,8 +447,8 @@ void IsochoreWindow::homogenization_Action()
         setText("ResultPh", kit::formatNumber(h.point[HomogenizationSlot::Pressure]));
         setText("ResultVh", kit::formatNumber(h.point[HomogenizationSlot::Volume]));
     } else {
-        setText("ResultTh", kNoValue);
-        setText("ResultPh", kNoValue);
+        setText("ResultTh", kit::kNoValue);
+        setText("ResultPh", kit::kNoValue);
         setText("ResultVh", kit::formatNumber(V));
     }
     Globals::Mode_global = h.type;
@@ -475,9 +475,10 @@ void IsochoreWindow::SLV_Inter_Action()
         setText("sLV_warning", QStringLiteral("put a valid number for composition and molar volume"));
         stop = true;
     }
-    if (x > 0.0 && x <= kSlvLiquidAt01C) {
+    if (x > 0.0 && x <= kSlvLowestLiquidComposition) {
         setText("sLV_warning", QStringLiteral("isochore intersect SLV curve (ice or HH) below 0.1 \u00B0C"));
-        for (const char* label : {"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"}) setText(label, kNoValue);
+        for (const char* label : {"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"})
+            setText(label, kit::kNoValue);
     }
     // The correction from the homogenization point takes it as shown, in the unit shown; without a
     // homogenization pressure, from room conditions.
@@ -485,7 +486,7 @@ void IsochoreWindow::SLV_Inter_Action()
     if (isOn("RadioButtonYesHom")) {
         double Th = kit::readNumber(text("ResultTh"));
         if (!(Th > 0.0)) {
-            setText("sLV_warning", text("ResultTh") == kNoValue
+            setText("sLV_warning", text("ResultTh") == kit::kNoValue
                                        ? QStringLiteral("Error: select a different isochore correction")
                                        : calculateFirst);
             stop = true;
@@ -512,7 +513,7 @@ void IsochoreWindow::SLV_Inter_Action()
 
     const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, Volume_Limits(x));
     Globals::Temp_global4 = in.T4;
-    setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kNoValue);
+    setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kit::kNoValue);
     const SlvIntersectionResult r = SlvIntersections(in, [x, V, Vq](int pair, double lo, double hi) {
         return SlvIntersectionSearch(pair, x, V, lo, hi, Vq);
     });
@@ -522,7 +523,7 @@ void IsochoreWindow::SLV_Inter_Action()
     const char* const labels[] = {"ResultThSLV1", "ResultThSLV2", "ResultThSLV3"};
     for (int k = 0; k < 3; ++k) {
         const double T = r.rows[k][0];
-        setText(labels[k], T > 0.0 ? temperatureText(T) : kNoValue);
+        setText(labels[k], T > 0.0 ? temperatureText(T) : kit::kNoValue);
     }
     showStrip(r.code);
     emptyTableIfStale();
@@ -564,7 +565,7 @@ void IsochoreWindow::limitations_Action()
             setText("warningVc", QStringLiteral("error in critical point calculation"));
         }
     }
-    if (Tc > k1200C) {
+    if (Tc > kHighestIsochoreTemperature) {
         setText("correspondVcrit", QStringLiteral("bubble point at 1200 \u00B0C"));
         const BubblePointVolume b = BubbleVolumeAt1200C(x);
         if (b.P > 0.0) {
@@ -576,9 +577,9 @@ void IsochoreWindow::limitations_Action()
     }
 
     setText("correspondVliq",
-            x <= kSlvLiquidAt01C ? QStringLiteral("bubble point at 1 \u00B0C") : QStringLiteral("SLV (liquid)"));
+            x <= kSlvLowestLiquidComposition ? QStringLiteral("bubble point at 1 \u00B0C") : QStringLiteral("SLV (liquid)"));
     setText("ResultV4", panelVolume(LowestLiquidVolume(x)));
-    if (x < kLowestSlvVapour) return;
+    if (x < kSlvLowestVapourComposition) return;
 
     // The SLV points whose vapour has composition x.
     const std::array<SlvVapourPoint, 3> slv = SlvVapourVolumes(x);

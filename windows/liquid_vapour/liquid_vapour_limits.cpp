@@ -6,15 +6,12 @@
 
 #include "app/kit/number_text.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
 
 namespace {
 
-constexpr double kCelsiusZero = 273.15;                  // K
-constexpr double kNaClTriplePointPressure = 5e-05;       // MPa
 constexpr double kSlvMaximumPressure = 39.014744434;     // MPa, near 867.7825 K
 constexpr double kSlvMaximumTemperature = 867.7825;      // K
-constexpr double kSlvLowestTemperature = 273.25;         // K, peritectic end of the SLV curve
 // Below this pressure the low-temperature branch of the SLV curve lies under 273.25 K; the high
 // branch is then sought in the last 2 mK below the NaCl triple point.
 constexpr double kSlvLowBranchPressure = 0.000464;       // MPa
@@ -22,7 +19,6 @@ constexpr double kSlvHighBranchLowest = 1073.848;        // K
 // Above this pressure no critical temperature lies below the end of the critical curve.
 constexpr double kHighestCriticalSearchPressure = 230.0;  // MPa
 constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boiling curve of liquid NaCl
-constexpr double kSaltSaturatedLiquid = 0.0989956;        // liquid of the SLV curve at 273.25 K
 
 // Dilute vapour: the two ends of the dew-point isopleths meet at 0.000329; the dew-curve maximum is
 // tabulated from 1.87e-5 and shown from 0.000187; the SLV vapour has a local minimum and maximum in
@@ -44,19 +40,19 @@ QString number(double value)
 // -273.15 °C or 0 MPa.
 QString celsius(double T)
 {
-    return T > 0.0 ? number(T - kCelsiusZero) : kNoValue;
+    return T > 0.0 ? number(T - kCelsiusZero) : kit::kNoValue;
 }
 
 QString found(double value)
 {
-    return value > 0.0 ? number(value) : kNoValue;
+    return value > 0.0 ? number(value) : kit::kNoValue;
 }
 
 // A mole fraction above 1, which the critical curve gives beyond its end at 2273.15 K, is no
 // composition.
 QString composition(double x)
 {
-    return exceedsPureNaCl(x) ? kNoValue : number(x);
+    return exceedsPureNaCl(x) ? kit::kNoValue : number(x);
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ LimitTexts temperaturePressureLimits(double T, double P)
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + found(bounds.upper) +
                       QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(bounds.lower) +
                       QStringLiteral(" MPa (SLV curve).");
-    } else if (T <= kNaClTriplePointTemperature) {
+    } else if (T <= kNaClTriplePoint) {
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.upper) +
                       QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lower) +
                       QStringLiteral(" MPa (SLV curve). x(NaCl) critical point is ") +
@@ -97,10 +93,10 @@ LimitTexts temperaturePressureLimits(double T, double P)
     if (P < kSlvMaximumPressure) {
         double lowT = 0.0, highT = 0.0;
         if (kNaClTriplePointPressure <= P && P < kSlvLowBranchPressure) {
-            highT = SLV_TemperatureP(P, kSlvHighBranchLowest, kNaClTriplePointTemperature);
+            highT = SLV_TemperatureP(P, kSlvHighBranchLowest, kNaClTriplePoint);
         } else {
             lowT = SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumTemperature);
-            highT = SLV_TemperatureP(P, kSlvMaximumTemperature, kNaClTriplePointTemperature);
+            highT = SLV_TemperatureP(P, kSlvMaximumTemperature, kNaClTriplePoint);
         }
         texts.second += QStringLiteral("Intersection with SLV curve at ") + celsius(highT) + QStringLiteral(" \u00B0C ");
         if (lowT > 0.0) texts.second += QStringLiteral("and ") + celsius(lowT) + QStringLiteral(" \u00B0C. ");
@@ -122,7 +118,7 @@ LimitTexts temperatureLiquidLimits(double T, double x)
                       number(SLV_Comp(FluidPhase::Liquid, T)) +
                       QStringLiteral(" , corresponding to pressure limits ") + number(bounds.lower) +
                       QStringLiteral(" to ") + found(bounds.upper) + QStringLiteral(" MPa");
-    } else if (T <= kNaClTriplePointTemperature) {
+    } else if (T <= kNaClTriplePoint) {
         texts.first = QStringLiteral("At selected T: composition liquid can vary between ") +
                       number(SLV_Comp(FluidPhase::Liquid, T)) + QStringLiteral(" and ") +
                       composition(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
@@ -142,7 +138,7 @@ LimitTexts temperatureLiquidLimits(double T, double x)
     } else {
         texts.second = QStringLiteral("At selected x: maximum temperature is ") + celsius(criticalTemperatureOf(x)) +
                        QStringLiteral(" \u00B0C.");
-        if (x > kSaltSaturatedLiquid)
+        if (x > kSlvLowestLiquidComposition)
             texts.second += QStringLiteral(" Minimum temperature is defined by the liquidus (") +
                             celsius(SLV_TemperatureX(FluidPhase::Liquid, x)[0]) + QStringLiteral(" \u00B0C at SLV)");
     }
@@ -157,7 +153,7 @@ LimitTexts temperatureVapourLimits(double T, double x)
         texts.first = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
                       number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" , corresponding to pressure limits ") +
                       number(bounds.lower) + QStringLiteral(" to ") + found(bounds.upper) + QStringLiteral(" MPa");
-    } else if (T <= kNaClTriplePointTemperature) {
+    } else if (T <= kNaClTriplePoint) {
         const PressureRange bounds = liquidLimbBounds(T);
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
                       number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" and ") +
@@ -213,11 +209,11 @@ LimitTexts pressureLiquidLimits(double P, double x)
 {
     LimitTexts texts;
     const double slvT = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    const QString slvP = slvT > 0.0 ? number(SLV_Pressure(slvT)) : kNoValue;
+    const QString slvP = slvT > 0.0 ? number(SLV_Pressure(slvT)) : kit::kNoValue;
     if (x <= kCriticalCurveEndComposition) {
         const double Tc = criticalTemperatureOf(x);
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
-                      QStringLiteral(" and ") + (Tc > 0.0 ? number(Critical_Pressure(Tc)) : kNoValue) +
+                      QStringLiteral(" and ") + (Tc > 0.0 ? number(Critical_Pressure(Tc)) : kit::kNoValue) +
                       QStringLiteral(" MPa");
     } else {
         texts.first = QStringLiteral("At selected x: pressure must exceed ") + slvP + QStringLiteral(" MPa");
@@ -228,7 +224,7 @@ LimitTexts pressureLiquidLimits(double P, double x)
     } else if (P > kHaarCriticalPressure) {
         const double Tp = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
         texts.second = QStringLiteral("At selected P: x(NaCl) must exceed ") +
-                       (Tp > 0.0 ? composition(Critical_Composition(Tp)) : kNoValue);
+                       (Tp > 0.0 ? composition(Critical_Composition(Tp)) : kit::kNoValue);
     } else {
         texts.second = QStringLiteral("At selected P: no limitations on composition");
     }

@@ -4,10 +4,11 @@
 // Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 
+#include "app/kit/property_table.h"
 #include "app/kit/solution_list.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
-#include "windows/molar_volume/property_table.h"
+#include "app/kit/property_table.h"
 
 #include <QWidget>
 
@@ -200,9 +201,9 @@ constexpr kit::SolutionRow kSolutions[] = {
     {"RadioButton3", "ResultSol3", "ResultUnit3"},
 };
 
-constexpr PhaseColumnCells kLiquidColumn{"Result4a",  "Result5a", "ResultTVa", "Result6a",  "Result7a", "ResultDa",
+constexpr kit::PhaseColumnCells kLiquidColumn{"Result4a",  "Result5a", "ResultTVa", "Result6a",  "Result7a", "ResultDa",
                                          "ResultTHa", "Result8a", "Result9a",  "Result10a", "Result11a"};
-constexpr PhaseColumnCells kVapourColumn{"Result4b",  "Result5b", "ResultTVb", "Result6b",  "Result7b", "ResultDb",
+constexpr kit::PhaseColumnCells kVapourColumn{"Result4b",  "Result5b", "ResultTVb", "Result6b",  "Result7b", "ResultDb",
                                          "ResultTHb", "Result8b", "Result9b",  "Result10b", "Result11b"};
 
 // The unit captions as the handlers write them, without the leading blank of the unit buttons.
@@ -212,8 +213,6 @@ const QString kCelsius = QStringLiteral("\u00B0Celsius");
 const QString kSelectSolution = QStringLiteral("Select a solution --->");
 const QString kSelectSolution1 = QStringLiteral("Select solution 1 --->");
 const QString kNoConversion = QStringLiteral("no conversion");
-
-constexpr double kCelsiusZero = 273.15;  // K
 
 // A limit that the range texts print, typed back as printed, is that limit: the end of [lower,
 // upper] whose text, in the unit that `shown` gives, is that of the value; NaN where the value
@@ -245,10 +244,10 @@ BubbleSolution solveAtPrintedLimit(Solve solve, double value, double lower, doub
 
 // A column whose mole fraction exceeds 1 has no composition: every cell computed from it shows
 // "---"; only the name of its density equation stays.
-PhasePropertyTexts withoutComposition(const PhasePropertyTexts& texts)
+kit::PhasePropertyTexts withoutComposition(const kit::PhasePropertyTexts& texts)
 {
-    return {kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, texts.equation,
-            kNoValue, kNoValue, kNoValue, kNoValue, kNoValue};
+    return {kit::kNoValue, kit::kNoValue, kit::kNoValue, kit::kNoValue, kit::kNoValue, texts.equation,
+            kit::kNoValue, kit::kNoValue, kit::kNoValue, kit::kNoValue, kit::kNoValue};
 }
 
 }  // namespace
@@ -362,8 +361,8 @@ void LiquidVapourWindow::emptySolutionPoint()
 {
     setText("ResultT", QString());
     setText("ResultP", QString());
-    fillColumn(*this, kLiquidColumn, QString());
-    fillColumn(*this, kVapourColumn, QString());
+    kit::fillColumn(*this, kLiquidColumn, QString());
+    kit::fillColumn(*this, kVapourColumn, QString());
 }
 
 // Everything but the parameter mode returns to its state at opening; turning Kelvin on relabels
@@ -530,9 +529,9 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     }
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", texts.prompt);
-    kit::showSolution(*this, kSolutions[0], solution.value, QString::fromUtf8(texts.unit), kNoValue);
-    kit::showSolution(*this, kSolutions[1], 0.0, QString(), kNoValue);
-    kit::showSolution(*this, kSolutions[2], 0.0, QString(), kNoValue);
+    kit::showSolution(*this, kSolutions[0], solution.value, QString::fromUtf8(texts.unit), kit::kNoValue);
+    kit::showSolution(*this, kSolutions[1], 0.0, QString(), kit::kNoValue);
+    kit::showSolution(*this, kSolutions[2], 0.0, QString(), kit::kNoValue);
 }
 
 // Up to three dew pressures of a vapour at T. A region without dew points ends with its message in
@@ -549,7 +548,7 @@ void LiquidVapourWindow::calculateDewPoints()
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)
-        kit::showSolution(*this, kSolutions[row], dew.pressures[row], QStringLiteral("MPa"), kNoValue);
+        kit::showSolution(*this, kSolutions[row], dew.pressures[row], QStringLiteral("MPa"), kit::kNoValue);
     if (dew.region == DewRegion::NoRegion)
         setText("warning", QStringLiteral("Error: select new values for parameters within limits"));
     if (dew.region == DewRegion::SvTemperatureWindow)
@@ -618,7 +617,7 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
     const double T = typedTemperature();
     showPointTemperature(T);
     setText("ResultP", kit::formatNumber(P));
-    ShowPropertyTable(T, P, kit::readNumber(text("dataEntry2")), FluidPhase::Vapour, kNoValue);
+    ShowPropertyTable(T, P, kit::readNumber(text("dataEntry2")), FluidPhase::Vapour, kit::kNoValue);
 }
 
 // The coexisting liquid (column a) and vapour (column b). `missing` stands where solution 1 and
@@ -628,15 +627,15 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing)
 {
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
-    PhasePropertyTexts liquid = phaseColumnTexts(phases.liquid, {missing, missing, missing, QString()});
-    PhasePropertyTexts vapour = phaseColumnTexts(phases.vapour, {missing, kNoValue, kNoValue, QString()});
+    kit::PhasePropertyTexts liquid = kit::phaseColumnTexts(phases.liquid, {missing, missing, missing, QString()});
+    kit::PhasePropertyTexts vapour = kit::phaseColumnTexts(phases.vapour, {missing, kit::kNoValue, kit::kNoValue, QString()});
     if (!phases.otherComposition) {
-        PhasePropertyTexts& other = givenPhase == FluidPhase::Liquid ? vapour : liquid;
-        other.x = kNoValue;
-        other.w = kNoValue;
+        kit::PhasePropertyTexts& other = givenPhase == FluidPhase::Liquid ? vapour : liquid;
+        other.x = kit::kNoValue;
+        other.w = kit::kNoValue;
     }
     if (exceedsPureNaCl(phases.liquid.x)) liquid = withoutComposition(liquid);
     if (exceedsPureNaCl(phases.vapour.x)) vapour = withoutComposition(vapour);
-    writeColumn(*this, kLiquidColumn, liquid);
-    writeColumn(*this, kVapourColumn, vapour);
+    kit::writeColumn(*this, kLiquidColumn, liquid);
+    kit::writeColumn(*this, kVapourColumn, vapour);
 }

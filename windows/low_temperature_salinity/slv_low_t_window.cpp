@@ -5,7 +5,7 @@
 
 #include "procedures/low_temperature_salinity/salinity_grid.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
 
 namespace {
 
@@ -112,14 +112,12 @@ const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for t
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
 const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
 
-constexpr double kCelsiusZero = 273.15;  // K; also the highest dissolution temperature of ice
-
 // A cell's text: numbers under the masks "-##.00" (temperatures) and "##.00" (percentages).
 QString cellText(const SalinityCell& cell, double offset = 0.0)
 {
     switch (cell.kind) {
     case SalinityCell::Kind::Value: return kit::formatHundredths(cell.value - offset);
-    case SalinityCell::Kind::NoValue: return kNoValue;
+    case SalinityCell::Kind::NoValue: return kit::kNoValue;
     case SalinityCell::Kind::Idem: return kIdem;
     case SalinityCell::Kind::Empty: break;
     }
@@ -294,7 +292,7 @@ void SLVlowTWindow::Calculate_Action()
     setText("warning1", QString());
     if (phase == DissolvingPhase::Ice && T > kCelsiusZero) {
         setText("warning1", kExceedsLimits);
-        setAllResults(kNoValue);
+        setAllResults(kit::kNoValue);
         return;
     }
     const SalinityGrid grid = salinitiesAt(phase, T);

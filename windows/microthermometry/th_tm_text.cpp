@@ -1,7 +1,7 @@
 #include "windows/microthermometry/th_tm_text.h"
 
 #include "app/kit/number_text.h"
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
 
 namespace ThTm {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 // A critical temperature (K) in a message: degrees Celsius with two decimals, whatever the unit.
 QString criticalTemperatureText(double T)
 {
-    return T > 0.0 ? kit::formatHundredths(T - kCelsiusZero) : kNoValue;
+    return T > 0.0 ? kit::formatHundredths(T - kCelsiusZero) : kit::kNoValue;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ QString limitCellText(DissolutionMode mode, const LimitRow& row)
     case LimitCell::Temperature: return kit::formatNumber(row.T - kCelsiusZero);
     case LimitCell::LiquidOnly: return QStringLiteral("liquid*");
     case LimitCell::NoCriticalTemperature: return QStringLiteral("> 1200");
-    case LimitCell::NoValue: return kNoValue;
+    case LimitCell::NoValue: return kit::kNoValue;
     case LimitCell::Undefined: break;
     }
     return {};

@@ -6,8 +6,8 @@
 // halite, and the other three dissolutions with homogenization of liquid and vapour.
 #include "windows/microthermometry/th_tm_window.h"
 
+#include "app/kit/phase_property_text.h"
 #include "windows/microthermometry/th_tm_text.h"
-#include "windows/molar_volume/phase_property_text.h"
 
 #include <algorithm>
 #include <array>
@@ -329,7 +329,7 @@ void ThTmWindow::RadioButtonHom_Action()
     if (isOn("RadioButtonSLV5")) setOn("RadioButton2d", true);
     showHomogenizationPicture(homogenizationMode() != HomogenizationMode::None);
     setText("Thomo", QString());
-    setText("VolFrac", kNoValue);
+    setText("VolFrac", kit::kNoValue);
 }
 
 // A volume fraction is seen at the observation state, not along the homogenization path, so the
@@ -340,7 +340,7 @@ void ThTmWindow::RadioButtonVol_Action()
     setOn("RadioButtonQtzYes", false);
     switchHomogenizationOff();
     emptyOutputs();
-    setText("Thomo", kNoValue);
+    setText("Thomo", kit::kNoValue);
     setText("VolFrac", QString());
     showHomogenizationPicture(false);
 }
@@ -401,7 +401,7 @@ HomogenizationMode ThTmWindow::homogenizationMode() const
 double ThTmWindow::typedTemperature(const char* field) const
 {
     const double typed = kit::readNumber(text(field));
-    return isOn("Celsius") ? typed + ThTm::kCelsiusZero : typed;
+    return isOn("Celsius") ? typed + kCelsiusZero : typed;
 }
 
 // ---- Calculation and limits table ----
@@ -432,7 +432,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     switch (outcome.message) {
     case Message::None: break;
     case Message::NoSolution:
-        for (const char* label : {"ResultX", "ResultV", "ResultF", "ResultP"}) setText(label, kNoValue);
+        for (const char* label : {"ResultX", "ResultV", "ResultF", "ResultP"}) setText(label, kit::kNoValue);
         setText("ResultD", QString());
         setText("ResultW", QString());
         return;
@@ -443,7 +443,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     setText("ResultX", kit::formatNumber(outcome.x));
     setText("ResultV", kit::formatNumber(outcome.V));
     setText("ResultF", kit::formatNumber(100.0 * outcome.phi));
-    setText("ResultP", outcome.hasPressure ? kit::formatNumber(outcome.P) : kNoValue);
+    setText("ResultP", outcome.hasPressure ? kit::formatNumber(outcome.P) : kit::kNoValue);
     setText("ResultD", outcome.hasDensity ? kit::formatNumber(outcome.density) : QString());
     setText("ResultW", outcome.hasDensity ? kit::formatNumber(outcome.massPercent) : QString());
 }
@@ -456,7 +456,7 @@ void ThTmWindow::Limitation_Action()
     const DissolutionMode mode = dissolutionMode();
     auto& table = control<kit::ListBox>("Listbox1");
     for (const ThTm::LimitRow& row : ThTm::homogenizationLimits(mode, typedTemperature("Tmelt"))) {
-        table.addRow({kit::formatNumber(row.phi), row.hasBulk ? kit::formatNumber(row.x) : kNoValue,
+        table.addRow({kit::formatNumber(row.phi), row.hasBulk ? kit::formatNumber(row.x) : kit::kNoValue,
                       ThTm::limitCellText(mode, row)});
     }
 }

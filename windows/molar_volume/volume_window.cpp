@@ -1,7 +1,7 @@
 #include "windows/molar_volume/volume_window.h"
 
 #include "model/h2o_nacl/mixture_properties.h"
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/property_table.h"
 
 namespace {
 
@@ -170,6 +170,17 @@ constexpr OutputLabel kOutputLabels[] = {
     {"speH_Solid"}, {"Cp_Solid"}, {"speCp_Solid"},
 };
 
+// The property columns below the phase compositions; the compositions x(NaCl) are written with
+// the phase fractions.
+constexpr kit::PhaseColumnCells kLiquidColumn{
+    nullptr, "ResultWa", "ResultTVa", "ResultVa", "ResultDa", "ResultDriesa",
+    "ResultTHa", "ResultHa", "ResultHspa", "ResultCpa", "ResultCpspa"};
+constexpr kit::PhaseColumnCells kVapourColumn{
+    nullptr, "ResultWb", "ResultTVb", "ResultVb", "ResultDb", "ResultDriesb",
+    "ResultTHb", "ResultHb", "ResultHspb", "ResultCpb", "ResultCpspb"};
+constexpr kit::HaliteColumnCells kHaliteColumn{
+    nullptr, "W_Solid", "Vm_Solid", "Dens_Solid", "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
+
 // The name of each PhaseField and whether its phases include vapour, liquid and halite.
 struct Assemblage {
     const char* name;
@@ -182,13 +193,6 @@ constexpr Assemblage kAssemblages[] = {
     {"vapour and solid", true, false, true},
     {"solid and liquid", false, true, true},
 };
-
-// The input range of the phase-field classification (Field_Definition): above the lowest
-// temperature of the SLV curve (0.1 °C), a composition between its lower bound and pure NaCl, a
-// positive pressure; all bounds excluded.
-constexpr double kLowestTemperature = 273.25;  // K
-constexpr double kLowestComposition = 1.4387e-25;
-constexpr double kCelsiusZero = 273.15;  // K
 
 }  // namespace
 
@@ -212,7 +216,7 @@ void VolumeWindow::calculate_Action()
     if (isOn("Kelvin")) T = kit::readNumber(text("dataEntryT"));
     const double P = kit::readNumber(text("dataEntryP"));
     const double x = kit::readNumber(text("dataEntryX"));
-    if (!(T > kLowestTemperature && x > kLowestComposition && x < 1.0 && P > 0.0)) {
+    if (!(T > kSlvLowestTemperature && x > kFieldLowestComposition && x < 1.0 && P > 0.0)) {
         setText("warning", QStringLiteral("Put a valid number for temperature, pressure and composition"));
         return;
     }
@@ -224,68 +228,49 @@ void VolumeWindow::calculate_Action()
     // A composition or molar fraction outside [0, 1] is no answer: "---".
     const auto fractionCell = [](bool present, double value) {
         if (!present) return QString();
-        return isFraction(value) ? kit::formatNumber(value) : kNoValue;
+        return isFraction(value) ? kit::formatNumber(value) : kit::kNoValue;
     };
     setText("ResultXb", fractionCell(phases.vapour, mixture.xV));
     setText("ResultXa", fractionCell(phases.liquid, mixture.xL));
     setText("X_Solid", fractionCell(phases.halite, mixture.xS));
     const auto molarFraction = [&mixture, &fractionCell](bool present, double value) {
-        if (present && !mixture.splitValid) return kNoValue;
+        if (present && !mixture.splitValid) return kit::kNoValue;
         return mixture.fractionsDefined ? fractionCell(present, value) : QString();
     };
     setText("ResultFracb", molarFraction(phases.vapour, mixture.fV));
     setText("ResultFraca", molarFraction(phases.liquid, mixture.fL));
     setText("Frac_Solid", molarFraction(phases.halite, mixture.fS));
 
-    // A fluid column: liquid cells end in a, vapour cells in b. The vapour's equation cell is
-    // empty with its volume; the liquid's names the equation that was tried, whatever it gave. A
-    // column whose composition is no mole fraction shows "---" from its mass percent down.
-    const auto showFluid = [this](const std::optional<PhasePropertyRow>& row, double x, const QString& column,
-                                  bool vapour) {
-        const auto cell = [&column](const char* quantity) { return QString::fromLatin1(quantity) + column; };
+    // A fluid column. The vapour's equation cell is empty with its volume; the liquid's names the
+    // equation that was tried, whatever it gave. A column whose composition is no mole fraction
+    // shows kNoValue from its mass percent down.
+    const auto showFluid = [this](const std::optional<PhasePropertyRow>& row, double x,
+                                  const kit::PhaseColumnCells& cells, bool vapour) {
         if (!isFraction(x)) {
-            for (const char* quantity : {"ResultW", "ResultTV", "ResultV", "ResultD", "ResultDries", "ResultTH",
-                                         "ResultH", "ResultHsp", "ResultCp", "ResultCpsp"})
-                setText(cell(quantity), kNoValue);
+            kit::fillColumn(*this, cells, kit::kNoValue);
             return;
         }
         if (!row) {
-            setText(cell("ResultW"), QString());
+            setText(cells.w, QString());
             return;
         }
-        const PhasePropertyTexts cells = phasePropertyTexts(*row);
-        setText(cell("ResultW"), cells.w);
-        setText(cell("ResultTV"), cells.Tv);
-        setText(cell("ResultV"), cells.V);
-        setText(cell("ResultD"), cells.density);
-        setText(cell("ResultDries"), (vapour && !row->volumeValid) ? QString() : cells.equation);
-        setText(cell("ResultTH"), cells.Th);
-        setText(cell("ResultH"), cells.Hm);
-        setText(cell("ResultHsp"), cells.hs);
-        setText(cell("ResultCp"), cells.Cpm);
-        setText(cell("ResultCpsp"), cells.cps);
+        kit::PhasePropertyTexts texts = kit::phasePropertyTexts(*row);
+        if (vapour && !row->volumeValid) texts.equation = QString();
+        kit::writeColumn(*this, cells, texts);
     };
-    showFluid(mixture.vapour, mixture.xV, QStringLiteral("b"), true);
-    showFluid(mixture.liquid, mixture.xL, QStringLiteral("a"), false);
-    if (mixture.halite) {
-        const HalitePropertyTexts cells = halitePropertyTexts(*mixture.halite);
-        setText("W_Solid", cells.w);
-        setText("Vm_Solid", cells.Vs);
-        setText("Dens_Solid", cells.density);
-        setText("H_Solid", cells.Hm);
-        setText("speH_Solid", cells.hs);
-        setText("Cp_Solid", cells.Cpm);
-        setText("speCp_Solid", cells.cps);
-    } else {
-        setText("W_Solid", QString());
-    }
+    showFluid(mixture.vapour, mixture.xV, kVapourColumn, true);
+    showFluid(mixture.liquid, mixture.xL, kLiquidColumn, false);
+    if (mixture.halite)
+        kit::writeColumn(*this, kHaliteColumn, kit::halitePropertyTexts(*mixture.halite));
+    else
+        setText(kHaliteColumn.w, QString());
 
     if (!mixture.splitValid) {  // no share of the bulk in any phase, so no bulk volume
-        setText("Vbulk", kNoValue);
+        setText("Vbulk", kit::kNoValue);
         setText("vextra", QString());
-        setText("ResultVolFracb", phases.vapour ? kNoValue : QString());
-        setText("ResultVolFraca", phases.liquid ? kNoValue : QString());
-        setText("VolFrac_Solid", phases.halite ? kNoValue : QString());
+        setText("ResultVolFracb", phases.vapour ? kit::kNoValue : QString());
+        setText("ResultVolFraca", phases.liquid ? kit::kNoValue : QString());
+        setText("VolFrac_Solid", phases.halite ? kit::kNoValue : QString());
         return;
     }
     const double S = mixture.S;
@@ -347,7 +332,7 @@ void VolumeWindow::dataEntryP_TextChange()
 void VolumeWindow::dataEntryX_TextChange()
 {
     emptyResults(Compositions::Kept);
-    setText("massNaCl", massPercentText(kit::readNumber(text("dataEntryX"))));
+    setText("massNaCl", kit::massPercentText(kit::readNumber(text("dataEntryX"))));
 }
 
 void VolumeWindow::Event_Activate()

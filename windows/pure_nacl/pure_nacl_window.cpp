@@ -4,7 +4,7 @@
 // enthalpy and heat capacity of halite (pure_nacl_solution.h).
 #include "windows/pure_nacl/pure_nacl_window.h"
 
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
 
 namespace {
 
@@ -114,8 +114,6 @@ const QString kWrongCombination = QStringLiteral("Error: adjust number of phasen
 const QString kPutValidNumber = QStringLiteral("Error: put a valid number");
 const QString kVapourFieldMessage = QStringLiteral("Error: vapour field not included");
 const QString kNoSolution = QStringLiteral("Error: no solution");
-
-constexpr double kCelsiusZero = 273.15;  // K
 
 // The degree sign (U+00B0) and the ring above (U+02DA) that stands for it in some range texts.
 constexpr const char* kDegree = "\u00B0";
@@ -481,19 +479,19 @@ void PureNaClWindow::showSolution(const PureNaClSolution& solution)
 {
     if (!solution.solved) setText("warning", kNoSolution);
     const double T = solution.T;
-    setText("Result1", T > 0.0 ? kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T) : kNoValue);
-    setText("Result2", solution.P > 0.0 ? kit::formatNumber(solution.P) : kNoValue);
+    setText("Result1", T > 0.0 ? kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T) : kit::kNoValue);
+    setText("Result2", solution.P > 0.0 ? kit::formatNumber(solution.P) : kit::kNoValue);
     showVolume("Result3", "ResultDensity1", solution.VL);
     showVolume("Result4", "ResultDensity2", solution.VS);
-    setText("Result5", solution.H != 0.0 ? kit::formatNumber(HaliteMolarEnthalpy(solution.H)) : kNoValue);
-    setText("Result6", solution.Cp != 0.0 ? kit::formatNumber(HaliteMolarHeatCapacity(solution.Cp)) : kNoValue);
+    setText("Result5", solution.H != 0.0 ? kit::formatNumber(HaliteMolarEnthalpy(solution.H)) : kit::kNoValue);
+    setText("Result6", solution.Cp != 0.0 ? kit::formatNumber(HaliteMolarHeatCapacity(solution.Cp)) : kit::kNoValue);
 }
 
 // A molar volume with its density line, or "---" and no line.
 void PureNaClWindow::showVolume(const char* result, const char* densityLabel, double V)
 {
     if (!(V > 0.0)) {
-        setText(result, kNoValue);
+        setText(result, kit::kNoValue);
         setText(densityLabel, QString());
         return;
     }

@@ -4,8 +4,8 @@
 // after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/slv_curve/slv_window.h"
 
+#include "app/kit/property_table.h"
 #include "app/kit/solution_list.h"
-#include "windows/molar_volume/property_table.h"
 
 #include <QLabel>
 
@@ -162,15 +162,15 @@ constexpr kit::SolutionRow kSolutionRows[] = {{"solut1", "ResultSol1"}, {"solut2
                                               {"solut3", "ResultSol3"}};
 
 // The property table: the coexisting liquid, vapour and halite.
-constexpr PhaseColumnCells kLiquidCells{"Result4a", "Result5a", "ResultTVa", "Result6a", "Result7a", "ResultDa",
+constexpr kit::PhaseColumnCells kLiquidCells{"Result4a", "Result5a", "ResultTVa", "Result6a", "Result7a", "ResultDa",
                                         "ResultTHa", "Result8a", "Result9a", "Result10a", "Result11a"};
-constexpr PhaseColumnCells kVapourCells{"Result4b", "Result5b", "ResultTVb", "Result6b", "Result7b", "ResultDb",
+constexpr kit::PhaseColumnCells kVapourCells{"Result4b", "Result5b", "ResultTVb", "Result6b", "Result7b", "ResultDb",
                                         "ResultTHb", "Result8b", "Result9b", "Result10b", "Result11b"};
-constexpr HaliteColumnCells kHaliteCells{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
+constexpr kit::HaliteColumnCells kHaliteCells{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
                                          "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
 // A fluid phase without a mass percent, a molar volume or a positive volume-scaled temperature
 // shows "---" there, and no density.
-const MissingPropertyTexts kMissing{kNoValue, kNoValue, QString(), kNoValue};
+const kit::MissingPropertyTexts kMissing{kit::kNoValue, kit::kNoValue, QString(), kit::kNoValue};
 
 // The three forms of the Celsius unit, each where the window writes it:
 //  - ring above (U+02DA), a blank: the activation, and the mode radio buttons in the temperature mode;
@@ -185,8 +185,6 @@ const QString kKelvin = QStringLiteral("Kelvin");
 const QString kCelsiusSuffix = QStringLiteral("  \u00B0Celsius");
 const QString kKelvinSuffix = QStringLiteral("  Kelvin");
 const QString kMegapascalSuffix = QStringLiteral("  MPa");
-
-constexpr double kCelsiusZero = 273.15;  // K
 
 // Caption, unit and limits text of the input in each mode; a null unit is the temperature unit.
 struct ModeTexts {
@@ -402,9 +400,9 @@ void SLVWindow::emptySolutionList()
 
 void SLVWindow::emptyTable()
 {
-    fillColumn(*this, kLiquidCells, QString());
-    fillColumn(*this, kVapourCells, QString());
-    fillColumn(*this, kHaliteCells, QString());
+    kit::fillColumn(*this, kLiquidCells, QString());
+    kit::fillColumn(*this, kVapourCells, QString());
+    kit::fillColumn(*this, kHaliteCells, QString());
 }
 
 // The shared kept values of this window's solutions, which other windows may read too.
@@ -460,7 +458,7 @@ double SLVWindow::shownTemperature(double T) const
 void SLVWindow::showTemperature(const kit::SolutionRow& row, double T)
 {
     kit::showSolution(*this, row, T > 0.0, shownTemperature(T), isOn("Celsius") ? kCelsiusSuffix : kKelvinSuffix,
-                      kNoValue);
+                      kit::kNoValue);
 }
 
 // ---- Calculation ----
@@ -510,9 +508,9 @@ void SLVWindow::listSolutions(Mode mode, const SlvSolutions& solutions)
     listedTemperatures_ = solutions.T;
     listedPressure_ = 0.0;
     if (mode == Mode::TemperatureInput) {
-        kit::showSolution(*this, kSolutionRows[0], solutions.P, kMegapascalSuffix, kNoValue);
-        kit::showSolution(*this, kSolutionRows[1], false, 0.0, kMegapascalSuffix, kNoValue);
-        kit::showSolution(*this, kSolutionRows[2], false, 0.0, kMegapascalSuffix, kNoValue);
+        kit::showSolution(*this, kSolutionRows[0], solutions.P, kMegapascalSuffix, kit::kNoValue);
+        kit::showSolution(*this, kSolutionRows[1], false, 0.0, kMegapascalSuffix, kit::kNoValue);
+        kit::showSolution(*this, kSolutionRows[2], false, 0.0, kMegapascalSuffix, kit::kNoValue);
         return;
     }
     for (std::size_t k = 0; k < 3; ++k)
@@ -574,17 +572,17 @@ void SLVWindow::showPoint(const SlvPoint& point)
     setText("ResultP", kit::formatNumber(point.P));
     setText("ResultT", kit::formatNumber(shownTemperature(point.T)));
     const SlvPhaseTable table = slvPhaseTable(point);
-    writeColumn(*this, kLiquidCells, phaseColumnTexts(table.liquid, kMissing));
-    writeColumn(*this, kVapourCells, phaseColumnTexts(table.vapour, kMissing));
-    writeColumn(*this, kHaliteCells, halitePropertyTexts(table.halite));
+    kit::writeColumn(*this, kLiquidCells, kit::phaseColumnTexts(table.liquid, kMissing));
+    kit::writeColumn(*this, kVapourCells, kit::phaseColumnTexts(table.vapour, kMissing));
+    kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(table.halite));
 }
 
 // "---" in the header and in every cell of the table.
 void SLVWindow::showNoPoint()
 {
-    setText("ResultT", kNoValue);
-    setText("ResultP", kNoValue);
-    fillColumn(*this, kLiquidCells, kNoValue);
-    fillColumn(*this, kVapourCells, kNoValue);
-    fillColumn(*this, kHaliteCells, kNoValue);
+    setText("ResultT", kit::kNoValue);
+    setText("ResultP", kit::kNoValue);
+    kit::fillColumn(*this, kLiquidCells, kit::kNoValue);
+    kit::fillColumn(*this, kVapourCells, kit::kNoValue);
+    kit::fillColumn(*this, kHaliteCells, kit::kNoValue);
 }

@@ -109,8 +109,8 @@ TEST(ThTmScan, RefusesOnlyObservationsThatNoBulkHomogenizesAt)
                     ThTm::Observations observed;
                     observed.dissolution = mode.dissolution;
                     observed.homogenization = mode.homogenization;
-                    observed.Tm = Tm + ThTm::kCelsiusZero;
-                    observed.Th = Th + ThTm::kCelsiusZero;
+                    observed.Tm = Tm + kCelsiusZero;
+                    observed.Th = Th + kCelsiusZero;
                     observed.quartz = quartz;
                     const ThTm::Outcome outcome = ThTm::calculate(observed);
                     if (outcome.message != ThTm::Message::NoSolution &&

@@ -1,29 +1,21 @@
 // The property table of a chosen solution, as the windows of coexisting phases show it: a column
 // of named cells per phase, filled from a phase's property row or emptied. Each window passes the
-// names of its cells and the texts it shows where a value cannot be given.
-//
-// The columns the windows pass (row order x, w, Tv, V, density, equation, Th, H, h, Cp, cp):
-//   liquid-vapour   liquid  Result4a ResultTVa ... ResultDa ... Result11a (names ending in a),
-//                   vapour  the same names ending in b;
-//   SLV curve       liquid and vapour as in the liquid-vapour window, halite x_Solid, w_Solid,
-//                   Vm_Solid, Dens_Solid, H_Solid, speH_Solid, Cp_Solid, speCp_Solid;
-//   halite liquidus liquid  ResultX ResultW ResultTV ResultV ResultD DriesnerEq ResultTH ResultH
-//                   ResultHsp ResultCP ResultCPsp, halite the same first names with "_Solid" but
-//                   for the scaled temperatures and the equation;
-//   halite vapourus vapour  resultX ResultW ResultTV ResultV ResultD (no equation cell) ResultTH
-//                   ResultH ResultHsp ResultCP ResultCPsp, halite resultX_sol ResultW_sol ...
-//                   ResultCPsp_sol.
+// names of its cells, in the row order of PhasePropertyTexts and HalitePropertyTexts, and the texts
+// it shows where a value cannot be given.
 #pragma once
 
 #include <QString>
 
 #include <optional>
 
-#include "app/kit/window.h"
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
+
+namespace kit {
+
+class Window;
 
 // The cells of a liquid or vapour column, one per row of PhasePropertyTexts; a null name is a row
-// the window does not show.
+// the window does not show, or writes on its own.
 struct PhaseColumnCells {
     const char* x;
     const char* w;
@@ -63,9 +55,11 @@ struct MissingPropertyTexts {
 PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPropertyTexts& missing);
 
 // Writes a column's texts into its cells.
-void writeColumn(kit::Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& texts);
-void writeColumn(kit::Window& window, const HaliteColumnCells& cells, const HalitePropertyTexts& texts);
+void writeColumn(Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& texts);
+void writeColumn(Window& window, const HaliteColumnCells& cells, const HalitePropertyTexts& texts);
 
 // Writes the same text into every cell of a column: the empty text empties it.
-void fillColumn(kit::Window& window, const PhaseColumnCells& cells, const QString& text);
-void fillColumn(kit::Window& window, const HaliteColumnCells& cells, const QString& text);
+void fillColumn(Window& window, const PhaseColumnCells& cells, const QString& text);
+void fillColumn(Window& window, const HaliteColumnCells& cells, const QString& text);
+
+}  // namespace kit

@@ -1,9 +1,12 @@
-#include "windows/molar_volume/property_table.h"
+#include "app/kit/property_table.h"
 
 #include <array>
 #include <cstddef>
 
 #include "app/kit/number_text.h"
+#include "app/kit/window.h"
+
+namespace kit {
 
 namespace {
 
@@ -29,13 +32,13 @@ std::array<const QString*, 8> texts(const HalitePropertyTexts& t)
 }
 
 template <std::size_t N>
-void write(kit::Window& window, const std::array<const char*, N>& cells, const std::array<const QString*, N>& values)
+void write(Window& window, const std::array<const char*, N>& cells, const std::array<const QString*, N>& values)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (cells[i]) window.setText(cells[i], *values[i]);
 }
 
-template <std::size_t N> void fill(kit::Window& window, const std::array<const char*, N>& cells, const QString& text)
+template <std::size_t N> void fill(Window& window, const std::array<const char*, N>& cells, const QString& text)
 {
     for (const char* cell : cells)
         if (cell) window.setText(cell, text);
@@ -46,7 +49,7 @@ template <std::size_t N> void fill(kit::Window& window, const std::array<const c
 PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPropertyTexts& missing)
 {
     PhasePropertyTexts texts = phasePropertyTexts(row);
-    texts.w = (row.x >= 0.0 && row.M > 0.0) ? kit::formatNumber(row.w) : missing.w;
+    texts.w = (row.x >= 0.0 && row.M > 0.0) ? formatNumber(row.w) : missing.w;
     if (!row.volumeValid) {
         texts.V = missing.V;
         texts.density = missing.density;
@@ -55,22 +58,24 @@ PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPr
     return texts;
 }
 
-void writeColumn(kit::Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& values)
+void writeColumn(Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& values)
 {
     write(window, names(cells), texts(values));
 }
 
-void writeColumn(kit::Window& window, const HaliteColumnCells& cells, const HalitePropertyTexts& values)
+void writeColumn(Window& window, const HaliteColumnCells& cells, const HalitePropertyTexts& values)
 {
     write(window, names(cells), texts(values));
 }
 
-void fillColumn(kit::Window& window, const PhaseColumnCells& cells, const QString& text)
+void fillColumn(Window& window, const PhaseColumnCells& cells, const QString& text)
 {
     fill(window, names(cells), text);
 }
 
-void fillColumn(kit::Window& window, const HaliteColumnCells& cells, const QString& text)
+void fillColumn(Window& window, const HaliteColumnCells& cells, const QString& text)
 {
     fill(window, names(cells), text);
 }
+
+}  // namespace kit

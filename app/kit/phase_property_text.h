@@ -6,8 +6,7 @@
 
 #include "model/h2o_nacl/phase_properties.h"
 
-// The text of a value that cannot be given.
-inline const QString kNoValue = QStringLiteral("---");
+namespace kit {
 
 // The cells of a liquid or vapour column, each in the unit of its row.
 struct PhasePropertyTexts {
@@ -37,7 +36,7 @@ struct HalitePropertyTexts {
 };
 
 // Where a phase has no enthalpy (its enthalpy-scaled temperature, or the water volume there, not
-// positive) its enthalpy and heat-capacity cells read "---": the row's zero-based numbers would
+// positive) its enthalpy and heat-capacity cells read kNoValue: the row's zero-based numbers would
 // show the reference offset alone as if it were the phase's enthalpy.
 PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row);
 HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row);
@@ -48,3 +47,5 @@ QString massPercentText(double x);
 
 // The name of a DensityEquation in Driesner (2007).
 QString densityEquationText(int equation);
+
+}  // namespace kit

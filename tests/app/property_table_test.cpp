@@ -1,4 +1,4 @@
-#include "windows/molar_volume/property_table.h"
+#include "app/kit/property_table.h"
 
 #include "app/kit/kit.h"
 #include "model/h2o_nacl/phase_properties.h"
@@ -34,11 +34,11 @@ constexpr kit::Control kControls[] = {
     {"Cp_Solid", Kind::Label, 230, 190, 100, 20, "?"},  {"speCp_Solid", Kind::Label, 230, 210, 100, 20, "?"},
 };
 
-constexpr PhaseColumnCells kLiquid{"Result4a",  "Result5a", "ResultTVa", "Result6a",  "Result7a", "ResultDa",
+constexpr kit::PhaseColumnCells kLiquid{"Result4a",  "Result5a", "ResultTVa", "Result6a",  "Result7a", "ResultDa",
                                    "ResultTHa", "Result8a", "Result9a",  "Result10a", "Result11a"};
-constexpr PhaseColumnCells kVapour{"Result4b",  "Result5b", "ResultTVb", "Result6b",  "Result7b", nullptr,
+constexpr kit::PhaseColumnCells kVapour{"Result4b",  "Result5b", "ResultTVb", "Result6b",  "Result7b", nullptr,
                                    "ResultTHb", "Result8b", "Result9b",  "Result10b", "Result11b"};
-constexpr HaliteColumnCells kHalite{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
+constexpr kit::HaliteColumnCells kHalite{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
                                     "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
 
 class TableWindow : public kit::Window {
@@ -55,8 +55,8 @@ protected:
 // Every text lands in the cell of its own row: distinct texts show a swapped or missed row.
 TEST_F(PropertyTableTest, WritesEachTextIntoTheCellOfItsRow)
 {
-    const PhasePropertyTexts liquid{"x", "w", "Tv", "V", "rho", "Eq", "Th", "Hm", "hs", "Cpm", "cps"};
-    writeColumn(window, kLiquid, liquid);
+    const kit::PhasePropertyTexts liquid{"x", "w", "Tv", "V", "rho", "Eq", "Th", "Hm", "hs", "Cpm", "cps"};
+    kit::writeColumn(window, kLiquid, liquid);
     const std::array<const char*, 11> liquidCells{"Result4a",  "Result5a", "ResultTVa", "Result6a",
                                                   "Result7a",  "ResultDa", "ResultTHa", "Result8a",
                                                   "Result9a",  "Result10a", "Result11a"};
@@ -64,13 +64,13 @@ TEST_F(PropertyTableTest, WritesEachTextIntoTheCellOfItsRow)
     for (std::size_t i = 0; i < liquidCells.size(); ++i) EXPECT_EQ(cell(liquidCells[i]), liquidTexts[i]) << liquidCells[i];
     EXPECT_EQ(cell("Result4b"), "?");  // the other column is not touched
 
-    writeColumn(window, kVapour, liquid);
+    kit::writeColumn(window, kVapour, liquid);
     EXPECT_EQ(cell("Result4b"), "x");
     EXPECT_EQ(cell("Result11b"), "cps");
     EXPECT_EQ(cell("Footnote"), "?");  // a row without a cell writes nothing
 
-    const HalitePropertyTexts halite{"1", "100", "Vs", "rhoS", "HmS", "hsS", "CpmS", "cpsS"};
-    writeColumn(window, kHalite, halite);
+    const kit::HalitePropertyTexts halite{"1", "100", "Vs", "rhoS", "HmS", "hsS", "CpmS", "cpsS"};
+    kit::writeColumn(window, kHalite, halite);
     const std::array<const char*, 8> haliteCells{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
                                                  "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
     const std::array<const char*, 8> haliteTexts{"1", "100", "Vs", "rhoS", "HmS", "hsS", "CpmS", "cpsS"};
@@ -79,14 +79,14 @@ TEST_F(PropertyTableTest, WritesEachTextIntoTheCellOfItsRow)
 
 TEST_F(PropertyTableTest, FillsAndEmptiesEveryCellOfAColumn)
 {
-    fillColumn(window, kLiquid, kNoValue);
-    fillColumn(window, kVapour, kNoValue);
-    fillColumn(window, kHalite, kNoValue);
+    kit::fillColumn(window, kLiquid, kit::kNoValue);
+    kit::fillColumn(window, kVapour, kit::kNoValue);
+    kit::fillColumn(window, kHalite, kit::kNoValue);
     for (const kit::Control& control : kControls)
         EXPECT_EQ(cell(control.name), control.name == std::string("Footnote") ? "?" : "---") << control.name;
 
-    fillColumn(window, kLiquid, QString());
-    fillColumn(window, kHalite, QString());
+    kit::fillColumn(window, kLiquid, QString());
+    kit::fillColumn(window, kHalite, QString());
     EXPECT_EQ(cell("Result4a"), "");
     EXPECT_EQ(cell("ResultDa"), "");
     EXPECT_EQ(cell("Result11a"), "");
@@ -100,8 +100,8 @@ TEST(PhaseColumnTexts, AreThoseOfTheRowWhereEveryValueIsGiven)
     const PhasePropertyRow row = PhaseProperties(573.15, 20.0, 0.1, FluidPhase::Liquid, Eq17Test::PressureTest);
     ASSERT_TRUE(row.volumeValid);
     ASSERT_TRUE(row.enthalpyValid);
-    const PhasePropertyTexts expected = phasePropertyTexts(row);
-    const PhasePropertyTexts texts = phaseColumnTexts(row, {"w?", "V?", "rho?", QStringLiteral("Tv?")});
+    const kit::PhasePropertyTexts expected = kit::phasePropertyTexts(row);
+    const kit::PhasePropertyTexts texts = kit::phaseColumnTexts(row, {"w?", "V?", "rho?", QStringLiteral("Tv?")});
     EXPECT_EQ(texts.x, expected.x);
     EXPECT_EQ(texts.w, expected.w);
     EXPECT_EQ(texts.Tv, expected.Tv);
@@ -119,13 +119,13 @@ TEST(PhaseColumnTexts, ShowTheWindowsTextsWhereAValueIsMissing)
         const char* name;
         double x, M, Tv;
         bool volumeValid;
-        MissingPropertyTexts missing;
+        kit::MissingPropertyTexts missing;
         const char *w, *Tv_text, *V, *density;
     };
     const Case cases[] = {
         {"pure water keeps w = 0", 0.0, 18.015, 300.0, true, {"---", "---", "", QString()}, "0", "26.85", "20", "0.9"},
         {"empty volume, Tv below 0", 0.1, 22.0578, -5.0, false, {"", "", "", QString()}, "26.495389", "", "", ""},
-        {"'---' volume, empty density, '---' Tv", 0.1, 22.0578, 0.0, false, {"", "---", "", kNoValue},
+        {"'---' volume, empty density, '---' Tv", 0.1, 22.0578, 0.0, false, {"", "---", "", kit::kNoValue},
          "26.495389", "---", "---", ""},
         {"Tv shown as computed", 0.1, 22.0578, 0.0, false, {"", "---", "---", std::nullopt}, "26.495389",
          "-273.15", "---", "---"},
@@ -145,14 +145,14 @@ TEST(PhaseColumnTexts, ShowTheWindowsTextsWhereAValueIsMissing)
             row.density = 0.9;
         }
         row.Th = 400.0;
-        const PhasePropertyTexts texts = phaseColumnTexts(row, c.missing);
+        const kit::PhasePropertyTexts texts = kit::phaseColumnTexts(row, c.missing);
         EXPECT_EQ(texts.x, kit::formatNumber(c.x));
         EXPECT_EQ(texts.w, c.w);
         EXPECT_EQ(texts.Tv, c.Tv_text);
         EXPECT_EQ(texts.V, c.V);
         EXPECT_EQ(texts.density, c.density);
         EXPECT_EQ(texts.Th, "126.85");
-        EXPECT_EQ(texts.Hm, kNoValue);  // no enthalpy in this row: the shared rule, not the window's text
+        EXPECT_EQ(texts.Hm, kit::kNoValue);  // no enthalpy in this row: the shared rule, not the window's text
     }
 }
 

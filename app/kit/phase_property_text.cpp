@@ -1,23 +1,22 @@
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
 
 #include "app/kit/number_text.h"
-#include "model/water/water.h"
+#include "model/h2o_nacl/h2o_nacl.h"
 
 #include <cmath>
 
-namespace {
+namespace kit {
 
-constexpr double kCelsiusZero = 273.15;  // K
+namespace {
 
 }  // namespace
 
 QString massPercentText(double x)
 {
     if (!(x >= 0.0 && x <= 1.0)) return {};
-    const double a = MolarMassNaCl * x;
-    const double M = a + MolarMassH2O * (1.0 - x);
-    const double w = 100.0 * (a / M);
-    return QStringLiteral("w(NaCl) = ") + kit::formatNumber(w) + QStringLiteral(" %");
+    // The quotient scaled to percent: MassPercentNaCl scales first and can differ in the last bit.
+    const double w = 100.0 * (MolarMassNaCl * x / MeanMolarMass(x));
+    return QStringLiteral("w(NaCl) = ") + formatNumber(w) + QStringLiteral(" %");
 }
 
 QString densityEquationText(int equation)
@@ -31,7 +30,7 @@ QString densityEquationText(int equation)
 
 PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row)
 {
-    const auto number = [](double value) { return kit::formatNumber(value); };
+    const auto number = [](double value) { return formatNumber(value); };
     const auto enthalpyCell = [&row, &number](double value) { return row.enthalpyValid ? number(value) : kNoValue; };
     PhasePropertyTexts texts;
     texts.x = number(row.x);
@@ -53,13 +52,15 @@ PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row)
 HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row)
 {
     HalitePropertyTexts texts;
-    texts.x = kit::formatNumber(row.x);
-    texts.w = kit::formatNumber(row.w);
-    texts.Vs = kit::formatNumber(row.Vs);
-    if (row.volumeValid) texts.density = kit::formatNumber(row.density);
-    texts.Hm = kit::formatNumber(row.Hm);
-    texts.hs = kit::formatNumber(row.hs / 1000.0);
-    texts.Cpm = kit::formatNumber(row.Cpm);
-    texts.cps = kit::formatNumber(row.cps / 1000.0);
+    texts.x = formatNumber(row.x);
+    texts.w = formatNumber(row.w);
+    texts.Vs = formatNumber(row.Vs);
+    if (row.volumeValid) texts.density = formatNumber(row.density);
+    texts.Hm = formatNumber(row.Hm);
+    texts.hs = formatNumber(row.hs / 1000.0);
+    texts.Cpm = formatNumber(row.Cpm);
+    texts.cps = formatNumber(row.cps / 1000.0);
     return texts;
 }
+
+}  // namespace kit

@@ -1,4 +1,4 @@
-#include "windows/molar_volume/phase_property_text.h"
+#include "app/kit/phase_property_text.h"
 
 #include "app/kit/number_text.h"
 #include "model/h2o_nacl/phase_properties.h"
@@ -14,14 +14,14 @@ TEST(PhasePropertyText, ShowsNoEnthalpyAndNoHeatCapacityWhereThePhaseHasNoEnthal
 {
     PhasePropertyRow row = PhaseProperties(298.15, 0.1, 0.01, FluidPhase::Liquid, Eq17Test::PressureTest);
     ASSERT_TRUE(row.enthalpyValid);
-    PhasePropertyTexts cells = phasePropertyTexts(row);
-    EXPECT_NE(cells.Hm, kNoValue);
+    kit::PhasePropertyTexts cells = kit::phasePropertyTexts(row);
+    EXPECT_NE(cells.Hm, kit::kNoValue);
     EXPECT_NEAR(cells.hs.toDouble(), row.hs / 1000.0, 1e-7 * std::abs(row.hs / 1000.0));  // J/g
     EXPECT_NEAR(cells.cps.toDouble(), row.cps / 1000.0, 1e-7 * row.cps / 1000.0);        // J/(g K)
 
     row = PhaseProperties(298.15, 10.0, 0.01, FluidPhase::Vapour, Eq17Test::PressureTest);
     ASSERT_FALSE(row.enthalpyValid);
-    cells = phasePropertyTexts(row);
+    cells = kit::phasePropertyTexts(row);
     EXPECT_EQ(cells.Hm, "---");
     EXPECT_EQ(cells.hs, "---");
     EXPECT_EQ(cells.Cpm, "---");
@@ -36,7 +36,7 @@ TEST(PhasePropertyText, ShowsScaledTemperaturesInCelsiusAndNoVolumeAsEmptyCells)
     row.Tv = 273.15;
     row.Th = 373.15;
     row.equation = DensityEquation::Eq17;
-    const PhasePropertyTexts cells = phasePropertyTexts(row);
+    const kit::PhasePropertyTexts cells = kit::phasePropertyTexts(row);
     EXPECT_EQ(cells.x, "0");
     EXPECT_EQ(cells.w, "");  // no mass percent without NaCl
     EXPECT_EQ(cells.Tv, "0");
@@ -44,11 +44,11 @@ TEST(PhasePropertyText, ShowsScaledTemperaturesInCelsiusAndNoVolumeAsEmptyCells)
     EXPECT_EQ(cells.V, "");
     EXPECT_EQ(cells.density, "");
     EXPECT_EQ(cells.equation, "Eq. 17");
-    EXPECT_EQ(densityEquationText(DensityEquation::Eq7to16), "Eq. 7-16");
-    EXPECT_EQ(densityEquationText(DensityEquation::Eq18), "Eq. 18");
+    EXPECT_EQ(kit::densityEquationText(DensityEquation::Eq7to16), "Eq. 7-16");
+    EXPECT_EQ(kit::densityEquationText(DensityEquation::Eq18), "Eq. 18");
 
     HalitePropertyRow halite;  // no volume: 0 as molar volume, no density
-    const HalitePropertyTexts solid = halitePropertyTexts(halite);
+    const kit::HalitePropertyTexts solid = kit::halitePropertyTexts(halite);
     EXPECT_EQ(solid.x, "1");
     EXPECT_EQ(solid.w, "100");
     EXPECT_EQ(solid.Vs, "0");
