@@ -53,6 +53,11 @@
 // - Pages taller than their window (scrolled_page.h): kit::ScrolledPage moves a page rectangle
 //   with a vertical scroll bar and fits the bar to the window's height.
 // - Numbers (number_text.h): kit::formatNumber, kit::readNumber, kit::formatHundredths.
+// - Temperature unit (temperature_unit.h): the unit of the "Kelvin" and "Celsius" radio buttons,
+//   typed value to kelvin (kit::typedKelvin), kelvin to the unit that is on (kit::shownTemperature),
+//   and kit::UnitTexts, a caption's two texts.
+// - Parameter modes (parameter_modes.h): a table of kit::ParameterMode rows, each a mode's radio
+//   button and its kit::Caption rows; kit::modeOn, kit::modeRow and kit::showCaptions.
 // - Pictures (pictures.h): Pictures::Logo10() ... one cached accessor per picture.
 // - Shared values (globals.h): Globals::Temp_global ... Globals::Exports.
 #pragma once
@@ -60,6 +65,8 @@
 #include "app/kit/controls.h"
 #include "app/kit/globals.h"
 #include "app/kit/number_text.h"
+#include "app/kit/parameter_modes.h"
 #include "app/kit/pictures.h"
 #include "app/kit/scrolled_page.h"
+#include "app/kit/temperature_unit.h"
 #include "app/kit/window.h"

@@ -190,6 +190,8 @@ constexpr double kLowestTemperature = 273.25;  // K
 constexpr double kLowestComposition = 1.4387e-25;
 constexpr double kCelsiusZero = 273.15;  // K
 
+const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
+
 }  // namespace
 
 VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975, 520}, kControls)
@@ -321,15 +323,18 @@ void VolumeWindow::Clear_Action()
 
 void VolumeWindow::Kelvin_Action()
 {
-    if (!isOn("Kelvin")) return;
-    setText("StaticText8", QStringLiteral("Kelvin"));
-    emptyResults();
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void VolumeWindow::Celsius_Action()
 {
-    if (!isOn("Celsius")) return;
-    setText("StaticText8", QStringLiteral("\u00B0Celsius"));
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
+}
+
+void VolumeWindow::showTemperatureUnit(kit::TemperatureUnit unit)
+{
+    if (!kit::isUnitOn(*this, unit)) return;
+    setText("StaticText8", kUnitTexts.of(unit));
     emptyResults();
 }
 
