@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "windows/halite_liquidus/liquidus_solutions.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 
 namespace {
 

@@ -4,25 +4,26 @@
 #include <benchmark/benchmark.h>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/halite_vapourus/vapourus_solutions.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 
 namespace {
 
 // Calculate in the composition-temperature mode: SLV temperatures of the vapour, the band rules
 // and one or two pressure searches. Cases: two pressures in band 1 at 900 K; two in band 2 near
-// the tabulated maximum; one in band 4; and a dilute vapour at 300 K whose search runs through
-// every lowered pressure floor.
+// the tabulated maximum; one in band 4; a dilute vapour at 300 K whose search runs through every
+// lowered pressure floor and ends in ln P (root 2.2e-28 MPa); and two pressures at 300 K on either
+// side of a vapourus maximum that lies below the pressure floor.
 void BM_VapourusPressures(benchmark::State& state)
 {
     struct Case {
         double T, x;
     };
-    constexpr Case cases[] = {{900.0, 1e-5}, {1058.29, 1.87e-5}, {1000.0, 1e-3}, {300.0, 1e-5}};
+    constexpr Case cases[] = {{900.0, 1e-5}, {1058.29, 1.87e-5}, {1000.0, 1e-3}, {300.0, 1e-5}, {300.0, 1e-26}};
     const Case& c = cases[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(vapourusPressures(c.T, c.x));
 }
-BENCHMARK(BM_VapourusPressures)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VapourusPressures)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // Calculate in the temperature-pressure mode, with its range check.
 void BM_VapourusComposition(benchmark::State& state)

@@ -4,8 +4,8 @@
 // "SLV intersection*" and the SLV reference of "hom. cond.".
 #include <benchmark/benchmark.h>
 
-#include "windows/isochore/isochore_table.h"
-#include "windows/isochore/slv_intersections.h"
+#include "model/isochore/isochore_table.h"
+#include "model/isochore/slv_crossing_branches.h"
 
 namespace {
 

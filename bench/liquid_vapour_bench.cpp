@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "windows/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 namespace {
 

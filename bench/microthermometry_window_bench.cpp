@@ -3,7 +3,7 @@
 // (with and without the quartz-host correction), one that has no solution, and "limits Th".
 #include <benchmark/benchmark.h>
 
-#include "windows/microthermometry/th_tm_calculation.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "windows/pure_nacl/pure_nacl_solution.h"
+#include "procedures/pure_nacl/pure_nacl_solution.h"
 
 #include <iterator>
 

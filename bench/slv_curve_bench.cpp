@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "windows/slv_curve/slv_solutions.h"
+#include "procedures/slv_curve/slv_solutions.h"
 
 namespace {
 

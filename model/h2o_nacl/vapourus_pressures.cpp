@@ -4,9 +4,19 @@
 // The composition band of x and the place of T among the SLV temperatures of the vapour choose how
 // many pressures are sought and their brackets; the tabulated vapourus maximum at T splits two
 // brackets, and the lowest bracket starts at a pressure floor that is lowered while nothing is found.
+//
+// The vapourus pressures span some forty decades (down to the sublimation pressure of halite, near
+// 1e-37 MPa at 273.16 K), while the search in pressure stops at an absolute 5e-9 MPa: below about
+// 1e-6 MPa it can end far from the root, and above it short of the eight digits that the windows
+// show. A pressure is therefore taken only where its shown digits are those of a root; otherwise
+// the bracket is searched again in ln P, which converges relative to the pressure at every
+// magnitude.
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/water/root_search.h"
 
 namespace {
 
@@ -16,12 +26,68 @@ constexpr double kSecondBandEnd = 1.87e-05;          // first node of both maxim
 constexpr double kThirdBandEnd = 0.000281892686074;  // near the local maximum of the SLV vapour
 
 constexpr double kPressureFloor = 0.000612;  // MPa
-constexpr std::array<double, 3> kFloorDivisors{1e6, 1e24, 1e48};
+constexpr std::array<double, 4> kFloorDivisors{1.0, 1e6, 1e24, 1e48};
 
-// Pressure at which the vapour limb at T gives x, in [lo, hi]; 0 without a change of sign.
-double vapourusPressure(double T, double x, double lo, double hi)
+// The smallest pressure (MPa) that the model carries at full precision, the smallest normal double:
+// a root below it is not found.
+constexpr double kLowestPressure = std::numeric_limits<double>::min();
+
+// The windows show a pressure to eight significant digits.
+constexpr int kShownDigits = 8;
+
+// The search in ln P stops within this distance of the root in ln P, a relative 2e-12 in P.
+constexpr double kLogPressureTolerance = 1e-12;
+
+// Pressure at which the vapour limb at T gives x, searched in P on [lo, hi]; 0 without a change of
+// sign.
+double pressureSearch(double T, double x, double lo, double hi)
 {
     return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, lo, hi, 1)[0];
+}
+
+// The search in P from the pressure floor up to `upper`, the floor lowered while nothing is found.
+// With `reversedFloor` a floor above `upper` is searched as well, so that the first search covers
+// [upper, floor]; otherwise such a floor is skipped.
+double floorRetrySearch(double T, double x, double upper, bool reversedFloor)
+{
+    double P = 0.0;
+    for (double divisor : kFloorDivisors) {
+        const double floor = kPressureFloor / divisor;
+        if (!reversedFloor && !(floor < upper)) continue;
+        P = pressureSearch(T, x, floor, upper);
+        if (P > 0.0) break;
+    }
+    return P;
+}
+
+// Whether P, rounded to the digits shown, is a root to those digits: the vapour limb at T crosses x
+// within half a unit in the last shown digit of the rounded value.
+bool isVapourusPressure(double T, double x, double P)
+{
+    if (!(P > 0.0 && std::isfinite(P))) return false;
+    const double unit = std::pow(10.0, std::floor(std::log10(P)) - (kShownDigits - 1));
+    const double shown = std::round(P / unit) * unit;
+    const double below = LV_VapourBrancheX(T, shown - unit / 2.0) - x;
+    const double above = LV_VapourBrancheX(T, shown + unit / 2.0) - x;
+    return (below <= 0.0 && above >= 0.0) || (below >= 0.0 && above <= 0.0);
+}
+
+// The root of the vapour limb at T in [lo, hi], searched in ln P (lo raised to the lowest
+// pressure); 0 without a change of sign.
+double logPressureSearch(double T, double x, double lo, double hi)
+{
+    lo = std::fmax(lo, kLowestPressure);
+    if (!(lo < hi)) return 0.0;
+    const RootSearchResult r = Root_Brent([T, x](double u) { return LV_VapourBrancheX(T, std::exp(u)) - x; },
+                                          std::log(lo), std::log(hi), 0.0, 2.0 * kLogPressureTolerance,
+                                          SignChange::Required);
+    return r.found ? std::exp(r.root) : 0.0;
+}
+
+// P where it is a root to its shown digits inside [lo, hi].
+bool accepted(double T, double x, double lo, double hi, double P)
+{
+    return P >= lo && P <= hi && isVapourusPressure(T, x, P);
 }
 
 }  // namespace
@@ -56,14 +122,33 @@ VapourusBrackets Vapourus_Brackets(double T, double x, double s0, double s1, dou
     return b;
 }
 
+// A single pressure lies on the low-pressure limb of the vapourus. Where the floor lies above
+// `upper`, the first search covers [upper, floor], and a root found there (below the SLV pressure at
+// T) is the pressure as well.
 double Pressure_Floor_Retry(double T, double x, double upper)
 {
-    double P = vapourusPressure(T, x, kPressureFloor, upper);
-    for (double divisor : kFloorDivisors) {
-        if (P > 0.0) break;
-        P = vapourusPressure(T, x, kPressureFloor / divisor, upper);
-    }
-    return P;
+    const double reach = std::fmax(upper, std::fmin(kPressureFloor, SLV_Pressure(T)));
+    const double P = floorRetrySearch(T, x, upper, true);
+    if (accepted(T, x, 0.0, reach, P)) return P;
+    const double below = logPressureSearch(T, x, 0.0, upper);
+    return below > 0.0 ? below : logPressureSearch(T, x, upper, reach);
+}
+
+// The lower of two pressures lies below the vapourus maximum `upper`: a floor above it would search
+// the upper limb and find the other pressure again.
+double Vapourus_LowerPressure(double T, double x, double upper)
+{
+    const double P = floorRetrySearch(T, x, upper, false);
+    if (accepted(T, x, 0.0, upper, P)) return P;
+    return logPressureSearch(T, x, 0.0, upper);
+}
+
+double Vapourus_Pressure(double T, double x, double lo, double hi)
+{
+    if (!(lo < hi)) return 0.0;
+    const double P = pressureSearch(T, x, lo, hi);
+    if (accepted(T, x, lo, hi, P)) return P;
+    return logPressureSearch(T, x, lo, hi);
 }
 
 VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, double s2)
@@ -73,9 +158,9 @@ VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, d
     if (b.count == 1) {
         P[0] = Pressure_Floor_Retry(T, x, b.lastUpper);
     } else if (b.count == 2) {
-        P[0] = Pressure_Floor_Retry(T, x, b.firstUpper);
-        P[1] = vapourusPressure(T, x, b.firstUpper, b.lastUpper);
-        if (!(P[1] > 0.0)) P[1] = vapourusPressure(T, x, (kPressureFloor + b.lastUpper) / 2.0, b.lastUpper);
+        P[0] = Vapourus_LowerPressure(T, x, b.firstUpper);
+        P[1] = Vapourus_Pressure(T, x, b.firstUpper, b.lastUpper);
+        if (!(P[1] > 0.0)) P[1] = Vapourus_Pressure(T, x, (kPressureFloor + b.lastUpper) / 2.0, b.lastUpper);
     }
     return P;
 }

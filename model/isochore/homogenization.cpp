@@ -5,6 +5,7 @@
 // Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901; phase volumes of
 // Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919; saturation of water by equal fugacity
 // on the equation of state of Haar, Gallagher and Kell (1984).
+#include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
@@ -123,6 +124,17 @@ ThSearchResult searchResult(const RootSearchResult& r, double pressure, const Re
 }
 
 }  // namespace
+
+namespace homogenization {
+
+double bubbleLiquidVolume(double x, double T)
+{
+    const PressureInterval interval = bubblePressureInterval(T);
+    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
+    return isothermLiquidVolume(T, P, x);
+}
+
+}  // namespace homogenization
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
 {

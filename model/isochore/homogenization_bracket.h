@@ -17,6 +17,15 @@ struct VolumeBracket {
 // Bubble-point curve: from the lowest liquid point (or nothing, column 0) to the critical point
 // (or the bubble point at 1473.15 K where x has no critical point below it).
 VolumeBracket bubbleBracket(const LimitTable& limits);
+// The rising limb of the bubble-point curve of x where its liquid volume, as the temperature search
+// evaluates it, passes a maximum above b's upper volume inside b's temperatures: from b's lower end
+// to the temperature of the maximum, with that volume as the upper end (code 1). A bracket with
+// code 0 where there is no such maximum.
+VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b);
+// Molar volume of the liquid of composition x on its bubble-point curve at T, as the temperature
+// search of the bubble-point curve evaluates it.
+double bubbleLiquidVolume(double x, double T);
+
 // Dew-point curve: nine rules on V_ref, the last that holds decides.
 VolumeBracket dewBracket(double V_ref, const LimitTable& limits);
 // Vapourus: four rules on V_ref, the last that holds decides.

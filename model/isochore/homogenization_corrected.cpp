@@ -43,6 +43,55 @@ VolumeBracket bubbleBracket(const LimitTable& t)
     return b;
 }
 
+VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b)
+{
+    // Between about x 0.43 and 0.54 (no critical point below 1473.15 K) the liquid of the
+    // bubble-point curve expands up to some 1390 to 1470 K and then shrinks again, so that the bubble
+    // point at 1473.15 K is not the largest volume of the curve. A grid of kLimbGrid steps finds the
+    // largest volume, a golden-section search then its temperature; a maximum that falls in the last
+    // step shows as a volume that falls towards the upper end.
+    constexpr int kLimbGrid = 32;
+    constexpr double kEndSlopeStep = 1e-3;        // K
+    constexpr double kMaximumTolerance = 1e-6;    // K
+    VolumeBracket limb;
+    if (!(b.T_lo > 0.0 && b.T_hi > b.T_lo)) return limb;
+    const auto volumeAt = [&](int i) { return bubbleLiquidVolume(x, b.T_lo + (b.T_hi - b.T_lo) * i / kLimbGrid); };
+    int largest = 0;
+    double Vlargest = volumeAt(0);
+    for (int i = 1; i <= kLimbGrid; ++i) {
+        const double Vi = volumeAt(i);
+        if (Vi > Vlargest) {
+            largest = i;
+            Vlargest = Vi;
+        }
+    }
+    const double step = (b.T_hi - b.T_lo) / kLimbGrid;
+    if (largest == kLimbGrid && !(bubbleLiquidVolume(x, b.T_hi - kEndSlopeStep) > Vlargest)) return limb;
+    double lo = b.T_lo + step * (largest > 0 ? largest - 1 : 0);
+    double hi = largest == kLimbGrid ? b.T_hi : b.T_lo + step * (largest + 1);
+    constexpr double kGolden = 0.6180339887498949;
+    double t1 = hi - kGolden * (hi - lo), t2 = lo + kGolden * (hi - lo);
+    double v1 = bubbleLiquidVolume(x, t1), v2 = bubbleLiquidVolume(x, t2);
+    while (hi - lo > kMaximumTolerance) {
+        if (v1 > v2) {
+            hi = t2;
+            t2 = t1;
+            v2 = v1;
+            t1 = hi - kGolden * (hi - lo);
+            v1 = bubbleLiquidVolume(x, t1);
+        } else {
+            lo = t1;
+            t1 = t2;
+            v1 = v2;
+            t2 = lo + kGolden * (hi - lo);
+            v2 = bubbleLiquidVolume(x, t2);
+        }
+    }
+    const double Tmax = v1 > v2 ? t1 : t2, Vmax = std::fmax(v1, v2);
+    if (!(Vmax > b.Vb) || !(Tmax < b.T_hi)) return limb;
+    return {b.Va, Vmax, b.T_lo, Tmax, 1};
+}
+
 VolumeBracket dewBracket(double Vr, const LimitTable& t)
 {
     using namespace LimitColumn;
@@ -113,7 +162,17 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
         return Th_liquid_Brent(x, V, b.T_lo, b.T_hi, 0);
     };
-    return homogenization::correctedHomogenization(inner, homogenization::bubbleBracket(limits), V_ref, Vq_ref, strict);
+    const homogenization::VolumeBracket bracket = homogenization::bubbleBracket(limits);
+    const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
+    if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
+    // Without a critical point the bracket ends at the bubble point at 1473.15 K, whose liquid need
+    // not be the largest of the curve: where the curve's liquid passes a maximum above it, an
+    // inclusion between the two volumes homogenizes on the rising limb, which the bracket leaves out.
+    if (limits[LimitRow::Temperature][LimitColumn::Critical] != 0.0) return p;
+    const homogenization::VolumeBracket limb = homogenization::risingBubbleLimb(x, bracket);
+    if (limb.code == 0) return p;
+    const HomogenizationPoint onLimb = homogenization::correctedHomogenization(inner, limb, V_ref, Vq_ref, strict);
+    return IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, onLimb) ? onLimb : p;
 }
 
 HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,

@@ -40,6 +40,14 @@ struct VolumeSecant {
     }
 };
 
+// Whether the pressure of the equation of state at V is P: within 1e-6 of P and 1e-6 MPa, far
+// above what a converged search leaves (a liquid's volume to 1e-12 of itself moves its pressure by
+// some 1e-9 MPa).
+bool reproducesPressure(double T, double P, double V)
+{
+    return V > 0.0 && std::fabs(Haar_Pressure(T, V) - P) <= 1e-6 * P + 1e-6;
+}
+
 // (p(V2) - p(V1)) / step > 0: the isotherm rises with volume there, so it is mechanically unstable.
 bool isUnstable(double T, double V1, double V2) { return (Haar_Pressure(T, V2) - Haar_Pressure(T, V1)) / kSlopeStep > 0.0; }
 
@@ -73,6 +81,7 @@ double Haar_Volume_Phase(double T, double P, int phase)
     if (T == kHaarCriticalTemperature && P == kHaarCriticalPressure) return kHaarCriticalVolume;
 
     double lo = 0.0, hi = 0.0;
+    bool compressedLiquid = false;
     if (T >= kHaarCriticalTemperature) {
         const double liquidLike = Holloway_MolarVolume(FluidPhase::Liquid, T, P);
         const double vapourLike = Holloway_MolarVolume(FluidPhase::Vapour, T, P);
@@ -88,6 +97,7 @@ double Haar_Volume_Phase(double T, double P, int phase)
             } else if (T <= 646.62) {
                 lo = 0.8 * Vs;
                 hi = 1.01 * Vs;
+                compressedLiquid = true;
             } else {
                 lo = 52.9669452297369;
                 hi = 55.9669452297369;
@@ -104,6 +114,12 @@ double Haar_Volume_Phase(double T, double P, int phase)
     }
 
     double V = Haar_Volume_Brent(T, P, lo, hi, 1)[0];
-    if (V <= 0.0) V = Haar_Volume_Sectant(T, P, lo, hi)[0];
+    if (V > 0.0) return V;
+    V = Haar_Volume_Sectant(T, P, lo, hi)[0];
+    // A liquid compressed below 0.8 Vs lies outside its bracket, and the secant search from the
+    // bracket's ends can stop on a volume whose pressure is not P (near 640 K and 112 MPa, 16.7
+    // instead of 23.9 cm3/mol). The isotherm falls monotonically from half the lower end, where the
+    // pressure exceeds P, to 1.01 Vs, where it is below Ps: Brent's method finds the root there.
+    if (compressedLiquid && !reproducesPressure(T, P, V)) V = Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0];
     return V;
 }

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/slv_crossing_branches.h"
 #include "model/salinity/salinity.h"
 #include "model/water/water.h"
-#include "windows/isochore/homogenization_conditions.h"
-#include "windows/isochore/slv_intersections.h"
 
 namespace diagram_data {
 namespace {

@@ -5,7 +5,7 @@
 #include "windows/critical_curve/critical_curve_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 #include "windows/molar_volume/phase_property_text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 #include "windows/molar_volume/phase_property_text.h"
 #include "windows/molar_volume/property_table.h"
 
@@ -177,6 +177,8 @@ constexpr double kCelsiusZero = 273.15;  // K
 // composition only from x = 0.1 on.
 constexpr double kLimitsTopPressure = 500.0;              // MPa
 constexpr double kLimitsLowestPressureComposition = 0.1;  // mole fraction NaCl
+// The limits of a composition that has none: below 0.1, and from pure NaCl (x = 1) on.
+const QString kInvalidLimitsComposition = QStringLiteral(" Error: put a valid number for the composition.");
 
 QString number(double value)
 {
@@ -221,6 +223,55 @@ QString failureMessage(HaliteLiquidusWindow::ParameterMode mode, const LiquidusS
     case LiquidusStatus::Solved: break;
     }
     return {};
+}
+
+// The two inputs of a calculation in kelvin, MPa and mole fraction: temperature (or pressure) and
+// pressure (or composition) by the mode.
+struct LiquidusInputs {
+    double first, second;
+};
+
+LiquidusSolutions solveLiquidus(HaliteLiquidusWindow::ParameterMode mode, LiquidusInputs in)
+{
+    using Mode = HaliteLiquidusWindow::ParameterMode;
+    switch (mode) {
+    case Mode::TemperaturePressure: return liquidusComposition(in.first, in.second);
+    case Mode::PressureComposition: return liquidusTemperature(in.first, in.second);
+    case Mode::CompositionTemperature: return liquidusPressures(in.first, in.second);
+    }
+    return {};
+}
+
+// Whether a typed value reads as the limit that a message or range text prints (temperatures are
+// printed in degrees Celsius): the user typed the limit back.
+bool typedAsPrinted(double typed, double limit, bool temperature)
+{
+    return temperature ? celsius(typed) == celsius(limit) : number(typed) == number(limit);
+}
+
+// A calculation refused at a limit that the window prints, with the input typed as printed, is the
+// calculation at the limit itself: the printed digits stand for it. Returns false where the
+// refusal is at no such limit.
+bool takeLimit(const LiquidusSolutions& refused, LiquidusInputs& in)
+{
+    switch (refused.status) {
+    case LiquidusStatus::PressureBelowMeltingCurve:
+    case LiquidusStatus::PressureBelowSlvCurve:
+    case LiquidusStatus::CompositionBelowMinimum:
+        if (!typedAsPrinted(in.second, refused.limit, false)) return false;
+        in.second = refused.limit;
+        return true;
+    case LiquidusStatus::PressureOutsideModel:
+        if (!typedAsPrinted(in.first, refused.limit, false)) return false;
+        in.first = refused.limit;
+        return true;
+    case LiquidusStatus::TemperatureAboveMelting:
+    case LiquidusStatus::TemperatureOutsideIsopleth:
+        if (!typedAsPrinted(in.first, refused.limit, true)) return false;
+        in.first = refused.limit;
+        return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -339,7 +390,7 @@ void HaliteLiquidusWindow::dataEntry1_TextChange()
 }
 
 // In the composition modes the mass percent of the typed mole fraction follows the text; a
-// composition not above 0 (also an empty field or text that is no number) shows none.
+// composition not above 0 or above 1 (also an empty field or text that is no number) shows none.
 void HaliteLiquidusWindow::dataEntry2_TextChange()
 {
     if (parameterMode() != ParameterMode::TemperaturePressure) {
@@ -404,7 +455,7 @@ void HaliteLiquidusWindow::PushButton1_Action()
     case ParameterMode::PressureComposition: {
         limits = aboveThePeritectic;
         const double x = kit::readNumber(text("dataEntry2"));
-        if (x >= kLimitsLowestPressureComposition) {
+        if (x >= kLimitsLowestPressureComposition && x < 1.0) {
             const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(x, kLimitsTopPressure);
             if (ends.P_SLV > 0.0 && ends.P_top > 0.0)
                 range = QStringLiteral(" Pressure can only vary between ") + number(ends.P_SLV) +
@@ -414,7 +465,7 @@ void HaliteLiquidusWindow::PushButton1_Action()
             else
                 range = QStringLiteral(" Error in pressure limits calculation.");
         } else {
-            range = QStringLiteral(" Error: put a valid number for the composition.");
+            range = kInvalidLimitsComposition;
         }
         break;
     }
@@ -439,7 +490,10 @@ void HaliteLiquidusWindow::PushButton1_Action()
         limits = aboveThePeritectic;
         const double x = kit::readNumber(text("dataEntry2"));
         const double T = typedTemperature();
-        if (T > NaClTriplePointTemperature) {
+        if (x >= 1.0) {
+            // Pure NaCl or more is no liquid composition: no range to state.
+            range = kInvalidLimitsComposition;
+        } else if (T > NaClTriplePointTemperature) {
             // Above the triple point of NaCl the liquidus ends on the halite melting curve.
             const double P_melt = PressureT_pureNaCl(NaClCurve::Melting, T);
             if (P_melt > kLimitsTopPressure)
@@ -474,22 +528,17 @@ void HaliteLiquidusWindow::PushButton1_Action()
 
 // ---- Liquidus calculation ----
 
+// A limit typed back as printed is taken as the limit; a composition at its printed minimum may
+// then meet a temperature at its printed end, so each input is taken at its limit in turn.
 void HaliteLiquidusWindow::Calculate_Action()
 {
     emptySolutions();
     const ParameterMode mode = parameterMode();
-    LiquidusSolutions solutions;
-    switch (mode) {
-    case ParameterMode::TemperaturePressure:
-        solutions = liquidusComposition(typedTemperature(), kit::readNumber(text("dataEntry2")));
-        break;
-    case ParameterMode::PressureComposition:
-        solutions = liquidusTemperature(kit::readNumber(text("dataEntry1")), kit::readNumber(text("dataEntry2")));
-        break;
-    case ParameterMode::CompositionTemperature:
-        solutions = liquidusPressures(typedTemperature(), kit::readNumber(text("dataEntry2")));
-        break;
-    }
+    const double first =
+        mode == ParameterMode::PressureComposition ? kit::readNumber(text("dataEntry1")) : typedTemperature();
+    LiquidusInputs inputs{first, kit::readNumber(text("dataEntry2"))};
+    LiquidusSolutions solutions = solveLiquidus(mode, inputs);
+    for (int limit = 0; limit < 2 && takeLimit(solutions, inputs); ++limit) solutions = solveLiquidus(mode, inputs);
     showSolutions(mode, solutions);
 }
 

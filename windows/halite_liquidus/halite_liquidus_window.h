@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/kit/kit.h"
-#include "windows/halite_liquidus/liquidus_solutions.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 
 class HaliteLiquidusWindow : public kit::Window {
 public:

@@ -6,8 +6,8 @@
 
 #include "app/kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/halite_vapourus/vapourus_solutions.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 #include "windows/molar_volume/phase_property_text.h"
 #include "windows/molar_volume/property_table.h"
 
@@ -262,8 +262,8 @@ void VapourusWindow::dataEntry1_TextChange()
     emptyPropertyTable();
 }
 
-// In the composition mode the mass percent of the typed mole fraction follows the text, without a
-// range test (text that is no number reads as 0); the range text is made from the composition.
+// In the composition mode the mass percent of the typed mole fraction follows the text (none for a
+// value that is no mole fraction); the range text is made from the composition.
 void VapourusWindow::dataEntry2_TextChange()
 {
     if (isOn("XTRadioButton")) {
@@ -362,8 +362,9 @@ void VapourusWindow::Calculate_Action()
 
 // ---- Range texts ----
 
-// The temperature sentence names the limits of the calculation; its pressure sentence is given at
-// any temperature above 273.15 K, also above the triple point of NaCl.
+// The temperature sentence names the limits of the calculation; its pressure sentence gives the
+// SLV pressure at the typed temperature. Above the triple point of NaCl there is no SLV curve, and
+// halite and vapour coexist at no pressure: the sentence says so.
 void VapourusWindow::PushButton1_Action()
 {
     if (parameterMode() == ParameterMode::TemperaturePressure) {
@@ -373,12 +374,16 @@ void VapourusWindow::PushButton1_Action()
             setText("limit0", QStringLiteral("Put a valid number for temperature"));
             return;
         }
+        const QString highest = kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero);
+        const QString pressure =
+            T > VapourusBounds::HighestTemperature
+                ? QStringLiteral(" No maximum pressure: above the triple point of NaCl (") + highest +
+                      QStringLiteral(" \u00B0C) there is no SLV-curve, and halite does not coexist with vapour.")
+                : QStringLiteral(" Maximum pressure is defined by the SLV-curve at ") +
+                      kit::formatNumber(SLV_Pressure(T)) + QStringLiteral(" MPa.");
         setText("limit0", QStringLiteral("Temperature cannot exceed limits of the vapourus (") +
                               kit::formatNumber(VapourusBounds::LowestTemperature - kCelsiusZero) +
-                              QStringLiteral(" to ") +
-                              kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero) +
-                              QStringLiteral(" \u00B0C). Maximum pressure is defined by the SLV-curve at ") +
-                              kit::formatNumber(SLV_Pressure(T)) + QStringLiteral(" MPa."));
+                              QStringLiteral(" to ") + highest + QStringLiteral(" \u00B0C).") + pressure);
         return;
     }
 

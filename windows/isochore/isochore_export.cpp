@@ -2,8 +2,8 @@
 #include "windows/isochore/isochore_export.h"
 
 #include "app/kit/number_text.h"
+#include "model/isochore/temperature_bounds.h"
 #include "model/water/water.h"
-#include "windows/isochore/temperature_bounds.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // step of the isochore table, in Windows-1252 with the degree sign as byte 0xB0.
 #pragma once
 
-#include "windows/isochore/isochore_table.h"
+#include "model/isochore/isochore_table.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,14 +3,14 @@
 // Acta 71, 4880-4901, and Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/isochore/isochore_window.h"
 
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_table.h"
+#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/temperature_bounds.h"
 #include "model/water/water.h"
-#include "windows/isochore/homogenization_conditions.h"
-#include "windows/isochore/invariant_points.h"
 #include "windows/isochore/isochore_export.h"
-#include "windows/isochore/isochore_table.h"
 #include "windows/isochore/phase_change_strip.h"
-#include "windows/isochore/slv_intersections.h"
-#include "windows/isochore/temperature_bounds.h"
 #include "windows/references/definitions_t_window.h"
 
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
 
 #include "app/kit/number_text.h"
-#include "windows/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "windows/molar_volume/phase_property_text.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 
 #include "app/kit/solution_list.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
-#include "windows/liquid_vapour/liquid_vapour_points.h"
 #include "windows/molar_volume/property_table.h"
 
 #include <QWidget>

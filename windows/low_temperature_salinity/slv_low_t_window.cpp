@@ -3,8 +3,8 @@
 // salinity, by eight published equations side by side, one row each.
 #include "windows/low_temperature_salinity/slv_low_t_window.h"
 
+#include "procedures/low_temperature_salinity/salinity_grid.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
-#include "windows/low_temperature_salinity/salinity_grid.h"
 #include "windows/molar_volume/phase_property_text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "windows/microthermometry/th_tm_calculation.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 
 namespace ThTm {
 

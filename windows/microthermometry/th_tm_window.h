@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/kit/kit.h"
-#include "windows/microthermometry/th_tm_calculation.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 
 class ThTmWindow : public kit::Window {
 public:

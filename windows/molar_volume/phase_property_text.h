@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 
 // The text of a value that cannot be given.
 inline const QString kNoValue = QStringLiteral("---");

@@ -1,6 +1,6 @@
 #include "windows/molar_volume/volume_window.h"
 
-#include "windows/molar_volume/mixture_properties.h"
+#include "model/h2o_nacl/mixture_properties.h"
 #include "windows/molar_volume/phase_property_text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/kit/kit.h"
-#include "windows/pure_nacl/pure_nacl_solution.h"
+#include "procedures/pure_nacl/pure_nacl_solution.h"
 
 #include <initializer_list>
 

@@ -5,7 +5,7 @@
 
 #include "app/kit/kit.h"
 #include "app/kit/solution_list.h"
-#include "windows/slv_curve/slv_solutions.h"
+#include "procedures/slv_curve/slv_solutions.h"
 
 #include <array>
 

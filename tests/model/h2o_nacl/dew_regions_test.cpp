@@ -195,8 +195,10 @@ TEST(VapourusPressures, AreRootsOfTheVapourLimbBelowTheSlvPressure)
     }
 }
 
-// At 600 K a vapour of x = 1e-4 is saturated with halite near 1e-9 MPa, below the pressure floor:
-// the first search finds nothing and the one from the floor divided by 1e6 gives the result.
+// At 600 K a vapour of x = 1e-4 is saturated with halite at 1.0382848e-9 MPa (mpmath evaluation
+// of the correlations), below the pressure floor: the first search finds nothing and the one from
+// the floor divided by 1e6 brackets the root. That search in P stops at its lower end (its absolute
+// tolerance exceeds the root), which is no root: the root comes from the search in ln P.
 TEST(VapourusPressures, LowerTheFloorOnlyUntilAPressureIsFound)
 {
     const double T = 600.0, x = 1e-4, floor = 0.000612;
@@ -205,7 +207,7 @@ TEST(VapourusPressures, LowerTheFloorOnlyUntilAPressureIsFound)
     ASSERT_EQ(search(floor), 0.0);
     const double second = search(floor / 1e6);
     ASSERT_GT(second, 0.0);
-    EXPECT_EQ(Pressure_Floor_Retry(T, x, upper), second);
+    EXPECT_NEAR(Pressure_Floor_Retry(T, x, upper), 1.0382847933724e-9, 5e-9 * 1.0382847933724e-9);
 
     // A root above the floor is taken from the first search.
     EXPECT_EQ(Pressure_Floor_Retry(900.0, 1e-4, Sub_MAX(MaxCurveLookup::TemperatureToPressure, 900.0)),

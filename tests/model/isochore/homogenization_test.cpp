@@ -153,6 +153,53 @@ TEST(BubbleHomogenization, InclusionAtTheLowestLiquidVolumeHomogenizesAtTheLowes
     EXPECT_NEAR(h[HomogenizationSlot::Pressure], lowest.P, 1e-6 * lowest.P);
 }
 
+// Above about x 0.43 the liquid of the bubble-point curve expands up to some 1390 to 1460 K and
+// shrinks again towards 1473.15 K, the end of the bracket. An inclusion whose volume (as its host
+// carries it) lies between that of the bubble point at 1473.15 K and the largest volume of the curve
+// homogenizes on the rising limb: the liquid of the curve is smaller than the inclusion everywhere
+// below Th. x 0.4501915, V 33.873176 is the bulk of the microthermometric observation Tm 600 °C,
+// Th 1080 °C, found pressure by pressure along the bubble-point curve at 1353.15 K (167.9365 MPa);
+// its volume has eight digits, and the liquid expands by 2e-3 cm3/mol per kelvin there, so Th
+// agrees to 1e-3 K and Ph to 1e-3 MPa.
+TEST(BubbleHomogenization, InclusionAboveTheVolumeAt1473KHomogenizesOnTheRisingLimb)
+{
+    const double x0 = 0.4501915, V0 = 33.873176;
+    const LimitTable limits0 = Volume_Limits(x0);
+    ASSERT_LT(limits0[LimitRow::Volume][LimitColumn::BubbleAt1473], V0);
+    const HomogenizationPoint h0 = Homogenization_Bubble_Correction(x0, V0, limits0, 0.0, 0);
+    EXPECT_NEAR(h0[HomogenizationSlot::Temperature], 1353.15, 1e-3);
+    EXPECT_NEAR(h0[HomogenizationSlot::Pressure], 167.9365, 1e-3);
+    EXPECT_NEAR(h0[HomogenizationSlot::Volume], V0, 1e-9 * V0);
+
+    const auto bubbleLiquid = [](double x, double T) {
+        const double Plo = T <= 1073.85 ? SLV_Pressure(T) : PressureT_pureNaCl(NaClCurve::Boiling, T);
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, Plo, Critical_Pressure(T), 1)[0];
+        return MixtureMolarVolume(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
+    };
+    struct Case {
+        double x, Vref;
+        bool quartz;
+    };
+    const Case cases[] = {{0.4501915, 33.873176, false}, {0.45, 33.9, false}, {0.47, 34.3, false},
+                          {0.51, 35.23, false},         {0.48, 33.0, true},  {0.51, 33.75, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.Vref << (c.quartz ? ", in quartz" : ""));
+        const double Vq = c.quartz ? roomQuartzVolume() : 0.0;
+        const LimitTable limits = Volume_Limits(c.x);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0);
+        const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
+        const double Vh = h[HomogenizationSlot::Volume];
+        ASSERT_TRUE(IsHomogenizationState(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h));
+        EXPECT_GT(Vh, limits[LimitRow::Volume][LimitColumn::BubbleAt1473]);
+        EXPECT_NEAR(LV_LiquidBrancheX(Th, Ph), c.x, 1e-4 * c.x);  // on the bubble-point curve of x
+        const double Tlowest = limits[LimitRow::Temperature][LimitColumn::LowestLiquid];
+        for (int i = 0; i < 40; ++i) {
+            const double T = Tlowest + (Th - 0.5 - Tlowest) * i / 39.0;
+            EXPECT_LT(bubbleLiquid(c.x, T), Vh) << "at " << T << " K";
+        }
+    }
+}
+
 // The homogenization point lies on the phase boundary (the forward correlations return the bulk
 // composition and the inclusion's volume there), the one-fluid isochore of the inclusion passes
 // through it, and with a quartz host the volume at homogenization is the reference volume scaled

@@ -22,13 +22,14 @@ struct VolumeCase {
     int phase;
 };
 // Stable liquid and vapour, metastable liquid and vapour, dense and dilute supercritical fluid, the
-// critical isotherm away from the critical pressure.
+// critical isotherm away from the critical pressure, and a liquid compressed below its bracket on
+// which the secant search from the bracket's ends stops at 16.7 cm3/mol, where the pressure is 967 MPa.
 constexpr VolumeCase kRoundTrips[] = {
     {298.15, 0.1, FluidPhase::Liquid},     {298.15, 500.0, FluidPhase::Liquid}, {373.15, 0.05, FluidPhase::Vapour},
     {573.15, 20.0, FluidPhase::Liquid},    {573.15, 5.0, FluidPhase::Liquid},   {573.15, 5.0, FluidPhase::Vapour},
     {573.15, 9.0, FluidPhase::Vapour},     {640.0, 20.0, FluidPhase::Liquid},   {640.0, 19.0, FluidPhase::Vapour},
     {700.0, 30.0, FluidPhase::Liquid},     {1000.0, 100.0, FluidPhase::Vapour}, {1273.15, 0.1, FluidPhase::Vapour},
-    {647.126, 1000.0, FluidPhase::Liquid}, {647.126, 10.0, FluidPhase::Vapour},
+    {647.126, 1000.0, FluidPhase::Liquid}, {647.126, 10.0, FluidPhase::Vapour}, {640.190553, 111.807, FluidPhase::Liquid},
 };
 
 TEST(WaterVolume, ReproducesTheGivenPressure)

@@ -1,9 +1,9 @@
 #include "windows/halite_liquidus/halite_liquidus_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/h2o_nacl/phase_properties.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 #include "tests/windows/window_user.h"
-#include "windows/halite_liquidus/liquidus_solutions.h"
-#include "windows/molar_volume/phase_properties.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -32,6 +33,7 @@ const char* const kNumberLabels[] = {"ResultT",  "ResultP",   "ResultX",  "Resul
 
 const QString kAboveThePeritectic =
     QStringLiteral("Halite liquidus can only be calculated above the peritectic point: x(NaCl) > 0.098998.");
+const QString kInvalidComposition = QStringLiteral(" Error: put a valid number for the composition.");
 const QString kCurveToMax = QStringLiteral("Halite liquidus curve to max. 1000 \u00B0C and 500 MPa.");
 const QString kModeCelsius = QStringLiteral("\u00B0Celsius");
 const QString kUnitCelsius = QStringLiteral("\u02DACelsius");
@@ -315,8 +317,8 @@ TEST_F(HaliteLiquidusWindowTest, AnEditEmptiesTheSolutionsAndTheLimitsTextComput
     }
 }
 
-// The mass percent 100 x 58.443 / (58.443 x + 18.015 (1 - x)) of a typed composition above 0,
-// without an upper bound; a composition not above 0 shows none.
+// The mass percent 100 x 58.443 / (58.443 x + 18.015 (1 - x)) of a typed composition above 0 up
+// to 1; a value outside that is no mole fraction and shows none (no mass percent above 100).
 TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
 {
     struct Case {
@@ -327,6 +329,7 @@ TEST_F(HaliteLiquidusWindowTest, CompositionEditsShowTheMassPercent)
         {"1", "w(NaCl) = 100 %"},
         {"0.1", "w(NaCl) = " + fmt(100.0 * 0.1 * 58.443 / (58.443 * 0.1 + 18.015 * 0.9)) + " %"},
         {"2", ""},  // no mole fraction
+        {"1.0000001", ""},
         {"0", ""},
         {"0.", ""},
         {"abc", ""},
@@ -444,6 +447,13 @@ std::vector<LimitsCase> limitsCases()
         {"RadioButtonTX", Unit::Kelvin, "1250", "",
          kAboveThePeritectic + " Selected temperature is too high, must be smaller than " +
              celsius(TemperatureP_pureNaCl(1, 500.0)) + " \u00B0C."},
+        // Pure NaCl and beyond is no liquid composition: the composition message alone.
+        {"RadioButtonPX", Unit::Kelvin, "", "20", kAboveThePeritectic + kInvalidComposition},
+        {"RadioButtonPX", Unit::Kelvin, "", "1000", kAboveThePeritectic + kInvalidComposition},
+        {"RadioButtonPX", Unit::Kelvin, "", "1", kAboveThePeritectic + kInvalidComposition},
+        {"RadioButtonTX", Unit::Kelvin, "", "20", kAboveThePeritectic + kInvalidComposition},
+        {"RadioButtonTX", Unit::Celsius, "300", "1000", kAboveThePeritectic + kInvalidComposition},
+        {"RadioButtonTX", Unit::Kelvin, "1100", "1.5", kAboveThePeritectic + kInvalidComposition},
     };
 }
 
@@ -520,6 +530,12 @@ std::vector<MessageCase> messageCases()
     const QString outsideModel = "Error: pressure exceeds limits of model";
     return {
         {"RadioButtonTP", Unit::Kelvin, "", "", tpInvalid, false},
+        {"RadioButtonTP", Unit::Kelvin, "abc", "10", tpInvalid, false},
+        {"RadioButtonTP", Unit::Kelvin, "573.15", "1,5", tpInvalid, false},
+        {"RadioButtonPX", Unit::Kelvin, "1,5", "0.3", pxInvalid, false},
+        {"RadioButtonPX", Unit::Kelvin, "100", "abc", pxInvalid, false},
+        {"RadioButtonTX", Unit::Kelvin, "", "0.3", txInvalid, false},
+        {"RadioButtonTX", Unit::Celsius, "300", "0,3", txInvalid, false},
         {"RadioButtonTP", Unit::Kelvin, "273.16", "10", tpInvalid, false},
         {"RadioButtonTP", Unit::Celsius, "0.01", "10", tpInvalid, false},  // 273.15999999999997 K
         {"RadioButtonTP", Unit::Celsius, "0.02", "10", "", true},
@@ -547,7 +563,9 @@ std::vector<MessageCase> messageCases()
         {"RadioButtonTX", Unit::Kelvin, "800", "1", txInvalid, false},
         {"RadioButtonTX", Unit::Kelvin, "800", "0.098998", txInvalid, false},
         {"RadioButtonTX", Unit::Celsius, "0.01", "0.3", txInvalid, false},
-        {"RadioButtonTX", Unit::Kelvin, exactly(T_melt + 1e-9), "0.5",
+        // Above the printed limit by more than its last digit (a value that prints as the limit
+        // stands for it).
+        {"RadioButtonTX", Unit::Kelvin, exactly(T_melt + 1e-4), "0.5",
          "Error: temperature must be smaller than " + fmt(T_melt - 273.15) + " \u00B0C", false},
         // At the melting temperature the liquid is pure NaCl: only the composition test fails.
         {"RadioButtonTX", Unit::Kelvin, exactly(T_melt), "0.5", "Error: composition must exceed 1 x(NaCl)", false},
@@ -569,6 +587,62 @@ TEST_F(HaliteLiquidusWindowTest, CalculationChecksItsInputsUpToTheirEnds)
         if (!c.solved) expectSolutionListEmpty();
         expectTableEmpty();
     }
+}
+
+// Values that the window prints as limits (in its range texts and messages), typed back as printed,
+// are taken as the limits: the calculation gives the point at that limit, or its next message.
+// Solutions from mpmath evaluations of the Driesner and Heinrich (2007) liquidus at the model's
+// limits, to the 8 digits shown.
+TEST_F(HaliteLiquidusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
+{
+    struct Case {
+        const char* mode;
+        Unit unit;
+        QString input1, input2;
+        const char* pressButton;  // the button whose text prints the limit
+        QString printed;          // the limit as printed, typed back into the field below
+        const char* field;
+        QString solution;         // "" where any solution is taken (see the rows)
+    };
+    const Case cases[] = {
+        // The SLV pressure of x = 0.158: the liquidus temperature there is 301.592459435 °C.
+        {"RadioButtonPX", Unit::Kelvin, "", "0.158", "PushButton1", "6.1774937", "dataEntry1", "301.59246"},
+        // Both ends of the isopleth's temperature range as the range text prints them.
+        {"RadioButtonTX", Unit::Celsius, "", "0.158", "PushButton1", "301.59242", "dataEntry1", ""},
+        {"RadioButtonTX", Unit::Celsius, "", "0.158", "PushButton1", "293.24542", "dataEntry1", "500.00016"},
+        // The SLV pressure at 300 °C, named by the message; the liquid there has x = 0.157320664442.
+        {"RadioButtonTP", Unit::Kelvin, "573.15", "1", "Calculate", "6.0471186", "dataEntry2", "0.15732066"},
+        // The liquidus composition at 1150 K and 600 MPa, named by the message.
+        {"RadioButtonTX", Unit::Kelvin, "1150", "0.5", "Calculate", "0.86272123", "dataEntry2", "600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.printed.toStdString());
+        enter(c.mode, c.unit, c.input1, c.input2);
+        press(c.pressButton);
+        ASSERT_TRUE(shown(c.pressButton == std::string_view("Calculate") ? "warning" : "limits").contains(c.printed));
+        type(c.field, c.printed);
+        press("Calculate");
+        EXPECT_EQ(shown("warning"), "");
+        if (c.solution.isEmpty()) {
+            EXPECT_GT(window_user::shownNumber(window, "ResultSol1"), 0.0);
+        } else {
+            EXPECT_EQ(shown("ResultSol1"), c.solution);
+        }
+    }
+}
+
+// x_min of an isotherm is the smaller of the liquidus compositions at its ends: at 300 °C that of
+// the SLV pressure (0.1573207), not that of 600 MPa (0.1607600). x = 0.158 lies on the liquidus at
+// 58.9151213752 MPa (mpmath), below it the message names the SLV end.
+TEST_F(HaliteLiquidusWindowTest, CompositionsDownToTheSmallerEndOfTheIsothermAreOnTheLiquidus)
+{
+    calculate("RadioButtonTX", Unit::Kelvin, "573.15", "0.158");
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("ResultSol1"), "58.915121");
+    EXPECT_EQ(shown("ResultSol2"), " ---");
+
+    calculate("RadioButtonTX", Unit::Celsius, "300", "0.157");
+    EXPECT_EQ(shown("warning"), "Error: composition must exceed 0.15732066 x(NaCl)");
 }
 
 // A calculation from a solution found before: the liquidus composition of Driesner and Heinrich

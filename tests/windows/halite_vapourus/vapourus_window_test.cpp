@@ -1,8 +1,8 @@
 #include "windows/halite_vapourus/vapourus_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 #include "tests/windows/window_user.h"
-#include "windows/halite_vapourus/vapourus_solutions.h"
 
 #include <gtest/gtest.h>
 
@@ -188,8 +188,8 @@ TEST_F(VapourusWindowTest, ASwitchOfModeEmptiesInputsResultsAndTheMassPercent)
     expectPropertyTableEmpty();
 }
 
-// Mass percent 100 * (58.443 x / M), M = 58.443 x + 18.015 (1 - x), without bounds; no text
-// where M is not positive.
+// Mass percent 100 * (58.443 x / M), M = 58.443 x + 18.015 (1 - x), of a mole fraction in [0, 1];
+// no text for a value outside it, which is no mole fraction.
 TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
 {
     struct Case {
@@ -198,6 +198,7 @@ TEST_F(VapourusWindowTest, ShowsTheMassPercentOfATypedVapourComposition)
     };
     const Case cases[] = {{"1", "w(NaCl) = 100 %"},        {"0.5", "w(NaCl) = 76.438044 %"},
                           {"2", ""},                       {"-0.2", ""},  // no mole fractions
+                          {"0", "w(NaCl) = 0 %"},          {"1.0000001", ""},
                           {"abc", ""},                     {"", ""},
                           {"-1", ""},                      {"1e-5", "w(NaCl) = 0.0032440571 %"}};
     choose("XTRadioButton");
@@ -299,6 +300,10 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::TP, Unit::Kelvin, "", "", kInvalidTemperature + " and pressure."},
         {Mode::XT, Unit::Kelvin, "", "", kInvalidTemperature + " and composition."},
         {Mode::TP, Unit::Kelvin, "abc", "1e-5", kInvalidTemperature},
+        {Mode::XT, Unit::Kelvin, "1,5", "1e-5", kInvalidTemperature},
+        {Mode::TP, Unit::Kelvin, "500", "1,5", "Error: put a valid number for pressure."},
+        {Mode::XT, Unit::Kelvin, "500", "abc", "Error: put a valid number for composition."},
+        {Mode::XT, Unit::Kelvin, "500", "0,1", "Error: put a valid number for composition."},
         {Mode::TP, Unit::Celsius, "-300", "1e-5", kInvalidTemperature},
         {Mode::TP, Unit::Kelvin, "500", "0", "Error: put a valid number for pressure."},
         {Mode::XT, Unit::Kelvin, "500", "1e-30", "Error: put a valid number for composition."},
@@ -436,6 +441,33 @@ TEST_F(VapourusWindowTest, SeeksOneOrTwoPressuresByTheCompositionBand)
     }
 }
 
+// Vapourus pressures from 1e-28 MPa upward, each showing the eight digits of the root of
+// LV_VapourBrancheX(T, P) = x evaluated independently (mpmath, 40 digits). A vapour of x = 1e-26 at
+// 300 K has two: one below the vapourus maximum (7.15e-5 MPa, below the pressure floor) and one
+// above it, each listed once.
+TEST_F(VapourusWindowTest, ListsPressuresThatAreRootsToTheirShownDigits)
+{
+    struct Case {
+        const char *T, *x;  // K, mole fraction
+        const char *first, *second;
+    };
+    const Case cases[] = {
+        {"300", "1e-5", "2.1851596e-28", "---"},
+        {"500", "1e-6", "1.2048967e-11", "---"},
+        {"400", "1e-12", "1.5062596e-11", "0.14817708"},
+        {"650", "1.8e-5", "1.8821176e-7", "---"},
+        {"900", "1e-5", "0.038179023", "19.550486"},
+        {"300", "1e-26", "2.1919457e-7", "0.0006059559"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x);
+        calculate(Mode::XT, Unit::Kelvin, c.T, c.x);
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("ResultSol1"), c.first);
+        EXPECT_EQ(shown("ResultSol2"), c.second);
+    }
+}
+
 // No value is shown as a number where none was found: "---" with an empty unit.
 TEST_F(VapourusWindowTest, ShowsNoNumberWhereNoSolutionWasFound)
 {
@@ -557,6 +589,9 @@ TEST_F(VapourusWindowTest, APickOfNoSolutionEmptiesTheWholeTable)
 const QString kLimitsSentence =
     QStringLiteral("Temperature cannot exceed limits of the vapourus (0.01 to 800.7 \u00B0C).");
 const QString kSlvSentence = QStringLiteral(" Maximum pressure is defined by the SLV-curve at ");
+const QString kNoSlvCurve = QStringLiteral(
+    " No maximum pressure: above the triple point of NaCl (800.7 \u00B0C) there is no SLV-curve, and halite does "
+    "not coexist with vapour.");
 
 TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
 {
@@ -585,7 +620,11 @@ TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
         {Mode::TP, Unit::Kelvin, "273.16", kLimitsSentence + kSlvSentence + "0.00046400026 MPa."},
         {Mode::TP, Unit::Celsius, "0.01", slv(0.01 + 273.15)},
         {Mode::TP, Unit::Kelvin, "1073.85", kLimitsSentence + kSlvSentence + "5e-5 MPa."},
-        {Mode::TP, Unit::Kelvin, "1200", slv(1200.0)},  // named also beyond the range
+        // Above the triple point of NaCl no pressure: no SLV curve, no halite with the vapour.
+        {Mode::TP, Unit::Kelvin, "1200", kLimitsSentence + kNoSlvCurve},
+        {Mode::TP, Unit::Kelvin, "1073.86", kLimitsSentence + kNoSlvCurve},
+        {Mode::TP, Unit::Celsius, "800.7", kLimitsSentence + kSlvSentence + "5e-5 MPa."},
+        {Mode::TP, Unit::Celsius, "1000", kLimitsSentence + kNoSlvCurve},
         {Mode::XT, Unit::Kelvin, "", "Put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "1e-30", "Put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "1.5", "Put a valid number for composition."},

@@ -1,8 +1,8 @@
 // "calculate isochore" and "export" of the isochore window.
 #include "tests/windows/isochore/isochore_window_test.h"
 
-#include "windows/isochore/homogenization_conditions.h"
-#include "windows/isochore/isochore_table.h"
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
 
 #include <QDir>
 #include <QFile>

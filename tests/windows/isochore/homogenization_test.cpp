@@ -2,8 +2,8 @@
 // classification of an inclusion by its limit volumes.
 #include "tests/windows/isochore/isochore_window_test.h"
 
-#include "windows/isochore/homogenization_conditions.h"
-#include "windows/isochore/slv_intersections.h"
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/slv_crossing_branches.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The isochore table without the window: the solver chain of each path code, the temperature
 // steps, and the isochore at the homogenization point of real inclusions.
-#include "windows/isochore/isochore_table.h"
+#include "model/isochore/isochore_table.h"
 
 #include "app/kit/number_text.h"
 

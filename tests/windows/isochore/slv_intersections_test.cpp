@@ -2,9 +2,9 @@
 // crossings, real inclusions through the window, and the phase-change strip.
 #include "tests/windows/isochore/isochore_window_test.h"
 
-#include "windows/isochore/homogenization_conditions.h"
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/slv_crossing_branches.h"
 #include "windows/isochore/phase_change_strip.h"
-#include "windows/isochore/slv_intersections.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "tests/windows/liquid_vapour/liquid_vapour_fixture.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <QRegularExpression>
 

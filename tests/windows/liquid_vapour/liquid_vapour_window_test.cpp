@@ -3,7 +3,7 @@
 
 #include "app/shell/start_window.h"
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <QApplication>
 #include <QPointer>

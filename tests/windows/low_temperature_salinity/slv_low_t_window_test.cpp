@@ -1,5 +1,5 @@
+#include "procedures/low_temperature_salinity/salinity_grid.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
-#include "windows/low_temperature_salinity/salinity_grid.h"
 #include "windows/low_temperature_salinity/slv_low_t_window.h"
 
 #include "tests/windows/window_user.h"

@@ -360,7 +360,7 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
 
 // Inclusions whose liquid fraction lies outside the bracket of the specified search: where the
 // halite liquidus composition at Th has a maximum in pressure (the first four), where the bubble
-// point lies beyond the critical reference volume, on the low-pressure dew branch of a vapour-rich
+// point lies beyond the critical reference volume or beyond the volume at 1473.15 K, on the low-pressure dew branch of a vapour-rich
 // inclusion, on the halite liquidus above the triple point of NaCl, and at the fold of the liquidus
 // itself. Each value is an independent solution along the phase boundary at Th (pressure by
 // pressure), to the digits given; the bulk fed back homogenizes at Th (the window's own check).
@@ -384,6 +384,11 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
         {"halite beside liquid and vapour, Tm 700, Th 1000 \u00B0C",
          {{"Celsius", "RadioButtonSLV3"}, "700", "1000"},
          0.6785791, 5e-8, 36.97767, 5e-6, 84.8922, 5e-5, 64.93, 5e-3},
+        // Its bubble point lies above the liquid volume of the bubble point at 1473.15 K, on the
+        // rising limb of the bubble-point curve.
+        {"halite beside liquid and vapour, Tm 600, Th 1100 \u00B0C",
+         {{"Celsius", "RadioButtonSLV3"}, "600", "1100"},
+         0.4500983, 5e-8, 33.89722, 5e-6, 80.96891, 5e-5, 176.84, 5e-3},
         {"ice, Tm -15, into the vapour at 1100 \u00B0C",
          {{"Celsius", "RadioButton2b"}, "-15", "1100"},
          0.0617892, 5e-8, 90447.7, 0.5, 0.01884, 5e-6, 0.1038, 5e-5},

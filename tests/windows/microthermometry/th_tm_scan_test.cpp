@@ -7,7 +7,7 @@
 // into the homogenization of its path, it homogenizes at Th (the window's own check).
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
-#include "windows/microthermometry/th_tm_calculation.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(ThTmScan, RefusesOnlyObservationsThatNoBulkHomogenizesAt)
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, {-15, -5}, {500, 900, 1100}},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, {-10}, {200, 400}},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToV, {-10}, {600, 1000}},
-        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, {300, 700}, {500, 900, 1000, 1100}},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, {300, 600, 700}, {500, 900, 1000, 1100, 1150}},
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToV, {150, 450}, {700, 1000, 1200}},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, {200, 300, 750}, {340, 380, 500, 850}},
     };

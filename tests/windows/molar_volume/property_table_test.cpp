@@ -1,7 +1,7 @@
 #include "windows/molar_volume/property_table.h"
 
 #include "app/kit/kit.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 
 #include <gtest/gtest.h>
 

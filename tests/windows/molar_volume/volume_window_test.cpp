@@ -1,7 +1,7 @@
 #include "windows/molar_volume/volume_window.h"
 
+#include "model/h2o_nacl/phase_properties.h"
 #include "tests/windows/window_user.h"
-#include "windows/molar_volume/phase_properties.h"
 
 #include <gtest/gtest.h>
 

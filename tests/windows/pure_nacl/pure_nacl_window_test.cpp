@@ -2,7 +2,7 @@
 
 #include "app/shell/start_window.h"
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/pure_nacl/pure_nacl_solution.h"
+#include "procedures/pure_nacl/pure_nacl_solution.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The isochore of a classified inclusion, step by step along its heating path.
-#include "windows/isochore/isochore_table.h"
+#include "model/isochore/isochore_table.h"
 
-#include "windows/isochore/temperature_bounds.h"
+#include "model/isochore/temperature_bounds.h"
 
 #include <algorithm>
 #include <system_error>

@@ -27,8 +27,10 @@ double vapourusMaximumTemperature(double x);
 // the place of T among the SLV temperatures of the vapour choose the count and the brackets
 // (Vapourus_Brackets); the lowest bracket starts at the pressure floor, which is lowered while
 // nothing is found (Pressure_Floor_Retry); a second pressure is sought once, between the tabulated
-// vapourus maximum and the SLV pressure at T. A pressure not found is 0; a count of 0 means that
-// no band rule holds (T on the tabulated maximum itself) and nothing was sought.
+// vapourus maximum and the SLV pressure at T (Vapourus_Pressure). Each pressure found is a root in
+// its own bracket to the digits shown, so two pressures are never one root listed twice. A pressure
+// not found is 0; a count of 0 means that no band rule holds (T on the tabulated maximum itself)
+// and nothing was sought.
 struct VapourusPressureSolutions {
     int count = 0;
     double first = 0.0;   // MPa

@@ -1,7 +1,7 @@
 // Homogenization conditions of an H2O-NaCl fluid inclusion.
-#include "windows/isochore/homogenization_conditions.h"
+#include "model/isochore/homogenization_type.h"
 
-#include "windows/isochore/temperature_bounds.h"
+#include "model/isochore/temperature_bounds.h"
 
 #include <array>
 

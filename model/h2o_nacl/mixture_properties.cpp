@@ -1,7 +1,7 @@
 // Phase assemblage of an H2O-NaCl mixture: the phase field and the compositions of coexisting
 // phases after Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901, halite being
 // pure NaCl; molar fractions by the lever rule; phase properties after Driesner (2007).
-#include "windows/molar_volume/mixture_properties.h"
+#include "model/h2o_nacl/mixture_properties.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/halite_liquidus/liquidus_solutions.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
 
@@ -99,6 +99,16 @@ TEST(LiquidusSolutions, FailuresNameTheirBound)
          LiquidusStatus::TemperatureAboveMelting, T_melt},
         {"below the liquidus at 600 MPa", liquidusPressures(1150.0, 0.5), LiquidusStatus::CompositionBelowMinimum,
          Halite_Liquidus_CompLiq(1150.0, 600.0)},
+        // At 300 °C the liquidus composition rises with pressure: the SLV end is the smaller.
+        {"below the liquidus at the SLV pressure", liquidusPressures(573.15, 0.15),
+         LiquidusStatus::CompositionBelowMinimum, Halite_Liquidus_CompLiq(573.15, SLV_Pressure(573.15))},
+        {"below the SLV pressure of x", liquidusTemperature(6.0, 0.158), LiquidusStatus::PressureOutsideModel,
+         liquidusIsoplethEnds(0.158, 600.0).P_SLV},
+        {"above the top pressure", liquidusTemperature(600.5, 0.158), LiquidusStatus::PressureOutsideModel, 600.0},
+        {"below the SLV end of the isopleth", liquidusPressures(750.0, 0.3),
+         LiquidusStatus::TemperatureOutsideIsopleth, liquidusIsoplethEnds(0.3, 600.0).T_SLV},
+        {"below its end at 600 MPa", liquidusPressures(565.0, 0.158), LiquidusStatus::TemperatureOutsideIsopleth,
+         liquidusIsoplethEnds(0.158, 600.0).T_top},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +116,17 @@ TEST(LiquidusSolutions, FailuresNameTheirBound)
         EXPECT_EQ(c.solutions.limit, c.limit);
         EXPECT_EQ(c.solutions.count, 0);
     }
+}
+
+// Every composition between the liquidus compositions at the two ends of an isotherm lies on it.
+// At 300 °C these are 0.1573207 (SLV pressure) and 0.1607600 (600 MPa); x = 0.158 lies on the
+// liquidus at 58.9151213752 MPa (mpmath evaluation of the Driesner and Heinrich (2007) liquidus).
+TEST(LiquidusSolutions, CompositionsBetweenTheEndsOfTheIsothermHaveAPressure)
+{
+    const LiquidusSolutions s = liquidusPressures(573.15, 0.158);
+    ASSERT_EQ(s.status, LiquidusStatus::Solved);
+    EXPECT_EQ(s.count, 1);
+    EXPECT_NEAR(s.values[0], 58.9151213752, 5e-9 * 58.9151213752);  // the search's own 3e-11
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 
 // The critical curve ends at 2273.15 K, where its composition is 0.3325704608; every richer liquid
 // or vapour takes that end as its critical temperature.

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 
 struct MixturePropertiesResult {
     int field = PhaseField::VapourField;  // PhaseField of (T, P, x)

@@ -1,4 +1,4 @@
-#include "windows/slv_curve/slv_solutions.h"
+#include "procedures/slv_curve/slv_solutions.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
 

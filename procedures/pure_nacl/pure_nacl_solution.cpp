@@ -3,7 +3,7 @@
 // molar volumes of halite and liquid NaCl and the enthalpy and heat capacity of halite of
 // T. Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919, through their inversions at a given
 // molar volume.
-#include "windows/pure_nacl/pure_nacl_solution.h"
+#include "procedures/pure_nacl/pure_nacl_solution.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
 

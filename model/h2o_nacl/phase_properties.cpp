@@ -3,7 +3,7 @@
 // 5000 bar, and 0 to 1 X_NaCl, Geochim. Cosmochim. Acta 71, 4902-4919. A mixture phase has the
 // molar volume of pure water at the scaled temperature Tv and the specific enthalpy of pure water
 // at the scaled temperature Th, both from the equation of state of Haar, Gallagher and Kell (1984).
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 
 PhasePropertyRow PhaseProperties(double T, double P, double x, int phase, int eq17Test, int corrections)
 {

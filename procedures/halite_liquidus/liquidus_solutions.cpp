@@ -1,7 +1,7 @@
 // Points of the halite liquidus after Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71,
 // 4880-4901: the liquidus composition at (T, P) and its inversions in T and in P, bounded below by
 // the SLV curve (below the triple point of NaCl) or the halite melting curve (above it).
-#include "windows/halite_liquidus/liquidus_solutions.h"
+#include "procedures/halite_liquidus/liquidus_solutions.h"
 
 #include <algorithm>
 
@@ -25,6 +25,13 @@ LiquidusSolutions solved(std::array<double, 2> values, int count)
 double liquidusPressure(double T, double x, double P_lo, double P_hi)
 {
     return Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 1)[0];
+}
+
+// The lowest pressure of the liquidus at T: on the SLV curve below the triple point of NaCl, on the
+// halite melting curve from it on.
+double lowestLiquidusPressure(double T)
+{
+    return T >= NaClTriplePointTemperature ? PressureT_pureNaCl(NaClCurve::Melting, T) : SLV_Pressure(T);
 }
 
 }  // namespace
@@ -51,12 +58,11 @@ LiquidusSolutions liquidusComposition(double T, double P)
     if (!(T > LowestTemperature && P > 0.0)) return failure(LiquidusStatus::InvalidInput);
     // Halite-saturated liquid exists from the three-phase curve upward: SLV below the triple point
     // of NaCl, the halite melting curve from it on. A pressure on the curve itself passes.
-    if (T >= NaClTriplePointTemperature) {
-        const double limit = PressureT_pureNaCl(NaClCurve::Melting, T);
-        if (P < limit) return failure(LiquidusStatus::PressureBelowMeltingCurve, limit);
-    } else {
-        const double limit = SLV_Pressure(T);
-        if (P < limit) return failure(LiquidusStatus::PressureBelowSlvCurve, limit);
+    const double limit = lowestLiquidusPressure(T);
+    if (P < limit) {
+        return failure(T >= NaClTriplePointTemperature ? LiquidusStatus::PressureBelowMeltingCurve
+                                                       : LiquidusStatus::PressureBelowSlvCurve,
+                       limit);
     }
     const double x = Halite_Liquidus_CompLiq(T, P);
     if (x > 0.0 && x <= 1.0) return solved({x, 0.0}, 1);
@@ -67,7 +73,8 @@ LiquidusSolutions liquidusTemperature(double P, double x)
 {
     if (!(P > 0.0 && x > PeritecticComposition && x < 1.0)) return failure(LiquidusStatus::InvalidInput);
     const double P_SLV = SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, x)[0]);
-    if (P < P_SLV || P > TopPressure) return failure(LiquidusStatus::PressureOutsideModel);
+    if (P < P_SLV) return failure(LiquidusStatus::PressureOutsideModel, P_SLV);
+    if (P > TopPressure) return failure(LiquidusStatus::PressureOutsideModel, TopPressure);
     const double T = Halite_Liquidus_Temperature(P, x);
     if (T > 0.0) return solved({T, 0.0}, 1);
     return failure(LiquidusStatus::TemperatureSearchFailed);
@@ -79,7 +86,11 @@ LiquidusSolutions liquidusPressures(double T, double x)
         return failure(LiquidusStatus::InvalidInput);
     const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, TopPressure);
     if (T > T_melt) return failure(LiquidusStatus::TemperatureAboveMelting, T_melt);
-    const double x_min = Halite_Liquidus_CompLiq(T, TopPressure);
+    // The liquidus compositions of the isotherm run from its lowest pressure (SLV or halite melting
+    // curve) to the top pressure, rising with pressure at some temperatures and falling at others:
+    // the smaller of the two ends bounds x from below.
+    const double x_min = std::min(Halite_Liquidus_CompLiq(T, lowestLiquidusPressure(T)),
+                                  Halite_Liquidus_CompLiq(T, TopPressure));
     if (x < x_min) return failure(LiquidusStatus::CompositionBelowMinimum, x_min);
 
     const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(x, TopPressure);
@@ -95,9 +106,10 @@ LiquidusSolutions liquidusPressures(double T, double x)
             const double upper = liquidusPressure(T, x, P_min, ends.P_top);
             return solved({lower, upper}, 2);
         }
-        return failure(LiquidusStatus::TemperatureOutsideIsopleth);
+        return failure(LiquidusStatus::TemperatureOutsideIsopleth, T > ends.T_top ? ends.T_top : T_min);
     }
-    if (T < std::min(ends.T_SLV, ends.T_top) || T > std::max(ends.T_SLV, ends.T_top))
-        return failure(LiquidusStatus::TemperatureOutsideIsopleth);
+    const auto [lowest, highest] = std::minmax(ends.T_SLV, ends.T_top);
+    if (T < lowest) return failure(LiquidusStatus::TemperatureOutsideIsopleth, lowest);
+    if (T > highest) return failure(LiquidusStatus::TemperatureOutsideIsopleth, highest);
     return onePressure();
 }

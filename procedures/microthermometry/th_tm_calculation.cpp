@@ -2,7 +2,7 @@
 // (Bodnar 1993) or hydrohalite, the phases at the observation state after Driesner and Heinrich
 // (2007) and Driesner (2007), and the bulk that homogenizes at the observed temperature
 // (Th_Tm_calculationSLV), optionally in a quartz host (Hosieni, Howald and Scanlon 1985).
-#include "windows/microthermometry/th_tm_calculation.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 
 #include "model/isochore/isochore.h"
 #include "model/salinity/salinity.h"

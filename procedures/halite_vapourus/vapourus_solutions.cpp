@@ -1,7 +1,7 @@
 // Halite vapourus points: the vapour limb of the liquid-vapour surface of Driesner and Heinrich
 // (2007), Geochim. Cosmochim. Acta 71, 4880-4901, below the SLV pressure, where the vapour
 // coexists with halite.
-#include "windows/halite_vapourus/vapourus_solutions.h"
+#include "procedures/halite_vapourus/vapourus_solutions.h"
 
 #include <array>
 
@@ -22,9 +22,8 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
     if (brackets.count == 1) {
         P.first = Pressure_Floor_Retry(T, x, brackets.lastUpper);
     } else if (brackets.count == 2) {
-        P.first = Pressure_Floor_Retry(T, x, brackets.firstUpper);
-        P.second = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, brackets.firstUpper,
-                                    brackets.lastUpper, 1)[0];
+        P.first = Vapourus_LowerPressure(T, x, brackets.firstUpper);
+        P.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper);
     }
     return P;
 }

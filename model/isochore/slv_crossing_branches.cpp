@@ -1,8 +1,8 @@
 // Intersections of the isochore of an H2O-NaCl inclusion with the SLV curve.
-#include "windows/isochore/slv_intersections.h"
+#include "model/isochore/slv_crossing_branches.h"
 
-#include "windows/isochore/homogenization_conditions.h"
-#include "windows/isochore/temperature_bounds.h"
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/temperature_bounds.h"
 
 namespace {
 

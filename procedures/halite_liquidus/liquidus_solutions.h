@@ -43,11 +43,11 @@ enum class LiquidusStatus {
     PressureBelowMeltingCurve,   // limit: the halite melting pressure at T (T >= 1073.85 K)
     PressureBelowSlvCurve,       // limit: the SLV pressure at T (T < 1073.85 K)
     NoComposition,               // the liquidus composition at T and P is not in (0, 1]
-    PressureOutsideModel,        // P below the SLV pressure of x or above the top pressure
+    PressureOutsideModel,        // limit: the SLV pressure of x (P below it) or the top pressure
     TemperatureSearchFailed,     // no liquidus temperature of x at P
     TemperatureAboveMelting,     // limit: the halite melting temperature at the top pressure (K)
-    CompositionBelowMinimum,     // limit: the liquidus composition at T and the top pressure
-    TemperatureOutsideIsopleth,  // T outside the temperature range of the isopleth of x
+    CompositionBelowMinimum,     // limit: the smaller liquidus composition of the isotherm's ends
+    TemperatureOutsideIsopleth,  // limit: the end of the isopleth's temperature range that T passes
 };
 
 // One or two points of the liquidus: compositions, temperatures (K) or pressures (MPa) by the

@@ -4,7 +4,7 @@
 // 4880-4901, and the property columns of Driesner (2007), ibid. 4902-4919.
 #pragma once
 
-#include "windows/molar_volume/phase_properties.h"
+#include "model/h2o_nacl/phase_properties.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 // Qt; the searches are passed in, so that the branches can be followed with made-up crossings.
 #pragma once
 
+#include "model/isochore/composition_bounds.h"
 #include "model/isochore/isochore.h"
-#include "windows/isochore/composition_bounds.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // gives the homogenization temperature, pressure and molar volume. Plain computations without Qt.
 #pragma once
 
+#include "model/isochore/composition_bounds.h"
 #include "model/isochore/isochore.h"
-#include "windows/isochore/composition_bounds.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Bubble points and dew points on the liquid-vapour surface of H2O-NaCl, Driesner and Heinrich
 // (2007), Geochim. Cosmochim. Acta 71, 4880-4901.
-#include "windows/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "windows/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/low_temperature_salinity/salinity_grid.h"
+#include "procedures/low_temperature_salinity/salinity_grid.h"
 
 #include "model/water/water.h"
 
