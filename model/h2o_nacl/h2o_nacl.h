@@ -122,10 +122,12 @@ double Volume_Correction18(double T, double P, double x);
 // A vapour is never corrected. The five-argument form is the standard variant with the given test:
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, {.liquidCorrections = false}).volume
-namespace Eq17Test {
-inline constexpr int PressureTest = 0;     // P < 1.5 MPa
-inline constexpr int TemperatureTest = 1;  // T < 573.15 K
-}  // namespace Eq17Test
+struct Eq17Test {  // a number where an int is taken, a type of its own as Eq17Test::Selector
+    enum Selector : int {
+        PressureTest = 0,     // P < 1.5 MPa
+        TemperatureTest = 1,  // T < 573.15 K
+    };
+};
 namespace DensityEquation {
 inline constexpr int Eq7to16 = 0;  // "Eq. 7-16": water volume at the scaled temperature
 inline constexpr int Eq17 = 1;     // "Eq. 17"

@@ -13,11 +13,12 @@
 
 #include "model/water/root_search.h"
 
-// Selector of the water volume and saturation functions.
-namespace FluidPhase {
-inline constexpr int Vapour = 0;
-inline constexpr int Liquid = 1;
-}  // namespace FluidPhase
+// Selector of the water volume and saturation functions. The functions that take it as an int
+// accept FluidPhase::Liquid as a number; a function that takes FluidPhase::Selector refuses a
+// number or another selector in its place.
+struct FluidPhase {
+    enum Selector : int { Vapour = 0, Liquid = 1 };
+};
 
 // Molar mass of water, g/mol, used for densities and mass percent throughout the model.
 inline constexpr double MolarMassH2O = 18.015;
