@@ -58,7 +58,8 @@
 //   and kit::UnitTexts, a caption's two texts.
 // - Parameter modes (parameter_modes.h): a table of kit::ParameterMode rows, each a mode's radio
 //   button and its kit::Caption rows; kit::modeOn, kit::modeRow and kit::showCaptions.
-// - Pictures (pictures.h): Pictures::Logo10() ... one cached accessor per picture.
+// - Pictures (pictures.h): Pictures::picture(name), read once and cached; a canvas row names its
+//   picture, and a picture that a handler sets has its own accessor (Pictures::L0a() ...).
 // - Shared values (globals.h): Globals::Temp_global ... Globals::Exports.
 #pragma once
 
