@@ -589,8 +589,8 @@ std::optional<double> listedValue(const kit::Window& window, const kit::Solution
 }  // namespace
 
 // The point of solution 1: the typed values of the mode with the listed value. A liquidus
-// temperature shown in the table is kept in Temp_global for other windows and as this window's
-// own result for a change of unit.
+// temperature shown in the table is kept in Temp_global, which no window reads back, and as this
+// window's own result for a change of unit.
 void HaliteLiquidusWindow::Solution1_Action()
 {
     const std::optional<double> listed = listedValue(*this, kSolutionRows[0]);

@@ -276,7 +276,7 @@ void PureNaClWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 }
 
 // Unticking the boxes runs the selection for each box that was ticked; the texts written after
-// it are those the window opened with. The temperature that other windows keep is forgotten.
+// it are those the window opened with. The shared kept temperature is set to 0.
 void PureNaClWindow::Clear_Action()
 {
     for (const char* box : {"CheckBoxLiquid", "CheckBoxVapour", "CheckBoxSolid", "CheckBox1", "CheckBox2", "CheckBox3"})

@@ -390,7 +390,8 @@ void SLVWindow::emptyTable()
     fillColumn(*this, kHaliteCells, QString());
 }
 
-// The shared kept values of this window's solutions, which other windows may read too.
+// The shared kept values of this window's solutions; no window reads them back (this one keeps its
+// own listed temperatures and pressure).
 void SLVWindow::zeroKeptValues()
 {
     Globals::Pres_global = 0.0;
