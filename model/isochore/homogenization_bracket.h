@@ -18,9 +18,10 @@ struct VolumeBracket {
 // (or the bubble point at 1473.15 K where x has no critical point below it).
 VolumeBracket bubbleBracket(const LimitTable& limits);
 // The rising limb of the bubble-point curve of x where its liquid volume, as the temperature search
-// evaluates it, passes a maximum above b's upper volume inside b's temperatures: from b's lower end
-// to the temperature of the maximum, with that volume as the upper end (code 1). A bracket with
-// code 0 where there is no such maximum.
+// evaluates it, rises above b's upper volume inside b's temperatures: from b's lower end to the
+// temperature of the largest volume (a maximum inside, or b's upper end where the liquid expands up
+// to it), with that volume as the upper end (code 1). A bracket with code 0 where the liquid stays
+// at or below b's upper volume.
 VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b);
 // Molar volume of the liquid of composition x on its bubble-point curve at T, as the temperature
 // search of the bubble-point curve evaluates it.

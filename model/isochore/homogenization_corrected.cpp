@@ -47,9 +47,13 @@ VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b)
 {
     // Between about x 0.43 and 0.54 (no critical point below 1473.15 K) the liquid of the
     // bubble-point curve expands up to some 1390 to 1470 K and then shrinks again, so that the bubble
-    // point at 1473.15 K is not the largest volume of the curve. A grid of kLimbGrid steps finds the
-    // largest volume, a golden-section search then its temperature; a maximum that falls in the last
-    // step shows as a volume that falls towards the upper end.
+    // point at 1473.15 K is not the largest volume of the curve. Above about x 0.9 the liquid expands
+    // up to 1473.15 K, but the volume there that the bracket ends on (the uncorrected liquid volume,
+    // 33.4 cm3/mol at x 0.95) lies far below the liquid as the temperature search evaluates it (48.2
+    // with the high-temperature correction of Driesner 2007, Eq. 18), so that the limb reaches up to
+    // the upper end itself. A grid of kLimbGrid steps finds the largest volume, a golden-section
+    // search then its temperature; a maximum that falls in the last step shows as a volume that
+    // falls towards the upper end.
     constexpr int kLimbGrid = 32;
     constexpr double kEndSlopeStep = 1e-3;        // K
     constexpr double kMaximumTolerance = 1e-6;    // K
@@ -66,7 +70,10 @@ VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b)
         }
     }
     const double step = (b.T_hi - b.T_lo) / kLimbGrid;
-    if (largest == kLimbGrid && !(bubbleLiquidVolume(x, b.T_hi - kEndSlopeStep) > Vlargest)) return limb;
+    if (largest == kLimbGrid && !(bubbleLiquidVolume(x, b.T_hi - kEndSlopeStep) > Vlargest)) {
+        if (Vlargest > b.Vb) limb = {b.Va, Vlargest, b.T_lo, b.T_hi, 1};
+        return limb;
+    }
     double lo = b.T_lo + step * (largest > 0 ? largest - 1 : 0);
     double hi = largest == kLimbGrid ? b.T_hi : b.T_lo + step * (largest + 1);
     constexpr double kGolden = 0.6180339887498949;
@@ -166,8 +173,8 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
     // Without a critical point the bracket ends at the bubble point at 1473.15 K, whose liquid need
-    // not be the largest of the curve: where the curve's liquid passes a maximum above it, an
-    // inclusion between the two volumes homogenizes on the rising limb, which the bracket leaves out.
+    // not be the largest of the curve: where the curve's liquid rises above it, an inclusion between
+    // the two volumes homogenizes on the rising limb, which the bracket leaves out.
     if (limits[LimitRow::Temperature][LimitColumn::Critical] != 0.0) return p;
     const homogenization::VolumeBracket limb = homogenization::risingBubbleLimb(x, bracket);
     if (limb.code == 0) return p;

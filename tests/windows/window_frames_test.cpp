@@ -1,4 +1,5 @@
-// The frame of every window: title, content size and the bounds of a window whose height changes.
+// The frame of every window: title, content size and the bounds of a window whose height changes;
+// and its controls: one widget under each name of its control table.
 #include "windows/critical_curve/critical_curve_window.h"
 #include "windows/halite_liquidus/halite_liquidus_window.h"
 #include "windows/halite_vapourus/vapourus_window.h"
@@ -16,6 +17,8 @@
 #include "windows/references/references_window.h"
 #include "windows/slv_curve/slv_window.h"
 #include "windows/molar_volume/volume_window.h"
+
+#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,17 @@ TEST(WindowFrames, HaveTheirTitlesAndSizes)
         const int bars = window->height() - window->contentSize().height();  // the menu bar above the content
         EXPECT_EQ(window->minimumSize(), QSize(frame.size.width(), frame.minimumHeight + bars));
         EXPECT_EQ(window->maximumSize(), QSize(frame.size.width(), frame.maximumHeight + bars));
+    }
+}
+
+// A name the control table gives twice would leave a handler or a test with the wrong control of
+// the two; a named widget outside the table is a control that no row places.
+TEST(WindowControls, AreNamedOnceAndBuiltUnderTheNamesOfTheirTable)
+{
+    for (const auto& frame : kFrames) {
+        SCOPED_TRACE(frame.title);
+        const auto window = frame.make();
+        window_user::expectBuiltFromTable(*window);
     }
 }
 

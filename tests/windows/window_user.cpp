@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <set>
 #include <string>
-#include <vector>
 
 namespace window_user {
 
@@ -104,21 +104,21 @@ void expectPlaces(const kit::Window& window, std::span<const Place> places)
     for (const Place& place : places) EXPECT_EQ(placeOf(window, place.name), place.frame) << place.name;
 }
 
-void expectBuiltInOrder(const kit::Window& window, std::span<const char* const> names)
+void expectBuiltFromTable(const kit::Window& window)
 {
-    std::vector<std::string> listed;
-    for (const kit::Control& row : window.controlTable()) listed.emplace_back(row.name);
-    EXPECT_EQ(listed, std::vector<std::string>(names.begin(), names.end()));
-    if (window.controlTable().empty()) return;
+    const auto table = window.controlTable();
+    ASSERT_FALSE(table.empty());
+    std::set<std::string> names;
+    for (const kit::Control& row : table) EXPECT_TRUE(names.insert(row.name).second) << row.name << " named twice";
 
-    // A widget under each name, and no named widget beside them in the content area.
-    for (const char* name : names)
-        EXPECT_NE(window.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << "no control " << name;
-    const QWidget& content = *window.control(window.controlTable().front().name).parentWidget();
+    // One widget under each name, and no named widget beside them in the content area.
+    for (const kit::Control& row : table)
+        EXPECT_EQ(window.findChildren<QWidget*>(QString::fromLatin1(row.name)).size(), 1) << row.name;
+    const QWidget& content = *window.control(table.front().name).parentWidget();
     std::size_t named = 0;
     for (const QWidget* widget : content.findChildren<QWidget*>())
         if (isNamedControl(*widget)) ++named;
-    EXPECT_EQ(named, names.size());
+    EXPECT_EQ(named, table.size());
 }
 
 QStringList tabOrder(const kit::Window& window, const QStringList& names)

@@ -51,9 +51,9 @@ struct Place {
 // Each of these controls has the frame given.
 void expectPlaces(const kit::Window& window, std::span<const Place> places);
 
-// The control table lists these controls in the order given (the order in which the window
-// builds them), and the window holds a widget under each name and no other named one.
-void expectBuiltInOrder(const kit::Window& window, std::span<const char* const> names);
+// The control table names each control once, and the window holds one widget under each name of
+// its table and no other named one.
+void expectBuiltFromTable(const kit::Window& window);
 
 // Those of `names` that the focus chain reaches, in the order that Tab visits them, going once
 // round the chain from the first of them.

@@ -166,3 +166,25 @@ TEST(CorrectedHomogenization, GivesZerosWhenNoRuleHoldsAndASignChangeIsDemanded)
     EXPECT_EQ(Homogenization_Dew_Correction(1e-5, 500.0, empty, 0.0, 1), zeros);
     EXPECT_EQ(Homogenization_Vapourus_Correction(1e-8, 5000.0, empty, 0.0, 1), zeros);
 }
+
+// The rising limb of the bubble-point curve, read from the limit table of x. Above about x 0.9 the
+// liquid of the curve expands up to 1473.15 K beyond the uncorrected volume there that the bracket
+// ends on: the limb reaches to 1473.15 K, up to the liquid volume there as the temperature search
+// evaluates it. At x 0.9 the uncorrected volume at 1473.15 K (100.4 cm3/mol) lies above every
+// liquid volume of the curve (47.8 at most), and a composition with a critical point ends its
+// bracket at the critical point: neither has a limb.
+TEST(BubbleBracket, RisingLimbReachesTheLargestLiquidVolumeOfTheCurve)
+{
+    for (double x : {0.95, 0.97, 0.99, 0.995}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const VolumeBracket b = homogenization::bubbleBracket(Volume_Limits(x));
+        const double Vend = homogenization::bubbleLiquidVolume(x, b.T_hi);
+        ASSERT_GT(Vend, b.Vb);
+        expectBracket(homogenization::risingBubbleLimb(x, b), {b.Va, Vend, b.T_lo, b.T_hi, 1});
+    }
+    for (double x : {0.05, 0.9}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const VolumeBracket b = homogenization::bubbleBracket(Volume_Limits(x));
+        EXPECT_EQ(homogenization::risingBubbleLimb(x, b).code, 0);
+    }
+}

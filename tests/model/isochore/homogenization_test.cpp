@@ -200,6 +200,51 @@ TEST(BubbleHomogenization, InclusionAboveTheVolumeAt1473KHomogenizesOnTheRisingL
     }
 }
 
+// Above about x 0.9 the bracket ends on the uncorrected liquid volume at 1473.15 K (33.4 cm3/mol at
+// x 0.95, 26.7 at x 0.99), while the liquid of the bubble-point curve, as the temperature search
+// evaluates it with the high-temperature correction, expands from the lowest liquid point (36.6 at
+// 1059 K, 37.4 at 1071 K) up to about 48 at 1473.15 K. Inclusions between those volumes homogenize on
+// that curve. The references come from a scan along the bubble-point curve: at each temperature the
+// bubble pressure searched with the sign check over the whole interval, the liquid volume there, and
+// bisection in temperature on that volume. Along the curve the liquid volume scatters by some
+// 3e-4 cm3/mol (8e-6 of it) about its trend from one millikelvin to the next, while it expands by
+// 0.018 to 0.021 cm3/mol per kelvin: the volume of the inclusion fixes Th to about 0.02 K, and Ph
+// follows the curve by 0.014 MPa per kelvin at x 0.95 and 2.5e-3 at x 0.99.
+TEST(BubbleHomogenization, BrineBeyondTheUncorrectedVolumeAt1473KHomogenizesOnItsBubblePointCurve)
+{
+    struct Case {
+        double x, Vref, Th, Ph;
+    };
+    const Case cases[] = {{0.95, 38.0, 1148.3582, 6.971807}, {0.99, 40.0, 1235.2617, 1.605924}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.Vref);
+        const LimitTable limits = Volume_Limits(c.x);
+        ASSERT_EQ(limits[LimitRow::Temperature][LimitColumn::Critical], 0.0);
+        ASSERT_LT(limits[LimitRow::Volume][LimitColumn::BubbleAt1473], c.Vref);
+        ASSERT_LT(limits[LimitRow::Volume][LimitColumn::LowestLiquid], c.Vref);
+        for (double Vq : {0.0, roomQuartzVolume()}) {
+            SCOPED_TRACE(Vq > 0.0 ? "in quartz" : "no host");
+            const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0);
+            const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
+            const double Vh = h[HomogenizationSlot::Volume];
+            ASSERT_TRUE(IsHomogenizationState(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h));
+            // The bulk on the bubble-point curve at Th: the liquid there has composition x and volume Vh.
+            EXPECT_NEAR(LV_LiquidBrancheX(Th, Ph), c.x, 1e-6);
+            EXPECT_NEAR(MixtureMolarVolume(Th, Ph, c.x, FluidPhase::Liquid, Eq17Test::PressureTest).volume, Vh, 1e-5 * Vh);
+            if (Vq > 0.0) {
+                // The host carried to the reported Th and Ph: the temperature of the last inner search
+                // is set by the scattered liquid volume, so the host's volume holds Vh to 1e-7, not to
+                // the 6e-11 at which the outer search stops.
+                EXPECT_NEAR(Vh, QuartzVolume(Th, Ph)[QuartzSlot::Volume] / Vq * c.Vref, 1e-7 * Vh);
+            } else {
+                EXPECT_NEAR(Vh, c.Vref, 1e-9 * c.Vref);
+                EXPECT_NEAR(Th, c.Th, 0.03);
+                EXPECT_NEAR(Ph, c.Ph, 1e-3);
+            }
+        }
+    }
+}
+
 // The homogenization point lies on the phase boundary (the forward correlations return the bulk
 // composition and the inclusion's volume there), the one-fluid isochore of the inclusion passes
 // through it, and with a quartz host the volume at homogenization is the reference volume scaled
@@ -337,7 +382,8 @@ TEST(BubbleTemperatureSearch, RootAtTheLowerEndReportsItsOwnBubblePressure)
 // A homogenization point is a state of the inclusion when its volume is the inclusion's (with the
 // quartz host carried to Th and Ph) and the homogenizing phase has that volume there. The solvers
 // search without a sign test: a bracket that holds no root closes on its edge (a brine denser than
-// its own bubble point at 1059 K, a salt melt beyond the liquidus volumes, a nearly pure water
+// its own bubble point at 1059 K, a brine beyond the largest liquid volume of its bubble-point
+// curve, 47.6 cm3/mol at 1473.15 K, a salt melt beyond the liquidus volumes, a nearly pure water
 // whose bubble search stalls at 646.67 K where the liquid has 45.7 cm3/mol, not 50).
 TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBrackets)
 {
@@ -349,7 +395,8 @@ TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBracket
     };
     const Case cases[] = {
         {Bubble, 0.05, 20.0, true},  {Liquidus, 0.3, 24.0, true},   {Dew, 1e-4, 1000.0, true},
-        {Vapourus, 1e-6, 1000.0, true}, {Bubble, 0.95, 38.0, false}, {Bubble, 0.99, 40.0, false},
+        {Vapourus, 1e-6, 1000.0, true}, {Bubble, 0.95, 38.0, true},  {Bubble, 0.99, 40.0, true},
+        {Bubble, 0.95, 34.0, false}, {Bubble, 0.99, 48.0, false},
         {Liquidus, 1.0, 36.0, false}, {Liquidus, 1.0, 40.0, false}, {Bubble, 1e-10, 50.0, false},
     };
     const auto solve = [](int boundary, double x, double V, double Vq) {

@@ -1,6 +1,7 @@
 #include "windows/critical_curve/critical_curve_window.h"
 
 #include "app/shell/start_window.h"
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +29,15 @@ const char* const kPropertyLabels[] = {"Result4", "Result5", "enthalp5", "Result
 
 enum class Unit { Kelvin, Celsius };
 
-class CriticalCurveWindowTest : public testing::Test {
+class CriticalCurveWindowTest : public WindowTest<CriticalCurveWindow> {
 protected:
     void SetUp() override { Globals::Temp_global = 0.0; }
     void TearDown() override { Globals::Temp_global = 0.0; }
 
-    QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const { return window_user::shownNumber(window, name); }
     int topOf(const char* name) const { return window_user::placeOf(window, name).top(); }
 
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* text) { window_user::type(window, "dataEntry", text); }
+    using WindowTest::type;
+    void type(const char* text) { type("dataEntry", text); }
     void calculate(const char* mode, Unit unit, const char* input)
     {
         choose(mode);
@@ -66,8 +64,6 @@ protected:
     {
         for (const char* name : names) EXPECT_EQ(shown(name), "") << name;
     }
-
-    CriticalCurveWindow window;
 };
 
 // What a calculation shows: exact texts, and numbers within a tolerance.

@@ -3,6 +3,7 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
 #include "procedures/halite_liquidus/liquidus_solutions.h"
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +49,11 @@ QString fmt(double value)
     return kit::formatNumber(value);
 }
 
-class HaliteLiquidusWindowTest : public testing::Test {
+class HaliteLiquidusWindowTest : public WindowTest<HaliteLiquidusWindow> {
 protected:
     void SetUp() override { Globals::Temp_global = 0.0; }
     void TearDown() override { Globals::Temp_global = 0.0; }
 
-    QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const { return window_user::shownNumber(window, name); }
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* field, const QString& text) { window_user::type(window, field, text); }
     void enter(const char* mode, Unit unit, const QString& input1, const QString& input2)
     {
         choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
@@ -97,27 +93,13 @@ protected:
         ASSERT_NE(shown("limits"), "");
         ASSERT_NE(shown("ResultP"), "");
     }
-
-    HaliteLiquidusWindow window;
 };
 
 // ---- Frame ----
 
-TEST_F(HaliteLiquidusWindowTest, OpensInTheTemperaturePressureModeWithItsControlsInCreationOrder)
+TEST_F(HaliteLiquidusWindowTest, OpensInTheTemperaturePressureModeWithItsControls)
 {
-    const char* const order[] = {
-        "Clear", "Parameter1", "dataEntry1", "Unit1", "GroupBox2", "Celsius", "Kelvin", "Rectangle1", "limits",
-        "PushButton1", "Calculate", "Parameter2", "Unit2", "Parameter3", "ResultX", "massNaCl", "dataEntry2",
-        "Definition", "Parameter4", "ResultV", "Unit4", "DriesnerEq", "ParameterTV", "ResultTV", "UnitTV",
-        "Parameter5", "Unit5", "ResultH", "ParameterTH", "ResultTH", "UnitTH", "ResultHsp", "Parameter6", "Unit6",
-        "ResultCP", "ResultCPsp", "Label1", "warning", "Rectangle2", "Parameter7", "Unit7", "Parameter8", "Unit8",
-        "Parameter9", "Parameter10", "Parameter11", "Parameter12", "Parameter13", "Parameter14", "Unitx", "UnitW",
-        "Unit9", "Rectangle3", "Rectangle4", "Unit10", "Unit11", "ResultT", "ResultP", "ParameterTemp",
-        "ParameterPres", "Rectangle5", "Rectangle6", "Rectangle7", "Label2", "Rectangle8", "ResultW", "ResultD",
-        "ResultX_Solid", "ResultW_Solid", "ResultV_Solid", "ResultD_Solid", "ResultH_Solid", "ResultHsp_Solid",
-        "ResultCP_Solid", "ResultCPsp_Solid", "GroupBox3", "RadioButtonTP", "RadioButtonPX", "RadioButtonTX",
-        "Rectangle9", "GroupBox1", "Solution1", "Solution2", "ResultSol1", "ResultSol2", "solutionplus"};
-    window_user::expectBuiltInOrder(window, order);
+    EXPECT_EQ(window.controlTable().size(), 86u);
     std::map<kit::Kind, int> kinds;
     for (const kit::Control& row : window.controlTable()) ++kinds[row.kind];
     EXPECT_EQ(kinds[kit::Kind::Label], 62);

@@ -2,6 +2,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/halite_vapourus/vapourus_solutions.h"
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,8 @@ enum class Unit { Kelvin, Celsius };
 
 using window_user::exactly;
 
-class VapourusWindowTest : public testing::Test {
+class VapourusWindowTest : public WindowTest<VapourusWindow> {
 protected:
-    VapourusWindow window;
-
-    QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const { return window_user::shownNumber(window, name); }
-    bool isOn(const char* radio) const { return window.isOn(radio); }
-
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* field, const QString& text) { window_user::type(window, field, text); }
     void enter(Mode mode, Unit unit, const QString& temperature, const QString& second)
     {
         choose(mode == Mode::TP ? "TPRadioButton" : "XTRadioButton");

@@ -86,8 +86,9 @@ TEST(HomogenizationClassification, TakesTheQuartzReferenceFromTheSlvIntersection
 }
 
 // A solver that closes on the edge of its bracket gives the point of another inclusion; the step
-// reports no point. Among them the solved types of a composition of 1, whose bubble point and
-// liquidus volumes end below these volumes, and a nearly pure water whose bubble search stalls
+// reports no point. Among them brines beyond the largest liquid volume of their bubble-point curve
+// (47.6 cm3/mol at 1473.15 K for x 0.99), the solved types of a composition of 1, whose bubble point
+// and liquidus volumes end below these volumes, and a nearly pure water whose bubble search stalls
 // below the critical point of water.
 TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
 {
@@ -95,7 +96,7 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
         double x, V;
         std::int64_t type;
     } cases[] = {
-        {0.95, 38.0, BubblePoint}, {0.95, 100.0, BubblePoint},   {0.99, 40.0, BubblePoint},
+        {0.95, 100.0, BubblePoint},     {0.99, 48.0, BubblePoint},
         {1.0, 36.0, LiquidusAboveZero}, {1.0, 40.0, LiquidusAboveZero}, {1e-10, 50.0, BubblePoint},
     };
     for (const auto& c : cases) {
@@ -114,6 +115,29 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
         EXPECT_EQ(h.type, BubblePoint);
         EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 439.95435, 1e-4);
+    }
+}
+
+// Brines of x 0.95 and 0.99 lie beyond the uncorrected bubble-point volume at 1473.15 K that
+// classifies them, but their liquid expands along the bubble-point curve up to about 48 cm3/mol:
+// they homogenize on that curve, at the Th and Ph that a scan along it finds.
+TEST(HomogenizationClassification, FindsTheBubblePointOfBrinesBeyondTheVolumeAt1473K)
+{
+    const struct {
+        double x, V, Th, Ph;
+    } cases[] = {{0.95, 38.0, 1148.3582, 6.971807}, {0.99, 40.0, 1235.2617, 1.605924}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
+        EXPECT_EQ(h.type, BubblePoint);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 0.03);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], c.Ph, 1e-3);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Volume], c.V, 1e-9 * c.V);
+        const HomogenizationConditions inQuartz =
+            Homogenize(c.x, c.V, Volume_Limits(c.x), QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]);
+        EXPECT_EQ(inQuartz.outcome, HomogenizationOutcome::Solved);
+        EXPECT_GT(inQuartz.point[HomogenizationSlot::Temperature], h.point[HomogenizationSlot::Temperature]);
     }
 }
 

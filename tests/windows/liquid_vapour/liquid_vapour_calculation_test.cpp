@@ -67,7 +67,7 @@ TEST_F(LiquidVapourWindowTest, RefusesInputAndRangeErrorsWithTheModesMessage)
         press("Calculate");
         EXPECT_EQ(shown("warning"), QString::fromUtf8(c.message));
         const bool rangeError = !shown("warning").startsWith("Error: put");
-        EXPECT_EQ(on("RadioButton1"), !rangeError);
+        EXPECT_EQ(isOn("RadioButton1"), !rangeError);
         EXPECT_EQ(shown("ResultSol1"), rangeError ? "" : "1");
         EXPECT_EQ(shown("ResultUnit1"), "MPa");
         EXPECT_EQ(shown("ResultSol2"), "2");  // never "no conversion" after an input error
@@ -213,7 +213,7 @@ TEST_F(LiquidVapourWindowTest, ListsNoSolutionWhereTheSearchFindsNone)
     calculate("XTliqRadioButton", Unit::Kelvin, "573.15", "0.10304996");
     choose("RadioButton1");
     press("Calculate");
-    EXPECT_FALSE(on("RadioButton1"));
+    EXPECT_FALSE(isOn("RadioButton1"));
     expectTableFilled();
 
     type("dataEntry1", "1000");
@@ -304,7 +304,7 @@ TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
                     EXPECT_EQ(shown(unit), "") << unit;
                 }
             }
-            for (const char* radio : kSolutionRadios) EXPECT_FALSE(on(radio)) << radio;
+            for (const char* radio : kSolutionRadios) EXPECT_FALSE(isOn(radio)) << radio;
         }
     }
 }

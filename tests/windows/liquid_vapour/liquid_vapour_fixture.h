@@ -1,6 +1,7 @@
 // A fresh liquid-vapour window per test, driven through its controls by name.
 #pragma once
 
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 
@@ -30,17 +31,8 @@ struct TypedInput {
     const char* message;
 };
 
-class LiquidVapourWindowTest : public testing::Test {
+class LiquidVapourWindowTest : public WindowTest<LiquidVapourWindow> {
 public:
-    LiquidVapourWindow window;
-
-    QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const { return window_user::shownNumber(window, name); }
-    bool on(const char* name) const { return window.isOn(name); }
-
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* field, const QString& text) { window_user::type(window, field, text); }
     void keystroke(const char* field, Qt::Key key) { QTest::keyClick(&window.control<QLineEdit>(field), key); }
     // Mode, unit and both inputs, as a user chooses and types them.
     void enter(const char* mode, Unit unit, const QString& first, const QString& second)

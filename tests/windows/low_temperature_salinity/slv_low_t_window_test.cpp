@@ -2,6 +2,7 @@
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/low_temperature_salinity/slv_low_t_window.h"
 
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,14 @@ const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for t
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
 const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
 
-class SalinityWindowTest : public testing::Test {
+class SalinityWindowTest : public WindowTest<SLVlowTWindow> {
 protected:
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
     void calculate(const char* phase, const char* mode, const char* unit, const QString& input)
     {
         choose(phase);
         choose(mode);
         choose(unit);
-        window_user::type(window, "DataEntryQ", input);
+        type("DataEntryQ", input);
         press("Calculate");
     }
     // The two cells of each row, as the window shows them.
@@ -48,8 +47,6 @@ protected:
     }
     // The window becomes the active one, also when it was already.
     void activate() { ASSERT_TRUE(window_user::activateAgain(window)); }
-
-    SLVlowTWindow window;
 };
 
 // The grid at the cases of interest, to the two decimals shown (null: not checked here). Row order:

@@ -76,10 +76,6 @@ QString hundredths(double T)
 {
     return QString::number(T - 273.15, 'f', 2);
 }
-QString number(double value)
-{
-    return kit::formatNumber(value);
-}
 
 // Fills the inputs of a calculation: the buttons to click, in order, then the dissolution
 // temperature and the second observation, typed into Thomo, or into VolFrac when that is the
@@ -92,6 +88,8 @@ struct Entry {
 
 class ThTmCalculationTest : public ThTmWindowTest {
 protected:
+    // The text of a number as the window writes it.
+    static QString number(double value) { return kit::formatNumber(value); }
     void enter(const Entry& entry)
     {
         for (const char* button : entry.clicks)

@@ -2,6 +2,7 @@
 // whose widths tell them apart, and the texts and control names that the tests share.
 #pragma once
 
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 #include "windows/microthermometry/th_tm_window.h"
 
@@ -48,7 +49,8 @@ inline const char* const kOutputs[] = {"warning", "ResultX", "ResultW", "ResultV
 inline const char* const kPictures[] = {"SLV1ax", "SLV2ax", "SLV3ax", "SLV4ax", "SLV5ax",
                                         "t2ax",   "t2bx",   "t2cx",   "t2dx"};
 
-class ThTmWindowTest : public testing::Test {
+// The window is built in SetUp, once the picture folder is set, and again by tests.
+class ThTmWindowTest : public WindowTest<ThTmWindow, std::unique_ptr<ThTmWindow>> {
 protected:
     static void SetUpTestSuite()
     {
@@ -76,13 +78,7 @@ protected:
         Pictures::setFolder(QString());
     }
 
-    QString shown(const char* name) const { return window->text(name); }
-    bool isOn(const char* name) const { return window->isOn(name); }
     kit::ListBox& table() const { return window->control<kit::ListBox>("Listbox1"); }
-
-    void choose(const char* radio) { window_user::choose(*window, radio); }
-    void press(const char* button) { window_user::press(*window, button); }
-    void type(const char* field, const char* text) { window_user::type(*window, field, QString::fromUtf8(text)); }
 
     // The name of the picture a canvas shows, "" for none.
     QString pictureOn(const char* canvas) const
@@ -114,7 +110,6 @@ protected:
     }
 
     inline static QTemporaryDir* pictures = nullptr;
-    std::unique_ptr<ThTmWindow> window;
 };
 
 }  // namespace th_tm_testing

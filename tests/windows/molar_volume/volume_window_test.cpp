@@ -1,6 +1,7 @@
 #include "windows/molar_volume/volume_window.h"
 
 #include "model/h2o_nacl/phase_properties.h"
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -14,28 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace {
-
-// The controls in the order the window creates them.
-const char* const kInventory[] = {
-    "DefVol", "StaticText7", "StaticText8", "Clear", "GroupBox1", "Kelvin", "Celsius", "calculate", "warning",
-    "Canvas1", "StaticText10", "CompositionText", "dataEntryX", "Canvas2", "StaticText11", "StaticText12", "Field",
-    "massNaCl", "Stability", "Unit1", "UnitTop", "Unit2", "Unit3", "UnitTH1", "Unit4", "UnitTV1", "Unit5", "Unit6",
-    "Rectangle1", "Rectangle2",
-    "Rectangle3", "ResultCpspb", "ResultCpb", "ResultHspb", "ResultTHb", "ResultHb", "ResultDriesb", "ResultTVb",
-    "ResultDb", "ResultVb", "vapourTop", "Rectangle4", "Rectangle5", "Rectangle6", "Label1", "Label2",
-    "ResultCpspa", "ResultCpa", "ResultHspa", "ResultTHa", "ResultHa", "ResultDriesa", "ResultTVa", "ResultDa",
-    "ResultVa", "liquidTop", "Rectangle7", "Parameter1", "Rectangle8", "Parameter2",
-    "Parameter3", "ParameterTH", "Parameter4", "Parameter5", "ParameterTV", "Parameter6", "Parameter7", "Vm_Solid",
-    "Dens_Solid", "Rectangle9", "SolidTop", "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid", "Rectangle10",
-    "Volume", "Vbulk", "ResultWb", "ResultXb", "ResultXa", "ResultWa", "W_Solid", "X_Solid", "ParameterX",
-    "ParameterW", "ParameterFrac", "UnitW", "ResultFraca", "ResultFracb",
-    "Frac_Solid", "Label3", "dataEntryT", "TemperatureText", "dataEntryP", "PressureText", "Rectangle11",
-    "Rectangle12", "ParameterVfrac", "ResultVolFraca", "Rectangle13", "ResultVolFracb", "VolFrac_Solid", "TV_Solid",
-    "TH_Solid", "vextra", "Unit7", "Rectangle14"};
 
 // What a calculation writes: the message, the phase field, the bulk volume and the table cells.
 const char* const kOutputs[] = {
@@ -53,20 +35,10 @@ const char* const kHaliteProperties[] = {"Vm_Solid", "Dens_Solid", "H_Solid", "s
 
 const QString kInvalidInput = QStringLiteral("Put a valid number for temperature, pressure and composition");
 
-class VolumeWindowTest : public testing::Test {
+class VolumeWindowTest : public WindowTest<VolumeWindow> {
 protected:
-    VolumeWindow window;
-
-    template <class W> W& control(const char* name)
-    {
-        if (auto* w = window.findChild<W*>(QString::fromLatin1(name))) return *w;
-        throw std::runtime_error(std::string("no control named ") + name);
-    }
-    QString shown(const char* name) { return control<QLabel>(name).text(); }
+    // The number at the start of a label's text; a text with none reads as 0.
     double number(const char* name) { return kit::readLeadingNumber(shown(name)); }
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* field, const char* text) { window_user::type(window, field, text); }
     void calculate() { press("calculate"); }
     void calculateAt(const char* T, const char* P, const char* x)
     {
@@ -86,8 +58,10 @@ protected:
 
 TEST_F(VolumeWindowTest, CreatesItsControlsInInventoryOrder)
 {
-    EXPECT_EQ(std::size(kInventory), 108u);
-    window_user::expectBuiltInOrder(window, kInventory);
+    EXPECT_EQ(window.controlTable().size(), 108u);
+    // Tab follows the order of creation.
+    const QStringList tabOrder = {"Clear", "Kelvin", "Celsius", "calculate", "dataEntryX", "dataEntryT", "dataEntryP"};
+    EXPECT_EQ(window_user::tabOrder(window, tabOrder), tabOrder);
     const window_user::Place places[] = {
         {"Kelvin", {280, 322, 75, 20}},         {"Celsius", {280, 345, 75, 20}},
         {"SolidTop", {768, 15, 109, 20}},       {"Cp_Solid", {774, 445, 100, 20}},

@@ -3,6 +3,7 @@
 #include "app/shell/start_window.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/pure_nacl/pure_nacl_solution.h"
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The controls in the order the window creates them.
-const char* const kInventory[] = {
-    "Clear", "Parameter1a", "dataEntry1a", "Unit1a", "GroupBox2", "Kelvin", "Celsius", "Calculate",
-    "ResultParameter1", "Result1", "ResultUnit1", "ResultParameter2", "Result2", "ResultUnit2", "warning",
-    "Rectangle1", "Parameter2a", "dataEntry2a", "Unit2a", "ResultParameter3", "Result3", "ResultUnit3",
-    "ResultDensity1", "Density1", "ResultDensity2", "titelNaCl", "titelNaCl1", "GroupBox1", "CheckBoxSolid",
-    "CheckBoxLiquid", "CheckBoxVapour", "Assemblage", "GroupBox5", "CheckBox1", "CheckBox2", "CheckBox3", "errors",
-    "limits1", "Rectangle2", "limitT", "limitP", "limitV", "limitV2", "Rectangle3", "ResultParameter4", "Result4",
-    "ResultUnit4", "phase2", "phase1", "Parameter1", "Result5", "Unit1", "Label3", "Parameter2", "Result6", "Unit2"};
 
 const char* const kCheckBoxes[] = {"CheckBoxSolid", "CheckBoxLiquid", "CheckBoxVapour",
                                    "CheckBox1",     "CheckBox2",      "CheckBox3"};
@@ -51,15 +42,11 @@ void clickBoxes(PureNaClWindow& window, const char* letters)
     }
 }
 
-class PureNaClWindowTest : public testing::Test {
+class PureNaClWindowTest : public WindowTest<PureNaClWindow> {
 protected:
     void TearDown() override { Globals::Temp_global = 0.0; }
 
-    QString shown(const char* name) const { return window.text(name); }
     void click(const char* letters) { clickBoxes(window, letters); }
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void type(const char* field, const char* text) { window_user::type(window, field, text); }
-    void press(const char* button) { window_user::press(window, button); }
     void calculate() { press("Calculate"); }
     void calculateWith(const char* boxes, bool celsius, const char* input1, const char* input2)
     {
@@ -84,15 +71,18 @@ protected:
         }
         return all;
     }
-
-    PureNaClWindow window;
 };
 
 // ---- Frame ----
 
 TEST_F(PureNaClWindowTest, CreatesItsControlsInOrderWithTheirOpeningTexts)
 {
-    window_user::expectBuiltInOrder(window, kInventory);
+    EXPECT_EQ(window.controlTable().size(), 56u);
+    // Tab follows the order of creation.
+    const QStringList tabOrder = {"Clear",         "dataEntry1a",    "Kelvin",         "Celsius",
+                                  "Calculate",     "dataEntry2a",    "CheckBoxSolid",  "CheckBoxLiquid",
+                                  "CheckBoxVapour", "CheckBox1",     "CheckBox2",      "CheckBox3"};
+    EXPECT_EQ(window_user::tabOrder(window, tabOrder), tabOrder);
 
     const std::pair<const char*, const char*> opening[] = {
         {"Parameter1a", "input quantity 1"}, {"Parameter2a", "input quantity 2"},

@@ -2,6 +2,7 @@
 // it by control name.
 #pragma once
 
+#include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 #include "windows/slv_curve/slv_window.h"
 
@@ -32,7 +33,7 @@ const char* const kModes[] = {"TempRadioButton", "XliqRadioButton", "XvapRadioBu
 
 enum class Unit { Kelvin, Celsius };
 
-class SlvWindowTest : public testing::Test {
+class SlvWindowTest : public WindowTest<SLVWindow> {
 protected:
     void SetUp() override { setKept(0.0, 0.0, 0.0, 0.0); }
     void TearDown() override { setKept(0.0, 0.0, 0.0, 0.0); }
@@ -52,11 +53,8 @@ protected:
         EXPECT_EQ(Globals::Pres_global, P);
     }
 
-    QString shown(const char* name) const { return window.text(name); }
-    double number(const char* name) const { return window_user::shownNumber(window, name); }
-    void choose(const char* radio) { window_user::choose(window, radio); }
-    void press(const char* button) { window_user::press(window, button); }
-    void type(const char* text) { window_user::type(window, "dataEntry", text); }
+    using WindowTest::type;
+    void type(const char* text) { type("dataEntry", text); }
     void calculate(const char* mode, Unit unit, const char* input)
     {
         choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
@@ -84,8 +82,6 @@ protected:
         window.setText("ResultT", "500");
         window.setText("warning", "Error");
     }
-
-    SLVWindow window;
 };
 
 struct Text {
