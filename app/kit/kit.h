@@ -56,13 +56,21 @@
 //   kit::kNoValue, the one text of a value that cannot be given.
 // - Solution lists (solution_list.h) and property columns of coexisting phases
 //   (property_table.h, phase_property_text.h): kit::showSolution, kit::writeColumn ...
-// - Pictures (pictures.h): Pictures::Logo10() ... one cached accessor per picture.
+// - Temperature unit (temperature_unit.h): the unit of the "Kelvin" and "Celsius" radio buttons,
+//   typed value to kelvin (kit::typedKelvin), kelvin to the unit that is on (kit::shownTemperature),
+//   and kit::UnitTexts, a caption's two texts.
+// - Parameter modes (parameter_modes.h): a table of kit::ParameterMode rows, each a mode's radio
+//   button and its kit::Caption rows; kit::modeOn, kit::modeRow and kit::showCaptions.
+// - Pictures (pictures.h): Pictures::picture(name), read once and cached; a canvas row names its
+//   picture, and a picture that a handler sets has its own accessor (Pictures::L0a() ...).
 // - Shared values (globals.h): Globals::Temp_global ... Globals::Exports.
 #pragma once
 
 #include "app/kit/controls.h"
 #include "app/kit/globals.h"
 #include "app/kit/number_text.h"
+#include "app/kit/parameter_modes.h"
 #include "app/kit/pictures.h"
 #include "app/kit/scrolled_page.h"
+#include "app/kit/temperature_unit.h"
 #include "app/kit/window.h"

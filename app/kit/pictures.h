@@ -1,7 +1,7 @@
-// The pictures that the windows show as canvas backdrops: 44 JPEG files "<name>.jpg", the name
-// spelled with its exact case, in the "pictures" folder next to the executable (the build draws
-// them there with the generator of resources/pictures). Each picture has its own accessor, named
-// like the picture.
+// The pictures that the windows show as canvas backdrops: JPEG files "<name>.jpg", the name spelled
+// with its exact case, in the "pictures" folder next to the executable (the build draws them there
+// with the generator of resources/pictures, whose table lists every picture). A canvas of a control
+// table names its picture; a picture that a handler sets has an accessor named like the picture.
 #pragma once
 
 #include <QPixmap>
@@ -20,33 +20,7 @@ QPixmap picture(QStringView name);
 QString folder();
 void setFolder(const QString& path);
 
-inline QPixmap Logo10() { return picture(u"Logo10"); }
-inline QPixmap Vm0() { return picture(u"Vm0"); }
-inline QPixmap TV0() { return picture(u"TV0"); }
-inline QPixmap Vex0() { return picture(u"Vex0"); }
-inline QPixmap o1a() { return picture(u"o1a"); }
-inline QPixmap o0a() { return picture(u"o0a"); }
-inline QPixmap exam10() { return picture(u"exam10"); }
-inline QPixmap o4a() { return picture(u"o4a"); }
-inline QPixmap o5a() { return picture(u"o5a"); }
-inline QPixmap o3a() { return picture(u"o3a"); }
-inline QPixmap def10() { return picture(u"def10"); }
-inline QPixmap def20() { return picture(u"def20"); }
-inline QPixmap def30() { return picture(u"def30"); }
-inline QPixmap def40() { return picture(u"def40"); }
-inline QPixmap def50() { return picture(u"def50"); }
-inline QPixmap defvap10() { return picture(u"defvap10"); }
-inline QPixmap defvap20() { return picture(u"defvap20"); }
-inline QPixmap defvap30() { return picture(u"defvap30"); }
-inline QPixmap defvap40() { return picture(u"defvap40"); }
-inline QPixmap defvap50() { return picture(u"defvap50"); }
-inline QPixmap defvap60() { return picture(u"defvap60"); }
-inline QPixmap enthal0() { return picture(u"enthal0"); }
-inline QPixmap EnthalpyChange0() { return picture(u"EnthalpyChange0"); }
-inline QPixmap quellmar2019a() { return picture(u"quellmar2019a"); }
-inline QPixmap Quellmar2019b() { return picture(u"Quellmar2019b"); }
-inline QPixmap H2O_NaCl() { return picture(u"H2O_NaCl"); }
-inline QPixmap arrow0() { return picture(u"arrow0"); }
+// The phase-change strip of the isochore window.
 inline QPixmap L0a() { return picture(u"L0a"); }
 inline QPixmap LV0a() { return picture(u"LV0a"); }
 inline QPixmap LV1a() { return picture(u"LV1a"); }
@@ -55,6 +29,7 @@ inline QPixmap SL0a() { return picture(u"SL0a"); }
 inline QPixmap SV1a() { return picture(u"SV1a"); }
 inline QPixmap SLV0a() { return picture(u"SLV0a"); }
 inline QPixmap SLV1a() { return picture(u"SLV1a"); }
+// The homogenization and dissolution pictures of the microthermometry window.
 inline QPixmap t2ax() { return picture(u"t2ax"); }
 inline QPixmap t2bx() { return picture(u"t2bx"); }
 inline QPixmap t2cx() { return picture(u"t2cx"); }

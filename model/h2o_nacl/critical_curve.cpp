@@ -20,7 +20,6 @@ constexpr double kUpperJoinWidth = 126.024;             // K, 773.15 - 647.126 a
 constexpr double kCompositionJoin = 873.15;             // K, 600 °C
 
 // Bracket of the critical-temperature searches, K.
-constexpr double kHighestTemperature = 2273.15;
 constexpr double kCriticalSearchEps = 3e-7;
 constexpr double kCriticalSearchTol = 1e-8;
 
@@ -78,10 +77,10 @@ std::array<double, 2> Critical_Temperature(int sel, double value)
     double lo = 0.0, hi = 0.0;
     if (sel == CriticalCurveInput::Pressure) {
         lo = kWaterTriplePoint;
-        hi = kHighestTemperature;
+        hi = kCriticalCurveEndTemperature;
     } else if (sel == CriticalCurveInput::Composition) {
         lo = kWaterCriticalTemperature;
-        hi = kHighestTemperature;
+        hi = kCriticalCurveEndTemperature;
     }
     const auto residual = [&](double T) {
         if (sel == CriticalCurveInput::Pressure) return Critical_Pressure(T) - value;

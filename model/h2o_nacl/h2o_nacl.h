@@ -74,6 +74,10 @@ std::array<double, 3> TemperatureV_pureNaCl(int type, double V, double T_lo, dou
 // Critical curve of H2O-NaCl, Driesner and Heinrich (2007), anchored on the critical point of water
 // of the equation of state (647.126 K, 22.054915 MPa). Critical_Pressure (MPa) has a value at every
 // T (below 647.126 K a hypothetical extension); Critical_Composition is 0 at and below 647.126 K.
+// The end of the critical curve of this model: 2000 °C, where the critical composition is about
+// 0.3325705; no critical point is sought beyond it.
+inline constexpr double kCriticalCurveEndTemperature = 2273.15;  // K
+inline constexpr double kCriticalCurveEndComposition = 0.3325705;
 // Critical_Temperature searches [273.16, 2273.15] K for a pressure or [647.126, 2273.15] K for a
 // composition: {T, passes}, zeros where the value has no critical temperature there (compositions
 // above Critical_Composition(2273.15), just below 0.3325705, among them).
@@ -143,10 +147,12 @@ double Volume_Correction18(double T, double P, double x);
 // A vapour is never corrected. The five-argument form is the standard variant with the given test:
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, {.liquidCorrections = false}).volume
-namespace Eq17Test {
-inline constexpr int PressureTest = 0;     // P < 1.5 MPa
-inline constexpr int TemperatureTest = 1;  // T < 573.15 K
-}  // namespace Eq17Test
+struct Eq17Test {  // a number where an int is taken, a type of its own as Eq17Test::Selector
+    enum Selector : int {
+        PressureTest = 0,     // P < 1.5 MPa
+        TemperatureTest = 1,  // T < 573.15 K
+    };
+};
 namespace DensityEquation {
 inline constexpr int Eq7to16 = 0;  // "Eq. 7-16": water volume at the scaled temperature
 inline constexpr int Eq17 = 1;     // "Eq. 17"

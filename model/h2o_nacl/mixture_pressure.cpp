@@ -14,8 +14,6 @@
 namespace {
 
 // The critical curve is searched up to 2273.15 K; more saline fluids take its end point there.
-constexpr double kCriticalCurveEndTemperature = 2273.15;  // K
-constexpr double kCriticalCurveEndTest = 0.3325705;       // mole fraction, just above the end composition
 
 // Tolerances of the pressure search: tol1 = 2 kEps |P| + kTol / 2 at the current best pressure.
 constexpr double kEps = 3e-7, kTol = 1e-8;
@@ -38,7 +36,7 @@ constexpr int kSampleIntervals = 32;
 // compositions beyond it; 0 where the curve has none.
 double mixtureCriticalTemperature(double x)
 {
-    if (!(x < kCriticalCurveEndTest)) return kCriticalCurveEndTemperature;
+    if (!(x < kCriticalCurveEndComposition)) return kCriticalCurveEndTemperature;
     const double Tc = CriticalTemperatureOfComposition(x);
     // Between the end composition of the curve, Critical_Composition(2273.15) = 0.3325704608, and the
     // test value the search has no root: those fluids lie beyond the curve's end as well.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kPressureFloor = 0.000612;              // MPa
 constexpr double kHaliteLiquidusComposition = 0.098998;     // liquids above it meet the liquidus
-constexpr double kCriticalCurveEndComposition = 0.3325705;  // critical composition near 2273.15 K
-constexpr double kCriticalCurveEndTemperature = 2273.15;    // K
 constexpr double kIsochorePressureCeiling = 1000.0;         // MPa
 constexpr double kLiquidusPressureCeiling = 500.0;          // MPa
 constexpr double kLowTemperatureLiquidusCeiling = 600.0;    // MPa

@@ -5,7 +5,8 @@
 // at the scaled temperature Th, both from the equation of state of Haar, Gallagher and Kell (1984).
 #include "model/h2o_nacl/phase_properties.h"
 
-PhasePropertyRow PhaseProperties(double T, double P, double x, int phase, int eq17Test, int corrections)
+PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selector phase,
+                                 Eq17Test::Selector eq17Test, LiquidCorrections corrections)
 {
     PhasePropertyRow row;
     row.x = x;

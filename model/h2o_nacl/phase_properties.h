@@ -9,10 +9,7 @@
 // Whether the liquid volume corrections of MixtureMolarVolume (Driesner 2007, Eqs. 17 and 18)
 // apply to a liquid row. Off gives the pure-water volume at the scaled temperature, as on the
 // critical curve.
-namespace LiquidCorrections {
-inline constexpr int Off = 0;
-inline constexpr int On = 1;
-}  // namespace LiquidCorrections
+enum class LiquidCorrections { Off, On };
 
 // One fluid phase of composition x at T and P, in the order of the table rows.
 struct PhasePropertyRow {
@@ -53,8 +50,8 @@ struct HalitePropertyRow {
 
 // Properties of the fluid phase (FluidPhase) of composition x at T (K) and P (MPa). The molar volume
 // is MixtureMolarVolume with the given Eq17Test and, for the liquid, the LiquidCorrections switch.
-PhasePropertyRow PhaseProperties(double T, double P, double x, int phase, int eq17Test,
-                                 int corrections = LiquidCorrections::On);
+PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selector phase,
+                                 Eq17Test::Selector eq17Test, LiquidCorrections corrections = LiquidCorrections::On);
 
 // Properties of halite at T (K) and P (MPa).
 HalitePropertyRow HaliteProperties(double T, double P);

@@ -29,7 +29,7 @@ constexpr double kUpperEndReach = 1e-6;
 // take its upper end.
 double bulkCriticalTemperature(double x)
 {
-    return x < 0.3325705 ? CriticalTemperatureOfComposition(x) : 2273.15;
+    return x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x) : kCriticalCurveEndTemperature;
 }
 
 // Liquid-branch molar volume at the critical point of the bulk composition: a one-fluid inclusion

@@ -13,11 +13,12 @@
 
 #include "model/water/root_search.h"
 
-// Selector of the water volume and saturation functions.
-namespace FluidPhase {
-inline constexpr int Vapour = 0;
-inline constexpr int Liquid = 1;
-}  // namespace FluidPhase
+// Selector of the water volume and saturation functions. The functions that take it as an int
+// accept FluidPhase::Liquid as a number; a function that takes FluidPhase::Selector refuses a
+// number or another selector in its place.
+struct FluidPhase {
+    enum Selector : int { Vapour = 0, Liquid = 1 };
+};
 
 // 0 degrees Celsius, K: a temperature in degrees Celsius is T - kCelsiusZero.
 inline constexpr double kCelsiusZero = 273.15;

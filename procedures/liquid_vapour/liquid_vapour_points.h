@@ -10,11 +10,6 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
 
-// The critical curve ends at 2273.15 K, where its composition is 0.3325704608; every richer liquid
-// or vapour takes that end as its critical temperature.
-inline constexpr double kCriticalCurveEndComposition = 0.3325705;
-inline constexpr double kCriticalCurveEndTemperature = 2273.15;  // K
-
 // A mole fraction of NaCl lies between 0 and 1. The limbs of the liquid-vapour surface, evaluated
 // beyond the NaCl end of the surface (below the boiling pressure of liquid NaCl, above the end of
 // the critical curve), give values above 1, which are no composition; a value above 1 by no more

@@ -33,29 +33,29 @@ protected:
 TEST_F(PictureCache, LoadsAPictureOnceAndKeepsIt)
 {
     writePicture("Vm0.jpg", {207, 30});
-    const QPixmap first = Pictures::Vm0();
+    const QPixmap first = Pictures::picture(u"Vm0");
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first.size(), QSize(207, 30));
 
     // With the file gone, the picture still comes from the cache: it was read once.
     ASSERT_TRUE(QFile::remove(file("Vm0.jpg")));
-    const QPixmap again = Pictures::Vm0();
+    const QPixmap again = Pictures::picture(u"Vm0");
     EXPECT_FALSE(again.isNull());
     EXPECT_EQ(again.cacheKey(), first.cacheKey());
 }
 
 TEST_F(PictureCache, GivesNoPictureForAMissingFileAndLooksAgainNextTime)
 {
-    EXPECT_TRUE(Pictures::Logo10().isNull());
+    EXPECT_TRUE(Pictures::picture(u"Logo10").isNull());
     writePicture("Logo10.jpg", {354, 74});
-    EXPECT_EQ(Pictures::Logo10().size(), QSize(354, 74));
+    EXPECT_EQ(Pictures::picture(u"Logo10").size(), QSize(354, 74));
 }
 
 TEST_F(PictureCache, ReadsFileNamesWithTheirExactCase)
 {
     writePicture("Quellmar2019b.jpg", {400, 274});
-    EXPECT_FALSE(Pictures::Quellmar2019b().isNull());
-    EXPECT_TRUE(Pictures::quellmar2019a().isNull());
+    EXPECT_FALSE(Pictures::picture(u"Quellmar2019b").isNull());
+    EXPECT_TRUE(Pictures::picture(u"quellmar2019a").isNull());
 }
 
 TEST_F(PictureCache, TreatsAnUnreadableFileAsMissing)
@@ -64,7 +64,7 @@ TEST_F(PictureCache, TreatsAnUnreadableFileAsMissing)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
-    EXPECT_TRUE(Pictures::arrow0().isNull());
+    EXPECT_TRUE(Pictures::picture(u"arrow0").isNull());
 }
 
 }  // namespace

@@ -84,34 +84,35 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"cp6", Quantity::Other},
 };
 
-// Captions of the input row and the first two result rows in each parameter mode, and the top of
-// the temperature-unit group, which stands beside the row that holds a temperature. A null unit
-// is the temperature unit that is on.
-struct ModeCaptions {
-    const char* parameter1;
-    const char* unit1;
-    const char* parameter2;
-    const char* unit2;
-    const char* parameter3;
-    const char* unit3;
-    int unitGroupTop;
-};
-constexpr ModeCaptions kModeCaptions[] = {
-    {"Temperature", nullptr, "Pressure", "MPa", "x(NaCl)", "", 170},  // TemperatureInput
-    {"Pressure", "MPa", "Temperature", nullptr, "x(NaCl)", "", 400},  // PressureInput
-    {"x(NaCl)", "", "Temperature", nullptr, "Pressure", "MPa", 400},  // CompositionInput
+// Captions of the input row and the first two result rows in each parameter mode. A null text is
+// the temperature unit that is on.
+using Mode = CriticalCurveWindow::ParameterMode;
+constexpr kit::Caption kTemperatureCaptions[] = {{"Parameter1", "Temperature"}, {"Unit1", nullptr},
+                                                 {"Parameter2", "Pressure"},    {"Unit2", "MPa"},
+                                                 {"Parameter3", "x(NaCl)"},     {"Unit3", ""}};
+constexpr kit::Caption kPressureCaptions[] = {{"Parameter1", "Pressure"},    {"Unit1", "MPa"},
+                                              {"Parameter2", "Temperature"}, {"Unit2", nullptr},
+                                              {"Parameter3", "x(NaCl)"},     {"Unit3", ""}};
+constexpr kit::Caption kCompositionCaptions[] = {{"Parameter1", "x(NaCl)"},     {"Unit1", ""},
+                                                 {"Parameter2", "Temperature"}, {"Unit2", nullptr},
+                                                 {"Parameter3", "Pressure"},    {"Unit3", "MPa"}};
+constexpr kit::ParameterMode<Mode> kModes[] = {
+    {Mode::TemperatureInput, "TempRadioButton", kTemperatureCaptions},
+    {Mode::PressureInput, "PresRadioButton", kPressureCaptions},
+    {Mode::CompositionInput, "XRadioButton", kCompositionCaptions},
 };
 
-const ModeCaptions& captionsOf(CriticalCurveWindow::ParameterMode mode)
+// The temperature-unit group stands beside the row that holds a temperature.
+int unitGroupTop(Mode mode)
 {
-    return kModeCaptions[static_cast<int>(mode)];
+    return mode == Mode::TemperatureInput ? 170 : 400;
 }
 
 // The temperature unit as the mode buttons write it (ring above U+02DA) and as the unit buttons
 // write it (degree sign U+00B0); the calculation writes it without a sign.
-const QString kModeCelsius = QStringLiteral("\u02DA Celsius");
-const QString kUnitCelsius = QStringLiteral(" \u00B0Celsius");
 const QString kKelvin = QStringLiteral("Kelvin");
+const kit::UnitTexts kModeUnitTexts{kKelvin, QStringLiteral("\u02DA Celsius")};
+const kit::UnitTexts kUnitButtonTexts{kKelvin, QStringLiteral(" \u00B0Celsius")};
 
 const QString kPutValidNumber = QStringLiteral("warning: put a valid number");
 const QString kNoCalculations =
@@ -131,7 +132,7 @@ constexpr double kCompositionLimit = 0.1345;
 struct TemperatureSpan {
     double lowest, highest;
 };
-constexpr TemperatureSpan kCurveInKelvin{kWaterTriplePoint, 2273.15};
+constexpr TemperatureSpan kCurveInKelvin{kWaterTriplePoint, kCriticalCurveEndTemperature};
 constexpr TemperatureSpan kCurveInCelsius{0.01, 2000.0};
 
 }  // namespace
@@ -164,25 +165,25 @@ CriticalCurveWindow::CriticalCurveWindow()
 // window found is shown again in the new unit, and every other result stays valid.
 void CriticalCurveWindow::Kelvin_Action()
 {
-    showTemperatureUnit(false);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void CriticalCurveWindow::Celsius_Action()
 {
-    showTemperatureUnit(true);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
-void CriticalCurveWindow::showTemperatureUnit(bool celsius)
+void CriticalCurveWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
-    const QString& unit = celsius ? kUnitCelsius : kKelvin;
+    const QString& caption = kUnitButtonTexts.of(unit);
     if (isOn("TempRadioButton")) {
-        setText("Unit1", unit);
+        setText("Unit1", caption);
         emptyResults();
     }
     if (isOn("PresRadioButton") || isOn("XRadioButton")) {
-        setText("Unit2", unit);
+        setText("Unit2", caption);
         const double T = shownCriticalTemperature_;
-        if (T > 0.0) setText("Result2", kit::formatNumber(celsius ? T - kCelsiusZero : T));
+        if (T > 0.0) setText("Result2", kit::formatNumber(kit::fromKelvin(T, unit)));
     }
 }
 
@@ -214,20 +215,11 @@ void CriticalCurveWindow::XRadioButton_Action()
 // new mode.
 void CriticalCurveWindow::selectMode(ParameterMode parameterMode)
 {
-    const ModeCaptions& mode = captionsOf(parameterMode);
-    placeUnitGroup(mode.unitGroupTop);
+    placeUnitGroup(unitGroupTop(parameterMode));
     emptyInput();
     emptyResults();
-    const QString temperatureUnit = isOn("Celsius") ? kModeCelsius : kKelvin;
-    const auto caption = [&temperatureUnit](const char* text) {
-        return text ? QString::fromLatin1(text) : temperatureUnit;
-    };
-    setText("Parameter1", caption(mode.parameter1));
-    setText("Unit1", caption(mode.unit1));
-    setText("Parameter2", caption(mode.parameter2));
-    setText("Unit2", caption(mode.unit2));
-    setText("Parameter3", caption(mode.parameter3));
-    setText("Unit3", caption(mode.unit3));
+    kit::showCaptions(*this, kit::modeRow(kModes, parameterMode).captions,
+                      kModeUnitTexts.of(kit::temperatureUnit(*this)));
     setText("limits", QString());
 }
 
@@ -246,7 +238,7 @@ void CriticalCurveWindow::dataEntry_TextChange()
 void CriticalCurveWindow::Event_Activate()
 {
     setText("Unit4", QStringLiteral("cm\u00B3/mol"));
-    placeUnitGroup(captionsOf(parameterMode()).unitGroupTop);
+    placeUnitGroup(unitGroupTop(parameterMode()));
 }
 
 // Empties the input field and runs its change handler, also when the field was empty already, so
@@ -312,9 +304,7 @@ void CriticalCurveWindow::Calculate_Action()
 
 CriticalCurveWindow::ParameterMode CriticalCurveWindow::parameterMode() const
 {
-    if (isOn("TempRadioButton")) return ParameterMode::TemperatureInput;
-    if (isOn("PresRadioButton")) return ParameterMode::PressureInput;
-    return ParameterMode::CompositionInput;
+    return kit::modeOn(*this, kModes, ParameterMode::CompositionInput);
 }
 
 // Below the critical temperature of water the critical curve is a hypothetical extension: it gives
@@ -335,7 +325,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double t
         showNoComposition();
         return point;
     }
-    point.T = celsius ? typed + kCelsiusZero : typed;
+    point.T = kit::typedKelvin(*this, typed);
     point.P = Critical_Pressure(point.T);
     setText("Result2", kit::formatNumber(point.P));
     if (point.T >= kHaarCriticalTemperature) {
@@ -408,7 +398,7 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromComposition(double t
 
 void CriticalCurveWindow::showCriticalTemperature(double T)
 {
-    setText("Result2", kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T));
+    setText("Result2", kit::formatNumber(kit::shownTemperature(*this, T)));
     shownCriticalTemperature_ = T;
 }
 

@@ -27,7 +27,7 @@ private:
     // The steps that several handlers share.
     ParameterMode parameterMode() const;
     void selectMode(ParameterMode mode);
-    void showTemperatureUnit(bool celsius);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     void emptyInput();
     void emptyResults();
     void placeUnitGroup(int groupTop);

@@ -151,25 +151,26 @@ const kit::MissingPropertyTexts kMissingLiquidValue{.w = {}, .V = {}, .density =
 
 // The temperature unit as each handler writes it: the mode buttons with the degree sign (U+00B0),
 // the unit buttons with the ring above (U+02DA), in the pressure-composition mode with a blank.
-const QString kModeCelsius = QStringLiteral("\u00B0Celsius");
-const QString kUnitCelsius = QStringLiteral("\u02DACelsius");
-const QString kPressureCompositionCelsius = QStringLiteral("\u02DA Celsius");
 const QString kKelvin = QStringLiteral("Kelvin");
+const kit::UnitTexts kModeUnitTexts{kKelvin, QStringLiteral("\u00B0Celsius")};
+const kit::UnitTexts kUnitButtonTexts{kKelvin, QStringLiteral("\u02DACelsius")};
+const kit::UnitTexts kPressureCompositionUnitTexts{kKelvin, QStringLiteral("\u02DA Celsius")};
 
 // What a solution label shows where its solution has no value.
 const QString kNoSolution = QStringLiteral(" ---");
 
-// Captions of the two inputs in each parameter mode. A null unit is the temperature unit that is on.
-struct ModeCaptions {
-    const char* parameter1;
-    const char* unit1;
-    const char* parameter2;
-    const char* unit2;
-};
-constexpr ModeCaptions kModeCaptions[] = {
-    {"Temperature", nullptr, "Pressure", "MPa"},       // TemperaturePressure
-    {"Pressure", "MPa", "x(NaCl) liquid", ""},         // PressureComposition
-    {"Temperature", nullptr, "x(NaCl) liquid", ""},    // CompositionTemperature
+// Captions of the two inputs in each parameter mode. A null text is the temperature unit that is on.
+using Mode = HaliteLiquidusWindow::ParameterMode;
+constexpr kit::Caption kTemperaturePressureCaptions[] = {
+    {"Parameter1", "Temperature"}, {"Parameter2", "Pressure"}, {"Unit1", nullptr}, {"Unit2", "MPa"}};
+constexpr kit::Caption kPressureCompositionCaptions[] = {
+    {"Parameter1", "Pressure"}, {"Parameter2", "x(NaCl) liquid"}, {"Unit1", "MPa"}, {"Unit2", ""}};
+constexpr kit::Caption kCompositionTemperatureCaptions[] = {
+    {"Parameter1", "Temperature"}, {"Parameter2", "x(NaCl) liquid"}, {"Unit1", nullptr}, {"Unit2", ""}};
+constexpr kit::ParameterMode<Mode> kModes[] = {
+    {Mode::TemperaturePressure, "RadioButtonTP", kTemperaturePressureCaptions},
+    {Mode::PressureComposition, "RadioButtonPX", kPressureCompositionCaptions},
+    {Mode::CompositionTemperature, "RadioButtonTX", kCompositionTemperatureCaptions},
 };
 
 // The limits texts quote 500 MPa as the top of the liquidus, and state the pressure range of a
@@ -301,16 +302,14 @@ HaliteLiquidusWindow::HaliteLiquidusWindow()
 
 HaliteLiquidusWindow::ParameterMode HaliteLiquidusWindow::parameterMode() const
 {
-    if (isOn("RadioButtonTP")) return ParameterMode::TemperaturePressure;
-    if (isOn("RadioButtonPX")) return ParameterMode::PressureComposition;
-    return ParameterMode::CompositionTemperature;
+    return kit::modeOn(*this, kModes, ParameterMode::CompositionTemperature);
 }
 
 // The typed temperature in kelvin; text that is no number reads as NaN.
 double HaliteLiquidusWindow::typedTemperature() const
 {
     const double typed = kit::readNumber(text("dataEntry1"));
-    return isOn("Celsius") ? typed + kCelsiusZero : typed;
+    return kit::typedKelvin(*this, typed);
 }
 
 // ---- Parameter modes, units, editing and clearing ----
@@ -345,47 +344,40 @@ void HaliteLiquidusWindow::RadioButtonTX_Action()
 // new mode. Every mode starts from an empty window.
 void HaliteLiquidusWindow::selectMode(ParameterMode parameterMode)
 {
-    const ModeCaptions& mode = kModeCaptions[static_cast<int>(parameterMode)];
-    const QString temperatureUnit = isOn("Celsius") ? kModeCelsius : kKelvin;
-    const auto caption = [&temperatureUnit](const char* text) {
-        return text ? QString::fromLatin1(text) : temperatureUnit;
-    };
-    setText("Parameter1", caption(mode.parameter1));
-    setText("Parameter2", caption(mode.parameter2));
+    const QString& temperatureUnit = kModeUnitTexts.of(kit::temperatureUnit(*this));
+    kit::showCaptions(*this, kit::modeRow(kModes, parameterMode).captions, temperatureUnit);
     setText("dataEntry1", QString());
     setText("dataEntry2", QString());
-    setText("Unit1", caption(mode.unit1));
-    setText("Unit2", caption(mode.unit2));
     setText("Unit10", temperatureUnit);
     emptyOutputs();
 }
 
 void HaliteLiquidusWindow::Celsius_Action()
 {
-    switchUnit(true);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
 void HaliteLiquidusWindow::Kelvin_Action()
 {
-    switchUnit(false);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 // A typed temperature is never converted. Where a temperature is typed, everything computed from
 // it is emptied; in the pressure-composition mode the liquidus temperature this window shows is
 // shown again in the new unit and the rest of the table stays.
-void HaliteLiquidusWindow::switchUnit(bool celsius)
+void HaliteLiquidusWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
     resetSolutionList();
     if (parameterMode() == ParameterMode::PressureComposition) {
-        setText("Unit10", celsius ? kPressureCompositionCelsius : kKelvin);
+        setText("Unit10", kPressureCompositionUnitTexts.of(unit));
         const double T = shownSolutionTemperature_;
-        if (T > 0.0) setText("ResultT", number(celsius ? T - kCelsiusZero : T));
+        if (T > 0.0) setText("ResultT", number(kit::fromKelvin(T, unit)));
         return;
     }
     if (parameterMode() == ParameterMode::TemperaturePressure) setText("limits", QString());
     setText("warning", QString());
-    setText("Unit1", celsius ? kUnitCelsius : kKelvin);
-    setText("Unit10", celsius ? kUnitCelsius : kKelvin);
+    setText("Unit1", kUnitButtonTexts.of(unit));
+    setText("Unit10", kUnitButtonTexts.of(unit));
     emptyTable();
 }
 
@@ -597,8 +589,8 @@ std::optional<double> listedValue(const kit::Window& window, const kit::Solution
 }  // namespace
 
 // The point of solution 1: the typed values of the mode with the listed value. A liquidus
-// temperature shown in the table is kept in Temp_global for other windows and as this window's
-// own result for a change of unit.
+// temperature shown in the table is kept in Temp_global, which no window reads back, and as this
+// window's own result for a change of unit.
 void HaliteLiquidusWindow::Solution1_Action()
 {
     const std::optional<double> listed = listedValue(*this, kSolutionRows[0]);
@@ -642,7 +634,7 @@ bool HaliteLiquidusWindow::showPoint(double T, double P, double x)
         emptyTable();
         return false;
     }
-    setText("ResultT", number(isOn("Celsius") ? T - kCelsiusZero : T));
+    setText("ResultT", number(kit::shownTemperature(*this, T)));
     setText("ResultP", number(P));
 
     const PhasePropertyRow liquid = PhaseProperties(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest);

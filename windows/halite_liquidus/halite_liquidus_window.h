@@ -30,7 +30,7 @@ private:
     // The steps that several handlers share.
     ParameterMode parameterMode() const;
     void selectMode(ParameterMode mode);
-    void switchUnit(bool celsius);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     double typedTemperature() const;
     void resetSolutionList();
     void emptyTable();

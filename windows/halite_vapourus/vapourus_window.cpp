@@ -149,9 +149,17 @@ constexpr kit::HaliteColumnCells kHaliteCells{"resultX_sol", "ResultW_sol",   "R
 // computed.
 const kit::MissingPropertyTexts kMissing{QString(), QString(), QString(), std::nullopt};
 
-const QString kKelvin = QStringLiteral("Kelvin");
-const QString kCelsius = QStringLiteral("\u00B0Celsius");
+const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 const QString kMPa = QStringLiteral("MPa");
+
+// Captions of the second input in each parameter mode.
+using Mode = VapourusWindow::ParameterMode;
+constexpr kit::Caption kTemperaturePressureCaptions[] = {{"Parameter2", "Pressure"}, {"Unit2", "MPa"}};
+constexpr kit::Caption kCompositionTemperatureCaptions[] = {{"Parameter2", "x(NaCl) vapour"}, {"Unit2", ""}};
+constexpr kit::ParameterMode<Mode> kModes[] = {
+    {Mode::TemperaturePressure, "TPRadioButton", kTemperaturePressureCaptions},
+    {Mode::CompositionTemperature, "XTRadioButton", kCompositionTemperatureCaptions},
+};
 
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for temperature");
 const QString kTemperatureOutsideField = QStringLiteral("Error: temperature exceeds limits of SV field.");
@@ -187,21 +195,19 @@ VapourusWindow::VapourusWindow()
 
 void VapourusWindow::XTRadioButton_Action()
 {
-    if (isOn("XTRadioButton")) selectMode(ParameterMode::CompositionTemperature);
+    selectMode(ParameterMode::CompositionTemperature);
 }
 
 void VapourusWindow::TPRadioButton_Action()
 {
-    if (isOn("TPRadioButton")) selectMode(ParameterMode::TemperaturePressure);
+    selectMode(ParameterMode::TemperaturePressure);
 }
 
 // Emptying the second field in the composition mode writes the mass percent of 0 under it; the
 // mode leaves that label empty until the user types a composition.
 void VapourusWindow::selectMode(ParameterMode mode)
 {
-    const bool composition = mode == ParameterMode::CompositionTemperature;
-    setText("Parameter2", composition ? QStringLiteral("x(NaCl) vapour") : QStringLiteral("Pressure"));
-    setText("Unit2", composition ? QString() : kMPa);
+    kit::showCaptions(*this, kit::modeRow(kModes, mode).captions, QString());
     setText("dataEntry1", QString());
     setText("dataEntry2", QString());
     kit::emptySolutions(*this, kSolutions);
@@ -212,18 +218,18 @@ void VapourusWindow::selectMode(ParameterMode mode)
 // A typed temperature is never converted: the next calculation reads it in the new unit.
 void VapourusWindow::Kelvin_Action()
 {
-    if (isOn("Kelvin")) showTemperatureUnit(kKelvin);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void VapourusWindow::Celsius_Action()
 {
-    if (isOn("Celsius")) showTemperatureUnit(kCelsius);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
-void VapourusWindow::showTemperatureUnit(const QString& unit)
+void VapourusWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
-    setText("Unit1", unit);
-    setText("Unit9", unit);
+    setText("Unit1", kUnitTexts.of(unit));
+    setText("Unit9", kUnitTexts.of(unit));
     setText("limit0", QString());
     setText("warning", QString());
     kit::emptySolutions(*this, kSolutions);
@@ -292,14 +298,13 @@ void VapourusWindow::emptyPropertyTable()
 
 VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
 {
-    return isOn("XTRadioButton") ? ParameterMode::CompositionTemperature : ParameterMode::TemperaturePressure;
+    return kit::modeOn(*this, kModes, ParameterMode::TemperaturePressure);
 }
 
 // The typed temperature in kelvin: a value typed in degrees Celsius is converted before any test.
 double VapourusWindow::typedTemperature() const
 {
-    const double t = kit::readNumber(text("dataEntry1"));
-    return isOn("Celsius") ? t + kCelsiusZero : t;
+    return kit::typedKelvin(*this, kit::readNumber(text("dataEntry1")));
 }
 
 // ---- Calculation ----
@@ -425,7 +430,7 @@ void VapourusWindow::showPropertyTable(int solution)
     const double P = composition ? s : typed;
     const double x = composition ? typed : s;
 
-    setText("ResultT", kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T));
+    setText("ResultT", kit::formatNumber(kit::shownTemperature(*this, T)));
     setText("ResultP", kit::formatNumber(P));
     // A vapour volume is never corrected: the liquid corrections and the Eq. 17 test play no part.
     const PhasePropertyRow vapour =

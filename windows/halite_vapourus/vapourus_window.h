@@ -30,7 +30,7 @@ private:
     // The steps that several handlers share.
     ParameterMode parameterMode() const;
     void selectMode(ParameterMode mode);
-    void showTemperatureUnit(const QString& unit);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     void emptySolutionValues();
     void emptyPropertyTable();
     double typedTemperature() const;  // K

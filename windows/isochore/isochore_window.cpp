@@ -162,17 +162,15 @@ constexpr const char* kClassificationLabels[] = {"homog",        "ResultTh",    
                                                  "ResultVh",     "sLV_warning",  "ResultThSLV1",
                                                  "ResultThSLV2", "ResultThSLV3", "ResultT4"};
 
-const QString kUnitCelsius = QStringLiteral("\u00B0Celsius");
-const QString kKelvin = QStringLiteral("Kelvin");
+const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 
 // The limits of the isochore range: above the lowest temperature of the SLV curve, 273.25 K.
 // The quartz reference: a homogenization point inside the range of the correlations, or an SLV
 // intersection on the SLV curve below the triple point of NaCl.
 constexpr double kHighestHomogenization = 2273.15;  // K
-// The critical curve: fitted up to 1000 degrees C, and reaching 2000 degrees C at this composition.
+// The critical curve: fitted up to 1000 degrees C.
 constexpr double kCriticalFitLimit = 0.1345;
-constexpr double kCriticalCompositionLimit = 0.3325705;
 
 const QString kNoConversion = QStringLiteral("no conv.");
 // A correction from the SLV intersection without a crossing to start from.
@@ -491,7 +489,7 @@ void IsochoreWindow::SLV_Inter_Action()
                                        : calculateFirst);
             stop = true;
         } else {
-            if (isOn("Celsius")) Th += kCelsiusZero;
+            Th = kit::typedKelvin(*this, Th);
             double Ph = kit::readNumber(text("ResultPh"));
             if (!(Ph > 0.0)) {
                 Th = 298.15;
@@ -554,7 +552,7 @@ void IsochoreWindow::limitations_Action()
     // The critical point, or the bubble point at 1200 degrees C where the critical temperature lies
     // above it.
     double Tc = 2000.0;
-    if (x < kCriticalCompositionLimit) {
+    if (x < kCriticalCurveEndComposition) {
         setText("correspondVcrit", criticalPoint);
         const CriticalPointVolume c = CriticalVolume(x);
         Tc = c.T;
@@ -641,22 +639,21 @@ void IsochoreWindow::correction_Action()
 
 void IsochoreWindow::Kelvin_Action()
 {
-    if (isOn("Kelvin")) showTemperatureUnit(false);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void IsochoreWindow::Celsius_Action()
 {
-    if (isOn("Celsius")) showTemperatureUnit(true);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
 // A kept temperature is shown again in the new unit only where its label shows it now: a label
 // that an edit, a change of correction or "clear all" emptied, or that a new window has not yet
 // filled, does not bring back the values of an earlier inclusion. A kept value of 0 (none) leaves
 // its label as it is, "---" included.
-void IsochoreWindow::showTemperatureUnit(bool celsius)
+void IsochoreWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
-    for (const char* unit : {"Unit4", "Unit6", "Unit6a", "Unit7", "Unit72"})
-        setText(unit, celsius ? kUnitCelsius : kKelvin);
+    for (const char* label : {"Unit4", "Unit6", "Unit6a", "Unit7", "Unit72"}) setText(label, kUnitTexts.of(unit));
     const struct {
         const char* label;
         double T;
@@ -671,7 +668,7 @@ void IsochoreWindow::showTemperatureUnit(bool celsius)
 
 QString IsochoreWindow::temperatureText(double T) const
 {
-    return kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T);
+    return kit::formatNumber(kit::shownTemperature(*this, T));
 }
 
 // Back to the unclassified state: no inputs, no results, no strip, no isochore rows and no quartz

@@ -43,7 +43,7 @@ private:
     void emptyLabels(std::span<const char* const> names);
     void emptyRangeAndTable();
     void emptyTable();
-    void showTemperatureUnit(bool celsius);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     QString temperatureText(double T) const;  // K, shown in the unit that is on
 
     // What an isochore table is calculated from: the inclusion and range as the fields give them,

@@ -165,35 +165,25 @@ constexpr kit::ShownQuantity kQuantities[] = {
 using Mode = LiquidVapourWindow::ParameterMode;
 
 // What each parameter mode writes when it is chosen: its note and the captions of the inputs.
-// A null unit is the temperature unit that is on.
-struct ModeCaptions {
-    const char* note;
-    const char* parameter1;
-    const char* unit1;
-    const char* parameter2;
-    const char* unit2;
+// A null text is the temperature unit that is on.
+constexpr kit::Caption kTemperaturePressureCaptions[] = {
+    {"limits0", "Note: maximum T is 1000 \u00B0C and P is 216.167 MPa. Extrapolation possibilities"},
+    {"Parameter1", "Temperature"}, {"Unit1", nullptr}, {"Parameter2", "Pressure"}, {"Unit2", "MPa"}};
+constexpr kit::Caption kTemperatureLiquidCaptions[] = {
+    {"limits0", "Note: maximum x(NaCl) is 1 and T is 1000 \u00B0C. Extrapolation possibilities"},
+    {"Parameter1", "Temperature"}, {"Unit1", nullptr}, {"Parameter2", "x(NaCl) liquid"}, {"Unit2", ""}};
+constexpr kit::Caption kPressureLiquidCaptions[] = {
+    {"limits0", "Note: maximum x(NaCl) is 1 and P is 216.167 MPa. Extrapolation possibilities"},
+    {"Parameter1", "Pressure"}, {"Unit1", "MPa"}, {"Parameter2", "x(NaCl) liquid"}, {"Unit2", ""}};
+constexpr kit::Caption kTemperatureVapourCaptions[] = {
+    {"limits0", "Note: maximum x(NaCl) is 1 and T is 1000 \u00B0C. Extrapolation possibilities"},
+    {"Parameter1", "Temperature"}, {"Unit1", nullptr}, {"Parameter2", "x(NaCl) vapour"}, {"Unit2", ""}};
+constexpr kit::ParameterMode<Mode> kModes[] = {
+    {Mode::TemperaturePressure, "TPRadioButton", kTemperaturePressureCaptions},
+    {Mode::TemperatureLiquidComposition, "XTliqRadioButton", kTemperatureLiquidCaptions},
+    {Mode::PressureLiquidComposition, "PXliqRadioButton", kPressureLiquidCaptions},
+    {Mode::TemperatureVapourComposition, "XTvapRadioButton", kTemperatureVapourCaptions},
 };
-const ModeCaptions& captionsOf(Mode mode)
-{
-    static const ModeCaptions kTemperaturePressure{
-        "Note: maximum T is 1000 \u00B0C and P is 216.167 MPa. Extrapolation possibilities", "Temperature", nullptr,
-        "Pressure", "MPa"};
-    static const ModeCaptions kTemperatureLiquid{
-        "Note: maximum x(NaCl) is 1 and T is 1000 \u00B0C. Extrapolation possibilities", "Temperature", nullptr,
-        "x(NaCl) liquid", ""};
-    static const ModeCaptions kPressureLiquid{
-        "Note: maximum x(NaCl) is 1 and P is 216.167 MPa. Extrapolation possibilities", "Pressure", "MPa",
-        "x(NaCl) liquid", ""};
-    static const ModeCaptions kTemperatureVapour{
-        "Note: maximum x(NaCl) is 1 and T is 1000 \u00B0C. Extrapolation possibilities", "Temperature", nullptr,
-        "x(NaCl) vapour", ""};
-    switch (mode) {
-    case Mode::TemperatureLiquidComposition: return kTemperatureLiquid;
-    case Mode::PressureLiquidComposition: return kPressureLiquid;
-    case Mode::TemperatureVapourComposition: return kTemperatureVapour;
-    default: return kTemperaturePressure;
-    }
-}
 
 constexpr kit::SolutionRow kSolutions[] = {
     {"RadioButton1", "ResultSol1", "ResultUnit1"},
@@ -207,8 +197,7 @@ constexpr kit::PhaseColumnCells kVapourColumn{"Result4b",  "Result5b", "ResultTV
                                          "ResultTHb", "Result8b", "Result9b",  "Result10b", "Result11b"};
 
 // The unit captions as the handlers write them, without the leading blank of the unit buttons.
-const QString kKelvin = QStringLiteral("Kelvin");
-const QString kCelsius = QStringLiteral("\u00B0Celsius");
+const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 
 const QString kSelectSolution = QStringLiteral("Select a solution --->");
 const QString kSelectSolution1 = QStringLiteral("Select solution 1 --->");
@@ -292,48 +281,38 @@ void LiquidVapourWindow::Event_Activate()
 
 LiquidVapourWindow::ParameterMode LiquidVapourWindow::parameterMode() const
 {
-    if (isOn("TPRadioButton")) return Mode::TemperaturePressure;
-    if (isOn("XTliqRadioButton")) return Mode::TemperatureLiquidComposition;
-    if (isOn("XTvapRadioButton")) return Mode::TemperatureVapourComposition;
-    if (isOn("PXliqRadioButton")) return Mode::PressureLiquidComposition;
-    return Mode::None;
+    return kit::modeOn(*this, kModes, Mode::None);
 }
 
 void LiquidVapourWindow::TPRadioButton_Action()
 {
-    selectMode(Mode::TemperaturePressure, "TPRadioButton");
+    selectMode(Mode::TemperaturePressure);
 }
 
 void LiquidVapourWindow::XTliqRadioButton_Action()
 {
-    selectMode(Mode::TemperatureLiquidComposition, "XTliqRadioButton");
+    selectMode(Mode::TemperatureLiquidComposition);
 }
 
 void LiquidVapourWindow::PXliqRadioButton_Action()
 {
-    selectMode(Mode::PressureLiquidComposition, "PXliqRadioButton");
+    selectMode(Mode::PressureLiquidComposition);
 }
 
 void LiquidVapourWindow::XTvapRadioButton_Action()
 {
-    selectMode(Mode::TemperatureVapourComposition, "XTvapRadioButton");
+    selectMode(Mode::TemperatureVapourComposition);
 }
 
 // A new mode starts from empty inputs and outputs. The outputs are emptied here, not left to the
 // inputs' change handlers, which do not run for a field that is empty already.
-void LiquidVapourWindow::selectMode(ParameterMode mode, const char* radio)
+void LiquidVapourWindow::selectMode(ParameterMode mode)
 {
-    if (!isOn(radio)) return;
-    const ModeCaptions& captions = captionsOf(mode);
-    setText("limits0", QString::fromUtf8(captions.note));
     setText("dataEntry1", QString());
     setText("dataEntry2", QString());
     emptyOutputs();
-    const QString& unit = isOn("Celsius") ? kCelsius : kKelvin;
-    setText("Parameter1", QString::fromUtf8(captions.parameter1));
-    setText("Unit1", captions.unit1 ? QString::fromUtf8(captions.unit1) : unit);
-    setText("Parameter2", QString::fromUtf8(captions.parameter2));
-    setText("Unit2", QString::fromUtf8(captions.unit2));
+    const QString& unit = kUnitTexts.of(kit::temperatureUnit(*this));
+    kit::showCaptions(*this, kit::modeRow(kModes, mode).captions, unit);
     // The bubble temperature of the pressure mode is shown in the unit that is on.
     if (mode == Mode::PressureLiquidComposition) setText("Unit3", unit);
 }
@@ -378,21 +357,20 @@ void LiquidVapourWindow::Clear_Action()
 
 void LiquidVapourWindow::Kelvin_Action()
 {
-    showTemperatureUnit(false, "Kelvin");
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void LiquidVapourWindow::Celsius_Action()
 {
-    showTemperatureUnit(true, "Celsius");
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
 // A typed temperature is never converted: in the modes that read one, every output no longer holds.
 // The bubble temperature of the pressure mode, kept in kelvin in the solution list, is shown again
 // in the new unit from the digits the list shows.
-void LiquidVapourWindow::showTemperatureUnit(bool celsius, const char* radio)
+void LiquidVapourWindow::showTemperatureUnit(kit::TemperatureUnit temperatureUnit)
 {
-    if (!isOn(radio)) return;
-    const QString& unit = celsius ? kCelsius : kKelvin;
+    const QString& unit = kUnitTexts.of(temperatureUnit);
     const ParameterMode mode = parameterMode();
     if (mode == Mode::TemperaturePressure || mode == Mode::TemperatureLiquidComposition ||
         mode == Mode::TemperatureVapourComposition) {
@@ -408,13 +386,12 @@ void LiquidVapourWindow::showTemperatureUnit(bool celsius, const char* radio)
 
 double LiquidVapourWindow::typedTemperature() const
 {
-    const double typed = kit::readNumber(text("dataEntry1"));
-    return isOn("Celsius") ? typed + kCelsiusZero : typed;
+    return kit::typedKelvin(*this, kit::readNumber(text("dataEntry1")));
 }
 
 void LiquidVapourWindow::showPointTemperature(double T)
 {
-    setText("ResultT", kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T));
+    setText("ResultT", kit::formatNumber(kit::shownTemperature(*this, T)));
 }
 
 // ---- Limits ----
@@ -498,7 +475,7 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     }
     setText("warning", QString());
     // A temperature is compared with a printed limit in the unit it was typed in.
-    const auto inTypedUnit = [this](double T) { return isOn("Celsius") ? T - kCelsiusZero : T; };
+    const auto inTypedUnit = [this](double T) { return kit::shownTemperature(*this, T); };
     BubbleSolution solution;
     switch (mode) {
     case Mode::TemperaturePressure: {

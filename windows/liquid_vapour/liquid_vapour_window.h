@@ -38,8 +38,8 @@ private:
 
     // The steps that several handlers share.
     ParameterMode parameterMode() const;
-    void selectMode(ParameterMode mode, const char* radio);
-    void showTemperatureUnit(bool celsius, const char* radio);
+    void selectMode(ParameterMode mode);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     void emptyOutputs();
     void emptySolutionPoint();
     double typedTemperature() const;  // K, from dataEntry1 in the unit that is on

@@ -100,10 +100,8 @@ constexpr const char* kRowUnits[] = {"Unit1", "Unit2", "Unit3", "Unit4", "Unit5"
 const QString kIdem = QStringLiteral("idem");
 
 const QString kTemperature = QStringLiteral("Temperature");
-const QString kCelsiusInput = QStringLiteral("\u00B0Celsius");
-const QString kKelvinInput = QStringLiteral("Kelvin");
-const QString kCelsiusResult = QStringLiteral("\u00B0C");
-const QString kKelvinResult = QStringLiteral("K");
+const kit::UnitTexts kInputUnit{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
+const kit::UnitTexts kResultUnit{QStringLiteral("K"), QStringLiteral("\u00B0C")};
 const QString kPercent = QStringLiteral("%");
 const QString kMassHeading = QStringLiteral("w(NaCl)");
 const QString kAmountHeading = QStringLiteral("x(NaCl)");
@@ -210,8 +208,8 @@ void SLVlowTWindow::salinityModeChosen(const char* button, const QString& parame
 void SLVlowTWindow::showTemperatureCaptions(const QString& resultCaption)
 {
     setText("parameter", kTemperature);
-    if (isOn("Celsius")) setText("Unit", kCelsiusInput);
-    if (isOn("Kelvin")) setText("Unit", kKelvinInput);
+    if (isOn("Celsius")) setText("Unit", kInputUnit.celsius);
+    if (isOn("Kelvin")) setText("Unit", kInputUnit.kelvin);
     setText("mass", kMassHeading);
     setText("amount", kAmountHeading);
     setText("parameter1", resultCaption);
@@ -227,8 +225,8 @@ void SLVlowTWindow::showSalinityCaptions(const QString& parameterText, const QSt
     setText("mass", QString());
     setText("amount", QString());
     setText("parameter1", resultCaption);
-    if (isOn("Celsius")) setResultUnits(kCelsiusResult);
-    if (isOn("Kelvin")) setResultUnits(kKelvinResult);
+    if (isOn("Celsius")) setResultUnits(kResultUnit.celsius);
+    if (isOn("Kelvin")) setResultUnits(kResultUnit.kelvin);
 }
 
 void SLVlowTWindow::RadioButtonSw_Action()
@@ -243,26 +241,25 @@ void SLVlowTWindow::RadioButtonSx_Action()
 
 // A unit switch relabels the temperatures and discards the input and the results: a typed value
 // is never converted.
-void SLVlowTWindow::unitChosen(const char* button, const QString& inputUnit, const QString& resultUnit)
+void SLVlowTWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
     setText("warning1", QString());
-    if (!isOn(button)) return;
     if (isOn("RadioButtonT"))
-        setText("Unit", inputUnit);
+        setText("Unit", kInputUnit.of(unit));
     else
-        setResultUnits(resultUnit);
+        setResultUnits(kResultUnit.of(unit));
     emptyInput();
     clearResults();
 }
 
 void SLVlowTWindow::Celsius_Action()
 {
-    unitChosen("Celsius", kCelsiusInput, kCelsiusResult);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
 void SLVlowTWindow::Kelvin_Action()
 {
-    unitChosen("Kelvin", kKelvinInput, kKelvinResult);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void SLVlowTWindow::Calculate_Action()
@@ -284,7 +281,7 @@ void SLVlowTWindow::Calculate_Action()
         return;
     }
 
-    const double T = celsius ? typed + kCelsiusZero : typed;
+    const double T = kit::typedKelvin(*this, typed);
     if (!(T > 0.0)) {
         setText("warning1", kInvalidTemperature);
         return;

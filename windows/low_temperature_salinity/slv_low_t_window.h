@@ -23,7 +23,7 @@ private:
 
     void phaseChanged();
     void salinityModeChosen(const char* button, const QString& parameterText);
-    void unitChosen(const char* button, const QString& inputUnit, const QString& resultUnit);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     void emptyInput();
     void clearResults();
     void setResultUnits(const QString& unit);

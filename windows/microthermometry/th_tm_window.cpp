@@ -172,8 +172,7 @@ const HomogenizationView kHomogenizationViews[] = {
 // The message and the six results, emptied in this order.
 const char* const kOutputs[] = {"warning", "ResultX", "ResultW", "ResultV", "ResultD", "ResultF", "ResultP"};
 
-const QString kKelvin = QStringLiteral("Kelvin");
-const QString kCelsius = QStringLiteral("\u00B0Celsius");
+const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 
 }  // namespace
 
@@ -303,18 +302,18 @@ void ThTmWindow::Thomo_TextChange()
 // A typed temperature is never converted: it is read in the new unit.
 void ThTmWindow::Celsius_Action()
 {
-    selectTemperatureUnit(kCelsius);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
 void ThTmWindow::Kelvin_Action()
 {
-    selectTemperatureUnit(kKelvin);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
-void ThTmWindow::selectTemperatureUnit(const QString& unit)
+void ThTmWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
-    setText("Label1", unit);
-    setText("Label2", unit);
+    setText("Label1", kUnitTexts.of(unit));
+    setText("Label2", kUnitTexts.of(unit));
     removeLimitRows();
     emptyOutputs();
 }
@@ -400,8 +399,7 @@ HomogenizationMode ThTmWindow::homogenizationMode() const
 // Celsius is converted after reading.
 double ThTmWindow::typedTemperature(const char* field) const
 {
-    const double typed = kit::readNumber(text(field));
-    return isOn("Celsius") ? typed + kCelsiusZero : typed;
+    return kit::typedKelvin(*this, kit::readNumber(text(field)));
 }
 
 // ---- Calculation and limits table ----

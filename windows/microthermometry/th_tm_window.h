@@ -35,7 +35,7 @@ private:
     // The steps that several handlers share.
     void selectDissolution(ThTm::DissolutionMode mode);
     void selectHomogenization(ThTm::HomogenizationMode mode);
-    void selectTemperatureUnit(const QString& unit);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     void switchHomogenizationOff();
     void showHomogenizationPicture(bool shown);
     void emptyOutputs();

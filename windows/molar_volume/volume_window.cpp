@@ -194,6 +194,8 @@ constexpr Assemblage kAssemblages[] = {
     {"solid and liquid", false, true, true},
 };
 
+const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
+
 }  // namespace
 
 VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975, 520}, kControls)
@@ -306,15 +308,18 @@ void VolumeWindow::Clear_Action()
 
 void VolumeWindow::Kelvin_Action()
 {
-    if (!isOn("Kelvin")) return;
-    setText("StaticText8", QStringLiteral("Kelvin"));
-    emptyResults();
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void VolumeWindow::Celsius_Action()
 {
-    if (!isOn("Celsius")) return;
-    setText("StaticText8", QStringLiteral("\u00B0Celsius"));
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
+}
+
+void VolumeWindow::showTemperatureUnit(kit::TemperatureUnit unit)
+{
+    if (!kit::isUnitOn(*this, unit)) return;
+    setText("StaticText8", kUnitTexts.of(unit));
     emptyResults();
 }
 

@@ -18,6 +18,7 @@ public:
     void Event_Activate();
 
 private:
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     // Empties the message, the phase field, the bulk volume and the written cells of the table;
     // the phase compositions too unless told to keep them.
     enum class Compositions { Emptied, Kept };

@@ -105,7 +105,7 @@ const QString kTemperature = QStringLiteral("Temperature");
 const QString kPressure = QStringLiteral("Pressure");
 const QString kMolarVolume = QStringLiteral("Molar Volume");
 const QString kKelvin = QStringLiteral("Kelvin");
-const QString kUnitCelsius = QStringLiteral(" \u00B0Celsius");  // as the unit button writes it
+const kit::UnitTexts kUnitButtonTexts{kKelvin, QStringLiteral(" \u00B0Celsius")};  // as the unit button writes it
 const QString kMPa = QStringLiteral("MPa");
 const QString kCm3PerMol = QStringLiteral("cm\u00B3/mol");
 const QString kUnused = QStringLiteral("xxx");  // an input that the selection does not use
@@ -260,23 +260,23 @@ void PureNaClWindow::dataEntry2a_TextChange()
 // calculation reads it in the new unit, and the results of the old one are emptied.
 void PureNaClWindow::Kelvin_Action()
 {
-    if (isOn("Kelvin")) showTemperatureUnit(kKelvin);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void PureNaClWindow::Celsius_Action()
 {
-    if (isOn("Celsius")) showTemperatureUnit(kUnitCelsius);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
-void PureNaClWindow::showTemperatureUnit(const QString& unit)
+void PureNaClWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
-    if (text("Parameter1a") == kTemperature) setText("Unit1a", unit);
-    setText("ResultUnit1", unit);
+    if (text("Parameter1a") == kTemperature) setText("Unit1a", kUnitButtonTexts.of(unit));
+    setText("ResultUnit1", kUnitButtonTexts.of(unit));
     emptyResults();
 }
 
 // Unticking the boxes runs the selection for each box that was ticked; the texts written after
-// it are those the window opened with. The temperature that other windows keep is forgotten.
+// it are those the window opened with. The shared kept temperature is set to 0.
 void PureNaClWindow::Clear_Action()
 {
     for (const char* box : {"CheckBoxLiquid", "CheckBoxVapour", "CheckBoxSolid", "CheckBox1", "CheckBox2", "CheckBox3"})
@@ -479,7 +479,7 @@ void PureNaClWindow::showSolution(const PureNaClSolution& solution)
 {
     if (!solution.solved) setText("warning", kNoSolution);
     const double T = solution.T;
-    setText("Result1", T > 0.0 ? kit::formatNumber(isOn("Celsius") ? T - kCelsiusZero : T) : kit::kNoValue);
+    setText("Result1", T > 0.0 ? kit::formatNumber(kit::shownTemperature(*this, T)) : kit::kNoValue);
     setText("Result2", solution.P > 0.0 ? kit::formatNumber(solution.P) : kit::kNoValue);
     showVolume("Result3", "ResultDensity1", solution.VL);
     showVolume("Result4", "ResultDensity2", solution.VS);

@@ -38,7 +38,7 @@ private:
     void markInputsUnused();
 
     PureNaClSelection selection() const;
-    void showTemperatureUnit(const QString& unit);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     void showSolution(const PureNaClSolution& solution);
     void showVolume(const char* result, const char* densityLabel, double V);
     void emptyEditedResults();

@@ -177,31 +177,33 @@ const kit::MissingPropertyTexts kMissing{kit::kNoValue, kit::kNoValue, QString()
 //  - a blank, degree sign (U+00B0): the mode radio buttons in the other modes, and the unit radio
 //    buttons in the temperature mode;
 //  - a no-break space (U+00A0), degree sign: the unit radio buttons in the other modes.
-const QString kRingCelsius = QStringLiteral("\u02DA Celsius");
-const QString kBlankCelsius = QStringLiteral(" \u00B0Celsius");
-const QString kNoBreakCelsius = QStringLiteral("\u00A0\u00B0Celsius");
 const QString kKelvin = QStringLiteral("Kelvin");
+const kit::UnitTexts kRingUnit{kKelvin, QStringLiteral("\u02DA Celsius")};
+const kit::UnitTexts kBlankUnit{kKelvin, QStringLiteral(" \u00B0Celsius")};
+const kit::UnitTexts kNoBreakUnit{kKelvin, QStringLiteral("\u00A0\u00B0Celsius")};
 // What follows a number in the solution list.
-const QString kCelsiusSuffix = QStringLiteral("  \u00B0Celsius");
-const QString kKelvinSuffix = QStringLiteral("  Kelvin");
+const kit::UnitTexts kSolutionUnit{QStringLiteral("  Kelvin"), QStringLiteral("  \u00B0Celsius")};
 const QString kMegapascalSuffix = QStringLiteral("  MPa");
 
-// Caption, unit and limits text of the input in each mode; a null unit is the temperature unit.
-struct ModeTexts {
-    const char* radio;
-    const char* parameter1;
-    const char* unit1;
-    const char* limits;
+
+// Captions of the input in each mode; a null text is the temperature unit that is on.
+constexpr kit::Caption kTemperatureCaptions[] = {{"Parameter1", "Temperature"}, {"Unit1", nullptr}, {"Unit4", nullptr}};
+constexpr kit::Caption kPressureCaptions[] = {{"Parameter1", "Pressure"}, {"Unit1", "MPa"}, {"Unit4", nullptr}};
+constexpr kit::Caption kLiquidCaptions[] = {{"Parameter1", "x(NaCl) liquid"}, {"Unit1", ""}, {"Unit4", nullptr}};
+constexpr kit::Caption kVapourCaptions[] = {{"Parameter1", "x(NaCl) vapour"}, {"Unit1", ""}, {"Unit4", nullptr}};
+constexpr kit::ParameterMode<Mode> kModes[] = {
+    {Mode::TemperatureInput, "TempRadioButton", kTemperatureCaptions},
+    {Mode::PressureInput, "PresRadioButton", kPressureCaptions},
+    {Mode::LiquidCompositionInput, "XliqRadioButton", kLiquidCaptions},
+    {Mode::VapourCompositionInput, "XvapRadioButton", kVapourCaptions},
 };
-constexpr ModeTexts kModeTexts[] = {
-    {"TempRadioButton", "Temperature", nullptr,
-     "temperature may vary between 0.1 \u02DAC (peritectic point) and 800.7 \u02DAC (triple point of pure NaCl)"},
-    {"PresRadioButton", "Pressure", "MPa", "pressure may vary between 0.00005 and 39.014744434 MPa"},
-    {"XliqRadioButton", "x(NaCl) liquid", "",
-     "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) liquid > 0.0989956"},
-    {"XvapRadioButton", "x(NaCl) vapour", "",
-     "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) vapour > "
-     "1.43867e-25"},
+// The range of the input of each mode, in the order of the modes.
+constexpr const char* kLimits[] = {
+    "temperature may vary between 0.1 \u02DAC (peritectic point) and 800.7 \u02DAC (triple point of pure NaCl)",
+    "pressure may vary between 0.00005 and 39.014744434 MPa",
+    "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) liquid > 0.0989956",
+    "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) vapour > "
+    "1.43867e-25",
 };
 
 // The bounds of the input of each mode, tested in this order; the first that the value breaks
@@ -245,11 +247,6 @@ const InputError* inputError(Mode mode, double given)
     return nullptr;
 }
 
-const ModeTexts& textsOf(Mode mode)
-{
-    return kModeTexts[static_cast<int>(mode)];
-}
-
 }  // namespace
 
 SLVWindow::SLVWindow()
@@ -283,17 +280,14 @@ SLVWindow::SLVWindow()
 
 bool SLVWindow::parameterSelected() const
 {
-    for (const auto& mode : kModeTexts)
+    for (const auto& mode : kModes)
         if (isOn(mode.radio)) return true;
     return false;
 }
 
 Mode SLVWindow::parameterMode() const
 {
-    if (isOn("PresRadioButton")) return Mode::PressureInput;
-    if (isOn("XliqRadioButton")) return Mode::LiquidCompositionInput;
-    if (isOn("XvapRadioButton")) return Mode::VapourCompositionInput;
-    return Mode::TemperatureInput;
+    return kit::modeOn(*this, kModes, Mode::TemperatureInput);
 }
 
 void SLVWindow::TempRadioButton_Action()
@@ -319,20 +313,11 @@ void SLVWindow::PresRadioButton_Action()
 // A new mode forgets the solutions of the last calculation, also the shared kept values.
 void SLVWindow::selectMode(Mode mode)
 {
-    const ModeTexts& texts = textsOf(mode);
-    if (!isOn(texts.radio)) return;
     zeroKeptValues();
     setText("dataEntry", QString());  // runs dataEntry_TextChange when the field held text
     emptyResults();
-    setText("Parameter1", QString::fromUtf8(texts.parameter1));
-    const bool celsius = isOn("Celsius");
-    if (mode == Mode::TemperatureInput) {
-        setText("Unit1", celsius ? kRingCelsius : kKelvin);
-        setText("Unit4", celsius ? kRingCelsius : kKelvin);
-    } else {
-        setText("Unit1", QString::fromUtf8(texts.unit1));
-        setText("Unit4", celsius ? kBlankCelsius : kKelvin);
-    }
+    const kit::UnitTexts& unit = mode == Mode::TemperatureInput ? kRingUnit : kBlankUnit;
+    kit::showCaptions(*this, kit::modeRow(kModes, mode).captions, unit.of(kit::temperatureUnit(*this)));
     setText("limits", QString());
 }
 
@@ -365,7 +350,7 @@ void SLVWindow::Event_Activate()
 {
     setText("Unit6", QStringLiteral("cm\u00B3/mol"));
     setText("Unit7", QStringLiteral("g/cm\u00B3"));
-    const QString& unit = isOn("Celsius") ? kRingCelsius : kKelvin;
+    const QString& unit = kRingUnit.of(kit::temperatureUnit(*this));
     if (isOn("TempRadioButton")) {
         setText("Parameter1", QStringLiteral("Temperature"));
         setText("Unit1", unit);
@@ -377,8 +362,8 @@ void SLVWindow::Event_Activate()
 // The ranges are the same in both units; they always speak of degrees Celsius.
 void SLVWindow::Limitations_Action()
 {
-    for (const auto& mode : kModeTexts)
-        if (isOn(mode.radio)) setText("limits", QString::fromUtf8(mode.limits));
+    for (const auto& mode : kModes)
+        if (isOn(mode.radio)) setText("limits", QString::fromUtf8(kLimits[static_cast<int>(mode.mode)]));
 }
 
 // The message, the solution list with its selection, the chosen solution and its table.
@@ -405,7 +390,8 @@ void SLVWindow::emptyTable()
     kit::fillColumn(*this, kHaliteCells, QString());
 }
 
-// The shared kept values of this window's solutions, which other windows may read too.
+// The shared kept values of this window's solutions; no window reads them back (this one keeps its
+// own listed temperatures and pressure).
 void SLVWindow::zeroKeptValues()
 {
     Globals::Pres_global = 0.0;
@@ -418,27 +404,26 @@ void SLVWindow::zeroKeptValues()
 
 void SLVWindow::Kelvin_Action()
 {
-    showTemperatureUnit(false);
+    showTemperatureUnit(kit::TemperatureUnit::Kelvin);
 }
 
 void SLVWindow::Celsius_Action()
 {
-    showTemperatureUnit(true);
+    showTemperatureUnit(kit::TemperatureUnit::Celsius);
 }
 
 // A typed temperature is never converted: in the temperature mode its results no longer hold. In
 // the other modes the listed temperatures are written again in the new unit; nothing else depends
 // on the unit, the table's scaled temperatures being in °C always.
-void SLVWindow::showTemperatureUnit(bool celsius)
+void SLVWindow::showTemperatureUnit(kit::TemperatureUnit unit)
 {
-    if (!isOn(celsius ? "Celsius" : "Kelvin")) return;
     if (isOn("TempRadioButton")) {
-        setText("Unit1", celsius ? kBlankCelsius : kKelvin);
-        setText("Unit4", celsius ? kBlankCelsius : kKelvin);
+        setText("Unit1", kBlankUnit.of(unit));
+        setText("Unit4", kBlankUnit.of(unit));
         emptyResults();
         return;
     }
-    setText("Unit4", celsius ? kNoBreakCelsius : kKelvin);
+    setText("Unit4", kNoBreakUnit.of(unit));
     for (std::size_t k = 0; k < 3; ++k) {
         const double T = listedTemperatures_[k];
         if (!(T > 0.0)) continue;
@@ -450,14 +435,14 @@ void SLVWindow::showTemperatureUnit(bool celsius)
 // A temperature T (K) in the unit that is on.
 double SLVWindow::shownTemperature(double T) const
 {
-    return isOn("Celsius") ? T - kCelsiusZero : T;
+    return kit::shownTemperature(*this, T);
 }
 
 // A solution temperature T (K) in the unit that is on, with its unit after two blanks; "---"
 // where there is none (T = 0).
 void SLVWindow::showTemperature(const kit::SolutionRow& row, double T)
 {
-    kit::showSolution(*this, row, T > 0.0, shownTemperature(T), isOn("Celsius") ? kCelsiusSuffix : kKelvinSuffix,
+    kit::showSolution(*this, row, T > 0.0, shownTemperature(T), kSolutionUnit.of(kit::temperatureUnit(*this)),
                       kit::kNoValue);
 }
 
@@ -479,8 +464,8 @@ void SLVWindow::Calculate_Action()
     // that is no number).
     const double kept = std::isnan(given) ? 0.0 : given;
     if (mode == Mode::TemperatureInput) {
-        if (isOn("Celsius")) given += kCelsiusZero;
-        Globals::Temp_global = isOn("Celsius") ? kept + kCelsiusZero : kept;
+        given = kit::typedKelvin(*this, given);
+        Globals::Temp_global = kit::typedKelvin(*this, kept);
     }
     if (mode == Mode::PressureInput) Globals::Pres_global = kept;
     if (const InputError* error = inputError(mode, given)) {

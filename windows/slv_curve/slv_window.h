@@ -34,7 +34,7 @@ private:
     // The given quantity; the window keeps it in its four mode radio buttons alone.
     SlvParameterMode parameterMode() const;
     void selectMode(SlvParameterMode mode);
-    void showTemperatureUnit(bool celsius);
+    void showTemperatureUnit(kit::TemperatureUnit unit);
     void emptyResults();
     void emptySolutionList();
     void emptyTable();

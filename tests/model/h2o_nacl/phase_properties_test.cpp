@@ -6,12 +6,23 @@
 
 namespace {
 
+// The phase, the Eq. 17 test and the liquid corrections are types of their own: none of them, nor a
+// bare number, stands in the place of another, so swapped arguments do not compile.
+template <class Phase, class Test, class Corrections>
+constexpr bool kAcceptsSelectors = requires(Phase phase, Test test, Corrections corrections) {
+    PhaseProperties(1.0, 1.0, 0.1, phase, test, corrections);
+};
+static_assert(kAcceptsSelectors<FluidPhase::Selector, Eq17Test::Selector, LiquidCorrections>);
+static_assert(!kAcceptsSelectors<Eq17Test::Selector, FluidPhase::Selector, LiquidCorrections>);
+static_assert(!kAcceptsSelectors<int, int, int>);
+static_assert(!kAcceptsSelectors<FluidPhase::Selector, Eq17Test::Selector, int>);
+
 // Pure water and dilute brine against published properties. The row of a nearly pure phase
 // (x = 1e-6) is that of water at almost its own temperature.
 struct PublishedState {
     const char* source;
     double T, P, x;  // K, MPa, mole fraction
-    int phase;
+    FluidPhase::Selector phase;
     double V;        // cm3/mol
     double density;  // g/cm3
     double tolerance;  // relative, for V and density
@@ -69,8 +80,8 @@ TEST(PhaseProperties, GivesTheMassPercentOfThePhase)
 struct EquationCase {
     const char* what;
     double T, P, x;
-    int phase;
-    int corrections;
+    FluidPhase::Selector phase;
+    LiquidCorrections corrections;
     int equation;
 };
 const EquationCase kEquations[] = {

@@ -76,7 +76,7 @@ TEST_F(IsochoreWindowTest, OpensEmptyInKelvinWithoutCorrectionAndWithTheStripHid
     for (const char* name : kStrip) EXPECT_TRUE(canvas(name).isHidden()) << name;
     // The arrows carry their picture from the start; the phase canvases have none.
     for (const char* arrow : {"Canvas4", "Canvas5", "Canvas6"})
-        EXPECT_EQ(canvas(arrow).backdrop().cacheKey(), Pictures::arrow0().cacheKey()) << arrow;
+        EXPECT_EQ(canvas(arrow).backdrop().cacheKey(), Pictures::picture(u"arrow0").cacheKey()) << arrow;
     for (const char* phase : {"Canvas1", "Canvas2", "Canvas3", "Canvas7"})
         EXPECT_TRUE(canvas(phase).backdrop().isNull()) << phase;
     // Building the window runs no handler.

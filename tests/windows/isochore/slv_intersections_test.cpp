@@ -573,7 +573,7 @@ TEST_F(StripPictures, ShowsOnlyThePicturesOfTheLastPath)
                                                         "Canvas6", "Canvas7"}));
     EXPECT_EQ(backdrop("Canvas1"), Pictures::SLV1a().cacheKey());
     EXPECT_EQ(backdrop("Canvas7"), Pictures::LV1a().cacheKey());
-    EXPECT_EQ(backdrop("Canvas5"), Pictures::arrow0().cacheKey());
+    EXPECT_EQ(backdrop("Canvas5"), Pictures::picture(u"arrow0").cacheKey());
 
     classify("0.05", "20");  // path code 1: two pictures
     ASSERT_EQ(Globals::Isoc_global, 1);
