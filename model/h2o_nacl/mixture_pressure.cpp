@@ -189,13 +189,7 @@ MixturePressure MixturePressureRoot(double T, double V, double x, double P_lo, d
     if (!(P_lo < P_hi && V > 0.0)) return {};
     const OnePhaseVolume volume = onePhaseVolume(T, V, x);
     if (volume(P_hi) > V) return {};
-    const bool logarithmic = P_lo > 0.0;
-    const auto sample = [&](int i) {
-        if (i == 0) return P_lo;
-        if (i == kSampleIntervals) return P_hi;
-        const double s = static_cast<double>(i) / kSampleIntervals;
-        return logarithmic ? P_lo * std::pow(P_hi / P_lo, s) : P_lo + (P_hi - P_lo) * s;
-    };
+    const auto sample = [&](int i) { return IntervalSample(P_lo, P_hi, i, kSampleIntervals); };
     double lowP = sample(0);
     double lowVolume = volume(lowP);
     for (int i = 1; i <= kSampleIntervals; ++i) {

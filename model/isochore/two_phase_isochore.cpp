@@ -9,6 +9,7 @@
 #include "model/isochore/bracketed_secant.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/water/root_search.h"
 
 namespace {
 
@@ -123,13 +124,7 @@ TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi)
     const double V = residual.V;
     if (bothPhases(P_hi, [V](double Vi) { return Vi > V; })) return {};
     if (bothPhases(P_lo, [V](double Vi) { return Vi < V; })) return {};
-    const bool logarithmic = P_lo > 0.0;
-    const auto sample = [&](int i) {
-        if (i == 0) return P_lo;
-        if (i == kSampleIntervals) return P_hi;
-        const double s = static_cast<double>(i) / kSampleIntervals;
-        return logarithmic ? P_lo * std::pow(P_hi / P_lo, s) : P_lo + (P_hi - P_lo) * s;
-    };
+    const auto sample = [&](int i) { return IntervalSample(P_lo, P_hi, i, kSampleIntervals); };
     double lowP = sample(0);
     double lowF = residual(lowP);
     bool lowPair = isPhasePair(residual.trial);

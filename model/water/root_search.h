@@ -33,6 +33,17 @@ struct RootSearchResult {
 
 inline constexpr int kBrentPassLimit = 200;
 
+// Point i of the interval [lo, hi] cut into n pieces, for sampling a residual before a search:
+// evenly in the logarithm where lo > 0 (pressures over decades), evenly where the interval reaches
+// 0; the ends exactly.
+inline double IntervalSample(double lo, double hi, int i, int n)
+{
+    if (i == 0) return lo;
+    if (i == n) return hi;
+    const double s = static_cast<double>(i) / n;
+    return lo > 0.0 ? lo * std::pow(hi / lo, s) : lo + (hi - lo) * s;
+}
+
 // Brent's method with relative and absolute tolerances eps and tol, combined in each pass into
 // tol1 = 2 eps |b| + tol / 2. Without a required sign change the search still runs and may stop at
 // an extremum or a jump of the residual; owners that allow this say how they use the point.
