@@ -127,7 +127,8 @@ double Volume_Correction17(double Tv, double P);
 double Volume_Correction18(double T, double P, double x);
 
 // Molar volume of a liquid or vapour H2O-NaCl phase of composition x at T (K) and P (MPa):
-//   1. V = water volume at the scaled temperature Tv on the phase's branch ("Eq. 7-16");
+//   1. V = water volume at the scaled temperature Tv on the phase's branch ("Eq. 7-16"), or at T
+//      itself where Tv < 273.16 K, below which water has no volume;
 //   2. liquid only: V > the Eq. 17 threshold (the critical molar volume of water) and the caller's
 //      Eq17Test holds -> V = Volume_Correction17(Tv, P) ("Eq. 17");
 //   3. liquid only, whatever step 2 did: T > 873.15 K and P < 39.01474 MPa
@@ -142,8 +143,7 @@ double Volume_Correction18(double T, double P, double x);
 //                       minimum volume, property rows without corrections); equation stays Eq7to16.
 //   eq17Threshold       the volume above which Eq. 17 may switch on; the one-phase pressure search
 //                       (Pressure_H2O_NaCl) passes the critical volume of the mixture instead.
-//   waterVolumeAtRealTBelowRange  true: where Tv < 273.16 K the water volume is taken at T instead
-//                       (Pressure_H2O_NaCl); Eq. 17 still uses Tv.
+// Eq. 17 takes Tv also where step 1 took the water volume at T.
 // A vapour is never corrected. The five-argument form is the standard variant with the given test:
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, {.liquidCorrections = false}).volume
@@ -162,7 +162,6 @@ struct MixtureVolumeVariant {
     int eq17Test = Eq17Test::PressureTest;
     bool liquidCorrections = true;
     double eq17Threshold = kHaarCriticalVolume;
-    bool waterVolumeAtRealTBelowRange = false;
 };
 struct MixtureVolume {
     double volume = 0.0;                        // cm3/mol, 0 where no volume results

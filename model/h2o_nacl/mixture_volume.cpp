@@ -3,11 +3,13 @@
 // 5000 bar, and 0 to 1 X_NaCl, Geochim. Cosmochim. Acta 71, 4902-4919, on the equation of state of
 // water of L. Haar, J. S. Gallagher and G. S. Kell (1984), NBS/NRC Steam Tables.
 //
-// The volume is that of pure water at the scaled temperature Tv ("Eq. 7-16"). Two corrections
-// replace it for the liquid: Eq. 17, the cubic extrapolation of Driesner (2007) above the boiling
-// point of water at low pressure, joined to the saturated liquid of water; and Eq. 18, a fit in
-// ln(p + 1000) and p joined to the uncorrected volumes of the same mixture at 100 MPa and 39.01474
-// MPa, for the strong deviation of the scaled temperature at high temperature and low pressure.
+// The volume is that of pure water at the scaled temperature Tv ("Eq. 7-16"); where Tv falls below
+// the triple point of water, whose equation of state has no liquid-vapour curve there to bracket a
+// volume, it is that of water at the temperature T itself. Two corrections replace it for the
+// liquid: Eq. 17, the cubic extrapolation of Driesner (2007) above the boiling point of water at low
+// pressure, joined to the saturated liquid of water; and Eq. 18, a fit in ln(p + 1000) and p joined
+// to the uncorrected volumes of the same mixture at 100 MPa and 39.01474 MPa, for the strong
+// deviation of the scaled temperature at high temperature and low pressure.
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
@@ -28,10 +30,18 @@ constexpr double kEq18SlopeStepBar = 9.999999974752427e-06;
 constexpr double kEq18UpperFitPressureBar = 1000.0;
 constexpr double kEq18LowerFitPressureBar = 390.1474;
 
+// Molar volume of water on the phase's branch at the mixture's scaled temperature Tv, or at T where
+// Tv lies below the triple point of water: below it the equation of state gives no volume, and
+// the mixture is taken as water at its own temperature.
+double waterVolumeOfMixture(double T, double Tv, double P, int phase)
+{
+    return Haar_Volume_Phase(Tv < kWaterTriplePoint ? T : Tv, P, phase);
+}
+
 // Liquid volume of the mixture at its scaled temperature, without corrections.
 double uncorrectedLiquidVolume(double T, double P, double x)
 {
-    return Haar_Volume_Phase(Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
+    return waterVolumeOfMixture(T, Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
 }
 
 }  // namespace
@@ -98,8 +108,7 @@ double Volume_Correction18(double T, double P, double x)
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant)
 {
     const double Tv = Temperature_Modified(T, P, x);
-    const double waterTemperature = (variant.waterVolumeAtRealTBelowRange && Tv < kWaterTriplePoint) ? T : Tv;
-    MixtureVolume result{Haar_Volume_Phase(waterTemperature, P, phase), DensityEquation::Eq7to16};
+    MixtureVolume result{waterVolumeOfMixture(T, Tv, P, phase), DensityEquation::Eq7to16};
     if (phase != FluidPhase::Liquid || !variant.liquidCorrections) return result;
 
     const bool eq17TestHolds = (variant.eq17Test == Eq17Test::PressureTest && P < kEq17PressureBound) ||

@@ -104,15 +104,31 @@ TEST(MixtureMolarVolume, WithoutCorrectionsKeepsTheScaledWaterVolume)
     EXPECT_EQ(v.volume, waterVolumeAtScaledTemperature(900.0, 1.0, 0.1, kLiquid));
 }
 
-TEST(MixtureMolarVolume, CanTakeTheWaterVolumeAtTheRealTemperatureBelowTheScaledRange)
+// Cold dilute brines (3.2 mass % NaCl at 0.1 MPa, 2 and 8 °C; 1 mass % at 1 MPa, 7 °C) and a vapour
+// of their composition at 2 °C scale to temperatures below the triple point of water, where water
+// has no volume: every variant then takes the water volume of the phase at the temperature itself.
+TEST(MixtureMolarVolume, TakesTheWaterVolumeAtTheTemperatureBelowTheScaledRange)
 {
-    // x = 0.01 at 280 K and 0.1 MPa scales to about 270.5 K, below the triple point of water.
-    ASSERT_LT(Temperature_Modified(280.0, 0.1, 0.01), 273.16);
-    EXPECT_EQ(MixtureMolarVolume(280.0, 0.1, 0.01, kLiquid, Eq17Test::PressureTest).volume, 0.0);
-    const MixtureVolume v =
-        MixtureMolarVolume(280.0, 0.1, 0.01, kLiquid, MixtureVolumeVariant{.waterVolumeAtRealTBelowRange = true});
-    EXPECT_EQ(v.volume, Haar_Volume_Phase(280.0, 0.1, kLiquid));
-    EXPECT_GT(v.volume, 18.0);
+    struct Case { double T, P, x; int phase; };
+    constexpr Case kCases[] = {{275.15, 0.1, 0.010087262, kLiquid},
+                               {281.15, 0.1, 0.010087262, kLiquid},
+                               {280.15, 1.0, 0.01, kLiquid},
+                               {275.15, 0.0005, 0.010087262, kVapour}};
+    const MixtureVolumeVariant kVariants[] = {
+        {.eq17Test = Eq17Test::PressureTest}, {.eq17Test = Eq17Test::TemperatureTest}, {.liquidCorrections = false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << ", P = " << c.P << ", phase " << c.phase);
+        ASSERT_LT(Temperature_Modified(c.T, c.P, c.x), 273.16);
+        const double water = Haar_Volume_Phase(c.T, c.P, c.phase);
+        ASSERT_GT(water, 0.0);
+        for (const auto& variant : kVariants) {
+            const MixtureVolume v = MixtureMolarVolume(c.T, c.P, c.x, c.phase, variant);
+            EXPECT_EQ(v.volume, water);
+            EXPECT_EQ(v.equation, DensityEquation::Eq7to16);
+        }
+    }
+    // Below the triple point itself water has no volume at all.
+    EXPECT_EQ(MixtureMolarVolume(270.0, 0.1, 0.01, kLiquid, Eq17Test::PressureTest).volume, 0.0);
 }
 
 // Boiling point of the equation of state as Eq. 17 finds it: within 1 % of the auxiliary one.
