@@ -122,7 +122,8 @@ std::array<double, 2> Temperature_Enthalpy(double T, double P, double x);
 // Liquid-volume corrections of Driesner (2007), cm3/mol, 0 where they have no value:
 // Eq. 17 at the scaled temperature Tv above the boiling point of water at P (< 22.054915 MPa),
 // joined to the saturated liquid of water in value and slope; Eq. 18 at the real temperature T,
-// joined to the uncorrected mixture volumes at 100 MPa and, in value and slope, at 39.01474 MPa.
+// joined to the uncorrected mixture volumes at 100 MPa and, in value and slope, at 39.01474 MPa
+// (the slope from the derivatives of the equation of state).
 double Volume_Correction17(double Tv, double P);
 double Volume_Correction18(double T, double P, double x);
 

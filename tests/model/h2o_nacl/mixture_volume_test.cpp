@@ -213,6 +213,30 @@ TEST(VolumeCorrection18, JoinsTheUncorrectedVolumeInValueAndSlopeAtTheSwitchPres
     }
 }
 
+// The slope of Eq. 18 at the switch pressure is that of the uncorrected volume, dV/dP at constant T
+// and x, which moves the scaled temperature with P. The reference is a central difference of
+// uncorrected volumes over +-0.01 MPa: its truncation stays below 1e-6 of the slope, and the volume
+// searches leave about 1e-9 cm3/mol in each volume, 1e-7 cm3/mol per MPa in the quotient. Eq. 18's
+// own slope there is the central difference of its closed form over +-1e-4 MPa. The rows include
+// temperatures where a difference of two searched volumes 1e-5 bar apart misses the slope by 3 to
+// 14 % (x 1 at 963.65 K, 0.6 at 988.65 K, 0.5 at 983.65 K), and the liquid of x 0.978 near
+// 1378.9 K, which homogenizes there at 4.27 MPa with 44 cm3/mol.
+TEST(VolumeCorrection18, TakesTheSlopeOfTheUncorrectedVolumeAtTheSwitchPressure)
+{
+    struct Case { double T, x; };
+    constexpr Case kCases[] = {{963.65, 1.0},   {988.65, 0.6},  {983.65, 0.5},  {1378.907632, 0.978},
+                               {873.65, 0.001}, {1000.0, 0.05}, {1200.0, 0.2}, {1473.15, 0.4}};
+    const MixtureVolumeVariant uncorrected{.liquidCorrections = false};
+    const double Ps = 39.01474, h = 0.01, d = 1e-4;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << ", x = " << c.x);
+        const double reference = (MixtureMolarVolume(c.T, Ps + h, c.x, kLiquid, uncorrected).volume -
+                                  MixtureMolarVolume(c.T, Ps - h, c.x, kLiquid, uncorrected).volume) / (2 * h);
+        const double slope = (Volume_Correction18(c.T, Ps + d, c.x) - Volume_Correction18(c.T, Ps - d, c.x)) / (2 * d);
+        EXPECT_NEAR(slope, reference, 1e-5 * std::fabs(reference) + 2e-7);
+    }
+}
+
 TEST(VolumeCorrection18, HasNoValueWithoutItsFitVolumes)
 {
     // Below the triple point of water the scaled-temperature volumes do not exist.
