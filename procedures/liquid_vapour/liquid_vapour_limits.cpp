@@ -95,6 +95,15 @@ VapourTemperatures vapourTemperatures(double x)
     return T;
 }
 
+VapourCompositionRange vapourCompositionRange(double T)
+{
+    if (T > kNaClTriplePoint) return {};
+    const PressureRange bounds = liquidLimbBounds(T);
+    const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lower};
+    if (T < kHaarCriticalTemperature) return {{0.0, bounds.upper}, slv};
+    return {slv, {Critical_Composition(T), bounds.upper}};
+}
+
 double lowestVapourComposition(double T)
 {
     const double xc = Critical_Composition(T);

@@ -41,8 +41,23 @@ struct VapourTemperatures {
 };
 VapourTemperatures vapourTemperatures(double x);
 
+// The compositions between which a vapour at T up to the NaCl triple point has dew points, each with
+// the pressure of its dew point: below the critical point of water from pure water, boiling, to the
+// vapour of the SLV curve at its pressure; from there on from the SLV vapour to the critical point.
+// Above the NaCl triple point both ends are 0 (see lowestVapourComposition).
+struct CompositionEnd {
+    double x = 0.0;
+    double P = 0.0;
+};
+struct VapourCompositionRange {
+    CompositionEnd lower;
+    CompositionEnd upper;
+};
+VapourCompositionRange vapourCompositionRange(double T);
+
 // The lowest composition of a vapour with a dew point at T above the NaCl triple point: the
-// critical composition or the dew-curve maximum, whichever is lower.
+// critical composition or the dew-curve maximum, whichever is lower. The dew-curve maximum is
+// tabulated, not a point of the vapour limb, and gives no dew pressure of its own.
 double lowestVapourComposition(double T);
 
 // The compositions of a liquid with a bubble point at P.

@@ -109,17 +109,16 @@ LimitTexts temperatureLiquidLimits(double T, double x)
 LimitTexts temperatureVapourLimits(double T, double x)
 {
     LimitTexts texts;
+    const VapourCompositionRange range = vapourCompositionRange(T);
     if (T < kHaarCriticalTemperature) {
-        const PressureRange bounds = liquidLimbBounds(T);
         texts.first = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
-                      number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" , corresponding to pressure limits ") +
-                      number(bounds.lower) + QStringLiteral(" to ") + found(bounds.upper) + QStringLiteral(" MPa");
+                      number(range.upper.x) + QStringLiteral(" , corresponding to pressure limits ") +
+                      number(range.upper.P) + QStringLiteral(" to ") + found(range.lower.P) + QStringLiteral(" MPa");
     } else if (T <= kNaClTriplePoint) {
-        const PressureRange bounds = liquidLimbBounds(T);
-        texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
-                      number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" and ") +
-                      composition(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
-                      number(bounds.lower) + QStringLiteral(" to ") + number(bounds.upper) + QStringLiteral(" MPa");
+        texts.first = QStringLiteral("At selected T: composition vapour can vary between ") + number(range.lower.x) +
+                      QStringLiteral(" and ") + composition(range.upper.x) +
+                      QStringLiteral(" , corresponding to pressure limits ") + number(range.lower.P) +
+                      QStringLiteral(" to ") + number(range.upper.P) + QStringLiteral(" MPa");
     } else {
         // Above the NaCl triple point the vapour reaches down to the dew-curve maximum.
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
