@@ -45,11 +45,13 @@ enum class LiquidusStatus {
     PressureBelowMeltingCurve,   // limit: the halite melting pressure at T (T >= 1073.85 K)
     PressureBelowSlvCurve,       // limit: the SLV pressure at T (T < 1073.85 K)
     NoComposition,               // the liquidus composition at T and P is not in (0, 1]
-    PressureOutsideModel,        // limit: the SLV pressure of x (P below it) or the top pressure
+    PressureBelowIsopleth,       // limit: the SLV pressure of x
+    PressureAboveTop,            // limit: the top pressure
     TemperatureSearchFailed,     // no liquidus temperature of x at P
     TemperatureAboveMelting,     // limit: the halite melting temperature at the top pressure (K)
     CompositionBelowMinimum,     // limit: the smaller liquidus composition of the isotherm's ends
-    TemperatureOutsideIsopleth,  // limit: the end of the isopleth's temperature range that T passes
+    TemperatureBelowIsopleth,    // limit: the lowest temperature of the isopleth (K)
+    TemperatureAboveIsopleth,    // limit: the highest temperature of the isopleth (K)
 };
 
 // One or two points of the liquidus: compositions, temperatures (K) or pressures (MPa) by the
