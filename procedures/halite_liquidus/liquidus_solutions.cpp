@@ -48,7 +48,7 @@ LiquidusIsoplethEnds liquidusIsoplethEnds(double x, double topPressure)
         // point of water. The bracket is searched without a sign test, as its upper end lies
         // beyond the isopleth.
         ends.T_top = LowestTemperature;
-        ends.P_top = Halite_Liquidus_Pressure(LowestTemperature, x, LowestPressure, TopPressure, 0)[0];
+        ends.P_top = Halite_Liquidus_Pressure(LowestTemperature, x, kPressureFloor, TopPressure, 0)[0];
     }
     return ends;
 }

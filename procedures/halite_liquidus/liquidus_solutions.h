@@ -22,10 +22,9 @@ inline constexpr double PeritecticComposition = 0.098998;
 // (Liquidus_Minimum), so that two pressures belong to one temperature.
 inline constexpr double MinimumBandLow = 0.1669;
 inline constexpr double MinimumBandHigh = 0.2251;
-// The top pressure of the calculation, and the bracket of the pressure at which the liquidus of
-// a composition lies at the triple point of water.
+// The top pressure of the calculation: with the pressure floor (kPressureFloor), the bracket of the
+// pressure at which the liquidus of a composition lies at the triple point of water.
 inline constexpr double TopPressure = 600.0;
-inline constexpr double LowestPressure = 0.000612;
 }  // namespace HaliteLiquidusBounds
 
 // The ends of the liquidus isopleth of a liquid of composition x: the low-pressure end on the SLV
