@@ -563,7 +563,6 @@ std::vector<MessageCase> messageCases()
          "Error: temperature must exceed " + fmt(liquidusIsoplethEnds(0.3, 600.0).T_SLV - 273.15) + " \u00B0C", false},
         {"RadioButtonTX", Unit::Celsius, "400", "0.25",
          "Error: temperature must exceed " + fmt(liquidusIsoplethEnds(0.25, 600.0).T_SLV - 273.15) + " \u00B0C", false},
-
     };
 }
 

@@ -667,7 +667,9 @@ TEST_F(VapourusWindowTest, NamesTheMaximumTemperatureThatTheCalculationEnforces)
 // A limit that the range text prints, typed back as printed, is taken as the limit: the calculation
 // lists what the limit itself gives. At 600 °C the SLV pressure is 38.98861478955 MPa (mpmath
 // evaluation of the SLV pressure of Driesner and Heinrich, 2007), printed 38.988615; the vapour
-// saturated with halite there is the vapour of the SLV curve.
+// saturated with halite there is the vapour of the SLV curve. At the maximum temperature of a
+// composition the pressure searches find no change of sign, at the limit itself as well: both list
+// no value.
 TEST_F(VapourusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
 {
     const double T600 = 600.0 + 273.15;
