@@ -108,8 +108,9 @@ LimitTable Volume_Limits(double x)
     table[LimitRow::Temperature][LimitColumn::LowerDewAt1473] = kHighestIsochoreTemperature;
     if (x > Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature)) {
         const double Pd = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature);
-        const double P8 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
-                                           PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Pd, 1)[0];
+        const double P8 =
+            LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                             PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Pd, 1)[0];
         const double V8 = vapourVolume(kHighestIsochoreTemperature, P8, x);
         const double Tc = x < xcUpper ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
         double P7 = 0.0, V7 = 0.0;

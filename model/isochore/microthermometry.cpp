@@ -166,10 +166,10 @@ bool homogenizesThere(int mode, const Trial& t, double Vq_ref)
     return std::fabs(V - Vh) <= kVolumeTolerance * Vh;
 }
 
-// The searches outside the bracket of the liquid fraction: each trial knows whether it is a solution, and its
-// residual Th - T_h counts a bulk whose homogenization search ended at the model's upper temperature
-// without a state there as homogenizing above it (the residual is otherwise 0 on that whole stretch
-// when Th is the upper temperature itself).
+// The searches outside the bracket of the liquid fraction: each trial knows whether it is a
+// solution, and its residual Th - T_h counts a bulk whose homogenization search ended at the model's
+// upper temperature without a state there as homogenizing above it (the residual is otherwise 0 on
+// that whole stretch when Th is the upper temperature itself).
 struct OutsideSearch {
     int mode;
     const Observation& o;
@@ -185,13 +185,14 @@ struct OutsideSearch {
         Point p{homogenize(mode, o, phi, Vq_ref)};
         const bool real = homogenizesThere(mode, p.trial, Vq_ref);
         p.solution = real && isSolution(p.trial, Th);
-        p.f = !real && p.trial.Th >= kHighestIsochoreTemperature ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
+        const bool aboveModel = !real && p.trial.Th >= kHighestIsochoreTemperature;
+        p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
         return p;
     }
 
     // Brent's search between ends of opposite sign, the trial kept being the one evaluated last as in
-    // the bracketed search of the liquid fraction; without a change of sign, an end that is a solution itself (near a fold
-    // of the path, where Th - T_h touches 0 without crossing it).
+    // the bracketed search of the liquid fraction; without a change of sign, an end that is a
+    // solution itself (near a fold of the path, where Th - T_h touches 0 without crossing it).
     bool between(const Point& lo, const Point& hi, Trial& found) const
     {
         if ((lo.f > 0.0 && hi.f > 0.0) || (lo.f < 0.0 && hi.f < 0.0)) {
