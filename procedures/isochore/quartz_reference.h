@@ -33,9 +33,11 @@ QuartzReferenceVolume ShownHomogenizationQuartzVolume(double Th, double Ph);
 QuartzReference SlvQuartzReference(double T, double P);
 
 // Intersection 1 of the isochore without correction, as the SLV intersection step numbers the
-// crossings of the branch of x; zeros where the isochore has none. The quartz volume there is the
-// reference volume itself, so the corrected isochore passes through this same state: it is
-// intersection 1 of the corrected isochore too, whatever the press.
+// crossings of the branch of x (the one it shows first and keeps in row 0); zeros where the isochore
+// has none. It is searched without correction because the correction needs it first; the quartz
+// volume there is the reference volume itself, so the corrected isochore passes through this same
+// state: it is intersection 1 of the corrected isochore too. The homogenization step finds it the
+// same way, so that all presses take one reference, whichever runs first.
 SlvIntersectionPoint FirstSlvIntersection(double x, double V, const LimitTable& limits);
 
 // The reference of the homogenization step, which runs before the intersections are known: none

@@ -301,7 +301,8 @@ void IsochoreWindow::calculate_Action()
         stop = true;
     };
     const std::int64_t code = Globals::Isoc_global;
-    if (code == IsochorePathCode::NotDetermined) refuse(QStringLiteral(" Error: define homogenization temperature and SLV intersection first."));
+    if (code == IsochorePathCode::NotDetermined)
+        refuse(QStringLiteral(" Error: define homogenization temperature and SLV intersection first."));
 
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));

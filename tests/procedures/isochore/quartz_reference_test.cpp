@@ -45,8 +45,9 @@ TEST(QuartzReference, IsOneStateForEveryPressOfTheCorrectionFromTheSlvIntersecti
 TEST(QuartzReference, IsMissingWhereItsStateIs)
 {
     const double x = 0.05, V = 25.0;  // an isochore without an SLV crossing
-    EXPECT_FALSE(HomogenizationStepQuartzReference(QuartzCorrection::FromSlvIntersection, x, V, Volume_Limits(x)).defined);
-    const QuartzReference none = HomogenizationStepQuartzReference(QuartzCorrection::None, x, V, Volume_Limits(x));
+    const LimitTable limits = Volume_Limits(x);
+    EXPECT_FALSE(HomogenizationStepQuartzReference(QuartzCorrection::FromSlvIntersection, x, V, limits).defined);
+    const QuartzReference none = HomogenizationStepQuartzReference(QuartzCorrection::None, x, V, limits);
     EXPECT_TRUE(none.defined);
     EXPECT_EQ(none.Vq, 0.0);
     IsochorePathBounds bounds;
