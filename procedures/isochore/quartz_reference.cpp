@@ -5,10 +5,11 @@
 
 namespace {
 
-// Room conditions, the reference where the window shows a homogenization temperature without a
-// pressure.
-constexpr double kRoomTemperature = 298.15;  // K
-constexpr double kRoomPressure = 0.1;        // MPa
+// The standard state (25 degrees C, 0.1 MPa), the reference where the window shows a
+// homogenization temperature without a pressure; not the 20 degrees C at which inclusions are
+// observed in the microthermometry window.
+constexpr double kStandardStateTemperature = 298.15;  // K
+constexpr double kStandardStatePressure = 0.1;        // MPa
 
 QuartzReferenceVolume quartzVolumeAt(double T, double P)
 {
@@ -30,7 +31,7 @@ QuartzReference HomogenizationQuartzReference(double Th, double Ph)
 
 QuartzReferenceVolume ShownHomogenizationQuartzVolume(double Th, double Ph)
 {
-    return Ph > 0.0 ? quartzVolumeAt(Th, Ph) : quartzVolumeAt(kRoomTemperature, kRoomPressure);
+    return Ph > 0.0 ? quartzVolumeAt(Th, Ph) : quartzVolumeAt(kStandardStateTemperature, kStandardStatePressure);
 }
 
 QuartzReference SlvQuartzReference(double T, double P)

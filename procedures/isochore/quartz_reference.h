@@ -24,8 +24,8 @@ struct QuartzReference {
 // model's correlations, above the triple point of water and below the end of the critical curve.
 QuartzReference HomogenizationQuartzReference(double Th, double Ph);
 
-// The reference at a homogenization point as the window shows it: Th above 0 K, taken at room
-// conditions (298.15 K, 0.1 MPa) where no homogenization pressure is shown (Ph not above 0).
+// The reference at a homogenization point as the window shows it: Th above 0 K, taken at the
+// standard state (298.15 K, 0.1 MPa) where no homogenization pressure is shown (Ph not above 0).
 QuartzReferenceVolume ShownHomogenizationQuartzVolume(double Th, double Ph);
 
 // The reference at an SLV intersection (T K, P MPa) on the SLV curve, between its lowest
