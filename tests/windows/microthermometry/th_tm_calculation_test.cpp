@@ -602,7 +602,9 @@ TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFracti
                    : liquidVapourState(isOn("RadioButtonSLV1") ? Mass_Bodnar93(Tm) : Mass_Quellmar2012(2, Tm, 1.0));
         const double x = liquidus ? bulkComposition(s, c.phi, 1.0, s.Vh) : bulkComposition(s, c.phi, s.xV, s.VV);
         EXPECT_NEAR(table().cell(c.row, 1).toDouble(), x, 1e-7 * x);  // 8 digits; phi by running subtraction
-        if (c.limit) EXPECT_EQ(table().cell(c.row, 2), c.limit);
+        if (c.limit) {
+            EXPECT_EQ(table().cell(c.row, 2), c.limit);
+        }
         const double shownT = table().cell(c.row, 2).toDouble() + 273.15;
         if (liquidus && c.phi > 0.5) {
             // The liquid of the bulk's composition on the liquidus at that temperature has the bulk's
