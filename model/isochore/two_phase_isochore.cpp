@@ -22,6 +22,12 @@ struct TwoPhaseTrial {
     double V1 = 0.0, V2 = 0.0;  // molar volumes, cm3/mol
 };
 
+// Mole fraction NaCl of the mixture in which phase 1 fills the volume fraction phi.
+double mixtureComposition(const TwoPhaseTrial& t, double phi)
+{
+    return ((1.0 - phi) * t.x2 / t.V2 + phi * t.x1 / t.V1) / ((1.0 - phi) / t.V2 + phi / t.V1);
+}
+
 // Volume fraction of phase 1 and the residual x - x_b of the two-phase mixture of molar volume V.
 // Without two distinct positive phase volumes and a bulk volume to fill the lever rule has no
 // answer: the fraction is 0 and the residual x.
@@ -30,8 +36,7 @@ double leverResidual(TwoPhaseTrial& trial, double x, double V)
     trial.fraction = 0.0;
     if (!(trial.V1 > 0.0 && trial.V2 > 0.0) || trial.V1 == trial.V2 || V == 0.0) return x;
     const double phi = trial.V1 * (trial.V2 - V) / (V * (trial.V2 - trial.V1));
-    const double bulkX = ((1.0 - phi) * trial.x2 / trial.V2 + phi * trial.x1 / trial.V1) /
-                         ((1.0 - phi) / trial.V2 + phi / trial.V1);
+    const double bulkX = mixtureComposition(trial, phi);
     trial.fraction = phi;
     return x - bulkX;
 }
@@ -88,6 +93,12 @@ constexpr int kSampleIntervals = 32;
 // appeared or is about to vanish (a millikelvin below a homogenization, for instance).
 constexpr double kFractionResolution = 1e-6;
 
+// How far the composition of the mixture that a liquid + halite root forms of its phases may lie
+// from the bulk x. The liquid volume scatters by about 1e-5 of itself from one pressure to the next,
+// which leaves up to 6e-6 of the bulk composition in the residual at a root; a search that closes
+// on the ends of a bracket without a sign change, or on a jump of the residual, leaves 1e-4 and more.
+constexpr double kBulkCompositionResolution = 2e-5;
+
 // Whether the phases of a trial are two distinct phases with compositions and volumes.
 bool isPhasePair(const TwoPhaseTrial& t)
 {
@@ -112,9 +123,9 @@ TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, in
 // are smaller at its bottom, none does either. Otherwise the residual is sampled at pressures spaced
 // evenly in ln P (evenly where the interval reaches 0); each sub-interval whose ends are pairs of
 // phases with residuals of opposite sign is searched with a sign test, from the lowest pressure up,
-// until its root is a state of the inclusion.
-template <class Residual>
-TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi)
+// until its root is a state of the inclusion (isState).
+template <class Residual, class IsState>
+TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi, IsState isState)
 {
     if (!(P_lo < P_hi)) return {};
     const auto bothPhases = [&residual](double P, auto&& compare) {
@@ -134,11 +145,57 @@ TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi)
         const bool highPair = isPhasePair(residual.trial);
         if (lowPair && highPair && (lowF > 0.0) != (highF > 0.0)) {
             const TwoPhaseIsochorePoint point = brentPoint(residual, lowP, highP, 1);
-            if (IsTwoPhaseState(point)) return point;
+            if (isState(point)) return point;
         }
         lowP = highP;
         lowF = highF;
         lowPair = highPair;
+    }
+    return {};
+}
+
+// Molar volume, less V, of the mixture of halite-saturated liquid and halite at P that has the bulk
+// composition x: per mole of bulk the water lies in (1 - x) / (1 - xL) moles of liquid, the rest is
+// halite. Unlike the lever residual it has no pole where the two phases have the same molar volume,
+// beside which the state of an inclusion of about that volume lies. Not a number where the liquidus
+// gives no liquid.
+struct LiquidHaliteMixtureVolume {
+    double x, V, T;
+    double operator()(double P) const
+    {
+        const double xL = Halite_Liquidus_CompLiq(T, P);
+        const double VL = isothermLiquidVolume(T, P, xL);
+        const double VH = Volume_pureNaCl(NaClPhase::Halite, T, P);
+        if (!(xL >= 0.0 && xL < 1.0 && VL > 0.0 && VH > 0.0)) return std::nan("");
+        const double liquid = (1.0 - x) / (1.0 - xL);
+        return liquid * VL + (1.0 - liquid) * VH - V;
+    }
+};
+
+// The liquid + halite state sought by the sign changes of the mixture volume, sampled as the lever
+// residual is: where the pole of the lever residual and the root beside it share a sample interval,
+// that residual shows no sign change there. Each root is reported as the lever residual gives it.
+TwoPhaseIsochorePoint liquidHaliteByMixtureVolume(double x, double V, double T, double P_lo, double P_hi)
+{
+    if (!(P_lo < P_hi)) return {};
+    const LiquidHaliteMixtureVolume volume{x, V, T};
+    LiquidHaliteResidual lever{x, V, T, {}};
+    const auto sample = [&](int i) { return IntervalSample(P_lo, P_hi, i, kSampleIntervals); };
+    double lowP = sample(0);
+    double lowF = volume(lowP);
+    for (int i = 1; i <= kSampleIntervals; ++i) {
+        const double highP = sample(i);
+        const double highF = volume(highP);
+        if (std::isfinite(lowF) && std::isfinite(highF) && (lowF > 0.0) != (highF > 0.0)) {
+            const RootSearchResult search = Root_Brent(volume, lowP, highP, 3e-9, 1e-10, SignChange::Required);
+            if (search.found) {
+                lever(search.root);
+                const TwoPhaseIsochorePoint point = pointOf(search, lever.trial);
+                if (IsLiquidHaliteState(point, x)) return point;
+            }
+        }
+        lowP = highP;
+        lowF = highF;
     }
     return {};
 }
@@ -153,12 +210,28 @@ bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r)
            phases.fraction <= 1.0 + kFractionResolution;
 }
 
+bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x)
+{
+    using namespace TwoPhaseSlot;
+    if (!IsTwoPhaseState(r)) return false;
+    const TwoPhaseTrial phases{r[FirstX], r[SecondX], r[FirstFraction], r[FirstVolume], r[SecondVolume]};
+    return std::fabs(mixtureComposition(phases, phases.fraction) - x) <= kBulkCompositionResolution;
+}
+
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi)
 {
+    const auto twoPhaseState = [](const TwoPhaseIsochorePoint& r) { return IsTwoPhaseState(r); };
+    const auto liquidHaliteState = [x](const TwoPhaseIsochorePoint& r) { return IsLiquidHaliteState(r, x); };
     switch (sel) {
-    case IsochoreAssemblage::LiquidVapour: return stateInRange(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi);
-    case IsochoreAssemblage::LiquidHalite: return stateInRange(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi);
-    case IsochoreAssemblage::VapourHalite: return stateInRange(VapourHaliteResidual{x, V, T, {}}, P_lo, P_hi);
+    case IsochoreAssemblage::LiquidVapour:
+        return stateInRange(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi, twoPhaseState);
+    case IsochoreAssemblage::LiquidHalite: {
+        const TwoPhaseIsochorePoint point =
+            stateInRange(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi, liquidHaliteState);
+        return liquidHaliteState(point) ? point : liquidHaliteByMixtureVolume(x, V, T, P_lo, P_hi);
+    }
+    case IsochoreAssemblage::VapourHalite:
+        return stateInRange(VapourHaliteResidual{x, V, T, {}}, P_lo, P_hi, twoPhaseState);
     default: return {};
     }
 }
