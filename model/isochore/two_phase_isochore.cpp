@@ -4,6 +4,7 @@
 // 4880-4901) and molar volume (Driesner 2007, Geochim. Cosmochim. Acta 71, 4902-4919), make up
 // that bulk. At a trial pressure the lever rule on volumes gives the volume fraction of the first
 // phase that fills V; the trial is right when the mixture so formed has the bulk composition x.
+#include <array>
 #include <cmath>
 
 #include "model/isochore/bracketed_secant.h"
@@ -118,47 +119,10 @@ TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, in
     return pointOf(search, residual.trial);
 }
 
-// The phases expand as the pressure falls: where both are larger than the inclusion's molar volume at
-// the top of the interval, no share of them fills it at any pressure of the interval, and where both
-// are smaller at its bottom, none does either. Otherwise the residual is sampled at pressures spaced
-// evenly in ln P (evenly where the interval reaches 0); each sub-interval whose ends are pairs of
-// phases with residuals of opposite sign is searched with a sign test, from the lowest pressure up,
-// until its root is a state of the inclusion (isState).
-template <class Residual, class IsState>
-TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi, IsState isState)
-{
-    if (!(P_lo < P_hi)) return {};
-    const auto bothPhases = [&residual](double P, auto&& compare) {
-        residual(P);
-        return isPhasePair(residual.trial) && compare(residual.trial.V1) && compare(residual.trial.V2);
-    };
-    const double V = residual.V;
-    if (bothPhases(P_hi, [V](double Vi) { return Vi > V; })) return {};
-    if (bothPhases(P_lo, [V](double Vi) { return Vi < V; })) return {};
-    const auto sample = [&](int i) { return IntervalSample(P_lo, P_hi, i, kSampleIntervals); };
-    double lowP = sample(0);
-    double lowF = residual(lowP);
-    bool lowPair = isPhasePair(residual.trial);
-    for (int i = 1; i <= kSampleIntervals; ++i) {
-        const double highP = sample(i);
-        const double highF = residual(highP);
-        const bool highPair = isPhasePair(residual.trial);
-        if (lowPair && highPair && (lowF > 0.0) != (highF > 0.0)) {
-            const TwoPhaseIsochorePoint point = brentPoint(residual, lowP, highP, 1);
-            if (isState(point)) return point;
-        }
-        lowP = highP;
-        lowF = highF;
-        lowPair = highPair;
-    }
-    return {};
-}
-
 // Molar volume, less V, of the mixture of halite-saturated liquid and halite at P that has the bulk
 // composition x: per mole of bulk the water lies in (1 - x) / (1 - xL) moles of liquid, the rest is
-// halite. Unlike the lever residual it has no pole where the two phases have the same molar volume,
-// beside which the state of an inclusion of about that volume lies. Not a number where the liquidus
-// gives no liquid.
+// halite. Unlike the lever residual it has no pole where the two phases have the same molar volume.
+// Not a number where the liquidus gives no liquid.
 struct LiquidHaliteMixtureVolume {
     double x, V, T;
     double operator()(double P) const
@@ -172,30 +136,70 @@ struct LiquidHaliteMixtureVolume {
     }
 };
 
-// The liquid + halite state sought by the sign changes of the mixture volume, sampled as the lever
-// residual is: where the pole of the lever residual and the root beside it share a sample interval,
-// that residual shows no sign change there. Each root is reported as the lever residual gives it.
+// The liquid + halite state in [P_lo, P_hi] by a sign change of the mixture volume, reported as the
+// lever residual gives it; all zeros without one.
 TwoPhaseIsochorePoint liquidHaliteByMixtureVolume(double x, double V, double T, double P_lo, double P_hi)
 {
-    if (!(P_lo < P_hi)) return {};
     const LiquidHaliteMixtureVolume volume{x, V, T};
+    const RootSearchResult search = Root_Brent(volume, P_lo, P_hi, 3e-9, 1e-10, SignChange::Required);
+    if (!search.found) return {};
     LiquidHaliteResidual lever{x, V, T, {}};
+    lever(search.root);
+    const TwoPhaseIsochorePoint point = pointOf(search, lever.trial);
+    return IsLiquidHaliteState(point, x) ? point : TwoPhaseIsochorePoint{};
+}
+
+// No search beside the pole of the lever residual.
+struct NoSearchBesidePole {
+    TwoPhaseIsochorePoint operator()(double, double) const { return {}; }
+};
+
+// The phases expand as the pressure falls: where both are larger than the inclusion's molar volume at
+// the top of the interval, no share of them fills it at any pressure of the interval, and where both
+// are smaller at its bottom, none does either. Otherwise the residual is sampled at pressures spaced
+// evenly in ln P (evenly where the interval reaches 0); each sub-interval whose ends are pairs of
+// phases with residuals of opposite sign is searched with a sign test, from the lowest pressure up,
+// until its root is a state of the inclusion (isState). Where the two phases change places in molar
+// volume inside a sub-interval, the residual has a pole there, and a root beside it may leave no
+// sign change at the ends: where no sub-interval gives a state, those sub-intervals are searched,
+// from the lowest pressure up, by besidePole.
+template <class Residual, class IsState, class BesidePole = NoSearchBesidePole>
+TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi, IsState isState,
+                                   BesidePole besidePole = {})
+{
+    if (!(P_lo < P_hi)) return {};
+    const auto bothPhases = [&residual](double P, auto&& compare) {
+        residual(P);
+        return isPhasePair(residual.trial) && compare(residual.trial.V1) && compare(residual.trial.V2);
+    };
+    const double V = residual.V;
+    if (bothPhases(P_hi, [V](double Vi) { return Vi > V; })) return {};
+    if (bothPhases(P_lo, [V](double Vi) { return Vi < V; })) return {};
     const auto sample = [&](int i) { return IntervalSample(P_lo, P_hi, i, kSampleIntervals); };
+    std::array<int, kSampleIntervals> poleIntervals{};
+    int poles = 0;
     double lowP = sample(0);
-    double lowF = volume(lowP);
+    double lowF = residual(lowP);
+    bool lowPair = isPhasePair(residual.trial);
+    bool lowFirstLarger = residual.trial.V1 > residual.trial.V2;
     for (int i = 1; i <= kSampleIntervals; ++i) {
         const double highP = sample(i);
-        const double highF = volume(highP);
-        if (std::isfinite(lowF) && std::isfinite(highF) && (lowF > 0.0) != (highF > 0.0)) {
-            const RootSearchResult search = Root_Brent(volume, lowP, highP, 3e-9, 1e-10, SignChange::Required);
-            if (search.found) {
-                lever(search.root);
-                const TwoPhaseIsochorePoint point = pointOf(search, lever.trial);
-                if (IsLiquidHaliteState(point, x)) return point;
-            }
+        const double highF = residual(highP);
+        const bool highPair = isPhasePair(residual.trial);
+        const bool highFirstLarger = residual.trial.V1 > residual.trial.V2;
+        if (lowPair && highPair && lowFirstLarger != highFirstLarger) poleIntervals[poles++] = i;
+        if (lowPair && highPair && (lowF > 0.0) != (highF > 0.0)) {
+            const TwoPhaseIsochorePoint point = brentPoint(residual, lowP, highP, 1);
+            if (isState(point)) return point;
         }
         lowP = highP;
         lowF = highF;
+        lowPair = highPair;
+        lowFirstLarger = highFirstLarger;
+    }
+    for (int k = 0; k < poles; ++k) {
+        const TwoPhaseIsochorePoint point = besidePole(sample(poleIntervals[k] - 1), sample(poleIntervals[k]));
+        if (isState(point)) return point;
     }
     return {};
 }
@@ -225,11 +229,9 @@ TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double 
     switch (sel) {
     case IsochoreAssemblage::LiquidVapour:
         return stateInRange(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi, twoPhaseState);
-    case IsochoreAssemblage::LiquidHalite: {
-        const TwoPhaseIsochorePoint point =
-            stateInRange(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi, liquidHaliteState);
-        return liquidHaliteState(point) ? point : liquidHaliteByMixtureVolume(x, V, T, P_lo, P_hi);
-    }
+    case IsochoreAssemblage::LiquidHalite:
+        return stateInRange(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi, liquidHaliteState,
+                            [x, V, T](double lo, double hi) { return liquidHaliteByMixtureVolume(x, V, T, lo, hi); });
     case IsochoreAssemblage::VapourHalite:
         return stateInRange(VapourHaliteResidual{x, V, T, {}}, P_lo, P_hi, twoPhaseState);
     default: return {};
