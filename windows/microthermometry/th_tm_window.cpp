@@ -112,7 +112,7 @@ constexpr kit::Control kControls[] = {
     {"RadioButtonQtzNo", Kind::RadioButton, 805, 225, 54, 20, " no", 14, On, "GroupBox5"},
     {"RadioButtonQtzYes", Kind::RadioButton, 805, 250, 53, 20, " yes", 14, 0, "GroupBox5"},
     {"qtzvolume", Kind::Label, 540, 220, 245, 55,
-     "Expansivity and compressibility of quartz (Hosieni et al., 1984) can be included to correct the fluid density",
+     "Expansivity and compressibility of quartz (Hosieni et al., 1985) can be included to correct the fluid density",
      12, MultiLine, "GroupBox5"},
     // The footnote to the asterisk of "calculate*", two lines.
     {"qtzvolume1", Kind::Label, 550, 525, 400, 30,
@@ -417,7 +417,13 @@ void ThTmWindow::calculation_Action()
         observed.Th = typedTemperature("Thomo");
     }
     observed.quartz = isOn("RadioButtonQtzYes");
-    showResults(ThTm::calculate(observed));
+    ThTm::Outcome outcome = ThTm::calculate(observed);
+    // A critical temperature that a message prints, typed back, stands for that limit itself.
+    if (const double limit = ThTm::criticalLimitTypedBack(outcome, observed.Th); limit > 0.0) {
+        observed.Th = limit;
+        outcome = ThTm::calculate(observed);
+    }
+    showResults(outcome);
 }
 
 // A run that stops with a message leaves the results it does not write as they were; the message is
@@ -438,6 +444,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     default: return;
     }
     if (!outcome.hasResults) return;
+    if (outcome.belowEutectic) setText("warning", ThTm::belowEutecticText(isOn("Celsius")));
     setText("ResultX", kit::formatNumber(outcome.x));
     setText("ResultV", kit::formatNumber(outcome.V));
     setText("ResultF", kit::formatNumber(100.0 * outcome.phi));
