@@ -92,7 +92,8 @@ bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r);
 bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
 // A state of the two phases of assemblage sel (IsochoreAssemblage LiquidVapour, LiquidHalite or
 // VapourHalite) in [P_lo, P_hi], sought over the whole interval: the lowest-pressure root of the
-// solver's residual that is a state (for liquid + halite, IsLiquidHaliteState). All zeros without
+// solver's residual that is a state (for liquid + halite, IsLiquidHaliteState; where none is, the
+// state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
 // one.
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
 
