@@ -87,9 +87,14 @@ TwoPhaseIsochorePoint Sub_IsochoreSV_Brent(double x, double V, double T, double 
 // fractions in [0, 1] and molar volumes, and a volume fraction of phase 1 in [0, 1] to the
 // resolution of the searches (1e-6); such a fraction is reported within [0, 1].
 bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r);
+// Whether a liquid + halite point is a state of the inclusion of bulk composition x: a two-phase
+// state whose liquid and halite, mixed in its volume fractions, have the composition x to 2e-5.
+bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
 // A state of the two phases of assemblage sel (IsochoreAssemblage LiquidVapour, LiquidHalite or
 // VapourHalite) in [P_lo, P_hi], sought over the whole interval: the lowest-pressure root of the
-// solver's residual that is a state. All zeros without one.
+// solver's residual that is a state (for liquid + halite, IsLiquidHaliteState; where none is, the
+// state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
+// one.
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
 
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
