@@ -758,7 +758,7 @@ TEST_F(ThTmCalculationTest, LimitsChangeNothingElse)
     EXPECT_TRUE(isOn("RadioButtonSLV3"));
 }
 
-// The longest texts: eight-digit results and limits, the two messages on the critical composition,
+// The longest texts: eight-digit results (a ten-place mole fraction) and limits, the two messages on the critical composition,
 // the explanation of halite beside liquid and vapour, and the relabelled units.
 TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
 {
@@ -771,6 +771,7 @@ TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
         {{"Celsius", "RadioButtonSLV2"}, "-30", "150"},
         {{"RadioButtonSLV1"}, "248.15", "423.15"},
         {{"Celsius", "RadioButtonSLV3"}, "300", "250"},
+        {{"Celsius", "RadioButtonSLV1", "RadioButton2b"}, "-1", "396.18"},  // x 0.0054172448
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.Tmelt);
