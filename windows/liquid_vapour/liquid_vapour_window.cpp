@@ -213,9 +213,8 @@ const QString kNoVapour = QStringLiteral("Error: the model gives no vapour compo
 template <class Shown>
 double printedEnd(double value, double lower, double upper, Shown shown)
 {
-    const QString text = kit::formatNumber(shown(value));
-    if (text == kit::formatNumber(shown(lower))) return lower;
-    if (text == kit::formatNumber(shown(upper))) return upper;
+    if (kit::printsAs(shown(value), shown(lower))) return lower;
+    if (kit::printsAs(shown(value), shown(upper))) return upper;
     return std::numeric_limits<double>::quiet_NaN();
 }
 
