@@ -127,12 +127,14 @@ std::array<double, 2> Temperature_Enthalpy(double T, double P, double x);
 // Liquid-volume corrections of Driesner (2007), cm3/mol, 0 where they have no value:
 // Eq. 17 at the scaled temperature Tv above the boiling point of water at P (< 22.054915 MPa),
 // joined to the saturated liquid of water in value and slope; Eq. 18 at the real temperature T,
-// joined to the uncorrected mixture volumes at 100 MPa and, in value and slope, at 39.01474 MPa.
+// joined to the uncorrected mixture volumes at 100 MPa and, in value and slope, at 39.01474 MPa
+// (the slope from the derivatives of the equation of state).
 double Volume_Correction17(double Tv, double P);
 double Volume_Correction18(double T, double P, double x);
 
 // Molar volume of a liquid or vapour H2O-NaCl phase of composition x at T (K) and P (MPa):
-//   1. V = water volume at the scaled temperature Tv on the phase's branch ("Eq. 7-16");
+//   1. V = water volume at the scaled temperature Tv on the phase's branch ("Eq. 7-16"), or at T
+//      itself where Tv < 273.16 K, below which water has no volume;
 //   2. liquid only: V > the Eq. 17 threshold (the critical molar volume of water) and the caller's
 //      Eq17Test holds -> V = Volume_Correction17(Tv, P) ("Eq. 17");
 //   3. liquid only, whatever step 2 did: T > 873.15 K and P < 39.01474 MPa
@@ -147,8 +149,7 @@ double Volume_Correction18(double T, double P, double x);
 //                       minimum volume, property rows without corrections); equation stays Eq7to16.
 //   eq17Threshold       the volume above which Eq. 17 may switch on; the one-phase pressure search
 //                       (Pressure_H2O_NaCl) passes the critical volume of the mixture instead.
-//   waterVolumeAtRealTBelowRange  true: where Tv < 273.16 K the water volume is taken at T instead
-//                       (Pressure_H2O_NaCl); Eq. 17 still uses Tv.
+// Eq. 17 takes Tv also where step 1 took the water volume at T.
 // A vapour is never corrected. The five-argument form is the standard variant with the given test:
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume
 //   MixtureMolarVolume(T, P, x, FluidPhase::Liquid, {.liquidCorrections = false}).volume
@@ -167,7 +168,6 @@ struct MixtureVolumeVariant {
     int eq17Test = Eq17Test::PressureTest;
     bool liquidCorrections = true;
     double eq17Threshold = kHaarCriticalVolume;
-    bool waterVolumeAtRealTBelowRange = false;
 };
 struct MixtureVolume {
     double volume = 0.0;                        // cm3/mol, 0 where no volume results

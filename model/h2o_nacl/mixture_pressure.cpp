@@ -46,8 +46,7 @@ double mixtureCriticalTemperature(double x)
 
 // Molar volume of the fluid at a trial pressure. Larger volumes than the critical one of the mixture
 // are vapour-like for the whole search. The liquid-like fluid switches to Eq. 17 above the critical
-// volume of the mixture rather than that of water; the water volume is taken at T where the scaled
-// temperature falls below the triple point of water.
+// volume of the mixture rather than that of water.
 struct OnePhaseVolume {
     double T, x;
     int phase;
@@ -66,10 +65,7 @@ OnePhaseVolume onePhaseVolume(double T, double V, double x)
     return {T,
             x,
             V > Vc ? FluidPhase::Vapour : FluidPhase::Liquid,
-            {.eq17Test = Eq17Test::PressureTest,
-             .liquidCorrections = true,
-             .eq17Threshold = Vc,
-             .waterVolumeAtRealTBelowRange = true}};
+            {.eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc}};
 }
 
 struct Evaluation {

@@ -3,10 +3,12 @@
 // 5000 bar, and 0 to 1 X_NaCl, Geochim. Cosmochim. Acta 71, 4902-4919, on the equation of state of
 // water of L. Haar, J. S. Gallagher and G. S. Kell (1984), NBS/NRC Steam Tables.
 //
-// The volume is that of pure water at the scaled temperature Tv ("Eq. 7-16"). Two corrections
-// replace it for the liquid: Eq. 17, the cubic extrapolation of Driesner (2007) above the boiling
-// point of water at low pressure, joined to the saturated liquid of water; and Eq. 18, a fit in
-// ln(p + 1000) and p joined to the uncorrected volumes of the same mixture at 100 MPa and 39.01474
+// The volume is that of pure water at the scaled temperature Tv ("Eq. 7-16"); where Tv falls below
+// the triple point of water, whose equation of state has no liquid-vapour curve there to bracket a
+// volume, it is that of water at the temperature T itself. Two corrections replace it for the
+// liquid: Eq. 17, the cubic extrapolation of Driesner (2007) above the boiling point of water at low
+// pressure, joined to the saturated liquid of water; and Eq. 18, a fit in ln(p + 1000) and p joined
+// to the uncorrected volumes of the same mixture at 100 MPa and, in value and slope, at 39.01474
 // MPa, for the strong deviation of the scaled temperature at high temperature and low pressure.
 #include <cmath>
 
@@ -20,18 +22,50 @@ constexpr double kEq17TemperatureBound = 573.15;  // K, TemperatureTest
 constexpr double kEq18TemperatureBound = 873.15;  // K
 constexpr double kEq18PressureBound = 39.01474;   // MPa, the lower fit pressure of Eq. 18
 
-// Eq. 18 fit pressures (MPa), the last one a small step above the switch pressure for the slope there,
-// and that step in bar as held in double precision (390.14741 - 390.1474).
+// Eq. 18 fit pressures: MPa, and the same in bar.
 constexpr double kEq18UpperFitPressure = 100.0;
-constexpr double kEq18SlopeFitPressure = 39.014741;
-constexpr double kEq18SlopeStepBar = 9.999999974752427e-06;
 constexpr double kEq18UpperFitPressureBar = 1000.0;
 constexpr double kEq18LowerFitPressureBar = 390.1474;
+
+// Half the pressure step (MPa) of the central difference of the scaled temperature: Tv is a closed
+// form in P, so the quotient carries no search tolerance; over +-1e-3 MPa its truncation and
+// rounding errors stay below 1e-9 K/MPa, for slopes of up to a few K/MPa.
+constexpr double kScaledTemperatureStep = 1e-3;
+
+// Molar volume of water on the phase's branch at the mixture's scaled temperature Tv, or at T where
+// Tv lies below the triple point of water: below it the equation of state gives no volume, and
+// the mixture is taken as water at its own temperature.
+double waterVolumeOfMixture(double T, double Tv, double P, int phase)
+{
+    return Haar_Volume_Phase(Tv < kWaterTriplePoint ? T : Tv, P, phase);
+}
 
 // Liquid volume of the mixture at its scaled temperature, without corrections.
 double uncorrectedLiquidVolume(double T, double P, double x)
 {
-    return Haar_Volume_Phase(Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
+    return waterVolumeOfMixture(T, Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
+}
+
+// Slope dV/dP (cm3/mol per MPa) at constant T and x of the uncorrected liquid volume V of the
+// mixture at P: the water volume at Tw (the scaled temperature Tv, or T below the triple point)
+// changes with P at constant Tw, and with Tw as Tv moves with P. From the equation of state's
+// derivatives, with c = 1/V the molar density:
+//   (dV/dP)_T = -V^2 / (dP/dc)_T,   (dV/dT)_P = V^2 (dP/dT)_V / (dP/dc)_T.
+// NaN where the isotherm is not mechanically stable at V.
+double uncorrectedLiquidSlope(double T, double P, double x, double V)
+{
+    const double Tv = Temperature_Modified(T, P, x);
+    const bool scaled = !(Tv < kWaterTriplePoint);
+    const double Tw = scaled ? Tv : T;
+    const double dPdc = Haar_Base(HaarQuantity::PressureDensitySlope, Tw, V) +
+                        Haar_Residual(HaarQuantity::PressureDensitySlope, Tw, V);
+    if (!(dPdc > 0.0)) return std::nan("");
+    const double dPdT = Haar_Base(HaarQuantity::PressureTemperatureSlope, Tw, V) +
+                        Haar_Residual(HaarQuantity::PressureTemperatureSlope, Tw, V);
+    const double h = kScaledTemperatureStep;
+    const double dTwdP =
+        scaled ? (Temperature_Modified(T, P + h, x) - Temperature_Modified(T, P - h, x)) / (2.0 * h) : 0.0;
+    return V * V * (dPdT * dTwdP - 1.0) / dPdc;
 }
 
 }  // namespace
@@ -77,17 +111,18 @@ double Volume_Correction17(double Tv, double P)
 }
 
 // V = o3 + o4 ln(p + 1000) + o5 p (p in bar), through V1 at 1000 bar and through V2 at 390.1474 bar
-// with the slope d of the uncorrected volumes there.
+// with the slope d of the uncorrected volumes there, from the equation of state's derivatives: a
+// difference of two searched volumes over a small step would carry the searches' tolerance into d.
 double Volume_Correction18(double T, double P, double x)
 {
     const double V1 = uncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
     const double V2 = uncorrectedLiquidVolume(T, kEq18PressureBound, x);
-    const double V3 = uncorrectedLiquidVolume(T, kEq18SlopeFitPressure, x);
-    if (V1 <= 0.0 || V2 <= 0.0 || V3 <= 0.0) return 0.0;
+    if (V1 <= 0.0 || V2 <= 0.0) return 0.0;
+    const double d = uncorrectedLiquidSlope(T, kEq18PressureBound, x, V2) / 10.0;  // per bar
+    if (std::isnan(d)) return 0.0;
 
     const double p1 = kEq18UpperFitPressureBar;
     const double p2 = kEq18LowerFitPressureBar;
-    const double d = (V3 - V2) / kEq18SlopeStepBar;
     const double o4 = (V1 - V2 - d * (p1 - p2)) / (std::log((p1 + 1000.0) / (p2 + 1000.0)) - (p1 - p2) / (p2 + 1000.0));
     const double o5 = d - o4 / (p2 + 1000.0);
     const double o3 = V1 - o4 * std::log(p1 + 1000.0) - o5 * p1;
@@ -98,8 +133,7 @@ double Volume_Correction18(double T, double P, double x)
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant)
 {
     const double Tv = Temperature_Modified(T, P, x);
-    const double waterTemperature = (variant.waterVolumeAtRealTBelowRange && Tv < kWaterTriplePoint) ? T : Tv;
-    MixtureVolume result{Haar_Volume_Phase(waterTemperature, P, phase), DensityEquation::Eq7to16};
+    MixtureVolume result{waterVolumeOfMixture(T, Tv, P, phase), DensityEquation::Eq7to16};
     if (phase != FluidPhase::Liquid || !variant.liquidCorrections) return result;
 
     const bool eq17TestHolds = (variant.eq17Test == Eq17Test::PressureTest && P < kEq17PressureBound) ||

@@ -22,8 +22,11 @@ constexpr int kQuartzPassLimit = 51;
 // its one-fluid state, when the correction is repeated over whole intervals.
 constexpr double kNearPreviousPass = 0.1;
 // How far around the upper end of its bracket, relative to it, a liquid + vapour state is sought
-// when the search stops on that end: well beyond the resolution of the bubble-pressure search.
+// when the search stops on that end: first 1e-6, then twice the resolution of the bubble-pressure
+// search (EPS 3e-7, TOL 1e-8), which stops within 2 tol1 = 1.2e-6 P + 1e-8 MPa of its root: the
+// absolute part outweighs 1e-6 P below 0.01 MPa, near room temperature.
 constexpr double kUpperEndReach = 1e-6;
+constexpr double kBubbleResolutionRelative = 1.2e-6, kBubbleResolutionAbsolute = 1e-8;  // -, MPa
 
 // Critical temperature of the bulk composition; compositions beyond the tabulated critical curve
 // take its upper end.
@@ -176,11 +179,15 @@ Pass liquidVapour(double T, double x, double m, const LiquidVapourBracket& brack
 void settleOnUpperEnd(Pass& pass, double T, double x, double m, const LiquidVapourBracket& bracket)
 {
     if (pass.pressure != bracket.hi) return;
-    const double below = std::max(bracket.lo, bracket.hi * (1.0 - kUpperEndReach));
-    const TwoPhaseIsochorePoint near = Sub_IsochoreLV_Brent(x, m, T, below, bracket.hi * (1.0 + kUpperEndReach), 1);
-    if (!(near[TwoPhaseSlot::Pressure] > 0.0 && isLiquidVapourState(near))) return;
-    pass = liquidVapourPass(near, bracket.hi);
-    pass.stateOnUpper = true;
+    const double hi = bracket.hi;
+    for (const double reach : {kUpperEndReach, 2.0 * (kBubbleResolutionRelative + kBubbleResolutionAbsolute / hi)}) {
+        const double below = std::max(bracket.lo, hi * (1.0 - reach));
+        const TwoPhaseIsochorePoint near = Sub_IsochoreLV_Brent(x, m, T, below, hi * (1.0 + reach), 1);
+        if (!(near[TwoPhaseSlot::Pressure] > 0.0 && isLiquidVapourState(near))) continue;
+        pass = liquidVapourPass(near, hi);
+        pass.stateOnUpper = true;
+        return;
+    }
 }
 
 // The state sought at the upper end of the bracket, then over the whole bracket.

@@ -41,11 +41,11 @@ struct SlvPairResidual {
         const bool halite = pair == LiquidHalite || pair == HaliteVapour;
         if (liquid) {
             state.xL = SLV_Comp(FluidPhase::Liquid, T);
-            state.VL = slvCrossingLiquidVolume(T, state.P, state.xL);
+            state.VL = slvLiquidVolume(T, state.P, state.xL);
         }
         if (vapour) {
             state.xV = SLV_Comp(FluidPhase::Vapour, T);
-            state.VV = slvCrossingVapourVolume(T, state.P, state.xV);
+            state.VV = vapourVolume(T, state.P, state.xV);
         }
         if (halite) state.VH = Volume_pureNaCl(NaClPhase::Halite, T, state.P);
 

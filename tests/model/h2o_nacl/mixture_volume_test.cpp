@@ -104,15 +104,31 @@ TEST(MixtureMolarVolume, WithoutCorrectionsKeepsTheScaledWaterVolume)
     EXPECT_EQ(v.volume, waterVolumeAtScaledTemperature(900.0, 1.0, 0.1, kLiquid));
 }
 
-TEST(MixtureMolarVolume, CanTakeTheWaterVolumeAtTheRealTemperatureBelowTheScaledRange)
+// Cold dilute brines (3.2 mass % NaCl at 0.1 MPa, 2 and 8 °C; 1 mass % at 1 MPa, 7 °C) and a vapour
+// of their composition at 2 °C scale to temperatures below the triple point of water, where water
+// has no volume: every variant then takes the water volume of the phase at the temperature itself.
+TEST(MixtureMolarVolume, TakesTheWaterVolumeAtTheTemperatureBelowTheScaledRange)
 {
-    // x = 0.01 at 280 K and 0.1 MPa scales to about 270.5 K, below the triple point of water.
-    ASSERT_LT(Temperature_Modified(280.0, 0.1, 0.01), 273.16);
-    EXPECT_EQ(MixtureMolarVolume(280.0, 0.1, 0.01, kLiquid, Eq17Test::PressureTest).volume, 0.0);
-    const MixtureVolume v =
-        MixtureMolarVolume(280.0, 0.1, 0.01, kLiquid, MixtureVolumeVariant{.waterVolumeAtRealTBelowRange = true});
-    EXPECT_EQ(v.volume, Haar_Volume_Phase(280.0, 0.1, kLiquid));
-    EXPECT_GT(v.volume, 18.0);
+    struct Case { double T, P, x; int phase; };
+    constexpr Case kCases[] = {{275.15, 0.1, 0.010087262, kLiquid},
+                               {281.15, 0.1, 0.010087262, kLiquid},
+                               {280.15, 1.0, 0.01, kLiquid},
+                               {275.15, 0.0005, 0.010087262, kVapour}};
+    const MixtureVolumeVariant kVariants[] = {
+        {.eq17Test = Eq17Test::PressureTest}, {.eq17Test = Eq17Test::TemperatureTest}, {.liquidCorrections = false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << ", P = " << c.P << ", phase " << c.phase);
+        ASSERT_LT(Temperature_Modified(c.T, c.P, c.x), 273.16);
+        const double water = Haar_Volume_Phase(c.T, c.P, c.phase);
+        ASSERT_GT(water, 0.0);
+        for (const auto& variant : kVariants) {
+            const MixtureVolume v = MixtureMolarVolume(c.T, c.P, c.x, c.phase, variant);
+            EXPECT_EQ(v.volume, water);
+            EXPECT_EQ(v.equation, DensityEquation::Eq7to16);
+        }
+    }
+    // Below the triple point itself water has no volume at all.
+    EXPECT_EQ(MixtureMolarVolume(270.0, 0.1, 0.01, kLiquid, Eq17Test::PressureTest).volume, 0.0);
 }
 
 // Boiling point of the equation of state as Eq. 17 finds it: within 1 % of the auxiliary one.
@@ -194,6 +210,30 @@ TEST(VolumeCorrection18, JoinsTheUncorrectedVolumeInValueAndSlopeAtTheSwitchPres
         const double below = MixtureMolarVolume(T, Ps - dP, x, kLiquid, Eq17Test::PressureTest).volume;
         const double slopeAbove = (above - at) / dP, slopeBelow = (at - below) / dP;
         EXPECT_NEAR(slopeBelow, slopeAbove, 0.002 * std::fabs(slopeAbove));
+    }
+}
+
+// The slope of Eq. 18 at the switch pressure is that of the uncorrected volume, dV/dP at constant T
+// and x, which moves the scaled temperature with P. The reference is a central difference of
+// uncorrected volumes over +-0.01 MPa: its truncation stays below 1e-6 of the slope, and the volume
+// searches leave about 1e-9 cm3/mol in each volume, 1e-7 cm3/mol per MPa in the quotient. Eq. 18's
+// own slope there is the central difference of its closed form over +-1e-4 MPa. The rows include
+// temperatures where a difference of two searched volumes 1e-5 bar apart misses the slope by 3 to
+// 14 % (x 1 at 963.65 K, 0.6 at 988.65 K, 0.5 at 983.65 K), and the liquid of x 0.978 near
+// 1378.9 K, which homogenizes there at 4.27 MPa with 44 cm3/mol.
+TEST(VolumeCorrection18, TakesTheSlopeOfTheUncorrectedVolumeAtTheSwitchPressure)
+{
+    struct Case { double T, x; };
+    constexpr Case kCases[] = {{963.65, 1.0},   {988.65, 0.6},  {983.65, 0.5},  {1378.907632, 0.978},
+                               {873.65, 0.001}, {1000.0, 0.05}, {1200.0, 0.2}, {1473.15, 0.4}};
+    const MixtureVolumeVariant uncorrected{.liquidCorrections = false};
+    const double Ps = 39.01474, h = 0.01, d = 1e-4;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << ", x = " << c.x);
+        const double reference = (MixtureMolarVolume(c.T, Ps + h, c.x, kLiquid, uncorrected).volume -
+                                  MixtureMolarVolume(c.T, Ps - h, c.x, kLiquid, uncorrected).volume) / (2 * h);
+        const double slope = (Volume_Correction18(c.T, Ps + d, c.x) - Volume_Correction18(c.T, Ps - d, c.x)) / (2 * d);
+        EXPECT_NEAR(slope, reference, 1e-5 * std::fabs(reference) + 2e-7);
     }
 }
 

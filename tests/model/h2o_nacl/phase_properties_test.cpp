@@ -121,11 +121,20 @@ TEST(PhaseProperties, NamesTheDensityEquationThatGaveTheVolume)
     }
 }
 
-TEST(PhaseProperties, HasNoVolumeAndNoDensityWhereTheWaterVolumeIsNotFound)
+TEST(PhaseProperties, TakesTheVolumeAndDensityOfWaterAtTheTemperatureBelowTheScaledRange)
 {
     // A dilute brine at 280 K has a volume-scaled temperature below the triple point of water.
     const PhasePropertyRow row = PhaseProperties(280.0, 0.1, 0.01, FluidPhase::Liquid, Eq17Test::PressureTest);
     ASSERT_LT(row.Tv, 273.16);
+    EXPECT_TRUE(row.volumeValid);
+    EXPECT_EQ(row.V, Haar_Volume_Phase(280.0, 0.1, FluidPhase::Liquid));
+    EXPECT_EQ(row.density, row.M / row.V);
+}
+
+TEST(PhaseProperties, HasNoVolumeAndNoDensityWhereTheWaterVolumeIsNotFound)
+{
+    // Below the triple point of water the water has no volume at the temperature either.
+    const PhasePropertyRow row = PhaseProperties(270.0, 0.1, 0.01, FluidPhase::Liquid, Eq17Test::PressureTest);
     EXPECT_FALSE(row.volumeValid);
     EXPECT_EQ(row.V, 0.0);
     EXPECT_EQ(row.density, 0.0);

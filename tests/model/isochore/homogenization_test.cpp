@@ -206,16 +206,16 @@ TEST(BubbleHomogenization, InclusionAboveTheVolumeAt1473KHomogenizesOnTheRisingL
 // 1059 K, 37.4 at 1071 K) up to about 48 at 1473.15 K. Inclusions between those volumes homogenize on
 // that curve. The references come from a scan along the bubble-point curve: at each temperature the
 // bubble pressure searched with the sign check over the whole interval, the liquid volume there, and
-// bisection in temperature on that volume. Along the curve the liquid volume scatters by some
-// 3e-4 cm3/mol (8e-6 of it) about its trend from one millikelvin to the next, while it expands by
-// 0.018 to 0.021 cm3/mol per kelvin: the volume of the inclusion fixes Th to about 0.02 K, and Ph
-// follows the curve by 0.014 MPa per kelvin at x 0.95 and 2.5e-3 at x 0.99.
+// bisection in temperature on that volume. Along the curve the liquid expands by 0.018 to 0.036
+// cm3/mol per kelvin, so that a liquid volume held to 1e-5 of itself fixes Th to about 0.02 K, and
+// Ph follows the curve by 0.014 MPa per kelvin at x 0.95, 2.5e-3 at x 0.99 and 4.5e-3 at x 0.978.
 TEST(BubbleHomogenization, BrineBeyondTheUncorrectedVolumeAt1473KHomogenizesOnItsBubblePointCurve)
 {
     struct Case {
         double x, Vref, Th, Ph;
     };
-    const Case cases[] = {{0.95, 38.0, 1148.3582, 6.971807}, {0.99, 40.0, 1235.2617, 1.605924}};
+    const Case cases[] = {
+        {0.95, 38.0, 1148.3582, 6.971807}, {0.99, 40.0, 1235.2617, 1.605924}, {0.978, 44.0, 1378.9076, 4.267553}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.Vref);
         const LimitTable limits = Volume_Limits(c.x);

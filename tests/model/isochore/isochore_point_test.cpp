@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/h2o_nacl/mixture_properties.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
@@ -170,6 +171,44 @@ TEST(IsochoreCorrection, FindsTheLiquidVapourStateOfADiluteInclusionAtEveryStep)
     }
 }
 
+// Dilute inclusions near room temperature: a brine homogenizing at 150 °C, observed at 10 to 25 °C,
+// and a vapour-rich one at 1 to 12 °C, whose liquid there scales to temperatures below the triple
+// point of water. Each step is liquid + a vapour of almost no salt, so the liquid has the bulk
+// composition and the pressure is the bubble pressure of the bulk; the bubble-pressure search stops
+// within 1.2e-6 P + 1e-8 MPa of it (at 1 to 6 °C: 0.00064190795, 0.0006875289, 0.00073647532 and
+// 0.00090478098 MPa). The point's own search stops within about 1e-10 MPa, over which the liquid
+// composition moves by up to about 5e-8 (it changes by some 500 per MPa at these pressures).
+TEST(IsochoreCorrection, FindsTheLiquidVapourStateOfADiluteInclusionNearRoomTemperature)
+{
+    struct Case { double x, V, fromC, toC; };
+    constexpr Case kCases[] = {{0.0027261423, 19.628843, 10.0, 25.0}, {0.0080729347, 46.892737, 1.0, 12.0}};
+    for (const auto& c : kCases) {
+        for (double t = c.fromC; t <= c.toC; t += 1.0) {
+            SCOPED_TRACE(testing::Message() << "x = " << c.x << ", t = " << t << " °C");
+            const double T = t + 273.15;
+            const IsochorePoint p =
+                Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, c.x, c.V, SLV_Pressure(T), 0.0);
+            ASSERT_GT(p[Pressure], 0.0);
+            ASSERT_TRUE(fractionsInUnitRange(p));
+            const Bulk made = bulkOf(p);
+            EXPECT_NEAR(made.x, c.x, 1e-7);
+            EXPECT_NEAR(made.V, c.V, 1e-12 * c.V);
+            const double bubble = bubblePressure(T, c.x);
+            EXPECT_NEAR(p[Pressure], bubble, 1.2e-6 * bubble + 1e-8);
+            EXPECT_NEAR(p[LiquidVolume], isothermLiquidVolume(T, p[Pressure], p[LiquidX]), kRootRelative * p[LiquidVolume]);
+        }
+    }
+    struct Published { double t, P; };  // °C, MPa
+    constexpr Published kBubble[] = {{1.0, 0.00064190795}, {2.0, 0.0006875289}, {3.0, 0.00073647532}, {6.0, 0.00090478098}};
+    for (const auto& b : kBubble) {
+        const double T = b.t + 273.15;
+        SCOPED_TRACE(testing::Message() << "t = " << b.t << " °C");
+        const IsochorePoint p =
+            Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, 0.0080729347, 46.892737, SLV_Pressure(T), 0.0);
+        EXPECT_NEAR(p[Pressure], b.P, 1.2e-6 * b.P + 1e-8);
+    }
+}
+
 // At a mole fraction of 1e-6 the liquid + vapour pressure is the vapour pressure of water of the
 // equation of state (Haar, Gallagher and Kell 1984), lowered by the salt by about 2e-6 of itself.
 TEST(IsochoreCorrection, GivesAlmostPureWaterItsVapourPressure)
@@ -241,6 +280,28 @@ TEST(IsochoreCorrection, GivesTheOneFluidPressureOfTheIsochore)
         const Bulk made = bulkOf(p);
         EXPECT_NEAR(made.x, c.x, 1e-15);
         EXPECT_NEAR(made.V, V, 1e-12 * V);
+    }
+}
+
+// The molar volume of a brine at (T, P), as the molar volume window gives it, has its isochore pass
+// through P at T, also for cold brines whose scaled temperature lies below the triple point of
+// water (3.2 mass % NaCl at 2 and 8 °C), where the water volume is taken at T.
+TEST(IsochoreCorrection, GivesBackThePressureOfTheMolarVolumeOfABrine)
+{
+    struct Case { double t, P, x; };  // °C, MPa
+    constexpr Case kCases[] = {{2.0, 0.1, 0.010087262}, {8.0, 0.1, 0.010087262}, {0.5, 0.1, 0.005},
+                               {3.0, 1.0, 0.03},        {25.0, 0.1, 0.010087262}, {5.0, 10.0, 0.02}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.t << " °C, " << c.P << " MPa, x = " << c.x);
+        const double T = c.t + 273.15;
+        const MixturePropertiesResult m = MixtureProperties(T, c.P, c.x);
+        ASSERT_EQ(m.field, PhaseField::LiquidField);
+        ASSERT_TRUE(m.liquid && m.liquid->volumeValid);
+        const IsochorePoint p =
+            Isochore_Correction(IsochoreAssemblage::OneFluid, T, c.x, m.liquid->V, SLV_Pressure(T), 0.0);
+        // The one-fluid search stops within 2 tol1 = 1.2e-6 P + 1e-8 MPa (EPS 3e-7, TOL 1e-8).
+        EXPECT_NEAR(p[Pressure], c.P, 1.2e-6 * c.P + 1e-8);
+        EXPECT_EQ(p[LiquidVolume], m.liquid->V);
     }
 }
 
@@ -423,10 +484,8 @@ double searchVolume(double T, double P, double x, double V)
     if (Tc <= 0.0 && x > Critical_Composition(2273.15)) Tc = 2273.15;
     const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
     const double Vc = Tc > 0.0 && Pc > 0.0 ? isochore_detail::uncorrectedLiquidVolume(Tc, Pc, x) : 0.0;
-    const MixtureVolumeVariant variant{.eq17Test = Eq17Test::PressureTest,
-                                       .liquidCorrections = true,
-                                       .eq17Threshold = Vc,
-                                       .waterVolumeAtRealTBelowRange = true};
+    const MixtureVolumeVariant variant{
+        .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
     return MixtureMolarVolume(T, P, x, V > Vc ? FluidPhase::Vapour : FluidPhase::Liquid, variant).volume;
 }
 

@@ -25,7 +25,6 @@ TEST(PhaseVolumeVariants, SwitchToEquation17UnderTheirOwnTest)
     ASSERT_NE(eq17, water);
     EXPECT_EQ(isothermLiquidVolume(T, P, x), eq17);
     EXPECT_EQ(slvLiquidVolume(T, P, x), water);
-    EXPECT_EQ(slvCrossingLiquidVolume(T, P, x), water);
     EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), water);
 }
 
@@ -39,24 +38,26 @@ TEST(PhaseVolumeVariants, TakeEquation18AboveItsTemperatureBelowItsPressure)
     ASSERT_GT(eq18, 0.0);
     EXPECT_EQ(isothermLiquidVolume(T, P, x), eq18);
     EXPECT_EQ(slvLiquidVolume(T, P, x), eq18);
-    EXPECT_EQ(slvCrossingLiquidVolume(T, P, x), eq18);
     EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Liquid));
     EXPECT_NE(uncorrectedLiquidVolume(T, P, x), eq18);
     EXPECT_EQ(vapourVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Vapour));
-    EXPECT_EQ(slvCrossingVapourVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Vapour));
 }
 
 // 274 K, dilute: the scaled temperature falls below the triple point of water, where water has no
-// volume. Only the SLV-crossing liquid falls back on water at the temperature itself.
-TEST(PhaseVolumeVariants, FallBackOnWaterAtTheTemperatureOnlyAtSlvCrossings)
+// volume. Every variant then takes the water of its phase at the temperature itself.
+TEST(PhaseVolumeVariants, TakeWaterAtTheTemperatureBelowTheScaledRange)
 {
     const double T = 274.0, P = 1.0, x = 0.01;
-    ASSERT_LE(Temperature_Modified(T, P, x), 273.16);
-    const double water = Haar_Volume_Phase(T, P, FluidPhase::Liquid);
-    ASSERT_GT(water, 0.0);
-    EXPECT_EQ(slvCrossingLiquidVolume(T, P, x), water);
-    EXPECT_EQ(slvLiquidVolume(T, P, x), 0.0);
-    EXPECT_EQ(isothermLiquidVolume(T, P, x), 0.0);
+    ASSERT_LT(Temperature_Modified(T, P, x), 273.16);
+    const double liquid = Haar_Volume_Phase(T, P, FluidPhase::Liquid);
+    ASSERT_GT(liquid, 0.0);
+    EXPECT_EQ(isothermLiquidVolume(T, P, x), liquid);
+    EXPECT_EQ(slvLiquidVolume(T, P, x), liquid);
+    EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), liquid);
+    const double vapour = Haar_Volume_Phase(T, 0.0005, FluidPhase::Vapour);
+    ASSERT_GT(vapour, 0.0);
+    ASSERT_LT(Temperature_Modified(T, 0.0005, x), 273.16);
+    EXPECT_EQ(vapourVolume(T, 0.0005, x), vapour);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ SlvState slvStateAt(double T)
     s.P = SLV_Pressure(T);
     s.xL = SLV_Comp(FluidPhase::Liquid, T);
     s.xV = SLV_Comp(FluidPhase::Vapour, T);
-    s.VL = isochore_detail::slvCrossingLiquidVolume(T, s.P, s.xL);
-    s.VV = isochore_detail::slvCrossingVapourVolume(T, s.P, s.xV);
+    s.VL = isochore_detail::slvLiquidVolume(T, s.P, s.xL);
+    s.VV = isochore_detail::vapourVolume(T, s.P, s.xV);
     s.VH = Volume_pureNaCl(NaClPhase::Halite, T, s.P);
     return s;
 }

@@ -430,7 +430,7 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
         {"halite, Tm 350, Th 400 \u00B0C", {{"Celsius", "RadioButtonSLV4"}, "350", "400"}, 0.215538, 5e-7, 0, 0, 0, 0, 68.58, 5e-3},
         {"halite beside liquid and vapour, Tm 700, Th 1000 \u00B0C",
          {{"Celsius", "RadioButtonSLV3"}, "700", "1000"},
-         0.6785791, 5e-8, 36.97767, 5e-6, 84.8922, 5e-5, 64.93, 5e-3},
+         0.6785792, 5e-8, 36.97767, 5e-6, 84.8922, 5e-5, 64.93, 5e-3},
         // Its bubble point lies above the liquid volume of the bubble point at 1473.15 K, on the
         // rising limb of the bubble-point curve.
         {"halite beside liquid and vapour, Tm 600, Th 1100 \u00B0C",
@@ -441,7 +441,7 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
          0.0617892, 5e-8, 90447.7, 0.5, 0.01884, 5e-6, 0.1038, 5e-5},
         {"halite above the triple point of NaCl, Tm 750, Th 825 \u00B0C",
          {{"Celsius", "RadioButtonSLV4"}, "750", "825"},
-         0.8624167, 5e-8, 33.69483, 5e-6, 84.93875, 5e-5, 342.00, 5e-3},
+         0.8624160, 5e-8, 33.69482, 5e-6, 84.93909, 5e-5, 342.00, 5e-3},
         // The bulk of the largest liquidus composition at Th homogenizes 0.008 K below it.
         {"halite at the fold of the liquidus, Tm 350, Th 395 \u00B0C",
          {{"Celsius", "RadioButtonSLV4"}, "350", "395"},

@@ -269,18 +269,28 @@ TEST_F(VolumeWindowTest, ShowsNoEnthalpyForALiquidWithoutWaterVolumeAtItsScaledT
     EXPECT_EQ(shown("ResultDriesa"), "Eq. 18");
 }
 
-TEST_F(VolumeWindowTest, LeavesTheBulkVolumeUnwrittenWhenNoPhaseVolumeIsFound)
+// Cold sea water, 3.2 mass % NaCl at 0.1 MPa, scales to -12.3 °C at 2 °C and to -0.56 °C at 8 °C,
+// below the triple point of water: its liquid takes the volume of water at its own temperature,
+// 999.94 and 999.88 kg/m3 (IAPWS-95) for 18.015268 g/mol; the two equations of state of water
+// agree there to about 3e-5.
+TEST_F(VolumeWindowTest, ShowsTheMolarVolumeAndDensityOfColdSeaWater)
 {
-    // A dilute brine at 280 K has a volume-scaled temperature below the triple point of water.
-    calculateAt("280", "0.1", "0.01");
-    EXPECT_EQ(shown("Stability"), "liquid");
-    EXPECT_EQ(shown("ResultVa"), "");
-    EXPECT_EQ(shown("ResultDa"), "");
-    EXPECT_EQ(shown("ResultDriesa"), "Eq. 7-16");
-    EXPECT_EQ(shown("ResultFraca"), "1");
-    EXPECT_EQ(shown("Vbulk"), "");
-    EXPECT_EQ(shown("vextra"), "");
-    EXPECT_EQ(shown("ResultVolFraca"), "");
+    choose("Celsius");
+    struct Case { const char* T; double waterDensity; };  // °C, g/cm3
+    constexpr Case kCases[] = {{"2", 0.99994}, {"8", 0.99988}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.T);
+        calculateAt(c.T, "0.1", "0.010087262");
+        EXPECT_EQ(shown("Stability"), "liquid");
+        EXPECT_LT(number("ResultTVa"), 0.0);
+        const double waterVolume = 18.015268 / c.waterDensity;
+        EXPECT_NEAR(number("ResultVa"), waterVolume, 1e-4 * waterVolume);
+        // Both cells printed to 8 digits.
+        EXPECT_NEAR(number("ResultDa"), MeanMolarMass(0.010087262) / number("ResultVa"), 2e-7);
+        EXPECT_EQ(shown("ResultDriesa"), "Eq. 7-16");
+        EXPECT_EQ(shown("Vbulk"), shown("ResultVa"));
+        EXPECT_EQ(shown("ResultVolFraca"), "1");
+    }
 }
 
 // Below the sublimation pressure of halite the vapour limb of Driesner and Heinrich (2007) leaves
