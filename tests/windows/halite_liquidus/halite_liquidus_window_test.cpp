@@ -588,7 +588,7 @@ TEST_F(HaliteLiquidusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
     };
     const Case cases[] = {
         // The SLV pressure of x = 0.158: the liquidus temperature there is 301.592459435 °C.
-        {"RadioButtonPX", Unit::Kelvin, "", "0.158", "PushButton1", "6.1774937", "dataEntry1", "301.59246"},
+        {"RadioButtonPX", Unit::Kelvin, "", "0.158", "PushButton1", "6.1774972", "dataEntry1", "301.59246"},
         // Both ends of the isopleth's temperature range as the range text prints them.
         {"RadioButtonTX", Unit::Celsius, "", "0.158", "PushButton1", "301.59242", "dataEntry1", ""},
         {"RadioButtonTX", Unit::Celsius, "", "0.158", "PushButton1", "293.24542", "dataEntry1", "500.00016"},
