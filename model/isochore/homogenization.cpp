@@ -27,8 +27,6 @@ constexpr double kSaturationCriticalTemperature = 647.096;
 // (the liquid of x 1.2e-5 boils 1e-4 MPa below water at 646.66 K): there the inclusion homogenizes
 // as water does.
 constexpr double kNearlyPureWater = 1e-5;
-// K, below the temperature at which the liquid limb ends for every composition (646.67 K).
-constexpr double kNearlyPureWaterLimbEnd = 646.6;
 // Relative difference between V and the volume of the phase at a search's result up to which the
 // search closed on a root: the agreement that a homogenization point is held to.
 constexpr double kPhaseVolumeAgreement = 1e-3;
@@ -194,6 +192,36 @@ double bubbleLiquidVolume(double x, double T)
     return isothermLiquidVolume(T, P, x);
 }
 
+ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi)
+{
+    const ThSearchResult th = Th_liquid_Brent(x, V, T_lo, T_hi, 0);
+    if (closedOnVolume(th, V) || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
+    // Near the critical point of water the liquid limb has no composition from about 646.67 K up to
+    // the critical temperature of water, and the residual jumps at the ends of that range, where
+    // the search can close. Above the critical temperature of water the bubble-point curve of a
+    // dilute liquid runs on to its critical point: the root is sought there; nearly pure water
+    // homogenizes as water does.
+    if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
+        const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 0);
+        if (closedOnVolume(above, V)) return above;
+    }
+    if (x <= kNearlyPureWater) {
+        const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi);
+        if (water[ThSearchSlot::Temperature] > 0.0) return water;
+    }
+    return th;
+}
+
+ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket)
+{
+    const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
+    if (closedOnVolume(th, V) || x > kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
+    // The vapour limb divides the liquid limb's composition and has none where that has none: nearly
+    // pure water near its critical point homogenizes into the vapour as water does.
+    const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi);
+    return water[ThSearchSlot::Temperature] > 0.0 ? water : th;
+}
+
 }  // namespace homogenization
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
@@ -207,38 +235,19 @@ ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int
         record.add(T, f);
         return f;
     };
-    const auto search = [&](double lo, double hi) -> ThSearchResult {
-        record = ResidualRecord{};
-        const auto r = Root_Brent(residual, lo, hi, 3e-9, 1e-10, signChangeFor(strict));
-        if (!r.found) return {};
-        // The bubble pressure at Th, searched again with the sign check in the interval of the
-        // temperature evaluated last.
-        double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
-        // Nearly pure water boils at the top of its interval, the vapour pressure of water, which the
-        // interval of a temperature a little below Th leaves out: there is then no sign change, and
-        // the pressure is searched again in the interval of Th itself.
-        if (!(P > 0.0)) {
-            const PressureInterval atRoot = bubblePressureInterval(r.root);
-            P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, atRoot.lo, atRoot.hi, 1)[0];
-        }
-        return searchResult(r, P, record);
-    };
-    const ThSearchResult th = search(T_lo, T_hi);
-    if (!(th[ThSearchSlot::Temperature] > 0.0) || closedOnVolume(th, V) || !(T_hi > kNearlyPureWaterLimbEnd)) return th;
-    // Near the critical point of water the liquid limb has no composition from about 646.67 K up to
-    // the critical temperature of water, and the residual jumps at the ends of that range, where
-    // the search can close. Above the critical temperature of water the bubble-point curve of a
-    // dilute liquid runs on to its critical point: the root is sought there; nearly pure water
-    // homogenizes as water does.
-    if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
-        const ThSearchResult above = search(kHaarCriticalTemperature, T_hi);
-        if (closedOnVolume(above, V)) return above;
+    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    if (!r.found) return {};
+    // The bubble pressure at Th, searched again with the sign check in the interval of the
+    // temperature evaluated last.
+    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
+    // Nearly pure water boils at the top of its interval, the vapour pressure of water, which the
+    // interval of a temperature a little below Th leaves out: there is then no sign change, and the
+    // pressure is searched again in the interval of Th itself.
+    if (!(P > 0.0)) {
+        const PressureInterval atRoot = bubblePressureInterval(r.root);
+        P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, atRoot.lo, atRoot.hi, 1)[0];
     }
-    if (x <= kNearlyPureWater) {
-        const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi);
-        if (water[ThSearchSlot::Temperature] > 0.0) return water;
-    }
-    return th;
+    return searchResult(r, P, record);
 }
 
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
@@ -254,14 +263,7 @@ ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int
         return f;
     };
     const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
-    const ThSearchResult th = searchResult(r, P, record);
-    if (!(th[ThSearchSlot::Temperature] > 0.0) || closedOnVolume(th, V) || x > kNearlyPureWater ||
-        !(T_hi > kNearlyPureWaterLimbEnd))
-        return th;
-    // The vapour limb divides the liquid limb's composition and has none where that has none: nearly
-    // pure water near its critical point homogenizes into the vapour as water does.
-    const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi);
-    return water[ThSearchSlot::Temperature] > 0.0 ? water : th;
+    return searchResult(r, P, record);
 }
 
 ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict)
