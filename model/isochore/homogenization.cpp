@@ -18,10 +18,6 @@ using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
 using homogenization::ResidualRecord;
 
-constexpr double kSaturationCriticalPressure = 22.064;  // MPa, of Wagner and Pruss (1993)
-// K, of Wagner and Pruss (1993): the saturation curve of water ends there, 0.03 K below the critical
-// point of the equation of state.
-constexpr double kSaturationCriticalTemperature = 647.096;
 // Below this composition the bubble and dew points of x lie within 1e-4 MPa of the boiling pressure
 // of water where the liquid limb of the liquid-vapour surface ends below the critical point of water
 // (the liquid of x 1.2e-5 boils 1e-4 MPa below water at 646.66 K): there the inclusion homogenizes
