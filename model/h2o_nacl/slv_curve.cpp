@@ -94,17 +94,44 @@ double SLV_Comp(int phase, double T)
 
 double SLV_TempFitting(int phase, double x, double T_lo, double T_hi)
 {
-    auto residual = [phase, x](double T) { return SLV_Comp(phase, T) - x; };
+    // The last evaluations of the search, so that the root's final interval is known without
+    // evaluating its ends again.
+    struct Evaluation {
+        double T = 0.0, f = 0.0;
+    };
+    std::array<Evaluation, 4> last{};
+    std::size_t count = 0;
+    auto residual = [&](double T) {
+        for (const Evaluation& e : last)
+            if (e.T == T && count > 0) return e.f;
+        const double f = SLV_Comp(phase, T) - x;
+        last[count++ % last.size()] = {T, f};
+        return f;
+    };
     const double T = scalarRoot(Root_Brent(residual, T_lo, T_hi, kEps, kTol, SignChange::Required));
     if (!(T > 0.0)) return T;
     // The search closes on the temperature, to some 1e-4 K. Where the composition changes steeply
     // with temperature (the liquid of the peritectic end, the vapour next to the triple point of
     // NaCl) the root can lie outside the shown digits of that temperature or of its pressure: the
-    // root is then closed in on to the last bits, within the old search's final interval (the
-    // whole bracket if the root is not inside it). A temperature shown like that root is kept.
-    const double w = 2.0 * (2.0 * kEps * std::fabs(T) + 0.5 * kTol);
-    RootSearchResult fine =
-        Root_Brent(residual, std::max(T_lo, T - w), std::min(T_hi, T + w), kFineEps, kFineTol, SignChange::Required);
+    // root is then closed in on to the last bits, within the search's final interval (the latest
+    // evaluation on the other side of the root; the whole bracket where there is none). A
+    // temperature shown like that root is kept.
+    const double w = 2.0 * (2.0 * kEps * std::fabs(T) + 0.5 * kTol);  // the final interval's largest width
+    const double fT = residual(T);  // recorded unless the search began there
+    if (fT == 0.0) return T;
+    double other = 0.0;
+    for (std::size_t k = 0; k < std::min(count, last.size()); ++k) {
+        const Evaluation& e = last[k];
+        if (e.f != 0.0 && (e.f > 0.0) != (fT > 0.0) && std::fabs(e.T - T) <= w &&
+            (other == 0.0 || std::fabs(e.T - T) < std::fabs(other - T)))
+            other = e.T;
+    }
+    RootSearchResult fine;
+    if (other > 0.0)
+        fine = Root_Brent(residual, std::min(T, other), std::max(T, other), kFineEps, kFineTol, SignChange::Required);
+    if (!fine.found)
+        fine = Root_Brent(residual, std::max(T_lo, T - w), std::min(T_hi, T + w), kFineEps, kFineTol,
+                          SignChange::Required);
     if (!fine.found) fine = Root_Brent(residual, T_lo, T_hi, kFineEps, kFineTol, SignChange::Required);
     if (!fine.found || shownAlike(T, fine.root)) return T;
     return fine.root;

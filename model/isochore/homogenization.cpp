@@ -18,11 +18,6 @@ using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
 using homogenization::ResidualRecord;
 
-// Below this composition the bubble and dew points of x lie within 1e-4 MPa of the boiling pressure
-// of water where the liquid limb of the liquid-vapour surface ends below the critical point of water
-// (the liquid of x 1.2e-5 boils 1e-4 MPa below water at 646.66 K): there the inclusion homogenizes
-// as water does.
-constexpr double kNearlyPureWater = 1e-5;
 // Relative difference between V and the volume of the phase at a search's result up to which the
 // search closed on a root: the agreement that a homogenization point is held to.
 constexpr double kPhaseVolumeAgreement = 1e-3;
@@ -201,7 +196,7 @@ ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double
         const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 0);
         if (closedOnVolume(above, V)) return above;
     }
-    if (x <= kNearlyPureWater) {
+    if (x <= homogenization::kNearlyPureWater) {
         const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi);
         if (water[ThSearchSlot::Temperature] > 0.0) return water;
     }
@@ -211,7 +206,7 @@ ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double
 ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket)
 {
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
-    if (closedOnVolume(th, V) || x > kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
+    if (closedOnVolume(th, V) || x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
     // The vapour limb divides the liquid limb's composition and has none where that has none: nearly
     // pure water near its critical point homogenizes into the vapour as water does.
     const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi);

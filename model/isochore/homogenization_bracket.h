@@ -34,6 +34,10 @@ double bubbleLiquidVolume(double x, double T);
 // curve of water where the saturated phase has the volume V.
 // K, a little below 646.67 K, where the liquid limb ends for every composition.
 inline constexpr double kLiquidLimbGapStart = 646.6;
+// Up to this composition the bubble and dew points of x lie within 1e-4 MPa of the boiling pressure
+// of water where the liquid limb ends below the critical point of water (the liquid of x 1.2e-5
+// boils 1e-4 MPa below water at 646.66 K): such nearly pure water homogenizes as water does.
+inline constexpr double kNearlyPureWater = 1e-5;
 ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi);
 ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket);
 

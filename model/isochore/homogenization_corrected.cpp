@@ -172,9 +172,9 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const homogenization::VolumeBracket bracket = homogenization::bubbleBracket(limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
-    // Near the critical point of water the temperature search can close on the edge of the range
-    // without a liquid limb; the search that then looks beyond it.
-    if (bracket.T_hi > homogenization::kLiquidLimbGapStart) {
+    // Near the critical point of water the temperature search of nearly pure water can close on the
+    // edge of the range without a liquid limb; the search that then looks beyond it.
+    if (x <= homogenization::kNearlyPureWater && bracket.T_hi > homogenization::kLiquidLimbGapStart) {
         const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
             return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi);
         };
@@ -200,7 +200,7 @@ HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const 
     const homogenization::VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) ||
-        !(bracket.T_hi > homogenization::kLiquidLimbGapStart))
+        x > homogenization::kNearlyPureWater || !(bracket.T_hi > homogenization::kLiquidLimbGapStart))
         return p;
     const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
         return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code);
