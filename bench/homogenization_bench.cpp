@@ -62,9 +62,9 @@ BENCHMARK_CAPTURE(BM_Homogenization, nearCriticalLiquid, Inclusion{Path::Bubble,
     ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Homogenization, nearCriticalVapour, Inclusion{Path::Dew, 1e-5, 100.0})
     ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-// A brine of x 0.4501915 beyond the bubble-point volume at 1473.15 K: the specified search ends on
-// the bracket's edge, and the rising limb of the bubble-point curve is searched after it (in quartz
-// there is no point on it, and both searches fail).
+// A brine of x 0.4501915 beyond the bubble-point volume at 1473.15 K: the bracketed search of the
+// volume at homogenization ends on the bracket's edge, and the rising limb of the bubble-point curve
+// is searched after it (in quartz there is no point on it, and both searches fail).
 BENCHMARK_CAPTURE(BM_Homogenization, risingLimbLiquid, Inclusion{Path::Bubble, 0.4501915, 33.873176})
     ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

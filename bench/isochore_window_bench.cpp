@@ -6,6 +6,7 @@
 
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/quartz_reference.h"
 
 namespace {
 
@@ -119,14 +120,25 @@ BENCHMARK_CAPTURE(slvIntersectionStep, liquidHalite, 0.55, 26.878415)->DenseRang
 BENCHMARK_CAPTURE(slvIntersectionStep, fourCrossings, 0.01, 150.0)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(slvIntersectionStep, fiveCrossings, 0.12, 150.0)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The SLV reference of "hom. cond." for an isochore without a crossing (x 0.05, V 25): the whole
-// bracket from 274.15 to 1073.85 K is searched in sub-intervals.
+// The quartz reference of "hom. cond." with the correction from the SLV intersection: intersection
+// 1 of the uncorrected isochore, for an isochore without a crossing (x 0.05, V 25) and with one.
 void slvReference(benchmark::State& state, double x, double V)
 {
     const LimitTable limits = Volume_Limits(x);
-    for (auto _ : state) benchmark::DoNotOptimize(SlvReferenceCrossing(x, V, limits));
+    for (auto _ : state) benchmark::DoNotOptimize(FirstSlvIntersection(x, V, limits));
 }
 BENCHMARK_CAPTURE(slvReference, noCrossing, 0.05, 25.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(slvReference, liquidVapour, 0.2, 30.0)->Unit(benchmark::kMillisecond);
+
+// "SLV intersection*" with the correction from the SLV intersection: intersection 1 of the
+// uncorrected isochore, then every other crossing on the isochore corrected from it.
+void correctedSlvIntersectionStep(benchmark::State& state, double x, double V)
+{
+    const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, 1, Volume_Limits(x));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SlvIntersectionStep(in, QuartzCorrection::FromSlvIntersection, 0.0));
+}
+BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fourCrossings, 0.01, 150.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fiveCrossings, 0.12, 150.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

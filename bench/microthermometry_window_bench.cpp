@@ -47,7 +47,7 @@ BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidus,
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-// Bulks that the specified bracket leaves out, found by the search outside it: the halite liquidus
+// Bulks that the bracket of the liquid fraction leaves out, found by the search outside it: the halite liquidus
 // composition at Th with a maximum in pressure, a bubble point beyond the critical reference volume,
 // and a vapour-rich bulk on the low-pressure dew branch.
 BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidusMaximum,

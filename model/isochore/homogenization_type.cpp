@@ -66,7 +66,8 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     using namespace HomogenizationType;
     namespace Outcome = HomogenizationOutcome;
     HomogenizationConditions h;
-    h.type = HomogenizationTypeOfColumn(HomogenizationColumn(limits, V), x);
+    const int column = HomogenizationColumn(limits, V);
+    h.type = HomogenizationTypeOfColumn(column, x);
     const auto solvedIf = [&h](const HomogenizationPoint& p, bool found) {
         h.outcome = found ? Outcome::Solved : Outcome::SolverFailed;
         if (found) h.point = p;
@@ -76,6 +77,18 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     const auto state = [x, V, Vq](int boundary, const HomogenizationPoint& p) {
         return IsHomogenizationState(boundary, x, V, Vq, p);
     };
+    // A volume above the bubble point at 1473.15 K need not homogenize above it: where the liquid of
+    // the bubble-point curve expands to a largest volume below 1473.15 K and shrinks again (about
+    // x 0.43 to 0.54), an inclusion between the two volumes homogenizes on the rising limb. It is
+    // taken as a bubble-point homogenization where the search finds that point.
+    if (column == LimitColumn::BubbleAt1473) {
+        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
+        if (state(HomogenizationBoundary::Bubble, p)) {
+            h.type = BubblePoint;
+            solvedIf(p, true);
+            return h;
+        }
+    }
     switch (h.type) {
     case BubblePoint: {
         const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);

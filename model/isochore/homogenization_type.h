@@ -56,5 +56,6 @@ struct HomogenizationConditions {
 
 // The homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected from the
 // reference volume Vq (0: none). A solver's point that is no state of the inclusion
-// (IsHomogenizationState) is a failed solver.
+// (IsHomogenizationState) is a failed solver. A V above the bubble-point volume at 1473.15 K whose
+// bubble-point search finds a point of the inclusion homogenizes there (BubblePoint).
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq);

@@ -13,8 +13,9 @@
 #include <span>
 #include <vector>
 
-// 1200 degrees Celsius (K): the temperature of the bubble and dew points that bound the calculable
-// volumes of an inclusion.
+// 1200 degrees Celsius (K), the upper temperature of the model's isochores and homogenization paths:
+// the temperature of the bubble and dew points that bound the calculable volumes of an inclusion,
+// and the highest dissolution and homogenization temperature of microthermometry.
 inline constexpr double kHighestIsochoreTemperature = 1473.15;
 
 // Molar volume of quartz at the reference state of an inclusion, slot 0 of QuartzVolume there
@@ -86,9 +87,14 @@ TwoPhaseIsochorePoint Sub_IsochoreSV_Brent(double x, double V, double T, double 
 // fractions in [0, 1] and molar volumes, and a volume fraction of phase 1 in [0, 1] to the
 // resolution of the searches (1e-6); such a fraction is reported within [0, 1].
 bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r);
+// Whether a liquid + halite point is a state of the inclusion of bulk composition x: a two-phase
+// state whose liquid and halite, mixed in its volume fractions, have the composition x to 2e-5.
+bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
 // A state of the two phases of assemblage sel (IsochoreAssemblage LiquidVapour, LiquidHalite or
 // VapourHalite) in [P_lo, P_hi], sought over the whole interval: the lowest-pressure root of the
-// solver's residual that is a state. All zeros without one.
+// solver's residual that is a state (for liquid + halite, IsLiquidHaliteState; where none is, the
+// state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
+// one.
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
 
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
@@ -336,9 +342,17 @@ inline constexpr double kThTmHomogenizationTolerance = 0.05;
 
 // Bulk composition and molar volume of an inclusion whose liquid (VL, xL) and second phase (V2, x2;
 // halite in mode Liquidus, x2 not read) at the observation state homogenize at Th by the mode's path.
-// Tm, the dissolution temperature, is read in mode Bubble only. With strict 0, where the specified
-// search ends on a bulk that does not homogenize within kThTmHomogenizationTolerance of Th, the
-// fractions that its bracket leaves out are searched too, and the first bulk found there that does
-// is returned instead.
+// Tm, the dissolution temperature, is read in mode Bubble only. With strict 0, where the bracketed
+// search of the liquid fraction ends on a bulk that does not homogenize within
+// kThTmHomogenizationTolerance of Th, or whose homogenization point is no state of it (the path's
+// phase there lacks the bulk's quartz-corrected volume), the fractions that its bracket leaves out
+// are searched too, and the first bulk found there that is such a state is returned instead.
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict);
+
+// Whether the liquid (VL, xL) and halite (molar volume VH) of the observation state make no bulk
+// that dissolves its halite at Th below 600 MPa because the homogenization pressure would lie above:
+// the bulk that has the composition of the halite-saturated liquid at Th and 600 MPa, with the
+// volume the quartz host (Vq_ref, 0 for none) gives it there, is denser than that liquid. False
+// where the mixture has no such bulk.
+bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref);

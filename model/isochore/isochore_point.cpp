@@ -71,8 +71,9 @@ LiquidVapourBracket liquidVapourBracket(double T, double x, double P_lo, double 
 
 // One solution of the assemblage at the inclusion molar volume m: the pressure (0 when the solver
 // failed), the slots it fills, whether they are a state of the inclusion (a root whose phases have
-// compositions and fractions within [0, 1]) and the bound below which the pressure is accepted; a
-// pressure on that bound is accepted only where the pass has found a real state there.
+// compositions and fractions within [0, 1] and, for liquid + halite, make up the bulk x) and the
+// bound below which the pressure is accepted; a pressure on that bound is accepted only where the
+// pass has found a real state there.
 struct Pass {
     double pressure = 0.0;
     double upper = 0.0;
@@ -191,13 +192,14 @@ Pass liquidVapourOverBracket(Pass pass, double T, double x, double m, const Liqu
         TwoPhaseIsochoreState(IsochoreAssemblage::LiquidVapour, x, m, T, bracket.lo, bracket.hi), bracket.hi);
 }
 
-Pass liquidHalitePass(const TwoPhaseIsochorePoint& r)
+// The slots of a liquid + halite root; a state only where its phases make up the bulk x.
+Pass liquidHalitePass(const TwoPhaseIsochorePoint& r, double x)
 {
     using namespace IsochoreSlot;
     Pass pass;
     pass.pressure = r[TwoPhaseSlot::Pressure];
     pass.upper = kOneFluidUpperPressure;
-    pass.isState = IsTwoPhaseState(r);
+    pass.isState = IsLiquidHaliteState(r, x);
     pass.slots[LiquidX] = r[TwoPhaseSlot::FirstX];
     pass.slots[LiquidFraction] = firstFraction(r);
     pass.slots[LiquidVolume] = r[TwoPhaseSlot::FirstVolume];
@@ -212,7 +214,7 @@ Pass liquidHalite(double T, double x, double m, double P_lo)
     // A Brent root whose liquid fraction lies outside [0, 1] is replaced by the secant search's.
     if (r[TwoPhaseSlot::FirstFraction] < 0.0 || r[TwoPhaseSlot::FirstFraction] > 1.0)
         r = Sub_IsochoreSL_Sectant(x, m, T, P_lo, kOneFluidUpperPressure);
-    return liquidHalitePass(r);
+    return liquidHalitePass(r, x);
 }
 
 Pass vapourHalitePass(const TwoPhaseIsochorePoint& r, double slvPressure)
@@ -272,7 +274,7 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
         case OneFluid: return oneFluidOverInterval(T, x, m, P_lo, Vc);
         case LiquidVapour: return liquidVapourOverBracket(own, T, x, m, lvBracket);
         case LiquidHalite:
-            return liquidHalitePass(TwoPhaseIsochoreState(sel, x, m, T, P_lo, kOneFluidUpperPressure));
+            return liquidHalitePass(TwoPhaseIsochoreState(sel, x, m, T, P_lo, kOneFluidUpperPressure), x);
         default: return vapourHalitePass(TwoPhaseIsochoreState(sel, x, m, T, P_lo, slvPressure), slvPressure);
         }
     };
@@ -302,13 +304,15 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
                 ownPasses = k;
             } else if (k <= ownPasses && ownVolume[k - 1] == m) {
                 pass = ownPass[k - 1];
-            } else {
-                if (sel == OneFluid && k > 1) {
-                    const double lo = std::max(P_lo, (1.0 - kNearPreviousPass) * pass.pressure);
-                    const double hi = std::min(kOneFluidUpperPressure, (1.0 + kNearPreviousPass) * pass.pressure);
-                    pass = oneFluidPass(MixturePressureSearch(T, m, x, lo, hi), kOneFluidUpperPressure, x, m, Vc);
-                }
+            } else if (sel == OneFluid) {
+                const double lo = std::max(P_lo, (1.0 - kNearPreviousPass) * pass.pressure);
+                const double hi = std::min(kOneFluidUpperPressure, (1.0 + kNearPreviousPass) * pass.pressure);
+                pass = oneFluidPass(MixturePressureSearch(T, m, x, lo, hi), kOneFluidUpperPressure, x, m, Vc);
                 if (!pass.isState) pass = ownSearch(m);
+            } else {
+                // Every pass solves at its own molar volume: the state of the pass before holds
+                // the phases of another volume.
+                pass = ownSearch(m);
             }
             if (overWholeInterval && !pass.isState) {
                 pass = overInterval(pass, m);

@@ -13,7 +13,6 @@ namespace {
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
-constexpr double kUpperTemperature = 1473.15;        // K, upper temperature of the model
 constexpr double kLowestLiquidTemperature = 274.15;  // K, bubble point of dilute liquids
 constexpr double kCriticalCompositionAtUpper = 0.1429614;  // Critical_Composition(1473.15), 7 digits
 constexpr double kDewMaxStart = 1.87e-5;             // first composition of the Dew_MAX table
@@ -58,7 +57,7 @@ double LiquidVolumeFit(double x)
 LimitTable Volume_Limits(double x)
 {
     LimitTable table{};
-    const double xcUpper = Critical_Composition(kUpperTemperature);
+    const double xcUpper = Critical_Composition(kHighestIsochoreTemperature);
 
     // Critical point of x, liquid-branch volume without corrections. Nearly pure water has its own
     // critical point a little above 647.126 K: at 647.126 K itself its scaled temperature lies just
@@ -71,13 +70,13 @@ LimitTable Volume_Limits(double x)
     }
 
     // Bubble point at 1473.15 K, between the boiling curve of liquid NaCl and the critical pressure.
-    table[LimitRow::Temperature][LimitColumn::BubbleAt1473] = kUpperTemperature;
+    table[LimitRow::Temperature][LimitColumn::BubbleAt1473] = kHighestIsochoreTemperature;
     if (x > xcUpper) {
-        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature,
-                                          PressureT_pureNaCl(NaClCurve::Boiling, kUpperTemperature),
-                                          Critical_Pressure(kUpperTemperature), 1)[0];
-        const double V = P > 0.0 ? uncorrectedLiquidVolume(kUpperTemperature, P, x) : 0.0;
-        setPoint(table, LimitColumn::BubbleAt1473, kUpperTemperature, P, V);
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                                          PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature),
+                                          Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+        const double V = P > 0.0 ? uncorrectedLiquidVolume(kHighestIsochoreTemperature, P, x) : 0.0;
+        setPoint(table, LimitColumn::BubbleAt1473, kHighestIsochoreTemperature, P, V);
     }
 
     // Lowest liquid point: on the SLV curve where the liquid reaches it, else at 274.15 K.
@@ -105,22 +104,23 @@ LimitTable Volume_Limits(double x)
     }
 
     // Dew points at 1473.15 K above and below the pressure of the dew-point limit curve.
-    table[LimitRow::Temperature][LimitColumn::UpperDewAt1473] = kUpperTemperature;
-    table[LimitRow::Temperature][LimitColumn::LowerDewAt1473] = kUpperTemperature;
-    if (x > Dew_MAX(MaxCurveLookup::TemperatureToComposition, kUpperTemperature)) {
-        const double Pd = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kUpperTemperature);
-        const double P8 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature,
-                                           PressureT_pureNaCl(NaClCurve::Boiling, kUpperTemperature), Pd, 1)[0];
-        const double V8 = vapourVolume(kUpperTemperature, P8, x);
-        const double Tc = x < xcUpper ? CriticalTemperatureOfComposition(x) : kUpperTemperature;
+    table[LimitRow::Temperature][LimitColumn::UpperDewAt1473] = kHighestIsochoreTemperature;
+    table[LimitRow::Temperature][LimitColumn::LowerDewAt1473] = kHighestIsochoreTemperature;
+    if (x > Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature)) {
+        const double Pd = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature);
+        const double P8 =
+            LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                             PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Pd, 1)[0];
+        const double V8 = vapourVolume(kHighestIsochoreTemperature, P8, x);
+        const double Tc = x < xcUpper ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
         double P7 = 0.0, V7 = 0.0;
-        if (Tc < kUpperTemperature) {
-            P7 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kUpperTemperature, Pd,
-                                  Critical_Pressure(kUpperTemperature), 1)[0];
-            V7 = vapourVolume(kUpperTemperature, P7, x);
+        if (Tc < kHighestIsochoreTemperature) {
+            P7 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature, Pd,
+                                  Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+            V7 = vapourVolume(kHighestIsochoreTemperature, P7, x);
         }
-        setPoint(table, LimitColumn::UpperDewAt1473, kUpperTemperature, P7, V7);
-        setPoint(table, LimitColumn::LowerDewAt1473, kUpperTemperature, P8, V8);
+        setPoint(table, LimitColumn::UpperDewAt1473, kHighestIsochoreTemperature, P7, V7);
+        setPoint(table, LimitColumn::LowerDewAt1473, kHighestIsochoreTemperature, P8, V8);
     }
 
     // Point of the sublimation limit curve with vapour composition x.

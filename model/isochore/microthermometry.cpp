@@ -19,7 +19,6 @@ using isochore_detail::isothermLiquidVolume;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 
-constexpr double kUpperTemperature = 1473.15;          // K, upper temperature of the model
 constexpr double kDewMaxStart = 1.87e-5;               // first composition of the Dew_MAX table
 constexpr double kLiquidusHighPressure = 600.0;        // MPa
 
@@ -86,18 +85,18 @@ Bracket dewBracket(const Observation& o, double Th)
     Bracket br;
     const CriticalReference c = criticalReference(Th, o.xL);
     // Dew point of the liquid's composition on the dew-point limit curve, or at 1473.15 K above it.
-    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, kUpperTemperature);
+    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature);
     double TD = 0.0, VD = 0.0;
     if (o.xL >= kDewMaxStart && o.xL <= xD) {
         TD = Dew_MAX(MaxCurveLookup::CompositionToTemperature, o.xL);
         const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, TD);
         VD = vapourVolume(TD, PD, o.xL);
     } else if (o.xL > xD) {
-        TD = kUpperTemperature;
-        const double PD = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, o.xL, kUpperTemperature,
-                                           Dew_MAX(MaxCurveLookup::TemperatureToPressure, kUpperTemperature),
-                                           Critical_Pressure(kUpperTemperature), 1)[0];
-        VD = vapourVolume(kUpperTemperature, PD, o.xL);
+        TD = kHighestIsochoreTemperature;
+        const double PD = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, o.xL, kHighestIsochoreTemperature,
+                                           Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature),
+                                           Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+        VD = vapourVolume(kHighestIsochoreTemperature, PD, o.xL);
     }
     if (TD > 0.0 && VD > 0.0 && !o.fractionOfVolume(VD, br.a)) br.valid = false;
     if (o.xL <= c.x && !o.fractionOfVolume(c.V, br.b)) br.valid = false;
@@ -167,10 +166,10 @@ bool homogenizesThere(int mode, const Trial& t, double Vq_ref)
     return std::fabs(V - Vh) <= kVolumeTolerance * Vh;
 }
 
-// The searches outside the specified bracket: each trial knows whether it is a solution, and its
-// residual Th - T_h counts a bulk whose homogenization search ended at the model's upper temperature
-// without a state there as homogenizing above it (the residual is otherwise 0 on that whole stretch
-// when Th is the upper temperature itself).
+// The searches outside the bracket of the liquid fraction: each trial knows whether it is a
+// solution, and its residual Th - T_h counts a bulk whose homogenization search ended at the model's
+// upper temperature without a state there as homogenizing above it (the residual is otherwise 0 on
+// that whole stretch when Th is the upper temperature itself).
 struct OutsideSearch {
     int mode;
     const Observation& o;
@@ -186,13 +185,14 @@ struct OutsideSearch {
         Point p{homogenize(mode, o, phi, Vq_ref)};
         const bool real = homogenizesThere(mode, p.trial, Vq_ref);
         p.solution = real && isSolution(p.trial, Th);
-        p.f = !real && p.trial.Th >= kUpperTemperature ? Th - kUpperTemperature - 1.0 : Th - p.trial.Th;
+        const bool aboveModel = !real && p.trial.Th >= kHighestIsochoreTemperature;
+        p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
         return p;
     }
 
     // Brent's search between ends of opposite sign, the trial kept being the one evaluated last as in
-    // the specified search; without a change of sign, an end that is a solution itself (near a fold
-    // of the path, where Th - T_h touches 0 without crossing it).
+    // the bracketed search of the liquid fraction; without a change of sign, an end that is a
+    // solution itself (near a fold of the path, where Th - T_h touches 0 without crossing it).
     bool between(const Point& lo, const Point& hi, Trial& found) const
     {
         if ((lo.f > 0.0 && hi.f > 0.0) || (lo.f < 0.0 && hi.f < 0.0)) {
@@ -289,7 +289,7 @@ double interiorLiquidusExtremum(double Th, bool maximum)
     return maximum ? extremum : -extremum;
 }
 
-// Where the specified bracket leaves a root out, the pieces in which it can lie:
+// Where the bracket of the liquid fraction leaves a root out, the pieces in which it can lie:
 //  - Halite dissolution: the liquidus compositions at Th beyond the two ends of the bracket (an
 //    extremum of the composition in pressure), from the extremum's fraction to the nearer end.
 //    Above the triple point of NaCl there is no SLV pressure at Th: the liquidus there runs from the
@@ -363,14 +363,26 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = homogenize(mode, o, r.root, Vq_ref);
         result = {trial.x, trial.V, r.root, trial.P};
         trial.phi = r.root;
-        if (strict == 1 || isSolution(trial, Th)) return result;
+        if (strict == 1 || (isSolution(trial, Th) && homogenizesThere(mode, trial, Vq_ref))) return result;
     } else if (strict == 1) {
         return result;
     }
 
-    // The specified search found no bulk that homogenizes at Th: where its bracket left the root
-    // out, look for it there.
+    // The bracketed search of the liquid fraction found no bulk that homogenizes at Th, or ended on a
+    // bulk whose homogenization point is no state of it: where its bracket left the root out, look
+    // for it there.
     Trial found;
     if (searchOutsideBracket(mode, o, Th, Vq_ref, br, found)) return solutionOf(found);
     return result;
+}
+
+bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)
+{
+    const Observation o{VL, xL, VH, 1.0};
+    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    double phi = 0.0;
+    if (!(x600 > 0.0 && x600 < 1.0) || !o.fractionOfHaliteComposition(x600, phi) || !(phi >= 0.0 && phi <= 1.0))
+        return false;
+    const double V = homogenization::quartzFactor(Th, kLiquidusHighPressure, Vq_ref) * o.volume(phi);
+    return V < isothermLiquidVolume(Th, kLiquidusHighPressure, x600);
 }

@@ -20,12 +20,17 @@ const char* const kMultiple5 = "Multiple (5) intersections with SLV curve";
 // The crossings of one press, row by row.
 class Crossings {
 public:
-    Crossings(SlvIntersectionResult& result, const SlvSearch& search) : result_(result), search_(search) {}
+    Crossings(SlvIntersectionResult& result, const SlvSearch& search, const SlvIntersectionPoint& first)
+        : result_(result), search_(search), first_(first)
+    {
+    }
 
     // Searches the bracket and writes the result into the row, zeros where the bracket holds none.
-    void into(int row, int pair, double lo, double hi) { write(row, find(pair, lo, hi)); }
-    SlvIntersectionPoint find(int pair, double lo, double hi) const
+    void into(int row, int pair, double lo, double hi) { write(row, find(row, pair, lo, hi)); }
+    // Row 0 is the known first intersection where there is one.
+    SlvIntersectionPoint find(int row, int pair, double lo, double hi) const
     {
+        if (row == 0 && first_[0] > 0.0) return first_;
         if (lo <= 0.0 || hi <= 0.0 || !(lo < hi)) return {};
         return search_(pair, lo, hi);
     }
@@ -35,6 +40,7 @@ public:
 private:
     SlvIntersectionResult& result_;
     const SlvSearch& search_;
+    const SlvIntersectionPoint& first_;
 };
 
 }  // namespace
@@ -73,14 +79,6 @@ SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double 
     return SlvCrossing(pair, x, V, T_lo, T_hi, Vq);
 }
 
-SlvIntersectionPoint SlvReferenceCrossing(double x, double V, const LimitTable& limits)
-{
-    const LimitPoint lowestLiquid = limitPoint(limits, LimitColumn::LowestLiquid);
-    if (!(lowestLiquid.V > 0.0)) return {};
-    return V < lowestLiquid.V ? SlvCrossing(LiquidHalite, x, V, kWaterTriplePoint, lowestLiquid.T, 0.0)
-                              : SlvCrossing(LiquidVapour, x, V, lowestLiquid.T, kNaClTriplePoint, 0.0);
-}
-
 SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search)
 {
     // The path code of an inclusion without crossings: its homogenization alone.
@@ -101,13 +99,13 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
 {
     SlvIntersectionResult r;
     r.code = code;
-    Crossings c(r, search);
+    Crossings c(r, search, in.first);
     const double V = in.V;
     if (in.Vc3 <= 0.0) return r;
 
     if (in.Vc3 > V) {
         r.message = "Partial homogenization in to SL field";
-        const SlvIntersectionPoint s = c.find(LiquidHalite, kWaterTriplePoint, in.T4);
+        const SlvIntersectionPoint s = c.find(0, LiquidHalite, kWaterTriplePoint, in.T4);
         if (s[0] > kWaterTriplePoint) {
             c.write(0, s);
             r.code = in.type == LiquidusAboveZero ? 6 : 5;
@@ -175,7 +173,7 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
 {
     SlvIntersectionResult r;
     r.code = code;
-    Crossings c(r, search);
+    Crossings c(r, search, in.first);
     const double V = in.V, Vsv = in.Vsv, Tsv = in.Tsv, Vtop = in.Vtop, Ttop = in.Ttop;
     r.message = in.type == LiquidusBelowZero ? "Within the liquid field at room temperature"
                                              : "Within the LV field at room temperature";
@@ -203,7 +201,7 @@ SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, s
 {
     SlvIntersectionResult r;
     r.code = code;
-    Crossings c(r, search);
+    Crossings c(r, search, in.first);
     const double V = in.V;
     const auto twoCrossings = [&](std::int64_t pathCode) {
         c.into(0, LiquidVapour, kWaterTriplePoint, in.Tc4);

@@ -11,6 +11,12 @@
 #include <cstdint>
 #include <functional>
 
+// The value of the isochore window's Isoc_global before the SLV intersection step has given the
+// path: the inclusion is not classified.
+namespace IsochorePathCode {
+inline constexpr std::int64_t NotDetermined = -10;
+}  // namespace IsochorePathCode
+
 // The upper end of the compositions whose SLV vapour points lie in three temperature windows.
 inline constexpr double kSlvVapourThreePointsTop = 0.00028189269;
 // The top of the lowest compositions, whose SLV intersections use the first SLV vapour point only.
@@ -28,6 +34,10 @@ struct SlvIntersectionInput {
     double Tsv = 0.0, Vsv = 0.0;    // the vapour-halite boundary
     double Ttop = 0.0, Vtop = 0.0;  // the upper SLV boundary
     double Tbot = 0.0, Vbot = 0.0;  // the lower SLV boundary
+    // Intersection 1 where it is known already (the reference state of a quartz correction from the
+    // SLV intersection, through which the corrected isochore passes): row 0 takes it without a
+    // search. Zeros: searched like every other row.
+    SlvIntersectionPoint first{};
 };
 SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t type, const LimitTable& limits);
 
@@ -38,13 +48,6 @@ using SlvSearch = std::function<SlvIntersectionPoint(int pair, double T_lo, doub
 // the inclusion (SlvCrossing), zeros where the bracket holds none.
 SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double T_lo, double T_hi,
                                            QuartzReferenceVolume Vq);
-
-// The crossing at which a quartz correction "from the SLV intersection" starts, searched without
-// correction: liquid + halite from 273.16 K up to the lowest liquid point of x for V below its
-// volume, liquid + vapour from that point up to the triple point of NaCl otherwise. Zeros where x
-// has no lowest liquid point or the isochore no crossing there: the correction then has no
-// reference.
-SlvIntersectionPoint SlvReferenceCrossing(double x, double V, const LimitTable& limits);
 
 // The crossings found (row k: temperature K, pressure MPa, volume fraction of intersection k + 1;
 // 0 where none), the message of the case (nullptr: the message shown stays) and the path code.

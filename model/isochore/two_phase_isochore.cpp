@@ -4,6 +4,7 @@
 // 4880-4901) and molar volume (Driesner 2007, Geochim. Cosmochim. Acta 71, 4902-4919), make up
 // that bulk. At a trial pressure the lever rule on volumes gives the volume fraction of the first
 // phase that fills V; the trial is right when the mixture so formed has the bulk composition x.
+#include <array>
 #include <cmath>
 
 #include "model/isochore/bracketed_secant.h"
@@ -22,6 +23,12 @@ struct TwoPhaseTrial {
     double V1 = 0.0, V2 = 0.0;  // molar volumes, cm3/mol
 };
 
+// Mole fraction NaCl of the mixture in which phase 1 fills the volume fraction phi.
+double mixtureComposition(const TwoPhaseTrial& t, double phi)
+{
+    return ((1.0 - phi) * t.x2 / t.V2 + phi * t.x1 / t.V1) / ((1.0 - phi) / t.V2 + phi / t.V1);
+}
+
 // Volume fraction of phase 1 and the residual x - x_b of the two-phase mixture of molar volume V.
 // Without two distinct positive phase volumes and a bulk volume to fill the lever rule has no
 // answer: the fraction is 0 and the residual x.
@@ -30,8 +37,7 @@ double leverResidual(TwoPhaseTrial& trial, double x, double V)
     trial.fraction = 0.0;
     if (!(trial.V1 > 0.0 && trial.V2 > 0.0) || trial.V1 == trial.V2 || V == 0.0) return x;
     const double phi = trial.V1 * (trial.V2 - V) / (V * (trial.V2 - trial.V1));
-    const double bulkX = ((1.0 - phi) * trial.x2 / trial.V2 + phi * trial.x1 / trial.V1) /
-                         ((1.0 - phi) / trial.V2 + phi / trial.V1);
+    const double bulkX = mixtureComposition(trial, phi);
     trial.fraction = phi;
     return x - bulkX;
 }
@@ -88,6 +94,12 @@ constexpr int kSampleIntervals = 32;
 // appeared or is about to vanish (a millikelvin below a homogenization, for instance).
 constexpr double kFractionResolution = 1e-6;
 
+// How far the composition of the mixture that a liquid + halite root forms of its phases may lie
+// from the bulk x. The liquid volume scatters by about 1e-5 of itself from one pressure to the next,
+// which leaves up to 6e-6 of the bulk composition in the residual at a root; a search that closes
+// on the ends of a bracket without a sign change, or on a jump of the residual, leaves 1e-4 and more.
+constexpr double kBulkCompositionResolution = 2e-5;
+
 // Whether the phases of a trial are two distinct phases with compositions and volumes.
 bool isPhasePair(const TwoPhaseTrial& t)
 {
@@ -100,21 +112,63 @@ TwoPhaseIsochorePoint pointOf(const RootSearchResult& search, const TwoPhaseTria
     return {search.root, kept.x1, kept.x2, kept.fraction, kept.V1, kept.V2};
 }
 
+// Relative and absolute resolution of the pressure searches.
+constexpr double kBrentEps = 3e-9, kBrentTol = 1e-10;
+
 template <class Residual>
 TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, int strict)
 {
-    const RootSearchResult search = Root_Brent(residual, P_lo, P_hi, 3e-9, 1e-10, signChangeFor(strict));
+    const RootSearchResult search = Root_Brent(residual, P_lo, P_hi, kBrentEps, kBrentTol, signChangeFor(strict));
     return pointOf(search, residual.trial);
 }
+
+// Molar volume, less V, of the mixture of halite-saturated liquid and halite at P that has the bulk
+// composition x: per mole of bulk the water lies in (1 - x) / (1 - xL) moles of liquid, the rest is
+// halite. Unlike the lever residual it has no pole where the two phases have the same molar volume.
+// Not a number where the liquidus gives no liquid.
+struct LiquidHaliteMixtureVolume {
+    double x, V, T;
+    double operator()(double P) const
+    {
+        const double xL = Halite_Liquidus_CompLiq(T, P);
+        const double VL = isothermLiquidVolume(T, P, xL);
+        const double VH = Volume_pureNaCl(NaClPhase::Halite, T, P);
+        if (!(xL >= 0.0 && xL < 1.0 && VL > 0.0 && VH > 0.0)) return std::nan("");
+        const double liquid = (1.0 - x) / (1.0 - xL);
+        return liquid * VL + (1.0 - liquid) * VH - V;
+    }
+};
+
+// The liquid + halite state in [P_lo, P_hi] by a sign change of the mixture volume, reported as the
+// lever residual gives it; all zeros without one.
+TwoPhaseIsochorePoint liquidHaliteByMixtureVolume(double x, double V, double T, double P_lo, double P_hi)
+{
+    const LiquidHaliteMixtureVolume volume{x, V, T};
+    const RootSearchResult search = Root_Brent(volume, P_lo, P_hi, kBrentEps, kBrentTol, SignChange::Required);
+    if (!search.found) return {};
+    LiquidHaliteResidual lever{x, V, T, {}};
+    lever(search.root);
+    const TwoPhaseIsochorePoint point = pointOf(search, lever.trial);
+    return IsLiquidHaliteState(point, x) ? point : TwoPhaseIsochorePoint{};
+}
+
+// No search beside the pole of the lever residual.
+struct NoSearchBesidePole {
+    TwoPhaseIsochorePoint operator()(double, double) const { return {}; }
+};
 
 // The phases expand as the pressure falls: where both are larger than the inclusion's molar volume at
 // the top of the interval, no share of them fills it at any pressure of the interval, and where both
 // are smaller at its bottom, none does either. Otherwise the residual is sampled at pressures spaced
 // evenly in ln P (evenly where the interval reaches 0); each sub-interval whose ends are pairs of
 // phases with residuals of opposite sign is searched with a sign test, from the lowest pressure up,
-// until its root is a state of the inclusion.
-template <class Residual>
-TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi)
+// until its root is a state of the inclusion (isState). Where the two phases change places in molar
+// volume inside a sub-interval, the residual has a pole there, and a root beside it may leave no
+// sign change at the ends: where no sub-interval gives a state, those sub-intervals are searched,
+// from the lowest pressure up, by besidePole.
+template <class Residual, class IsState, class BesidePole = NoSearchBesidePole>
+TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi, IsState isState,
+                                   BesidePole besidePole = {})
 {
     if (!(P_lo < P_hi)) return {};
     const auto bothPhases = [&residual](double P, auto&& compare) {
@@ -125,20 +179,30 @@ TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi)
     if (bothPhases(P_hi, [V](double Vi) { return Vi > V; })) return {};
     if (bothPhases(P_lo, [V](double Vi) { return Vi < V; })) return {};
     const auto sample = [&](int i) { return IntervalSample(P_lo, P_hi, i, kSampleIntervals); };
+    std::array<int, kSampleIntervals> poleIntervals{};
+    int poles = 0;
     double lowP = sample(0);
     double lowF = residual(lowP);
     bool lowPair = isPhasePair(residual.trial);
+    bool lowFirstLarger = residual.trial.V1 > residual.trial.V2;
     for (int i = 1; i <= kSampleIntervals; ++i) {
         const double highP = sample(i);
         const double highF = residual(highP);
         const bool highPair = isPhasePair(residual.trial);
+        const bool highFirstLarger = residual.trial.V1 > residual.trial.V2;
+        if (lowPair && highPair && lowFirstLarger != highFirstLarger) poleIntervals[poles++] = i;
         if (lowPair && highPair && (lowF > 0.0) != (highF > 0.0)) {
             const TwoPhaseIsochorePoint point = brentPoint(residual, lowP, highP, 1);
-            if (IsTwoPhaseState(point)) return point;
+            if (isState(point)) return point;
         }
         lowP = highP;
         lowF = highF;
         lowPair = highPair;
+        lowFirstLarger = highFirstLarger;
+    }
+    for (int k = 0; k < poles; ++k) {
+        const TwoPhaseIsochorePoint point = besidePole(sample(poleIntervals[k] - 1), sample(poleIntervals[k]));
+        if (isState(point)) return point;
     }
     return {};
 }
@@ -153,12 +217,26 @@ bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r)
            phases.fraction <= 1.0 + kFractionResolution;
 }
 
+bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x)
+{
+    using namespace TwoPhaseSlot;
+    if (!IsTwoPhaseState(r)) return false;
+    const TwoPhaseTrial phases{r[FirstX], r[SecondX], r[FirstFraction], r[FirstVolume], r[SecondVolume]};
+    return std::fabs(mixtureComposition(phases, phases.fraction) - x) <= kBulkCompositionResolution;
+}
+
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi)
 {
+    const auto twoPhaseState = [](const TwoPhaseIsochorePoint& r) { return IsTwoPhaseState(r); };
+    const auto liquidHaliteState = [x](const TwoPhaseIsochorePoint& r) { return IsLiquidHaliteState(r, x); };
     switch (sel) {
-    case IsochoreAssemblage::LiquidVapour: return stateInRange(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi);
-    case IsochoreAssemblage::LiquidHalite: return stateInRange(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi);
-    case IsochoreAssemblage::VapourHalite: return stateInRange(VapourHaliteResidual{x, V, T, {}}, P_lo, P_hi);
+    case IsochoreAssemblage::LiquidVapour:
+        return stateInRange(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi, twoPhaseState);
+    case IsochoreAssemblage::LiquidHalite:
+        return stateInRange(LiquidHaliteResidual{x, V, T, {}}, P_lo, P_hi, liquidHaliteState,
+                            [x, V, T](double lo, double hi) { return liquidHaliteByMixtureVolume(x, V, T, lo, hi); });
+    case IsochoreAssemblage::VapourHalite:
+        return stateInRange(VapourHaliteResidual{x, V, T, {}}, P_lo, P_hi, twoPhaseState);
     default: return {};
     }
 }

@@ -8,6 +8,11 @@
 // outside the range they were fitted for they may give negative values or values above 100.
 #pragma once
 
+// Eutectic of H2O-NaCl, where ice, hydrohalite, liquid and vapour coexist: -21.2 degrees Celsius (K).
+// Below it no ice or hydrohalite melts in stable equilibrium; a dissolution temperature there is
+// metastable and its salinity extrapolates the equations beyond the range they describe.
+inline constexpr double kEutecticTemperature = 251.95;
+
 // The dissolving solid: the type argument of the salinity equations.
 namespace DissolvingPhase {
 inline constexpr int Ice = 1;
@@ -17,7 +22,7 @@ inline constexpr int Hydrohalite = 2;
 // The published equation, in the row order of the low-temperature salinity window.
 namespace FreezingEquation {
 inline constexpr int Potter78 = 0;      // Potter et al. (1978)
-inline constexpr int Hall87 = 1;        // Hall, Sterner and Bodnar (1988), shown as "Hall et al. (1987)"
+inline constexpr int Hall87 = 1;        // Hall, Sterner and Bodnar (1988)
 inline constexpr int Sterner88 = 2;     // Sterner et al. (1988)
 inline constexpr int Oakes90 = 3;       // Oakes et al. (1990)
 inline constexpr int Bodnar93 = 4;      // Bodnar (1993)

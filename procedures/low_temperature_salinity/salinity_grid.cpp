@@ -28,6 +28,18 @@ SalinityRow salinityRow(double w)
 
 }  // namespace
 
+bool belowEutectic(double T)
+{
+    return T < kEutecticTemperature;
+}
+
+bool belowEutectic(const SalinityGrid& dissolutionTemperatures)
+{
+    for (const SalinityRow& row : dissolutionTemperatures)
+        if (row.a.kind == Kind::Value && belowEutectic(row.a.value)) return true;
+    return false;
+}
+
 double massPercentOfAmount(double x)
 {
     return 100.0 * MolarMassNaCl * x / ((100.0 - x) * MolarMassH2O + MolarMassNaCl * x);

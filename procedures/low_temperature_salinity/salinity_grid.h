@@ -35,6 +35,12 @@ SalinityGrid salinitiesAt(int phase, double T);
 // The dissolution temperature (K) of each row for a liquid of w mass percent NaCl; b stays empty.
 SalinityGrid dissolutionTemperatures(int phase, double w);
 
+// Whether a dissolution temperature that the grid takes or gives lies below the eutectic of
+// H2O-NaCl (kEutecticTemperature): the typed temperature T (K), or a temperature of a grid of
+// dissolution temperatures. The equations give such values by extrapolation.
+bool belowEutectic(double T);
+bool belowEutectic(const SalinityGrid& dissolutionTemperatures);
+
 // Mass percent NaCl of an amount (mole) percent x.
 double massPercentOfAmount(double x);
 // Amount (mole) percent NaCl of a mass percent w.

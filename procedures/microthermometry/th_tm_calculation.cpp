@@ -12,7 +12,6 @@
 namespace ThTm {
 namespace {
 
-constexpr double kMaximumTemperature = 1473.15;    // K, upper bound of both observed temperatures
 constexpr double kMaximumPressure = 600.0;         // MPa, upper bound of the halite liquidus
 // The volume fractions of the bulks whose critical temperatures bound a homogenization into the
 // liquid (the vapour-richest, 0.01) and into the vapour (the liquid-richest, 0.99).
@@ -31,7 +30,7 @@ bool afterHaliteDissolution(DissolutionMode mode)
 // not a number is out of range.
 bool dissolutionInRange(DissolutionMode mode, double Tm)
 {
-    if (!(Tm > 0.0 && Tm <= kMaximumTemperature)) return false;
+    if (!(Tm > 0.0 && Tm <= kHighestIsochoreTemperature)) return false;
     switch (mode) {
     case DissolutionMode::IceLVToLV: return Tm <= kCelsiusZero;
     case DissolutionMode::HydrohaliteLVToLV: return Tm <= kSlvLowestTemperature;
@@ -91,6 +90,30 @@ bool isPhysical(const ThTmSolution& s)
            std::isfinite(s[ThTmSlot::MolarVolume]) && std::isfinite(s[ThTmSlot::Pressure]);
 }
 
+// The boundary on which the path's bulk homogenizes.
+int boundaryOf(int path)
+{
+    switch (path) {
+    case ThTmMode::Dew: return HomogenizationBoundary::Dew;
+    case ThTmMode::Liquidus: return HomogenizationBoundary::Liquidus;
+    default: return HomogenizationBoundary::Bubble;
+    }
+}
+
+// The temperature at which the halite of the bulk of liquid fraction phi dissolves (no quartz host):
+// its homogenization temperature where that is a state of the bulk, otherwise the liquidus
+// temperature of its composition at 600 MPa, where a bulk denser than that liquid reaches the
+// model's highest pressure with halite left.
+double haliteDissolutionLimit(const ObservationState& state, const Phase& halite, double phi)
+{
+    const Phase bulk = mixture(state.liquid, halite, phi);
+    const HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
+    if (h[HomogenizationSlot::Pressure] <= kMaximumPressure &&
+        IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
+        return h[HomogenizationSlot::Temperature];
+    return Halite_Liquidus_Temperature(kMaximumPressure, bulk.x);
+}
+
 }  // namespace
 
 ObservationState observationState(DissolutionMode mode, double Tm)
@@ -146,7 +169,8 @@ Outcome calculate(const Observations& observed)
     if (fromTemperature) {
         // A missing homogenization mode is reported in place of a temperature out of range.
         if (observed.homogenization == HomogenizationMode::None) return stop(Message::NoHomogenizationMode);
-        if (!(observed.Th > observed.Tm && observed.Th <= kMaximumTemperature))
+        if (observed.Th <= observed.Tm) return stop(Message::HomogenizationNotAboveDissolution);
+        if (!(observed.Th > observed.Tm && observed.Th <= kHighestIsochoreTemperature))
             return stop(Message::HomogenizationTemperatureOutOfRange);
     } else if (!(observed.volumePercent > 0.0 && observed.volumePercent < 100.0)) {
         return stop(Message::VolumeFractionOutOfRange);
@@ -162,6 +186,7 @@ Outcome calculate(const Observations& observed)
     if (second && !(state.liquid.V > 0.0 && second->V > 0.0)) return stop(Message::PhaseVolumeNotPositive);
 
     Outcome outcome;
+    outcome.belowEutectic = !afterHaliteDissolution(observed.dissolution) && observed.Tm < kEutecticTemperature;
     if (fromTemperature) {
         outcome.message = criticalCheck(observed, state, outcome);
         if (outcome.message != Message::None) return outcome;
@@ -193,16 +218,27 @@ Outcome calculate(const Observations& observed)
     // The dissolution temperature is the reference of the all-liquid end in every mode.
     const ThTmSolution s = Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x,
                                                 second->V, second->x, Vq, 0);
-    if (!isPhysical(s)) return stop(Message::NoSolution);
+    // No bulk that dissolves its halite at Th below 600 MPa: the message names the pressure where
+    // the bulk would need more.
+    const auto noSolution = [&] {
+        if (path == ThTmMode::Liquidus &&
+            ThTm_LiquidusAbove600MPa(observed.Th, state.liquid.V, state.liquid.x, second->V, Vq))
+            return stop(Message::PressureAbove600MPa);
+        return stop(Message::NoSolution);
+    };
+    if (!isPhysical(s)) return noSolution();
     // A search that ends at the 600 MPa end of the liquidus has found no bulk that homogenizes at Th
     // below that pressure, whether or not the bulk there homogenizes at Th itself: its halite would
     // dissolve only above 600 MPa.
     if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > 599.99) return stop(Message::PressureAbove600MPa);
     // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
-    // solution only if it does homogenize at Th.
-    const double homogenizesAt =
-        ThTm_Homogenization(path, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq)[HomogenizationSlot::Temperature];
-    if (!(std::fabs(homogenizesAt - observed.Th) <= kThTmHomogenizationTolerance)) return stop(Message::NoSolution);
+    // solution only if it does homogenize at Th, and its homogenization point is a state of it, the
+    // phase of the path there having the bulk's volume as the quartz host changes it.
+    const double x = s[ThTmSlot::Composition], V = s[ThTmSlot::MolarVolume];
+    const HomogenizationPoint h = ThTm_Homogenization(path, x, V, Vq);
+    if (!(std::fabs(h[HomogenizationSlot::Temperature] - observed.Th) <= kThTmHomogenizationTolerance) ||
+        !IsHomogenizationState(boundaryOf(path), x, V, Vq, h))
+        return noSolution();
 
     outcome.hasResults = true;
     outcome.x = s[ThTmSlot::Composition];
@@ -218,8 +254,8 @@ LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
 {
     if (!row.hasBulk) return LimitCell::NoValue;
     if (mode == DissolutionMode::HaliteLVToSL) return row.T > 0.0 ? LimitCell::Temperature : LimitCell::NoValue;
-    if (row.T > kCelsiusZero && row.T <= kMaximumTemperature) return LimitCell::Temperature;
-    if (row.T > kMaximumTemperature) return LimitCell::LiquidOnly;
+    if (row.T > kCelsiusZero && row.T <= kHighestIsochoreTemperature) return LimitCell::Temperature;
+    if (row.T > kHighestIsochoreTemperature) return LimitCell::LiquidOnly;
     if (row.T <= kCelsiusZero) return LimitCell::NoCriticalTemperature;
     return LimitCell::Undefined;
 }
@@ -242,9 +278,8 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
         if (mixable && x >= 0.0 && x <= 1.0) {
             limit.hasBulk = true;
             limit.x = x;
-            limit.T = mode == DissolutionMode::HaliteLVToSL
-                          ? Halite_Liquidus_Temperature(kMaximumPressure, limit.x)
-                          : CriticalTemperatureOfComposition(limit.x);
+            limit.T = mode == DissolutionMode::HaliteLVToSL ? haliteDissolutionLimit(state, second, phi)
+                                                            : CriticalTemperatureOfComposition(limit.x);
         }
         rows.push_back(limit);
     }

@@ -62,6 +62,7 @@ enum class Message {
     None,
     DissolutionTemperatureOutOfRange,
     HomogenizationTemperatureOutOfRange,
+    HomogenizationNotAboveDissolution,  // Th at or below Tm
     NoHomogenizationMode,
     VolumeFractionOutOfRange,
     HaliteDissolutionWithoutSlvPoint,  // above the triple point of NaCl the SLV curve has ended
@@ -90,6 +91,9 @@ struct Outcome {
     // The bulk's density (g/cm3) and mass percent NaCl are results.
     bool hasDensity = false;
     double density = 0.0, massPercent = 0.0;
+    // Ice or hydrohalite that melts below the eutectic of H2O-NaCl (kEutecticTemperature): the
+    // salinity of the liquid extrapolates the melting equation.
+    bool belowEutectic = false;
 };
 
 // Checks the observations and, where they pass, mixes the phases of the observation state by the
@@ -98,8 +102,10 @@ Outcome calculate(const Observations& observed);
 
 // One row of the limits table: the liquid volume fraction at the observation state, the bulk
 // composition and the temperature that bounds the homogenization temperature (K): the critical
-// temperature of the bulk (0 where none was found) or, after HaliteLVToSL, its halite liquidus
-// temperature at 600 MPa (0 where the search failed). Without a bulk (a phase with no molar
+// temperature of the bulk (0 where none was found) or, after HaliteLVToSL, the temperature at which
+// the bulk's halite dissolves: its homogenization temperature on the halite liquidus where that lies
+// at 600 MPa or below, else the liquidus temperature of its composition at 600 MPa, which such a bulk
+// reaches with halite left (0 where the search failed). Without a bulk (a phase with no molar
 // volume, or a mixture whose composition is no mole fraction) hasBulk is false and x and T are 0.
 struct LimitRow {
     double phi = 0.0, x = 0.0, T = 0.0;

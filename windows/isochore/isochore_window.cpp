@@ -8,6 +8,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "model/water/water.h"
+#include "procedures/isochore/quartz_reference.h"
 #include "windows/isochore/isochore_export.h"
 #include "windows/isochore/phase_change_strip.h"
 #include "windows/references/definitions_t_window.h"
@@ -59,7 +60,7 @@ constexpr kit::Control kControls[] = {
     {"limits", Kind::Label, 920, 250, 240, 25, "Temperature limits of isochore", 16, Italic},
     {"GroupBox2", Kind::GroupBox, 630, 250, 260, 155, "Isochore correction", 16, Italic},
     {"correspondTh1", Kind::Label, 640, 275, 240, 55,
-     "Expansivity and compressibility of quartz (Hosieni et al., 1984) can be included to correct the fluid "
+     "Expansivity and compressibility of quartz (Hosieni et al., 1985) can be included to correct the fluid "
      "density along an isochore",
      12, MultiLine, "GroupBox2"},
     {"RadioButtonNo", Kind::RadioButton, 640, 330, 50, 20, " No", 12, On, "GroupBox2"},
@@ -166,9 +167,6 @@ const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0
 const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 
 // The limits of the isochore range: above the lowest temperature of the SLV curve, 273.25 K.
-// The quartz reference: a homogenization point inside the range of the correlations, or an SLV
-// intersection on the SLV curve below the triple point of NaCl.
-constexpr double kHighestHomogenization = 2273.15;  // K
 // The critical curve: fitted up to 1000 degrees C.
 constexpr double kCriticalFitLimit = 0.1345;
 
@@ -256,8 +254,8 @@ void IsochoreWindow::dataEntryX_TextChange()
     setText("massNaCl", x > 0.0 && x <= 1.0 ? kit::formatNumber(100.0 * x * MolarMassNaCl / M) : QString());
     showDensity(x, V);
     hideStrip();
-    Globals::Mode_global = -1;
-    Globals::Isoc_global = -10;
+    Globals::Mode_global = HomogenizationType::NotDetermined;
+    Globals::Isoc_global = IsochorePathCode::NotDetermined;
     emptyLabels({"homog", "ResultVc", "ResultV1", "ResultV2", "ResultV3", "ResultV4", "ResultDew1", "ResultDew2",
                  "warning1200", "warningVslv", "warningVc"});
     emptyLabels(kClassificationLabels);
@@ -270,8 +268,8 @@ void IsochoreWindow::dataEntryV_TextChange()
     const double V = kit::readNumber(text("dataEntryV"));
     const double x = kit::readNumber(text("dataEntryX"));
     showDensity(x, V);
-    Globals::Mode_global = -1;
-    Globals::Isoc_global = -10;
+    Globals::Mode_global = HomogenizationType::NotDetermined;
+    Globals::Isoc_global = IsochorePathCode::NotDetermined;
     hideStrip();
     emptyLabels(kClassificationLabels);
     emptyRangeAndTable();
@@ -303,7 +301,8 @@ void IsochoreWindow::calculate_Action()
         stop = true;
     };
     const std::int64_t code = Globals::Isoc_global;
-    if (code == -10) refuse(QStringLiteral(" Error: define homogenization temperature and SLV intersection first."));
+    if (code == IsochorePathCode::NotDetermined)
+        refuse(QStringLiteral(" Error: define homogenization temperature and SLV intersection first."));
 
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
@@ -319,21 +318,11 @@ void IsochoreWindow::calculate_Action()
 
     const IsochorePathBounds bounds = keptPathBounds();
     const QString noHomogenization = QStringLiteral(" Error: define homogenization temperature first.");
-    double Vq = 0.0;
-    bool homogenizationRefused = false;
-    if (isOn("RadioButtonYesHom")) {
-        if (bounds.Th > kWaterTriplePoint && bounds.Th < kHighestHomogenization) {
-            Vq = QuartzVolume(bounds.Th, bounds.Ph)[QuartzSlot::Volume];
-        } else {
-            refuse(noHomogenization);
-            homogenizationRefused = true;
-        }
-    } else if (isOn("RadioButtonYesSLV")) {
-        if (bounds.T[0] > kSlvLowestTemperature && bounds.T[0] < kNaClTriplePoint)
-            Vq = QuartzVolume(bounds.T[0], bounds.P[0])[QuartzSlot::Volume];
-        else
-            refuse(kNoSlvConditions);
-    }
+    const QuartzCorrection correction = quartzCorrection();
+    const QuartzReference reference = TableQuartzReference(correction, bounds);
+    const bool homogenizationRefused = !reference.defined && correction == QuartzCorrection::FromHomogenization;
+    if (!reference.defined) refuse(homogenizationRefused ? noHomogenization : kNoSlvConditions);
+    const QuartzReferenceVolume Vq = reference.Vq;
     // A path whose last range begins at the homogenization point needs that point: without it the
     // one-fluid solver would run inside the two-phase field.
     if (!homogenizationRefused && IsochoreChainNeedsHomogenization(code) && bounds.Th <= 0.0) refuse(noHomogenization);
@@ -413,17 +402,12 @@ void IsochoreWindow::homogenization_Action()
     }
 
     const LimitTable limits = Volume_Limits(x);
-    // The correction from the SLV intersection starts at the crossing of the isochore; without one
-    // there is no reference, and the homogenization point is that of the uncorrected inclusion.
-    QuartzReferenceVolume Vq = 0.0;
-    bool noSlvReference = false;
-    if (isOn("RadioButtonYesSLV")) {
-        const SlvIntersectionPoint s = SlvReferenceCrossing(x, V, limits);
-        noSlvReference = !(s[SlvIntersectionSlot::Temperature] > 0.0);
-        if (!noSlvReference)
-            Vq = QuartzVolume(s[SlvIntersectionSlot::Temperature], s[SlvIntersectionSlot::Pressure])[QuartzSlot::Volume];
-    }
-    const HomogenizationConditions h = Homogenize(x, V, limits, Vq);
+    // The correction from the SLV intersection starts at intersection 1 of the isochore, the
+    // reference of the table too; without one there is no reference, and the homogenization point is
+    // that of the uncorrected inclusion.
+    const QuartzReference reference = HomogenizationStepQuartzReference(quartzCorrection(), x, V, limits);
+    const bool noSlvReference = !reference.defined;
+    const HomogenizationConditions h = Homogenize(x, V, limits, reference.Vq);
     switch (h.outcome) {
     case HomogenizationOutcome::SolverFailed:
         setText("homog", QStringLiteral("Error in homogenization calculation"));
@@ -480,7 +464,7 @@ void IsochoreWindow::SLV_Inter_Action()
     }
     // The correction from the homogenization point takes it as shown, in the unit shown; without a
     // homogenization pressure, from room conditions.
-    double Vq = 0.0;
+    QuartzReferenceVolume VqHomogenization = 0.0;
     if (isOn("RadioButtonYesHom")) {
         double Th = kit::readNumber(text("ResultTh"));
         if (!(Th > 0.0)) {
@@ -489,13 +473,8 @@ void IsochoreWindow::SLV_Inter_Action()
                                        : calculateFirst);
             stop = true;
         } else {
-            Th = kit::typedKelvin(*this, Th);
-            double Ph = kit::readNumber(text("ResultPh"));
-            if (!(Ph > 0.0)) {
-                Th = 298.15;
-                Ph = 0.1;
-            }
-            Vq = QuartzVolume(Th, Ph)[QuartzSlot::Volume];
+            VqHomogenization =
+                ShownHomogenizationQuartzVolume(kit::typedKelvin(*this, Th), kit::readNumber(text("ResultPh")));
         }
     }
     if (type == HomogenizationType::NotDetermined) {
@@ -504,7 +483,7 @@ void IsochoreWindow::SLV_Inter_Action()
     }
     if (stop) {
         emptyLabels({"ResultT4", "ResultThSLV1", "ResultThSLV2", "ResultThSLV3"});
-        Globals::Isoc_global = -10;
+        Globals::Isoc_global = IsochorePathCode::NotDetermined;
         emptyTableIfStale();
         return;
     }
@@ -512,9 +491,7 @@ void IsochoreWindow::SLV_Inter_Action()
     const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, Volume_Limits(x));
     Globals::Temp_global4 = in.T4;
     setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kit::kNoValue);
-    const SlvIntersectionResult r = SlvIntersections(in, [x, V, Vq](int pair, double lo, double hi) {
-        return SlvIntersectionSearch(pair, x, V, lo, hi, Vq);
-    });
+    const SlvIntersectionResult r = SlvIntersectionStep(in, quartzCorrection(), VqHomogenization);
     if (r.message) setText("sLV_warning", QString::fromLatin1(r.message));
     for (int k = 0; k < 5; ++k) Globals::Intersections[k] = r.rows[k];
     Globals::Isoc_global = r.code;
@@ -675,8 +652,8 @@ QString IsochoreWindow::temperatureText(double T) const
 // correction. The temperature unit and the last isochore table (Exports) stay.
 void IsochoreWindow::clear_Action()
 {
-    Globals::Isoc_global = -10;
-    Globals::Mode_global = -1;
+    Globals::Isoc_global = IsochorePathCode::NotDetermined;
+    Globals::Mode_global = HomogenizationType::NotDetermined;
     Globals::Temp_global = 0.0;
     Globals::Temp_global2 = 0.0;
     Globals::Temp_global4 = 0.0;
@@ -747,6 +724,14 @@ void IsochoreWindow::emptyRangeAndTable()
     emptyTable();
 }
 
+// The quartz correction that the radio buttons choose.
+QuartzCorrection IsochoreWindow::quartzCorrection() const
+{
+    if (isOn("RadioButtonYesHom")) return QuartzCorrection::FromHomogenization;
+    if (isOn("RadioButtonYesSLV")) return QuartzCorrection::FromSlvIntersection;
+    return QuartzCorrection::None;
+}
+
 // The fields, the correction and the classification as they stand now.
 IsochoreWindow::TableSource IsochoreWindow::currentTableSource() const
 {
@@ -756,7 +741,7 @@ IsochoreWindow::TableSource IsochoreWindow::currentTableSource() const
     source.L = kit::readNumber(text("lowerT"));
     source.U = kit::readNumber(text("upperT"));
     source.delta = kit::readNumber(text("interval"));
-    source.correction = isOn("RadioButtonYesHom") ? 1 : isOn("RadioButtonYesSLV") ? 2 : 0;
+    source.correction = quartzCorrection();
     source.code = Globals::Isoc_global;
     const IsochorePathBounds bounds = keptPathBounds();
     source.Th = bounds.Th;

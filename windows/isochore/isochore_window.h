@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/kit/kit.h"
+#include "procedures/isochore/quartz_reference.h"
 
 #include <array>
 #include <cstdint>
@@ -50,13 +51,14 @@ private:
     // the correction, the path code and the kept homogenization point and SLV crossings.
     struct TableSource {
         double x = 0.0, V = 0.0, L = 0.0, U = 0.0, delta = 0.0;
-        int correction = 0;
+        QuartzCorrection correction = QuartzCorrection::None;
         std::int64_t code = 0;
         double Th = 0.0, Ph = 0.0;
         std::array<double, 5> T{}, P{};
         bool operator==(const TableSource&) const = default;
     };
     TableSource currentTableSource() const;
+    QuartzCorrection quartzCorrection() const;
     void emptyTableIfStale();
 
     // Whether Globals::Exports holds the isochore of tableSource_, which the list shows: set by a

@@ -47,7 +47,7 @@ constexpr kit::Control kControls[] = {
     {"Unit2", Kind::Label, 310, 455, 40, 20, "xxx", 14},
     {"result2a", Kind::Label, 130, 455, 80, 20, "", 16},
     {"result2b", Kind::Label, 220, 455, 80, 20, "", 16},
-    {"refer2", Kind::Label, 360, 455, 180, 20, "Hall et al. (1987)", 12, Italic},
+    {"refer2", Kind::Label, 360, 455, 180, 20, "Hall et al. (1988)", 12, Italic},
     {"Unit4", Kind::Label, 310, 515, 40, 20, "xxx", 14},
     {"result4a", Kind::Label, 130, 515, 80, 20, "", 16},
     {"result4b", Kind::Label, 220, 515, 80, 20, "", 16},
@@ -109,6 +109,14 @@ const QString kAmountHeading = QStringLiteral("x(NaCl)");
 const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for the salinity");
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
 const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
+
+// The note of a dissolution temperature below the eutectic, where the equations give the salinities
+// of a typed temperature, or the temperatures of a typed salinity, by extrapolation.
+QString belowEutecticText(kit::TemperatureUnit unit)
+{
+    return QStringLiteral("Tm below eutectic (") + kit::formatNumber(kit::fromKelvin(kEutecticTemperature, unit)) +
+           QStringLiteral(" ") + kResultUnit.of(unit) + QStringLiteral("): equations extrapolated");
+}
 
 // A cell's text: numbers under the masks "-##.00" (temperatures) and "##.00" (percentages).
 QString cellText(const SalinityCell& cell, double offset = 0.0)
@@ -278,6 +286,7 @@ void SLVlowTWindow::Calculate_Action()
         const SalinityGrid grid = dissolutionTemperatures(phase, w);
         for (int row = 0; row < FreezingEquation::Count; ++row)
             setText(kCellsA[row], cellText(grid[row].a, celsius ? kCelsiusZero : 0.0));
+        if (belowEutectic(grid)) setText("warning1", belowEutecticText(kit::temperatureUnit(*this)));
         return;
     }
 
@@ -297,6 +306,7 @@ void SLVlowTWindow::Calculate_Action()
         setText(kCellsA[row], cellText(grid[row].a));
         setText(kCellsB[row], cellText(grid[row].b));
     }
+    if (belowEutectic(T)) setText("warning1", belowEutecticText(kit::temperatureUnit(*this)));
 }
 
 void SLVlowTWindow::PushButton1_Action()

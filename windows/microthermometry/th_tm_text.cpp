@@ -2,6 +2,7 @@
 
 #include "app/kit/number_text.h"
 #include "app/kit/phase_property_text.h"
+#include "model/salinity/salinity.h"
 
 namespace ThTm {
 namespace {
@@ -25,6 +26,8 @@ QString messageText(const Outcome& outcome, bool celsius)
                        : QStringLiteral("Error: halite dissolution above 1073.85 K has no SLV point");
     case Message::HomogenizationTemperatureOutOfRange:
         return QStringLiteral("Error: homogenization temperature exceeds limits of model");
+    case Message::HomogenizationNotAboveDissolution:
+        return QStringLiteral("Error: homogenization temperature must exceed dissolution temperature");
     case Message::NoHomogenizationMode: return QStringLiteral("Error: select a homogenization mode");
     case Message::VolumeFractionOutOfRange:
         return QStringLiteral("Error: put a valid number for the volume fraction (a number between 0 and 100)");
@@ -50,6 +53,22 @@ QString messageText(const Outcome& outcome, bool celsius)
     case Message::PressureAbove600MPa: return QStringLiteral("Error: pressure exceeds 600 MPa");
     }
     return {};
+}
+
+double criticalLimitTypedBack(const Outcome& outcome, double T)
+{
+    double limit = 0.0;
+    if (outcome.message == Message::AboveCriticalTemperature) limit = outcome.Tc01;
+    if (outcome.message == Message::BelowCriticalTemperature) limit = outcome.Tc99;
+    return limit > 0.0 && criticalTemperatureText(T) == criticalTemperatureText(limit) ? limit : 0.0;
+}
+
+QString belowEutecticText(bool celsius)
+{
+    const QString eutectic = celsius ? kit::formatNumber(kEutecticTemperature - kCelsiusZero) + QStringLiteral(" \u00B0C")
+                                     : kit::formatNumber(kEutecticTemperature) + QStringLiteral(" K");
+    return QStringLiteral("Tm lies below the eutectic of H2O-NaCl (") + eutectic +
+           QStringLiteral("): the salinity extrapolates the equation");
 }
 
 QString limitCellText(DissolutionMode mode, const LimitRow& row)

@@ -13,6 +13,15 @@ namespace ThTm {
 // in the unit chosen.
 QString messageText(const Outcome& outcome, bool celsius);
 
+// The critical temperature (K) that the message of a refused homogenization temperature names as
+// its limit, where the typed temperature T (K) reads as that limit printed: the user typed the limit
+// back. 0 for any other outcome or temperature.
+double criticalLimitTypedBack(const Outcome& outcome, double T);
+
+// The note beside the results of ice or hydrohalite that melts below the eutectic, in the unit
+// chosen.
+QString belowEutecticText(bool celsius);
+
 // The temperature cell of a limits row: the limiting temperature in degrees Celsius, "liquid*",
 // "> 1200", "---", or nothing (see LimitCell).
 QString limitCellText(DissolutionMode mode, const LimitRow& row);

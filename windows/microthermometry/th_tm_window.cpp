@@ -78,19 +78,19 @@ constexpr kit::Control kControls[] = {
     {"GroupBox3", Kind::GroupBox, 435, 20, 90, 80, "Temp. Unit", 12, Italic},
     {"Celsius", Kind::RadioButton, 445, 70, 75, 20, " \u00B0Celsius", 12, 0, "GroupBox3"},
     {"Kelvin", Kind::RadioButton, 445, 47, 75, 20, " Kelvin", 12, On, "GroupBox3"},
-    {"ResultX", Kind::Label, 760, 344, 100, 25, "", 16},
-    {"ResultV", Kind::Label, 760, 404, 100, 25, "", 16},
+    {"ResultX", Kind::Label, 745, 344, 120, 25, "", 16},
+    {"ResultV", Kind::Label, 745, 404, 120, 25, "", 16},
     {"parameter3", Kind::Label, 520, 344, 215, 25, "Composition, x(NaCl)", 16},
     {"parameter4", Kind::Label, 520, 404, 215, 25, "Molar Volume", 16},
     // Three lines high, for the messages on the critical composition; the first result row
     // starts below it.
     {"warning", Kind::Label, 630, 290, 310, 50, "", 12, MultiLine, nullptr, kit::red},
-    {"ResultF", Kind::Label, 760, 464, 100, 25, "", 16},
+    {"ResultF", Kind::Label, 745, 464, 120, 25, "", 16},
     {"parameter5", Kind::Label, 520, 464, 215, 25, "Volume fraction liquid at SLV", 16},
-    {"ResultP", Kind::Label, 760, 494, 100, 25, "", 16},
+    {"ResultP", Kind::Label, 745, 494, 120, 25, "", 16},
     {"parameter6", Kind::Label, 520, 494, 215, 25, "Pressure at homogenization", 16},
-    {"ResultW", Kind::Label, 760, 374, 100, 25, "", 16},
-    {"ResultD", Kind::Label, 760, 434, 100, 25, "", 16},
+    {"ResultW", Kind::Label, 745, 374, 120, 25, "", 16},
+    {"ResultD", Kind::Label, 745, 434, 120, 25, "", 16},
     {"parameter7", Kind::Label, 620, 374, 65, 25, "w(NaCl)", 16},
     {"parameter8", Kind::Label, 520, 434, 65, 20, "Density", 16, SystemFont},
     {"Unit2", Kind::Label, 870, 434, 60, 25, "g/cm3", 16},
@@ -112,7 +112,7 @@ constexpr kit::Control kControls[] = {
     {"RadioButtonQtzNo", Kind::RadioButton, 805, 225, 54, 20, " no", 14, On, "GroupBox5"},
     {"RadioButtonQtzYes", Kind::RadioButton, 805, 250, 53, 20, " yes", 14, 0, "GroupBox5"},
     {"qtzvolume", Kind::Label, 540, 220, 245, 55,
-     "Expansivity and compressibility of quartz (Hosieni et al., 1984) can be included to correct the fluid density",
+     "Expansivity and compressibility of quartz (Hosieni et al., 1985) can be included to correct the fluid density",
      12, MultiLine, "GroupBox5"},
     // The footnote to the asterisk of "calculate*", two lines.
     {"qtzvolume1", Kind::Label, 550, 525, 400, 30,
@@ -417,7 +417,13 @@ void ThTmWindow::calculation_Action()
         observed.Th = typedTemperature("Thomo");
     }
     observed.quartz = isOn("RadioButtonQtzYes");
-    showResults(ThTm::calculate(observed));
+    ThTm::Outcome outcome = ThTm::calculate(observed);
+    // A critical temperature that a message prints, typed back, stands for that limit itself.
+    if (const double limit = ThTm::criticalLimitTypedBack(outcome, observed.Th); limit > 0.0) {
+        observed.Th = limit;
+        outcome = ThTm::calculate(observed);
+    }
+    showResults(outcome);
 }
 
 // A run that stops with a message leaves the results it does not write as they were; the message is
@@ -438,6 +444,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     default: return;
     }
     if (!outcome.hasResults) return;
+    if (outcome.belowEutectic) setText("warning", ThTm::belowEutecticText(isOn("Celsius")));
     setText("ResultX", kit::formatNumber(outcome.x));
     setText("ResultV", kit::formatNumber(outcome.V));
     setText("ResultF", kit::formatNumber(100.0 * outcome.phi));

@@ -552,3 +552,49 @@ TEST(IsochoreCorrection, GivesOneFluidPointsOnTheIsochoreAcrossCompositionsAndVo
     }
     EXPECT_GT(given, 1000);  // of 1856 steps; the others lie where the fluid has no such volume
 }
+
+namespace {
+
+// Liquid + halite steps of halite-rich inclusions whose lever residual has no sign change over the
+// search interval, or a pole (liquid and halite of the same molar volume) beside its root, and a
+// quartz correction whose passes solve at volumes of their own. The pressures are the states
+// found by an independent fine scan of the mixture volume with the correction iterated to 1e-13;
+// Th and Ph give the quartz reference where it is taken at the homogenization point.
+struct LiquidHaliteStep {
+    double x, V, tCelsius, P_lo, Th, Ph, P;
+};
+constexpr LiquidHaliteStep kLiquidHaliteSteps[] = {
+    {0.564091, 28.4075, 630.0, 38.838462, 0.0, 0.0, 125.6302605},
+    {0.564091, 28.4075, 665.0, 38.838462, 0.0, 0.0, 276.2682602},
+    {0.564091, 28.4075, 700.0, 38.838462, 0.0, 0.0, 495.924166},
+    {0.64329, 29.9341, 670.0, 36.678647, 0.0, 0.0, 97.50465039},
+    {0.64329, 29.9341, 690.0, 36.678647, 0.0, 0.0, 176.0827963},
+    {0.64329, 29.9341, 715.0, 36.678647, 0.0, 0.0, 306.2937128},
+    {0.64329, 29.9341, 725.0, 36.678647, 0.0, 0.0, 363.2909448},
+    {0.65, 29.513198, 635.0, 37.916742, 0.0, 0.0, 47.49790506},
+    {0.74819, 31.9361, 715.0, 26.981247, 1037.7413, 287.28497, 57.75694216},
+    {0.74819, 31.9361, 745.0, 26.981247, 1037.7413, 287.28497, 188.8967199},
+    {0.74819, 31.9361, 750.0, 26.981247, 1037.7413, 287.28497, 213.4806113},
+};
+
+}  // namespace
+
+// Each step is the state whose liquid (on the liquidus at T and P) and halite make up the bulk x and
+// the inclusion's volume, corrected for the host where a reference is given.
+TEST(IsochoreCorrection, GivesTheLiquidHaliteStateThatMakesUpTheInclusion)
+{
+    for (const auto& c : kLiquidHaliteSteps) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " V " << c.V << " at " << c.tCelsius << " C");
+        const double T = c.tCelsius + kCelsiusZero;
+        const double Vq = c.Th > 0.0 ? QuartzVolume(c.Th, c.Ph)[QuartzSlot::Volume] : 0.0;
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::LiquidHalite, T, c.x, c.V, c.P_lo, Vq);
+        // The correction loop stops when successive volumes agree to 1e-6, which leaves the
+        // pressure within a few 1e-6 of the settled state.
+        const double tolerance = Vq > 0.0 ? 1e-5 : kRootRelative;
+        EXPECT_NEAR(p[Pressure], c.P, tolerance * c.P);
+        EXPECT_NEAR(p[LiquidX], Halite_Liquidus_CompLiq(T, p[Pressure]), kRootRelative);
+        const double V = Vq > 0.0 ? c.V * QuartzVolume(T, p[Pressure])[QuartzSlot::Volume] / Vq : c.V;
+        EXPECT_NEAR(bulkOf(p).x, c.x, 2e-5);
+        EXPECT_NEAR(bulkOf(p).V, V, 2e-6 * V);
+    }
+}

@@ -148,11 +148,11 @@ TEST(Microthermometry, RefusesABracketWithoutSignChangeOnlyWhenStrict)
     EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 600.0, o.VL, o.xL, o.V2, o.x2, 0.0, 1), zeros);
 }
 
-// Where the specified bracket leaves the root out, the solver searches outside it: the halite
+// Where the bracket of the liquid fraction leaves the root out, the solver searches outside it: the halite
 // liquidus composition at Th rising with pressure beyond both bracket ends (SLV liquid at 300 °C,
 // Th 350 °C), and a bubble point whose bulk is less dense than the critical reference volume (SLV
 // liquid and vapour at 700 °C, Th 1000 °C). The values are independent solutions along the phase
-// boundary at Th; with strict 1 the specified bracket alone is searched, as before.
+// boundary at Th; with strict 1 the bracketed search of the liquid fraction alone runs.
 TEST(Microthermometry, SearchesWhereTheBracketLeavesTheRootOut)
 {
     struct Case {

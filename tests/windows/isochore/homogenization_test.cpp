@@ -72,19 +72,6 @@ TEST(HomogenizationClassification, ChecksTheLiquidusAtTheHighestPressure)
     EXPECT_FALSE(CheckLiquidusPressure(0.12, 18.0, 0.643444).exceeded);
 }
 
-// Without a lowest liquid point there is no reference crossing; otherwise it is the SLV
-// intersection on the side of the lowest liquid volume.
-TEST(HomogenizationClassification, TakesTheQuartzReferenceFromTheSlvIntersection)
-{
-    EXPECT_EQ(SlvReferenceCrossing(0.05, 20.0, LimitTable{})[SlvIntersectionSlot::Temperature], 0.0);
-    const double x = 0.2, V = 24.5;
-    const SlvIntersectionPoint s = SLV_Intersection_Brent(SlvPhasePair::LiquidVapour, x, V, 651.676, 1073.85, 0.0, 0);
-    ASSERT_GT(s[0], 0.0);
-    const SlvIntersectionPoint reference = SlvReferenceCrossing(x, V, Volume_Limits(x));
-    EXPECT_NEAR(reference[SlvIntersectionSlot::Temperature], s[0], 1e-6);
-    EXPECT_NEAR(reference[SlvIntersectionSlot::Pressure], s[1], 1e-6);
-}
-
 // A solver that closes on the edge of its bracket gives the point of another inclusion; the step
 // reports no point. Among them brines beyond the largest liquid volume of their bubble-point curve
 // (47.6 cm3/mol at 1473.15 K for x 0.99), and the solved types of a composition of 1, whose bubble
@@ -119,12 +106,18 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
 
 // Brines of x 0.95 and 0.99 lie beyond the uncorrected bubble-point volume at 1473.15 K that
 // classifies them, but their liquid expands along the bubble-point curve up to about 48 cm3/mol:
-// they homogenize on that curve, at the Th and Ph that a scan along it finds.
+// they homogenize on that curve, at the Th and Ph that a scan along it finds. At x 0.45 the liquid
+// of the curve expands to a largest volume below 1473.15 K and shrinks again: a V above the volume
+// at 1473.15 K (33.821814, column 2) but below that largest one (33.8995 near 1390 K) homogenizes on
+// the rising limb; in quartz taken at room conditions it has expanded beyond it by then.
 TEST(HomogenizationClassification, FindsTheBubblePointOfBrinesBeyondTheVolumeAt1473K)
 {
     const struct {
         double x, V, Th, Ph;
-    } cases[] = {{0.95, 38.0, 1148.3582, 6.971807}, {0.99, 40.0, 1235.2617, 1.605924}};
+        bool inQuartz;  // homogenizes on the curve in quartz taken at room conditions
+    } cases[] = {{0.95, 38.0, 1148.3582, 6.971807, true},
+                 {0.99, 40.0, 1235.2617, 1.605924, true},
+                 {0.45, 33.873176, 1355.1255, 168.88824, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
         const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
@@ -135,6 +128,10 @@ TEST(HomogenizationClassification, FindsTheBubblePointOfBrinesBeyondTheVolumeAt1
         EXPECT_NEAR(h.point[HomogenizationSlot::Volume], c.V, 1e-9 * c.V);
         const HomogenizationConditions inQuartz =
             Homogenize(c.x, c.V, Volume_Limits(c.x), QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]);
+        if (!c.inQuartz) {
+            EXPECT_EQ(inQuartz.type, Above1200C);
+            continue;
+        }
         EXPECT_EQ(inQuartz.outcome, HomogenizationOutcome::Solved);
         EXPECT_GT(inQuartz.point[HomogenizationSlot::Temperature], h.point[HomogenizationSlot::Temperature]);
     }

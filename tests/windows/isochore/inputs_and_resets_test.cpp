@@ -59,7 +59,7 @@ TEST_F(IsochoreWindowTest, OpensEmptyInKelvinWithoutCorrectionAndWithTheStripHid
         const char* name;
         const char* text;
     } texts[] = {{"correspond1200", "dew points at 1200 \u02DAC"},
-                 {"correspondTh1", "Expansivity and compressibility of quartz (Hosieni et al., 1984) can be included "
+                 {"correspondTh1", "Expansivity and compressibility of quartz (Hosieni et al., 1985) can be included "
                                    "to correct the fluid density along an isochore"},
                  {"Label2", "cm3/mol"},
                  {"Unit3", "g/cm3"},

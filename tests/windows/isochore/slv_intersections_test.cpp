@@ -3,6 +3,7 @@
 #include "tests/windows/isochore/isochore_window_test.h"
 
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "windows/isochore/phase_change_strip.h"
 
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -293,6 +295,20 @@ TEST(SlvIntersectionSearch, FallsBackToTheSecantSearchOutsideTheFractionRange)
     EXPECT_EQ(SlvIntersectionSearch(SlvPhasePair::LiquidVapour, 0.2, 30.0, 651.676, 1073.85, 0.0), inside);
 }
 
+// A known intersection 1 (the reference of a quartz correction) stands in row 0 without a search;
+// the other rows are searched, the crossing below it up to its temperature.
+TEST(SlvBranchesWithKnownFirstIntersection, TakeRowZeroWithoutSearching)
+{
+    FakeSearches fake;
+    SlvIntersectionInput in = highSalinity(200.0, BubblePoint);
+    in.first = {900.0, 30.0, 0.25};
+    const SlvIntersectionResult r = SlvIntersections(in, fake.search());
+    EXPECT_EQ(r.rows[0], (std::array<double, 3>{900.0, 30.0, 0.25}));
+    ASSERT_FALSE(fake.made.empty());
+    EXPECT_EQ(fake.made.front(), (Search{SlvPhasePair::HaliteVapour, in.Tsv, 900.0}));
+    EXPECT_EQ(std::count(fake.made.begin(), fake.made.end(), Search{SlvPhasePair::LiquidVapour, in.Tsv, in.Tc6}), 0);
+}
+
 // ---- Through the window ----
 
 class SlvIntersectionStep : public IsochoreWindowTest {
@@ -460,6 +476,62 @@ TEST_F(SlvIntersectionStep, RunsTheIntermediateBranchBelowThePeritecticCompositi
     EXPECT_EQ(shown("ResultT4"), "---");
     EXPECT_EQ(Globals::Temp_global4, 0.0);
     EXPECT_EQ(shown("sLV_warning"), "Within the LV field at room temperature");
+}
+
+// With the correction from the SLV intersection every press takes its quartz reference at
+// intersection 1 of the isochore: the other crossings, the homogenization point and the isochore
+// table are those of the isochore corrected from it, and every row of a table across intersections 3
+// and 4 is a state of the inclusion: its phases give the bulk x and the corrected V by the lever rule.
+TEST_F(SlvIntersectionStep, CorrectsEveryPressFromIntersectionOne)
+{
+    const struct {
+        const char *x, *V;
+        double T3, T4;      // intersections 3 and 4, K
+        double Th, Ph, Vh;  // K, MPa, cm3/mol
+        const char *lowerT, *upperT;
+    } cases[] = {
+        {"0.00216672", "212.22", 682.5481, 681.6221, 1350.028, 51.7936, 212.2106, "400", "412"},
+        {"0.00319254", "178.798", 709.8170, 708.2841, 1374.0216, 62.459438, 178.7756, "430", "440"},
+        {"0.000703229", "756.381", 563.8369, 563.5665, 1325.2668, 14.439743, 756.4544, "285", "295"},
+    };
+    choose("RadioButtonYesSLV");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        classify(c.x, c.V);
+        ASSERT_EQ(Globals::Isoc_global, 15);
+        EXPECT_NEAR(kit::readNumber(shown("ResultThSLV3")), c.T3, 1e-4);
+        EXPECT_NEAR(Globals::Intersections[3][0], c.T4, 1e-4);
+        EXPECT_NEAR(kit::readNumber(shown("ResultTh")), c.Th, 1e-3);
+        EXPECT_NEAR(kit::readNumber(shown("ResultPh")), c.Ph, 1e-5 * c.Ph);
+        EXPECT_NEAR(kit::readNumber(shown("ResultVh")), c.Vh, 1e-4);
+
+        type("lowerT", c.lowerT);
+        type("upperT", c.upperT);
+        type("interval", "1");
+        press("calculate");
+        const double x = kit::readNumber(QString::fromLatin1(c.x)), V = kit::readNumber(QString::fromLatin1(c.V));
+        const double Vq = QuartzVolume(Globals::Intersections[0][0], Globals::Intersections[0][1])[QuartzSlot::Volume];
+        ASSERT_FALSE(Globals::Exports.empty());
+        for (const IsochoreTableRow& row : Globals::Exports) {
+            SCOPED_TRACE(row[0]);
+            const double T = row[0] + 273.15, P = row[1];
+            ASSERT_GT(P, 0.0);
+            // Liquid, vapour and halite: composition, molar volume, volume fraction.
+            const double phases[3][3] = {{row[2], row[3], row[4]}, {row[5], row[6], row[7]}, {1.0, row[8], row[9]}};
+            double moles = 0.0, salt = 0.0;
+            for (const auto& [xi, Vi, fraction] : phases) {
+                EXPECT_GE(fraction, 0.0);
+                EXPECT_LE(fraction, 1.0);
+                if (fraction > 0.0) {
+                    moles += fraction / Vi;
+                    salt += fraction * xi / Vi;
+                }
+            }
+            EXPECT_NEAR(salt / moles, x, 1e-7);
+            const double corrected = V * QuartzVolume(T, P)[QuartzSlot::Volume] / Vq;
+            EXPECT_NEAR(1.0 / moles, corrected, 1e-6 * corrected);
+        }
+    }
 }
 
 // With the correction from the homogenization point the step takes that point as shown.

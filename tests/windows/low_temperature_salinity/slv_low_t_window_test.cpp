@@ -27,6 +27,8 @@ const char* const kRowUnits[] = {"Unit1", "Unit2", "Unit3", "Unit4", "Unit5", "U
 const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for the salinity");
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
 const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
+// Below the eutectic the equations extrapolate their fits.
+const QString kBelowEutectic = QStringLiteral("Tm below eutectic (-21.2 \u00B0C): equations extrapolated");
 
 class SalinityWindowTest : public WindowTest<SLVlowTWindow> {
 protected:
@@ -60,6 +62,7 @@ struct GridCase {
     const char* unit;
     const char* input;
     std::pair<const char*, const char*> rows[8];
+    QString message = {};
 };
 const GridCase kGridCases[] = {
     {"ice at -10 C", "RadioButtonIce", "RadioButtonT", "Celsius", "-10",
@@ -73,10 +76,12 @@ const GridCase kGridCases[] = {
     // the window sets no lower temperature bound (evaluated with 30 digits).
     {"ice at -60 C", "RadioButtonIce", "RadioButtonT", "Celsius", "-60",
      {{"67.59", "39.13"}, {"39.60", "16.81"}, {"idem", ""}, {"---", "---"},  // Oakes: -1195.34
-      {"67.99", "39.57"}, {"46.30", "21.00"}, {"idem", ""}, {"idem", ""}}},
+      {"67.99", "39.57"}, {"46.30", "21.00"}, {"idem", ""}, {"idem", ""}},
+     kBelowEutectic},
     {"ice at -273 C", "RadioButtonIce", "RadioButtonT", "Celsius", "-273",
      {{"---", "---"}, {"73.28", "45.82"}, {"idem", ""}, {"---", "---"},  // Oakes: -30585682.51
-      {"---", "---"}, {"---", "---"}, {"idem", ""}, {"idem", ""}}},
+      {"---", "---"}, {"---", "---"}, {"idem", ""}, {"idem", ""}},
+     kBelowEutectic},
     {"ice at 0 C", "RadioButtonIce", "RadioButtonT", "Celsius", "0",
      {{"0.00", "0.00"}, {"0.00", "0.00"}, {"idem", ""}, {"0.00", "0.00"},
       {"0.00", "0.00"}, {"---", "---"}, {"idem", ""}, {"idem", ""}}},  // Naden: -0.40
@@ -94,7 +99,8 @@ const GridCase kGridCases[] = {
       {nullptr, ""}, {nullptr, ""}, {"idem", ""}, {"idem", ""}}},
     // Potter's and Hall's closed forms fall below 0 K; the searches of the others find nothing.
     {"ice of 90 mass %", "RadioButtonIce", "RadioButtonSw", "Celsius", "90",
-     {{"---", ""}, {"---", ""}, {"---", ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}, {"---", ""}}},
+     {{"---", ""}, {"---", ""}, {"---", ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}, {"---", ""}},
+     kBelowEutectic},
     // The ice-only equations have no hydrohalite form.
     {"hydrohalite of 25 mass %", "RadioButtonHH", "RadioButtonSw", "Celsius", "25",
      {{"---", ""}, {"---", ""}, {nullptr, ""}, {"---", ""},
@@ -109,7 +115,7 @@ TEST_F(SalinityWindowTest, FillsTheGridRowByRow)
     for (const auto& c : kGridCases) {
         SCOPED_TRACE(c.name);
         calculate(c.phase, c.mode, c.unit, QString::fromLatin1(c.input));
-        EXPECT_EQ(window.text("warning1"), "");
+        EXPECT_EQ(window.text("warning1"), c.message);
         const auto shown = rows();
         for (int r = 0; r < 8; ++r) {
             SCOPED_TRACE(testing::Message() << "row " << r + 1);
@@ -173,19 +179,54 @@ TEST_F(SalinityWindowTest, RefusesInputOutsideItsRange)
         {"RadioButtonT", "Celsius", "abc", kInvalidTemperature},
         {"RadioButtonT", "Kelvin", "1,5", kInvalidTemperature},
         {"RadioButtonSx", "Celsius", "100", kInvalidSalinity},
-        {"RadioButtonSw", "Celsius", "99.99", ""},
+        {"RadioButtonSw", "Celsius", "99.99", kBelowEutectic},
         {"RadioButtonT", "Kelvin", "", kInvalidTemperature},
         {"RadioButtonT", "Kelvin", "-3", kInvalidTemperature},
         {"RadioButtonT", "Celsius", "", kInvalidTemperature},  // an empty field is no number
         {"RadioButtonT", "Celsius", "1,5", kInvalidTemperature},
         {"RadioButtonT", "Celsius", "0", ""},
-        {"RadioButtonT", "Celsius", "-273", ""},  // no lower bound for ice
+        {"RadioButtonT", "Celsius", "-273", kBelowEutectic},  // no lower bound for ice
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.unit << " \"" << c.input << "\"");
         calculate("RadioButtonIce", c.mode, c.unit, QString::fromLatin1(c.input));
         EXPECT_EQ(window.text("warning1"), c.message);
     }
+}
+
+// Ice and hydrohalite below the eutectic of H2O-NaCl melt only metastably: the rows keep the
+// equations' values and the message says that they are extrapolated, in the unit chosen, from a
+// temperature or from a salinity whose dissolution temperature lies there (ice at -25 \u00B0C:
+// Bodnar (1993) 25.58 mass %). At the eutectic itself no note; the limits text prints the same
+// eutectic, and each equation is cited as published.
+TEST_F(SalinityWindowTest, NotesDissolutionBelowTheEutectic)
+{
+    struct Case {
+        const char *phase, *mode, *unit, *input;
+        QString message;
+    };
+    const Case cases[] = {
+        {"RadioButtonIce", "RadioButtonT", "Celsius", "-25", kBelowEutectic},
+        {"RadioButtonHH", "RadioButtonT", "Celsius", "-30", kBelowEutectic},
+        {"RadioButtonIce", "RadioButtonT", "Kelvin", "248.15",
+         QStringLiteral("Tm below eutectic (251.95 K): equations extrapolated")},
+        {"RadioButtonIce", "RadioButtonSw", "Celsius", "24", kBelowEutectic},
+        {"RadioButtonIce", "RadioButtonT", "Celsius", "-21.2", ""},
+        {"RadioButtonIce", "RadioButtonSw", "Celsius", "23", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phase << " " << c.input);
+        calculate(c.phase, c.mode, c.unit, QString::fromLatin1(c.input));
+        EXPECT_EQ(window.text("warning1"), c.message);
+        window_user::expectTextsFit(window);
+    }
+    calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-21.2");
+    EXPECT_EQ(window.text("result5a"), "23.18");  // Bodnar at the eutectic
+    calculate("RadioButtonIce", "RadioButtonT", "Celsius", "-25");
+    EXPECT_EQ(window.text("result5a"), "25.58");
+    EXPECT_TRUE(window.text("limits").startsWith(
+        "Eutectic point: " + kit::formatNumber(kEutecticTemperature - 273.15) + " \u00B0C"));
+    EXPECT_EQ(window.text("refer2"), "Hall et al. (1988)");
 }
 
 TEST_F(SalinityWindowTest, ShowsNoSalinityAboveTheIceLimit)

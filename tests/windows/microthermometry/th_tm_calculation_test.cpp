@@ -4,16 +4,19 @@
 
 #include "app/shell/start_window.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
 #include "model/salinity/salinity.h"
 #include "windows/microthermometry/th_tm_text.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,8 @@ using namespace th_tm_testing;
 
 const QString kDissolutionOutOfRange = QStringLiteral("Error: dissolution temperature exceeds limits of model");
 const QString kHomogenizationOutOfRange = QStringLiteral("Error: homogenization temperature exceeds limits of model");
+const QString kHomogenizationNotAboveDissolution =
+    QStringLiteral("Error: homogenization temperature must exceed dissolution temperature");
 const QString kSelectHomogenization = QStringLiteral("Error: select a homogenization mode");
 const QString kInvalidVolumeFraction =
     QStringLiteral("Error: put a valid number for the volume fraction (a number between 0 and 100)");
@@ -72,6 +77,22 @@ double bulkComposition(const State& s, double phi, double x2, double V2)
 {
     return bulkVolume(s, phi, V2) * (phi * s.xL / s.VL + (1.0 - phi) * x2 / V2);
 }
+// Whether a liquid of composition x and molar volume V lies on the halite liquidus at T below
+// 600 MPa: the pressures where the liquidus composition at T is x, by bisection on a grid from the
+// SLV pressure, and the liquid volume there (V to 1e-6, as the temperature's 8 digits allow).
+bool liquidusLiquidAt(double T, double x, double V)
+{
+    const auto offset = [&](double P) { return Halite_Liquidus_CompLiq(T, P) - x; };
+    const double Plo = SLV_Pressure(T);
+    constexpr int kSteps = 200;
+    for (int i = 0; i < kSteps; ++i) {
+        double a = Plo + (600.0 - Plo) * i / kSteps, b = Plo + (600.0 - Plo) * (i + 1) / kSteps;
+        if ((offset(a) > 0.0) == (offset(b) > 0.0)) continue;
+        for (int k = 0; k < 60; ++k) ((offset(0.5 * (a + b)) > 0.0) == (offset(a) > 0.0) ? a : b) = 0.5 * (a + b);
+        if (std::fabs(isochore_detail::isothermLiquidVolume(T, a, x) / V - 1.0) < 1e-6) return true;
+    }
+    return false;
+}
 QString hundredths(double T)
 {
     return QString::number(T - 273.15, 'f', 2);
@@ -88,8 +109,9 @@ struct Entry {
 
 class ThTmCalculationTest : public ThTmWindowTest {
 protected:
-    // The text of a number as the window writes it.
+    // The text of a number as the window writes it, and the number a label shows.
     static QString number(double value) { return kit::formatNumber(value); }
+    double number(const char* label) const { return WindowTest::number(label); }
     void enter(const Entry& entry)
     {
         for (const char* button : entry.clicks)
@@ -162,7 +184,12 @@ TEST_F(ThTmCalculationTest, ChecksItsInputsInOrder)
         {"halite just above its melting at 600 MPa",
          {{"RadioButtonSLV3"}, "1222.206", nullptr},
          kDissolutionOutOfRange},
-        {"homogenization at the dissolution temperature", {{}, "252.15", "252.15"}, kHomogenizationOutOfRange},
+        {"homogenization at the dissolution temperature",
+         {{}, "252.15", "252.15"},
+         kHomogenizationNotAboveDissolution},
+        {"homogenization below halite dissolution",
+         {{"Celsius", "RadioButtonSLV3"}, "300", "250"},
+         kHomogenizationNotAboveDissolution},
         {"homogenization above 1473.15 K", {{}, "252.15", "1473.16"}, kHomogenizationOutOfRange},
         {"homogenization at 1473.15 K passes to the critical check",
          {{"RadioButtonSLV3"}, "473.15", "1473.15"},
@@ -289,7 +316,8 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         const ThTmSolution solution = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, s.VL, s.xL, V2, x2, Vq, 0);
         const double x = solution[0], V = solution[1];
         const double M = 58.443 * x + 18.015 * (1.0 - x);
-        EXPECT_EQ(shown("warning"), "");
+        const bool melted = isOn("RadioButtonSLV1") || isOn("RadioButtonSLV2");
+        EXPECT_EQ(shown("warning"), melted && c.Tm < kEutecticTemperature ? ThTm::belowEutecticText(false) : "");
         EXPECT_EQ(shown("ResultX"), number(x));
         EXPECT_EQ(shown("ResultV"), number(V));
         EXPECT_EQ(shown("ResultF"), number(100.0 * solution[2]));
@@ -333,6 +361,27 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
           {"ResultP", "1"},
           {"ResultD", "1"},
           {"ResultW", "1"}}},
+        // In quartz the searches end on bulks whose liquid at their homogenization point is 3 % and
+        // 6.5 % larger than the corrected volume; from the SLV pressure to 600 MPa the liquidus
+        // liquid at Th stays larger than every bulk of that composition: the pressure lies above.
+        {"halite beside liquid in quartz, denser than the liquidus liquid at 600 MPa",
+         {{"Celsius", "RadioButtonSLV4", "RadioButtonQtzYes"}, "531.43", "722.26"},
+         QStringLiteral("Error: pressure exceeds 600 MPa"),
+         {{"ResultX", " ---"},
+          {"ResultV", "1"},
+          {"ResultF", "1"},
+          {"ResultP", "1"},
+          {"ResultD", "1"},
+          {"ResultW", "1"}}},
+        {"halite beside liquid in quartz, denser still",
+         {{"Celsius", "RadioButtonSLV4", "RadioButtonQtzYes"}, "411.9", "685.52"},
+         QStringLiteral("Error: pressure exceeds 600 MPa"),
+         {{"ResultX", " ---"},
+          {"ResultV", "1"},
+          {"ResultF", "1"},
+          {"ResultP", "1"},
+          {"ResultD", "1"},
+          {"ResultW", "1"}}},
         // The search ends at 600 MPa on a bulk whose own halite dissolves at 600 MPa about 138 K
         // below the typed temperature: halite dissolving at Th would need a higher pressure.
         {"halite beside liquid whose search ends at 600 MPa below Th",
@@ -356,7 +405,7 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
     }
 }
 
-// Inclusions whose liquid fraction lies outside the bracket of the specified search: where the
+// Inclusions whose liquid fraction lies outside the bracket of the liquid-fraction search: where the
 // halite liquidus composition at Th has a maximum in pressure (the first four), where the bubble
 // point lies beyond the critical reference volume or beyond the volume at 1473.15 K, on the low-pressure dew branch of a vapour-rich
 // inclusion, on the halite liquidus above the triple point of NaCl, and at the fold of the liquidus
@@ -413,7 +462,7 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
         EXPECT_NEAR(shown("ResultP").toDouble(), c.P, c.dP);
     }
 
-    // A result that the specified search already gives stays as it was, digit for digit.
+    // A result that the bracketed search of the liquid fraction gives stays as it was, digit for digit.
     window = std::make_unique<ThTmWindow>();
     calculate({{"Celsius", "RadioButtonSLV4"}, "300", "320"});
     EXPECT_EQ(shown("ResultX"), "0.16671579");
@@ -521,8 +570,19 @@ TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFracti
          0,
          0.99,
          "> 1200"},
-        {"halite beside liquid: liquidus at 600 MPa", {{"RadioButtonSLV4"}, "573.15", nullptr}, 0, 0.99, nullptr},
-        {"halite beside liquid: liquidus of a halite-rich bulk",
+        // The liquid-rich bulk dissolves its halite at 314.48 °C and 28.1 MPa, above the liquidus
+        // temperature of its composition at 600 MPa (308.99 °C).
+        {"halite beside liquid: a liquid-rich bulk dissolves its halite",
+         {{"RadioButtonSLV4"}, "573.15", nullptr},
+         0,
+         0.99,
+         nullptr},
+        {"halite beside liquid: a bulk in the band of liquidus minima",
+         {{"RadioButtonSLV4"}, "473.15", nullptr},
+         9,
+         0.9,
+         "367.67171"},
+        {"halite beside liquid: liquidus at 600 MPa of a halite-rich bulk",
          {{"RadioButtonSLV4"}, "573.15", nullptr},
          98,
          0.01,
@@ -542,13 +602,111 @@ TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFracti
                    : liquidVapourState(isOn("RadioButtonSLV1") ? Mass_Bodnar93(Tm) : Mass_Quellmar2012(2, Tm, 1.0));
         const double x = liquidus ? bulkComposition(s, c.phi, 1.0, s.Vh) : bulkComposition(s, c.phi, s.xV, s.VV);
         EXPECT_NEAR(table().cell(c.row, 1).toDouble(), x, 1e-7 * x);  // 8 digits; phi by running subtraction
-        const double T = liquidus ? Halite_Liquidus_Temperature(600.0, x) : Critical_Temperature(2, x)[0];
         if (c.limit) {
             EXPECT_EQ(table().cell(c.row, 2), c.limit);
-        } else {
-            EXPECT_NEAR(table().cell(c.row, 2).toDouble(), T - 273.15, 1e-4);
+        }
+        const double shownT = table().cell(c.row, 2).toDouble() + 273.15;
+        if (liquidus && c.phi > 0.5) {
+            // The liquid of the bulk's composition on the liquidus at that temperature has the bulk's
+            // volume at a pressure below 600 MPa.
+            EXPECT_TRUE(liquidusLiquidAt(shownT, x, bulkVolume(s, c.phi, s.Vh)));
+        } else if (!c.limit) {
+            const double T = liquidus ? Halite_Liquidus_Temperature(600.0, x) : Critical_Temperature(2, x)[0];
+            EXPECT_NEAR(shownT, T, 1e-4);
         }
     }
+}
+
+// A limit that the window prints, typed back as printed, stands for that limit: the critical
+// temperature that bounds homogenization into the vapour (ice at -1 °C: 396.180112 °C, printed
+// 396.18) or into the liquid (ice at -5 °C: 445.108549 °C, printed 445.11), and a row of the
+// limits table after halite dissolution beside liquid, which gives the row's liquid fraction back.
+TEST_F(ThTmCalculationTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
+{
+    struct Case {
+        const char* homogenization;
+        const char* Tm;       // °C
+        const char* refused;  // a temperature beyond the limit, whose message prints it
+        int printedAt;        // 0: the first temperature of the message, 1: the second
+    };
+    const Case cases[] = {
+        {"RadioButton2b", "-1", "300", 1},
+        {"RadioButton2a", "-5", "500", 0},
+    };
+    const QRegularExpression printed(QStringLiteral("(\\d+\\.\\d\\d) (?:to|-) (\\d+\\.\\d\\d) \u02DAC$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Tm);
+        window = std::make_unique<ThTmWindow>();
+        calculate({{"Celsius", c.homogenization}, c.Tm, c.refused});
+        const QRegularExpressionMatch match = printed.match(shown("warning"));
+        ASSERT_TRUE(match.hasMatch()) << shown("warning").toStdString();
+        const QString limit = match.captured(1 + c.printedAt);
+        calculate({{}, nullptr, limit.toLatin1().constData()});
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_NE(shown("ResultX"), "---");
+        // The bulk homogenizes at the unrounded limit, within the search's tolerance.
+        const ThTm::Outcome refused = [&] {
+            ThTm::Observations o;
+            o.homogenization = std::string(c.homogenization) == "RadioButton2b" ? ThTm::HomogenizationMode::LVToV
+                                                                                : ThTm::HomogenizationMode::LVToL;
+            o.Tm = std::atof(c.Tm) + 273.15;
+            o.Th = std::atof(c.refused) + 273.15;
+            return ThTm::calculate(o);
+        }();
+        const double Tc = c.printedAt == 1 ? refused.Tc99 : refused.Tc01;
+        EXPECT_EQ(hundredths(Tc), limit);
+        const int mode = c.printedAt == 1 ? ThTmMode::Dew : ThTmMode::Bubble;
+        EXPECT_NEAR(ThTm_Homogenization(mode, number("ResultX"), number("ResultV"), 0.0)[0], Tc, 1e-3);
+    }
+
+    // Halite beside liquid at 200 °C: rows whose bulk dissolves its halite below 600 MPa give their
+    // fraction back; a row at 600 MPa is where the bulk reaches the model's highest pressure.
+    window = std::make_unique<ThTmWindow>();
+    enter({{"Celsius", "RadioButtonSLV4"}, "200", nullptr});
+    press("Limitation");
+    ASSERT_EQ(table().rowCount(), 99);
+    for (int row : {0, 5, 9, 11}) {
+        const QString fraction = table().cell(row, 0), Th = table().cell(row, 2);
+        SCOPED_TRACE(Th.toStdString());
+        calculate({{}, nullptr, Th.toLatin1().constData()});
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_NEAR(number("ResultF"), 100.0 * kit::readNumber(fraction), 1e-4);
+    }
+    calculate({{}, nullptr, table().cell(20, 2).toLatin1().constData()});
+    EXPECT_EQ(shown("warning"), "Error: pressure exceeds 600 MPa");
+}
+
+// Ice and hydrohalite that melt below the eutectic of H2O-NaCl give the salinity of their melting
+// equations, extrapolated, with a note; at the eutectic itself no note.
+TEST_F(ThTmCalculationTest, NotesADissolutionTemperatureBelowTheEutectic)
+{
+    struct Case {
+        Entry entry;
+        const char* note;
+        const char* massPercent;  // Bodnar (1993) and Quellmar (2012) at Tm
+    };
+    const QString celsiusNote =
+        QStringLiteral("Tm lies below the eutectic of H2O-NaCl (-21.2 \u00B0C): the salinity extrapolates the equation");
+    const Case cases[] = {
+        {{{"Celsius"}, "-25", "150"}, "\u00B0C", "25.58"},
+        {{{"Celsius", "RadioButtonSLV2"}, "-30", "150"}, "\u00B0C", "21.38"},
+        {{{}, "248.15", "423.15"}, "K", "25.58"},
+        {{{"Celsius"}, "-21.2", "150"}, nullptr, "23.18"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.Tmelt);
+        window = std::make_unique<ThTmWindow>();
+        calculate(c.entry);
+        if (!c.note)
+            EXPECT_EQ(shown("warning"), "");
+        else if (std::string(c.note) == "K")
+            EXPECT_EQ(shown("warning"), QString(celsiusNote).replace("-21.2 \u00B0C", "251.95 K"));
+        else
+            EXPECT_EQ(shown("warning"), celsiusNote);
+        EXPECT_EQ(QString::number(number("ResultW"), 'f', 2), c.massPercent);
+    }
+    // The eutectic that the note prints is the one the low-temperature window lists.
+    EXPECT_EQ(kit::formatNumber(kEutecticTemperature - 273.15), "-21.2");
 }
 
 TEST(ThTmLimitCells, FollowTheCriticalAndLiquidusTemperatures)
@@ -600,7 +758,7 @@ TEST_F(ThTmCalculationTest, LimitsChangeNothingElse)
     EXPECT_TRUE(isOn("RadioButtonSLV3"));
 }
 
-// The longest texts: eight-digit results and limits, the two messages on the critical composition,
+// The longest texts: eight-digit results (a ten-place mole fraction) and limits, the two messages on the critical composition,
 // the explanation of halite beside liquid and vapour, and the relabelled units.
 TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
 {
@@ -610,6 +768,10 @@ TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
         {{"RadioButtonQtzYes"}, "252.15", "573.15"},
         {{"RadioButtonVol", "Celsius"}, "-21", "40"},
         {{"RadioButtonSLV4"}, "1100", "1200"},
+        {{"Celsius", "RadioButtonSLV2"}, "-30", "150"},
+        {{"RadioButtonSLV1"}, "248.15", "423.15"},
+        {{"Celsius", "RadioButtonSLV3"}, "300", "250"},
+        {{"Celsius", "RadioButtonSLV1", "RadioButton2b"}, "-1", "396.18"},  // x 0.0054172448
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.Tmelt);

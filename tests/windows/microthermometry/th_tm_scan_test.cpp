@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <random>
 
 namespace {
 
@@ -131,6 +133,53 @@ TEST(ThTmScan, RefusesOnlyObservationsThatNoBulkHomogenizesAt)
     }
     // The scan reaches refusals, not only results.
     EXPECT_GT(refused, 0);
+}
+
+// Seeded inclusions of the halite modes in quartz: every result is a state of its bulk, the bulk's
+// composition on the boundary of its path at (Th, P) and the phase there of the bulk's volume as the
+// quartz host has changed it from the observation state.
+TEST(ThTmScan, EveryHaliteResultInQuartzHomogenizesAtItsThWithItsCorrectedVolume)
+{
+    struct Mode {
+        DissolutionMode dissolution;
+        HomogenizationMode homogenization;
+        int path;
+    };
+    const Mode modes[] = {
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, ThTmMode::Bubble},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToV, ThTmMode::Dew},
+        {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, ThTmMode::Liquidus},
+    };
+    std::mt19937 random(20261214);
+    std::uniform_real_distribution<double> dissolution(100.0, 750.0), rise(5.0, 500.0);  // °C, K
+    int results = 0;
+    for (int draw = 0; draw < 60; ++draw) {
+        const Mode& mode = modes[draw % 3];
+        ThTm::Observations observed;
+        observed.dissolution = mode.dissolution;
+        observed.homogenization = mode.homogenization;
+        observed.Tm = dissolution(random) + kCelsiusZero;
+        observed.Th = std::min(observed.Tm + rise(random), kHighestIsochoreTemperature);
+        observed.quartz = true;
+        const ThTm::Outcome outcome = ThTm::calculate(observed);
+        if (!outcome.hasResults) continue;
+        ++results;
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode.dissolution) << "/"
+                                        << static_cast<int>(mode.homogenization) << ", Tm " << observed.Tm
+                                        << " K, Th " << observed.Th << " K");
+        const double Th = observed.Th, P = outcome.P;
+        const double x = mode.path == ThTmMode::Bubble ? LV_LiquidBrancheX(Th, P)
+                         : mode.path == ThTmMode::Dew  ? LV_VapourBrancheX(Th, P)
+                                                       : Halite_Liquidus_CompLiq(Th, P);
+        EXPECT_NEAR(x, outcome.x, 1e-3 * outcome.x);
+        const ThTm::ObservationState state = ThTm::observationState(mode.dissolution, observed.Tm);
+        const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+        const double V = QuartzVolume(Th, P)[QuartzSlot::Volume] / Vq * outcome.V;
+        const double phase = mode.path == ThTmMode::Dew ? isochore_detail::vapourVolume(Th, P, outcome.x)
+                                                        : isochore_detail::isothermLiquidVolume(Th, P, outcome.x);
+        EXPECT_NEAR(phase, V, 1e-3 * V);
+    }
+    EXPECT_GT(results, 10);
 }
 
 }  // namespace

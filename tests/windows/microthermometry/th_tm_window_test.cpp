@@ -61,7 +61,7 @@ TEST_F(ThTmWindowTest, OpensWithItsCaptionsAndInitialModesAndRunsNoHandler)
         {"RadioButtonQtzNo", " no"},
         {"RadioButtonQtzYes", " yes"},
         {"qtzvolume",
-         "Expansivity and compressibility of quartz (Hosieni et al., 1984) can be included to correct "
+         "Expansivity and compressibility of quartz (Hosieni et al., 1985) can be included to correct "
          "the fluid density"},
         {"qtzvolume1",
          "* calculation time may take up to 10 seconds with Quad-Core Intel Xeon E5 (Mac)\r    and up "

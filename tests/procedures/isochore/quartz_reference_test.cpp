@@ -1,0 +1,64 @@
+#include "procedures/isochore/quartz_reference.h"
+
+#include "model/isochore/homogenization_type.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The three presses of the correction from the SLV intersection take one reference: the
+// homogenization step and the isochore table (from the rows the intersection step keeps) the same
+// quartz volume, at intersection 1 of the uncorrected isochore, which the intersection step keeps
+// as it is. Inclusions of the intermediate branch (four crossings) and of the high-salinity branch
+// on its liquid + vapour side (three and five crossings) and liquid + halite side (one).
+TEST(QuartzReference, IsOneStateForEveryPressOfTheCorrectionFromTheSlvIntersection)
+{
+    const struct {
+        double x, V;
+    } inclusions[] = {{0.00216672, 212.22}, {0.000703229, 756.381}, {0.2, 200.0}, {0.12, 150.0}, {0.2, 19.5}};
+    for (const auto& c : inclusions) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        const LimitTable limits = Volume_Limits(c.x);
+        const SlvIntersectionPoint first = FirstSlvIntersection(c.x, c.V, limits);
+        ASSERT_GT(first[SlvIntersectionSlot::Temperature], 0.0);
+        const QuartzReference homogenization =
+            HomogenizationStepQuartzReference(QuartzCorrection::FromSlvIntersection, c.x, c.V, limits);
+        ASSERT_TRUE(homogenization.defined);
+        EXPECT_EQ(homogenization.Vq, QuartzVolume(first[0], first[1])[QuartzSlot::Volume]);
+
+        const SlvIntersectionInput in = SlvIntersectionInputOf(c.x, c.V, HomogenizationType::BubblePoint, limits);
+        const SlvIntersectionResult step = SlvIntersectionStep(in, QuartzCorrection::FromSlvIntersection, 0.0);
+        EXPECT_EQ(step.rows[0], (std::array<double, 3>{first[0], first[1], first[2]}));
+        IsochorePathBounds bounds;
+        for (int k = 0; k < 5; ++k) {
+            bounds.T[k] = step.rows[k][0];
+            bounds.P[k] = step.rows[k][1];
+        }
+        const QuartzReference table = TableQuartzReference(QuartzCorrection::FromSlvIntersection, bounds);
+        ASSERT_TRUE(table.defined);
+        EXPECT_EQ(table.Vq, homogenization.Vq);
+    }
+}
+
+// Without intersection 1 there is no reference from the SLV intersection; the other corrections
+// keep theirs: none, and the homogenization point inside the model's temperatures.
+TEST(QuartzReference, IsMissingWhereItsStateIs)
+{
+    const double x = 0.05, V = 25.0;  // an isochore without an SLV crossing
+    const LimitTable limits = Volume_Limits(x);
+    EXPECT_FALSE(HomogenizationStepQuartzReference(QuartzCorrection::FromSlvIntersection, x, V, limits).defined);
+    const QuartzReference none = HomogenizationStepQuartzReference(QuartzCorrection::None, x, V, limits);
+    EXPECT_TRUE(none.defined);
+    EXPECT_EQ(none.Vq, 0.0);
+    IsochorePathBounds bounds;
+    EXPECT_FALSE(TableQuartzReference(QuartzCorrection::FromSlvIntersection, bounds).defined);
+    EXPECT_FALSE(TableQuartzReference(QuartzCorrection::FromHomogenization, bounds).defined);
+    bounds.Th = 600.0;
+    bounds.Ph = 10.0;
+    EXPECT_EQ(TableQuartzReference(QuartzCorrection::FromHomogenization, bounds).Vq,
+              QuartzVolume(600.0, 10.0)[QuartzSlot::Volume]);
+    bounds.Th = kCriticalCurveEndTemperature;
+    EXPECT_FALSE(TableQuartzReference(QuartzCorrection::FromHomogenization, bounds).defined);
+}
+
+}  // namespace
