@@ -10,13 +10,17 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
+#include <cmath>
+
 namespace {
 
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
 using homogenization::ResidualRecord;
 
-constexpr double kSaturationCriticalPressure = 22.064;  // MPa, of Wagner and Pruss (1993)
+// Relative difference between V and the volume of the phase at a search's result up to which the
+// search closed on a root: the agreement that a homogenization point is held to.
+constexpr double kPhaseVolumeAgreement = 1e-3;
 constexpr double kDewMaximumEnd = 654.5515803;          // K, upper end of the dew-maximum curve
 constexpr double kDewMaxSwitch = 1058.30027;            // K, SLV pressure meets the Dew_MAX pressure
 constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case switch
@@ -28,13 +32,18 @@ struct PressureInterval {
     double lo = 0.0, hi = 0.0;
 };
 
+// Boiling point of water at T by equal fugacity, searched within 1 % of the auxiliary vapour
+// pressure (capped at the critical pressure of the auxiliary curve).
+SaturationPoint waterBoilingPoint(double T)
+{
+    const double Ps = SaturationP(T);
+    const double upper = 1.01 * Ps > kSaturationCriticalPressure ? kSaturationCriticalPressure : 1.01 * Ps;
+    return Equal_Fugacity_Ph(T, 0.99 * Ps, upper, 0);
+}
+
 PressureInterval bubblePressureInterval(double T)
 {
-    if (T < kHaarCriticalTemperature) {
-        const double Ps = SaturationP(T);
-        const double upper = 1.01 * Ps > kSaturationCriticalPressure ? kSaturationCriticalPressure : 1.01 * Ps;
-        return {SLV_Pressure(T), Equal_Fugacity_Ph(T, 0.99 * Ps, upper, 0)[SaturationPointSlot::Value]};
-    }
+    if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), waterBoilingPoint(T)[SaturationPointSlot::Value]};
     if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
 }
@@ -121,6 +130,48 @@ ThSearchResult searchResult(const RootSearchResult& r, double pressure, const Re
     return {r.root, pressure, record.at(r.root), static_cast<double>(r.passes)};
 }
 
+// Whether a temperature search closed on a temperature at which the phase has the volume V, rather
+// than on a jump of its residual (an edge of a range where the boundary has no pressure).
+bool closedOnVolume(const ThSearchResult& th, double V)
+{
+    return th[ThSearchSlot::Temperature] > 0.0 && std::fabs(th[ThSearchSlot::Residual]) <= kPhaseVolumeAgreement * V;
+}
+
+// Homogenization of nearly pure water of molar volume V into the phase `phase` near its critical
+// point, where the liquid limb of the liquid-vapour surface has no composition (from about 646.67 K
+// up to the critical point of water the critical pressure of the mixture lies below the boiling
+// pressure of water): as water, on its saturation curve where the saturated phase has the volume V,
+// or at the end of that curve where V lies between its last liquid and vapour volumes. The pressure
+// is the one at which the fluid of x has the volume V at that temperature (within some 0.02 MPa of
+// the boiling pressure, the difference between the equation of state and the saturation curve
+// there). A point outside [T_lo, T_hi] or without that volume is none.
+ThSearchResult waterSaturationHomogenization(double x, double V, int phase, double T_lo, double T_hi)
+{
+    const int slot = phase == FluidPhase::Liquid ? SaturationPointSlot::LiquidVolume : SaturationPointSlot::VapourVolume;
+    // The saturated liquid expands and the vapour shrinks towards the end of the curve.
+    const auto residual = [&](double T) {
+        const double Vs = waterBoilingPoint(T)[slot];
+        return phase == FluidPhase::Liquid ? V - Vs : Vs - V;
+    };
+    const double lo = T_lo;
+    const double hi = std::fmin(T_hi, kSaturationCriticalTemperature);
+    if (!(lo < hi) || !(residual(lo) > 0.0)) return {};
+    double Th = hi;
+    if (!(residual(hi) >= 0.0)) {
+        const RootSearchResult r = Root_Brent(residual, lo, hi, 3e-11, 1e-12, SignChange::Required);
+        if (!r.found) return {};
+        Th = r.root;
+    }
+    // The pressure of the fluid of x at Th with the volume V: that of water at the scaled temperature.
+    double P = Haar_Pressure(Th, V);
+    for (int i = 0; i < 3 && P > 0.0; ++i) P = Haar_Pressure(Temperature_Modified(Th, P, x), V);
+    if (!(P > 0.0)) return {};
+    const double Vphase = phase == FluidPhase::Liquid ? isothermLiquidVolume(Th, P, x) : vapourVolume(Th, P, x);
+    const double f = V - Vphase;
+    if (!(std::fabs(f) <= kPhaseVolumeAgreement * V)) return {};
+    return {Th, P, f, 1.0};
+}
+
 }  // namespace
 
 namespace homogenization {
@@ -130,6 +181,36 @@ double bubbleLiquidVolume(double x, double T)
     const PressureInterval interval = bubblePressureInterval(T);
     const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
     return isothermLiquidVolume(T, P, x);
+}
+
+ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi)
+{
+    const ThSearchResult th = Th_liquid_Brent(x, V, T_lo, T_hi, 0);
+    if (closedOnVolume(th, V) || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
+    // Near the critical point of water the liquid limb has no composition from about 646.67 K up to
+    // the critical temperature of water, and the residual jumps at the ends of that range, where
+    // the search can close. Above the critical temperature of water the bubble-point curve of a
+    // dilute liquid runs on to its critical point: the root is sought there; nearly pure water
+    // homogenizes as water does.
+    if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
+        const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 0);
+        if (closedOnVolume(above, V)) return above;
+    }
+    if (x <= homogenization::kNearlyPureWater) {
+        const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi);
+        if (water[ThSearchSlot::Temperature] > 0.0) return water;
+    }
+    return th;
+}
+
+ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket)
+{
+    const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
+    if (closedOnVolume(th, V) || x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
+    // The vapour limb divides the liquid limb's composition and has none where that has none: nearly
+    // pure water near its critical point homogenizes into the vapour as water does.
+    const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi);
+    return water[ThSearchSlot::Temperature] > 0.0 ? water : th;
 }
 
 }  // namespace homogenization

@@ -27,6 +27,20 @@ VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b);
 // search of the bubble-point curve evaluates it.
 double bubbleLiquidVolume(double x, double T);
 
+// The temperature searches of the bubble-point and dew-point curves (without a sign test), and where
+// they close on no root near the critical point of water, where the liquid-vapour surface has no
+// liquid limb from about 646.67 K up to the critical temperature of water: the bubble-point curve of
+// a dilute liquid above that temperature, and for nearly pure water (x up to 1e-5) the saturation
+// curve of water where the saturated phase has the volume V.
+// K, a little below 646.67 K, where the liquid limb ends for every composition.
+inline constexpr double kLiquidLimbGapStart = 646.6;
+// Up to this composition the bubble and dew points of x lie within 1e-4 MPa of the boiling pressure
+// of water where the liquid limb ends below the critical point of water (the liquid of x 1.2e-5
+// boils 1e-4 MPa below water at 646.66 K): such nearly pure water homogenizes as water does.
+inline constexpr double kNearlyPureWater = 1e-5;
+ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi);
+ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket);
+
 // Dew-point curve: nine rules on V_ref, the last that holds decides.
 VolumeBracket dewBracket(double V_ref, const LimitTable& limits);
 // Vapourus: four rules on V_ref, the last that holds decides.

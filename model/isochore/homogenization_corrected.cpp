@@ -172,6 +172,15 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const homogenization::VolumeBracket bracket = homogenization::bubbleBracket(limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
+    // Near the critical point of water the temperature search of nearly pure water can close on the
+    // edge of the range without a liquid limb; the search that then looks beyond it.
+    if (x <= homogenization::kNearlyPureWater && bracket.T_hi > homogenization::kLiquidLimbGapStart) {
+        const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
+            return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi);
+        };
+        const HomogenizationPoint q = homogenization::correctedHomogenization(nearCritical, bracket, V_ref, Vq_ref, strict);
+        if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, q)) return q;
+    }
     // Without a critical point the bracket ends at the bubble point at 1473.15 K, whose liquid need
     // not be the largest of the curve: where the curve's liquid rises above it, an inclusion between
     // the two volumes homogenizes on the rising limb, which the bracket leaves out.
@@ -188,8 +197,16 @@ HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const 
     const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
         return Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
     };
-    return homogenization::correctedHomogenization(inner, homogenization::dewBracket(V_ref, limits), V_ref, Vq_ref,
-                                                   strict);
+    const homogenization::VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
+    const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
+    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) ||
+        x > homogenization::kNearlyPureWater || !(bracket.T_hi > homogenization::kLiquidLimbGapStart))
+        return p;
+    const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
+        return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code);
+    };
+    const HomogenizationPoint q = homogenization::correctedHomogenization(nearCritical, bracket, V_ref, Vq_ref, strict);
+    return IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, q) ? q : p;
 }
 
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,

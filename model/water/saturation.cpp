@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kCriticalTemperature = 647.096;  // K
-constexpr double kCriticalPressure = 22.064;      // MPa
 constexpr double kCriticalDensity = 322.0;        // kg/m3
 constexpr double kMolarMassKg = 18015.0;          // V (cm3/mol) = 18015 / rho (kg/m3)
 
@@ -52,15 +50,15 @@ double SaturationP(double T)
 {
     if (T < kWaterTriplePoint) return 0.0;
     // Above the critical point a continuation that serves as a search bracket; it does not join at Tc.
-    if (T > kCriticalTemperature) return std::pow(10.0, 4.6637 - 2125.7 / T);
-    const double tau = 1.0 - T / kCriticalTemperature;
-    return kCriticalPressure * std::exp((kCriticalTemperature / T) * powerSum(kVapourPressure, tau));
+    if (T > kSaturationCriticalTemperature) return std::pow(10.0, 4.6637 - 2125.7 / T);
+    const double tau = 1.0 - T / kSaturationCriticalTemperature;
+    return kSaturationCriticalPressure * std::exp((kSaturationCriticalTemperature / T) * powerSum(kVapourPressure, tau));
 }
 
 double SaturationV(int phase, double T)
 {
-    if (T < kWaterTriplePoint || T > kCriticalTemperature) return 0.0;
-    const double tau = 1.0 - T / kCriticalTemperature;
+    if (T < kWaterTriplePoint || T > kSaturationCriticalTemperature) return 0.0;
+    const double tau = 1.0 - T / kSaturationCriticalTemperature;
     double rho = 0.0;
     if (phase == FluidPhase::Vapour)
         rho = kCriticalDensity * std::exp(powerSum(kVapourDensity, tau));
@@ -75,7 +73,7 @@ std::array<double, 2> SaturationT(int sel, double value)
     if (sel == SaturationInput::Pressure) {
         // Above the critical pressure of the saturation equations there is no saturation temperature;
         // the continuation of SaturationP above 647.096 K would otherwise lend the jump at Tc a root.
-        if (value > kCriticalPressure) return {0.0, 0.0};
+        if (value > kSaturationCriticalPressure) return {0.0, 0.0};
         result = Root_Brent([value](double T) { return SaturationP(T) - value; }, kSearchLow, kSearchHigh, kEps, kTol,
                             SignChange::Required);
     } else if (sel == SaturationInput::Volume) {
@@ -83,7 +81,7 @@ std::array<double, 2> SaturationT(int sel, double value)
             // The saturated liquid volume rises monotonically from its minimum near 277 K to the critical
             // volume 18015/322 at 647.096 K, where the liquid curve ends: search only up to there.
             result = Root_Brent([value](double T) { return SaturationV(FluidPhase::Liquid, T) - value; }, kSearchLow,
-                                kCriticalTemperature, kEps, kTol, SignChange::Required);
+                                kSaturationCriticalTemperature, kEps, kTol, SignChange::Required);
         } else {
             result = Root_Brent([value](double T) { return SaturationV(FluidPhase::Vapour, T) - value; }, kSearchLow,
                                 kSearchHigh, kEps, kTol, SignChange::Required);

@@ -72,6 +72,11 @@ double Haar_Fugacity(double T, double P, double V);      // MPa; P itself when T
 
 // ---- Saturation curve of Wagner and Pruss (1993) (critical point 647.096 K, 22.064 MPa) ----
 
+// Critical point of the saturation curve of Wagner and Pruss (1993), where its liquid and vapour
+// curves end: 0.03 K below the critical point of the equation of state.
+inline constexpr double kSaturationCriticalTemperature = 647.096;  // K
+inline constexpr double kSaturationCriticalPressure = 22.064;      // MPa
+
 double SaturationP(double T);                // MPa; 0 below 273.16 K
 double SaturationV(int phase, double T);     // cm3/mol of FluidPhase; 0 outside [273.16, 647.096] K
 

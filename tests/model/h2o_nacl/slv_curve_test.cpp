@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -218,4 +221,56 @@ TEST(SlvTemperaturesOfAComposition, GiveOneHighTemperatureForSalineVapour)
     EXPECT_EQ(T[1], 0.0);
     EXPECT_GT(T[2], 1073.5);  // the vapour composition passes 4e-4 only 0.35 K below the triple point
     EXPECT_LT(T[2], 1073.85);
+}
+
+namespace {
+
+// v rounded to the 8 significant digits with which the windows show it, and one unit of its last
+// digit.
+struct ShownDigits {
+    double value, unit;
+};
+ShownDigits shownDigits(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7e", v);
+    const double value = std::strtod(text, nullptr);
+    return {value, std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 7)};
+}
+
+}  // namespace
+
+TEST(SlvTemperaturesOfAComposition, AreRootsToEveryShownDigit)
+{
+    // The composition crosses x within half a unit of the last shown digit of the temperature, in
+    // kelvin and in degrees Celsius, over the liquid compositions above the peritectic and vapour
+    // compositions from 1e-9 to 0.99 (with the steep rise next to the triple point of NaCl).
+    const auto rootToShownDigits = [](int phase, double x, double shown, double unit, double offset) {
+        const double lo = SLV_Comp(phase, shown - 0.5 * unit + offset) - x;
+        const double hi = SLV_Comp(phase, shown + 0.5 * unit + offset) - x;
+        return !(lo > 0.0 && hi > 0.0) && !(lo < 0.0 && hi < 0.0);
+    };
+    constexpr int kSteps = 400;
+    int checked = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const double xL = 0.1 + 0.899 * (i + 0.5) / kSteps;
+        const double xV = std::pow(10.0, -9.0 + 9.0 * (i + 0.5) / kSteps) * 0.99;
+        for (const auto& [phase, x] : {std::pair{FluidPhase::Liquid, xL}, std::pair{FluidPhase::Vapour, xV}}) {
+            for (double T : SLV_TemperatureX(phase, x)) {
+                if (!(T > kSlvLowestTemperature)) continue;
+                SCOPED_TRACE(testing::Message() << "phase " << phase << ", x = " << x << ", T = " << T);
+                const ShownDigits kelvin = shownDigits(T), celsius = shownDigits(T - kCelsiusZero);
+                EXPECT_TRUE(rootToShownDigits(phase, x, kelvin.value, kelvin.unit, 0.0));
+                EXPECT_TRUE(rootToShownDigits(phase, x, celsius.value, celsius.unit, kCelsiusZero));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 2 * kSteps);
+
+    // The lowest pressure of the halite liquidus of x 0.158, on the SLV curve, and the triple-point
+    // side temperature of a vapour of x 0.479988, where the composition rises by 0.02 per 1e-5 K.
+    const double Tl = SLV_TemperatureX(FluidPhase::Liquid, 0.158)[0];
+    EXPECT_EQ(shownDigits(SLV_Pressure(Tl)).value, 6.1774972);
+    EXPECT_EQ(shownDigits(SLV_TemperatureX(FluidPhase::Vapour, 0.479988)[2]).value, 1073.8498);
 }

@@ -4,9 +4,11 @@
 // inclusion, and the limits of the temperature searches.
 
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 
 namespace {
@@ -383,8 +385,8 @@ TEST(BubbleTemperatureSearch, RootAtTheLowerEndReportsItsOwnBubblePressure)
 // quartz host carried to Th and Ph) and the homogenizing phase has that volume there. The solvers
 // search without a sign test: a bracket that holds no root closes on its edge (a brine denser than
 // its own bubble point at 1059 K, a brine beyond the largest liquid volume of its bubble-point
-// curve, 47.6 cm3/mol at 1473.15 K, a salt melt beyond the liquidus volumes, a nearly pure water
-// whose bubble search stalls at 646.67 K where the liquid has 45.7 cm3/mol, not 50).
+// curve, 47.6 cm3/mol at 1473.15 K, a salt melt beyond the liquidus volumes). Nearly pure water of
+// 50 cm3/mol homogenizes on the saturation curve of water.
 TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBrackets)
 {
     using namespace HomogenizationBoundary;
@@ -397,7 +399,7 @@ TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBracket
         {Bubble, 0.05, 20.0, true},  {Liquidus, 0.3, 24.0, true},   {Dew, 1e-4, 1000.0, true},
         {Vapourus, 1e-6, 1000.0, true}, {Bubble, 0.95, 38.0, true},  {Bubble, 0.99, 40.0, true},
         {Bubble, 0.95, 34.0, false}, {Bubble, 0.99, 48.0, false},
-        {Liquidus, 1.0, 36.0, false}, {Liquidus, 1.0, 40.0, false}, {Bubble, 1e-10, 50.0, false},
+        {Liquidus, 1.0, 36.0, false}, {Liquidus, 1.0, 40.0, false}, {Bubble, 1e-10, 50.0, true},
     };
     const auto solve = [](int boundary, double x, double V, double Vq) {
         const LimitTable limits = Volume_Limits(x);
@@ -418,4 +420,54 @@ TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBracket
         }
     }
     EXPECT_FALSE(IsHomogenizationState(Bubble, 0.05, 20.0, 0.0, HomogenizationPoint{}));
+}
+
+// Nearly pure water near its critical point, where the liquid limb of the liquid-vapour surface has
+// no composition (646.67 K up to the critical point of water): a liquid-like inclusion homogenizes
+// where the saturated liquid of water has its volume, a vapour-like one where the saturated vapour
+// has it, and one between the last liquid and vapour volumes of the saturation curve (55.89 and 56.01
+// cm3/mol) at the curve's end, 647.096 K. Saturation temperatures from the auxiliary equations of
+// Wagner and Pruss (1993), evaluated independently; the pressure is the one at which the fluid has
+// the volume, within 0.1 % of the vapour pressure of water (the equation of state and the saturation
+// curve differ by that much there). A dilute liquid of x 1e-5 has its own bubble point above the
+// critical point of water.
+TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSaturationCurve)
+{
+    struct Case {
+        double x, V, Th;
+        std::int64_t type;
+    };
+    using namespace HomogenizationType;
+    constexpr Case kCases[] = {
+        {1e-8, 50.0, 646.970718, BubblePoint}, {1e-8, 55.5, 647.095957, BubblePoint},
+        {1e-8, 56.0, 647.096, BubblePoint},    {1e-8, 56.5, 647.095928, DewPoint},
+        {1e-7, 55.5, 647.095957, BubblePoint}, {1e-7, 56.0, 647.096, BubblePoint},
+    };
+    const auto vapourPressure = [](double T) {
+        const double Ps = SaturationP(T);
+        return Equal_Fugacity_Ph(T, 0.99 * Ps, std::fmin(22.064, 1.01 * Ps), 0)[0];
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
+        ASSERT_EQ(h.type, c.type);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        const int boundary = c.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+        EXPECT_TRUE(IsHomogenizationState(boundary, c.x, c.V, 0.0, h.point));
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 2e-4);
+        const double Pw = vapourPressure(std::fmin(c.Th, 647.0959));
+        EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], Pw, 1e-3 * Pw);
+        EXPECT_EQ(h.point[HomogenizationSlot::Volume], c.V);
+    }
+    const double x = 1e-5;
+    const LimitTable limits = Volume_Limits(x);
+    const HomogenizationConditions h = Homogenize(x, 56.0, limits, 0.0);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+    EXPECT_TRUE(IsHomogenizationState(HomogenizationBoundary::Bubble, x, 56.0, 0.0, h.point));
+    EXPECT_GT(h.point[HomogenizationSlot::Temperature], kHaarCriticalTemperature);
+    EXPECT_LT(h.point[HomogenizationSlot::Temperature], limits[LimitRow::Temperature][LimitColumn::Critical]);
+    // On the liquid limb of x to within the tolerance of the bubble-pressure search (7e-6 MPa).
+    const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
+    EXPECT_GE(LV_LiquidBrancheX(Th, Ph - 1e-5), x);
+    EXPECT_LE(LV_LiquidBrancheX(Th, Ph + 1e-5), x);
 }

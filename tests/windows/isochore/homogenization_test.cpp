@@ -74,9 +74,8 @@ TEST(HomogenizationClassification, ChecksTheLiquidusAtTheHighestPressure)
 
 // A solver that closes on the edge of its bracket gives the point of another inclusion; the step
 // reports no point. Among them brines beyond the largest liquid volume of their bubble-point curve
-// (47.6 cm3/mol at 1473.15 K for x 0.99), the solved types of a composition of 1, whose bubble point
-// and liquidus volumes end below these volumes, and a nearly pure water whose bubble search stalls
-// below the critical point of water.
+// (47.6 cm3/mol at 1473.15 K for x 0.99), and the solved types of a composition of 1, whose bubble
+// point and liquidus volumes end below these volumes.
 TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
 {
     const struct {
@@ -84,7 +83,7 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
         std::int64_t type;
     } cases[] = {
         {0.95, 100.0, BubblePoint},     {0.99, 48.0, BubblePoint},
-        {1.0, 36.0, LiquidusAboveZero}, {1.0, 40.0, LiquidusAboveZero}, {1e-10, 50.0, BubblePoint},
+        {1.0, 36.0, LiquidusAboveZero}, {1.0, 40.0, LiquidusAboveZero},
     };
     for (const auto& c : cases) {
         for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {

@@ -285,7 +285,7 @@ TEST(SlvIntersectionSearch, FallsBackToTheSecantSearchOutsideTheFractionRange)
               SlvIntersectionPoint{});
     const double T4 = Volume_Limits(0.55)[LimitRow::Temperature][LimitColumn::LowestLiquid];
     const SlvIntersectionPoint pole = SLV_Intersection_Brent(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0, 0);
-    ASSERT_TRUE(pole[2] < 0.0 || pole[2] > 1.0);
+    ASSERT_TRUE(pole[2] > 1.0 || pole[2] < 0.0) << pole[2];
     const SlvIntersectionPoint secant = SLV_Intersection_Sectant(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0.0);
     ASSERT_GT(secant[0], 273.16);
     EXPECT_EQ(SlvIntersectionSearch(SlvPhasePair::LiquidHalite, 0.55, 24.0, 273.16, T4, 0.0), secant);

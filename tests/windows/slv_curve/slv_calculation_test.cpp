@@ -80,8 +80,10 @@ const Press kPresses[] = {
     {"XvapRadioButton", Unit::Kelvin, "1.43867e-25", "Error: x(NaCl) must be higher than 1.43867e-25", kEmptied},
     {"XvapRadioButton", Unit::Kelvin, "1.5", "Error: x(NaCl) has a maximum value of 1", kEmptied},
     {"XvapRadioButton", Unit::Kelvin, "1", "", kNone},
-    {"XvapRadioButton", Unit::Kelvin, "0.0989956", "", {"---", "---", "1073.8488  Kelvin"}},
-    {"XvapRadioButton", Unit::Kelvin, "0.0001", "", {"711.621  Kelvin", "956.50145  Kelvin", "1072.3257  Kelvin"}},
+    {"XvapRadioButton", Unit::Kelvin, "0.0989956", "", {"---", "---", "1073.8487  Kelvin"}},
+    {"XvapRadioButton", Unit::Kelvin, "0.0001", "", {"711.62103  Kelvin", "956.50145  Kelvin", "1072.3257  Kelvin"}},
+    // Next to the triple point of NaCl the vapour composition rises by 0.02 per 1e-5 K.
+    {"XvapRadioButton", Unit::Kelvin, "0.479988", "", {"---", "---", "1073.8498  Kelvin"}},
 };
 
 class SlvPress : public SlvWindowTest, public testing::WithParamInterface<Press> {};
