@@ -26,9 +26,8 @@ constexpr double kVolumeTolerance = 2e-6;
 // phases would make up x (or the boundary would have that composition) may lie 1e-6 of the
 // pressure away, far closer than any row that is no state.
 constexpr double kPressureTolerance = 1e-6;
-// The searches of a homogenization temperature take the boundary pressure from a bubble- or
-// dew-point search that stops within 3e-7 of it (and the dew search of dilute vapour further).
-constexpr double kHomogenizationPressureTolerance = 1e-5;
+// The slope of a boundary composition over temperature is taken over this step (K).
+constexpr double kBoundarySlopeStep = 1e-3;
 // An SLV crossing is accepted within 0.05 K of the zero of its residual; its slope is taken over
 // 0.1 K, which averages out the roughness of the liquid volume at high temperature.
 constexpr double kCrossingTolerance = 0.05;  // K
@@ -319,23 +318,28 @@ Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochoreP
     }
 }
 
-Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point)
+Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
+                            double temperatureTolerance)
 {
     const double Th = point[HomogenizationSlot::Temperature], Ph = point[HomogenizationSlot::Pressure];
-    if (!IsHomogenizationState(boundary, inclusion.x, inclusion.V, inclusion.Vq, point))
-        return {"Vh " + text(point[HomogenizationSlot::Volume]) + " is not the inclusion's volume " +
-                text(CorrectedVolume(inclusion, Th, Ph)) + " nor its fluid's on the boundary"};
-    const auto boundaryX = [&](double P) {
+    if (!IsHomogenizationState(boundary, inclusion.x, inclusion.V, inclusion.Vq, point)) {
+        const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
+        const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
+        return {"Vh " + text(point[HomogenizationSlot::Volume]) + ": the inclusion's volume " +
+                text(CorrectedVolume(inclusion, Th, Ph)) + ", its fluid's on the boundary " + text(fluid)};
+    }
+    const auto boundaryX = [&](double T) {
         switch (boundary) {
-        case HomogenizationBoundary::Bubble: return LV_LiquidBrancheX(Th, P);
-        case HomogenizationBoundary::Liquidus: return Halite_Liquidus_CompLiq(Th, P);
-        default: return LV_VapourBrancheX(Th, P);
+        case HomogenizationBoundary::Bubble: return LV_LiquidBrancheX(T, Ph);
+        case HomogenizationBoundary::Liquidus: return Halite_Liquidus_CompLiq(T, Ph);
+        default: return LV_VapourBrancheX(T, Ph);
         }
     };
-    const auto misfit = [&](double P) { return boundaryX(P) - inclusion.x; };
-    if (const double offset = impliedRelativeOffset(misfit, Ph); !(offset <= kHomogenizationPressureTolerance))
-        return {"the boundary at (" + text(Th) + " K, " + text(Ph) + " MPa) has x " + text(boundaryX(Ph)) +
-                ", bulk " + text(inclusion.x)};
+    const auto misfit = [&](double T) { return boundaryX(T) - inclusion.x; };
+    const double offset = impliedRelativeOffset(misfit, Th, kBoundarySlopeStep / Th) * Th;
+    if (!(offset <= temperatureTolerance))
+        return {"the boundary at (" + text(Th) + " K, " + text(Ph) + " MPa) has x " + text(boundaryX(Th)) +
+                ", bulk " + text(inclusion.x) + " (" + text(offset) + " K from it)"};
     return {};
 }
 

@@ -47,8 +47,12 @@ Bulk BulkOf(const IsochorePoint& point);
 Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochorePoint& point);
 
 // A homogenization point on the boundary (HomogenizationBoundary): the fluid of composition x at
-// (Th, Ph) lies on that boundary and fills the corrected volume Vh.
-Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point);
+// (Th, Ph) fills the corrected volume Vh and lies on that boundary, whose composition at Ph is x
+// within temperatureTolerance (K) of Th. The homogenization searches of the isochore end within
+// 1e-4 K of their temperature and take Ph from the boundary there.
+inline constexpr double kHomogenizationTemperatureTolerance = 1e-3;  // K
+Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
+                            double temperatureTolerance = kHomogenizationTemperatureTolerance);
 
 // A crossing of the isochore with the SLV curve found for the SlvPhasePair `pair`: the two phases of
 // the pair on the SLV curve at T, in the reported fraction, make up the inclusion.
