@@ -108,6 +108,9 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
     const Inclusion inclusion{x, V, run.Vq};
 
     run.h = Homogenize(x, V, limits, run.Vq);
+    // A type whose homogenization the window calculates has a point.
+    if (run.h.outcome == HomogenizationOutcome::SolverFailed)
+        tally.judge("Th", x, V, quartz, 0.0, {"no homogenization point (type " + std::to_string(run.h.type) + ")"});
     if (run.h.outcome == HomogenizationOutcome::Solved) {
         run.homogenized = true;
         run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
@@ -151,8 +154,9 @@ std::string summary(const Tally& tally)
     for (const Finding& f : tally.faults) groups[f.what + ", " + quartzName(f.quartz)].push_back(&f);
     for (const auto& [group, list] : groups) {
         const Finding& f = *list.front();
-        out << group << ": " << list.size() << " not states; e.g. x " << f.x << ", V " << f.V << " at "
-            << f.T - kCelsiusZero << " C: " << f.fault << "\n";
+        out << group << ": " << list.size() << " not states; e.g. x " << f.x << ", V " << f.V;
+        if (f.T > 0.0) out << " at " << f.T - kCelsiusZero << " C";
+        out << ": " << f.fault << "\n";
     }
     return out.str();
 }
