@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -208,8 +207,7 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     scanFamily({"nearly pure water", 4, 20.0, 1000.0, 20.0},
                [&] { return std::pair{draws.logUniform(1e-8, 1e-4), draws.uniform(50.0, 57.0)}; });
 
-    std::cout << summary(tally);
-    EXPECT_TRUE(tally.faults.empty()) << "the tally above lists them";
+    EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.
     for (const char* what : {"one fluid", "L+V", "L+H", "V+H", "L+V+H", "Th", "SLV crossing"})
         EXPECT_GT(tally.checked[what], 0) << what;

@@ -20,7 +20,9 @@ QuartzReferenceVolume referenceAtHomogenization(double x, double V)
 }
 
 // Two-phase rows at given pressures: the phases of the boundary there, in the share that fills the
-// inclusion. The bulk that the phases of a wrong pressure make up is printed beside it.
+// inclusion. The states and the bulks that the phases of wrong pressures make up are those of an
+// independent transcription of the correlations, printed to 3 or 4 digits: 5e-4 covers the bulks.
+constexpr double kPrintedBulk = 5e-4;
 TEST(InclusionState, TwoPhaseRowsAreStatesOnlyAtTheirPressure)
 {
     const Inclusion halite1{0.564091, 28.4075};
@@ -55,11 +57,12 @@ TEST(InclusionState, TwoPhaseRowsAreStatesOnlyAtTheirPressure)
         {Kind::LiquidVapour, brine, 1.0, 0.00058473, false, 0.038},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.inclusion.x << " at " << c.t << " C, " << c.P << " MPa");
         const IsochorePoint p = TwoPhasePointAt(c.kind, c.inclusion, c.t + kCelsius, c.P);
         const Verdict v = JudgeIsochorePoint(c.inclusion, c.t + kCelsius, p);
-        EXPECT_EQ(v.isState(), c.state) << "x " << c.inclusion.x << " at " << c.t << " C, " << c.P << " MPa: " << v.fault;
+        EXPECT_EQ(v.isState(), c.state) << v.fault;
         if (!c.state) {
-            EXPECT_NEAR(BulkOf(p).x, c.bulkX, 0.5e-3) << c.P;
+            EXPECT_NEAR(BulkOf(p).x, c.bulkX, kPrintedBulk);
         }
     }
     // Clipping a fraction to [0, 1] is no cure.
@@ -87,8 +90,10 @@ TEST(InclusionState, CrossingsAndHomogenizationOfTheCorrectedInclusion)
         int pair;
         double uncorrected, corrected;  // K
     };
+    // Crossing temperatures of the independent transcription, printed to 1e-4 K.
     for (const Crossing& c : {Crossing{SlvPhasePair::HaliteVapour, 678.9103, 682.5481},
                               Crossing{SlvPhasePair::LiquidVapour, 677.9852, 681.6221}}) {
+        SCOPED_TRACE(testing::Message() << "pair " << c.pair);
         const SlvIntersectionPoint u = SlvCrossing(c.pair, x, V, 670.0, 690.0, 0.0);
         const SlvIntersectionPoint k = SlvCrossing(c.pair, x, V, 670.0, 690.0, inclusion.Vq);
         EXPECT_NEAR(u[SlvIntersectionSlot::Temperature], c.uncorrected, 1e-4);

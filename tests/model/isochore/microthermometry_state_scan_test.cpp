@@ -2,8 +2,8 @@
 // homogenizes at the observed Th, at its pressure, with its (quartz-corrected) volume.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -84,8 +84,9 @@ TEST(MicrothermometryStateScan, EveryHaliteModeResultHomogenizesAtItsTh)
             }
         }
     }
-    for (const auto& [key, n] : tally) std::cout << key << ": " << n[0] << " results, " << n[1] << " not states\n";
-    EXPECT_TRUE(faults.str().empty()) << faults.str();
+    std::ostringstream counts;
+    for (const auto& [key, n] : tally) counts << key << ": " << n[0] << " results, " << n[1] << " not states\n";
+    EXPECT_TRUE(faults.str().empty()) << counts.str() << faults.str();
     for (const auto& [key, n] : tally) EXPECT_GT(n[0], 0) << key;
 }
 
