@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/isochore/phase_volumes.h"
+#include "model/water/water.h"
 
 namespace inclusion_state {
 
@@ -28,6 +29,15 @@ constexpr double kVolumeTolerance = 2e-6;
 constexpr double kPressureTolerance = 1e-6;
 // The slope of a boundary composition over temperature is taken over this step (K).
 constexpr double kBoundarySlopeStep = 1e-3;
+// The bubble and dew points of x up to 1e-5 lie within 1e-4 MPa of the boiling pressure of water:
+// near the critical point of water such an inclusion homogenizes as water does, on the saturation
+// curve of Wagner and Pruss (1993), which ends at 647.096 K and 22.064 MPa.
+constexpr double kNearlyPureWater = 1e-5;
+constexpr double kWaterSaturationEnd = 647.096;          // K
+constexpr double kWaterSaturationEndPressure = 22.064;  // MPa
+// The volume of the fluid of x at Ph agrees with that of saturated water to the agreement of the
+// homogenization searches.
+constexpr double kSaturatedWaterAgreement = 1e-3;
 // An SLV crossing is accepted within 0.05 K of the zero of its residual; its slope is taken over
 // 0.1 K, which averages out the roughness of the liquid volume at high temperature.
 constexpr double kCrossingTolerance = 0.05;  // K
@@ -38,6 +48,10 @@ constexpr double kSameValue = 1e-9;
 // resolution of the point; the liquid volume of Eq. 18 (above 873.15 K below 39 MPa) is rough by a
 // few 1e-4 cm3/mol between such neighbouring pressures.
 constexpr double kPhaseVolumeTolerance = 1e-4;
+// The Eq. 18 liquid volume scatters by up to 1.5e-5 of itself between pressures 1e-8 apart (its
+// slope is a difference of two water volumes 1e-5 bar apart): where a halite-rich liquid nearly
+// fills the inclusion, that moves the bulk composition of its phases by a few 1e-6.
+constexpr double kEq18Roughness = 2e-5;
 // A bulk composition that the phases make up to this share of x is the inclusion's, wherever the
 // composition hardly changes with the pressure (liquid + halite of a halite-rich inclusion).
 constexpr double kCompositionTolerance = 1e-6;
@@ -192,6 +206,22 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     return {};
 }
 
+// How far the bulk composition of the shown phases moves where the liquid takes the Eq. 18 volume
+// and that volume moves by its roughness, the phases still filling the volume they fill; 0 where
+// the liquid has a smooth volume or there is none.
+double roughLiquidAllowance(Kind kind, double T, double P, const std::array<Phase, 2>& shown)
+{
+    if (kind == Kind::VapourHalite) return 0.0;
+    const MixtureVolume liquid = MixtureMolarVolume(T, P, shown[0].x, FluidPhase::Liquid, Eq17Test::PressureTest);
+    if (liquid.equation != DensityEquation::Eq18) return 0.0;
+    const double V = leverRule(shown).V;
+    std::array<Phase, 2> moved = shown;
+    moved[0].V *= 1.0 + kEq18Roughness;
+    moved[0].fraction = moved[0].V * (moved[1].V - V) / (V * (moved[1].V - moved[0].V));
+    moved[1].fraction = 1.0 - moved[0].fraction;
+    return std::fabs(leverRule(moved).x - leverRule(shown).x);
+}
+
 Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const IsochorePoint& p)
 {
     const double P = p[Pressure];
@@ -220,7 +250,7 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     const Inclusion filling{inc.x, inc.V * leverRule(shown).V / Vb, inc.Vq};
     const auto compositionMisfit = [&](double P1) { return BulkOf(TwoPhasePointAt(kind, filling, T, P1)).x - inc.x; };
     const double shownX = leverRule(shown).x;
-    if (agrees(shownX, inc.x, kCompositionTolerance)) return {};
+    if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown)) return {};
     if (const double offset = impliedRelativeOffset(compositionMisfit, P); !(offset <= kPressureTolerance))
         return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + " (pressure off by " + text(offset) +
                 " of it)"};
@@ -327,6 +357,20 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
         const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
         return {"Vh " + text(point[HomogenizationSlot::Volume]) + ": the inclusion's volume " +
                 text(CorrectedVolume(inclusion, Th, Ph)) + ", its fluid's on the boundary " + text(fluid)};
+    }
+    // Nearly pure water near the critical point of water, where the liquid limb of the surface has
+    // no composition (from about 646.67 K): it homogenizes as water, on the saturation curve where
+    // the saturated phase has the volume Vh, or at the end of that curve.
+    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
+    if (bubbleOrDew && inclusion.x <= kNearlyPureWater && !(LV_LiquidBrancheX(Th, Ph) > 0.0)) {
+        if (Th >= kWaterSaturationEnd) return {};
+        const double Ps = SaturationP(Th);
+        const SaturationPoint s = Equal_Fugacity_Ph(Th, 0.99 * Ps, std::min(1.01 * Ps, kWaterSaturationEndPressure), 0);
+        const double Vs = s[boundary == HomogenizationBoundary::Bubble ? SaturationPointSlot::LiquidVolume
+                                                                      : SaturationPointSlot::VapourVolume];
+        if (agrees(Vs, point[HomogenizationSlot::Volume], kSaturatedWaterAgreement)) return {};
+        return {"water saturated at " + text(Th) + " K has V " + text(Vs) + ", Vh " +
+                text(point[HomogenizationSlot::Volume])};
     }
     const auto boundaryX = [&](double T) {
         switch (boundary) {
