@@ -184,14 +184,11 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     const double shownV = liquid ? p[LiquidVolume] : p[VapourVolume];
     if (shownX != inc.x) return {"fluid composition " + text(shownX) + ", bulk " + text(inc.x)};
     // The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,
-    // switching to Eq. 17 above that volume, the water volume at T where the scaled one has none.
+    // switching to Eq. 17 above that volume.
     const double Tc = inc.x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(inc.x)
                                                             : kCriticalCurveEndTemperature;
     const double Vc = Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), inc.x) : 0.0;
-    const MixtureVolumeVariant variant{.eq17Test = Eq17Test::PressureTest,
-                                       .liquidCorrections = true,
-                                       .eq17Threshold = Vc,
-                                       .waterVolumeAtRealTBelowRange = true};
+    const MixtureVolumeVariant variant{.eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
     const auto mixtureVolume = [&](double P1) {
         return MixtureMolarVolume(T, P1, inc.x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
     };
@@ -391,13 +388,13 @@ Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersec
 {
     const double T = point[SlvIntersectionSlot::Temperature];
     const double P = point[SlvIntersectionSlot::Pressure];
-    // The phases of the pair at T, in the volume variants of the crossing search, first the one
-    // whose fraction is reported.
+    // The phases of the pair at T, in the volume variants of the SLV isochore, first the one whose
+    // fraction is reported.
     const auto pairPhases = [&](double T1) -> std::array<Phase, 2> {
         const double P1 = SLV_Pressure(T1);
         const double xL = SLV_Comp(FluidPhase::Liquid, T1), xV = SLV_Comp(FluidPhase::Vapour, T1);
-        const Phase liquid{xL, slvCrossingLiquidVolume(T1, P1, xL)};
-        const Phase vapour{xV, slvCrossingVapourVolume(T1, P1, xV)};
+        const Phase liquid{xL, slvLiquidVolume(T1, P1, xL)};
+        const Phase vapour{xV, vapourVolume(T1, P1, xV)};
         const Phase halite{1.0, Volume_pureNaCl(NaClPhase::Halite, T1, P1)};
         switch (pair) {
         case SlvPhasePair::LiquidHalite: return {liquid, halite};
