@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 namespace {
@@ -65,5 +66,13 @@ void BM_CoexistingPhases(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(coexistingPhases(573.15, 7.0, 0.10304996, FluidPhase::Liquid));
 }
 BENCHMARK(BM_CoexistingPhases)->Unit(benchmark::kMicrosecond);
+
+// The compositions of a vapour at 600 K with the pressures of their dew points, sought where a
+// typed composition gives no dew point: the SLV vapour and the boiling pressure of water.
+void BM_VapourCompositionRange(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(vapourCompositionRange(600.0));
+}
+BENCHMARK(BM_VapourCompositionRange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,6 +24,11 @@ QString formatNumber(double value)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+bool printsAs(double value, double limit)
+{
+    return std::isfinite(value) && std::isfinite(limit) && formatNumber(value) == formatNumber(limit);
+}
+
 QString formatHundredths(double value)
 {
     if (!std::isfinite(value)) return kNoValue;
@@ -34,14 +39,15 @@ QString formatHundredths(double value)
 
 namespace {
 
-// Reads the number at the start of `text` (after blanks) and tells where it ends; NaN where the
-// text does not begin with a number or the number lies beyond the range of a double (a subnormal
-// number such as 1e-320 is within it).
+// Reads the number at the start of `text` (after blanks) and tells where it ends. A blank is white
+// space of any kind (QChar::isSpace): text pasted from a spreadsheet cell ends in a line end, text
+// copied from a web page may hold no-break spaces. NaN where the text does not begin with a number
+// or the number lies beyond the range of a double (a subnormal number such as 1e-320 is within it).
 double readNumberAt(QStringView text, qsizetype& i)
 {
     const qsizetype n = text.size();
     i = 0;
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    while (i < n && text[i].isSpace()) ++i;
 
     std::string number;
     auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
@@ -85,7 +91,7 @@ double readNumber(QStringView text)
 {
     qsizetype end = 0;
     const double value = readNumberAt(text, end);
-    while (end < text.size() && (text[end] == u' ' || text[end] == u'\t')) ++end;
+    while (end < text.size() && text[end].isSpace()) ++end;
     return end == text.size() ? value : std::numeric_limits<double>::quiet_NaN();
 }
 

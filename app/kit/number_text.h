@@ -24,8 +24,14 @@ QString formatNumber(double value);
 // rounding is that of the nearest double). A non-finite value gives kNoValue.
 QString formatHundredths(double value);
 
-// The default text-to-number conversion, for what a user types: the text, blanks at either end
-// aside, must be wholly a number: an optional sign, digits with an optional "." and fraction, an
+// Whether `value` stands for a limit that a window prints: both are finite and give the same text,
+// so the value lies within half a unit of the last printed digit of the limit. A limit typed back
+// as printed is the limit itself: a calculation takes it at the limit instead of refusing it.
+bool printsAs(double value, double limit);
+
+// The default text-to-number conversion, for what a user types or pastes: the text, white space of
+// any kind at either end aside (spaces, tabs, line ends, no-break and other Unicode spaces), must be
+// wholly a number: an optional sign, digits with an optional "." and fraction, an
 // optional exponent with digits ("  7  ", "+5", "1e3", "-0", "1e-320"). Anything else is no number
 // and reads as NaN: "", "abc", "1,5", "12.5.6", "-", ".", "1e", "---", "nan", "inf", and a number
 // beyond the range of a double ("1e400"). A NaN fails every comparison, so an input test is

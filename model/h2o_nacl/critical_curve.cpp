@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kWaterCriticalTemperature = 647.126;  // K
 constexpr double kWaterCriticalPressureBar = 220.54915;  // bar
 constexpr double kUpperJoin = 773.15;                   // K, 500 °C
 constexpr double kUpperJoinWidth = 126.024;             // K, 773.15 - 647.126 as stored
@@ -37,10 +36,10 @@ double Critical_Pressure(double T)
 {
     using namespace CriticalCurveTable;
     double pBar = 0.0;  // a NaN temperature fails every range test
-    if (T < kWaterCriticalTemperature) {
-        pBar = kWaterCriticalPressureBar + sumOfTerms(kPressureBelowWater, kWaterCriticalTemperature - T);
+    if (T < kHaarCriticalTemperature) {
+        pBar = kWaterCriticalPressureBar + sumOfTerms(kPressureBelowWater, kHaarCriticalTemperature - T);
     } else if (T <= kUpperJoin) {
-        pBar = kWaterCriticalPressureBar + sumOfTerms(kPressureTo500C, T - kWaterCriticalTemperature);
+        pBar = kWaterCriticalPressureBar + sumOfTerms(kPressureTo500C, T - kHaarCriticalTemperature);
     } else if (T > kUpperJoin) {
         // Value and slope of the range up to 500 °C at its upper end.
         const double joinPressure = kWaterCriticalPressureBar + sumOfTerms(kPressureTo500C, kUpperJoinWidth);
@@ -57,9 +56,9 @@ double Critical_Composition(double T)
 {
     using namespace CriticalCurveTable;
     double x = 0.0;
-    if (T > kWaterCriticalTemperature) {
+    if (T > kHaarCriticalTemperature) {
         if (T <= kCompositionJoin) {
-            const double dT = T - kWaterCriticalTemperature;
+            const double dT = T - kHaarCriticalTemperature;
             for (std::size_t i = 0; i < kCompositionTo600C.size(); ++i)
                 x += kCompositionTo600C[i] * std::pow(dT, static_cast<double>(i + 1));
         } else {
@@ -79,7 +78,7 @@ std::array<double, 2> Critical_Temperature(int sel, double value)
         lo = kWaterTriplePoint;
         hi = kCriticalCurveEndTemperature;
     } else if (sel == CriticalCurveInput::Composition) {
-        lo = kWaterCriticalTemperature;
+        lo = kHaarCriticalTemperature;
         hi = kCriticalCurveEndTemperature;
     }
     const auto residual = [&](double T) {
@@ -100,8 +99,8 @@ double CriticalTemperatureOfComposition(double x)
     // root lies within 1 K above it and is resolved to the last digit of the temperature.
     const auto residual = [x](double T) { return Critical_Composition(T) - x; };
     constexpr double kDiluteBracket = 1.0;  // K
-    const RootSearchResult r = Root_Brent(residual, kWaterCriticalTemperature,
-                                          kWaterCriticalTemperature + kDiluteBracket, 1e-16, 1e-14,
+    const RootSearchResult r = Root_Brent(residual, kHaarCriticalTemperature,
+                                          kHaarCriticalTemperature + kDiluteBracket, 1e-16, 1e-14,
                                           SignChange::Required);
     return r.found ? r.root : Tc;
 }

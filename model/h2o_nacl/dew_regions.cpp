@@ -20,7 +20,6 @@ constexpr double kSlvVapourMaximum = 0.0002818926860174;     // local maximum of
 // The high-temperature end of the isopleths starts at the critical point of water of the equation
 // of state (kHaarCriticalTemperature) and stops at this temperature.
 constexpr double kLastIsoplethMaximum = 654.5515803;  // K
-constexpr double kPressureFloor = 0.000612;           // MPa
 
 // Pressure at the high-temperature end of the dew-point isopleth whose end lies at T. Below the
 // critical point of water the end is the boiling pressure of water of the equation of state.

@@ -12,6 +12,11 @@
 inline constexpr double kNaClTriplePoint = 1073.85;
 inline constexpr double kNaClTriplePointPressure = 5e-05;
 
+// The lowest pressure of the searches on the water-rich side, MPa: just above the triple-point
+// pressure of water (0.000611657 MPa). The dew-point, vapourus and liquidus-pressure brackets start
+// here; the vapourus floor retry divides it where nothing is found.
+inline constexpr double kPressureFloor = 0.000612;
+
 // Lower end of the SLV curve, the peritectic point of hydrohalite at 0.1 degrees Celsius (K), with
 // the compositions (mole fraction NaCl) of its liquid and its vapour there.
 inline constexpr double kSlvLowestTemperature = 273.25;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPressureFloor = 0.000612;              // MPa
 constexpr double kHaliteLiquidusComposition = 0.098998;     // liquids above it meet the liquidus
 constexpr double kIsochorePressureCeiling = 1000.0;         // MPa
 constexpr double kLiquidusPressureCeiling = 500.0;          // MPa

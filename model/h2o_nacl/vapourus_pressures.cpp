@@ -25,7 +25,6 @@ constexpr double kFirstBandEnd = 1.76283139307e-05;  // local minimum of the SLV
 constexpr double kSecondBandEnd = 1.87e-05;          // first node of both maximum tables
 constexpr double kThirdBandEnd = 0.000281892686074;  // near the local maximum of the SLV vapour
 
-constexpr double kPressureFloor = 0.000612;  // MPa
 constexpr std::array<double, 4> kFloorDivisors{1.0, 1e6, 1e24, 1e48};
 
 // The smallest pressure (MPa) that the model carries at full precision, the smallest normal double:

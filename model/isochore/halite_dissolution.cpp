@@ -16,7 +16,6 @@ using homogenization::quartzFactor;
 using homogenization::ResidualRecord;
 
 constexpr double kHighPressureEnd = 600.0;      // MPa, upper pressure of the liquidus
-constexpr double kLowestLiquidusPressure = 0.000612;  // MPa
 constexpr double kMinimumBandLow = 0.1669;      // compositions whose liquidus passes a
 constexpr double kMinimumBandHigh = 0.2251;     //   temperature minimum
 
@@ -53,7 +52,7 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
     IsoplethPoint high{Halite_Liquidus_Temperature(kHighPressureEnd, x), kHighPressureEnd};
     if (high.T <= 0.0) {
         high.T = kWaterTriplePoint;
-        high.P = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kLowestLiquidusPressure, kHighPressureEnd, 0)[0];
+        high.P = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kPressureFloor, kHighPressureEnd, 0)[0];
     }
     high.V = uncorrectedLiquidVolume(high.T, high.P, x);
 

@@ -43,7 +43,7 @@ double powerSum(const std::array<PowerTerm, 6>& terms, double tau)
 
 // Saturation temperatures are searched between the triple point and the critical temperature of the
 // equation of state.
-constexpr double kSearchLow = kWaterTriplePoint, kSearchHigh = 647.126;  // K
+constexpr double kSearchLow = kWaterTriplePoint, kSearchHigh = kHaarCriticalTemperature;  // K
 constexpr double kEps = 3e-7, kTol = 1e-8;
 
 }  // namespace

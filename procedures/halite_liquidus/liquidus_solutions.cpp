@@ -48,7 +48,7 @@ LiquidusIsoplethEnds liquidusIsoplethEnds(double x, double topPressure)
         // point of water. The bracket is searched without a sign test, as its upper end lies
         // beyond the isopleth.
         ends.T_top = LowestTemperature;
-        ends.P_top = Halite_Liquidus_Pressure(LowestTemperature, x, LowestPressure, TopPressure, 0)[0];
+        ends.P_top = Halite_Liquidus_Pressure(LowestTemperature, x, kPressureFloor, TopPressure, 0)[0];
     }
     return ends;
 }
@@ -73,8 +73,8 @@ LiquidusSolutions liquidusTemperature(double P, double x)
 {
     if (!(P > 0.0 && x > PeritecticComposition && x < 1.0)) return failure(LiquidusStatus::InvalidInput);
     const double P_SLV = SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, x)[0]);
-    if (P < P_SLV) return failure(LiquidusStatus::PressureOutsideModel, P_SLV);
-    if (P > TopPressure) return failure(LiquidusStatus::PressureOutsideModel, TopPressure);
+    if (P < P_SLV) return failure(LiquidusStatus::PressureBelowIsopleth, P_SLV);
+    if (P > TopPressure) return failure(LiquidusStatus::PressureAboveTop, TopPressure);
     const double T = Halite_Liquidus_Temperature(P, x);
     if (T > 0.0) return solved({T, 0.0}, 1);
     return failure(LiquidusStatus::TemperatureSearchFailed);
@@ -106,10 +106,11 @@ LiquidusSolutions liquidusPressures(double T, double x)
             const double upper = liquidusPressure(T, x, P_min, ends.P_top);
             return solved({lower, upper}, 2);
         }
-        return failure(LiquidusStatus::TemperatureOutsideIsopleth, T > ends.T_top ? ends.T_top : T_min);
+        if (T > ends.T_top) return failure(LiquidusStatus::TemperatureAboveIsopleth, ends.T_top);
+        return failure(LiquidusStatus::TemperatureBelowIsopleth, T_min);
     }
     const auto [lowest, highest] = std::minmax(ends.T_SLV, ends.T_top);
-    if (T < lowest) return failure(LiquidusStatus::TemperatureOutsideIsopleth, lowest);
-    if (T > highest) return failure(LiquidusStatus::TemperatureOutsideIsopleth, highest);
+    if (T < lowest) return failure(LiquidusStatus::TemperatureBelowIsopleth, lowest);
+    if (T > highest) return failure(LiquidusStatus::TemperatureAboveIsopleth, highest);
     return onePressure();
 }

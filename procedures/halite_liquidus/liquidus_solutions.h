@@ -22,10 +22,9 @@ inline constexpr double PeritecticComposition = 0.098998;
 // (Liquidus_Minimum), so that two pressures belong to one temperature.
 inline constexpr double MinimumBandLow = 0.1669;
 inline constexpr double MinimumBandHigh = 0.2251;
-// The top pressure of the calculation, and the bracket of the pressure at which the liquidus of
-// a composition lies at the triple point of water.
+// The top pressure of the calculation: with the pressure floor (kPressureFloor), the bracket of the
+// pressure at which the liquidus of a composition lies at the triple point of water.
 inline constexpr double TopPressure = 600.0;
-inline constexpr double LowestPressure = 0.000612;
 }  // namespace HaliteLiquidusBounds
 
 // The ends of the liquidus isopleth of a liquid of composition x: the low-pressure end on the SLV
@@ -45,11 +44,13 @@ enum class LiquidusStatus {
     PressureBelowMeltingCurve,   // limit: the halite melting pressure at T (T >= 1073.85 K)
     PressureBelowSlvCurve,       // limit: the SLV pressure at T (T < 1073.85 K)
     NoComposition,               // the liquidus composition at T and P is not in (0, 1]
-    PressureOutsideModel,        // limit: the SLV pressure of x (P below it) or the top pressure
+    PressureBelowIsopleth,       // limit: the SLV pressure of x
+    PressureAboveTop,            // limit: the top pressure
     TemperatureSearchFailed,     // no liquidus temperature of x at P
     TemperatureAboveMelting,     // limit: the halite melting temperature at the top pressure (K)
     CompositionBelowMinimum,     // limit: the smaller liquidus composition of the isotherm's ends
-    TemperatureOutsideIsopleth,  // limit: the end of the isopleth's temperature range that T passes
+    TemperatureBelowIsopleth,    // limit: the lowest temperature of the isopleth (K)
+    TemperatureAboveIsopleth,    // limit: the highest temperature of the isopleth (K)
 };
 
 // One or two points of the liquidus: compositions, temperatures (K) or pressures (MPa) by the

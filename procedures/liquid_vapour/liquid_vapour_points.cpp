@@ -73,11 +73,13 @@ BubbleSolution liquidCompositionAt(double T, double P)
 
 TemperatureRange bubbleTemperatureRange(double x)
 {
+    if (exceedsPureNaCl(x)) return {};
     return {SLV_TemperatureX(FluidPhase::Liquid, x)[0], criticalTemperatureOf(x)};
 }
 
 PressureRange bubblePressureRange(double x)
 {
+    if (exceedsPureNaCl(x)) return {};
     const TemperatureRange T = bubbleTemperatureRange(x);
     return {SLV_Pressure(T.lower), Critical_Pressure(T.upper)};
 }
@@ -112,6 +114,18 @@ bool DewSolutions::secondNotConverged() const
     return (region == 1 || region == 8) && !(pressures[1] > 0.0);
 }
 
+bool DewSolutions::found() const
+{
+    for (double P : pressures)
+        if (P > 0.0) return true;
+    return false;
+}
+
+DewSolutions dewPointAtRangeEnd(double P)
+{
+    return {DewSolutions::kRangeEnd, {P, 0.0, 0.0}};
+}
+
 DewSolutions dewPoints(double T, double x)
 {
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
@@ -135,6 +149,7 @@ CoexistingPhases coexistingPhases(double T, double P, double x, int givenPhase)
     phases.liquid = PhaseProperties(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest, LiquidCorrections::On);
     phases.vapour = PhaseProperties(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest);
     phases.otherComposition = other >= 0.0;
+    phases.otherExists = other != 0.0 && !exceedsPureNaCl(other);
     if (!phases.otherComposition) {
         // Without a mass fraction the specific values are turned into molar ones with the molar
         // mass of water.

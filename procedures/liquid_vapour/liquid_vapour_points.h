@@ -54,7 +54,7 @@ struct BubbleSolution {
 
 // The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV
 // temperature to its critical temperature; and the pressures (MPa) of the curve at those two ends.
-// Both ends belong to the range.
+// Both ends belong to the range. A liquid richer than NaCl has none: both ranges are empty (0).
 struct TemperatureRange {
     double lower = 0.0;
     double upper = 0.0;
@@ -73,13 +73,20 @@ BubbleSolution bubbleTemperature(double P, double x);
 // Dew pressures (MPa) of a vapour of composition x at T (K): the DewRegion of (T, x) and its dew
 // pressures in the order of their intervals, 0 where an interval holds none; unused rows are 0.
 struct DewSolutions {
+    // The dew point of a vapour whose composition is an end of its range at T, at the pressure of
+    // that end, rather than searched in the intervals of a region.
+    static constexpr int kRangeEnd = 10;
+
     int region = DewRegion::NoRegion;
     std::array<double, 3> pressures{};
 
     // Regions 1 and 8 always bracket a second dew pressure; its search failed.
     bool secondNotConverged() const;
+    bool found() const;
 };
 DewSolutions dewPoints(double T, double x);
+// The one dew point at the pressure P (MPa) of an end of the vapour's composition range.
+DewSolutions dewPointAtRangeEnd(double P);
 
 // The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
 // FluidPhase) of the given composition x, the other of the composition of its limb at T and P.
@@ -91,5 +98,8 @@ struct CoexistingPhases {
     // The limb gave the other phase a composition of 0 or more. Otherwise that phase has no
     // composition to show, and its molar values are taken per mole of water.
     bool otherComposition = true;
+    // The limb has a value for the other phase: neither 0, its value where it has none, nor above
+    // 1, beyond the NaCl end of the surface. Without one the other phase is no state.
+    bool otherExists = true;
 };
 CoexistingPhases coexistingPhases(double T, double P, double x, int givenPhase);

@@ -13,11 +13,14 @@
 namespace {
 
 // Search brackets, K and MPa: the triple point of NaCl (1073.85 K), the upper ends of the curves
-// and fields (2273.15 K for the liquid, 1321.15 K for halite), and 1000 MPa.
-constexpr double kLiquidTMax = 2273.15;
+// and fields (1321.15 K for halite, 2000 °C for liquid NaCl: the top of the model, where its
+// critical curve ends too), and 1000 MPa. The sublimation curve is searched from 0 °C, where its
+// range starts; the halite field from 0.1 °C, the lowest temperature of the H2O-NaCl correlations
+// (the peritectic end of the SLV curve).
+constexpr double kLiquidTMax = kCriticalCurveEndTemperature;
 constexpr double kMeltingTMax = 1321.15;
 constexpr double kSublimationTMin = kCelsiusZero;
-constexpr double kSolidTMin = 273.25;
+constexpr double kSolidTMin = kSlvLowestTemperature;
 constexpr double kLiquidPMin = kNaClTriplePointPressure;
 constexpr double kSolidPMin = 1e-40;
 constexpr double kPMax = 1000.0;

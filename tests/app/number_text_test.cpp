@@ -81,6 +81,29 @@ TEST(NumberText, ReadsATypedNumberOnlyWhenTheTextIsWhollyANumber)
     }
 }
 
+// Pasted text: a spreadsheet cell arrives with its line end, a web page with no-break spaces.
+// White space of any kind at either end is blank; inside a number it is not.
+constexpr const char16_t* kPasted300[] = {
+    u"300\n", u"300\r\n", u"\t300", u"300\t", u"\u00A0300\u00A0",  // no-break space
+    u"\u2007300",                                                 // figure space
+    u"300\u202F",                                                 // narrow no-break space
+    u"\u3000300",                                                 // ideographic space
+    u"\u2003 300\v\f",
+};
+constexpr const char16_t* kSpaceInside[] = {u"3\u00A000", u"30\n0", u"-\t300", u"300\ne"};
+
+TEST(NumberText, ReadsPastedNumbersWithWhiteSpaceOfAnyKindAtEitherEnd)
+{
+    for (const char16_t* text : kPasted300) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        EXPECT_EQ(kit::readNumber(text), 300.0);
+    }
+    for (const char16_t* text : kSpaceInside) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        EXPECT_TRUE(std::isnan(kit::readNumber(text)));
+    }
+}
+
 TEST(NumberText, ReadsTheNumberThatAShownValueBeginsWith)
 {
     EXPECT_EQ(kit::readLeadingNumber(u"500  Kelvin"), 500.0);

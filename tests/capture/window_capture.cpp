@@ -1,7 +1,11 @@
 // Writes what every calculating window shows after a fixed script of inputs: in every mode, for a
 // fixed set of typed values (valid and invalid) and after every button, the text of each label,
 // field and list-box cell, the state of each radio button and check box, and the isochore export
-// file. Two builds that write the same capture show the same texts for this script; a change that
+// file. A second script then drives the isochore and microthermometry windows through whole
+// calculations on chosen inclusions (homogenization, SLV intersections, isochore table and export in
+// each quartz correction mode; every dissolution and homogenization mode), and the molar volume
+// window through cold brines. Two builds that write the same capture show the same texts for these
+// scripts; a change that
 // is meant to keep every window's behaviour is compared with `cmp` on the captures before and
 // after it:
 //   QT_QPA_PLATFORM=offscreen ./build/tests/window_capture > capture.txt
@@ -19,6 +23,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -57,6 +62,145 @@ void writeFiles(QTextStream& out)
         file.close();
         folder.remove(name);
     }
+}
+
+// One scripted user action: turn a radio button on, type a text into a field, or press a button
+// (after which the window's state and any written file are recorded).
+struct Action {
+    enum Kind { Radio, Type, Press } kind;
+    QString name;
+    QString text;
+};
+
+void runScript(QTextStream& out, const char* windowName, const std::vector<Action>& script)
+{
+    for (const WindowUnderTest& under : calculatingWindows()) {
+        if (QLatin1String(under.name) != QLatin1String(windowName)) continue;
+        const auto window = under.make();
+        window->show();
+        out << windowName << " | script\n";
+        for (const Action& action : script) {
+            const QByteArray name = action.name.toLatin1();
+            switch (action.kind) {
+            case Action::Radio:
+                window->setOn(name.constData(), true);
+                out << " radio " << action.name << '\n';
+                break;
+            case Action::Type:
+                window->setText(name.constData(), action.text);
+                out << " type " << action.name << "=\"" << action.text << "\"\n";
+                break;
+            case Action::Press:
+                out << " press " << action.name << '\n';
+                window->control<QPushButton>(name.constData()).click();
+                writeState(out, *window);
+                writeFiles(out);
+                break;
+            }
+        }
+        closeOtherWindows(*window);
+    }
+}
+
+// Inclusions (x, V) with a temperature range (°C: lower, upper, step) that reach every kind of
+// isochore row: halite-rich brines, dilute inclusions with SLV crossings, dilute liquids near room
+// temperature, nearly pure water near its critical volume, and ordinary brines over the whole range.
+struct Inclusion {
+    const char* x;
+    const char* V;
+    const char* lower;
+    const char* upper;
+    const char* step;
+};
+constexpr Inclusion kInclusions[] = {
+    {"0.564091", "28.4075", "630", "700", "35"},   {"0.64329", "29.9341", "670", "725", "5"},
+    {"0.74819", "31.9361", "715", "750", "5"},     {"0.00216672", "212.22", "380", "420", "5"},
+    {"0.00319254", "178.798", "400", "450", "5"},  {"0.000703229", "756.381", "280", "300", "5"},
+    {"0.0027261423", "19.628843", "10", "25", "1"}, {"0.0080729347", "46.892737", "1", "12", "1"},
+    {"0.45", "33.873176", "20", "1000", "20"},     {"0.978", "44", "20", "1000", "20"},
+    {"1e-8", "50", "20", "1000", "20"},            {"1e-7", "56", "20", "1000", "20"},
+    {"1e-5", "56", "20", "1000", "20"},            {"1e-6", "56", "20", "1000", "20"},
+    {"0.1", "20", "20", "1000", "20"},             {"0.05", "25", "20", "1000", "20"},
+    {"0.3", "30", "20", "1000", "20"},             {"0.01", "22", "20", "1000", "20"},
+    {"0.2", "100", "20", "1000", "20"},            {"0.001", "500", "20", "1000", "20"},
+};
+
+std::vector<Action> isochoreScript()
+{
+    std::vector<Action> script;
+    for (const char* correction : {"RadioButtonNo", "RadioButtonYesHom", "RadioButtonYesSLV"})
+        for (const Inclusion& inclusion : kInclusions) {
+            script.push_back({Action::Radio, correction, {}});
+            script.push_back({Action::Type, "dataEntryX", inclusion.x});
+            script.push_back({Action::Type, "dataEntryV", inclusion.V});
+            script.push_back({Action::Press, "homogenization", {}});
+            script.push_back({Action::Press, "SLV_Inter", {}});
+            script.push_back({Action::Type, "lowerT", inclusion.lower});
+            script.push_back({Action::Type, "upperT", inclusion.upper});
+            script.push_back({Action::Type, "interval", inclusion.step});
+            script.push_back({Action::Press, "calculate", {}});
+            script.push_back({Action::Press, "Export", {}});
+        }
+    return script;
+}
+
+// Dissolution temperatures (°C) of each dissolution mode, each with homogenization temperatures
+// (°C) and liquid volume fractions (%) to pair with it.
+struct Observation {
+    const char* dissolution;
+    std::vector<const char*> Tm;
+    std::vector<const char*> Th;
+};
+
+std::vector<Action> microthermometryScript()
+{
+    const Observation observations[] = {
+        {"RadioButtonSLV1", {"-1", "-10", "-25"}, {"150", "300", "396.18", "1100"}},
+        {"RadioButtonSLV2", {"-30", "-22", "-5"}, {"150", "300", "450"}},
+        {"RadioButtonSLV3", {"300", "411.9", "531.43", "700"}, {"250", "350", "685.52", "722.26", "1000"}},
+        {"RadioButtonSLV4", {"300", "411.9", "531.43", "600"}, {"250", "350", "685.52", "722.26", "1100"}},
+        {"RadioButtonSLV5", {"300", "500", "700"}, {"350", "600", "800"}},
+    };
+    const char* const fractions[] = {"90", "60", "20"};
+    std::vector<Action> script{{Action::Radio, "Celsius", {}}};
+    for (const char* quartz : {"RadioButtonQtzNo", "RadioButtonQtzYes"})
+        for (const Observation& observation : observations)
+            for (const char* homogenization : {"RadioButton2a", "RadioButton2b", "RadioButton2c", "RadioButton2d"}) {
+                script.push_back({Action::Radio, quartz, {}});
+                script.push_back({Action::Radio, observation.dissolution, {}});
+                script.push_back({Action::Radio, "RadioButtonHom", {}});
+                script.push_back({Action::Radio, homogenization, {}});
+                for (const char* Tm : observation.Tm) {
+                    script.push_back({Action::Type, "Tmelt", Tm});
+                    for (const char* Th : observation.Th) {
+                        script.push_back({Action::Type, "Thomo", Th});
+                        script.push_back({Action::Press, "calculation", {}});
+                    }
+                    script.push_back({Action::Press, "Limitation", {}});
+                }
+                script.push_back({Action::Radio, "RadioButtonVol", {}});
+                for (const char* Tm : observation.Tm)
+                    for (const char* fraction : fractions) {
+                        script.push_back({Action::Type, "Tmelt", Tm});
+                        script.push_back({Action::Type, "VolFrac", fraction});
+                        script.push_back({Action::Press, "calculation", {}});
+                    }
+            }
+    return script;
+}
+
+// Cold sea water and brines, liquid at atmospheric pressure.
+std::vector<Action> molarVolumeScript()
+{
+    std::vector<Action> script{{Action::Radio, "Celsius", {}}};
+    for (const char* x : {"0.010087262", "0.05", "0.0005"})
+        for (const char* T : {"0.5", "2", "8", "15", "25"}) {
+            script.push_back({Action::Type, "dataEntryX", x});
+            script.push_back({Action::Type, "dataEntryP", "0.1"});
+            script.push_back({Action::Type, "dataEntryT", T});
+            script.push_back({Action::Press, "calculate", {}});
+        }
+    return script;
 }
 
 }  // namespace
@@ -101,5 +245,8 @@ int main(int argc, char** argv)
             closeOtherWindows(*window);
         }
     }
+    runScript(out, "Isochore", isochoreScript());
+    runScript(out, "Microthermometry", microthermometryScript());
+    runScript(out, "MolarVolume", molarVolumeScript());
     return 0;
 }

@@ -208,17 +208,19 @@ QString failureMessage(HaliteLiquidusWindow::ParameterMode mode, const LiquidusS
     case LiquidusStatus::PressureBelowMeltingCurve:
         return QStringLiteral("Error: pressure must exceed ") + number(solutions.limit) + QStringLiteral(" MPa (SL)");
     case LiquidusStatus::PressureBelowSlvCurve:
+    case LiquidusStatus::PressureBelowIsopleth:
         return QStringLiteral("Error: pressure must exceed ") + number(solutions.limit) + QStringLiteral(" MPa (SLV)");
-    case LiquidusStatus::PressureOutsideModel: return QStringLiteral("Error: pressure exceeds limits of model");
+    case LiquidusStatus::PressureAboveTop: return QStringLiteral("Error: pressure exceeds limits of model");
     case LiquidusStatus::TemperatureSearchFailed: return QStringLiteral("Error: incorrect temperature calculation");
+    case LiquidusStatus::TemperatureBelowIsopleth:
+        return QStringLiteral("Error: temperature must exceed ") + celsius(solutions.limit) + QStringLiteral(" \u00B0C");
     case LiquidusStatus::TemperatureAboveMelting:
+    case LiquidusStatus::TemperatureAboveIsopleth:
         return QStringLiteral("Error: temperature must be smaller than ") + celsius(solutions.limit) +
                QStringLiteral(" \u00B0C");
     case LiquidusStatus::CompositionBelowMinimum:
         return QStringLiteral("Error: composition must exceed ") + number(solutions.limit) +
                QStringLiteral(" x(NaCl)");
-    case LiquidusStatus::TemperatureOutsideIsopleth:
-        return QStringLiteral("Error: temperature exceeds limits of model");
     case LiquidusStatus::NoComposition:
     case LiquidusStatus::Solved: break;
     }
@@ -246,7 +248,8 @@ LiquidusSolutions solveLiquidus(HaliteLiquidusWindow::ParameterMode mode, Liquid
 // printed in degrees Celsius): the user typed the limit back.
 bool typedAsPrinted(double typed, double limit, bool temperature)
 {
-    return temperature ? celsius(typed) == celsius(limit) : number(typed) == number(limit);
+    const double shift = temperature ? kCelsiusZero : 0.0;
+    return kit::printsAs(typed - shift, limit - shift);
 }
 
 // A calculation refused at a limit that the window prints, with the input typed as printed, is the
@@ -261,12 +264,14 @@ bool takeLimit(const LiquidusSolutions& refused, LiquidusInputs& in)
         if (!typedAsPrinted(in.second, refused.limit, false)) return false;
         in.second = refused.limit;
         return true;
-    case LiquidusStatus::PressureOutsideModel:
+    case LiquidusStatus::PressureBelowIsopleth:
+    case LiquidusStatus::PressureAboveTop:
         if (!typedAsPrinted(in.first, refused.limit, false)) return false;
         in.first = refused.limit;
         return true;
     case LiquidusStatus::TemperatureAboveMelting:
-    case LiquidusStatus::TemperatureOutsideIsopleth:
+    case LiquidusStatus::TemperatureBelowIsopleth:
+    case LiquidusStatus::TemperatureAboveIsopleth:
         if (!typedAsPrinted(in.first, refused.limit, true)) return false;
         in.first = refused.limit;
         return true;

@@ -10,8 +10,6 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
 #include "procedures/halite_vapourus/vapourus_solutions.h"
-#include "app/kit/phase_property_text.h"
-#include "app/kit/property_table.h"
 
 namespace {
 
@@ -162,9 +160,17 @@ constexpr kit::ParameterMode<Mode> kModes[] = {
 };
 
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for temperature");
-const QString kTemperatureOutsideField = QStringLiteral("Error: temperature exceeds limits of SV field.");
+const QString kTemperatureBelowField = QStringLiteral("Error: temperature is below limits of SV field.");
+const QString kTemperatureAboveField = QStringLiteral("Error: temperature exceeds limits of SV field.");
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
+
+// A temperature stands for a limit that the window prints in degrees Celsius, whatever unit it is
+// typed in.
+bool printsAsTemperature(double T, double limit)
+{
+    return kit::printsAs(T - kCelsiusZero, limit - kCelsiusZero);
+}
 
 }  // namespace
 
@@ -301,10 +307,26 @@ VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
     return kit::modeOn(*this, kModes, ParameterMode::TemperaturePressure);
 }
 
-// The typed temperature in kelvin: a value typed in degrees Celsius is converted before any test.
-double VapourusWindow::typedTemperature() const
+// A value typed in degrees Celsius is converted to kelvin before any test. A value beyond a limit
+// that prints as the limit (the ends of the temperature range and the maximum pressure in the range
+// text, the maximum temperature of a composition) is that limit; every other value is taken as
+// typed.
+VapourusWindow::Inputs VapourusWindow::typedInputs() const
 {
-    return kit::typedKelvin(*this, kit::readNumber(text("dataEntry1")));
+    using namespace VapourusBounds;
+    Inputs in{kit::typedKelvin(*this, kit::readNumber(text("dataEntry1"))), kit::readNumber(text("dataEntry2")),
+              0.0};
+    if (in.T < LowestTemperature && printsAsTemperature(in.T, LowestTemperature)) in.T = LowestTemperature;
+    if (in.T > HighestTemperature && printsAsTemperature(in.T, HighestTemperature)) in.T = HighestTemperature;
+    if (!(in.T >= LowestTemperature && in.T <= HighestTemperature)) return in;
+    if (parameterMode() == ParameterMode::TemperaturePressure) {
+        const double P_SLV = SLV_Pressure(in.T);
+        if (in.second > P_SLV && kit::printsAs(in.second, P_SLV)) in.second = P_SLV;
+    } else if (in.second > LowestComposition && in.second <= 1.0) {
+        in.maximumT = vapourusMaximumTemperature(in.second);
+        if (in.T > in.maximumT && printsAsTemperature(in.T, in.maximumT)) in.T = in.maximumT;
+    }
+    return in;
 }
 
 // ---- Calculation ----
@@ -313,8 +335,9 @@ void VapourusWindow::Calculate_Action()
 {
     kit::switchSolutionsOff(*this, kSolutions);
     const ParameterMode mode = parameterMode();
-    const double T = typedTemperature();
-    const double second = kit::readNumber(text("dataEntry2"));
+    const Inputs in = typedInputs();
+    const double T = in.T;
+    const double second = in.second;
 
     const bool temperatureValid = T > 0.0;
     setText("warning", temperatureValid ? QString() : kInvalidTemperature);
@@ -329,8 +352,8 @@ void VapourusWindow::Calculate_Action()
     }
     if (!temperatureValid || !secondValid) return;
 
-    if (T > VapourusBounds::HighestTemperature || T < VapourusBounds::LowestTemperature) {
-        setText("warning", kTemperatureOutsideField);
+    if (T < VapourusBounds::LowestTemperature || T > VapourusBounds::HighestTemperature) {
+        setText("warning", T < VapourusBounds::LowestTemperature ? kTemperatureBelowField : kTemperatureAboveField);
         return;
     }
 
@@ -351,7 +374,7 @@ void VapourusWindow::Calculate_Action()
     }
 
     const double x = second;
-    if (T > vapourusMaximumTemperature(x)) {
+    if (T > in.maximumT) {
         setText("warning", kTemperatureAboveVapourus);
         return;
     }
@@ -369,7 +392,7 @@ void VapourusWindow::PushButton1_Action()
 {
     if (parameterMode() == ParameterMode::TemperaturePressure) {
         const double t = kit::readNumber(text("dataEntry1"));
-        const double T = typedTemperature();
+        const double T = typedInputs().T;
         if (!(t > 0.0 && T > kCelsiusZero)) {
             setText("limit0", QStringLiteral("Put a valid number for temperature"));
             return;
@@ -424,8 +447,9 @@ void VapourusWindow::showPropertyTable(int solution)
         emptyPropertyTable();
         return;
     }
-    const double T = typedTemperature();
-    const double typed = kit::readNumber(text("dataEntry2"));
+    const Inputs in = typedInputs();
+    const double T = in.T;
+    const double typed = in.second;
     const bool composition = parameterMode() == ParameterMode::CompositionTemperature;
     const double P = composition ? s : typed;
     const double x = composition ? typed : s;

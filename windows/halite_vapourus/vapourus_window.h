@@ -33,6 +33,12 @@ private:
     void showTemperatureUnit(kit::TemperatureUnit unit);
     void emptySolutionValues();
     void emptyPropertyTable();
-    double typedTemperature() const;  // K
+    // The typed temperature (K) and the typed pressure (MPa) or composition, each limit that the
+    // window prints, typed back as printed, taken as the limit itself; with the highest temperature
+    // of the vapourus of the typed composition (K) in the composition mode.
+    struct Inputs {
+        double T, second, maximumT;
+    };
+    Inputs typedInputs() const;
     void showPropertyTable(int solution);
 };

@@ -6,9 +6,9 @@
 
 #include "app/kit/property_table.h"
 #include "app/kit/solution_list.h"
+#include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
-#include "app/kit/property_table.h"
 
 #include <QWidget>
 
@@ -202,6 +202,10 @@ const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0
 const QString kSelectSolution = QStringLiteral("Select a solution --->");
 const QString kSelectSolution1 = QStringLiteral("Select solution 1 --->");
 const QString kNoConversion = QStringLiteral("no conversion");
+// Why a column of the property table shows no values: the limb of that phase has no composition at
+// the chosen point.
+const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid composition here");
+const QString kNoVapour = QStringLiteral("Error: the model gives no vapour composition here");
 
 // A limit that the range texts print, typed back as printed, is that limit: the end of [lower,
 // upper] whose text, in the unit that `shown` gives, is that of the value; NaN where the value
@@ -209,9 +213,8 @@ const QString kNoConversion = QStringLiteral("no conversion");
 template <class Shown>
 double printedEnd(double value, double lower, double upper, Shown shown)
 {
-    const QString text = kit::formatNumber(shown(value));
-    if (text == kit::formatNumber(shown(lower))) return lower;
-    if (text == kit::formatNumber(shown(upper))) return upper;
+    if (kit::printsAs(shown(value), shown(lower))) return lower;
+    if (kit::printsAs(shown(value), shown(upper))) return upper;
     return std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -342,6 +345,7 @@ void LiquidVapourWindow::emptySolutionPoint()
     setText("ResultP", QString());
     kit::fillColumn(*this, kLiquidColumn, QString());
     kit::fillColumn(*this, kVapourColumn, QString());
+    showTableNote(QString());
 }
 
 // Everything but the parameter mode returns to its state at opening; turning Kelvin on relabels
@@ -521,7 +525,16 @@ void LiquidVapourWindow::calculateDewPoints()
         setText("warning", QStringLiteral("Error: put a number for temperature and composition"));
         return;
     }
-    const DewSolutions dew = dewPoints(typedTemperature(), x);
+    const double T = typedTemperature();
+    DewSolutions dew = dewPoints(T, x);
+    // A composition typed as the range texts print an end of the vapour's range at T stands for that
+    // end: where the searches find no dew point, the dew point at the end is listed.
+    if (!dew.found()) {
+        const VapourCompositionRange range = vapourCompositionRange(T);
+        const double end = printedEnd(x, range.lower.x, range.upper.x, asTyped);
+        if (end == range.lower.x) dew = dewPointAtRangeEnd(range.lower.P);
+        if (end == range.upper.x) dew = dewPointAtRangeEnd(range.upper.P);
+    }
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)
@@ -601,18 +614,38 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 // solutions 2 and 3 differ: a mass percent without a molar mass and a liquid without a volume.
 // A scaled temperature that is not positive is no temperature and is left empty; a column whose
 // mole fraction exceeds 1 shows no value.
+//
+// A pressure above the upper end of the liquid limb at T (the boiling pressure of water, the critical
+// pressure) that prints as that end stands for it: the chosen point is the end, where both limbs
+// have their compositions. A phase whose limb has no composition at the point is no state: its
+// column shows "---" and the warning says so.
 void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing)
 {
+    const PressureRange bounds = liquidLimbBounds(T);
+    if (P > bounds.upper && printedEnd(P, bounds.lower, bounds.upper, asTyped) == bounds.upper) P = bounds.upper;
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
     kit::PhasePropertyTexts liquid = kit::phaseColumnTexts(phases.liquid, {missing, missing, missing, QString()});
     kit::PhasePropertyTexts vapour = kit::phaseColumnTexts(phases.vapour, {missing, kit::kNoValue, kit::kNoValue, QString()});
+    const bool liquidGiven = givenPhase == FluidPhase::Liquid;
+    kit::PhasePropertyTexts& other = liquidGiven ? vapour : liquid;
     if (!phases.otherComposition) {
-        kit::PhasePropertyTexts& other = givenPhase == FluidPhase::Liquid ? vapour : liquid;
         other.x = kit::kNoValue;
         other.w = kit::kNoValue;
     }
     if (exceedsPureNaCl(phases.liquid.x)) liquid = withoutComposition(liquid);
     if (exceedsPureNaCl(phases.vapour.x)) vapour = withoutComposition(vapour);
+    if (!phases.otherExists) other = withoutComposition(other);
     kit::writeColumn(*this, kLiquidColumn, liquid);
     kit::writeColumn(*this, kVapourColumn, vapour);
+    showTableNote(phases.otherExists ? QString() : liquidGiven ? kNoVapour : kNoLiquid);
+}
+
+// The warning holds the prompt of the calculation while the table shows both phases, and the note of
+// a missing phase while it does not.
+void LiquidVapourWindow::showTableNote(const QString& note)
+{
+    if (!note.isEmpty())
+        setText("warning", note);
+    else if (text("warning") == kNoLiquid || text("warning") == kNoVapour)
+        setText("warning", parameterMode() == Mode::PressureLiquidComposition ? kSelectSolution1 : kSelectSolution);
 }

@@ -52,4 +52,5 @@ private:
     // The solutions and the property table of the chosen one.
     void ShowDewSolution(const char* radio, const char* value);
     void ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing);
+    void showTableNote(const QString& note);
 };

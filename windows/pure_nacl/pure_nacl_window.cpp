@@ -149,29 +149,29 @@ struct AssemblageTexts {
 };
 // The curves, in the order boiling, melting, sublimation.
 constexpr AssemblageTexts kCurves[] = {
-    {"LV curve (boiling)", "Pressure = 0.00005 MPa (triple point) to 2.1192679 MPa",
+    {"LV curve (boiling)", "Pressure = 0.00005 MPa (triple point) to 2.1192979 MPa",
      "Temperature = 800.7 (triple point) to 2000 \u00B0C (1073.85 to 2273.15 K)",
      "Molar Volume (liq) = 37.43407 (triple point) to 53.06936 cm\u00B3/mol (at 2000 %1C)",
      "Molar Volume (vap) = cannot be calculated"},
     {"SL curve (melting)", "Pressure = 0.00005 MPa (triple point) to 1000 MPa",
-     "Temperature = 800.7 (triple point) to 1048 \u00B0C (1073.85 to 1321.11 K)",
-     "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1048 %1C) to 30.56613 cm\u00B3/mol (triple point)",
-     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1048 \u00B0C)"},
-    {"SV curve (sublimation)", "Pressure = 2.95878e-37 MPa to 0.00005 MPa (triple point)",
+     "Temperature = 800.7 (triple point) to 1047.96 \u00B0C (1073.85 to 1321.11 K)",
+     "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1047.96 %1C) to 30.56613 cm\u00B3/mol (triple point)",
+     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1047.96 \u00B0C)"},
+    {"SV curve (sublimation)", "Pressure = 2.95877e-37 MPa to 0.00005 MPa (triple point)",
      "Temperature = 0 to 800.7 (triple point) \u00B0C (273.15 to 1073.85 K)",
      "Molar Volume (solid) = 26.92729 cm\u00B3/mol (at 0 %1C) to 30.56613 cm\u00B3/mol (triple point)",
      "Molar Volume (vap) = cannot be calculated"},
 };
 constexpr AssemblageTexts kLiquidField = {
-    "Liquid field", "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00002 to 2.12 MPa",
-    "Temperature SL curve = 800.7 to 1048 %1C; LV curve = 800.7 to 2000 \u00B0C",
+    "Liquid field", "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00005 to 2.12 MPa",
+    "Temperature SL curve = 800.7 to 1047.96 %1C; LV curve = 800.7 to 2000 \u00B0C",
     " Molar Volume SL curve = 34.32517 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06936 cm\u00B3/mol", ""};
 constexpr AssemblageTexts kSolidField = {
     "Solid field", "Pressure SL curve = 0.00005 to 1000 MPa; SV curve = 2.9588e-37 to 0.00005 MPa",
-    "Temperature SL curve = 800.7 to 1048 \u00B0C; SV curve = 0.0 to 800.7 \u00B0C",
+    "Temperature SL curve = 800.7 to 1047.96 \u00B0C; SV curve = 0.0 to 800.7 \u00B0C",
     "Molar Volume SL curve = 29.54645 - 30.56613 cm\u00B3/mol; SV curve = 26.92729 - 30.56613 cm\u00B3/mol", ""};
 constexpr AssemblageTexts kVapourField = {
-    "Vapour field", "Pressure SV curve = 2.9588e-37 to 0.00005 MPa; LV curve = 0.00002 to 2.12 MPa",
+    "Vapour field", "Pressure SV curve = 2.9588e-37 to 0.00005 MPa; LV curve = 0.00005 to 2.12 MPa",
     "Temperature SV curve = 0.0 to 800.7 \u00B0C; LV curve = 800.7 to 2000 \u00B0C",
     "Molar Volume SV curve and LV curve = cannot be calculated", ""};
 // The triple point of NaCl: its fixed values, and the same values as results.

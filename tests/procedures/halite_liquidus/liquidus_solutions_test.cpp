@@ -102,13 +102,15 @@ TEST(LiquidusSolutions, FailuresNameTheirBound)
         // At 300 °C the liquidus composition rises with pressure: the SLV end is the smaller.
         {"below the liquidus at the SLV pressure", liquidusPressures(573.15, 0.15),
          LiquidusStatus::CompositionBelowMinimum, Halite_Liquidus_CompLiq(573.15, SLV_Pressure(573.15))},
-        {"below the SLV pressure of x", liquidusTemperature(6.0, 0.158), LiquidusStatus::PressureOutsideModel,
+        {"below the SLV pressure of x", liquidusTemperature(6.0, 0.158), LiquidusStatus::PressureBelowIsopleth,
          liquidusIsoplethEnds(0.158, 600.0).P_SLV},
-        {"above the top pressure", liquidusTemperature(600.5, 0.158), LiquidusStatus::PressureOutsideModel, 600.0},
+        {"above the top pressure", liquidusTemperature(600.5, 0.158), LiquidusStatus::PressureAboveTop, 600.0},
         {"below the SLV end of the isopleth", liquidusPressures(750.0, 0.3),
-         LiquidusStatus::TemperatureOutsideIsopleth, liquidusIsoplethEnds(0.3, 600.0).T_SLV},
-        {"below its end at 600 MPa", liquidusPressures(565.0, 0.158), LiquidusStatus::TemperatureOutsideIsopleth,
+         LiquidusStatus::TemperatureBelowIsopleth, liquidusIsoplethEnds(0.3, 600.0).T_SLV},
+        {"below its end at 600 MPa", liquidusPressures(565.0, 0.158), LiquidusStatus::TemperatureBelowIsopleth,
          liquidusIsoplethEnds(0.158, 600.0).T_top},
+        {"below the temperature minimum of the isopleth", liquidusPressures(640.0, 0.2),
+         LiquidusStatus::TemperatureBelowIsopleth, Liquidus_Minimum(LiquidusMinimumQuantity::Temperature, 0.2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -538,7 +538,8 @@ std::vector<MessageCase> messageCases()
         {"RadioButtonPX", Unit::Kelvin, "0.1", "0.099", "", true},
         {"RadioButtonPX", Unit::Kelvin, "10", "1", pxInvalid, false},
         {"RadioButtonPX", Unit::Kelvin, "0", "0.3", pxInvalid, false},
-        {"RadioButtonPX", Unit::Kelvin, "30", "0.3", outsideModel, false},
+        {"RadioButtonPX", Unit::Kelvin, "30", "0.3",
+         "Error: pressure must exceed " + fmt(liquidusIsoplethEnds(0.3, 600.0).P_SLV) + " MPa (SLV)", false},
         {"RadioButtonPX", Unit::Kelvin, exactly(liquidusIsoplethEnds(0.3, 600.0).P_SLV), "0.3", "", true},
         {"RadioButtonPX", Unit::Kelvin, "600", "0.3", "", true},
         {"RadioButtonPX", Unit::Celsius, "600.0001", "0.3", outsideModel, false},
@@ -554,7 +555,14 @@ std::vector<MessageCase> messageCases()
         {"RadioButtonTX", Unit::Kelvin, "1150", exactly(Halite_Liquidus_CompLiq(1150.0, 600.0)), "", true},
         {"RadioButtonTX", Unit::Kelvin, "1150", "0.5",
          "Error: composition must exceed " + fmt(Halite_Liquidus_CompLiq(1150.0, 600.0)) + " x(NaCl)", false},
-        {"RadioButtonTX", Unit::Kelvin, "750", "0.3", "Error: temperature exceeds limits of model", false},
+        // A temperature below the range of the isopleth: the message names the end it passes. At
+        // x = 0.25 the range runs from the SLV end, about 440.4041 °C, to 466.61018 °C at 600 MPa
+        // (mpmath evaluations of the Driesner and Heinrich (2007) liquidus and SLV pressure); above
+        // it the composition lies below the liquidus of the isotherm, the message that comes first.
+        {"RadioButtonTX", Unit::Kelvin, "750", "0.3",
+         "Error: temperature must exceed " + fmt(liquidusIsoplethEnds(0.3, 600.0).T_SLV - 273.15) + " \u00B0C", false},
+        {"RadioButtonTX", Unit::Celsius, "400", "0.25",
+         "Error: temperature must exceed " + fmt(liquidusIsoplethEnds(0.25, 600.0).T_SLV - 273.15) + " \u00B0C", false},
     };
 }
 
@@ -596,6 +604,9 @@ TEST_F(HaliteLiquidusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
         {"RadioButtonTP", Unit::Kelvin, "573.15", "1", "Calculate", "6.0471186", "dataEntry2", "0.15732066"},
         // The liquidus composition at 1150 K and 600 MPa, named by the message.
         {"RadioButtonTX", Unit::Kelvin, "1150", "0.5", "Calculate", "0.86272123", "dataEntry2", "600"},
+        // The SLV pressure of x = 0.3, named by the message below it.
+        {"RadioButtonPX", Unit::Kelvin, "30", "0.3", "Calculate", fmt(liquidusIsoplethEnds(0.3, 600.0).P_SLV),
+         "dataEntry1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.printed.toStdString());

@@ -25,7 +25,8 @@ const char* const kPropertyTable[] = {
 const char* const kSolutionList[] = {"ResultSol1", "UnitSol1", "ResultSol2", "UnitSol2"};
 
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for temperature");
-const QString kTemperatureOutsideField = QStringLiteral("Error: temperature exceeds limits of SV field.");
+const QString kTemperatureBelowField = QStringLiteral("Error: temperature is below limits of SV field.");
+const QString kTemperatureAboveField = QStringLiteral("Error: temperature exceeds limits of SV field.");
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
 
@@ -300,12 +301,14 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::TP, Unit::Kelvin, "500", "0", "Error: put a valid number for pressure."},
         {Mode::XT, Unit::Kelvin, "500", "1e-30", "Error: put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "500", "1.0000001", "Error: put a valid number for composition."},
-        // An empty field in degrees Celsius is 273.15 K; 0.01 + 273.15 lies just below 273.16.
         {Mode::TP, Unit::Celsius, "", "1e-5", kInvalidTemperature},  // an empty field is no number
-        {Mode::TP, Unit::Celsius, "0.01", "1e-5", kTemperatureOutsideField},
-        {Mode::TP, Unit::Kelvin, "273.15", "1e-5", kTemperatureOutsideField},
-        {Mode::TP, Unit::Kelvin, "1074", "1e-5", kTemperatureOutsideField},
-        {Mode::XT, Unit::Kelvin, "1074", "1e-5", kTemperatureOutsideField},
+        // 0.01 + 273.15 lies just below 273.16, but prints as the lowest temperature: it stands for it.
+        {Mode::TP, Unit::Celsius, "0.01", "1e-5", ""},
+        {Mode::TP, Unit::Celsius, "0.00999", "1e-5", kTemperatureBelowField},
+        {Mode::TP, Unit::Kelvin, "273.15", "1e-5", kTemperatureBelowField},
+        {Mode::TP, Unit::Kelvin, "1074", "1e-5", kTemperatureAboveField},
+        {Mode::XT, Unit::Kelvin, "1074", "1e-5", kTemperatureAboveField},
+        {Mode::XT, Unit::Celsius, "-0.5", "1e-5", kTemperatureBelowField},
         {Mode::TP, Unit::Celsius, "800.7", "1e-5", ""},
         {Mode::TP, Unit::Kelvin, "273.16", "1e-4", ""},
         {Mode::TP, Unit::Kelvin, "1073.85", "1e-5", ""},
@@ -331,7 +334,9 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
     }
 }
 
-// The SLV pressure at T is the highest pressure of the vapourus: it passes, the next double fails.
+// The SLV pressure at T is the highest pressure of the vapourus: it passes, and so does a pressure
+// that prints as it (8 digits); one above it by more than half a unit of its last printed digit
+// fails.
 TEST_F(VapourusWindowTest, TakesPressuresUpToTheSlvPressure)
 {
     const double T = 700.0;
@@ -340,6 +345,9 @@ TEST_F(VapourusWindowTest, TakesPressuresUpToTheSlvPressure)
     EXPECT_EQ(shown("warning"), "");
     EXPECT_GT(number("ResultSol1"), 0.0);
     type("dataEntry2", exactly(std::nextafter(Ps, 1e9)));
+    press("Calculate");
+    EXPECT_EQ(shown("warning"), "");
+    type("dataEntry2", exactly(Ps * (1.0 + 1e-7)));
     press("Calculate");
     EXPECT_EQ(shown("warning"), kPressureAboveField);
 }
@@ -649,10 +657,54 @@ TEST_F(VapourusWindowTest, NamesTheMaximumTemperatureThatTheCalculationEnforces)
         EXPECT_TRUE(shown("limit0").contains(kit::formatNumber(TMax - 273.15) + " \u00B0C"));
         press("Calculate");
         EXPECT_EQ(shown("warning"), "");
-        type("dataEntry1", exactly(std::nextafter(TMax, 2000.0)));
+        // Above it by more than half a unit of the last digit printed in degrees Celsius.
+        type("dataEntry1", exactly(TMax + 1e-4));
         press("Calculate");
         EXPECT_EQ(shown("warning"), kTemperatureAboveVapourus);
     }
+}
+
+// A limit that the range text prints, typed back as printed, is taken as the limit: the calculation
+// lists what the limit itself gives. At 600 °C the SLV pressure is 38.98861478955 MPa (mpmath
+// evaluation of the SLV pressure of Driesner and Heinrich, 2007), printed 38.988615; the vapour
+// saturated with halite there is the vapour of the SLV curve. At the maximum temperature of a
+// composition the pressure searches find no change of sign, at the limit itself as well: both list
+// no value.
+TEST_F(VapourusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
+{
+    const double T600 = 600.0 + 273.15;
+    const double maximumT = vapourusMaximumTemperature(1.9e-5);  // on the SLV curve
+    struct Case {
+        Mode mode;
+        const char* temperature;  // degrees Celsius
+        const char* second;
+        QString printed;  // the limit as the range text prints it, typed back into `field`
+        const char* field;
+        QString limitT, limitSecond;  // the limit itself: the temperature in kelvin, the second input
+    };
+    const Case cases[] = {
+        {Mode::TP, "600", "", "38.988615", "dataEntry2", exactly(T600), exactly(SLV_Pressure(T600))},
+        {Mode::TP, "0.01", "1e-4", "0.01", "dataEntry1", "273.16", "1e-4"},
+        {Mode::XT, "", "1.9e-5", kit::formatNumber(maximumT - 273.15), "dataEntry1", exactly(maximumT), "1.9e-5"},
+        {Mode::XT, "", "1e-10", "405.497", "dataEntry1", "678.647", "1e-10"},  // the tabulated maximum
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed.toStdString());
+        calculate(c.mode, Unit::Kelvin, c.limitT, c.limitSecond);
+        ASSERT_EQ(shown("warning"), "");
+        const QString atLimit[] = {shown("ResultSol1"), shown("ResultSol2")};
+
+        enter(c.mode, Unit::Celsius, c.temperature, c.second);
+        press("PushButton1");
+        ASSERT_TRUE(shown("limit0").contains(c.printed)) << shown("limit0").toStdString();
+        type(c.field, c.printed);
+        press("Calculate");
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("ResultSol1"), atLimit[0]);
+        EXPECT_EQ(shown("ResultSol2"), atLimit[1]);
+    }
+    calculate(Mode::TP, Unit::Celsius, "600", "38.988615");
+    EXPECT_EQ(shown("ResultSol1"), kit::formatNumber(SLV_Comp(FluidPhase::Vapour, T600)));
 }
 
 TEST_F(VapourusWindowTest, TheRangeTextLeavesMessagesAndResults)

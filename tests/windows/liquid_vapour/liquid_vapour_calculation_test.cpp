@@ -7,7 +7,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,9 @@ const TypedInput kMessages[] = {
     {"XTvapRadioButton", Unit::Kelvin, "600", "1", "Error: put a number for temperature and composition"},
     {"XTvapRadioButton", Unit::Kelvin, "600", "0", "Error: put a number for temperature and composition"},
     {"XTvapRadioButton", Unit::Celsius, "0", "0.001", "Error: put a number for temperature and composition"},
+    // A liquid richer than NaCl has no bubble point.
+    {"XTliqRadioButton", Unit::Kelvin, "1000", "1.5", "Error: temperature is not in the range of the bubble-point curve"},
+    {"PXliqRadioButton", Unit::Kelvin, "200", "1.5", "Error: pressure is not in the range of the bubble-point curve"},
 };
 
 // An input error leaves the list as an earlier calculation left it; a range error empties the
@@ -111,8 +116,12 @@ TEST_F(LiquidVapourWindowTest, AcceptsTheEndsOfEachRange)
 
 // A limit that the limits texts print, typed back as printed, is accepted and gives the point at
 // that limit: the pressures of the liquid limb at a temperature (at 1073.85 K the printed minimum,
-// 5e-5 MPa, lies 1.9e-13 MPa below the SLV pressure), and the temperatures (in degrees Celsius) and
-// pressures of the bubble points of a composition, from its SLV point to its critical point.
+// 5e-5 MPa, lies 1.9e-13 MPa below the SLV pressure; a printed critical pressure may lie above the
+// critical point, where neither limb has a composition), the temperatures (in degrees Celsius) and
+// pressures of the bubble points of a composition, from its SLV point to its critical point, and
+// the compositions of a vapour with the pressures of their dew points (the SLV temperatures of a
+// vapour are searched to 5e-4 K, so that a vapour on the SLV curve at T may seem to lie inside the
+// SV-temperature window).
 TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
 {
     const QRegularExpression printed(QStringLiteral("cannot exceed (\\S+) MPa .* minimum pressure is (\\S+) MPa"));
@@ -126,6 +135,12 @@ TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
             calculate("TPRadioButton", Unit::Kelvin, T, P);
             EXPECT_EQ(shown("warning"), kSelectSolution);
             EXPECT_NE(shown("ResultSol1"), "---");
+            // At the boiling pressure of liquid NaCl the vapour limb gives more than 1, and above about
+            // 1760 K no composition at all.
+            if (std::stod(T) > 1073.85) continue;
+            choose("RadioButton1");  // both phases exist at the limit
+            EXPECT_EQ(shown("warning"), kSelectSolution);
+            EXPECT_NE(shown("Result4b"), "---");
         }
     }
     calculate("TPRadioButton", Unit::Kelvin, "1073.85", "5e-5");
@@ -157,6 +172,35 @@ TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
             EXPECT_NE(shown("ResultSol1"), "---") << shown("ResultSol1").toStdString();
         }
     }
+    // The compositions of a vapour at a temperature (in degrees Celsius), each with the pressure of
+    // its dew point: from the SLV vapour to the critical point, below the critical point of water
+    // from pure water to the SLV vapour.
+    const QRegularExpression vapour(QStringLiteral(
+        "between (\\S+) and (\\S+) , corresponding to pressure limits (\\S+) to (\\S+) MPa"));
+    for (const char* t : {"326.85", "376.85", "500", "576.85", "626.85", "726.85", "776.85"}) {
+        SCOPED_TRACE(std::string(t) + " \u00B0C");
+        limits("XTvapRadioButton", Unit::Celsius, t, "0.001");
+        const QRegularExpressionMatch match = vapour.match(shown("limits"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limits").toStdString();
+        struct End {
+            QString x, P;
+        };
+        std::vector<End> ends{{match.captured(2), match.captured(3)}};  // the SLV vapour of boiling water
+        if (match.captured(1) != "0") ends = {{match.captured(1), match.captured(3)}, {match.captured(2), match.captured(4)}};
+        for (const End& end : ends) {
+            SCOPED_TRACE("x " + end.x.toStdString());
+            calculate("XTvapRadioButton", Unit::Celsius, t, end.x);
+            EXPECT_EQ(shown("warning"), kSelectSolution);
+            const char* const values[] = {"ResultSol1", "ResultSol2", "ResultSol3"};
+            const auto listed = std::find_if(std::begin(values), std::end(values),
+                                             [&](const char* value) { return shown(value) == end.P; });
+            ASSERT_NE(listed, std::end(values)) << "no dew point at " << end.P.toStdString() << " MPa";
+            choose(kSolutionRadios[listed - std::begin(values)]);
+            EXPECT_EQ(shown("warning"), kSelectSolution);
+            EXPECT_NE(shown("Result4a"), "---");
+        }
+    }
+
     // Beyond the printed digits a pressure is outside the range.
     calculate("TPRadioButton", Unit::Kelvin, "1073.85", "4.9999999e-5");
     EXPECT_EQ(shown("warning"), "Error: pressure at selected temperature is outside the limits of the LV field");
@@ -216,9 +260,7 @@ TEST_F(LiquidVapourWindowTest, ListsNoSolutionWhereTheSearchFindsNone)
     EXPECT_FALSE(isOn("RadioButton1"));
     expectTableFilled();
 
-    type("dataEntry1", "1000");
-    type("dataEntry2", "1.5");  // no liquid richer than NaCl
-    press("Calculate");
+    calculate("TPRadioButton", Unit::Kelvin, "3000", "22");  // the limb gives no composition there
     EXPECT_EQ(shown("warning"), kSelectSolution);
     EXPECT_EQ(shown("ResultSol1"), "---");
     EXPECT_EQ(shown("ResultUnit1"), "");
@@ -395,26 +437,60 @@ TEST_F(LiquidVapourWindowTest, ShowsDewSolutionsTwoAndThreeFromTheirListedPressu
 TEST_F(LiquidVapourWindowTest, MarksTheCellsOfMissingValues)
 {
     choose("XTvapRadioButton");
-    type("dataEntry1", "100");  // far below the triple point of water
     type("dataEntry2", "0.1");
-    listSolution("ResultSol1", "1");
-    listSolution("ResultSol2", "1");
+    listSolution("ResultSol1", "0.0001");
+    listSolution("ResultSol2", "0.0001");
     for (const char* radio : {"RadioButton1", "RadioButton2"}) {
         SCOPED_TRACE(radio);
-        choose(radio);
         const QString missing = std::string(radio) == "RadioButton1" ? "" : "---";
-        EXPECT_EQ(shown("Result4a"), "0");  // the liquid limb has no composition there: pure water
-        EXPECT_EQ(shown("Result5a"), "0");
-        EXPECT_EQ(shown("ResultTVa"), "-173.15");
+        type("dataEntry1", "270");  // a liquid below the triple point of water has no volume
+        listSolution("ResultSol1", "0.0001");
+        listSolution("ResultSol2", "0.0001");
+        choose(radio);
+        EXPECT_EQ(shown("Result4a"), shownAs(LV_LiquidBrancheX(270.0, 0.0001)));
         EXPECT_EQ(shown("Result6a"), missing);
         EXPECT_EQ(shown("Result7a"), missing);
+
+        type("dataEntry1", "100");  // far below the triple point of water
+        listSolution("ResultSol1", "1");
+        listSolution("ResultSol2", "1");
+        choose(radio);
         EXPECT_EQ(shown("ResultTVb"), "");  // the vapour's scaled temperature is below 0 K
         EXPECT_EQ(shown("Result6b"), "---");
         EXPECT_EQ(shown("Result7b"), "---");
-        for (const char* cell : {"Result8a", "Result9a", "Result10a", "Result11a", "Result8b", "Result9b",
-                                 "Result10b", "Result11b"})
-            EXPECT_EQ(shown(cell), "---") << cell;
+        for (const char* cell : {"Result8b", "Result9b", "Result10b", "Result11b"}) EXPECT_EQ(shown(cell), "---") << cell;
     }
+}
+
+// Where the limb of the other phase has no composition, that phase is no state: its column shows
+// "---" and the warning says why, until a solution with both phases or none is chosen.
+TEST_F(LiquidVapourWindowTest, ShowsNoPhaseWhoseLimbHasNoComposition)
+{
+    // The bubble point of a liquid with x = 0.961577 at 25.5495 MPa lies at 2083.9055 K, where the
+    // vapour limb has no value: the halite liquidus that anchors it is negative above about 1760 K.
+    calculate("PXliqRadioButton", Unit::Kelvin, "25.5495", "0.961577");
+    EXPECT_EQ(shown("ResultSol1"), "2083.9055");
+    choose("RadioButton1");
+    EXPECT_EQ(shown("warning"), "Error: the model gives no vapour composition here");
+    EXPECT_EQ(shown("Result4a"), "0.961577");
+    EXPECT_NE(shown("Result6a"), "---");
+    for (const char* cell : {"Result4b", "Result5b", "ResultTVb", "Result6b", "Result7b", "ResultTHb", "Result8b",
+                             "Result9b", "Result10b", "Result11b"})
+        EXPECT_EQ(shown(cell), "---") << cell;
+    choose("RadioButton2");  // "---": no point, and the prompt again
+    EXPECT_EQ(shown("warning"), "Select solution 1 --->");
+
+    // Far below the triple point of water the liquid limb has no anchor.
+    choose("XTvapRadioButton");
+    type("dataEntry1", "100");
+    type("dataEntry2", "0.1");
+    listSolution("ResultSol1", "1");
+    listSolution("ResultSol2", "0.5");
+    choose("RadioButton1");
+    EXPECT_EQ(shown("warning"), "Error: the model gives no liquid composition here");
+    for (const char* cell : {"Result4a", "Result5a", "ResultTVa", "Result6a", "Result7a", "Result8a"})
+        EXPECT_EQ(shown(cell), "---") << cell;
+    EXPECT_EQ(shown("Result4b"), "0.1");
 }
 
 // Above the boiling pressure of water at 274 K the vapour limb gives a negative composition: the

@@ -325,34 +325,34 @@ TEST_F(LiquidVapourWindowTest, AUnitSwitchShowsTheBubbleTemperatureAgainInThePre
     choose("PXliqRadioButton");
     type("dataEntry1", "7");
     type("dataEntry2", "0.10304996");
-    listSolution("ResultSol1", "500");
+    listSolution("ResultSol1", "573.15");
     listSolution("ResultUnit1", "K");
     listSolution("warning", "Select solution 1 --->");
     choose("RadioButton1");
-    ASSERT_EQ(shown("ResultT"), "500");
+    ASSERT_EQ(shown("ResultT"), "573.15");
     const QString liquidVolume = shown("Result6a");
 
     choose("Celsius");
-    EXPECT_EQ(shown("ResultT"), "226.85");
+    EXPECT_EQ(shown("ResultT"), "300");
     EXPECT_EQ(shown("Unit3"), "\u00B0Celsius");
     EXPECT_EQ(shown("Unit1"), "MPa");
-    EXPECT_EQ(shown("ResultSol1"), "500");
+    EXPECT_EQ(shown("ResultSol1"), "573.15");
     EXPECT_EQ(shown("warning"), "Select solution 1 --->");
     EXPECT_EQ(shown("Result6a"), liquidVolume);
     choose("Kelvin");
-    EXPECT_EQ(shown("ResultT"), "500");
+    EXPECT_EQ(shown("ResultT"), "573.15");
 
     // Without a number in the list, or with solution 1 not chosen, only the unit label changes.
     listSolution("ResultSol1", "---");
     choose("Celsius");
-    EXPECT_EQ(shown("ResultT"), "500");
+    EXPECT_EQ(shown("ResultT"), "573.15");
     EXPECT_EQ(shown("Unit3"), "\u00B0Celsius");
-    listSolution("ResultSol1", "500");
+    listSolution("ResultSol1", "573.15");
     window.setOn("RadioButton1", false);
     choose("Kelvin");
-    EXPECT_EQ(shown("ResultT"), "500");
+    EXPECT_EQ(shown("ResultT"), "573.15");
     EXPECT_EQ(shown("Unit3"), "Kelvin");
-    EXPECT_EQ(shown("ResultSol1"), "500");
+    EXPECT_EQ(shown("ResultSol1"), "573.15");
 }
 
 // ---- Limits ----

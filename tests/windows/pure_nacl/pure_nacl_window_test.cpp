@@ -226,40 +226,40 @@ struct RangeCase {
 
 const RangeCase kRanges[] = {
     {"LVP", "Temperature = 800.7 (triple point) to 2000 \u00B0C (1073.85 to 2273.15 K)",
-     "Pressure = 0.00005 MPa (triple point) to 2.1192679 MPa",
+     "Pressure = 0.00005 MPa (triple point) to 2.1192979 MPa",
      "Molar Volume (liq) = 37.43407 (triple point) to 53.06936 cm\u00B3/mol (at 2000 \u00B0C)",
      "Molar Volume (vap) = cannot be calculated"},
     {"PLV", "Temperature = 800.7 (triple point) to 2000 \u00B0C (1073.85 to 2273.15 K)",
-     "Pressure = 0.00005 MPa (triple point) to 2.1192679 MPa",
+     "Pressure = 0.00005 MPa (triple point) to 2.1192979 MPa",
      "Molar Volume (liq) = 37.43407 (triple point) to 53.06936 cm\u00B3/mol (at 2000 \u02DAC)",
      "Molar Volume (vap) = cannot be calculated"},
-    {"SLT", "Temperature = 800.7 (triple point) to 1048 \u00B0C (1073.85 to 1321.11 K)",
+    {"SLT", "Temperature = 800.7 (triple point) to 1047.96 \u00B0C (1073.85 to 1321.11 K)",
      "Pressure = 0.00005 MPa (triple point) to 1000 MPa",
-     "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1048 \u00B0C) to 30.56613 cm\u00B3/mol (triple point)",
-     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1048 \u00B0C)"},
-    {"TSL", "Temperature = 800.7 (triple point) to 1048 \u00B0C (1073.85 to 1321.11 K)",
+     "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1047.96 \u00B0C) to 30.56613 cm\u00B3/mol (triple point)",
+     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1047.96 \u00B0C)"},
+    {"TSL", "Temperature = 800.7 (triple point) to 1047.96 \u00B0C (1073.85 to 1321.11 K)",
      "Pressure = 0.00005 MPa (triple point) to 1000 MPa",
-     "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1048 \u02DAC) to 30.56613 cm\u00B3/mol (triple point)",
-     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1048 \u00B0C)"},
+     "Molar Volume (sol) = 29.54645 cm\u00B3/mol (at 1047.96 \u02DAC) to 30.56613 cm\u00B3/mol (triple point)",
+     "Molar Volume (liq) = 37.43407 cm\u00B3/mol (triple point) to 34.32517 cm\u00B3/mol (at 1047.96 \u00B0C)"},
     {"SVM", "Temperature = 0 to 800.7 (triple point) \u00B0C (273.15 to 1073.85 K)",
-     "Pressure = 2.95878e-37 MPa to 0.00005 MPa (triple point)",
+     "Pressure = 2.95877e-37 MPa to 0.00005 MPa (triple point)",
      "Molar Volume (solid) = 26.92729 cm\u00B3/mol (at 0 \u00B0C) to 30.56613 cm\u00B3/mol (triple point)",
      "Molar Volume (vap) = cannot be calculated"},
     {"MVS", "Temperature = 0 to 800.7 (triple point) \u00B0C (273.15 to 1073.85 K)",
-     "Pressure = 2.95878e-37 MPa to 0.00005 MPa (triple point)",
+     "Pressure = 2.95877e-37 MPa to 0.00005 MPa (triple point)",
      "Molar Volume (solid) = 26.92729 cm\u00B3/mol (at 0 \u02DAC) to 30.56613 cm\u00B3/mol (triple point)",
      "Molar Volume (vap) = cannot be calculated"},
-    {"LPT", "Temperature SL curve = 800.7 to 1048 \u00B0C; LV curve = 800.7 to 2000 \u00B0C",
-     "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00002 to 2.12 MPa",
+    {"LPT", "Temperature SL curve = 800.7 to 1047.96 \u00B0C; LV curve = 800.7 to 2000 \u00B0C",
+     "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00005 to 2.12 MPa",
      " Molar Volume SL curve = 34.32517 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06936 cm\u00B3/mol", ""},
-    {"LTP", "Temperature SL curve = 800.7 to 1048 \u02DAC; LV curve = 800.7 to 2000 \u00B0C",
-     "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00002 to 2.12 MPa",
+    {"LTP", "Temperature SL curve = 800.7 to 1047.96 \u02DAC; LV curve = 800.7 to 2000 \u00B0C",
+     "Pressure SL curve = 0.00005 to 1000 MPa; LV curve = 0.00005 to 2.12 MPa",
      " Molar Volume SL curve = 34.32517 to 37.43407 cm\u00B3/mol; LV curve = 37.43407 - 53.06936 cm\u00B3/mol", ""},
-    {"SLL", "Temperature SL curve = 800.7 to 1048 \u00B0C; SV curve = 0.0 to 800.7 \u00B0C",
+    {"SLL", "Temperature SL curve = 800.7 to 1047.96 \u00B0C; SV curve = 0.0 to 800.7 \u00B0C",
      "Pressure SL curve = 0.00005 to 1000 MPa; SV curve = 2.9588e-37 to 0.00005 MPa",
      "Molar Volume SL curve = 29.54645 - 30.56613 cm\u00B3/mol; SV curve = 26.92729 - 30.56613 cm\u00B3/mol", ""},
     {"V", "Temperature SV curve = 0.0 to 800.7 \u00B0C; LV curve = 800.7 to 2000 \u00B0C",
-     "Pressure SV curve = 2.9588e-37 to 0.00005 MPa; LV curve = 0.00002 to 2.12 MPa",
+     "Pressure SV curve = 2.9588e-37 to 0.00005 MPa; LV curve = 0.00005 to 2.12 MPa",
      "Molar Volume SV curve and LV curve = cannot be calculated", ""},
     {"SLV", "Temperature = 800.7 \u00B0C", "Pressure = 0.00005 MPa", "Molar Volume (liq)  = 37.43407 cm\u00B3/mol",
      "Molar Volume (sol) = 30.56613 cm\u00B3/mol"},
@@ -454,7 +454,10 @@ TEST_F(PureNaClWindowTest, CalculatesEveryModeAndShowsWhatIsNotAvailableAsNone)
 
 // The volumes that the range texts print at the ends of the curves are the model's, to the five
 // decimals printed: halite and liquid NaCl at 0 °C on the sublimation curve, at the triple point,
-// at 2000 °C on the boiling curve and at 1000 MPa on the melting curve.
+// at 2000 °C on the boiling curve and at 1000 MPa on the melting curve. So are the pressures and
+// temperatures of those ends, each to the digits printed (mpmath evaluations of the curves of
+// Driesner and Heinrich (2007): boiling 2.11929793342 MPa at 2000 °C, sublimation 2.95876622164e-37
+// MPa at 0 °C, melting 1321.109987637 K at 1000 MPa).
 TEST(PureNaClRangeTexts, PrintTheModelsVolumesAtTheEndsOfTheCurves)
 {
     const double meltingAt1000 = TemperatureP_pureNaCl(NaClCurve::Melting, 1000.0);
@@ -488,6 +491,44 @@ TEST(PureNaClRangeTexts, PrintTheModelsVolumesAtTheEndsOfTheCurves)
         for (const double V : t.volumes)
             EXPECT_TRUE(w.text(t.label).contains(QString::number(V, 'f', 5)))
                 << w.text(t.label).toStdString() << " lacks " << QString::number(V, 'f', 5).toStdString();
+    }
+
+    const double boilingAtTriplePoint = PressureT_pureNaCl(NaClCurve::Boiling, 1073.85);
+    const double sublimationAtTriplePoint = PressureT_pureNaCl(NaClCurve::Sublimation, 1073.85);
+    // A value in its place in the text ("%1"), written to the digits printed there: 'f' with
+    // decimals, 'g' with significant digits.
+    struct Printed {
+        const char* boxes;
+        const char* label;
+        const char* place;
+        double value;
+        char format;
+        int digits;
+    };
+    const Printed printed[] = {
+        {"LVT", "limitP", "Pressure = %1 MPa (triple point)", boilingAtTriplePoint, 'f', 5},
+        {"LVT", "limitP", "to %1 MPa", boilingAt2000, 'g', 8},
+        {"SLT", "limitT", "to %1 \u00B0C (1073.85", meltingAt1000 - 273.15, 'f', 2},
+        {"SLT", "limitT", "to %1 K)", meltingAt1000, 'f', 2},
+        {"SLT", "limitV", "(at %1 \u00B0C)", meltingAt1000 - 273.15, 'f', 2},
+        {"SLT", "limitV2", "(at %1 \u00B0C)", meltingAt1000 - 273.15, 'f', 2},
+        {"SVT", "limitP", "Pressure = %1 MPa", sublimationAt0, 'g', 6},
+        {"SVT", "limitP", "to %1 MPa (triple point)", sublimationAtTriplePoint, 'f', 5},
+        {"LTP", "limitP", "LV curve = %1 to", boilingAtTriplePoint, 'f', 5},
+        {"LTP", "limitP", "to %1 MPa", boilingAt2000, 'g', 3},
+        {"LTP", "limitT", "SL curve = 800.7 to %1 ", meltingAt1000 - 273.15, 'f', 2},
+        {"STP", "limitP", "SV curve = %1 to", sublimationAt0, 'g', 5},
+        {"STP", "limitT", "SL curve = 800.7 to %1 \u00B0C", meltingAt1000 - 273.15, 'f', 2},
+        {"V", "limitP", "SV curve = %1 to", sublimationAt0, 'g', 5},
+        {"V", "limitP", "LV curve = %1 to", boilingAtTriplePoint, 'f', 5},
+        {"V", "limitP", "to %1 MPa", boilingAt2000, 'g', 3},
+    };
+    for (const Printed& p : printed) {
+        const QString expected = QString::fromUtf8(p.place).arg(QString::number(p.value, p.format, p.digits));
+        SCOPED_TRACE(std::string(p.boxes) + " " + p.label + ": " + expected.toStdString());
+        PureNaClWindow w;
+        clickBoxes(w, p.boxes);
+        EXPECT_TRUE(w.text(p.label).contains(expected)) << w.text(p.label).toStdString();
     }
 }
 

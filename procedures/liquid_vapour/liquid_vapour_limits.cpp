@@ -1,0 +1,125 @@
+// Valid input ranges of the liquid-vapour window: where the liquid limb, the dew points and the
+// bubble points of H2O-NaCl exist after Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71,
+// 4880-4901.
+#include "procedures/liquid_vapour/liquid_vapour_limits.h"
+
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
+
+namespace {
+
+constexpr double kSlvMaximumPressure = 39.014744434;  // MPa, near 867.7825 K
+constexpr double kSlvMaximumTemperature = 867.7825;   // K
+// Below this pressure the low-temperature branch of the SLV curve lies under 273.25 K; the high
+// branch is then sought in the last 2 mK below the NaCl triple point.
+constexpr double kSlvLowBranchPressure = 0.000464;  // MPa
+constexpr double kSlvHighBranchLowest = 1073.848;   // K
+// Above this pressure no critical temperature lies below the end of the critical curve.
+constexpr double kHighestCriticalSearchPressure = 230.0;  // MPa
+constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boiling curve of liquid NaCl
+
+// Dilute vapour: the two ends of the dew-point isopleths meet at 0.000329; the dew-curve maximum is
+// tabulated from 1.87e-5 and shown from 0.000187; the SLV vapour has a local minimum and maximum in
+// composition, between which three SLV temperatures exist (the SV-temperature window lies between
+// the first two).
+constexpr double kIsoplethEndsComposition = 0.000329;
+constexpr double kDewMaximumTableStart = 1.87e-5;
+constexpr double kDewMaximumShownFrom = 0.000187;
+constexpr double kSlvVapourMinimum = 1.76283139307e-5;
+constexpr double kSlvVapourMaximum = 2.818926860174e-4;
+constexpr double kLowestIsoplethComposition = 1e-24;
+
+}  // namespace
+
+IsobarTemperatures isobarTemperatures(double P)
+{
+    IsobarTemperatures T;
+    if (P <= kHaarCriticalPressure) {
+        T.minimum = waterBoilingTemperature(P);
+    } else if (P < kHighestCriticalSearchPressure) {
+        T.minimum = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
+    } else {
+        T.minimum = kCriticalCurveEndTemperature;
+        T.minimumBeyondCriticalCurve = true;
+    }
+    if (P < kSlvMaximumPressure) {
+        T.crossesSlvCurve = true;
+        if (kNaClTriplePointPressure <= P && P < kSlvLowBranchPressure) {
+            T.slvHigh = SLV_TemperatureP(P, kSlvHighBranchLowest, kNaClTriplePoint);
+        } else {
+            T.slvLow = SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumTemperature);
+            T.slvHigh = SLV_TemperatureP(P, kSlvMaximumTemperature, kNaClTriplePoint);
+        }
+    }
+    if (P > kNaClTriplePointPressure && P <= PressureT_pureNaCl(NaClCurve::Boiling, kBoilingNaClHighest)) {
+        T.boilsAsLiquidNaCl = true;
+        T.maximum = TemperatureP_pureNaCl(NaClCurve::Boiling, P);
+    }
+    return T;
+}
+
+VapourTemperatures vapourTemperatures(double x)
+{
+    VapourTemperatures T;
+    const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
+    if (x > kCriticalCurveEndComposition) {
+        T.beyondCriticalCurve = true;
+        T.slvHighest = s[2];
+        return T;
+    }
+    const double Tc = criticalTemperatureOf(x);
+    // The dew-point isopleth of x runs from its low-temperature end to its high-temperature end;
+    // richer vapours start at the critical or the SLV temperature.
+    double dewMaximum = 0.0;
+    if (x <= kIsoplethEndsComposition) {
+        dewMaximum = Dew_maximumT(x);
+        const double dewMinimum = Dew_minimumT(x);
+        if (dewMinimum > Tc)
+            T.minimum = Tc;
+        else if (x >= kLowestIsoplethComposition)
+            T.minimum = dewMinimum;
+        else
+            T.minimumBelowZeroCelsius = true;
+    } else {
+        T.minimum = s[2] > Tc ? Tc : s[2];
+    }
+    T.maximum = x >= kDewMaximumTableStart ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
+    if (x < kSlvVapourMinimum)
+        T.maximum = s[0] > dewMaximum ? s[0] : dewMaximum;
+    else if (x < kDewMaximumShownFrom)
+        T.maximum = s[2];
+    if (kSlvVapourMinimum <= x && x <= kSlvVapourMaximum) {
+        T.hasSvWindow = true;
+        T.svLow = s[0];
+        T.svHigh = s[1];
+    }
+    return T;
+}
+
+VapourCompositionRange vapourCompositionRange(double T)
+{
+    if (T > kNaClTriplePoint) return {};
+    const PressureRange bounds = liquidLimbBounds(T);
+    const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lower};
+    if (T < kHaarCriticalTemperature) return {{0.0, bounds.upper}, slv};
+    return {slv, {Critical_Composition(T), bounds.upper}};
+}
+
+double lowestVapourComposition(double T)
+{
+    const double xc = Critical_Composition(T);
+    const double xd = Dew_MAX(MaxCurveLookup::TemperatureToComposition, T);
+    return xc > xd ? xd : xc;
+}
+
+IsobarCompositions isobarCompositions(double P)
+{
+    IsobarCompositions x;
+    if (P > Critical_Pressure(kCriticalCurveEndTemperature)) {
+        x.minimumBeyondCriticalCurve = true;
+    } else if (P > kHaarCriticalPressure) {
+        x.limited = true;
+        const double Tp = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
+        if (Tp > 0.0) x.minimum = Critical_Composition(Tp);
+    }
+    return x;
+}
