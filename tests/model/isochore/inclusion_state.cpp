@@ -83,6 +83,13 @@ Bulk leverRule(const std::array<Phase, N>& phases)
     return {salt / moles, volume / moles};
 }
 
+// The volume fractions at which two phases fill the molar volume V.
+void fill(std::array<Phase, 2>& phases, double V)
+{
+    phases[0].fraction = phases[0].V * (phases[1].V - V) / (V * (phases[1].V - phases[0].V));
+    phases[1].fraction = 1.0 - phases[0].fraction;
+}
+
 // How far, relative to P, the zero of the misfit m lies from P, by the slope of m over P (1 +- h).
 double impliedRelativeOffset(const std::function<double(double)>& misfit, double P, double h = 1e-5)
 {
@@ -188,14 +195,15 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     const double Tc = inc.x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(inc.x)
                                                             : kCriticalCurveEndTemperature;
     const double Vc = Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), inc.x) : 0.0;
-    const MixtureVolumeVariant variant{.eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
+    const MixtureVolumeVariant variant{
+        .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
     const auto mixtureVolume = [&](double P1) {
         return MixtureMolarVolume(T, P1, inc.x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
     };
-    // Near the critical point the volume changes steeply with the pressure: there the mixture has
-    // the volume within the pressure resolution of the search.
     // The shown volume is the inclusion's to the settling of the quartz correction.
     if (!agrees(shownV, Vb, kVolumeTolerance)) return {"shown volume " + text(shownV) + ", inclusion " + text(Vb)};
+    // Near the critical point the volume changes steeply with the pressure: there the mixture has
+    // the volume within the pressure resolution of the search.
     const auto misfit = [&](double P1) { return mixtureVolume(P1) - shownV; };
     const double Vm = mixtureVolume(P);
     if (!agrees(Vm, shownV, kVolumeTolerance) && !(impliedRelativeOffset(misfit, P) <= kPressureTolerance))
@@ -214,8 +222,7 @@ double roughLiquidAllowance(Kind kind, double T, double P, const std::array<Phas
     const double V = leverRule(shown).V;
     std::array<Phase, 2> moved = shown;
     moved[0].V *= 1.0 + kEq18Roughness;
-    moved[0].fraction = moved[0].V * (moved[1].V - V) / (V * (moved[1].V - moved[0].V));
-    moved[1].fraction = 1.0 - moved[0].fraction;
+    fill(moved, V);
     return std::fabs(leverRule(moved).x - leverRule(shown).x);
 }
 
@@ -245,9 +252,12 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     // inclusion's to the settling of the quartz correction), as a pressure offset: dilute liquids
     // change their composition steeply with pressure.
     const Inclusion filling{inc.x, inc.V * leverRule(shown).V / Vb, inc.Vq};
-    const auto compositionMisfit = [&](double P1) { return BulkOf(TwoPhasePointAt(kind, filling, T, P1)).x - inc.x; };
+    const auto compositionMisfit = [&](double P1) {
+        return BulkOf(TwoPhasePointAt(kind, filling, T, P1)).x - inc.x;
+    };
     const double shownX = leverRule(shown).x;
-    if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown)) return {};
+    if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown))
+        return {};
     if (const double offset = impliedRelativeOffset(compositionMisfit, P); !(offset <= kPressureTolerance))
         return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + " (pressure off by " + text(offset) +
                 " of it)"};
@@ -265,8 +275,7 @@ std::array<Phase, 3> slvPhases(double T, double P)
 Verdict judgeThreePhases(const Inclusion& inc, double T, const IsochorePoint& p)
 {
     const double P = p[Pressure];
-    const double slope = (SLV_Pressure(T + 0.01) - SLV_Pressure(T - 0.01)) / 0.02;
-    if (!(std::fabs(P - SLV_Pressure(T)) <= kSameValue * P + std::fabs(slope) * kCrossingTrialDistance)) return {"pressure " + text(P) + " off the SLV curve"};
+    if (!agrees(P, SLV_Pressure(T), kSameValue)) return {"pressure " + text(P) + " off the SLV curve"};
     const std::array<Phase, 3> model = slvPhases(T, P);
     const std::array<Phase, 3> shown{Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
                                      Phase{p[VapourX], p[VapourVolume], p[VapourFraction]},
@@ -290,9 +299,7 @@ IsochorePoint TwoPhasePointAt(Kind kind, const Inclusion& inclusion, double T, d
 {
     if (kind != Kind::LiquidVapour && kind != Kind::LiquidHalite && kind != Kind::VapourHalite) return {};
     std::array<Phase, 2> phases = modelPhases(kind, T, P);
-    const double V = CorrectedVolume(inclusion, T, P);
-    phases[0].fraction = phases[0].V * (phases[1].V - V) / (V * (phases[1].V - phases[0].V));
-    phases[1].fraction = 1.0 - phases[0].fraction;
+    fill(phases, CorrectedVolume(inclusion, T, P));
     return pointOf(kind, P, phases);
 }
 
@@ -362,7 +369,8 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
     if (bubbleOrDew && inclusion.x <= kNearlyPureWater && !(LV_LiquidBrancheX(Th, Ph) > 0.0)) {
         if (Th >= kWaterSaturationEnd) return {};
         const double Ps = SaturationP(Th);
-        const SaturationPoint s = Equal_Fugacity_Ph(Th, 0.99 * Ps, std::min(1.01 * Ps, kWaterSaturationEndPressure), 0);
+        const SaturationPoint s =
+            Equal_Fugacity_Ph(Th, 0.99 * Ps, std::min(1.01 * Ps, kWaterSaturationEndPressure), 0);
         const double Vs = s[boundary == HomogenizationBoundary::Bubble ? SaturationPointSlot::LiquidVolume
                                                                       : SaturationPointSlot::VapourVolume];
         if (agrees(Vs, point[HomogenizationSlot::Volume], kSaturatedWaterAgreement)) return {};
@@ -404,7 +412,8 @@ Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersec
     };
     if (!(T > kSlvLowestTemperature && T < kNaClTriplePoint)) return {"crossing at " + text(T) + " K"};
     const double slope = (SLV_Pressure(T + 0.01) - SLV_Pressure(T - 0.01)) / 0.02;
-    if (!(std::fabs(P - SLV_Pressure(T)) <= kSameValue * P + std::fabs(slope) * kCrossingTrialDistance)) return {"pressure " + text(P) + " off the SLV curve (" + text(SLV_Pressure(T)) + ")"};
+    if (!(std::fabs(P - SLV_Pressure(T)) <= kSameValue * P + std::fabs(slope) * kCrossingTrialDistance))
+        return {"pressure " + text(P) + " off the SLV curve (" + text(SLV_Pressure(T)) + ")"};
     std::array<Phase, 2> shown = pairPhases(T);
     shown[0].fraction = point[SlvIntersectionSlot::FirstFraction];
     shown[1].fraction = 1.0 - shown[0].fraction;
@@ -415,9 +424,7 @@ Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersec
         return {fault};
     const auto misfit = [&](double T1) {
         std::array<Phase, 2> at = pairPhases(T1);
-        const double V1 = CorrectedVolume(inclusion, T1, SLV_Pressure(T1));
-        at[0].fraction = at[0].V * (at[1].V - V1) / (V1 * (at[1].V - at[0].V));
-        at[1].fraction = 1.0 - at[0].fraction;
+        fill(at, CorrectedVolume(inclusion, T1, SLV_Pressure(T1)));
         return leverRule(at).x - inclusion.x;
     };
     const double offset = impliedRelativeOffset(misfit, T, kCrossingSlopeStep / T) * T;

@@ -16,7 +16,8 @@ constexpr double kCelsius = kCelsiusZero;
 QuartzReferenceVolume referenceAtHomogenization(double x, double V)
 {
     const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0);
-    return QuartzVolume(h.point[HomogenizationSlot::Temperature], h.point[HomogenizationSlot::Pressure])[QuartzSlot::Volume];
+    const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
+    return QuartzVolume(Th, Ph)[QuartzSlot::Volume];
 }
 
 // Two-phase rows at given pressures: the phases of the boundary there, in the share that fills the
@@ -106,7 +107,8 @@ TEST(InclusionState, CrossingsAndHomogenizationOfTheCorrectedInclusion)
     ASSERT_EQ(h.type, HomogenizationType::DewPoint);
     EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 1350.028, 1e-3);
     EXPECT_TRUE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point).isState());
-    EXPECT_FALSE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, {1356.5508, 50.739696, 217.90066}).isState());
+    const HomogenizationPoint shown{1356.5508, 50.739696, 217.90066};
+    EXPECT_FALSE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, shown).isState());
     // The right volume at a temperature where the boundary has another composition.
     HomogenizationPoint shifted = h.point;
     shifted[HomogenizationSlot::Pressure] *= 1.01;
