@@ -1,0 +1,437 @@
+#include "tests/model/isochore/inclusion_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "model/isochore/phase_volumes.h"
+#include "model/water/water.h"
+
+namespace inclusion_state {
+
+namespace {
+
+using namespace IsochoreSlot;
+using namespace isochore_detail;
+
+// A volume fraction may lie outside [0, 1] by the resolution of the two-phase searches before it
+// is reported as 0 or 1.
+constexpr double kFractionResolution = 1e-6;
+// The quartz correction settles when the corrected volume gives back the volume solved for to
+// 1e-6; a fraction reported as 0 or 1 moves the bulk volume by at most kFractionResolution times
+// V |1/V1 - 1/V2|, which is added where it is larger.
+constexpr double kVolumeTolerance = 2e-6;
+// The searches of a pressure stop within a few 1e-8 of it; the pressure at which the reported
+// phases would make up x (or the boundary would have that composition) may lie 1e-6 of the
+// pressure away, far closer than any row that is no state.
+constexpr double kPressureTolerance = 1e-6;
+// The slope of a boundary composition over temperature is taken over this step (K).
+constexpr double kBoundarySlopeStep = 1e-3;
+// The bubble and dew points of x up to 1e-5 lie within 1e-4 MPa of the boiling pressure of water:
+// near the critical point of water such an inclusion homogenizes as water does, on the saturation
+// curve of Wagner and Pruss (1993), which ends at 647.096 K and 22.064 MPa.
+constexpr double kNearlyPureWater = 1e-5;
+constexpr double kWaterSaturationEnd = 647.096;          // K
+constexpr double kWaterSaturationEndPressure = 22.064;  // MPa
+// The volume of the fluid of x at Ph agrees with that of saturated water to the agreement of the
+// homogenization searches.
+constexpr double kSaturatedWaterAgreement = 1e-3;
+// An SLV crossing is accepted within 0.05 K of the zero of its residual; its slope is taken over
+// 0.1 K, which averages out the roughness of the liquid volume at high temperature.
+constexpr double kCrossingTolerance = 0.05;  // K
+constexpr double kCrossingSlopeStep = 0.1;   // K
+// Values the checker recomputes with the solver's own functions at the reported (T, P).
+constexpr double kSameValue = 1e-9;
+// The phases of a two-phase point are those of the search's last trial, within its pressure
+// resolution of the point; the liquid volume of Eq. 18 (above 873.15 K below 39 MPa) is rough by a
+// few 1e-4 cm3/mol between such neighbouring pressures.
+constexpr double kPhaseVolumeTolerance = 1e-4;
+// The Eq. 18 liquid volume scatters by up to 1.5e-5 of itself between pressures 1e-8 apart (its
+// slope is a difference of two water volumes 1e-5 bar apart): where a halite-rich liquid nearly
+// fills the inclusion, that moves the bulk composition of its phases by a few 1e-6.
+constexpr double kEq18Roughness = 2e-5;
+// A bulk composition that the phases make up to this share of x is the inclusion's, wherever the
+// composition hardly changes with the pressure (liquid + halite of a halite-rich inclusion).
+constexpr double kCompositionTolerance = 1e-6;
+// The crossing searches stop within 1e-5 K of the temperature; the pressure reported with it is
+// that of a trial within a few times that distance.
+constexpr double kCrossingTrialDistance = 1e-4;  // K
+
+bool agrees(double a, double b, double relative)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= relative * std::fabs(b);
+}
+
+struct Phase {
+    double x = 0.0, V = 0.0, fraction = 0.0;  // halite: x = 1
+};
+
+// The lever rule: per unit volume of inclusion, phase i holds fraction_i / V_i moles, of which
+// x_i is NaCl.
+template <std::size_t N>
+Bulk leverRule(const std::array<Phase, N>& phases)
+{
+    double volume = 0.0, moles = 0.0, salt = 0.0;
+    for (const Phase& p : phases) {
+        if (p.fraction == 0.0) continue;
+        volume += p.fraction;
+        moles += p.fraction / p.V;
+        salt += p.fraction * p.x / p.V;
+    }
+    return {salt / moles, volume / moles};
+}
+
+// The volume fractions at which two phases fill the molar volume V.
+void fill(std::array<Phase, 2>& phases, double V)
+{
+    phases[0].fraction = phases[0].V * (phases[1].V - V) / (V * (phases[1].V - phases[0].V));
+    phases[1].fraction = 1.0 - phases[0].fraction;
+}
+
+// How far, relative to P, the zero of the misfit m lies from P, by the slope of m over P (1 +- h).
+double impliedRelativeOffset(const std::function<double(double)>& misfit, double P, double h = 1e-5)
+{
+    const double m = misfit(P);
+    if (m == 0.0) return 0.0;
+    const double slope = (misfit(P * (1.0 + h)) - misfit(P * (1.0 - h))) / (2.0 * h * P);
+    const double offset = std::fabs(m / slope) / P;
+    return std::isfinite(offset) ? offset : INFINITY;
+}
+
+std::string text(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", v);
+    return buffer;
+}
+
+// The two coexisting phases of an assemblage at (T, P), with the solvers' volumes.
+std::array<Phase, 2> modelPhases(Kind kind, double T, double P)
+{
+    switch (kind) {
+    case Kind::LiquidVapour: {
+        const double xL = LV_LiquidBrancheX(T, P), xV = LV_VapourBrancheX(T, P);
+        return {Phase{xL, isothermLiquidVolume(T, P, xL)}, Phase{xV, vapourVolume(T, P, xV)}};
+    }
+    case Kind::LiquidHalite: {
+        const double xL = Halite_Liquidus_CompLiq(T, P);
+        return {Phase{xL, isothermLiquidVolume(T, P, xL)}, Phase{1.0, Volume_pureNaCl(NaClPhase::Halite, T, P)}};
+    }
+    case Kind::VapourHalite: {
+        const double xV = LV_VapourBrancheX(T, P);
+        return {Phase{xV, vapourVolume(T, P, xV)}, Phase{1.0, Volume_pureNaCl(NaClPhase::Halite, T, P)}};
+    }
+    default: return {};
+    }
+}
+
+// The phases a two-phase point shows, in the order of modelPhases.
+std::array<Phase, 2> shownPhases(Kind kind, const IsochorePoint& p)
+{
+    const Phase liquid{p[LiquidX], p[LiquidVolume], p[LiquidFraction]};
+    const Phase vapour{p[VapourX], p[VapourVolume], p[VapourFraction]};
+    const Phase halite{1.0, p[HaliteVolume], p[HaliteFraction]};
+    switch (kind) {
+    case Kind::LiquidVapour: return {liquid, vapour};
+    case Kind::LiquidHalite: return {liquid, halite};
+    default: return {vapour, halite};
+    }
+}
+
+// The slots of a point that shows the phases, in the order of modelPhases.
+IsochorePoint pointOf(Kind kind, double P, const std::array<Phase, 2>& phases)
+{
+    IsochorePoint p{};
+    p[Pressure] = P;
+    const auto place = [&p](const Phase& phase, int x, int volume, int fraction) {
+        if (x >= 0) p[x] = phase.x;
+        p[volume] = phase.V;
+        p[fraction] = phase.fraction;
+    };
+    const auto placeLiquid = [&](const Phase& f) { place(f, LiquidX, LiquidVolume, LiquidFraction); };
+    const auto placeVapour = [&](const Phase& f) { place(f, VapourX, VapourVolume, VapourFraction); };
+    switch (kind) {
+    case Kind::LiquidVapour: placeLiquid(phases[0]), placeVapour(phases[1]); break;
+    case Kind::LiquidHalite: placeLiquid(phases[0]); break;
+    default: placeVapour(phases[0]); break;
+    }
+    if (kind != Kind::LiquidVapour) place(phases[1], -1, HaliteVolume, HaliteFraction);
+    return p;
+}
+
+const char* const kPhaseNames[3][2] = {{"liquid", "vapour"}, {"liquid", "halite"}, {"vapour", "halite"}};
+
+// The bulk that the shown phases make up, against the inclusion: the volume, and the fractions.
+template <std::size_t N>
+std::string bulkVolumeFault(const std::array<Phase, N>& phases, double Vb, double tolerance)
+{
+    double sum = 0.0;
+    double allowance = 0.0;
+    for (const Phase& p : phases) {
+        if (!(p.fraction >= -kFractionResolution && p.fraction <= 1.0 + kFractionResolution))
+            return "volume fraction " + text(p.fraction) + " outside [0, 1]";
+        sum += p.fraction;
+        for (const Phase& q : phases) allowance = std::max(allowance, std::fabs(Vb / p.V - Vb / q.V));
+    }
+    if (std::fabs(sum - 1.0) > kSameValue) return "volume fractions sum to " + text(sum);
+    const Bulk bulk = leverRule(phases);
+    if (!agrees(bulk.V, Vb, tolerance + kFractionResolution * allowance))
+        return "phases fill " + text(bulk.V) + " cm3/mol, inclusion " + text(Vb) + " (bulk x " + text(bulk.x) + ")";
+    return {};
+}
+
+Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
+{
+    const double P = p[Pressure];
+    const double Vb = CorrectedVolume(inc, T, P);
+    const bool liquid = p[LiquidFraction] == 1.0;
+    const double shownX = liquid ? p[LiquidX] : p[VapourX];
+    const double shownV = liquid ? p[LiquidVolume] : p[VapourVolume];
+    if (shownX != inc.x) return {"fluid composition " + text(shownX) + ", bulk " + text(inc.x)};
+    // The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,
+    // switching to Eq. 17 above that volume.
+    const double Tc = inc.x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(inc.x)
+                                                            : kCriticalCurveEndTemperature;
+    const double Vc = Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), inc.x) : 0.0;
+    const MixtureVolumeVariant variant{
+        .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
+    const auto mixtureVolume = [&](double P1) {
+        return MixtureMolarVolume(T, P1, inc.x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
+    };
+    // The shown volume is the inclusion's to the settling of the quartz correction.
+    if (!agrees(shownV, Vb, kVolumeTolerance)) return {"shown volume " + text(shownV) + ", inclusion " + text(Vb)};
+    // Near the critical point the volume changes steeply with the pressure: there the mixture has
+    // the volume within the pressure resolution of the search.
+    const auto misfit = [&](double P1) { return mixtureVolume(P1) - shownV; };
+    const double Vm = mixtureVolume(P);
+    if (!agrees(Vm, shownV, kVolumeTolerance) && !(impliedRelativeOffset(misfit, P) <= kPressureTolerance))
+        return {"mixture volume " + text(Vm) + " at " + text(P) + " MPa, inclusion " + text(Vb)};
+    return {};
+}
+
+// How far the bulk composition of the shown phases moves where the liquid takes the Eq. 18 volume
+// and that volume moves by its roughness, the phases still filling the volume they fill; 0 where
+// the liquid has a smooth volume or there is none.
+double roughLiquidAllowance(Kind kind, double T, double P, const std::array<Phase, 2>& shown)
+{
+    if (kind == Kind::VapourHalite) return 0.0;
+    const MixtureVolume liquid = MixtureMolarVolume(T, P, shown[0].x, FluidPhase::Liquid, Eq17Test::PressureTest);
+    if (liquid.equation != DensityEquation::Eq18) return 0.0;
+    const double V = leverRule(shown).V;
+    std::array<Phase, 2> moved = shown;
+    moved[0].V *= 1.0 + kEq18Roughness;
+    fill(moved, V);
+    return std::fabs(leverRule(moved).x - leverRule(shown).x);
+}
+
+Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const IsochorePoint& p)
+{
+    const double P = p[Pressure];
+    const auto names = kPhaseNames[static_cast<int>(kind) - static_cast<int>(Kind::LiquidVapour)];
+    const std::array<Phase, 2> shown = shownPhases(kind, p);
+    const std::array<Phase, 2> model = modelPhases(kind, T, P);
+    for (int i = 0; i < 2; ++i) {
+        if (!(model[i].x > 0.0))
+            return {std::string("the boundary has no ") + names[i] + " at " + text(P) + " MPa"};
+        if (!(model[i].V > 0.0))
+            return {std::string("the model has no volume of the ") + names[i] + " at " + text(P) + " MPa"};
+        // A composition reported at a trial pressure near the root: the boundary has it within
+        // the pressure tolerance.
+        const auto onBoundary = [&](double P1) { return modelPhases(kind, T, P1)[i].x - shown[i].x; };
+        if (shown[i].x != model[i].x && !(impliedRelativeOffset(onBoundary, P) <= kPressureTolerance))
+            return {std::string(names[i]) + " composition " + text(shown[i].x) + " off its boundary (" +
+                    text(model[i].x) + " at " + text(P) + " MPa)"};
+        if (!agrees(shown[i].V, model[i].V, kPhaseVolumeTolerance))
+            return {std::string(names[i]) + " volume " + text(shown[i].V) + ", model " + text(model[i].V)};
+    }
+    const double Vb = CorrectedVolume(inc, T, P);
+    if (std::string fault = bulkVolumeFault(shown, Vb, kVolumeTolerance); !fault.empty()) return {fault};
+    // The composition the phases make up in the share that fills the volume they fill at P (the
+    // inclusion's to the settling of the quartz correction), as a pressure offset: dilute liquids
+    // change their composition steeply with pressure.
+    const Inclusion filling{inc.x, inc.V * leverRule(shown).V / Vb, inc.Vq};
+    const auto compositionMisfit = [&](double P1) {
+        return BulkOf(TwoPhasePointAt(kind, filling, T, P1)).x - inc.x;
+    };
+    const double shownX = leverRule(shown).x;
+    if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown))
+        return {};
+    if (const double offset = impliedRelativeOffset(compositionMisfit, P); !(offset <= kPressureTolerance))
+        return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + " (pressure off by " + text(offset) +
+                " of it)"};
+    return {};
+}
+
+// Liquid, vapour and halite on the SLV curve, in the volume variants of the SLV isochore.
+std::array<Phase, 3> slvPhases(double T, double P)
+{
+    const double xL = SLV_Comp(FluidPhase::Liquid, T), xV = SLV_Comp(FluidPhase::Vapour, T);
+    return {Phase{xL, slvLiquidVolume(T, P, xL)}, Phase{xV, vapourVolume(T, P, xV)},
+            Phase{1.0, Volume_pureNaCl(NaClPhase::Halite, T, P)}};
+}
+
+Verdict judgeThreePhases(const Inclusion& inc, double T, const IsochorePoint& p)
+{
+    const double P = p[Pressure];
+    if (!agrees(P, SLV_Pressure(T), kSameValue)) return {"pressure " + text(P) + " off the SLV curve"};
+    const std::array<Phase, 3> model = slvPhases(T, P);
+    const std::array<Phase, 3> shown{Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+                                     Phase{p[VapourX], p[VapourVolume], p[VapourFraction]},
+                                     Phase{1.0, p[HaliteVolume], p[HaliteFraction]}};
+    const char* const names[] = {"liquid", "vapour", "halite"};
+    for (int i = 0; i < 3; ++i) {
+        if (!agrees(shown[i].x, model[i].x, kSameValue) || !agrees(shown[i].V, model[i].V, kSameValue))
+            return {std::string(names[i]) + " off the SLV curve"};
+    }
+    const double Vb = CorrectedVolume(inc, T, P);
+    if (std::string fault = bulkVolumeFault(shown, Vb, kVolumeTolerance); !fault.empty()) return {fault};
+    // The fractions solve the balances in closed form: the bulk comes back to rounding.
+    if (const double bx = leverRule(shown).x; !agrees(bx, inc.x, kSameValue))
+        return {"phases make up x " + text(bx) + ", bulk " + text(inc.x)};
+    return {};
+}
+
+}  // namespace
+
+IsochorePoint TwoPhasePointAt(Kind kind, const Inclusion& inclusion, double T, double P)
+{
+    if (kind != Kind::LiquidVapour && kind != Kind::LiquidHalite && kind != Kind::VapourHalite) return {};
+    std::array<Phase, 2> phases = modelPhases(kind, T, P);
+    fill(phases, CorrectedVolume(inclusion, T, P));
+    return pointOf(kind, P, phases);
+}
+
+Bulk BulkOf(const IsochorePoint& p)
+{
+    return leverRule(std::array{Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+                                Phase{p[VapourX], p[VapourVolume], p[VapourFraction]},
+                                Phase{1.0, p[HaliteVolume], p[HaliteFraction]}});
+}
+
+double CorrectedVolume(const Inclusion& inclusion, double T, double P)
+{
+    return inclusion.Vq > 0.0 ? inclusion.V * QuartzVolume(T, P)[QuartzSlot::Volume] / inclusion.Vq : inclusion.V;
+}
+
+Kind KindOf(const IsochorePoint& p)
+{
+    if (!(p[Pressure] > 0.0)) return Kind::None;
+    const bool liquid = p[LiquidX] > 0.0, vapour = p[VapourX] > 0.0, halite = p[HaliteVolume] > 0.0;
+    if (liquid && vapour && halite) return Kind::LiquidVapourHalite;
+    if (liquid && vapour) return Kind::LiquidVapour;
+    if (liquid && halite) return Kind::LiquidHalite;
+    if (vapour && halite) return Kind::VapourHalite;
+    if (liquid != vapour) return Kind::OneFluid;
+    return Kind::None;
+}
+
+const char* KindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::OneFluid: return "one fluid";
+    case Kind::LiquidVapour: return "L+V";
+    case Kind::LiquidHalite: return "L+H";
+    case Kind::VapourHalite: return "V+H";
+    case Kind::LiquidVapourHalite: return "L+V+H";
+    default: return "none";
+    }
+}
+
+Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochorePoint& point)
+{
+    if (!std::isfinite(point[Pressure])) return {"pressure " + text(point[Pressure])};
+    switch (const Kind kind = KindOf(point)) {
+    case Kind::OneFluid: return judgeOneFluid(inclusion, T, point);
+    case Kind::LiquidVapour:
+    case Kind::LiquidHalite:
+    case Kind::VapourHalite: return judgeTwoPhases(inclusion, kind, T, point);
+    case Kind::LiquidVapourHalite: return judgeThreePhases(inclusion, T, point);
+    default: return {"no phases at " + text(point[Pressure]) + " MPa"};
+    }
+}
+
+Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
+                            double temperatureTolerance)
+{
+    const double Th = point[HomogenizationSlot::Temperature], Ph = point[HomogenizationSlot::Pressure];
+    if (!IsHomogenizationState(boundary, inclusion.x, inclusion.V, inclusion.Vq, point)) {
+        const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
+        const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
+        return {"Vh " + text(point[HomogenizationSlot::Volume]) + ": the inclusion's volume " +
+                text(CorrectedVolume(inclusion, Th, Ph)) + ", its fluid's on the boundary " + text(fluid)};
+    }
+    // Nearly pure water near the critical point of water, where the liquid limb of the surface has
+    // no composition (from about 646.67 K): it homogenizes as water, on the saturation curve where
+    // the saturated phase has the volume Vh, or at the end of that curve.
+    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
+    if (bubbleOrDew && inclusion.x <= kNearlyPureWater && !(LV_LiquidBrancheX(Th, Ph) > 0.0)) {
+        if (Th >= kWaterSaturationEnd) return {};
+        const double Ps = SaturationP(Th);
+        const SaturationPoint s =
+            Equal_Fugacity_Ph(Th, 0.99 * Ps, std::min(1.01 * Ps, kWaterSaturationEndPressure), 0);
+        const double Vs = s[boundary == HomogenizationBoundary::Bubble ? SaturationPointSlot::LiquidVolume
+                                                                      : SaturationPointSlot::VapourVolume];
+        if (agrees(Vs, point[HomogenizationSlot::Volume], kSaturatedWaterAgreement)) return {};
+        return {"water saturated at " + text(Th) + " K has V " + text(Vs) + ", Vh " +
+                text(point[HomogenizationSlot::Volume])};
+    }
+    const auto boundaryX = [&](double T) {
+        switch (boundary) {
+        case HomogenizationBoundary::Bubble: return LV_LiquidBrancheX(T, Ph);
+        case HomogenizationBoundary::Liquidus: return Halite_Liquidus_CompLiq(T, Ph);
+        default: return LV_VapourBrancheX(T, Ph);
+        }
+    };
+    const auto misfit = [&](double T) { return boundaryX(T) - inclusion.x; };
+    const double offset = impliedRelativeOffset(misfit, Th, kBoundarySlopeStep / Th) * Th;
+    if (!(offset <= temperatureTolerance))
+        return {"the boundary at (" + text(Th) + " K, " + text(Ph) + " MPa) has x " + text(boundaryX(Th)) +
+                ", bulk " + text(inclusion.x) + " (" + text(offset) + " K from it)"};
+    return {};
+}
+
+Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersectionPoint& point)
+{
+    const double T = point[SlvIntersectionSlot::Temperature];
+    const double P = point[SlvIntersectionSlot::Pressure];
+    // The phases of the pair at T, in the volume variants of the SLV isochore, first the one whose
+    // fraction is reported.
+    const auto pairPhases = [&](double T1) -> std::array<Phase, 2> {
+        const double P1 = SLV_Pressure(T1);
+        const double xL = SLV_Comp(FluidPhase::Liquid, T1), xV = SLV_Comp(FluidPhase::Vapour, T1);
+        const Phase liquid{xL, slvLiquidVolume(T1, P1, xL)};
+        const Phase vapour{xV, vapourVolume(T1, P1, xV)};
+        const Phase halite{1.0, Volume_pureNaCl(NaClPhase::Halite, T1, P1)};
+        switch (pair) {
+        case SlvPhasePair::LiquidHalite: return {liquid, halite};
+        case SlvPhasePair::LiquidVapour: return {liquid, vapour};
+        default: return {halite, vapour};
+        }
+    };
+    if (!(T > kSlvLowestTemperature && T < kNaClTriplePoint)) return {"crossing at " + text(T) + " K"};
+    const double slope = (SLV_Pressure(T + 0.01) - SLV_Pressure(T - 0.01)) / 0.02;
+    if (!(std::fabs(P - SLV_Pressure(T)) <= kSameValue * P + std::fabs(slope) * kCrossingTrialDistance))
+        return {"pressure " + text(P) + " off the SLV curve (" + text(SLV_Pressure(T)) + ")"};
+    std::array<Phase, 2> shown = pairPhases(T);
+    shown[0].fraction = point[SlvIntersectionSlot::FirstFraction];
+    shown[1].fraction = 1.0 - shown[0].fraction;
+    // The phases are recomputed at the reported temperature, the fraction was taken from those of a
+    // trial within the search's resolution of it: the rough liquid volume of Eq. 18 differs.
+    if (std::string fault = bulkVolumeFault(shown, CorrectedVolume(inclusion, T, P), kPhaseVolumeTolerance);
+        !fault.empty())
+        return {fault};
+    const auto misfit = [&](double T1) {
+        std::array<Phase, 2> at = pairPhases(T1);
+        fill(at, CorrectedVolume(inclusion, T1, SLV_Pressure(T1)));
+        return leverRule(at).x - inclusion.x;
+    };
+    const double offset = impliedRelativeOffset(misfit, T, kCrossingSlopeStep / T) * T;
+    if (!(offset <= kCrossingTolerance))
+        return {"the pair makes up x " + text(leverRule(shown).x) + ", bulk " + text(inclusion.x) + " (" +
+                text(offset) + " K from its zero)"};
+    return {};
+}
+
+}  // namespace inclusion_state

@@ -1,0 +1,269 @@
+// Seeded inclusions driven through the presses of the isochore window (homogenization conditions,
+// SLV intersections, isochore table) in the three quartz modes: every homogenization point, SLV
+// crossing and table row that the presses accept must be a state of the inclusion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
+#include "model/isochore/slv_crossing_branches.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using inclusion_state::Inclusion;
+using inclusion_state::Kind;
+using inclusion_state::Verdict;
+
+// Where the quartz host is corrected from: nowhere, the homogenization point of the uncorrected
+// inclusion, or its first SLV intersection.
+enum class Quartz { None, FromHomogenization, FromSlvIntersection };
+const char* quartzName(Quartz q)
+{
+    return q == Quartz::None ? "no quartz" : q == Quartz::FromHomogenization ? "quartz from Th" : "quartz from SLV";
+}
+
+// The homogenization temperatures from which the window corrects the quartz host (K).
+constexpr double kHighestHomogenization = 2273.15;
+
+int boundaryOfType(std::int64_t type)
+{
+    switch (type) {
+    case HomogenizationType::BubblePoint: return HomogenizationBoundary::Bubble;
+    case HomogenizationType::LiquidusAboveZero: return HomogenizationBoundary::Liquidus;
+    case HomogenizationType::DewPoint: return HomogenizationBoundary::Dew;
+    default: return HomogenizationBoundary::Vapourus;
+    }
+}
+
+// What one run of the presses gave, and what of it is no state.
+struct Finding {
+    std::string what;  // "Th", "SLV crossing", or the kind of a table row
+    double x, V;
+    Quartz quartz;
+    double T;  // K
+    std::string fault;
+};
+
+struct Tally {
+    std::map<std::string, int> checked;
+    std::vector<Finding> faults;
+    int rowsWithoutPoint = 0;
+    void judge(const std::string& what, double x, double V, Quartz q, double T, const Verdict& v)
+    {
+        ++checked[what];
+        if (!v.isState()) faults.push_back({what, x, V, q, T, v.fault});
+    }
+};
+
+// The presses of the window for one inclusion, temperatures from L to U by delta (degrees C). Each
+// quartz mode takes one reference state for all three presses.
+struct Presses {
+    bool homogenized = false;
+    HomogenizationConditions h;
+    IsochorePathBounds bounds;
+    std::int64_t code = 0;
+    std::vector<IsochoreTableRow> table;
+    QuartzReferenceVolume Vq = 0.0;
+};
+
+Presses press(double x, double V, Quartz quartz, double L, double U, double delta, Tally& tally)
+{
+    Presses run;
+    const LimitTable limits = Volume_Limits(x);
+    const auto slvIntersections = [&](std::int64_t type, QuartzReferenceVolume Vq, bool judged) {
+        const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, limits);
+        return SlvIntersections(in, [&](int pair, double lo, double hi) {
+            const SlvIntersectionPoint p = SlvIntersectionSearch(pair, x, V, lo, hi, Vq);
+            if (judged && p[SlvIntersectionSlot::Temperature] > 0.0)
+                tally.judge("SLV crossing", x, V, quartz, p[SlvIntersectionSlot::Temperature],
+                            inclusion_state::JudgeSlvCrossing({x, V, Vq}, pair, p));
+            return p;
+        });
+    };
+
+    // One reference state of the quartz host for the three presses: the homogenization point of the
+    // uncorrected inclusion, or its first SLV intersection, where the isochore table takes it.
+    if (quartz == Quartz::FromHomogenization) {
+        const HomogenizationConditions h0 = Homogenize(x, V, limits, 0.0);
+        const double Th = h0.point[HomogenizationSlot::Temperature];
+        if (h0.outcome != HomogenizationOutcome::Solved || !(Th > kWaterTriplePoint && Th < kHighestHomogenization))
+            return run;
+        run.Vq = QuartzVolume(Th, h0.point[HomogenizationSlot::Pressure])[QuartzSlot::Volume];
+    } else if (quartz == Quartz::FromSlvIntersection) {
+        const HomogenizationConditions h0 = Homogenize(x, V, limits, 0.0);
+        const SlvIntersectionResult r0 = slvIntersections(h0.type, 0.0, false);
+        const double T1 = r0.rows[0][0];
+        if (!(T1 > kSlvLowestTemperature && T1 < kNaClTriplePoint)) return run;
+        run.Vq = QuartzVolume(T1, r0.rows[0][1])[QuartzSlot::Volume];
+    }
+    const Inclusion inclusion{x, V, run.Vq};
+
+    run.h = Homogenize(x, V, limits, run.Vq);
+    // A type whose homogenization the window calculates has a point.
+    if (run.h.outcome == HomogenizationOutcome::SolverFailed)
+        tally.judge("Th", x, V, quartz, 0.0, {"no homogenization point (type " + std::to_string(run.h.type) + ")"});
+    if (run.h.outcome == HomogenizationOutcome::Solved) {
+        run.homogenized = true;
+        run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
+        run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
+        tally.judge("Th", x, V, quartz, run.bounds.Th,
+                    inclusion_state::JudgeHomogenization(inclusion, boundaryOfType(run.h.type), run.h.point));
+    }
+    const SlvIntersectionResult r = slvIntersections(run.h.type, run.Vq, true);
+    for (int k = 0; k < 5; ++k) {
+        run.bounds.T[k] = r.rows[k][0];
+        run.bounds.P[k] = r.rows[k][1];
+    }
+    run.code = r.code;
+    if (IsochoreChainNeedsHomogenization(run.code) && !(run.bounds.Th > 0.0)) return run;
+
+    run.table = IsochoreTable(run.code, x, V, L + kCelsiusZero, U + kCelsiusZero, delta, run.Vq, run.bounds);
+    for (const IsochoreTableRow& row : run.table) {
+        IsochorePoint point;
+        std::copy(row.begin() + 1, row.end(), point.begin());
+        const double T = row[0] + kCelsiusZero;
+        const Kind kind = inclusion_state::KindOf(point);
+        if (!(point[IsochoreSlot::Pressure] > 0.0)) {
+            ++tally.rowsWithoutPoint;
+            continue;
+        }
+        tally.judge(inclusion_state::KindName(kind), x, V, quartz, T,
+                    inclusion_state::JudgeIsochorePoint(inclusion, T, point));
+    }
+    return run;
+}
+
+// The faults grouped by what was judged and quartz mode, with the first example of each.
+std::string summary(const Tally& tally)
+{
+    std::ostringstream out;
+    out.precision(9);
+    out << "checked:";
+    for (const auto& [what, n] : tally.checked) out << " " << what << " " << n << ";";
+    out << " table rows without a point " << tally.rowsWithoutPoint << "\n";
+    std::map<std::string, std::vector<const Finding*>> groups;
+    for (const Finding& f : tally.faults) groups[f.what + ", " + quartzName(f.quartz)].push_back(&f);
+    for (const auto& [group, list] : groups) {
+        const Finding& f = *list.front();
+        out << group << ": " << list.size() << " not states; e.g. x " << f.x << ", V " << f.V;
+        if (f.T > 0.0) out << " at " << f.T - kCelsiusZero << " C";
+        out << ": " << f.fault << "\n";
+    }
+    return out.str();
+}
+
+// Uniform draws from a fixed generator, the same on every platform.
+class Draws {
+public:
+    double uniform(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(engine_() >> 11) * 0x1p-53); }
+    double logUniform(double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); }
+
+private:
+    std::mt19937_64 engine_{20260420};
+};
+
+struct Family {
+    const char* name;
+    int count;
+    double L, U, delta;  // degrees C
+};
+
+TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
+{
+    Draws draws;
+    Tally tally;
+    const auto scanFamily = [&](const Family& family, auto&& draw) {
+        for (int i = 0; i < family.count; ++i) {
+            const auto [x, V] = draw();
+            for (Quartz q : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection})
+                press(x, V, q, family.L, family.U, family.delta, tally);
+        }
+    };
+    // The whole input space, x drawn evenly and evenly in its logarithm.
+    scanFamily({"linear x", 6, 20.0, 1000.0, 20.0},
+               [&] { return std::pair{draws.uniform(1e-6, 0.9), draws.logUniform(17.0, 1000.0)}; });
+    scanFamily({"logarithmic x", 6, 20.0, 1000.0, 20.0},
+               [&] { return std::pair{draws.logUniform(1e-6, 0.9), draws.logUniform(17.0, 1000.0)}; });
+    // Halite-rich inclusions that homogenize by halite dissolution: liquid + halite up to Th.
+    scanFamily({"halite-rich", 6, 20.0, 1000.0, 10.0}, [&] {
+        const double x = draws.uniform(0.5, 0.8);
+        return std::pair{x, LowestLiquidVolume(x) * draws.uniform(0.94, 1.0)};
+    });
+    // Dilute inclusions of large volume, whose isochores cross the SLV curve.
+    scanFamily({"dilute, large V", 6, 20.0, 1000.0, 20.0},
+               [&] { return std::pair{draws.logUniform(1e-5, 3e-3), draws.logUniform(100.0, 800.0)}; });
+    // Dilute liquid inclusions near room temperature and below.
+    scanFamily({"dilute, cold", 4, 1.0, 25.0, 1.0},
+               [&] { return std::pair{draws.logUniform(5e-4, 0.02), draws.uniform(19.0, 47.0)}; });
+    // Nearly pure water near its critical volume.
+    scanFamily({"nearly pure water", 4, 20.0, 1000.0, 20.0},
+               [&] { return std::pair{draws.logUniform(1e-8, 1e-4), draws.uniform(50.0, 57.0)}; });
+
+    EXPECT_TRUE(tally.faults.empty()) << summary(tally);
+    // The draws reach every assemblage, homogenization points and crossings.
+    for (const char* what : {"one fluid", "L+V", "L+H", "V+H", "L+V+H", "Th", "SLV crossing"})
+        EXPECT_GT(tally.checked[what], 0) << what;
+}
+
+// Inclusions whose presses gave results that were no states, or no result where the inclusion has
+// one: each press gives states, the homogenization point where one is expected, and a point in
+// every row where every row has one.
+TEST(InclusionStateScan, InclusionsThatGaveNoStates)
+{
+    struct Case {
+        double x, V;
+        Quartz quartz;
+        double L, U, delta;  // degrees C
+        bool homogenizes, everyRowHasAPoint;
+    };
+    const Case cases[] = {
+        // Liquid + halite rows far from the states.
+        {0.564091, 28.4075, Quartz::None, 630.0, 700.0, 35.0, false, true},
+        {0.64329, 29.9341, Quartz::None, 670.0, 725.0, 5.0, true, true},
+        // The correction from the homogenization point on the liquid + halite steps.
+        {0.74819, 31.9361, Quartz::FromHomogenization, 715.0, 750.0, 5.0, true, true},
+        // One reference at the first SLV intersection for every press.
+        {0.00216672, 212.22, Quartz::FromSlvIntersection, 395.0, 415.0, 5.0, true, true},
+        {0.00319254, 178.798, Quartz::FromSlvIntersection, 420.0, 440.0, 10.0, true, true},
+        {0.000703229, 756.381, Quartz::FromSlvIntersection, 285.0, 295.0, 5.0, true, true},
+        // Dilute liquid inclusions at room temperature and below.
+        {0.0027261423, 19.628843, Quartz::None, 10.0, 25.0, 1.0, true, true},
+        {0.0080729347, 46.892737, Quartz::None, 1.0, 12.0, 1.0, true, true},
+        // Nearly pure water at its critical volume, and either side of it.
+        {1e-8, 50.0, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1e-8, 55.5, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1e-8, 56.0, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1e-8, 56.5, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1e-7, 55.5, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1e-7, 56.0, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1e-5, 56.0, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        // A slope spike of the Eq. 18 liquid volume, and a bulk classified above 1200 degrees C.
+        {0.978, 44.0, Quartz::None, 700.0, 800.0, 50.0, true, false},
+        {0.45, 33.873176, Quartz::None, 1000.0, 1100.0, 50.0, true, false},
+    };
+    for (const Case& c : cases) {
+        Tally tally;
+        const Presses run = press(c.x, c.V, c.quartz, c.L, c.U, c.delta, tally);
+        std::ostringstream where;
+        where.precision(9);
+        where << "x " << c.x << ", V " << c.V << ", " << quartzName(c.quartz);
+        EXPECT_TRUE(tally.faults.empty()) << where.str() << "\n" << summary(tally);
+        if (c.homogenizes) {
+            EXPECT_TRUE(run.homogenized) << where.str();
+        }
+        if (c.everyRowHasAPoint) {
+            EXPECT_FALSE(run.table.empty()) << where.str();
+            EXPECT_EQ(tally.rowsWithoutPoint, 0) << where.str();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/slv_crossing_branches.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using namespace inclusion_state;
+
+constexpr double kCelsius = kCelsiusZero;
+
+// The quartz reference of an inclusion corrected from its uncorrected homogenization point.
+QuartzReferenceVolume referenceAtHomogenization(double x, double V)
+{
+    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0);
+    const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
+    return QuartzVolume(Th, Ph)[QuartzSlot::Volume];
+}
+
+// Two-phase rows at given pressures: the phases of the boundary there, in the share that fills the
+// inclusion. The states and the bulks that the phases of wrong pressures make up are those of an
+// independent transcription of the correlations, printed to 3 or 4 digits: 5e-4 covers the bulks.
+constexpr double kPrintedBulk = 5e-4;
+TEST(InclusionState, TwoPhaseRowsAreStatesOnlyAtTheirPressure)
+{
+    const Inclusion halite1{0.564091, 28.4075};
+    const Inclusion halite2{0.64329, 29.9341};
+    const Inclusion corrected{0.74819, 31.9361, referenceAtHomogenization(0.74819, 31.9361)};
+    const Inclusion brine{0.0080729347, 46.892737};
+    struct Case {
+        Kind kind;
+        Inclusion inclusion;
+        double t, P;  // degrees C, MPa
+        bool state;
+        double bulkX;  // of the phases, where no state
+    };
+    const std::vector<Case> cases = {
+        {Kind::LiquidHalite, halite1, 630.0, 125.63026, true, 0.0},
+        {Kind::LiquidHalite, halite1, 665.0, 276.26826, true, 0.0},
+        {Kind::LiquidHalite, halite1, 700.0, 495.92417, true, 0.0},
+        {Kind::LiquidHalite, halite1, 630.0, 519.41923, false, 0.946},
+        {Kind::LiquidHalite, halite2, 690.0, 176.08280, true, 0.0},
+        {Kind::LiquidHalite, halite2, 710.0, 278.43893, true, 0.0},
+        {Kind::LiquidHalite, halite2, 690.0, 157.09382, false, 0.759},
+        {Kind::LiquidHalite, halite2, 710.0, 277.50899, false, 0.648},
+        {Kind::LiquidHalite, halite2, 670.0, 96.886232, false, 0.6503},
+        // Corrected from the homogenization point; the uncorrected state is no state of it.
+        {Kind::LiquidHalite, corrected, 715.0, 57.756942, true, 0.0},
+        {Kind::LiquidHalite, corrected, 735.0, 141.45543, true, 0.0},
+        {Kind::LiquidHalite, corrected, 745.0, 188.89672, true, 0.0},
+        {Kind::LiquidHalite, corrected, 715.0, 64.171497, false, 0.7359},
+        {Kind::LiquidHalite, corrected, 750.0, 215.97, false, 0.7447},
+        // Liquid with a vanishing share of vapour at its bubble pressure, and 9 % below it.
+        {Kind::LiquidVapour, brine, 17.0, 0.0018729217, true, 0.0},
+        {Kind::LiquidVapour, brine, 1.0, 0.00058473, false, 0.038},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.inclusion.x << " at " << c.t << " C, " << c.P << " MPa");
+        const IsochorePoint p = TwoPhasePointAt(c.kind, c.inclusion, c.t + kCelsius, c.P);
+        const Verdict v = JudgeIsochorePoint(c.inclusion, c.t + kCelsius, p);
+        EXPECT_EQ(v.isState(), c.state) << v.fault;
+        if (!c.state) {
+            EXPECT_NEAR(BulkOf(p).x, c.bulkX, kPrintedBulk);
+        }
+    }
+    // Clipping a fraction to [0, 1] is no cure.
+    IsochorePoint p = TwoPhasePointAt(Kind::LiquidHalite, halite1, 630.0 + kCelsius, 519.41923);
+    p[IsochoreSlot::LiquidFraction] = 1.0;
+    p[IsochoreSlot::HaliteFraction] = 0.0;
+    EXPECT_FALSE(JudgeIsochorePoint(halite1, 630.0 + kCelsius, p).isState());
+}
+
+// An inclusion whose quartz correction starts at its first SLV intersection: the SLV row whose path
+// came from uncorrected intersections holds a negative share of halite; the crossings and the
+// homogenization point of the uncorrected isochore are none of the corrected inclusion's.
+TEST(InclusionState, CrossingsAndHomogenizationOfTheCorrectedInclusion)
+{
+    const double x = 0.00216672, V = 212.22;
+    const SlvIntersectionPoint first = SlvCrossing(SlvPhasePair::LiquidVapour, x, V, 940.0, 950.0, 0.0);
+    ASSERT_NEAR(first[SlvIntersectionSlot::Temperature], 947.6253, 1e-3);
+    const Inclusion inclusion{x, V, QuartzVolume(first[0], first[1])[QuartzSlot::Volume]};
+
+    const IsochorePoint slv = SLV_Isochore(405.0 + kCelsius, V, x, inclusion.Vq);
+    EXPECT_NEAR(slv[IsochoreSlot::HaliteFraction], -0.00107058, 1e-8);
+    EXPECT_FALSE(JudgeIsochorePoint(inclusion, 405.0 + kCelsius, slv).isState());
+
+    struct Crossing {
+        int pair;
+        double uncorrected, corrected;  // K
+    };
+    // Crossing temperatures of the independent transcription, printed to 1e-4 K.
+    for (const Crossing& c : {Crossing{SlvPhasePair::HaliteVapour, 678.9103, 682.5481},
+                              Crossing{SlvPhasePair::LiquidVapour, 677.9852, 681.6221}}) {
+        SCOPED_TRACE(testing::Message() << "pair " << c.pair);
+        const SlvIntersectionPoint u = SlvCrossing(c.pair, x, V, 670.0, 690.0, 0.0);
+        const SlvIntersectionPoint k = SlvCrossing(c.pair, x, V, 670.0, 690.0, inclusion.Vq);
+        EXPECT_NEAR(u[SlvIntersectionSlot::Temperature], c.uncorrected, 1e-4);
+        EXPECT_NEAR(k[SlvIntersectionSlot::Temperature], c.corrected, 1e-4);
+        EXPECT_FALSE(JudgeSlvCrossing(inclusion, c.pair, u).isState());
+        EXPECT_TRUE(JudgeSlvCrossing(inclusion, c.pair, k).isState()) << JudgeSlvCrossing(inclusion, c.pair, k).fault;
+    }
+
+    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), inclusion.Vq);
+    ASSERT_EQ(h.type, HomogenizationType::DewPoint);
+    EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 1350.028, 1e-3);
+    EXPECT_TRUE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point).isState());
+    const HomogenizationPoint shown{1356.5508, 50.739696, 217.90066};
+    EXPECT_FALSE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, shown).isState());
+    // The right volume at a temperature where the boundary has another composition.
+    HomogenizationPoint shifted = h.point;
+    shifted[HomogenizationSlot::Pressure] *= 1.01;
+    shifted[HomogenizationSlot::Volume] = CorrectedVolume(inclusion, shifted[0], shifted[1]);
+    EXPECT_FALSE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, shifted).isState());
+}
+
+}  // namespace
