@@ -14,6 +14,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/quartz_reference.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -22,16 +23,11 @@ using inclusion_state::Inclusion;
 using inclusion_state::Kind;
 using inclusion_state::Verdict;
 
-// Where the quartz host is corrected from: nowhere, the homogenization point of the uncorrected
-// inclusion, or its first SLV intersection.
-enum class Quartz { None, FromHomogenization, FromSlvIntersection };
+using Quartz = QuartzCorrection;
 const char* quartzName(Quartz q)
 {
     return q == Quartz::None ? "no quartz" : q == Quartz::FromHomogenization ? "quartz from Th" : "quartz from SLV";
 }
-
-// The homogenization temperatures from which the window corrects the quartz host (K).
-constexpr double kHighestHomogenization = 2273.15;
 
 int boundaryOfType(std::int64_t type)
 {
@@ -77,52 +73,48 @@ struct Presses {
 Presses press(double x, double V, Quartz quartz, double L, double U, double delta, Tally& tally)
 {
     Presses run;
+    const QuartzCorrection correction = quartz;
     const LimitTable limits = Volume_Limits(x);
-    const auto slvIntersections = [&](std::int64_t type, QuartzReferenceVolume Vq, bool judged) {
-        const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, limits);
-        return SlvIntersections(in, [&](int pair, double lo, double hi) {
-            const SlvIntersectionPoint p = SlvIntersectionSearch(pair, x, V, lo, hi, Vq);
-            if (judged && p[SlvIntersectionSlot::Temperature] > 0.0)
-                tally.judge("SLV crossing", x, V, quartz, p[SlvIntersectionSlot::Temperature],
-                            inclusion_state::JudgeSlvCrossing({x, V, Vq}, pair, p));
-            return p;
-        });
-    };
 
-    // One reference state of the quartz host for the three presses: the homogenization point of the
-    // uncorrected inclusion, or its first SLV intersection, where the isochore table takes it.
-    if (quartz == Quartz::FromHomogenization) {
-        const HomogenizationConditions h0 = Homogenize(x, V, limits, 0.0);
-        const double Th = h0.point[HomogenizationSlot::Temperature];
-        if (h0.outcome != HomogenizationOutcome::Solved || !(Th > kWaterTriplePoint && Th < kHighestHomogenization))
-            return run;
-        run.Vq = QuartzVolume(Th, h0.point[HomogenizationSlot::Pressure])[QuartzSlot::Volume];
-    } else if (quartz == Quartz::FromSlvIntersection) {
-        const HomogenizationConditions h0 = Homogenize(x, V, limits, 0.0);
-        const SlvIntersectionResult r0 = slvIntersections(h0.type, 0.0, false);
-        const double T1 = r0.rows[0][0];
-        if (!(T1 > kSlvLowestTemperature && T1 < kNaClTriplePoint)) return run;
-        run.Vq = QuartzVolume(T1, r0.rows[0][1])[QuartzSlot::Volume];
-    }
-    const Inclusion inclusion{x, V, run.Vq};
-
-    run.h = Homogenize(x, V, limits, run.Vq);
-    // A type whose homogenization the window calculates has a point.
-    if (run.h.outcome == HomogenizationOutcome::SolverFailed)
-        tally.judge("Th", x, V, quartz, 0.0, {"no homogenization point (type " + std::to_string(run.h.type) + ")"});
+    // The homogenization step, the SLV intersection step and the table, each with the reference the
+    // window takes for it.
+    const QuartzReference homogenizationReference = HomogenizationStepQuartzReference(correction, x, V, limits);
+    if (!homogenizationReference.defined) return run;
+    run.h = Homogenize(x, V, limits, homogenizationReference.Vq);
     if (run.h.outcome == HomogenizationOutcome::Solved) {
         run.homogenized = true;
         run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
         run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
-        tally.judge("Th", x, V, quartz, run.bounds.Th,
-                    inclusion_state::JudgeHomogenization(inclusion, boundaryOfType(run.h.type), run.h.point));
     }
-    const SlvIntersectionResult r = slvIntersections(run.h.type, run.Vq, true);
+    if (correction == QuartzCorrection::FromHomogenization && !run.homogenized) return run;
+    const QuartzReferenceVolume VqHomogenization =
+        run.homogenized ? ShownHomogenizationQuartzVolume(run.bounds.Th, run.bounds.Ph) : 0.0;
+    const SlvIntersectionResult r =
+        SlvIntersectionStep(SlvIntersectionInputOf(x, V, run.h.type, limits), correction, VqHomogenization);
     for (int k = 0; k < 5; ++k) {
         run.bounds.T[k] = r.rows[k][0];
         run.bounds.P[k] = r.rows[k][1];
     }
     run.code = r.code;
+    const QuartzReference tableReference = TableQuartzReference(correction, run.bounds);
+    if (!tableReference.defined) return run;
+    run.Vq = tableReference.Vq;
+
+    // Every result is judged against the inclusion corrected from the table's reference.
+    const Inclusion inclusion{x, V, run.Vq};
+    if (run.h.outcome == HomogenizationOutcome::SolverFailed)
+        tally.judge("Th", x, V, quartz, 0.0, {"no homogenization point (type " + std::to_string(run.h.type) + ")"});
+    if (run.homogenized)
+        tally.judge("Th", x, V, quartz, run.bounds.Th,
+                    inclusion_state::JudgeHomogenization(inclusion, boundaryOfType(run.h.type), run.h.point));
+    for (const auto& row : r.rows) {
+        if (!(row[0] > 0.0)) continue;
+        const SlvIntersectionPoint p{row[0], row[1], row[2]};
+        Verdict v = inclusion_state::JudgeSlvCrossing(inclusion, SlvPhasePair::LiquidHalite, p);
+        for (int pair : {SlvPhasePair::LiquidVapour, SlvPhasePair::HaliteVapour})
+            if (!v.isState() && inclusion_state::JudgeSlvCrossing(inclusion, pair, p).isState()) v = {};
+        tally.judge("SLV crossing", x, V, quartz, row[0], v);
+    }
     if (IsochoreChainNeedsHomogenization(run.code) && !(run.bounds.Th > 0.0)) return run;
 
     run.table = IsochoreTable(run.code, x, V, L + kCelsiusZero, U + kCelsiusZero, delta, run.Vq, run.bounds);
