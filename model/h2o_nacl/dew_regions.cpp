@@ -13,7 +13,6 @@ namespace {
 
 // Composition limits of the region rules.
 constexpr double kLowestDewMaximumComposition = 1.87e-05;   // first node of the dew-maximum table
-constexpr double kHighestIsoplethEndComposition = 0.000329;  // the two isopleth ends meet
 constexpr double kSlvVapourMinimum = 1.76283139307e-05;      // local minimum of the SLV vapour
 constexpr double kSlvVapourMaximum = 0.0002818926860174;     // local maximum of the SLV vapour
 
@@ -49,12 +48,12 @@ int Dew_Region(double T, double x, double Tc, double s0, double s1, double s2)
     int region = DewRegion::NoRegion;
     if (x >= kLowestDewMaximumComposition && T > Tc && T >= s2 && T <= dM) region = 1;
     if (x > kLowestDewMaximumComposition && T < Tc && T > s2 && T <= dM) region = 2;
-    if (x >= kHighestIsoplethEndComposition && T > Tc && T < s2) region = 3;
+    if (x >= kDewIsoplethEndsMeet && T > Tc && T < s2) region = 3;
     if (x >= kSlvVapourMinimum && x <= kSlvVapourMaximum) {
         if (s1 <= T && T <= s2) region = 4;
         if (s0 < T && T < s1) region = DewRegion::SvTemperatureWindow;
     }
-    if (x < kHighestIsoplethEndComposition) {
+    if (x < kDewIsoplethEndsMeet) {
         // Above the local maximum of the SLV vapour only the third SLV temperature exists.
         const double u = x > kSlvVapourMaximum ? s2 : s0;
         if (T > dTmax && T < u) region = 5;

@@ -191,6 +191,18 @@ double SLV_Comp(int phase, double T);  // FluidPhase::Liquid or Vapour compositi
 double SLV_TempFitting(int phase, double x, double T_lo, double T_hi);  // K; 0 without a root
 std::array<double, 3> SLV_TemperatureX(int phase, double x);
 
+// Landmarks of the SLV curve. Its pressure maximum as the windows state it (2.1e-10 MPa above the
+// curve's own) and the temperature of that maximum, which divides the rising from the falling
+// branch. Below the curve's pressure at 273.15 K every point of the curve lies on the falling branch
+// within 2 mK of the triple point of NaCl, from kSlvHighBranchLowestTemperature up. The SLV vapour
+// has a local minimum and maximum in composition, between which a vapour has three SLV temperatures.
+inline constexpr double kSlvMaximumPressure = 39.014744434;          // MPa
+inline constexpr double kSlvMaximumPressureTemperature = 867.7825;   // K
+inline constexpr double kSlvLowBranchTopPressure = 0.000464;         // MPa
+inline constexpr double kSlvHighBranchLowestTemperature = 1073.848;  // K
+inline constexpr double kSlvVapourLocalMinimum = 1.76283139307e-5;
+inline constexpr double kSlvVapourLocalMaximum = 2.818926860174e-4;
+
 // Compositions of coexisting liquid and vapour on the liquid-vapour surface, Driesner and Heinrich
 // (2007); below the SLV pressure the vapour is the one saturated with halite. 0 where the limb has
 // no composition: above the critical pressure, without an anchor at T, and for the vapour at P <= 0.
@@ -237,6 +249,8 @@ inline constexpr int Composition = 0;  // value is the vapour mole fraction x
 inline constexpr int Temperature = 1;  // value is the temperature in K at which the end lies
 }  // namespace DewEndArgument
 
+// The composition at which the two end curves of the isopleths meet.
+inline constexpr double kDewIsoplethEndsMeet = 3.29e-4;
 double Dew_minimumT(double x);                    // K; 0 unless 1e-24 <= x <= 3.29e-4
 double Dew_maximumT(double x);                    // K; 0 unless 0 <= x <= 3.29e-4
 double Dew_minimumP(int argument, double value);  // MPa; 0 outside its range
@@ -245,6 +259,8 @@ double Dew_maximumP(int argument, double value);  // MPa; 0 outside its range
 // Tabulated loci of the temperature maxima of the dew curves (Dew_MAX, x from 1.87e-5, continued
 // beyond x = 0.2) and of the halite vapourus curves (Sub_MAX, x up to 1.87e-5, continued below
 // x = 1e-28), read by linear interpolation in logarithmic coordinates.
+// The composition at which the two loci meet: the first of the Dew_MAX table, the last of Sub_MAX.
+inline constexpr double kMaxCurvesMeet = 1.87e-5;
 namespace MaxCurveLookup {
 inline constexpr int CompositionToTemperature = 0;  // x -> T in K
 inline constexpr int CompositionToPressure = 1;     // x -> P in MPa

@@ -44,8 +44,6 @@ constexpr int kShownDigits = 8;
 
 // Turning points of the SLV vapour composition: the local maximum near 835.8567 K and the local
 // minimum near 1051.17642 K. They split vapour compositions into bands of one or three temperatures.
-constexpr double kVapourLocalMaximum = 2.818926860174e-4;
-constexpr double kVapourLocalMinimum = 1.76283139307e-5;
 
 double scalarRoot(const RootSearchResult& r) { return r.found ? r.root : 0.0; }
 
@@ -162,9 +160,9 @@ std::array<double, 3> SLV_TemperatureX(int phase, double x)
 
     // The SLV vapour composition rises to a local maximum, falls to a local minimum and rises again
     // to 1; each rising or falling branch has its own fixed bracket and its own slot.
-    if (x > kVapourLocalMaximum) {
+    if (x > kSlvVapourLocalMaximum) {
         temperatures[2] = SLV_TempFitting(FluidPhase::Vapour, x, 1051.1799999999998, kNaClTriplePoint);
-    } else if (x < kVapourLocalMinimum) {
+    } else if (x < kSlvVapourLocalMinimum) {
         temperatures[0] = SLV_TempFitting(FluidPhase::Vapour, x, kSlvLowestTemperature, 833.15);
     } else {
         temperatures[0] = SLV_TempFitting(FluidPhase::Vapour, x, 655.37318, 835.8566999999999);

@@ -15,8 +15,6 @@ using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 constexpr double kLowestLiquidTemperature = 274.15;  // K, bubble point of dilute liquids
 constexpr double kCriticalCompositionAtUpper = 0.1429614;  // Critical_Composition(1473.15), 7 digits
-constexpr double kDewMaxStart = 1.87e-5;             // first composition of the Dew_MAX table
-constexpr double kDewIsoplethLimit = 3.29e-4;        // largest composition of the dew-isopleth ends
 
 void setPoint(LimitTable& table, int column, double T, double P, double V)
 {
@@ -124,7 +122,7 @@ LimitTable Volume_Limits(double x)
     }
 
     // Point of the sublimation limit curve with vapour composition x.
-    if (x < kDewMaxStart) {
+    if (x < kMaxCurvesMeet) {
         const double T = Sub_MAX(MaxCurveLookup::CompositionToTemperature, x);
         const double P = Sub_MAX(MaxCurveLookup::CompositionToPressure, x);
         setPoint(table, LimitColumn::SubMaxPoint, T, P, vapourVolume(T, P, x));
@@ -132,7 +130,7 @@ LimitTable Volume_Limits(double x)
 
     // Ends of the dew-point isopleth of x. Where the scaled temperature falls below the triple point
     // of water, the vapour volume is taken at the real temperature.
-    if (x <= kDewIsoplethLimit) {
+    if (x <= kDewIsoplethEndsMeet) {
         const auto setIsoplethEnd = [&](int column, double T, double P) {
             double V = 0.0;
             if (T > 0.0) {
@@ -146,7 +144,7 @@ LimitTable Volume_Limits(double x)
     }
 
     // Point of the dew-point limit curve with vapour composition x.
-    if (x >= kDewMaxStart) {
+    if (x >= kMaxCurvesMeet) {
         const double T = Dew_MAX(MaxCurveLookup::CompositionToTemperature, x);
         double P = 0.0, V = 0.0;
         if (T > 0.0) {

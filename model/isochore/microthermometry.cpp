@@ -19,7 +19,6 @@ using isochore_detail::isothermLiquidVolume;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 
-constexpr double kDewMaxStart = 1.87e-5;               // first composition of the Dew_MAX table
 constexpr double kLiquidusHighPressure = 600.0;        // MPa
 
 // The two phases of the inclusion at the observation state.
@@ -87,7 +86,7 @@ Bracket dewBracket(const Observation& o, double Th)
     // Dew point of the liquid's composition on the dew-point limit curve, or at 1473.15 K above it.
     const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature);
     double TD = 0.0, VD = 0.0;
-    if (o.xL >= kDewMaxStart && o.xL <= xD) {
+    if (o.xL >= kMaxCurvesMeet && o.xL <= xD) {
         TD = Dew_MAX(MaxCurveLookup::CompositionToTemperature, o.xL);
         const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, TD);
         VD = vapourVolume(TD, PD, o.xL);

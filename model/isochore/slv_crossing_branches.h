@@ -20,7 +20,7 @@ inline constexpr std::int64_t NotDetermined = -10;
 // The upper end of the compositions whose SLV vapour points lie in three temperature windows.
 inline constexpr double kSlvVapourThreePointsTop = 0.00028189269;
 // The top of the lowest compositions, whose SLV intersections use the first SLV vapour point only.
-inline constexpr double kSlvVapourLowBand = 1.87e-5;
+inline constexpr double kSlvVapourLowBand = kMaxCurvesMeet;
 
 // What the branches read: the inclusion, its homogenization type (HomogenizationType), the limit
 // points of x (K, cm3/mol, 0 where absent) and the model's tabulated boundaries at x (SV_midvalues,

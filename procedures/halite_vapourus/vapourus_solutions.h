@@ -17,7 +17,7 @@ inline constexpr double HighestTemperature = kNaClTriplePoint;
 inline constexpr double LowestComposition = 1e-30;
 // Vapour compositions up to and including this take their highest temperature from the tabulated
 // vapourus maxima (Sub_MAX), richer ones from the third SLV temperature of the vapour.
-inline constexpr double TabulatedMaximumComposition = 1.87e-5;
+inline constexpr double TabulatedMaximumComposition = kMaxCurvesMeet;
 }  // namespace VapourusBounds
 
 // The highest temperature (K) at which vapour of composition x is saturated with halite: the

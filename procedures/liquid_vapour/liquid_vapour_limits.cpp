@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr double kSlvMaximumPressure = 39.014744434;  // MPa, near 867.7825 K
-constexpr double kSlvMaximumTemperature = 867.7825;   // K
-// Below this pressure the low-temperature branch of the SLV curve lies under 273.25 K; the high
-// branch is then sought in the last 2 mK below the NaCl triple point.
-constexpr double kSlvLowBranchPressure = 0.000464;  // MPa
-constexpr double kSlvHighBranchLowest = 1073.848;   // K
 // Above this pressure no critical temperature lies below the end of the critical curve.
 constexpr double kHighestCriticalSearchPressure = 230.0;  // MPa
 constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boiling curve of liquid NaCl
@@ -21,11 +15,7 @@ constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boili
 // tabulated from 1.87e-5 and shown from 0.000187; the SLV vapour has a local minimum and maximum in
 // composition, between which three SLV temperatures exist (the SV-temperature window lies between
 // the first two).
-constexpr double kIsoplethEndsComposition = 0.000329;
-constexpr double kDewMaximumTableStart = 1.87e-5;
 constexpr double kDewMaximumShownFrom = 0.000187;
-constexpr double kSlvVapourMinimum = 1.76283139307e-5;
-constexpr double kSlvVapourMaximum = 2.818926860174e-4;
 constexpr double kLowestIsoplethComposition = 1e-24;
 
 }  // namespace
@@ -43,11 +33,11 @@ IsobarTemperatures isobarTemperatures(double P)
     }
     if (P < kSlvMaximumPressure) {
         T.crossesSlvCurve = true;
-        if (kNaClTriplePointPressure <= P && P < kSlvLowBranchPressure) {
-            T.slvHigh = SLV_TemperatureP(P, kSlvHighBranchLowest, kNaClTriplePoint);
+        if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
+            T.slvHigh = SLV_TemperatureP(P, kSlvHighBranchLowestTemperature, kNaClTriplePoint);
         } else {
-            T.slvLow = SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumTemperature);
-            T.slvHigh = SLV_TemperatureP(P, kSlvMaximumTemperature, kNaClTriplePoint);
+            T.slvLow = SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
+            T.slvHigh = SLV_TemperatureP(P, kSlvMaximumPressureTemperature, kNaClTriplePoint);
         }
     }
     if (P > kNaClTriplePointPressure && P <= PressureT_pureNaCl(NaClCurve::Boiling, kBoilingNaClHighest)) {
@@ -70,7 +60,7 @@ VapourTemperatures vapourTemperatures(double x)
     // The dew-point isopleth of x runs from its low-temperature end to its high-temperature end;
     // richer vapours start at the critical or the SLV temperature.
     double dewMaximum = 0.0;
-    if (x <= kIsoplethEndsComposition) {
+    if (x <= kDewIsoplethEndsMeet) {
         dewMaximum = Dew_maximumT(x);
         const double dewMinimum = Dew_minimumT(x);
         if (dewMinimum > Tc)
@@ -82,12 +72,12 @@ VapourTemperatures vapourTemperatures(double x)
     } else {
         T.minimum = s[2] > Tc ? Tc : s[2];
     }
-    T.maximum = x >= kDewMaximumTableStart ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
-    if (x < kSlvVapourMinimum)
+    T.maximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
+    if (x < kSlvVapourLocalMinimum)
         T.maximum = s[0] > dewMaximum ? s[0] : dewMaximum;
     else if (x < kDewMaximumShownFrom)
         T.maximum = s[2];
-    if (kSlvVapourMinimum <= x && x <= kSlvVapourMaximum) {
+    if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {
         T.hasSvWindow = true;
         T.svLow = s[0];
         T.svHigh = s[1];

@@ -4,12 +4,9 @@
 
 namespace {
 
-// The SLV curve's pressure at 273.15 K: below it every point of the curve lies within 0.002 K
-// of the triple point of NaCl, on the falling branch.
-constexpr double kLowPressureBandTop = 0.000464;  // MPa
-constexpr std::array<double, 2> kLowPressureBracket{1073.848, kNaClTriplePoint};  // K
-// The temperature of the pressure maximum divides the curve into its rising and falling branches.
-constexpr double kMaximumPressureTemperature = 867.7825;  // K
+// Below the SLV curve's pressure at 273.15 K every point of the curve lies within 2 mK of the
+// triple point of NaCl, on the falling branch.
+constexpr std::array<double, 2> kLowPressureBracket{kSlvHighBranchLowestTemperature, kNaClTriplePoint};  // K
 // A vapour on the SLV curve has a mole fraction of NaCl above this.
 constexpr double kLowestVapourCompositionOnCurve = 1e-200;
 
@@ -32,17 +29,17 @@ SlvSolutions slvSolutions(SlvParameterMode mode, double given)
         // 0.00005 MPa lies 1.9e-13 MPa below the curve's pressure at the triple point of NaCl and
         // 39.014744434 MPa 2.1e-10 MPa above its pressure at the maximum. An accepted pressure
         // beyond the curve's own is the point at that end, where the searches find no root.
-        if (given < kLowPressureBandTop) {
+        if (given < kSlvLowBranchTopPressure) {
             solutions.returned[0] = SLV_TemperatureP(given, kLowPressureBracket[0], kLowPressureBracket[1]);
             if (!(solutions.returned[0] > 0.0) && given < SLV_Pressure(kSlvHighestTemperature))
                 solutions.returned[0] = kSlvHighestTemperature;
         } else {
-            solutions.returned[0] = SLV_TemperatureP(given, kSlvLowestTemperature, kMaximumPressureTemperature);
-            solutions.returned[1] = SLV_TemperatureP(given, kMaximumPressureTemperature, kSlvHighestTemperature);
+            solutions.returned[0] = SLV_TemperatureP(given, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
+            solutions.returned[1] = SLV_TemperatureP(given, kSlvMaximumPressureTemperature, kSlvHighestTemperature);
             // At the maximum the two branches meet in one point.
             if (!(solutions.returned[0] > 0.0) && !(solutions.returned[1] > 0.0) &&
-                given > SLV_Pressure(kMaximumPressureTemperature))
-                solutions.returned[0] = kMaximumPressureTemperature;
+                given > SLV_Pressure(kSlvMaximumPressureTemperature))
+                solutions.returned[0] = kSlvMaximumPressureTemperature;
         }
         break;
     case SlvParameterMode::LiquidCompositionInput:

@@ -15,7 +15,7 @@ enum class SlvParameterMode { TemperatureInput, PressureInput, LiquidComposition
 // of the SLV curve (kSlvLowestTemperature and the compositions there, exclusive).
 inline constexpr double kSlvHighestTemperature = kNaClTriplePoint;  // K, 800.7 °C
 inline constexpr double kSlvLowestPressure = kNaClTriplePointPressure;  // MPa, at the triple point of NaCl
-inline constexpr double kSlvHighestPressure = 39.014744434;  // MPa, the maximum near 867.7825 K
+inline constexpr double kSlvHighestPressure = kSlvMaximumPressure;  // MPa, the maximum near 867.7825 K
 
 // The points of one accepted input. A listed point has its temperature in `T` (K); a slot of 0 is
 // shown "---". In the temperature mode solution 1 is the SLV pressure `P` (MPa) at the given
