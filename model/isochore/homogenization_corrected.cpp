@@ -192,16 +192,39 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
 }
 
 HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
-                                                  int strict)
+                                                  int strict, bool criticalVolumeBracket)
 {
     const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
         return Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
     };
     const homogenization::VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
-    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) ||
-        x > homogenization::kNearlyPureWater || !(bracket.T_hi > homogenization::kLiquidLimbGapStart))
-        return p;
+    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p)) return p;
+    // The limit points bound the volume at homogenization, which the host has changed from V_ref: an
+    // inclusion a little denser than the critical fluid of its composition at the reference state,
+    // whose host has expanded by the critical point, homogenizes on the dew-point curve just above the
+    // critical temperature. The bracket is then the one of the volume that the inclusion has at the
+    // critical point.
+    const double Tc = limits[LimitRow::Temperature][LimitColumn::Critical];
+    if (criticalVolumeBracket && Vq_ref > 0.0 && Tc > 0.0) {
+        const double Pc = limits[LimitRow::Pressure][LimitColumn::Critical];
+        const double Vc_inclusion = V_ref * homogenization::quartzFactor(Tc, Pc, Vq_ref);
+        const homogenization::VolumeBracket atCritical = homogenization::dewBracket(Vc_inclusion, limits);
+        // The temperature search of the critical volume closes at once on the critical temperature,
+        // its lower end, and leaves the dew pressure of its upper end: the point is the critical
+        // point, at the critical pressure.
+        const auto fromCritical = [x, Tc, Pc](double V, const homogenization::VolumeBracket& b) {
+            ThSearchResult th = Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+            if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
+            return th;
+        };
+        if (atCritical.code != bracket.code) {
+            const HomogenizationPoint c =
+                homogenization::correctedHomogenization(fromCritical, atCritical, V_ref, Vq_ref, strict);
+            if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, c)) return c;
+        }
+    }
+    if (x > homogenization::kNearlyPureWater || !(bracket.T_hi > homogenization::kLiquidLimbGapStart)) return p;
     const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
         return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code);
     };

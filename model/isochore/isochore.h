@@ -296,7 +296,13 @@ inline constexpr int Volume = 2;
 
 HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict);
 HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
-HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
+// On the dew-point curve the limit points that the reference volume V_ref falls between bound the
+// search. With criticalVolumeBracket, where that search finds no state, the limit points that the
+// inclusion's volume at the critical point of x falls between bound it again: a host that has
+// expanded there carries an inclusion a little denser than the critical fluid at the reference state
+// onto the dew-point curve just above the critical temperature.
+HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
+                                                  bool criticalVolumeBracket = true);
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 
 // The boundary on which an inclusion homogenizes, and so the phase whose volume it takes there.
@@ -321,8 +327,9 @@ inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite diss
 }  // namespace ThTmMode
 
 // Homogenization temperature and pressure of the bulk (x, V) along the mode's path, searched as by
-// Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode.
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref);
+// Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode. criticalVolumeBracket
+// as for Homogenization_Dew_Correction.
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket = true);
 
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
 // [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa); zeros on failure.
@@ -346,7 +353,10 @@ inline constexpr double kThTmHomogenizationTolerance = 0.05;
 // search of the liquid fraction ends on a bulk that does not homogenize within
 // kThTmHomogenizationTolerance of Th, or whose homogenization point is no state of it (the path's
 // phase there lacks the bulk's quartz-corrected volume), the fractions that its bracket leaves out
-// are searched too, and the first bulk found there that is such a state is returned instead.
+// are searched too, and the first bulk found there that is such a state is returned instead. The
+// dew-point homogenizations of these searches take the limit points of the reference volume only;
+// where they find no bulk in a quartz host, the searches are made again with those of the volume at
+// the critical point (Homogenization_Dew_Correction).
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict);
 

@@ -117,11 +117,11 @@ Bracket liquidusBracket(const Observation& o, double Th)
 
 }  // namespace
 
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref)
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket)
 {
     switch (mode) {
     case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
-    case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
+    case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq_ref, 0, criticalVolumeBracket);
     case ThTmMode::Liquidus: return Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
     default: return {};
     }
@@ -134,10 +134,10 @@ struct Trial {
     double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0;
 };
 
-Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref)
+Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref, bool criticalVolumeBracket)
 {
     Trial t{phi, o.composition(phi), o.volume(phi)};
-    const HomogenizationPoint h = ThTm_Homogenization(mode, t.x, t.V, Vq_ref);
+    const HomogenizationPoint h = ThTm_Homogenization(mode, t.x, t.V, Vq_ref, criticalVolumeBracket);
     t.Th = h[HomogenizationSlot::Temperature];
     t.P = h[HomogenizationSlot::Pressure];
     return t;
@@ -173,6 +173,7 @@ struct OutsideSearch {
     int mode;
     const Observation& o;
     double Th, Vq_ref;
+    bool criticalVolumeBracket;
 
     struct Point {
         Trial trial;
@@ -181,7 +182,7 @@ struct OutsideSearch {
     };
     Point at(double phi) const
     {
-        Point p{homogenize(mode, o, phi, Vq_ref)};
+        Point p{homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket)};
         const bool real = homogenizesThere(mode, p.trial, Vq_ref);
         p.solution = real && isSolution(p.trial, Th);
         const bool aboveModel = !real && p.trial.Th >= kHighestIsochoreTemperature;
@@ -295,10 +296,10 @@ double interiorLiquidusExtremum(double Th, bool maximum)
 //    halite melting curve (pure NaCl, fraction 0) to 600 MPa, as long as halite melts above 600 MPa.
 //  - Bubble and dew point: the fractions outside the bracket, which the critical and dew-maximum
 //    references bound only roughly, outward from the bracket.
-bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref, const Bracket& br,
-                          Trial& found)
+bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref, bool criticalVolumeBracket,
+                          const Bracket& br, Trial& found)
 {
-    const OutsideSearch search{mode, o, Th, Vq_ref};
+    const OutsideSearch search{mode, o, Th, Vq_ref, criticalVolumeBracket};
     if (mode != ThTmMode::Liquidus) return search.piece(br.a, 0.0, found) || search.piece(br.b, 1.0, found);
 
     const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
@@ -322,6 +323,55 @@ bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_r
     return false;
 }
 
+// The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
+// searches outside its bracket; solved tells whether the returned bulk is a solution.
+ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket& br, double Th, double Vq_ref, int strict,
+                                  bool criticalVolumeBracket, bool& solved)
+{
+    // The kept trial: the bulk and homogenization of the latest homogenization made.
+    bool kept = false;
+    Trial trial;
+    const auto evaluate = [&](double phi) {
+        trial = homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket);
+        kept = true;
+        return Th - trial.Th;
+    };
+    int call = 0;
+    const auto residual = [&](double phi) {
+        const int n = call++;
+        if (n == 0 && !br.evaluateA) return br.fa;
+        if (n == 1 && !br.evaluateB) return br.fb;
+        return evaluate(phi);
+    };
+    const auto r = Root_Brent(residual, br.a, br.b, 3e-9, 1e-10, signChangeFor(strict));
+    ThTmSolution result{};
+    if (r.found) {
+        // A search that stops at its first test may return the end whose value was given rather
+        // than evaluated; the bulk and pressure are then those of the returned fraction itself.
+        if (r.passes == 1 && !(kept && trial.phi == r.root))
+            trial = homogenize(mode, o, r.root, Vq_ref, criticalVolumeBracket);
+        result = {trial.x, trial.V, r.root, trial.P};
+        trial.phi = r.root;
+        if (strict == 1) return result;
+        if (isSolution(trial, Th) && homogenizesThere(mode, trial, Vq_ref)) {
+            solved = true;
+            return result;
+        }
+    } else if (strict == 1) {
+        return result;
+    }
+
+    // The bracketed search of the liquid fraction found no bulk that homogenizes at Th, or ended on a
+    // bulk whose homogenization point is no state of it: where its bracket left the root out, look
+    // for it there.
+    Trial found;
+    if (searchOutsideBracket(mode, o, Th, Vq_ref, criticalVolumeBracket, br, found)) {
+        solved = true;
+        return solutionOf(found);
+    }
+    return result;
+}
+
 }  // namespace
 
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
@@ -339,40 +389,16 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
     // The end values below belong to the places a and b after this exchange.
     if (br.a > br.b) std::swap(br.a, br.b);
 
-    // The kept trial: the bulk and homogenization of the latest homogenization made.
-    bool kept = false;
-    Trial trial;
-    const auto evaluate = [&](double phi) {
-        trial = homogenize(mode, o, phi, Vq_ref);
-        kept = true;
-        return Th - trial.Th;
-    };
-    int call = 0;
-    const auto residual = [&](double phi) {
-        const int n = call++;
-        if (n == 0 && !br.evaluateA) return br.fa;
-        if (n == 1 && !br.evaluateB) return br.fb;
-        return evaluate(phi);
-    };
-    const auto r = Root_Brent(residual, br.a, br.b, 3e-9, 1e-10, signChangeFor(strict));
-    ThTmSolution result{};
-    if (r.found) {
-        // A search that stops at its first test may return the end whose value was given rather
-        // than evaluated; the bulk and pressure are then those of the returned fraction itself.
-        if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = homogenize(mode, o, r.root, Vq_ref);
-        result = {trial.x, trial.V, r.root, trial.P};
-        trial.phi = r.root;
-        if (strict == 1 || (isSolution(trial, Th) && homogenizesThere(mode, trial, Vq_ref))) return result;
-    } else if (strict == 1) {
-        return result;
-    }
-
-    // The bracketed search of the liquid fraction found no bulk that homogenizes at Th, or ended on a
-    // bulk whose homogenization point is no state of it: where its bracket left the root out, look
-    // for it there.
-    Trial found;
-    if (searchOutsideBracket(mode, o, Th, Vq_ref, br, found)) return solutionOf(found);
-    return result;
+    bool solved = false;
+    const ThTmSolution result = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, solved);
+    if (solved || strict == 1 || mode != ThTmMode::Dew || !(Vq_ref > 0.0)) return result;
+    // In a quartz host, bulks a little denser than the critical fluid of their composition at the
+    // observation state homogenize into the vapour just above their critical temperature, where the
+    // host has expanded; the homogenizations that bracket them by their volume at the critical point
+    // find them.
+    bool solvedNearCritical = false;
+    const ThTmSolution nearCritical = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, true, solvedNearCritical);
+    return solvedNearCritical ? nearCritical : result;
 }
 
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)

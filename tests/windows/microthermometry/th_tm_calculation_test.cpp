@@ -676,6 +676,59 @@ TEST_F(ThTmCalculationTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
     EXPECT_EQ(shown("warning"), "Error: pressure exceeds 600 MPa");
 }
 
+// In a quartz host, an inclusion a little denser than the critical fluid of its composition at the
+// observation state homogenizes into the vapour just above its critical temperature, where the host
+// has expanded: from the printed critical temperature (ice at -1 °C, 396.18 °C) on, and for
+// brines up to some 10 % NaCl near 400 to 500 °C. The vapour of the bulk's composition at (Th, Ph),
+// at or below the critical pressure at Th, has the bulk's volume carried with the host to there.
+TEST_F(ThTmCalculationTest, InQuartzABulkJustDenserThanItsCriticalFluidHomogenizesIntoTheVapour)
+{
+    using ThTm::DissolutionMode;
+    struct Case {
+        Entry entry;
+        DissolutionMode mode;
+        double Tm, Th;  // K; Th 0: the printed critical temperature, which the window takes as the limit
+    };
+    const Case cases[] = {
+        {{{"Celsius", "RadioButton2b", "RadioButtonQtzYes"}, "-1", "396.18"}, DissolutionMode::IceLVToLV, -1.0 + 273.15, 0.0},
+        {{{"Celsius", "RadioButton2b", "RadioButtonQtzYes"}, "-1", "396.19"}, DissolutionMode::IceLVToLV, -1.0 + 273.15, 396.19 + 273.15},
+        {{{"Celsius", "RadioButton2b", "RadioButtonQtzYes"}, "-1", "397"}, DissolutionMode::IceLVToLV, -1.0 + 273.15, 397.0 + 273.15},
+        {{{"Celsius", "RadioButton2b", "RadioButtonQtzYes"}, "-10.5", "530.1"}, DissolutionMode::IceLVToLV, -10.5 + 273.15, 530.1 + 273.15},
+        {{{"RadioButtonSLV2", "RadioButton2b", "RadioButtonQtzYes"}, "263.15", "943.05"},
+         DissolutionMode::HydrohaliteLVToLV, 263.15, 943.05},
+        {{{"RadioButtonSLV3", "RadioButton2b", "RadioButtonQtzYes"}, "353.25", "1012.95"},
+         DissolutionMode::HaliteLVToLV, 353.25, 1012.95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.second);
+        window = std::make_unique<ThTmWindow>();
+        calculate(c.entry);
+        ThTm::Observations o;
+        o.dissolution = c.mode;
+        o.homogenization = ThTm::HomogenizationMode::LVToV;
+        o.Tm = c.Tm;
+        o.Th = c.Th;
+        if (c.Th == 0.0) {
+            o.Th = 600.0;  // refused: its message prints the critical temperature
+            o.Th = ThTm::calculate(o).Tc99;
+            ASSERT_EQ(hundredths(o.Th), c.entry.second);
+        }
+        o.quartz = true;
+        const ThTm::Outcome found = ThTm::calculate(o);
+        ASSERT_TRUE(found.hasResults);
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("ResultX"), number(found.x));
+        EXPECT_EQ(shown("ResultP"), number(found.P));
+
+        const ThTm::ObservationState observed = ThTm::observationState(c.mode, c.Tm);
+        const double expansion = QuartzVolume(o.Th, found.P)[0] / QuartzVolume(observed.T, observed.P)[0];
+        const double vapour = Haar_Volume_Phase(Temperature_Modified(o.Th, found.P, found.x), found.P, 0);
+        EXPECT_NEAR(vapour / (expansion * found.V), 1.0, 1e-6);
+        // Near the critical point within the pressure tolerance of the dew-point search.
+        EXPECT_LE(found.P, Critical_Pressure(o.Th) * (1.0 + 1e-7));
+    }
+}
+
 // Ice and hydrohalite that melt below the eutectic of H2O-NaCl give the salinity of their melting
 // equations, extrapolated, with a note; at the eutectic itself no note.
 TEST_F(ThTmCalculationTest, NotesADissolutionTemperatureBelowTheEutectic)
