@@ -96,6 +96,11 @@ bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
 // state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
 // one.
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
+// The liquid + vapour state of an inclusion of nearly pure water (x of 1e-7 and less), whose
+// pressure lies within a few x of the boiling pressure of water below it, in [P_lo, P_hi]: the
+// search changes sign across the boiling pressure and closes to the roundoff of the pressure. All
+// zeros without a state.
+TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, double P_lo, double P_hi);
 
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
 // sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the

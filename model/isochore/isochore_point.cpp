@@ -170,6 +170,12 @@ Pass liquidVapour(double T, double x, double m, const LiquidVapourBracket& brack
     return liquidVapourPass(Sub_IsochoreLV_Brent(x, m, T, bracket.lo, bracket.hi, 0), bracket.hi);
 }
 
+// Twice the resolution of the bubble-pressure search, relative to the pressure hi it gave.
+double bubbleReach(double hi)
+{
+    return 2.0 * (kBubbleResolutionRelative + kBubbleResolutionAbsolute / hi);
+}
+
 // A dilute inclusion holds nearly all its salt in the liquid, so its liquid + vapour pressure lies
 // within the resolution of the bubble-pressure search of the bulk, just below or just above the
 // upper end of the bracket, and the search stops on that end. The state is then sought in a
@@ -180,7 +186,7 @@ void settleOnUpperEnd(Pass& pass, double T, double x, double m, const LiquidVapo
 {
     if (pass.pressure != bracket.hi) return;
     const double hi = bracket.hi;
-    for (const double reach : {kUpperEndReach, 2.0 * (kBubbleResolutionRelative + kBubbleResolutionAbsolute / hi)}) {
+    for (const double reach : {kUpperEndReach, bubbleReach(hi)}) {
         const double below = std::max(bracket.lo, hi * (1.0 - reach));
         const TwoPhaseIsochorePoint near = Sub_IsochoreLV_Brent(x, m, T, below, hi * (1.0 + reach), 1);
         if (!(near[TwoPhaseSlot::Pressure] > 0.0 && isLiquidVapourState(near))) continue;
@@ -197,6 +203,21 @@ Pass liquidVapourOverBracket(Pass pass, double T, double x, double m, const Liqu
     if (pass.isState) return pass;
     return liquidVapourPass(
         TwoPhaseIsochoreState(IsochoreAssemblage::LiquidVapour, x, m, T, bracket.lo, bracket.hi), bracket.hi);
+}
+
+// Nearly pure water holds so little salt that its state lies closer to the boiling pressure of
+// water than the bubble-pressure search resolves, where the liquid limb may already give no salt
+// and the searches above find no sign change: the state is sought across that pressure, within
+// the bubble search's resolution of the upper end of the bracket.
+Pass nearlyPureLiquidVapour(double T, double x, double m, const LiquidVapourBracket& bracket)
+{
+    const double hi = bracket.hi;
+    if (!(hi > 0.0)) return {};
+    const double reach = bubbleReach(hi);
+    Pass pass = liquidVapourPass(
+        NearlyPureLiquidVapourState(x, m, T, std::max(bracket.lo, hi * (1.0 - reach)), hi * (1.0 + reach)), hi);
+    pass.stateOnUpper = pass.isState;
+    return pass;
 }
 
 // The slots of a liquid + halite root; a state only where its phases make up the bulk x.
@@ -292,19 +313,25 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
     // Passes first take the point of the own search; only where that gives no settled state is the
     // correction repeated with passes that seek the state over their whole interval, which take the
     // own search's points again where the molar volume is the same, and seek a one-fluid state first
-    // within a tenth of the pressure of the pass before.
+    // within a tenth of the pressure of the pass before. A liquid + vapour point that neither gives
+    // is sought once more as a state of nearly pure water.
     std::array<double, kQuartzPassLimit> ownVolume{};
     std::array<Pass, kQuartzPassLimit> ownPass{};
     int ownPasses = 0;
     double m = V_ref;
     double hostPhase = 0.0;
     bool settled = false;
-    const auto solveWithCorrection = [&](bool overWholeInterval) {
+    enum class Search { Own, OverWholeInterval, NearlyPureWater };
+    const auto solveWithCorrection = [&](Search search) {
+        const bool overWholeInterval = search == Search::OverWholeInterval;
         m = V_ref;
         settled = false;
         Pass pass;
         for (int k = 1;; ++k) {
-            if (!overWholeInterval) {
+            if (search == Search::NearlyPureWater) {
+                pass = nearlyPureLiquidVapour(T, x, m, lvBracket);
+                if (!pass.isState) break;
+            } else if (!overWholeInterval) {
                 pass = ownSearch(m);
                 ownVolume[k - 1] = m;
                 ownPass[k - 1] = pass;
@@ -339,11 +366,12 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
         }
         // The correction settles on the search's own pressures; only the final liquid + vapour
         // state is sought again where it lies at the end of its bracket.
-        if (sel == LiquidVapour && !overWholeInterval) settleOnUpperEnd(pass, T, x, m, lvBracket);
+        if (sel == LiquidVapour && search == Search::Own) settleOnUpperEnd(pass, T, x, m, lvBracket);
         return pass;
     };
-    Pass pass = solveWithCorrection(false);
-    if (!(pass.isState && settled)) pass = solveWithCorrection(true);
+    Pass pass = solveWithCorrection(Search::Own);
+    if (!(pass.isState && settled)) pass = solveWithCorrection(Search::OverWholeInterval);
+    if (sel == LiquidVapour && !(settled && isAccepted(pass))) pass = solveWithCorrection(Search::NearlyPureWater);
 
     if (!(settled && isAccepted(pass))) return {};
     IsochorePoint result = pass.slots;

@@ -58,6 +58,20 @@ struct LiquidVapourResidual {
     }
 };
 
+// Liquid + vapour of nearly pure water. The liquid limb's composition falls through 0 at the
+// boiling pressure of water and is continued above it as no salt at all: the residual there is x,
+// the limit it takes as the liquid limb's composition falls to 0, so that it changes sign across
+// the narrow band, a few x of the pressure wide, below the boiling pressure where the liquid holds
+// the salt of a bulk of mole fraction 1e-7 or less.
+struct NearlyPureLiquidVapourResidual {
+    LiquidVapourResidual onSurface;
+    double operator()(double P)
+    {
+        if (!(LV_LiquidBrancheX(onSurface.T, P) > 0.0)) return onSurface.x;
+        return onSurface(P);
+    }
+};
+
 // Halite-saturated liquid + halite (pure NaCl).
 struct LiquidHaliteResidual {
     double x, V, T;
@@ -114,6 +128,8 @@ TwoPhaseIsochorePoint pointOf(const RootSearchResult& search, const TwoPhaseTria
 
 // Relative and absolute resolution of the pressure searches.
 constexpr double kBrentEps = 3e-9, kBrentTol = 1e-10;
+// Relative resolution of a search to the roundoff of the pressure: the bracket closes to a few ulp.
+constexpr double kPressureRoundoff = 1e-15;
 
 template <class Residual>
 TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, int strict)
@@ -244,6 +260,16 @@ TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double 
 TwoPhaseIsochorePoint Sub_IsochoreLV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict)
 {
     return brentPoint(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi, strict);
+}
+
+TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, double P_lo, double P_hi)
+{
+    NearlyPureLiquidVapourResidual residual{{x, V, T, {}}};
+    const RootSearchResult search = Root_Brent(residual, P_lo, P_hi, kPressureRoundoff, 0.0, SignChange::Required);
+    if (!search.found) return {};
+    residual.onSurface(search.root);  // the phases at the root itself, not at the last trial
+    const TwoPhaseIsochorePoint point = pointOf(search, residual.onSurface.trial);
+    return IsTwoPhaseState(point) ? point : TwoPhaseIsochorePoint{};
 }
 
 TwoPhaseIsochorePoint Sub_IsochoreSL_Brent(double x, double V, double T, double P_lo, double P_hi, int strict)

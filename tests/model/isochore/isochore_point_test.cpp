@@ -222,6 +222,47 @@ TEST(IsochoreCorrection, GivesAlmostPureWaterItsVapourPressure)
     }
 }
 
+// Nearly pure water (x 1e-7 and less) below its homogenization: liquid + vapour at a pressure a few
+// x below the vapour pressure of water, closer to it than the bubble-pressure search resolves. The
+// state is searched across the boiling pressure of water to the roundoff of the pressure, over
+// which the liquid composition moves by about 1e-15: the phases, each on its limb at (T, P), make up
+// x to that resolution and V exactly (with the quartz host, the corrected V to the 1e-6 at which
+// the correction settles), at a pressure just below the vapour pressure of water of the equation
+// of state.
+TEST(IsochoreCorrection, FindsTheLiquidVapourStateOfNearlyPureWater)
+{
+    struct Case { double x, V, lastC; QuartzReferenceVolume Vq; };
+    const QuartzReferenceVolume roomQuartz = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    const Case kCases[] = {{1e-7, 55.5, 260.0, 0.0},  {1e-8, 50.0, 340.0, 0.0},  {1e-8, 55.5, 340.0, 0.0},
+                           {1e-9, 20.0, 160.0, 0.0},  {1e-10, 50.0, 340.0, 0.0}, {1e-12, 30.0, 340.0, 0.0},
+                           {1e-8, 50.0, 340.0, roomQuartz}};
+    for (const auto& c : kCases) {
+        for (double t = 20.0; t <= c.lastC; t += 20.0) {
+            SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << c.Vq << ", t = " << t);
+            const double T = t + 273.15;
+            const IsochorePoint p =
+                Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, c.x, c.V, SLV_Pressure(T), c.Vq);
+            const double P = p[Pressure];
+            ASSERT_GT(P, 0.0);
+            ASSERT_TRUE(fractionsInUnitRange(p));
+            EXPECT_EQ(p[LiquidX], LV_LiquidBrancheX(T, P));
+            EXPECT_EQ(p[VapourX], LV_VapourBrancheX(T, P));
+            EXPECT_EQ(p[LiquidVolume], isothermLiquidVolume(T, P, p[LiquidX]));
+            EXPECT_EQ(p[VapourVolume], vapourVolume(T, P, p[VapourX]));
+            const Bulk made = bulkOf(p);
+            EXPECT_NEAR(made.x, c.x, 2e-15);
+            const double V = c.Vq > 0.0 ? c.V * QuartzVolume(T, P)[QuartzSlot::Volume] / c.Vq : c.V;
+            EXPECT_NEAR(made.V, V, (c.Vq > 0.0 ? 1e-6 : 1e-12) * V);
+            const double Ps = SaturationP(T);
+            const double water = Equal_Fugacity_Ph(T, 0.99 * Ps, 1.01 * Ps, 1)[0];
+            // The salt lowers the vapour pressure of water by a share proportional to x: 1.6 to 4 x
+            // at 20 to 340 °C (Raoult's law gives 2 x for a salt of two ions).
+            EXPECT_GT(water - P, 1.5 * c.x * water);
+            EXPECT_LT(water - P, 4.5 * c.x * water);
+        }
+    }
+}
+
 // The dilute inclusion keeps its liquid + vapour points, step after step, up to its homogenization
 // temperature, and the one-fluid point there has the homogenization pressure.
 TEST(IsochoreCorrection, KeepsADiluteInclusionTwoPhaseUpToItsHomogenization)
