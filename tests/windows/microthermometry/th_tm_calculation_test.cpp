@@ -343,6 +343,10 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
     const std::vector<std::pair<const char*, const char*>> none = {{"ResultX", "---"}, {"ResultV", "---"},
                                                                    {"ResultF", "---"}, {"ResultP", "---"},
                                                                    {"ResultD", ""},    {"ResultW", ""}};
+    // Above 600 MPa the composition shows "---" and the other results keep what they showed ("1").
+    const QString kAbove600MPa = QStringLiteral("Error: pressure exceeds 600 MPa");
+    const std::vector<std::pair<const char*, const char*>> keptAbove600MPa = {
+        {"ResultX", " ---"}, {"ResultV", "1"}, {"ResultF", "1"}, {"ResultP", "1"}, {"ResultD", "1"}, {"ResultW", "1"}};
     const Case cases[] = {
         // The search leaves a composition above 1 and a negative fraction.
         {"halite beside liquid above its liquidus range", {{"RadioButtonSLV4"}, "573.15", "1400"}, kNoSolution, none},
@@ -354,45 +358,21 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
         {"pure water into the vapour", {{"Celsius", "RadioButton2b"}, "0", "500"}, kNoSolution, none},
         {"halite beside liquid above 600 MPa",
          {{"RadioButtonSLV4"}, "473.15", "910.65"},
-         QStringLiteral("Error: pressure exceeds 600 MPa"),
-         {{"ResultX", " ---"},
-          {"ResultV", "1"},
-          {"ResultF", "1"},
-          {"ResultP", "1"},
-          {"ResultD", "1"},
-          {"ResultW", "1"}}},
+         kAbove600MPa, keptAbove600MPa},
         // In quartz the searches end on bulks whose liquid at their homogenization point is 3 % and
         // 6.5 % larger than the corrected volume; from the SLV pressure to 600 MPa the liquidus
         // liquid at Th stays larger than every bulk of that composition: the pressure lies above.
         {"halite beside liquid in quartz, denser than the liquidus liquid at 600 MPa",
          {{"Celsius", "RadioButtonSLV4", "RadioButtonQtzYes"}, "531.43", "722.26"},
-         QStringLiteral("Error: pressure exceeds 600 MPa"),
-         {{"ResultX", " ---"},
-          {"ResultV", "1"},
-          {"ResultF", "1"},
-          {"ResultP", "1"},
-          {"ResultD", "1"},
-          {"ResultW", "1"}}},
+         kAbove600MPa, keptAbove600MPa},
         {"halite beside liquid in quartz, denser still",
          {{"Celsius", "RadioButtonSLV4", "RadioButtonQtzYes"}, "411.9", "685.52"},
-         QStringLiteral("Error: pressure exceeds 600 MPa"),
-         {{"ResultX", " ---"},
-          {"ResultV", "1"},
-          {"ResultF", "1"},
-          {"ResultP", "1"},
-          {"ResultD", "1"},
-          {"ResultW", "1"}}},
+         kAbove600MPa, keptAbove600MPa},
         // The search ends at 600 MPa on a bulk whose own halite dissolves at 600 MPa about 138 K
         // below the typed temperature: halite dissolving at Th would need a higher pressure.
         {"halite beside liquid whose search ends at 600 MPa below Th",
          {{"RadioButtonSLV4"}, "873.15", "1235.15"},
-         QStringLiteral("Error: pressure exceeds 600 MPa"),
-         {{"ResultX", " ---"},
-          {"ResultV", "1"},
-          {"ResultF", "1"},
-          {"ResultP", "1"},
-          {"ResultD", "1"},
-          {"ResultW", "1"}}},
+         kAbove600MPa, keptAbove600MPa},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
