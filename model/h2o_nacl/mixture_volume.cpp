@@ -33,11 +33,11 @@ constexpr double kEq18LowerFitPressureBar = 390.1474;
 constexpr double kScaledTemperatureStep = 1e-3;
 
 // Molar volume of water on the phase's branch at the mixture's scaled temperature Tv, or at T where
-// Tv lies below the triple point of water: below it the equation of state gives no volume, and
-// the mixture is taken as water at its own temperature.
+// Tv lies below the triple point of water (or has no value): below it the equation of state gives
+// no volume, and the mixture is taken as water at its own temperature.
 double waterVolumeOfMixture(double T, double Tv, double P, int phase)
 {
-    return Haar_Volume_Phase(Tv < kWaterTriplePoint ? T : Tv, P, phase);
+    return Haar_Volume_Phase(Tv >= kWaterTriplePoint ? Tv : T, P, phase);
 }
 
 // Liquid volume of the mixture at its scaled temperature, without corrections.

@@ -265,11 +265,7 @@ ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, i
     const auto residual = [&](double T) {
         P = vapourusPressure(x, T, vapourusInterval(vapourusBracket, T, first));
         first = false;
-        // Below the triple point of water (or for a failed pressure) the scaled temperature has no
-        // water volume; the vapour is then taken at its real temperature.
-        const double Tv = Temperature_Modified(T, P, x);
-        const double Vv = Haar_Volume_Phase(Tv > kWaterTriplePoint ? Tv : T, P, FluidPhase::Vapour);
-        const double f = V - Vv;
+        const double f = V - vapourVolume(T, P, x);
         record.add(T, f);
         return f;
     };

@@ -260,11 +260,8 @@ double boundaryPhaseVolume(int boundary, double x, double T, double P)
     switch (boundary) {
     case HomogenizationBoundary::Bubble:
     case HomogenizationBoundary::Liquidus: return isothermLiquidVolume(T, P, x);
-    case HomogenizationBoundary::Dew: return vapourVolume(T, P, x);
-    case HomogenizationBoundary::Vapourus: {
-        const double Tv = Temperature_Modified(T, P, x);
-        return Haar_Volume_Phase(Tv > kWaterTriplePoint ? Tv : T, P, FluidPhase::Vapour);
-    }
+    case HomogenizationBoundary::Dew:
+    case HomogenizationBoundary::Vapourus: return vapourVolume(T, P, x);
     default: return 0.0;
     }
 }

@@ -128,16 +128,10 @@ LimitTable Volume_Limits(double x)
         setPoint(table, LimitColumn::SubMaxPoint, T, P, vapourVolume(T, P, x));
     }
 
-    // Ends of the dew-point isopleth of x. Where the scaled temperature falls below the triple point
-    // of water, the vapour volume is taken at the real temperature.
+    // Ends of the dew-point isopleth of x.
     if (x <= kDewIsoplethEndsMeet) {
         const auto setIsoplethEnd = [&](int column, double T, double P) {
-            double V = 0.0;
-            if (T > 0.0) {
-                const double Tv = Temperature_Modified(T, P, x);
-                V = Haar_Volume_Phase(Tv >= kWaterTriplePoint ? Tv : T, P, FluidPhase::Vapour);
-            }
-            setPoint(table, column, T, P, V);
+            setPoint(table, column, T, P, T > 0.0 ? vapourVolume(T, P, x) : 0.0);
         };
         setIsoplethEnd(LimitColumn::DewIsoplethMaximum, Dew_maximumT(x), Dew_maximumP(DewEndArgument::Composition, x));
         setIsoplethEnd(LimitColumn::DewIsoplethMinimum, Dew_minimumT(x), Dew_minimumP(DewEndArgument::Composition, x));
