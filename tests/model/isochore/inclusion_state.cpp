@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "model/isochore/phase_volumes.h"
 #include "model/water/water.h"
@@ -58,6 +59,17 @@ constexpr double kCompositionTolerance = 1e-6;
 // The crossing searches stop within 1e-5 K of the temperature; the pressure reported with it is
 // that of a trial within a few times that distance.
 constexpr double kCrossingTrialDistance = 1e-4;  // K
+// A fluid saturated with halite at a temperature found by a search (a homogenization, an SLV
+// crossing at which the path changes its assemblage) may hold more salt than halite leaves it at a
+// row within that search's resolution of the temperature.
+constexpr double kSaturationTemperatureTolerance = kHomogenizationTemperatureTolerance;  // K
+// The halite liquidus of the model reaches 600 MPa; above it no saturation is judged.
+constexpr double kLiquidusHighestPressure = 600.0;  // MPa
+// The grids of the independent searches: pressures of a state at one temperature (geometric), the
+// SLV curve (K), and the heating path of a halite dissolution (K).
+constexpr int kStatePressureSteps = 64;
+constexpr double kSlvCurveStep = 1.0;
+constexpr double kHeatingStep = 1.0;
 
 bool agrees(double a, double b, double relative)
 {
@@ -67,6 +79,24 @@ bool agrees(double a, double b, double relative)
 struct Phase {
     double x = 0.0, V = 0.0, fraction = 0.0;  // halite: x = 1
 };
+
+// The zero of f between a and b, where f changes sign, to the roundoff of the argument.
+double bisect(const std::function<double(double)>& f, double a, double b)
+{
+    double fa = f(a);
+    for (int i = 0; i < 200; ++i) {
+        const double m = 0.5 * (a + b);
+        if (m == a || m == b) break;
+        const double fm = f(m);
+        if ((fm < 0.0) == (fa < 0.0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return 0.5 * (a + b);
+}
 
 // The lever rule: per unit volume of inclusion, phase i holds fraction_i / V_i moles, of which
 // x_i is NaCl.
@@ -182,6 +212,43 @@ std::string bulkVolumeFault(const std::array<Phase, N>& phases, double Vb, doubl
     return {};
 }
 
+// The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,
+// switching to Eq. 17 above that volume.
+double oneFluidVolume(double x, bool liquid, double T, double P)
+{
+    const double Tc = x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x)
+                                                        : kCriticalCurveEndTemperature;
+    const double Vc = Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), x) : 0.0;
+    const MixtureVolumeVariant variant{
+        .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
+    return MixtureMolarVolume(T, P, x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
+}
+
+// The most salt that a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and a
+// vapour below the SLV pressure that of the vapourus, the vapour limb of the liquid-vapour surface
+// there; 0 where the model has no halite-saturated fluid (above the liquidus' highest pressure).
+double haliteSaturatedX(bool liquid, double T, double P)
+{
+    if (!liquid && T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T))
+        return LV_VapourBrancheX(T, P);
+    return P <= kLiquidusHighestPressure ? Halite_Liquidus_CompLiq(T, P) : 0.0;
+}
+
+// A fluid of composition x at (T, P) that holds more salt than halite leaves it, beyond the pressure
+// resolution of the searches and the temperature resolution of those that end a part of the path.
+std::string haliteSaturationFault(const char* name, bool liquid, double x, double T, double P)
+{
+    const double xs = haliteSaturatedX(liquid, T, P);
+    if (!(xs > 0.0) || x <= xs) return {};
+    const auto overPressure = [&](double P1) { return haliteSaturatedX(liquid, T, P1) - x; };
+    const auto overTemperature = [&](double T1) { return haliteSaturatedX(liquid, T1, P) - x; };
+    if (impliedRelativeOffset(overPressure, P) <= kPressureTolerance) return {};
+    const double offset = impliedRelativeOffset(overTemperature, T, kBoundarySlopeStep / T) * T;
+    if (offset <= kSaturationTemperatureTolerance) return {};
+    return std::string(name) + " x " + text(x) + " above halite saturation " + text(xs) + " at " + text(P) +
+           " MPa (" + text(offset) + " K from it)";
+}
+
 Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
 {
     const double P = p[Pressure];
@@ -190,16 +257,7 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     const double shownX = liquid ? p[LiquidX] : p[VapourX];
     const double shownV = liquid ? p[LiquidVolume] : p[VapourVolume];
     if (shownX != inc.x) return {"fluid composition " + text(shownX) + ", bulk " + text(inc.x)};
-    // The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,
-    // switching to Eq. 17 above that volume.
-    const double Tc = inc.x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(inc.x)
-                                                            : kCriticalCurveEndTemperature;
-    const double Vc = Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), inc.x) : 0.0;
-    const MixtureVolumeVariant variant{
-        .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
-    const auto mixtureVolume = [&](double P1) {
-        return MixtureMolarVolume(T, P1, inc.x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
-    };
+    const auto mixtureVolume = [&](double P1) { return oneFluidVolume(inc.x, liquid, T, P1); };
     // The shown volume is the inclusion's to the settling of the quartz correction.
     if (!agrees(shownV, Vb, kVolumeTolerance)) return {"shown volume " + text(shownV) + ", inclusion " + text(Vb)};
     // Near the critical point the volume changes steeply with the pressure: there the mixture has
@@ -208,7 +266,7 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     const double Vm = mixtureVolume(P);
     if (!agrees(Vm, shownV, kVolumeTolerance) && !(impliedRelativeOffset(misfit, P) <= kPressureTolerance))
         return {"mixture volume " + text(Vm) + " at " + text(P) + " MPa, inclusion " + text(Vb)};
-    return {};
+    return {haliteSaturationFault(liquid ? "liquid" : "vapour", liquid, inc.x, T, P)};
 }
 
 // How far the bulk composition of the shown phases moves where the liquid takes the Eq. 18 volume
@@ -245,6 +303,21 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
                     text(model[i].x) + " at " + text(P) + " MPa)"};
         if (!agrees(shown[i].V, model[i].V, kPhaseVolumeTolerance))
             return {std::string(names[i]) + " volume " + text(shown[i].V) + ", model " + text(model[i].V)};
+        if (shown[i].x < 1.0) {
+            const bool liquid = i == 0 && kind != Kind::VapourHalite;
+            if (std::string fault = haliteSaturationFault(names[i], liquid, shown[i].x, T, P); !fault.empty())
+                return {fault};
+        }
+    }
+    // Halite coexists with the vapour below the SLV pressure and with the liquid above it, to the
+    // temperature resolution of the crossing at which the path changes its assemblage.
+    if (kind != Kind::LiquidVapour && T > kSlvLowestTemperature && T < kNaClTriplePoint) {
+        const double Ps = SLV_Pressure(T);
+        const double slope = (SLV_Pressure(T + kCrossingSlopeStep) - SLV_Pressure(T - kCrossingSlopeStep)) /
+                             (2.0 * kCrossingSlopeStep);
+        const double allowance = kPressureTolerance * P + std::fabs(slope) * kCrossingTolerance;
+        if (kind == Kind::VapourHalite ? P > Ps + allowance : P < Ps - allowance)
+            return {std::string("halite beside the ") + names[0] + " at " + text(P) + " MPa, SLV pressure " + text(Ps)};
     }
     const double Vb = CorrectedVolume(inc, T, P);
     if (std::string fault = bulkVolumeFault(shown, Vb, kVolumeTolerance); !fault.empty()) return {fault};
@@ -291,6 +364,38 @@ Verdict judgeThreePhases(const Inclusion& inc, double T, const IsochorePoint& p)
     if (const double bx = leverRule(shown).x; !agrees(bx, inc.x, kSameValue))
         return {"phases make up x " + text(bx) + ", bulk " + text(inc.x)};
     return {};
+}
+
+// The volume fractions of liquid, vapour and halite on the SLV curve at T that make up the inclusion:
+// the balances of volume, amount and salt solved by Cramer's rule; empty where a phase has no volume.
+std::optional<std::array<double, 3>> slvFractions(const Inclusion& inc, double T)
+{
+    const double P = SLV_Pressure(T);
+    const std::array<Phase, 3> phases = slvPhases(T, P);
+    for (const Phase& phase : phases)
+        if (!(phase.V > 0.0)) return std::nullopt;
+    const double Vb = CorrectedVolume(inc, T, P);
+    using Column = std::array<double, 3>;
+    std::array<Column, 3> columns;
+    for (int i = 0; i < 3; ++i) columns[i] = {1.0, 1.0 / phases[i].V, phases[i].x / phases[i].V};
+    const Column rhs{1.0, 1.0 / Vb, inc.x / Vb};
+    const auto det = [](const std::array<Column, 3>& c) {
+        return c[0][0] * (c[1][1] * c[2][2] - c[1][2] * c[2][1]) - c[1][0] * (c[0][1] * c[2][2] - c[0][2] * c[2][1]) +
+               c[2][0] * (c[0][1] * c[1][2] - c[0][2] * c[1][1]);
+    };
+    const double d = det(columns);
+    std::array<double, 3> fractions;
+    for (int i = 0; i < 3; ++i) {
+        std::array<Column, 3> replaced = columns;
+        replaced[i] = rhs;
+        fractions[i] = det(replaced) / d;
+    }
+    return fractions;
+}
+
+bool inUnitInterval(const std::array<double, 3>& fractions)
+{
+    return std::all_of(fractions.begin(), fractions.end(), [](double f) { return f >= 0.0 && f <= 1.0; });
 }
 
 }  // namespace
@@ -432,6 +537,97 @@ Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersec
         return {"the pair makes up x " + text(leverRule(shown).x) + ", bulk " + text(inclusion.x) + " (" +
                 text(offset) + " K from its zero)"};
     return {};
+}
+
+StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi)
+{
+    const auto pointAt = [&](double P) {
+        if (kind != Kind::OneFluid) return TwoPhasePointAt(kind, inclusion, T, P);
+        IsochorePoint p{};
+        p[Pressure] = P;
+        const int x = liquid ? LiquidX : VapourX;
+        p[x] = inclusion.x;
+        p[x + 1] = oneFluidVolume(inclusion.x, liquid, T, P);
+        p[x + 2] = 1.0;
+        return p;
+    };
+    const auto misfit = [&](double P) {
+        const IsochorePoint p = pointAt(P);
+        return kind == Kind::OneFluid ? p[liquid ? LiquidVolume : VapourVolume] - CorrectedVolume(inclusion, T, P)
+                                      : BulkOf(p).x - inclusion.x;
+    };
+    StateSearch search;
+    const auto hasPhases = [&](double P) {
+        if (kind == Kind::OneFluid) return oneFluidVolume(inclusion.x, liquid, T, P) > 0.0;
+        const std::array<Phase, 2> phases = modelPhases(kind, T, P);
+        return phases[0].x > 0.0 && phases[1].x > 0.0 && phases[0].V > 0.0 && phases[1].V > 0.0;
+    };
+    const double ratio = std::pow(P_hi / P_lo, 1.0 / kStatePressureSteps);
+    double P0 = P_lo, m0 = misfit(P0);
+    search.hasPhases = hasPhases(P0);
+    for (int i = 1; i <= kStatePressureSteps; ++i) {
+        const double P1 = i == kStatePressureSteps ? P_hi : P_lo * std::pow(ratio, i);
+        const double m1 = misfit(P1);
+        search.hasPhases = search.hasPhases || hasPhases(P1);
+        if (std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0)) {
+            const IsochorePoint p = pointAt(bisect(misfit, P0, P1));
+            if (JudgeIsochorePoint(inclusion, T, p).isState()) {
+                search.point = p;
+                return search;
+            }
+        }
+        P0 = P1;
+        m0 = m1;
+    }
+    return search;
+}
+
+double FirstSlvCrossingTemperature(const Inclusion& inclusion)
+{
+    const auto inside = [&](double T) -> std::optional<bool> {
+        const auto fractions = slvFractions(inclusion, T);
+        if (!fractions) return std::nullopt;
+        return inUnitInterval(*fractions);
+    };
+    const int steps = static_cast<int>((kNaClTriplePoint - kSlvLowestTemperature) / kSlvCurveStep);
+    double T0 = 0.0;
+    std::optional<bool> state0;
+    for (int i = 1; i < steps; ++i) {
+        const double T1 = kSlvLowestTemperature + i * (kNaClTriplePoint - kSlvLowestTemperature) / steps;
+        const std::optional<bool> state1 = inside(T1);
+        if (!state1) continue;
+        if (state0 && *state0 != *state1) {
+            const bool insideBelow = *state0;
+            return bisect([&](double T) { return inside(T).value_or(insideBelow) == insideBelow ? -1.0 : 1.0; }, T0, T1);
+        }
+        T0 = T1;
+        state0 = state1;
+    }
+    return 0.0;
+}
+
+double FirstHaliteDissolution(const Inclusion& inclusion, double T_lo, double T_hi, double P_hi)
+{
+    // Whether halite remains beside the liquid at T. The halite-saturated liquid of these inclusions
+    // holds less salt at higher pressure, and the liquid of composition x is larger than the
+    // inclusion at low pressure (vapour appears there): the halite has dissolved where that liquid
+    // fills the inclusion at or below the pressure at which the liquidus has the composition x
+    // (the pressure range of the liquid runs from the SLV pressure to P_hi).
+    const auto halitePresent = [&](double T) {
+        const double P_lo = T < kNaClTriplePoint ? SLV_Pressure(T) : kPressureFloor;
+        const auto undersaturation = [&](double P) { return Halite_Liquidus_CompLiq(T, P) - inclusion.x; };
+        if (undersaturation(P_lo) < 0.0) return true;
+        const double P = undersaturation(P_hi) < 0.0 ? bisect(undersaturation, P_lo, P_hi) : P_hi;
+        return isothermLiquidVolume(T, P, inclusion.x) > CorrectedVolume(inclusion, T, P);
+    };
+    const int steps = std::max(1, static_cast<int>(std::ceil((T_hi - T_lo) / kHeatingStep)));
+    double T0 = T_lo;
+    for (int i = 1; i <= steps; ++i) {
+        const double T1 = T_lo + i * (T_hi - T_lo) / steps;
+        if (!halitePresent(T1)) return bisect([&](double T) { return halitePresent(T) ? -1.0 : 1.0; }, T0, T1);
+        T0 = T1;
+    }
+    return 0.0;
 }
 
 }  // namespace inclusion_state

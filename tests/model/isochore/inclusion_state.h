@@ -4,6 +4,9 @@
 // molar volume of the model, its volume fraction lies in [0, 1], and the lever rule over the phases
 // gives back the bulk composition x and the molar volume of the inclusion, corrected for the quartz
 // host where a reference volume is given. One fluid: the mixture of x at (T, P) has that volume.
+// No fluid holds more salt than halite leaves it: a liquid lies at or below the halite liquidus at
+// (T, P), a vapour below the SLV pressure at or below the vapourus; halite coexists with the vapour
+// only below the SLV pressure and with the liquid only above it.
 #pragma once
 
 #include <string>
@@ -53,6 +56,30 @@ Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochoreP
 inline constexpr double kHomogenizationTemperatureTolerance = 1e-3;  // K
 Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
                             double temperatureTolerance = kHomogenizationTemperatureTolerance);
+
+// The state of the assemblage `kind` (one fluid as the liquid or the vapour, or a two-phase kind) at
+// T with a pressure in [P_lo, P_hi], sought by bisection where the lever rule of its phases changes
+// sign over a grid of the interval (the volume of the one fluid), and judged: a point that is a
+// state of the inclusion, or all zeros. hasPhases says whether the assemblage has its phases at a
+// pressure of the grid (a one fluid, its volume).
+struct StateSearch {
+    IsochorePoint point{};
+    bool hasPhases = false;
+};
+StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi);
+
+// The lowest temperature (K) at which the isochore of the inclusion crosses the SLV curve: one of the
+// three volume fractions of its liquid + vapour + halite state passes zero while the other two lie
+// in [0, 1], on a grid of the curve between its ends; 0 where it crosses nowhere.
+double FirstSlvCrossingTemperature(const Inclusion& inclusion);
+
+// The first halite dissolution on heating from T_lo (K): the lowest temperature in (T_lo, T_hi] at
+// which the liquid of composition x, at the pressure (up to P_hi, MPa) where the halite liquidus has
+// that composition, is no larger than the corrected volume of the inclusion: it holds the salt
+// without halite at the pressure at which it fills the inclusion. For liquidus compositions that
+// fall with pressure (halite-rich liquids); 0 where halite remains up to T_hi. Searched on a grid of
+// 1 K and closed by bisection.
+double FirstHaliteDissolution(const Inclusion& inclusion, double T_lo, double T_hi, double P_hi);
 
 // A crossing of the isochore with the SLV curve found for the SlvPhasePair `pair`: the two phases of
 // the pair on the SLV curve at T, in the reported fraction, make up the inclusion.

@@ -3,6 +3,7 @@
 // crossing and table row that the presses accept must be a state of the inclusion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/phase_volumes.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "tests/model/isochore/inclusion_state.h"
@@ -38,6 +40,10 @@ int boundaryOfType(std::int64_t type)
     default: return HomogenizationBoundary::Vapourus;
     }
 }
+
+// A row without a point is sought between the pressures of its neighbours widened by this factor:
+// the isochore bends between rows.
+constexpr double kGapBracket = 1.5;
 
 // What one run of the presses gave, and what of it is no state.
 struct Finding {
@@ -70,6 +76,72 @@ struct Presses {
     QuartzReferenceVolume Vq = 0.0;
 };
 
+IsochorePoint pointOf(const IsochoreTableRow& row)
+{
+    IsochorePoint point;
+    std::copy(row.begin() + 1, row.end(), point.begin());
+    return point;
+}
+
+// A quartz reference at the first SLV intersection that is undefined although the isochore without
+// correction crosses the SLV curve: the presses of that mode give nothing where the inclusion has
+// states.
+void judgeMissingSlvReference(double x, double V, Tally& tally)
+{
+    const double T = inclusion_state::FirstSlvCrossingTemperature({x, V});
+    if (T > 0.0)
+        tally.judge("SLV reference", x, V, Quartz::FromSlvIntersection, T,
+                    {"no reference, though the isochore crosses the SLV curve"});
+}
+
+// Rows without a point between two rows of one assemblage: where a state of that assemblage lies
+// between the pressures of the two, the table misses it.
+void judgeRowsWithoutPoint(const Inclusion& inclusion, Quartz quartz, const std::vector<IsochoreTableRow>& table,
+                           Tally& tally)
+{
+    const auto hasPoint = [](const IsochoreTableRow& row) { return row[1 + IsochoreSlot::Pressure] > 0.0; };
+    for (std::size_t i = 1; i + 1 < table.size(); ++i) {
+        if (hasPoint(table[i]) || !hasPoint(table[i - 1])) continue;
+        std::size_t next = i + 1;
+        while (next < table.size() && !hasPoint(table[next])) ++next;
+        if (next == table.size()) break;
+        const IsochorePoint before = pointOf(table[i - 1]), after = pointOf(table[next]);
+        const Kind kind = inclusion_state::KindOf(before);
+        const bool liquid = before[IsochoreSlot::LiquidFraction] == 1.0;
+        if (kind != inclusion_state::KindOf(after) || kind == Kind::LiquidVapourHalite ||
+            (kind == Kind::OneFluid && liquid != (after[IsochoreSlot::LiquidFraction] == 1.0)))
+            continue;
+        const auto [P_lo, P_hi] = std::minmax(before[IsochoreSlot::Pressure], after[IsochoreSlot::Pressure]);
+        for (std::size_t k = i; k < next; ++k) {
+            const double T = table[k][0] + kCelsiusZero;
+            const inclusion_state::StateSearch search =
+                inclusion_state::StateBetween(kind, liquid, inclusion, T, P_lo / kGapBracket, P_hi * kGapBracket);
+            std::ostringstream fault;
+            fault.precision(9);
+            if (search.point[IsochoreSlot::Pressure] > 0.0)
+                fault << "no point, where " << inclusion_state::KindName(kind) << " at "
+                      << search.point[IsochoreSlot::Pressure] << " MPa is a state";
+            else if (!search.hasPhases)
+                fault << "no point, and no phases of " << inclusion_state::KindName(kind) << " between " << P_lo
+                      << " and " << P_hi << " MPa, where both neighbours have them";
+            if (!fault.str().empty())
+                tally.judge(inclusion_state::KindName(kind), inclusion.x, inclusion.V, quartz, T, {fault.str()});
+        }
+        i = next - 1;
+    }
+}
+
+// An inclusion of the bubble-point type that is less dense than the liquid of its bubble point at
+// 1473.15 K: the liquid on the bubble curve expands on heating, so the inclusion homogenizes above
+// the model's range, and a bubble-point search that finds nothing is right.
+bool homogenizesAbove1200C(const Inclusion& inclusion, const LimitTable& limits, std::int64_t type)
+{
+    const double P = limitPoint(limits, LimitColumn::BubbleAt1473).P;
+    if (type != HomogenizationType::BubblePoint || !(P > 0.0)) return false;
+    const double liquid = isochore_detail::isothermLiquidVolume(kHighestIsochoreTemperature, P, inclusion.x);
+    return liquid > 0.0 && inclusion_state::CorrectedVolume(inclusion, kHighestIsochoreTemperature, P) > liquid;
+}
+
 Presses press(double x, double V, Quartz quartz, double L, double U, double delta, Tally& tally)
 {
     Presses run;
@@ -79,7 +151,10 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
     // The homogenization step, the SLV intersection step and the table, each with the reference the
     // window takes for it.
     const QuartzReference homogenizationReference = HomogenizationStepQuartzReference(correction, x, V, limits);
-    if (!homogenizationReference.defined) return run;
+    if (!homogenizationReference.defined) {
+        if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
+        return run;
+    }
     run.h = Homogenize(x, V, limits, homogenizationReference.Vq);
     if (run.h.outcome == HomogenizationOutcome::Solved) {
         run.homogenized = true;
@@ -97,12 +172,15 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
     }
     run.code = r.code;
     const QuartzReference tableReference = TableQuartzReference(correction, run.bounds);
-    if (!tableReference.defined) return run;
+    if (!tableReference.defined) {
+        if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
+        return run;
+    }
     run.Vq = tableReference.Vq;
 
     // Every result is judged against the inclusion corrected from the table's reference.
     const Inclusion inclusion{x, V, run.Vq};
-    if (run.h.outcome == HomogenizationOutcome::SolverFailed)
+    if (run.h.outcome == HomogenizationOutcome::SolverFailed && !homogenizesAbove1200C(inclusion, limits, run.h.type))
         tally.judge("Th", x, V, quartz, 0.0, {"no homogenization point (type " + std::to_string(run.h.type) + ")"});
     if (run.homogenized)
         tally.judge("Th", x, V, quartz, run.bounds.Th,
@@ -119,8 +197,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
 
     run.table = IsochoreTable(run.code, x, V, L + kCelsiusZero, U + kCelsiusZero, delta, run.Vq, run.bounds);
     for (const IsochoreTableRow& row : run.table) {
-        IsochorePoint point;
-        std::copy(row.begin() + 1, row.end(), point.begin());
+        const IsochorePoint point = pointOf(row);
         const double T = row[0] + kCelsiusZero;
         const Kind kind = inclusion_state::KindOf(point);
         if (!(point[IsochoreSlot::Pressure] > 0.0)) {
@@ -130,6 +207,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
         tally.judge(inclusion_state::KindName(kind), x, V, quartz, T,
                     inclusion_state::JudgeIsochorePoint(inclusion, T, point));
     }
+    judgeRowsWithoutPoint(inclusion, quartz, run.table, tally);
     return run;
 }
 
@@ -179,11 +257,22 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
                 press(x, V, q, family.L, family.U, family.delta, tally);
         }
     };
-    // The whole input space, x drawn evenly and evenly in its logarithm.
-    scanFamily({"linear x", 6, 20.0, 1000.0, 20.0},
-               [&] { return std::pair{draws.uniform(1e-6, 0.9), draws.logUniform(17.0, 1000.0)}; });
-    scanFamily({"logarithmic x", 6, 20.0, 1000.0, 20.0},
-               [&] { return std::pair{draws.logUniform(1e-6, 0.9), draws.logUniform(17.0, 1000.0)}; });
+    // The whole input space, x drawn evenly and evenly in its logarithm, V from the lowest liquid
+    // volume of x.
+    scanFamily({"linear x", 6, 20.0, 1000.0, 20.0}, [&] {
+        const double x = draws.uniform(1e-6, 0.99);
+        return std::pair{x, draws.logUniform(LowestLiquidVolume(x), 1000.0)};
+    });
+    scanFamily({"logarithmic x", 6, 20.0, 1000.0, 20.0}, [&] {
+        const double x = draws.logUniform(1e-6, 0.99);
+        return std::pair{x, draws.logUniform(LowestLiquidVolume(x), 1000.0)};
+    });
+    // Salt-rich inclusions, whose isochores cross the SLV curve where halite dissolves into liquid
+    // and vapour.
+    scanFamily({"salt-rich", 6, 20.0, 1000.0, 20.0}, [&] {
+        const double x = draws.uniform(0.9, 0.99);
+        return std::pair{x, draws.uniform(LowestLiquidVolume(x), 50.0)};
+    });
     // Halite-rich inclusions that homogenize by halite dissolution: liquid + halite up to Th.
     scanFamily({"halite-rich", 6, 20.0, 1000.0, 10.0}, [&] {
         const double x = draws.uniform(0.5, 0.8);
@@ -198,6 +287,11 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     // Nearly pure water near its critical volume.
     scanFamily({"nearly pure water", 4, 20.0, 1000.0, 20.0},
                [&] { return std::pair{draws.logUniform(1e-8, 1e-4), draws.uniform(50.0, 57.0)}; });
+
+    // Liquid + vapour across the critical temperature of water, in fine steps.
+    scanFamily({"across 374 C", 6, 373.5, 374.0, 0.01}, [&] {
+        return std::pair{draws.logUniform(0.01, 0.3), draws.logUniform(18.5, 300.0)};
+    });
 
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.
@@ -240,6 +334,32 @@ TEST(InclusionStateScan, InclusionsThatGaveNoStates)
         // A slope spike of the Eq. 18 liquid volume, and a bulk classified above 1200 degrees C.
         {0.978, 44.0, Quartz::None, 700.0, 800.0, 50.0, true, false},
         {0.45, 33.873176, Quartz::None, 1000.0, 1100.0, 50.0, true, false},
+        // Salt-rich inclusions: the isochore crosses the SLV curve, and liquid + vapour holds a liquid
+        // far above the halite liquidus at 1000 K.
+        {0.978, 44.0, Quartz::None, 720.0, 730.0, 6.85, true, false},
+        {0.978, 44.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
+        {0.93, 42.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
+        {0.95, 45.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
+        {0.99, 44.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
+        {0.965, 45.0, Quartz::None, 20.0, 1000.0, 5.0, false, false},
+        // Nearly pure water on the vapour side of its critical volume, and its dew points.
+        {1e-8, 60.0, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1.94895e-07, 78.6775, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {2.21961e-08, 77.9952, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        {1.29094e-08, 79.2385, Quartz::None, 360.0, 380.0, 10.0, true, false},
+        // Liquid + vapour across the critical temperature of water.
+        {0.01, 40.0, Quartz::None, 373.5, 374.0, 0.01, true, true},
+        // The SLV liquid at its lowest temperature, just below halite saturation.
+        {0.0989956, 300.0, Quartz::None, 20.0, 300.0, 20.0, true, true},
+        {0.0989956, 300.0, Quartz::FromSlvIntersection, 20.0, 300.0, 20.0, true, true},
+        {0.0989956, 40.0, Quartz::None, 560.0, 700.0, 2.0, true, false},
+        {0.0989956, 100.0, Quartz::None, 420.0, 692.0, 4.0, false, false},
+        // The quartz host turning beta.
+        {0.1, 22.0, Quartz::FromSlvIntersection, 733.4, 733.8, 0.1, true, true},
+        {0.3, 25.0, Quartz::FromHomogenization, 644.0, 644.4, 0.1, true, true},
+        {0.3, 25.0, Quartz::FromSlvIntersection, 639.2, 639.6, 0.1, true, true},
+        // Rows past the highest pressure of the one-fluid search.
+        {0.45, 25.0, Quartz::FromSlvIntersection, 600.0, 700.0, 10.0, true, false},
     };
     for (const Case& c : cases) {
         Tally tally;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/isochore/homogenization_type.h"
@@ -114,6 +115,44 @@ TEST(InclusionState, CrossingsAndHomogenizationOfTheCorrectedInclusion)
     shifted[HomogenizationSlot::Pressure] *= 1.01;
     shifted[HomogenizationSlot::Volume] = CorrectedVolume(inclusion, shifted[0], shifted[1]);
     EXPECT_FALSE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, shifted).isState());
+}
+
+// A fluid holds no more salt than halite leaves it: liquid + vapour of a salt-rich inclusion at
+// 1000 K whose liquid lies far above the halite liquidus is no state, whatever its lever rule gives.
+TEST(InclusionState, LiquidAboveTheHaliteLiquidusIsNoState)
+{
+    const Inclusion saltRich{0.978, 44.0};
+    const IsochorePoint p = TwoPhasePointAt(Kind::LiquidVapour, saltRich, 1000.0, 0.50797364);
+    EXPECT_NEAR(p[IsochoreSlot::LiquidX], 0.97845, 5e-6);
+    const Verdict v = JudgeIsochorePoint(saltRich, 1000.0, p);
+    EXPECT_NE(v.fault.find("above halite saturation"), std::string::npos) << v.fault;
+}
+
+// The independent searches of the state scans: the lowest crossing of an isochore with the SLV
+// curve (the transcription's value, printed to 1e-4 K), where the liquid of a salt-rich inclusion
+// vanishes from its SLV state; the first halite dissolution on heating of a bulk in a quartz host
+// whose halite comes back at the host's alpha-beta transition (printed to 0.01 K); and a state of a
+// row between the pressures of its neighbours.
+TEST(InclusionState, IndependentSearchesFindCrossingsDissolutionsAndStates)
+{
+    EXPECT_NEAR(FirstSlvCrossingTemperature({0.00216672, 212.22}), 677.9852, 2e-4);
+
+    const Inclusion saltRich{0.978, 44.0};
+    const double T = FirstSlvCrossingTemperature(saltRich);
+    ASSERT_GT(T, 0.0);
+    EXPECT_GT(SLV_Isochore(T - 1.0, saltRich.V, saltRich.x, 0.0)[IsochoreSlot::LiquidFraction], 0.0);
+    EXPECT_LT(SLV_Isochore(T + 1.0, saltRich.V, saltRich.x, 0.0)[IsochoreSlot::LiquidFraction], 0.0);
+
+    // The bulk of liquid fraction 79.417 % after halite dissolution beside liquid and vapour at
+    // 578.09 C, its quartz host at that state the reference.
+    const double Tm = 578.09 + kCelsius;
+    const Inclusion bulk{0.544566757, 28.3256071, QuartzVolume(Tm, SLV_Pressure(Tm))[QuartzSlot::Volume]};
+    EXPECT_NEAR(FirstHaliteDissolution(bulk, Tm, 1000.0, 600.0), 663.57 + kCelsius, 5e-3);
+
+    const Inclusion brine{0.0989956, 40.0};
+    const StateSearch search = StateBetween(Kind::LiquidVapour, true, brine, 564.0 + kCelsius, 50.0, 90.0);
+    EXPECT_TRUE(search.hasPhases);
+    EXPECT_TRUE(JudgeIsochorePoint(brine, 564.0 + kCelsius, search.point).isState());
 }
 
 }  // namespace
