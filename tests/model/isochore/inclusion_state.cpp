@@ -606,6 +606,24 @@ double FirstSlvCrossingTemperature(const Inclusion& inclusion)
     return 0.0;
 }
 
+namespace {
+
+// The lowest temperature in (T_lo, T_hi] at which `remains` (the second phase beside the liquid
+// remains at T) turns false, on a grid of kHeatingStep closed by bisection; 0 where it stays.
+double firstDisappearance(const std::function<bool(double)>& remains, double T_lo, double T_hi)
+{
+    const int steps = std::max(1, static_cast<int>(std::ceil((T_hi - T_lo) / kHeatingStep)));
+    double T0 = T_lo;
+    for (int i = 1; i <= steps; ++i) {
+        const double T1 = T_lo + i * (T_hi - T_lo) / steps;
+        if (!remains(T1)) return bisect([&](double T) { return remains(T) ? -1.0 : 1.0; }, T0, T1);
+        T0 = T1;
+    }
+    return 0.0;
+}
+
+}  // namespace
+
 double FirstHaliteDissolution(const Inclusion& inclusion, double T_lo, double T_hi, double P_hi)
 {
     // Whether halite remains beside the liquid at T. The halite-saturated liquid of these inclusions
@@ -620,14 +638,21 @@ double FirstHaliteDissolution(const Inclusion& inclusion, double T_lo, double T_
         const double P = undersaturation(P_hi) < 0.0 ? bisect(undersaturation, P_lo, P_hi) : P_hi;
         return isothermLiquidVolume(T, P, inclusion.x) > CorrectedVolume(inclusion, T, P);
     };
-    const int steps = std::max(1, static_cast<int>(std::ceil((T_hi - T_lo) / kHeatingStep)));
-    double T0 = T_lo;
-    for (int i = 1; i <= steps; ++i) {
-        const double T1 = T_lo + i * (T_hi - T_lo) / steps;
-        if (!halitePresent(T1)) return bisect([&](double T) { return halitePresent(T) ? -1.0 : 1.0; }, T0, T1);
-        T0 = T1;
-    }
-    return 0.0;
+    return firstDisappearance(halitePresent, T_lo, T_hi);
+}
+
+double FirstBubblePoint(const Inclusion& inclusion, double T_lo, double T_hi)
+{
+    // Whether vapour remains beside the liquid at T: at the bubble pressure of x (the model's search
+    // of the liquid limb, which prepares the limb of T once) the liquid of x is smaller than the
+    // inclusion, or the limb has no such liquid.
+    const auto vapourPresent = [&](double T) {
+        const double P_lo = T < kNaClTriplePoint ? SLV_Pressure(T) : kPressureFloor;
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inclusion.x, T, P_lo,
+                                          Critical_Pressure(T), 1)[0];
+        return !(P > 0.0) || isothermLiquidVolume(T, P, inclusion.x) < CorrectedVolume(inclusion, T, P);
+    };
+    return firstDisappearance(vapourPresent, T_lo, T_hi);
 }
 
 }  // namespace inclusion_state

@@ -81,6 +81,13 @@ double FirstSlvCrossingTemperature(const Inclusion& inclusion);
 // 1 K and closed by bisection.
 double FirstHaliteDissolution(const Inclusion& inclusion, double T_lo, double T_hi, double P_hi);
 
+// The first homogenization into the liquid on heating from T_lo (K), above the critical temperature
+// of water: the lowest temperature in (T_lo, T_hi] at which the liquid of composition x, at its
+// bubble pressure (between the SLV and the critical pressure), is no smaller than the corrected
+// volume of the inclusion; 0 where vapour remains up to T_hi. Searched on a grid of 1 K and closed
+// by bisection.
+double FirstBubblePoint(const Inclusion& inclusion, double T_lo, double T_hi);
+
 // A crossing of the isochore with the SLV curve found for the SlvPhasePair `pair`: the two phases of
 // the pair on the SLV curve at T, in the reported fraction, make up the inclusion.
 Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersectionPoint& point);

@@ -61,11 +61,14 @@ Judged judge(const Mode& mode, double Tm, double Th, bool quartz)
     const HomogenizationPoint point{Th, outcome.P, inclusion_state::CorrectedVolume(inclusion, Th, outcome.P)};
     inclusion_state::Verdict verdict =
         inclusion_state::JudgeHomogenization(inclusion, mode.boundary, point, kThTmHomogenizationTolerance);
-    // What is observed is the first dissolution on heating from Tm.
-    if (verdict.isState() && mode.boundary == HomogenizationBoundary::Liquidus) {
-        const double first = inclusion_state::FirstHaliteDissolution(inclusion, Tm, Th - kThTmHomogenizationTolerance,
-                                                                     kLiquidusHighestPressure);
-        if (first > 0.0) verdict = {"the halite dissolves first at " + std::to_string(first - kCelsiusZero) + " C"};
+    // What is observed is the first homogenization on heating from Tm.
+    if (verdict.isState() && mode.boundary != HomogenizationBoundary::Dew) {
+        const double before = Th - kThTmHomogenizationTolerance;
+        const double first =
+            mode.boundary == HomogenizationBoundary::Liquidus
+                ? inclusion_state::FirstHaliteDissolution(inclusion, Tm, before, kLiquidusHighestPressure)
+                : inclusion_state::FirstBubblePoint(inclusion, Tm, before);
+        if (first > 0.0) verdict = {"homogenizes first at " + std::to_string(first - kCelsiusZero) + " C"};
     }
     return {true, verdict};
 }
@@ -102,31 +105,36 @@ TEST(MicrothermometryStateScan, EveryHaliteModeResultHomogenizesAtItsTh)
 }
 
 // Independently of the calculation: whether a liquid volume fraction of the observation state after
-// halite dissolution beside liquid and vapour at Tm makes a bulk whose halite dissolves first on
-// heating at Th (K), below 600 MPa. The fraction is scanned by kFractionStep and closed by bisection
-// where the first dissolution passes Th; where it jumps across Th (an earlier dissolution appears),
-// no bulk dissolves first there.
+// halite dissolution at Tm makes a bulk that homogenizes first on heating at Th (K), by the mode's
+// path: its halite dissolves (below 600 MPa) or its vapour disappears. The fraction is scanned by
+// kFractionStep and closed by bisection where the first homogenization passes Th; where it jumps
+// across Th (an earlier homogenization appears), no bulk homogenizes first there.
 constexpr double kFractionStep = 0.02;
-// Half the resolution of a heating stage: a bulk dissolves at Th when its first dissolution lies
-// this close to it.
+// Half the resolution of a heating stage: a bulk homogenizes at Th when its first homogenization
+// lies this close to it.
 constexpr double kStageResolution = 0.05;  // K
-struct FirstDissolutionBulk {
+struct FirstHomogenizationBulk {
     bool exists = false;
     double phi = 0.0;
     ThTm::Phase bulk;
 };
-FirstDissolutionBulk bulkDissolvingFirstAt(double Tm, double Th, bool quartz)
+FirstHomogenizationBulk bulkHomogenizingFirstAt(const Mode& mode, double Tm, double Th, bool quartz)
 {
-    const ThTm::ObservationState state = ThTm::observationState(DissolutionMode::HaliteLVToSL, Tm);
+    const ThTm::ObservationState state = ThTm::observationState(mode.dissolution, Tm);
     const double Vq = quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
-    const auto bulkOf = [&](double phi) { return ThTm::mixture(state.liquid, state.halite, phi); };
-    // The first dissolution of the fraction's bulk, searched to just above Th (0: none there).
-    const auto firstDissolution = [&](double phi) {
+    const auto bulkOf = [&](double phi) {
+        return ThTm::mixture(state.liquid, *ThTm::secondPhase(mode.dissolution, state), phi);
+    };
+    // The first homogenization of the fraction's bulk, searched to just above Th (0: none there).
+    const auto firstHomogenization = [&](double phi) {
         const ThTm::Phase bulk = bulkOf(phi);
-        return inclusion_state::FirstHaliteDissolution({bulk.x, bulk.V, Vq}, Tm, Th + 1.0, kLiquidusHighestPressure);
+        const inclusion_state::Inclusion inclusion{bulk.x, bulk.V, Vq};
+        return mode.boundary == HomogenizationBoundary::Liquidus
+                   ? inclusion_state::FirstHaliteDissolution(inclusion, Tm, Th + 1.0, kLiquidusHighestPressure)
+                   : inclusion_state::FirstBubblePoint(inclusion, Tm, Th + 1.0);
     };
     const auto reachesTh = [&](double phi) {
-        const double T = firstDissolution(phi);
+        const double T = firstHomogenization(phi);
         return T > 0.0 && T <= Th;
     };
     for (double lo = kFractionStep; lo + kFractionStep < 1.0; lo += kFractionStep) {
@@ -137,7 +145,7 @@ FirstDissolutionBulk bulkDissolvingFirstAt(double Tm, double Th, bool quartz)
             const double m = 0.5 * (a + b);
             (reachesTh(m) == atA ? a : b) = m;
         }
-        const double Ta = firstDissolution(a), Tb = firstDissolution(b);
+        const double Ta = firstHomogenization(a), Tb = firstHomogenization(b);
         if (Ta > 0.0 && Tb > 0.0 && std::fabs(Ta - Th) <= kStageResolution && std::fabs(Tb - Th) <= kStageResolution)
             return {true, 0.5 * (a + b), bulkOf(0.5 * (a + b))};
     }
@@ -145,29 +153,33 @@ FirstDissolutionBulk bulkDissolvingFirstAt(double Tm, double Th, bool quartz)
 }
 
 // Halite dissolution beside liquid and vapour with quartz, where the halite of a bulk comes back, and
-// dissolves again, as the quartz host passes its alpha-beta transition. A bulk that dissolves its
-// halite first at Th is given; where none does, no result or a state. The bulks of the cases without
-// one reach Th only at a second dissolution, after an earlier one.
+// dissolves again, as the quartz host passes its alpha-beta transition. A bulk that homogenizes
+// first at Th is given; where none does, no result or a state. The bulks of the cases without one
+// reach Th only at a second homogenization, after an earlier one.
 TEST(MicrothermometryStateScan, HaliteDissolutionWithQuartz)
 {
     struct Case {
+        const Mode& mode;
         double Tm, Th;  // degrees C
         bool bulkExists;
     };
+    const Mode& toLiquidus = kHaliteModes[0];
+    const Mode& toBubble = kHaliteModes[1];
     const Case cases[] = {
-        {531.43, 722.26, false}, {411.9, 685.52, false},
-        {578.09, 663.57, true},  {530.04, 668.14, false},
-        {555.65, 662.38, true},  {468.23, 630.90, false},
+        {toLiquidus, 531.43, 722.26, false}, {toLiquidus, 411.9, 685.52, false},
+        {toLiquidus, 578.09, 663.57, true},  {toLiquidus, 530.04, 668.14, false},
+        {toLiquidus, 555.65, 662.38, true},  {toLiquidus, 468.23, 630.90, false},
+        {toBubble, 436.01, 592.30, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " C, Th " << c.Th << " C");
+        SCOPED_TRACE(testing::Message() << c.mode.name << ", Tm " << c.Tm << " C, Th " << c.Th << " C");
         const double Tm = c.Tm + kCelsiusZero, Th = c.Th + kCelsiusZero;
-        const FirstDissolutionBulk expected = bulkDissolvingFirstAt(Tm, Th, true);
+        const FirstHomogenizationBulk expected = bulkHomogenizingFirstAt(c.mode, Tm, Th, true);
         ASSERT_EQ(expected.exists, c.bulkExists) << "liquid fraction " << expected.phi;
-        const Judged j = judge(kHaliteModes[0], Tm, Th, true);
+        const Judged j = judge(c.mode, Tm, Th, true);
         if (c.bulkExists) {
             EXPECT_TRUE(j.hasResults) << "no result; the bulk of liquid fraction " << expected.phi << " (x "
-                                      << expected.bulk.x << ", V " << expected.bulk.V << ") dissolves its halite first at Th";
+                                      << expected.bulk.x << ", V " << expected.bulk.V << ") homogenizes first at Th";
             EXPECT_TRUE(j.verdict.isState()) << j.verdict.fault;
         } else {
             EXPECT_TRUE(!j.hasResults || j.verdict.isState()) << j.verdict.fault;
