@@ -198,8 +198,8 @@ inline LimitPoint limitPoint(const LimitTable& table, int column)
     return {table[LimitRow::Temperature][column], table[LimitRow::Pressure][column], table[LimitRow::Volume][column]};
 }
 
-// Liquid molar volume (cm3/mol) of composition x at 274.15 K, a fit used where the scaled
-// temperature of that liquid is at or below the triple point of water.
+// Liquid molar volume (cm3/mol) of composition x at 274.15 K, a fit used where water has no volume
+// at the scaled temperature of that liquid (ScaledTemperatureHasWaterVolume).
 double LiquidVolumeFit(double x);
 
 LimitTable Volume_Limits(double x);
@@ -223,14 +223,13 @@ struct BubblePointVolume {
 BubblePointVolume BubbleVolumeAt1200C(double x);
 
 // The lowest liquid point: the liquid at the bubble point of x at 274.15 K (x up to 0.0989956), with
-// Eq. 17 of Driesner (2007) at low pressure, or the fit of LiquidVolumeFit where the scaled
-// temperature lies below the triple point of water; above it, the liquid of the SLV curve of
-// composition x (MixtureMolarVolume), 0 where x has none.
+// Eq. 17 of Driesner (2007) at low pressure, or the fit of LiquidVolumeFit where water has no volume
+// at the scaled temperature; above it, the liquid of the SLV curve of composition x
+// (MixtureMolarVolume), 0 where x has none.
 double LowestLiquidVolume(double x);
 
 // The three SLV points whose vapour has composition x (SLV_TemperatureX order): temperature and
-// pressure, 0 where absent, and the vapour volume where both are positive. The first takes the water
-// volume at the unscaled temperature where the scaled one lies below the triple point of water.
+// pressure, 0 where absent, and the vapour volume (MixtureMolarVolume) where both are positive.
 struct SlvVapourPoint {
     double T = 0.0, P = 0.0, V = 0.0;
 };

@@ -132,8 +132,7 @@ ObservationState observationState(DissolutionMode mode, double Tm)
         state.T = kRoomTemperature;
         // The bubble pressure of the liquid at room temperature, between the SLV pressure and the
         // vapour pressure of water found by equal fugacities.
-        const double Ps = SaturationP(kRoomTemperature);
-        const double Pw = Equal_Fugacity_Ph(kRoomTemperature, 0.99 * Ps, 1.01 * Ps, 0)[SaturationPointSlot::Value];
+        const double Pw = WaterBoilingPoint(kRoomTemperature)[SaturationPointSlot::Value];
         state.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, state.liquid.x, kRoomTemperature,
                                    SLV_Pressure(kRoomTemperature), Pw, 1)[0];
         state.vapour.x = LV_VapourBrancheX(kRoomTemperature, state.P);
