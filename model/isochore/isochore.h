@@ -331,9 +331,14 @@ inline constexpr int Dew = 1;       // liquid + vapour homogenize into the vapou
 inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite dissolution
 }  // namespace ThTmMode
 
+// The boundary on which the bulk of the mode's path homogenizes.
+int ThTm_Boundary(int mode);
+
 // Homogenization temperature and pressure of the bulk (x, V) along the mode's path, searched as by
 // Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode. criticalVolumeBracket
-// as for Homogenization_Dew_Correction.
+// as for Homogenization_Dew_Correction. By halite dissolution in a quartz host the point is the
+// first dissolution on heating: the lowest crossing of the liquidus isopleth of x by the inclusion's
+// volume, where that lies below the point of Homogenization_Liquidus_Correction.
 HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket = true);
 
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
