@@ -366,7 +366,11 @@ inline constexpr double kThTmHomogenizationTolerance = 0.05;
 // are searched too, and the first bulk found there that is such a state is returned instead. The
 // dew-point homogenizations of these searches take the limit points of the reference volume only;
 // where they find no bulk in a quartz host, the searches are made again with those of the volume at
-// the critical point (Homogenization_Dew_Correction).
+// the critical point (Homogenization_Dew_Correction). In a quartz host, by halite dissolution the
+// solution is a bulk whose halite dissolves first at Th (ThTm_Homogenization); into the vapour it
+// lies on the branch of the dew-point curve of the bulk without the host: where the searches find no
+// bulk, or one less dense than the bracket's dew point at the dew-point limit curve (or at 1473.15 K),
+// the bracket and the denser bulks beyond it are searched in pieces.
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict);
 

@@ -374,20 +374,8 @@ double interiorLiquidusExtremum(double Th, bool maximum)
 //  - Bubble and dew point: the fractions outside the bracket, which the critical and dew-maximum
 //    references bound only roughly, outward from the bracket.
 bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref, bool criticalVolumeBracket,
-                          bool firstDissolution,
-                          const Bracket& br, Trial& found)
+                          bool firstDissolution, const Bracket& br, Trial& found)
 {
-    // In a quartz host the lower end of the dew-point bracket carries the homogenization of its bulk
-    // without the host, and a halite-bearing bulk whose first dissolution lies below a later
-    // crossing homogenizes lower than its neighbours: the bracketed search can stop on the end or
-    // close on a bulk without a state while the bracket holds a solution on the branch of the bulk
-    // without the host. The bracket itself is searched first, in pieces, each bulk without a
-    // homogenization state counting as homogenizing above the model's range (its halite
-    // dissolving only above 600 MPa).
-    if (Vq_ref > 0.0 && mode != ThTmMode::Bubble) {
-        const OutsideSearch inside{mode, o, Th, Vq_ref, criticalVolumeBracket, firstDissolution, true};
-        if (inside.piece(br.a, br.b, found)) return true;
-    }
     const OutsideSearch search{mode, o, Th, Vq_ref, criticalVolumeBracket, firstDissolution};
     if (mode != ThTmMode::Liquidus) return search.piece(br.a, 0.0, found) || search.piece(br.b, 1.0, found);
 
@@ -410,6 +398,30 @@ bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_r
         if (search.between(search.at(phiEnd), search.at(phiExtremum), found)) return true;
     }
     return false;
+}
+
+// In a quartz host the lower end of the dew-point bracket carries the homogenization of its bulk
+// without the host, and a halite-bearing bulk whose first dissolution lies below a later crossing
+// homogenizes lower than its neighbours: the bracketed search can stop on the end or close on a bulk
+// without a state while the bracket holds a solution on the branch of the bulk without the host.
+// The bracket itself is searched in pieces, each bulk without a homogenization state counting as
+// homogenizing above the model's range (its halite dissolving only above 600 MPa). On the dew-point
+// curve the host, expanded by Th, makes the bulk of that branch denser than without it by its
+// expansion, which can carry it past the bracket's end at the critical reference: the denser bulks
+// within that expansion beyond that end follow, those denser than their critical fluid at the
+// observation state included
+// (their homogenizations take the limit points of their volume at the critical point where the
+// reference volume's have no state).
+bool searchInsideBracket(int mode, const Observation& o, double Th, double Vq_ref, const Bracket& br, Trial& found)
+{
+    // The quartz host expands by at most 4.7 % from room temperature (to 23.71 cm3/mol of beta quartz
+    // at its transition at low pressure, from 22.65): the denser bulks reach at most that far.
+    constexpr double kHostExpansionBound = 1.05;
+    const OutsideSearch inside{mode, o, Th, Vq_ref, true, true, true};
+    if (inside.piece(br.a, br.b, found)) return true;
+    double denserEnd = 1.0;
+    if (mode != ThTmMode::Dew || !o.fractionOfVolume(o.volume(br.b) / kHostExpansionBound, denserEnd)) return false;
+    return inside.piece(br.b, std::min(denserEnd, 1.0), found);
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
@@ -480,7 +492,9 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
 
     bool solved = false;
     const ThTmSolution result = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, false, solved);
-    if (strict != 1 && mode == ThTmMode::Liquidus && Vq_ref > 0.0) {
+    if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return result;
+    Trial found;
+    if (mode == ThTmMode::Liquidus) {
         // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
         // dissolves at Th after an earlier dissolution is no solution, and the bulks are searched
         // again, each homogenizing at its first dissolution.
@@ -489,16 +503,23 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         if (solved && std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance) return result;
         bool solvedFirst = false;
         const ThTmSolution first = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, true, solvedFirst);
-        return solvedFirst ? first : result;
+        if (solvedFirst) return first;
+        return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : result;
     }
-    if (solved || strict == 1 || mode != ThTmMode::Dew || !(Vq_ref > 0.0)) return result;
-    // In a quartz host, bulks a little denser than the critical fluid of their composition at the
-    // observation state homogenize into the vapour just above their critical temperature, where the
-    // host has expanded; the homogenizations that bracket them by their volume at the critical point
-    // find them.
-    bool solvedNearCritical = false;
-    const ThTmSolution nearCritical = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, true, false, solvedNearCritical);
-    return solvedNearCritical ? nearCritical : result;
+    ThTmSolution kept = result;
+    if (!solved) {
+        // In a quartz host, bulks a little denser than the critical fluid of their composition at
+        // the observation state homogenize into the vapour just above their critical temperature,
+        // where the host has expanded; the homogenizations that bracket them by their volume at the
+        // critical point find them.
+        const ThTmSolution nearCritical = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, true, false, solved);
+        if (solved) kept = nearCritical;
+    }
+    // A bulk less dense than the bracket's lower end, the dew point at the dew-point limit curve or at
+    // 1473.15 K, lies on the low-pressure side of that point; the bracket and the denser bulks hold
+    // the branch of the bulk without the host.
+    if (solved && kept[ThTmSlot::LiquidFraction] >= br.a) return kept;
+    return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : kept;
 }
 
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)
