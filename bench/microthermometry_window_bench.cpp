@@ -79,17 +79,13 @@ BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidusNoSolution,
     ->Unit(benchmark::kMillisecond);
 // Halite dissolution in quartz across the host's alpha-beta transition: a bulk whose halite dissolves
 // first at Th (578.09 / 663.57 °C), and none whose first dissolution reaches Th (530.04 / 668.14 °C),
-// where every search runs its course. Homogenization into the vapour at 1200 °C in quartz.
+// where every search runs its course.
 BENCHMARK_CAPTURE(BM_Calculate, haliteFirstDissolution,
                   Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 851.24, 936.72})
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Calculate, haliteOnlyLaterDissolution,
                   Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 803.19, 941.29})
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Calculate, dewAtHighestTemperature,
-                  Press{DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToV, 230.15, 1473.15})
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 

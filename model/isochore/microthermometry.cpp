@@ -515,10 +515,22 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         const ThTmSolution nearCritical = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, true, false, solved);
         if (solved) kept = nearCritical;
     }
-    // A bulk less dense than the bracket's lower end, the dew point at the dew-point limit curve or at
-    // 1473.15 K, lies on the low-pressure side of that point; the bracket and the denser bulks hold
-    // the branch of the bulk without the host.
+    // The dew-point isotherm at Th has a high-pressure and a low-pressure branch, which meet on the
+    // dew-point limit curve. A bulk denser than the bracket's lower end, the dew point at that curve
+    // or at 1473.15 K, lies on the high-pressure branch; a less dense one keeps its branch where the
+    // bulk without the host lies on the same, and otherwise the bracket and the denser bulks hold the
+    // branch of the bulk without the host.
     if (solved && kept[ThTmSlot::LiquidFraction] >= br.a) return kept;
+    if (solved) {
+        const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
+        const ThTmSolution bare = Th_Tm_calculationSLV(mode, Th, Tm, VL, xL, V2, x2, 0.0, strict);
+        const HomogenizationPoint h =
+            ThTm_Homogenization(mode, bare[ThTmSlot::Composition], bare[ThTmSlot::MolarVolume], 0.0);
+        const bool bareSolved = std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
+        if (!(Plimit > 0.0) || !bareSolved ||
+            (kept[ThTmSlot::Pressure] > Plimit) == (bare[ThTmSlot::Pressure] > Plimit))
+            return kept;
+    }
     return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : kept;
 }
 
