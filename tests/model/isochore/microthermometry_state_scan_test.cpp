@@ -90,12 +90,74 @@ TEST(MicrothermometryStateScan, EveryHaliteModeResultHomogenizesAtItsTh)
     for (const auto& [key, n] : tally) EXPECT_GT(n[0], 0) << key;
 }
 
-// Results of halite dissolution with quartz that homogenized elsewhere: no result, or a state.
+// Halite dissolution in quartz, where the host's alpha-beta transition lets the halite of some bulks
+// dissolve, come back and dissolve again on heating: the observed Th is the first dissolution. A
+// bulk exists for the first two observations (its halite dissolves first at Th; 578.09 / 663.57:
+// liquid fraction 79.417 %, x 0.544567, 267.54 MPa, by a bisection of the liquidus mismatch along
+// the isopleth); at the others every bulk that reaches Th does so at a later crossing, or none does.
 TEST(MicrothermometryStateScan, HaliteDissolutionWithQuartz)
 {
-    for (const auto& [Tm, Th] : {std::pair{531.43, 722.26}, std::pair{411.9, 685.52}}) {
-        const Judged j = judge(kHaliteModes[0], Tm + kCelsiusZero, Th + kCelsiusZero, true);
-        EXPECT_TRUE(!j.hasResults || j.verdict.isState()) << "Tm " << Tm << ", Th " << Th << ": " << j.verdict.fault;
+    struct Case {
+        double Tm, Th;  // degrees C
+        bool bulkExists;
+    };
+    const Case cases[] = {
+        {578.09, 663.57, true}, {555.65, 662.38, true},  {531.43, 722.26, false},
+        {411.9, 685.52, false}, {530.04, 668.14, false}, {468.23, 630.9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << ", Th " << c.Th);
+        const Judged j = judge(kHaliteModes[0], c.Tm + kCelsiusZero, c.Th + kCelsiusZero, true);
+        EXPECT_EQ(j.hasResults, c.bulkExists);
+        EXPECT_TRUE(!j.hasResults || j.verdict.isState()) << j.verdict.fault;
+    }
+    // The bulk of the first observation, to the digits of its independent bisection.
+    ThTm::Observations observed;
+    observed.dissolution = DissolutionMode::HaliteLVToSL;
+    observed.homogenization = HomogenizationMode::SLToL;
+    observed.Tm = 578.09 + kCelsiusZero;
+    observed.Th = 663.57 + kCelsiusZero;
+    observed.quartz = true;
+    const ThTm::Outcome outcome = ThTm::calculate(observed);
+    EXPECT_NEAR(outcome.phi, 0.79417, 5e-6);
+    EXPECT_NEAR(outcome.x, 0.544567, 5e-7);
+    EXPECT_NEAR(outcome.V, 28.32561, 5e-6);
+    EXPECT_NEAR(outcome.P, 267.54, 5e-3);
+}
+
+// Homogenization into the vapour in quartz: the bulk lies on the dew-point branch of the bulk without
+// the host (at 1473.15 K the curve has a high-pressure and a low-pressure branch, and at 949.81
+// degrees C after halite dissolution at 198.25 the bulk in quartz is denser than its critical fluid
+// at the observation state): the same pressure within 0.01 %, a molar volume a few per cent smaller
+// (the host's expansion by Th at some 180 to 270 MPa).
+TEST(MicrothermometryStateScan, DewPointInQuartzKeepsTheBranchWithoutTheHost)
+{
+    struct Case {
+        DissolutionMode dissolution;
+        double Tm, Th;  // degrees C
+    };
+    const Case cases[] = {{DissolutionMode::IceLVToLV, -5.0, 1200.0},
+                          {DissolutionMode::HydrohaliteLVToLV, -10.0, 1200.0},
+                          {DissolutionMode::HydrohaliteLVToLV, -43.0, 1200.0},
+                          {DissolutionMode::HaliteLVToLV, 198.25, 1200.0},
+                          {DissolutionMode::HaliteLVToLV, 198.25, 949.81}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << ", Th " << c.Th);
+        const Mode mode{"LV to V", c.dissolution, HomogenizationMode::LVToV, HomogenizationBoundary::Dew, 0, 0, 0, 0};
+        ThTm::Observations observed;
+        observed.dissolution = c.dissolution;
+        observed.homogenization = HomogenizationMode::LVToV;
+        observed.Tm = c.Tm + kCelsiusZero;
+        observed.Th = c.Th + kCelsiusZero;
+        const ThTm::Outcome bare = ThTm::calculate(observed);
+        observed.quartz = true;
+        const ThTm::Outcome inQuartz = ThTm::calculate(observed);
+        ASSERT_TRUE(bare.hasResults && inQuartz.hasResults);
+        EXPECT_NEAR(inQuartz.P, bare.P, 1e-4 * bare.P);
+        EXPECT_LT(inQuartz.V, bare.V);
+        EXPECT_GT(inQuartz.V, 0.9 * bare.V);
+        const Judged j = judge(mode, observed.Tm, observed.Th, true);
+        EXPECT_TRUE(j.hasResults && j.verdict.isState()) << j.verdict.fault;
     }
 }
 
