@@ -4,6 +4,7 @@
 // "SLV intersection*" and the SLV reference of "hom. cond.".
 #include <benchmark/benchmark.h>
 
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/quartz_reference.h"
@@ -99,6 +100,63 @@ BENCHMARK_CAPTURE(isochoreTable, code5_by0_1, slvThenLiquidHalite, 0.1)
     ->DenseRange(No, YesSLV)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(isochoreTable, code12_by0_1, fourCrossings, 0.1)
     ->DenseRange(No, YesSLV)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// "calculate isochore" as the window runs it, 20 to 1000 degrees C, for an inclusion of the input
+// fields in each quartz mode (0 none, 1 from the homogenization point, 2 from the SLV
+// intersection): the homogenization and SLV intersection steps give the path code, its bounds and
+// the reference of the table, which are set up once; the table is timed. Wall time, and the CPU
+// time of all threads. A mode in which the window gives no table is skipped.
+void windowIsochoreTable(benchmark::State& state, double x, double V, double step)
+{
+    const auto correction = static_cast<QuartzCorrection>(state.range(0));
+    const LimitTable limits = Volume_Limits(x);
+    const QuartzReference homogenizationReference = HomogenizationStepQuartzReference(correction, x, V, limits);
+    const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq);
+    const bool homogenized = homogenizationReference.defined && h.outcome == HomogenizationOutcome::Solved;
+    IsochorePathBounds bounds;
+    if (homogenized) {
+        bounds.Th = h.point[HomogenizationSlot::Temperature];
+        bounds.Ph = h.point[HomogenizationSlot::Pressure];
+    }
+    const SlvIntersectionResult r = SlvIntersectionStep(
+        SlvIntersectionInputOf(x, V, h.type, limits), correction,
+        homogenized ? ShownHomogenizationQuartzVolume(bounds.Th, bounds.Ph) : 0.0);
+    for (int k = 0; k < 5; ++k) {
+        bounds.T[k] = r.rows[k][0];
+        bounds.P[k] = r.rows[k][1];
+    }
+    const QuartzReference tableReference = TableQuartzReference(correction, bounds);
+    if (!homogenizationReference.defined || (correction == QuartzCorrection::FromHomogenization && !homogenized) ||
+        !tableReference.defined || (IsochoreChainNeedsHomogenization(r.code) && !homogenized)) {
+        state.SkipWithError("the window gives no table");
+        return;
+    }
+    int found = 0;
+    for (auto _ : state) {
+        const auto table = IsochoreTable(r.code, x, V, 293.15, 1273.15, step, tableReference.Vq, bounds);
+        found = 0;
+        for (const auto& row : table) found += row[1] > 0.0;
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.counters["found"] = found;
+}
+
+// Liquid + halite past the pressure range of the model (x 0.2, V 19.5; x 0.45, V 25), a dilute
+// vapour (x 0.001, V 300) and a halite-rich liquid (x 0.64329, V 29.9341).
+void windowTableRuns(benchmark::internal::Benchmark* b)
+{
+    b->DenseRange(0, 2)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_2_V19_5_by1, 0.2, 19.5, 1.0)->Apply(windowTableRuns);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_45_V25_by1, 0.45, 25.0, 1.0)->Apply(windowTableRuns);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_001_V300_by1, 0.001, 300.0, 1.0)->Apply(windowTableRuns);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_64329_V29_9341_by1, 0.64329, 29.9341, 1.0)->Apply(windowTableRuns);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_2_V19_5_by0_1, 0.2, 19.5, 0.1)->Apply(windowTableRuns)->Iterations(1);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_45_V25_by0_1, 0.45, 25.0, 0.1)->Apply(windowTableRuns)->Iterations(1);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_001_V300_by0_1, 0.001, 300.0, 0.1)->Apply(windowTableRuns)->Iterations(1);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_64329_V29_9341_by0_1, 0.64329, 29.9341, 0.1)
+    ->Apply(windowTableRuns)
+    ->Iterations(1);
 
 // "SLV intersection*": the crossings of an inclusion's branch, by the window's search (0) or by
 // Brent's search and the secant search after it, taken as they end (1), for comparison.

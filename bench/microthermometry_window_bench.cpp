@@ -77,6 +77,17 @@ BENCHMARK_CAPTURE(BM_Calculate, haliteLiquidusNoSolution,
                   Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 1073.25, 1448.16})
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
+// Halite dissolution in quartz across the host's alpha-beta transition: a bulk whose halite dissolves
+// first at Th (578.09 / 663.57 °C), and none whose first dissolution reaches Th (530.04 / 668.14 °C),
+// where every search runs its course.
+BENCHMARK_CAPTURE(BM_Calculate, haliteFirstDissolution,
+                  Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 851.24, 936.72})
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Calculate, haliteOnlyLaterDissolution,
+                  Press{DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 803.19, 941.29})
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Limits(benchmark::State& state, DissolutionMode mode, double Tm)
 {

@@ -1,5 +1,7 @@
 #include "app/kit/number_text.h"
 
+#include "model/water/water.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -24,9 +26,16 @@ QString formatNumber(double value)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-bool printsAs(double value, double limit)
+bool printsAs(double value, double limit, Printed printed)
 {
-    return std::isfinite(value) && std::isfinite(limit) && formatNumber(value) == formatNumber(limit);
+    if (!std::isfinite(value) || !std::isfinite(limit)) return false;
+    switch (printed) {
+    case Printed::Number: return formatNumber(value) == formatNumber(limit);
+    case Printed::Celsius: return formatNumber(value - kCelsiusZero) == formatNumber(limit - kCelsiusZero);
+    case Printed::CelsiusHundredths:
+        return formatHundredths(value - kCelsiusZero) == formatHundredths(limit - kCelsiusZero);
+    }
+    return false;
 }
 
 QString formatHundredths(double value)

@@ -24,10 +24,14 @@ QString formatNumber(double value);
 // rounding is that of the nearest double). A non-finite value gives kNoValue.
 QString formatHundredths(double value);
 
+// How a window prints a limit: its default number text (formatNumber); a temperature (K) in degrees
+// Celsius with that text; or a temperature (K) in degrees Celsius to the hundredth (formatHundredths).
+enum class Printed { Number, Celsius, CelsiusHundredths };
+
 // Whether `value` stands for a limit that a window prints: both are finite and give the same text,
 // so the value lies within half a unit of the last printed digit of the limit. A limit typed back
 // as printed is the limit itself: a calculation takes it at the limit instead of refusing it.
-bool printsAs(double value, double limit);
+bool printsAs(double value, double limit, Printed printed = Printed::Number);
 
 // The default text-to-number conversion, for what a user types or pastes: the text, white space of
 // any kind at either end aside (spaces, tabs, line ends, no-break and other Unicode spaces), must be

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Composition limits of the region rules.
-constexpr double kLowestDewMaximumComposition = 1.87e-05;   // first node of the dew-maximum table
-constexpr double kSlvVapourMinimum = 1.76283139307e-05;      // local minimum of the SLV vapour
-constexpr double kSlvVapourMaximum = 0.0002818926860174;     // local maximum of the SLV vapour
-
 // The high-temperature end of the isopleths starts at the critical point of water of the equation
 // of state (kHaarCriticalTemperature) and stops at this temperature.
 constexpr double kLastIsoplethMaximum = 654.5515803;  // K
@@ -46,16 +41,16 @@ int Dew_Region(double T, double x, double Tc, double s0, double s1, double s2)
 
     // Every rule that holds sets the code, so the last one decides.
     int region = DewRegion::NoRegion;
-    if (x >= kLowestDewMaximumComposition && T > Tc && T >= s2 && T <= dM) region = 1;
-    if (x > kLowestDewMaximumComposition && T < Tc && T > s2 && T <= dM) region = 2;
+    if (x >= kMaxCurvesMeet && T > Tc && T >= s2 && T <= dM) region = 1;
+    if (x > kMaxCurvesMeet && T < Tc && T > s2 && T <= dM) region = 2;
     if (x >= kDewIsoplethEndsMeet && T > Tc && T < s2) region = 3;
-    if (x >= kSlvVapourMinimum && x <= kSlvVapourMaximum) {
+    if (x >= kSlvVapourLocalMinimum && x <= kSlvVapourLocalMaximum) {
         if (s1 <= T && T <= s2) region = 4;
         if (s0 < T && T < s1) region = DewRegion::SvTemperatureWindow;
     }
     if (x < kDewIsoplethEndsMeet) {
         // Above the local maximum of the SLV vapour only the third SLV temperature exists.
-        const double u = x > kSlvVapourMaximum ? s2 : s0;
+        const double u = x > kSlvVapourLocalMaximum ? s2 : s0;
         if (T > dTmax && T < u) region = 5;
         if (dTmin < T && T <= dTmax && T > Tc && T < u) region = 6;
         if (T > Tc && T < dTmin) region = 7;

@@ -124,6 +124,11 @@ inline constexpr int Derivative = 1;   // dTh/dT
 double Temperature_Modified(double T, double P, double x);
 std::array<double, 2> Temperature_Enthalpy(double T, double P, double x);
 
+// Whether water has a volume at the scaled temperature Tv: at or above the triple point of water.
+// Below it the equation of state has no liquid-vapour curve to bracket a volume; a scaled
+// temperature without a value (a composition outside the model) has none either.
+inline bool ScaledTemperatureHasWaterVolume(double Tv) { return Tv >= kWaterTriplePoint; }
+
 // Liquid-volume corrections of Driesner (2007), cm3/mol, 0 where they have no value:
 // Eq. 17 at the scaled temperature Tv above the boiling point of water at P (< 22.054915 MPa),
 // joined to the saturated liquid of water in value and slope; Eq. 18 at the real temperature T,

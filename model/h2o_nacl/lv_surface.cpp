@@ -14,7 +14,6 @@
 // coefficient K whose reduced logarithm log K' runs from 0 at the sublimation pressure of halite to 1
 // at the critical pressure, so that K = 1 at the critical point.
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -61,12 +60,8 @@ public:
         const double xs = SLV_Comp(FluidPhase::Liquid, T);
 
         if (T < kHaarCriticalTemperature) {
-            // Water limb: x = 0 at the boiling pressure of water of the equation of state, searched
-            // within 1 % of the auxiliary vapour pressure (capped at the critical pressure of the
-            // equation of state).
-            const double Psat = SaturationP(T);
-            const double upper = std::min(1.01 * Psat, kHaarCriticalPressure);
-            pw_ = 10.0 * Equal_Fugacity_Ph(T, 0.99 * Psat, upper, 0)[SaturationPointSlot::Value];
+            // Water limb: x = 0 at the boiling pressure of water of the equation of state.
+            pw_ = 10.0 * WaterBoilingPoint(T)[SaturationPointSlot::Value];
             waterLimb_ = true;
             exists_ = pc_ > ps && pc_ > pw_;
             g0_ = (g2_ * ((pw_ * pw_ - ps * ps) + 2.0 * pc_ * (ps - pw_)) + g1_ * (ps - pw_) + xs) /

@@ -32,12 +32,18 @@ constexpr double kEq18LowerFitPressureBar = 390.1474;
 // rounding errors stay below 1e-9 K/MPa, for slopes of up to a few K/MPa.
 constexpr double kScaledTemperatureStep = 1e-3;
 
-// Molar volume of water on the phase's branch at the mixture's scaled temperature Tv, or at T where
-// Tv lies below the triple point of water (or has no value): below it the equation of state gives
-// no volume, and the mixture is taken as water at its own temperature.
+// Temperature of the water that stands for the mixture: its scaled temperature Tv, or T where water
+// has no volume at Tv (below the triple point of water, or Tv without a value), the mixture then
+// being taken as water at its own temperature.
+double waterTemperatureOfMixture(double T, double Tv)
+{
+    return ScaledTemperatureHasWaterVolume(Tv) ? Tv : T;
+}
+
+// Molar volume of water on the phase's branch at the water temperature of the mixture.
 double waterVolumeOfMixture(double T, double Tv, double P, int phase)
 {
-    return Haar_Volume_Phase(Tv >= kWaterTriplePoint ? Tv : T, P, phase);
+    return Haar_Volume_Phase(waterTemperatureOfMixture(T, Tv), P, phase);
 }
 
 // Liquid volume of the mixture at its scaled temperature, without corrections.
@@ -47,16 +53,18 @@ double uncorrectedLiquidVolume(double T, double P, double x)
 }
 
 // Slope dV/dP (cm3/mol per MPa) at constant T and x of the uncorrected liquid volume V of the
-// mixture at P: the water volume at Tw (the scaled temperature Tv, or T below the triple point)
-// changes with P at constant Tw, and with Tw as Tv moves with P. From the equation of state's
-// derivatives, with c = 1/V the molar density:
+// mixture at P: the water volume at Tw (the water temperature of the mixture) changes with P at
+// constant Tw, and with Tw where it is the scaled temperature Tv, which moves with P. From the
+// equation of state's derivatives, with c = 1/V the molar density:
 //   (dV/dP)_T = -V^2 / (dP/dc)_T,   (dV/dT)_P = V^2 (dP/dT)_V / (dP/dc)_T.
-// NaN where the isotherm is not mechanically stable at V.
+// NaN where the isotherm is not mechanically stable at V, and for a composition outside the model
+// (a scaled temperature without a value), whose volume has no slope in Tv.
 double uncorrectedLiquidSlope(double T, double P, double x, double V)
 {
     const double Tv = Temperature_Modified(T, P, x);
-    const bool scaled = !(Tv < kWaterTriplePoint);
-    const double Tw = scaled ? Tv : T;
+    if (std::isnan(Tv)) return std::nan("");
+    const bool scaled = ScaledTemperatureHasWaterVolume(Tv);
+    const double Tw = waterTemperatureOfMixture(T, Tv);
     const double dPdc = Haar_Base(HaarQuantity::PressureDensitySlope, Tw, V) +
                         Haar_Residual(HaarQuantity::PressureDensitySlope, Tw, V);
     if (!(dPdc > 0.0)) return std::nan("");

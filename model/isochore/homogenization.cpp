@@ -24,6 +24,11 @@ constexpr double kPhaseVolumeAgreement = 1e-3;
 constexpr double kDewMaximumEnd = 654.5515803;          // K, upper end of the dew-maximum curve
 constexpr double kDewMaxSwitch = 1058.30027;            // K, SLV pressure meets the Dew_MAX pressure
 constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case switch
+// Relative pressure steps over which the saturation homogenization of nearly pure water looks for
+// the volume V beside a fold of the isotherm: eight steps of 2.5e-9, within half a unit of the
+// eighth significant digit of a pressure of 22 MPa (2.3e-8 of it).
+constexpr double kFoldStep = 2.5e-9;
+constexpr int kFoldSteps = 8;
 
 // Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
 // NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,
@@ -124,6 +129,38 @@ double vapourusPressure(double x, double T, const PressureInterval& p)
     return P;
 }
 
+// Dew pressure of the vapour of composition x at T in the interval p, closed to the roundoff of the
+// pressure: below the boiling pressure of water the vapour of nearly pure water changes its
+// composition by some 2e-3 per MPa, so that the tolerance of the dew-point search (6e-7 of the
+// pressure) leaves the composition of a vapour of x 1e-8 uncertain by several times x. 0 without a
+// change of sign.
+double exactDewPressure(double x, double T, const PressureInterval& p)
+{
+    const auto misfit = [x, T](double P) { return LV_VapourBrancheX(T, P) - x; };
+    const RootSearchResult r = Root_Brent(misfit, p.lo, p.hi, 1e-16, 1e-300, SignChange::Required);
+    return r.found ? r.root : 0.0;
+}
+
+// Residual V - V_V(T) of the temperature searches of the dew-point curve, with the dew pressure
+// `dewPressure`(T, interval) sought in the interval of the DewBracket, whose ends live across the
+// evaluations of one search; it keeps the pressure of the evaluation made last and the residuals.
+struct DewSearch {
+    PressureInterval interval;
+    double P = 0.0;
+    ResidualRecord record;
+};
+template <class DewPressure>
+auto dewResidual(double x, double V, int dewBracket, DewSearch& search, DewPressure dewPressure)
+{
+    return [x, V, dewBracket, &search, dewPressure](double T) {
+        updateDewInterval(search.interval, dewBracket, T);
+        search.P = dewPressure(T, search.interval);
+        const double f = V - vapourVolume(T, search.P, x);
+        search.record.add(T, f);
+        return f;
+    };
+}
+
 ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record)
 {
     if (!r.found) return {};
@@ -136,6 +173,12 @@ bool closedOnVolume(const ThSearchResult& th, double V)
 {
     return th[ThSearchSlot::Temperature] > 0.0 && std::fabs(th[ThSearchSlot::Residual]) <= kPhaseVolumeAgreement * V;
 }
+
+// Whether the liquid limb of the liquid-vapour surface has a composition at T, probed a little
+// below the pressure P near the boiling pressure of water (above that the limb's correlation
+// extrapolates to negative compositions; from about 646.67 K up to the critical point of water it
+// has none at any pressure).
+bool liquidLimbHasComposition(double T, double P) { return LV_LiquidBrancheX(T, 0.99 * P) > 0.0; }
 
 // Homogenization of nearly pure water of molar volume V into the phase `phase` near its critical
 // point, where the liquid limb of the liquid-vapour surface has no composition (from about 646.67 K
@@ -165,9 +208,29 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
     // The pressure of the fluid of x at Th with the volume V: that of water at the scaled temperature.
     double P = Haar_Pressure(Th, V);
     for (int i = 0; i < 3 && P > 0.0; ++i) P = Haar_Pressure(Temperature_Modified(Th, P, x), V);
-    if (!(P > 0.0)) return {};
-    const double Vphase = phase == FluidPhase::Liquid ? isothermLiquidVolume(Th, P, x) : vapourVolume(Th, P, x);
-    const double f = V - Vphase;
+    // Outside the range without a liquid limb the boundary has a composition at (Th, P), which the
+    // pressure of the equation of state, below the boiling pressure of the saturation curve by their
+    // difference, does not give x: the inclusion homogenizes on the boundary of x, not as water.
+    if (!(P > 0.0) || liquidLimbHasComposition(Th, P)) return {};
+    const auto phaseVolume = [&](double P1) {
+        return phase == FluidPhase::Liquid ? isothermLiquidVolume(Th, P1, x) : vapourVolume(Th, P1, x);
+    };
+    double f = V - phaseVolume(P);
+    // Near the critical point the isotherm of the equation of state folds, with two vapour volumes
+    // within a few 1e-6 MPa: the volume search at the pressure of V can return the other one, and
+    // returns V a few 1e-9 of the pressure away. The pressure is taken there, within the last of its
+    // eight shown digits.
+    for (int k = 1; k <= kFoldSteps && !(std::fabs(f) <= kPhaseVolumeAgreement * V); ++k) {
+        for (const double side : {1.0, -1.0}) {
+            const double Pk = P * (1.0 + side * k * kFoldStep);
+            const double fk = V - phaseVolume(Pk);
+            if (std::fabs(fk) <= kPhaseVolumeAgreement * V) {
+                P = Pk;
+                f = fk;
+                break;
+            }
+        }
+    }
     if (!(std::fabs(f) <= kPhaseVolumeAgreement * V)) return {};
     return {Th, P, f, 1.0};
 }
@@ -213,6 +276,54 @@ ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double
     return water[ThSearchSlot::Temperature] > 0.0 ? water : th;
 }
 
+ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket)
+{
+    const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
+    const double Tc = th[ThSearchSlot::Temperature];
+    if (!(Tc > 0.0)) return th;
+    DewSearch search;
+    const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
+        return exactDewPressure(x, T, p);
+    });
+    // The root lies within the temperature by which the tolerance of the dew pressure moves the
+    // vapour's volume, a few 1e-3 K; the residual jumps a little farther away, where the volume
+    // search of the folding isotherm changes its root. The bracket grows from the first root until
+    // the residual changes its sign.
+    constexpr double kFirstStep = 1e-4, kLastStep = 0.1;  // K
+    const double lowest = std::fmin(T_lo, T_hi), highest = std::fmax(T_lo, T_hi);
+    const double fc = residual(Tc);
+    if (fc == 0.0) return searchResult({true, Tc, 1}, search.P, search.record);
+    RootSearchResult r;
+    for (double step = kFirstStep; step <= kLastStep && !r.found; step *= 10.0) {
+        for (const double end : {std::fmin(Tc + step, highest), std::fmax(Tc - step, lowest)}) {
+            if ((residual(end) > 0.0) == (fc > 0.0)) continue;
+            r = Root_Brent(residual, Tc, end, 3e-11, 1e-12, SignChange::Required);
+            if (r.found) break;
+        }
+    }
+    if (!r.found) return th;
+    updateDewInterval(search.interval, dewBracket, r.root);
+    const ThSearchResult exact = searchResult(r, exactDewPressure(x, r.root, search.interval), search.record);
+    return closedOnVolume(exact, V) ? exact : th;
+}
+
+bool liesOnDewCurve(double x, const HomogenizationPoint& p)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    if (x > kNearlyPureWater || !(Th > kSteepDewTemperature) || !(Ph > 0.0) || Th >= kSaturationCriticalTemperature)
+        return true;
+    // Where the liquid limb has no composition, nearly pure water homogenizes as water does: where
+    // the saturated vapour of water has the volume at homogenization.
+    if (!liquidLimbHasComposition(Th, Ph)) {
+        const double Vh = p[HomogenizationSlot::Volume];
+        return std::fabs(waterBoilingPoint(Th)[SaturationPointSlot::VapourVolume] - Vh) <= kPhaseVolumeAgreement * Vh;
+    }
+    const double xV = LV_VapourBrancheX(Th, Ph);
+    const double step = kShownPressureRounding * Ph;
+    const double slope = (LV_VapourBrancheX(Th, Ph + step) - LV_VapourBrancheX(Th, Ph - step)) / (2.0 * step);
+    return std::fabs(xV - x) <= std::fabs(slope) * kShownPressureRounding * Ph;
+}
+
 }  // namespace homogenization
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
@@ -243,18 +354,12 @@ ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int
 
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
 {
-    PressureInterval interval;  // ends live across the evaluations of this search
-    double P = 0.0;
-    ResidualRecord record;
-    const auto residual = [&](double T) {
-        updateDewInterval(interval, dewBracket, T);
-        P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
-        const double f = V - vapourVolume(T, P, x);
-        record.add(T, f);
-        return f;
-    };
+    DewSearch search;
+    const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
+        return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
+    });
     const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
-    return searchResult(r, P, record);
+    return searchResult(r, search.P, search.record);
 }
 
 ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict)

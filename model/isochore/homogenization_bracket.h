@@ -40,6 +40,24 @@ inline constexpr double kLiquidLimbGapStart = 646.6;
 inline constexpr double kNearlyPureWater = 1e-5;
 ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi);
 ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket);
+// Above this temperature the saturation of water comes from the auxiliary equations of Wagner and
+// Pruss (1993), the isotherms of the equation of state fold, and the vapour of nearly pure water
+// changes its composition steeply with the pressure below the boiling pressure of water.
+inline constexpr double kSteepDewTemperature = 638.15;  // K
+// The pressure, relative, within which the rounding of Th and Ph to eight significant digits leaves
+// a dew point near the critical point of water (20 to 22 MPa, 638 to 647 K): half a unit of the
+// eighth digit of Ph (2.3e-8 to 2.5e-8 of it) and the move of the dew-point curve over half a unit
+// of the eighth digit of Th (5e-6 K at 0.25 to 0.27 MPa/K, about 6e-8).
+inline constexpr double kShownPressureRounding = 8.5e-8;
+// The temperature search of the dew-point curve with the dew pressure of every trial closed to its
+// roundoff, near the root of the search that takes the dew pressure to its own tolerance; that
+// search's result where it has no root nearby that gives the vapour the volume V.
+ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket);
+// Whether a dew-point homogenization of nearly pure water above kSteepDewTemperature lies on the
+// dew-point curve of x: the vapour of the liquid-vapour surface at its Th and Ph holds x within the
+// rounding of Ph, or, where the liquid limb has no composition at Th, the saturated vapour of water
+// has the volume at homogenization. True for every other point.
+bool liesOnDewCurve(double x, const HomogenizationPoint& p);
 
 // Dew-point curve: nine rules on V_ref, the last that holds decides.
 VolumeBracket dewBracket(double V_ref, const LimitTable& limits);

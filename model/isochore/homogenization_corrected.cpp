@@ -199,7 +199,8 @@ HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const 
     };
     const homogenization::VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
-    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p)) return p;
+    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) && homogenization::liesOnDewCurve(x, p))
+        return p;
     // The limit points bound the volume at homogenization, which the host has changed from V_ref: an
     // inclusion a little denser than the critical fluid of its composition at the reference state,
     // whose host has expanded by the critical point, homogenizes on the dew-point curve just above the
@@ -229,7 +230,15 @@ HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const 
         return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code);
     };
     const HomogenizationPoint q = homogenization::correctedHomogenization(nearCritical, bracket, V_ref, Vq_ref, strict);
-    return IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, q) ? q : p;
+    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, q) && homogenization::liesOnDewCurve(x, q))
+        return q;
+    const auto exact = [x](double V, const homogenization::VolumeBracket& b) {
+        return homogenization::vapourThOnExactDewCurve(x, V, b.T_lo, b.T_hi, b.code);
+    };
+    const HomogenizationPoint e = homogenization::correctedHomogenization(exact, bracket, V_ref, Vq_ref, strict);
+    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, e) && homogenization::liesOnDewCurve(x, e))
+        return e;
+    return homogenization::liesOnDewCurve(x, p) ? p : HomogenizationPoint{};
 }
 
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,

@@ -198,8 +198,8 @@ inline LimitPoint limitPoint(const LimitTable& table, int column)
     return {table[LimitRow::Temperature][column], table[LimitRow::Pressure][column], table[LimitRow::Volume][column]};
 }
 
-// Liquid molar volume (cm3/mol) of composition x at 274.15 K, a fit used where the scaled
-// temperature of that liquid is at or below the triple point of water.
+// Liquid molar volume (cm3/mol) of composition x at 274.15 K, a fit used where water has no volume
+// at the scaled temperature of that liquid (ScaledTemperatureHasWaterVolume).
 double LiquidVolumeFit(double x);
 
 LimitTable Volume_Limits(double x);
@@ -223,14 +223,13 @@ struct BubblePointVolume {
 BubblePointVolume BubbleVolumeAt1200C(double x);
 
 // The lowest liquid point: the liquid at the bubble point of x at 274.15 K (x up to 0.0989956), with
-// Eq. 17 of Driesner (2007) at low pressure, or the fit of LiquidVolumeFit where the scaled
-// temperature lies below the triple point of water; above it, the liquid of the SLV curve of
-// composition x (MixtureMolarVolume), 0 where x has none.
+// Eq. 17 of Driesner (2007) at low pressure, or the fit of LiquidVolumeFit where water has no volume
+// at the scaled temperature; above it, the liquid of the SLV curve of composition x
+// (MixtureMolarVolume), 0 where x has none.
 double LowestLiquidVolume(double x);
 
 // The three SLV points whose vapour has composition x (SLV_TemperatureX order): temperature and
-// pressure, 0 where absent, and the vapour volume where both are positive. The first takes the water
-// volume at the unscaled temperature where the scaled one lies below the triple point of water.
+// pressure, 0 where absent, and the vapour volume (MixtureMolarVolume) where both are positive.
 struct SlvVapourPoint {
     double T = 0.0, P = 0.0, V = 0.0;
 };
@@ -331,9 +330,14 @@ inline constexpr int Dew = 1;       // liquid + vapour homogenize into the vapou
 inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite dissolution
 }  // namespace ThTmMode
 
+// The boundary on which the bulk of the mode's path homogenizes.
+int ThTm_Boundary(int mode);
+
 // Homogenization temperature and pressure of the bulk (x, V) along the mode's path, searched as by
 // Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode. criticalVolumeBracket
-// as for Homogenization_Dew_Correction.
+// as for Homogenization_Dew_Correction. By halite dissolution in a quartz host the point is the
+// first dissolution on heating: the lowest crossing of the liquidus isopleth of x by the inclusion's
+// volume, where that lies below the point of Homogenization_Liquidus_Correction.
 HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket = true);
 
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
@@ -361,7 +365,11 @@ inline constexpr double kThTmHomogenizationTolerance = 0.05;
 // are searched too, and the first bulk found there that is such a state is returned instead. The
 // dew-point homogenizations of these searches take the limit points of the reference volume only;
 // where they find no bulk in a quartz host, the searches are made again with those of the volume at
-// the critical point (Homogenization_Dew_Correction).
+// the critical point (Homogenization_Dew_Correction). In a quartz host, by halite dissolution the
+// solution is a bulk whose halite dissolves first at Th (ThTm_Homogenization); into the vapour it
+// lies on the branch of the dew-point curve of the bulk without the host: where the searches find no
+// bulk, or one less dense than the bracket's dew point at the dew-point limit curve (or at 1473.15 K),
+// the bracket and the denser bulks beyond it are searched in pieces.
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict);
 

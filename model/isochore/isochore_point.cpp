@@ -18,6 +18,8 @@ using namespace isochore_detail;
 
 constexpr double kOneFluidUpperPressure = 1000.0;  // MPa
 constexpr int kQuartzPassLimit = 51;
+// Steps that bracket the fixed point of the quartz correction, and halvings of that bracket, at most.
+constexpr int kFixedPointSteps = 60;
 // Share of the pressure of the pass before within which a pass of the quartz correction first seeks
 // its one-fluid state, when the correction is repeated over whole intervals.
 constexpr double kNearPreviousPass = 0.1;
@@ -307,17 +309,34 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
         }
     };
 
+    // The molar volume that the host gives the inclusion at pressure P: always from the reference
+    // volume, never from the volume of a pass.
+    const auto correctedVolume = [&](double P) {
+        const double q = Vq_ref > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Volume] / Vq_ref : 1.0;
+        return q * V_ref;
+    };
+    const auto hostPhaseAt = [&](double P) { return std::trunc(QuartzVolume(T, P)[QuartzSlot::Phase]); };
+
     // The quartz correction: each pass solves with the corrected molar volume m of the pressure of
     // the pass before. The state is the inclusion's when the volume has settled, the pressure of the
     // last pass giving back its m to 1e-6; a loop that ends at its pass limit has found none.
-    // Passes first take the point of the own search; only where that gives no settled state is the
-    // correction repeated with passes that seek the state over their whole interval, which take the
-    // own search's points again where the molar volume is the same, and seek a one-fluid state first
-    // within a tenth of the pressure of the pass before. A liquid + vapour point that neither gives
-    // is sought once more as a state of nearly pure water.
+    // Passes first take the point of the own search, which gives the same point at the same m: where
+    // a pass corrects m to that of an earlier pass, the passes repeat from there without settling,
+    // and the loop ends as at its pass limit. Only where the own search gives no settled state is
+    // the correction repeated with passes that seek the state over their whole interval, which take
+    // the own search's points again where the molar volume is the same, and seek a one-fluid state
+    // first within a tenth of the pressure of the pass before. A liquid + vapour point that neither
+    // gives is sought once more as a state of nearly pure water.
     std::array<double, kQuartzPassLimit> ownVolume{};
     std::array<Pass, kQuartzPassLimit> ownPass{};
     int ownPasses = 0;
+    int ownCycleStart = -1;  // the own pass whose m the last own pass corrected to, if any
+    // The own pass that pass k (from 1) takes: past the passes solved, its place in their cycle.
+    const auto ownPassIndex = [&](int k) {
+        const int i = k - 1;
+        if (i < ownPasses || ownCycleStart < 0) return i;
+        return ownCycleStart + (i - ownCycleStart) % (ownPasses - ownCycleStart);
+    };
     double m = V_ref;
     double hostPhase = 0.0;
     bool settled = false;
@@ -336,8 +355,8 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
                 ownVolume[k - 1] = m;
                 ownPass[k - 1] = pass;
                 ownPasses = k;
-            } else if (k <= ownPasses && ownVolume[k - 1] == m) {
-                pass = ownPass[k - 1];
+            } else if (const int i = ownPassIndex(k); i < ownPasses && ownVolume[i] == m) {
+                pass = ownPass[i];
             } else if (sel == OneFluid) {
                 const double lo = std::max(P_lo, (1.0 - kNearPreviousPass) * pass.pressure);
                 const double hi = std::min(kOneFluidUpperPressure, (1.0 + kNearPreviousPass) * pass.pressure);
@@ -353,15 +372,20 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
                 // A pass without a state has no pressure from which to correct the volume.
                 if (!pass.isState) break;
             }
-            const QuartzState quartz = QuartzVolume(T, pass.pressure);
-            hostPhase = std::trunc(quartz[QuartzSlot::Phase]);
-            const double q = Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
-            const double corrected = q * V_ref;  // always from the reference volume, never from m
+            hostPhase = hostPhaseAt(pass.pressure);
+            const double corrected = correctedVolume(pass.pressure);
             if (m <= 0.0 || std::fabs((corrected - m) / m) < 1e-6) {
                 settled = true;
                 break;
             }
             if (k >= kQuartzPassLimit) break;
+            if (search == Search::Own) {
+                const auto solved = ownVolume.begin() + ownPasses;
+                if (const auto again = std::find(ownVolume.begin(), solved, corrected); again != solved) {
+                    ownCycleStart = static_cast<int>(again - ownVolume.begin());
+                    break;
+                }
+            }
             m = corrected;
         }
         // The correction settles on the search's own pressures; only the final liquid + vapour
@@ -369,9 +393,59 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
         if (sel == LiquidVapour && search == Search::Own) settleOnUpperEnd(pass, T, x, m, lvBracket);
         return pass;
     };
+    // Where the host nears its alpha-beta transition its volume falls steeply with pressure: the
+    // passes may creep past a pressure at which the pressure they give barely changes, or swing
+    // across the fixed point, without settling. Where the own passes go on in states, the fixed
+    // point is bracketed from the pressure of the last one, by steps that double from the
+    // correction of that pass in the direction it points, and the bracket halved to the roundoff of
+    // the pressure, where the pass must settle. It is none where a pass of this search has no state,
+    // a step leaves the pressure interval, or the bracket closes on a jump of the host volume.
+    const auto fixedPointOfCorrection = [&](double fromPressure) {
+        struct Trial {
+            double P, m;
+            Pass pass;
+            bool givesHigherPressure() const { return pass.pressure > P; }
+        };
+        const auto trial = [&](double P) {
+            const double mP = correctedVolume(P);
+            return Trial{P, mP, ownSearch(mP)};
+        };
+        const auto settles = [&](const Trial& t) {
+            return std::fabs((correctedVolume(t.pass.pressure) - t.m) / t.m) < 1e-6;
+        };
+        Trial a = trial(fromPressure);
+        if (!a.pass.isState || a.pass.pressure == a.P) return a.pass;
+        Trial b = a;
+        double step = a.pass.pressure - a.P;
+        for (int k = 0; b.givesHigherPressure() == a.givesHigherPressure(); ++k, step *= 2.0) {
+            a = b;
+            if (k == kFixedPointSteps || !(a.P + step > 0.0 && a.P + step < a.pass.upper)) return Pass{};
+            b = trial(a.P + step);
+            if (!b.pass.isState) return Pass{};
+        }
+        Trial c = b;
+        for (int k = 0; k < kFixedPointSteps; ++k) {
+            const double P = 0.5 * (a.P + b.P);
+            if (P == a.P || P == b.P) break;
+            c = trial(P);
+            if (!c.pass.isState) return Pass{};
+            (c.givesHigherPressure() == a.givesHigherPressure() ? a : b) = c;
+        }
+        return settles(c) ? c.pass : Pass{};
+    };
+
     Pass pass = solveWithCorrection(Search::Own);
+    // The passes that the own search would go on repeating: the last one, or their cycle.
+    const bool ownPassesGoOnInStates =
+        !settled && std::all_of(ownPass.begin() + (ownCycleStart < 0 ? ownPasses - 1 : ownCycleStart),
+                                ownPass.begin() + ownPasses, [](const Pass& p) { return p.isState; });
     if (!(pass.isState && settled)) pass = solveWithCorrection(Search::OverWholeInterval);
     if (sel == LiquidVapour && !(settled && isAccepted(pass))) pass = solveWithCorrection(Search::NearlyPureWater);
+    if (!(settled && isAccepted(pass)) && ownPassesGoOnInStates) {
+        pass = fixedPointOfCorrection(ownPass[ownPassIndex(kQuartzPassLimit)].pressure);
+        settled = pass.isState;
+        hostPhase = hostPhaseAt(pass.pressure);
+    }
 
     if (!(settled && isAccepted(pass))) return {};
     IsochorePoint result = pass.slots;

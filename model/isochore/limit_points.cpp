@@ -23,25 +23,24 @@ void setPoint(LimitTable& table, int column, double T, double P, double V)
     table[LimitRow::Volume][column] = V;
 }
 
-// Bubble point at 274.15 K of a liquid too dilute to reach the SLV curve there: the pressure on
-// the liquid limb between the SLV pressure and the vapour pressure of water, whatever the search
-// gives; its liquid volume with Eq. 17 only (Eq. 18 never applies at 274.15 K), or the fitted
-// volume where the scaled temperature falls to the triple point of water.
-void setLowBubblePoint(LimitTable& table, double x)
+// Bubble pressure at 274.15 K of a liquid too dilute to reach the SLV curve there: on the liquid
+// limb between the SLV pressure and the boiling pressure of water; with strict == 1 the bracket
+// must show a change of sign.
+double lowBubblePressure(double x, int strict)
 {
     const double T = kLowestLiquidTemperature;
-    const double Ps = SaturationP(T);
-    const double Pw = Equal_Fugacity_Ph(T, 0.99 * Ps, 1.01 * Ps, 0)[SaturationPointSlot::Value];
-    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, SLV_Pressure(T), Pw, 1)[0];
-    const double Tv = Temperature_Modified(T, P, x);
-    double V;
-    if (Tv > kWaterTriplePoint) {
-        V = Haar_Volume_Phase(Tv, P, FluidPhase::Liquid);
-        if (V > kHaarCriticalVolume && P < 1.5) V = Volume_Correction17(Tv, P);
-    } else {
-        V = LiquidVolumeFit(x);
-    }
-    setPoint(table, LimitColumn::LowestLiquid, T, P, V);
+    const double Pw = WaterBoilingPoint(T)[SaturationPointSlot::Value];
+    return LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, SLV_Pressure(T), Pw, strict)[0];
+}
+
+// Liquid volume at that bubble pressure P: the mixture volume (Eq. 17 at low pressure; Eq. 18 never
+// applies at 274.15 K), or the fitted volume where water has no volume at the scaled temperature
+// (also where no bubble pressure was found).
+double lowBubbleVolume(double P, double x)
+{
+    const double T = kLowestLiquidTemperature;
+    return ScaledTemperatureHasWaterVolume(Temperature_Modified(T, P, x)) ? isothermLiquidVolume(T, P, x)
+                                                                          : LiquidVolumeFit(x);
 }
 
 }  // namespace
@@ -84,7 +83,8 @@ LimitTable Volume_Limits(double x)
         const double V = (T > 0.0 && P > 0.0) ? isothermLiquidVolume(T, P, x) : 0.0;
         setPoint(table, LimitColumn::LowestLiquid, T, P, V);
     } else {
-        setLowBubblePoint(table, x);
+        const double P = lowBubblePressure(x, 1);
+        setPoint(table, LimitColumn::LowestLiquid, kLowestLiquidTemperature, P, lowBubbleVolume(P, x));
     }
 
     // SLV points at which the vapour has composition x.
@@ -150,25 +150,12 @@ LimitTable Volume_Limits(double x)
     return table;
 }
 
-namespace {
-
-constexpr double k1C = 274.15;                   // K
-constexpr double kEq17Pressure = 1.5;            // MPa, Eq. 17 applies below it
-
-// Water volume of the phase at the temperature of x scaled to water at P, no correction.
-double scaledWaterVolume(double T, double P, double x, int phase)
-{
-    return Haar_Volume_Phase(Temperature_Modified(T, P, x), P, phase);
-}
-
-}  // namespace
-
 CriticalPointVolume CriticalVolume(double x)
 {
     CriticalPointVolume c;
     c.T = CriticalTemperatureOfComposition(x);
     c.P = c.T > 0.0 ? Critical_Pressure(c.T) : 0.0;
-    if (c.T > 0.0 && c.P > 0.0) c.V = scaledWaterVolume(c.T, c.P, x, FluidPhase::Liquid);
+    if (c.T > 0.0 && c.P > 0.0) c.V = uncorrectedLiquidVolume(c.T, c.P, x);
     return c;
 }
 
@@ -179,27 +166,17 @@ BubblePointVolume BubbleVolumeAt1200C(double x)
     BubblePointVolume b;
     b.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
                            PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
-    if (b.P > 0.0) b.V = scaledWaterVolume(kHighestIsochoreTemperature, b.P, x, FluidPhase::Liquid);
+    if (b.P > 0.0) b.V = uncorrectedLiquidVolume(kHighestIsochoreTemperature, b.P, x);
     return b;
 }
 
 double LowestLiquidVolume(double x)
 {
-    if (x <= kSlvLowestLiquidComposition) {
-        const double Ps = SaturationP(k1C);
-        const double Pw = Equal_Fugacity_Ph(k1C, 0.99 * Ps, 1.01 * Ps, 0)[0];
-        const double Pb =
-            LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, k1C, SLV_Pressure(k1C), Pw, 0)[0];
-        const double Tv = Temperature_Modified(k1C, Pb, x);
-        if (Tv < kWaterTriplePoint) return LiquidVolumeFit(x);  // also where no bubble pressure was found
-        double VL = Haar_Volume_Phase(Tv, Pb, FluidPhase::Liquid);
-        if (VL > kHaarCriticalVolume && Pb < kEq17Pressure) VL = Volume_Correction17(Tv, Pb);
-        return VL;
-    }
+    if (x <= kSlvLowestLiquidComposition) return lowBubbleVolume(lowBubblePressure(x, 0), x);
     const double Tl = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
     const double Pl = Tl > 0.0 ? SLV_Pressure(Tl) : 0.0;
     if (Tl <= 0.0 || Pl <= 0.0) return 0.0;
-    return MixtureMolarVolume(Tl, Pl, x, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
+    return isothermLiquidVolume(Tl, Pl, x);
 }
 
 std::array<SlvVapourPoint, 3> SlvVapourVolumes(double x)
@@ -210,10 +187,7 @@ std::array<SlvVapourPoint, 3> SlvVapourVolumes(double x)
         SlvVapourPoint& p = points[i];
         p.T = T[i];
         p.P = p.T > 0.0 ? SLV_Pressure(p.T) : 0.0;
-        if (p.T <= 0.0 || p.P <= 0.0) continue;
-        const double Tv = Temperature_Modified(p.T, p.P, x);
-        p.V = (i > 0 || Tv >= kWaterTriplePoint) ? Haar_Volume_Phase(Tv, p.P, FluidPhase::Vapour)
-                                                  : Haar_Volume_Phase(p.T, p.P, FluidPhase::Vapour);
+        if (p.T > 0.0 && p.P > 0.0) p.V = vapourVolume(p.T, p.P, x);
     }
     return points;
 }
@@ -229,14 +203,14 @@ DewPointVolumes DewVolumesAt1200C(double x)
     if (!d.exist) return d;
     const double Plow = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
                                          PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), PD, 1)[0];
-    d.lowPressureV = scaledWaterVolume(kHighestIsochoreTemperature, Plow, x, FluidPhase::Vapour);
+    d.lowPressureV = vapourVolume(kHighestIsochoreTemperature, Plow, x);
     d.belowCriticalComposition = x < Critical_Composition(kHighestIsochoreTemperature);
     const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
     d.highPressureSide = Tc < kHighestIsochoreTemperature;
     if (d.highPressureSide) {
         const double Phigh = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature, PD,
                                               Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
-        d.highPressureV = scaledWaterVolume(kHighestIsochoreTemperature, Phigh, x, FluidPhase::Vapour);
+        d.highPressureV = vapourVolume(kHighestIsochoreTemperature, Phigh, x);
     }
     return d;
 }

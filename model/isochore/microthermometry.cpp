@@ -115,31 +115,103 @@ Bracket liquidusBracket(const Observation& o, double Th)
     return br;
 }
 
+// The first dissolution of the halite of an inclusion (x, V_ref) in quartz on heating. Along the
+// liquidus isopleth of x the inclusion's volume follows its host, and where the isopleth crosses
+// the alpha-beta transition of quartz the host changes its volume steeply: the halite can dissolve,
+// come back and dissolve again, and the search over the volume at homogenization may close on a
+// later crossing than the first. The isopleth from its SLV point to 600 MPa, in steps of pressure
+// (its temperature rises or passes one minimum along it), is scanned for the crossings of the
+// saturated liquid's volume and the inclusion's; the one at the lowest temperature replaces the
+// point p of that search where it lies below p or p is no state.
+HomogenizationPoint firstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+{
+    constexpr int kPressureSteps = 64;
+    const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+    if (!(Ts > 0.0)) return p;
+    const double Ps = SLV_Pressure(Ts);
+    if (!(Ps > 0.0 && Ps < kLiquidusHighPressure)) return p;
+    const auto mismatch = [&](double P, double& T) {
+        T = Halite_Liquidus_Temperature(P, x);
+        if (!(T > 0.0)) return std::nan("");
+        return isothermLiquidVolume(T, P, x) - homogenization::quartzFactor(T, P, Vq_ref) * V_ref;
+    };
+    double first = 0.0, firstP = 0.0;
+    double T = 0.0, Pprevious = Ps;
+    double fPrevious = mismatch(Ps, T);
+    for (int i = 1; i <= kPressureSteps; ++i) {
+        const double P = Ps + (kLiquidusHighPressure - Ps) * i / kPressureSteps;
+        const double f = mismatch(P, T);
+        if ((fPrevious > 0.0 && f <= 0.0) || (fPrevious < 0.0 && f >= 0.0)) {
+            double Tc = 0.0;
+            const auto r = Root_Brent([&](double Pc) { return mismatch(Pc, Tc); }, Pprevious, P, 1e-12, 1e-10,
+                                      SignChange::Required);
+            if (r.found) {
+                mismatch(r.root, Tc);
+                if (!(first > 0.0) || Tc < first) {
+                    first = Tc;
+                    firstP = r.root;
+                }
+            }
+        }
+        Pprevious = P;
+        fPrevious = f;
+    }
+    if (!(first > 0.0)) return p;
+    const bool pIsState = IsHomogenizationState(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p);
+    if (pIsState && !(first < p[HomogenizationSlot::Temperature] - kThTmHomogenizationTolerance)) return p;
+    return {first, firstP, homogenization::quartzFactor(first, firstP, Vq_ref) * V_ref};
+}
+
 }  // namespace
 
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket)
+int ThTm_Boundary(int mode)
+{
+    switch (mode) {
+    case ThTmMode::Dew: return HomogenizationBoundary::Dew;
+    case ThTmMode::Liquidus: return HomogenizationBoundary::Liquidus;
+    default: return HomogenizationBoundary::Bubble;
+    }
+}
+
+namespace {
+
+// Homogenization of a trial bulk along the mode's path; firstDissolution as for ThTm_Homogenization.
+HomogenizationPoint pathHomogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket,
+                                       bool firstDissolution)
 {
     switch (mode) {
     case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
     case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq_ref, 0, criticalVolumeBracket);
-    case ThTmMode::Liquidus: return Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
+    case ThTmMode::Liquidus: {
+        const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
+        return firstDissolution && Vq_ref > 0.0 ? firstLiquidusCrossing(x, V, Vq_ref, p) : p;
+    }
     default: return {};
     }
+}
+
+}  // namespace
+
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket)
+{
+    return pathHomogenization(mode, x, V, Vq_ref, criticalVolumeBracket, true);
 }
 
 namespace {
 
 // A trial of the search: its liquid fraction, bulk, and where that bulk homogenizes.
 struct Trial {
-    double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0;
+    double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0, Vh = 0.0;
 };
 
-Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref, bool criticalVolumeBracket)
+Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref, bool criticalVolumeBracket,
+                 bool firstDissolution)
 {
     Trial t{phi, o.composition(phi), o.volume(phi)};
-    const HomogenizationPoint h = ThTm_Homogenization(mode, t.x, t.V, Vq_ref, criticalVolumeBracket);
+    const HomogenizationPoint h = pathHomogenization(mode, t.x, t.V, Vq_ref, criticalVolumeBracket, firstDissolution);
     t.Th = h[HomogenizationSlot::Temperature];
     t.P = h[HomogenizationSlot::Pressure];
+    t.Vh = h[HomogenizationSlot::Volume];
     return t;
 }
 
@@ -173,7 +245,10 @@ struct OutsideSearch {
     int mode;
     const Observation& o;
     double Th, Vq_ref;
-    bool criticalVolumeBracket;
+    bool criticalVolumeBracket, firstDissolution;
+    // Every bulk whose homogenization point is no state, to the tolerances of IsHomogenizationState,
+    // counts as homogenizing above the model's range.
+    bool noStateAbove = false;
 
     struct Point {
         Trial trial;
@@ -182,10 +257,12 @@ struct OutsideSearch {
     };
     Point at(double phi) const
     {
-        Point p{homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket)};
-        const bool real = homogenizesThere(mode, p.trial, Vq_ref);
+        Point p{homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket, firstDissolution)};
+        const bool real = homogenizesThere(mode, p.trial, Vq_ref) &&
+                          (!noStateAbove || IsHomogenizationState(ThTm_Boundary(mode), p.trial.x, p.trial.V, Vq_ref,
+                                                                  {p.trial.Th, p.trial.P, p.trial.Vh}));
         p.solution = real && isSolution(p.trial, Th);
-        const bool aboveModel = !real && p.trial.Th >= kHighestIsochoreTemperature;
+        const bool aboveModel = !real && (noStateAbove || p.trial.Th >= kHighestIsochoreTemperature);
         p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
         return p;
     }
@@ -297,9 +374,9 @@ double interiorLiquidusExtremum(double Th, bool maximum)
 //  - Bubble and dew point: the fractions outside the bracket, which the critical and dew-maximum
 //    references bound only roughly, outward from the bracket.
 bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref, bool criticalVolumeBracket,
-                          const Bracket& br, Trial& found)
+                          bool firstDissolution, const Bracket& br, Trial& found)
 {
-    const OutsideSearch search{mode, o, Th, Vq_ref, criticalVolumeBracket};
+    const OutsideSearch search{mode, o, Th, Vq_ref, criticalVolumeBracket, firstDissolution};
     if (mode != ThTmMode::Liquidus) return search.piece(br.a, 0.0, found) || search.piece(br.b, 1.0, found);
 
     const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
@@ -323,16 +400,40 @@ bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_r
     return false;
 }
 
+// In a quartz host the lower end of the dew-point bracket carries the homogenization of its bulk
+// without the host, and a halite-bearing bulk whose first dissolution lies below a later crossing
+// homogenizes lower than its neighbours: the bracketed search can stop on the end or close on a bulk
+// without a state while the bracket holds a solution on the branch of the bulk without the host.
+// The bracket itself is searched in pieces, each bulk without a homogenization state counting as
+// homogenizing above the model's range (its halite dissolving only above 600 MPa). On the dew-point
+// curve the host, expanded by Th, makes the bulk of that branch denser than without it by its
+// expansion, which can carry it past the bracket's end at the critical reference: the denser bulks
+// within that expansion beyond that end follow, those denser than their critical fluid at the
+// observation state included
+// (their homogenizations take the limit points of their volume at the critical point where the
+// reference volume's have no state).
+bool searchInsideBracket(int mode, const Observation& o, double Th, double Vq_ref, const Bracket& br, Trial& found)
+{
+    // The quartz host expands by at most 4.7 % from room temperature (to 23.71 cm3/mol of beta quartz
+    // at its transition at low pressure, from 22.65): the denser bulks reach at most that far.
+    constexpr double kHostExpansionBound = 1.05;
+    const OutsideSearch inside{mode, o, Th, Vq_ref, true, true, true};
+    if (inside.piece(br.a, br.b, found)) return true;
+    double denserEnd = 1.0;
+    if (mode != ThTmMode::Dew || !o.fractionOfVolume(o.volume(br.b) / kHostExpansionBound, denserEnd)) return false;
+    return inside.piece(br.b, std::min(denserEnd, 1.0), found);
+}
+
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
 // searches outside its bracket; solved tells whether the returned bulk is a solution.
 ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket& br, double Th, double Vq_ref, int strict,
-                                  bool criticalVolumeBracket, bool& solved)
+                                  bool criticalVolumeBracket, bool firstDissolution, bool& solved)
 {
     // The kept trial: the bulk and homogenization of the latest homogenization made.
     bool kept = false;
     Trial trial;
     const auto evaluate = [&](double phi) {
-        trial = homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket);
+        trial = homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket, firstDissolution);
         kept = true;
         return Th - trial.Th;
     };
@@ -349,7 +450,7 @@ ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket&
         // A search that stops at its first test may return the end whose value was given rather
         // than evaluated; the bulk and pressure are then those of the returned fraction itself.
         if (r.passes == 1 && !(kept && trial.phi == r.root))
-            trial = homogenize(mode, o, r.root, Vq_ref, criticalVolumeBracket);
+            trial = homogenize(mode, o, r.root, Vq_ref, criticalVolumeBracket, firstDissolution);
         result = {trial.x, trial.V, r.root, trial.P};
         trial.phi = r.root;
         if (strict == 1) return result;
@@ -365,7 +466,7 @@ ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket&
     // bulk whose homogenization point is no state of it: where its bracket left the root out, look
     // for it there.
     Trial found;
-    if (searchOutsideBracket(mode, o, Th, Vq_ref, criticalVolumeBracket, br, found)) {
+    if (searchOutsideBracket(mode, o, Th, Vq_ref, criticalVolumeBracket, firstDissolution, br, found)) {
         solved = true;
         return solutionOf(found);
     }
@@ -390,15 +491,47 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
     if (br.a > br.b) std::swap(br.a, br.b);
 
     bool solved = false;
-    const ThTmSolution result = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, solved);
-    if (solved || strict == 1 || mode != ThTmMode::Dew || !(Vq_ref > 0.0)) return result;
-    // In a quartz host, bulks a little denser than the critical fluid of their composition at the
-    // observation state homogenize into the vapour just above their critical temperature, where the
-    // host has expanded; the homogenizations that bracket them by their volume at the critical point
-    // find them.
-    bool solvedNearCritical = false;
-    const ThTmSolution nearCritical = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, true, solvedNearCritical);
-    return solvedNearCritical ? nearCritical : result;
+    const ThTmSolution result = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, false, solved);
+    if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return result;
+    Trial found;
+    if (mode == ThTmMode::Liquidus) {
+        // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
+        // dissolves at Th after an earlier dissolution is no solution, and the bulks are searched
+        // again, each homogenizing at its first dissolution.
+        const HomogenizationPoint h =
+            ThTm_Homogenization(mode, result[ThTmSlot::Composition], result[ThTmSlot::MolarVolume], Vq_ref);
+        if (solved && std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance) return result;
+        bool solvedFirst = false;
+        const ThTmSolution first = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, true, solvedFirst);
+        if (solvedFirst) return first;
+        return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : result;
+    }
+    ThTmSolution kept = result;
+    if (!solved) {
+        // In a quartz host, bulks a little denser than the critical fluid of their composition at
+        // the observation state homogenize into the vapour just above their critical temperature,
+        // where the host has expanded; the homogenizations that bracket them by their volume at the
+        // critical point find them.
+        const ThTmSolution nearCritical = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, true, false, solved);
+        if (solved) kept = nearCritical;
+    }
+    // The dew-point isotherm at Th has a high-pressure and a low-pressure branch, which meet on the
+    // dew-point limit curve. A bulk denser than the bracket's lower end, the dew point at that curve
+    // or at 1473.15 K, lies on the high-pressure branch; a less dense one keeps its branch where the
+    // bulk without the host lies on the same, and otherwise the bracket and the denser bulks hold the
+    // branch of the bulk without the host.
+    if (solved && kept[ThTmSlot::LiquidFraction] >= br.a) return kept;
+    if (solved) {
+        const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
+        const ThTmSolution bare = Th_Tm_calculationSLV(mode, Th, Tm, VL, xL, V2, x2, 0.0, strict);
+        const HomogenizationPoint h =
+            ThTm_Homogenization(mode, bare[ThTmSlot::Composition], bare[ThTmSlot::MolarVolume], 0.0);
+        const bool bareSolved = std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
+        if (!(Plimit > 0.0) || !bareSolved ||
+            (kept[ThTmSlot::Pressure] > Plimit) == (bare[ThTmSlot::Pressure] > Plimit))
+            return kept;
+    }
+    return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : kept;
 }
 
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)

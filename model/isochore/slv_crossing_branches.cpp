@@ -124,7 +124,9 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
     const double Vbot = loop ? in.Vbot : 0.0, Vtop = loop ? in.Vtop : 0.0;
     const double Tbot = loop ? in.Tbot : 0.0, Ttop = loop ? in.Ttop : 0.0;
 
-    double lo = Tsv, hi = in.Tc6;
+    // From x 0.93 on the vapour-halite boundary has no temperature (Tsv 0): the first crossing is
+    // sought from the lowest temperature of the searches, the triple point of water.
+    double lo = Tsv > 0.0 ? Tsv : kWaterTriplePoint, hi = in.Tc6;
     if (!(V > Vsv)) {
         lo = in.T4;
         if (Vtop >= V && Vtop > 0.0) hi = Tbot;

@@ -60,7 +60,8 @@ struct SlvIntersectionResult {
 // The branch of the composition, from the initial path code of the type: T4 > 0 high salinity,
 // else x from 0.00028189269 intermediate, else low salinity. A bracket with an end at or below
 // 0 K, or whose lower end is not below its upper end, holds no crossing: its search is not run and
-// its row stays 0.
+// its row stays 0. The first bracket of the high-salinity branch starts at the vapour-halite
+// boundary, or at the triple point of water where that boundary has no temperature (x from 0.93).
 SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search);
 SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
                                                 const SlvSearch& search);

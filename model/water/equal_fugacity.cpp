@@ -3,6 +3,7 @@
 // liquid and vapour of equal temperature and pressure have equal fugacity. Close to the critical point,
 // where the two volumes merge, the auxiliary equations of W. Wagner and A. Pruss (1993), J. Phys. Chem.
 // Ref. Data 22, 783, give the point instead.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -74,4 +75,10 @@ SaturationPoint Equal_Fugacity_Ph(double T, double P_lo, double P_hi, int strict
         Root_Brent([&difference, T](double P) { return difference.at(T, P); }, P_lo, P_hi, kEps, kTol,
                    signChangeFor(strict));
     return difference.pointAt(result);
+}
+
+SaturationPoint WaterBoilingPoint(double T)
+{
+    const double Ps = SaturationP(T);
+    return Equal_Fugacity_Ph(T, 0.99 * Ps, std::min(1.01 * Ps, kHaarCriticalPressure), 0);
 }

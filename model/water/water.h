@@ -126,3 +126,8 @@ using SaturationPoint = std::array<double, 6>;
 // MPa; zeros on failure. strict 1 requires a sign change between the bracket ends.
 SaturationPoint Equal_Fugacity_Th(double P, double T_lo, double T_hi, int strict);
 SaturationPoint Equal_Fugacity_Ph(double T, double P_lo, double P_hi, int strict);
+
+// Boiling point of water of the equation of state at T (K): the pressure of equal fugacities,
+// searched within 1 % of the auxiliary vapour pressure SaturationP(T), the upper end capped at the
+// critical pressure of the equation of state; the auxiliary point above 638.15 K.
+SaturationPoint WaterBoilingPoint(double T);

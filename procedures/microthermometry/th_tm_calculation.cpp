@@ -90,16 +90,6 @@ bool isPhysical(const ThTmSolution& s)
            std::isfinite(s[ThTmSlot::MolarVolume]) && std::isfinite(s[ThTmSlot::Pressure]);
 }
 
-// The boundary on which the path's bulk homogenizes.
-int boundaryOf(int path)
-{
-    switch (path) {
-    case ThTmMode::Dew: return HomogenizationBoundary::Dew;
-    case ThTmMode::Liquidus: return HomogenizationBoundary::Liquidus;
-    default: return HomogenizationBoundary::Bubble;
-    }
-}
-
 // The temperature at which the halite of the bulk of liquid fraction phi dissolves (no quartz host):
 // its homogenization temperature where that is a state of the bulk, otherwise the liquidus
 // temperature of its composition at 600 MPa, where a bulk denser than that liquid reaches the
@@ -132,8 +122,7 @@ ObservationState observationState(DissolutionMode mode, double Tm)
         state.T = kRoomTemperature;
         // The bubble pressure of the liquid at room temperature, between the SLV pressure and the
         // vapour pressure of water found by equal fugacities.
-        const double Ps = SaturationP(kRoomTemperature);
-        const double Pw = Equal_Fugacity_Ph(kRoomTemperature, 0.99 * Ps, 1.01 * Ps, 0)[SaturationPointSlot::Value];
+        const double Pw = WaterBoilingPoint(kRoomTemperature)[SaturationPointSlot::Value];
         state.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, state.liquid.x, kRoomTemperature,
                                    SLV_Pressure(kRoomTemperature), Pw, 1)[0];
         state.vapour.x = LV_VapourBrancheX(kRoomTemperature, state.P);
@@ -237,7 +226,7 @@ Outcome calculate(const Observations& observed)
     const double x = s[ThTmSlot::Composition], V = s[ThTmSlot::MolarVolume];
     const HomogenizationPoint h = ThTm_Homogenization(path, x, V, Vq);
     if (!(std::fabs(h[HomogenizationSlot::Temperature] - observed.Th) <= kThTmHomogenizationTolerance) ||
-        !IsHomogenizationState(boundaryOf(path), x, V, Vq, h))
+        !IsHomogenizationState(ThTm_Boundary(path), x, V, Vq, h))
         return noSolution();
 
     outcome.hasResults = true;

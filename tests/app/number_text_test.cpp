@@ -143,6 +143,38 @@ TEST(NumberText, WritesTheTwoDecimalMasks)
     }
 }
 
+// A value stands for a limit where both print alike in the form the window prints the limit in:
+// a temperature (K) that prints as its limit in kelvin need not in degrees Celsius, and a
+// temperature printed to the hundredth reads back as the limit within 0.005 K.
+struct PrintedLimit {
+    double value, limit;
+    kit::Printed printed;
+    bool standsFor;
+};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr PrintedLimit kPrintedLimits[] = {
+    {39.0147444341, 39.014744434, kit::Printed::Number, true},  // both "39.014744"
+    {39.01475, 39.014744434, kit::Printed::Number, false},
+    {273.1600001, 273.16, kit::Printed::Number, true},        // both "273.16"
+    {273.1600001, 273.16, kit::Printed::Celsius, false},      // "0.0100001" and "0.01"
+    {1073.85 + 1e-9, 1073.85, kit::Printed::Celsius, true},   // both "800.7"
+    {700.0, 700.004, kit::Printed::Number, false},            // "700" and "700.004"
+    {700.0, 700.004, kit::Printed::CelsiusHundredths, true},  // both "426.85"
+    {700.006, 700.004, kit::Printed::CelsiusHundredths, false},
+    {kNaN, kNaN, kit::Printed::Number, false},                // "---" is no limit
+    {kInfinity, kInfinity, kit::Printed::Celsius, false},
+    {kNaN, 700.004, kit::Printed::CelsiusHundredths, false},
+};
+
+TEST(NumberText, TellsAValueThatPrintsAsALimit)
+{
+    for (const auto& c : kPrintedLimits) {
+        SCOPED_TRACE(testing::Message() << c.value << " for " << c.limit << ", form " << int(c.printed));
+        EXPECT_EQ(kit::printsAs(c.value, c.limit, c.printed), c.standsFor);
+    }
+}
+
 TEST(NumberText, IgnoresTheLocale)
 {
     const QLocale before;

@@ -123,6 +123,15 @@ constexpr Inclusion kInclusions[] = {
     {"0.1", "20", "20", "1000", "20"},             {"0.05", "25", "20", "1000", "20"},
     {"0.3", "30", "20", "1000", "20"},             {"0.01", "22", "20", "1000", "20"},
     {"0.2", "100", "20", "1000", "20"},            {"0.001", "500", "20", "1000", "20"},
+    {"0.93", "42", "20", "1000", "20"},            {"0.95", "45", "20", "1000", "20"},
+    {"0.99", "44", "20", "1000", "20"},            {"0.978", "44", "720", "800", "2"},
+    {"1e-8", "60", "20", "1000", "20"},            {"1.94895e-07", "78.6775", "20", "1000", "20"},
+    {"2.21961e-08", "77.9952", "20", "1000", "20"}, {"1.29094e-08", "79.2385", "20", "1000", "20"},
+    {"0.01", "40", "373.5", "374", "0.01"},        {"0.0989956", "300", "20", "300", "10"},
+    {"0.0989956", "40", "560", "700", "2"},        {"0.0989956", "100", "420", "700", "5"},
+    {"0.0989956", "18.5", "20", "1000", "10"},     {"0.1", "22", "725", "740", "0.1"},
+    {"0.3", "25", "635", "650", "0.1"},            {"0.45", "25", "20", "1000", "10"},
+    {"0.2", "19.5", "20", "1000", "10"},
 };
 
 std::vector<Action> isochoreScript()
@@ -186,6 +195,32 @@ std::vector<Action> microthermometryScript()
                         script.push_back({Action::Press, "calculation", {}});
                     }
             }
+    // Single presses: halite dissolving close to the alpha-beta transition of the quartz host, and
+    // vapour homogenization at the top of the range, each with and without the host.
+    struct Press {
+        const char* dissolution;
+        const char* homogenization;
+        const char* Tm;
+        const char* Th;
+    };
+    const Press presses[] = {
+        {"RadioButtonSLV4", "RadioButton2c", "578.09", "663.57"}, {"RadioButtonSLV4", "RadioButton2c", "530.04", "668.14"},
+        {"RadioButtonSLV4", "RadioButton2c", "555.65", "662.38"}, {"RadioButtonSLV4", "RadioButton2c", "468.23", "630.90"},
+        {"RadioButtonSLV3", "RadioButton2a", "436.01", "592.30"}, {"RadioButtonSLV1", "RadioButton2b", "-5", "1200"},
+        {"RadioButtonSLV1", "RadioButton2b", "-5", "1100"},       {"RadioButtonSLV2", "RadioButton2b", "-10", "1200"},
+        {"RadioButtonSLV2", "RadioButton2b", "-43", "1200"},
+    };
+    for (const char* quartz : {"RadioButtonQtzNo", "RadioButtonQtzYes"})
+        for (const Press& press : presses) {
+            script.push_back({Action::Radio, quartz, {}});
+            script.push_back({Action::Radio, press.dissolution, {}});
+            script.push_back({Action::Radio, "RadioButtonHom", {}});
+            script.push_back({Action::Radio, press.homogenization, {}});
+            script.push_back({Action::Type, "Tmelt", press.Tm});
+            script.push_back({Action::Type, "Thomo", press.Th});
+            script.push_back({Action::Press, "calculation", {}});
+            script.push_back({Action::Press, "Limitation", {}});
+        }
     return script;
 }
 

@@ -244,35 +244,27 @@ LiquidusSolutions solveLiquidus(HaliteLiquidusWindow::ParameterMode mode, Liquid
     return {};
 }
 
-// Whether a typed value reads as the limit that a message or range text prints (temperatures are
-// printed in degrees Celsius): the user typed the limit back.
-bool typedAsPrinted(double typed, double limit, bool temperature)
-{
-    const double shift = temperature ? kCelsiusZero : 0.0;
-    return kit::printsAs(typed - shift, limit - shift);
-}
-
-// A calculation refused at a limit that the window prints, with the input typed as printed, is the
-// calculation at the limit itself: the printed digits stand for it. Returns false where the
-// refusal is at no such limit.
+// A calculation refused at a limit that a message or range text prints (temperatures in degrees
+// Celsius), with the input typed as printed, is the calculation at the limit itself: the printed
+// digits stand for it. Returns false where the refusal is at no such limit.
 bool takeLimit(const LiquidusSolutions& refused, LiquidusInputs& in)
 {
     switch (refused.status) {
     case LiquidusStatus::PressureBelowMeltingCurve:
     case LiquidusStatus::PressureBelowSlvCurve:
     case LiquidusStatus::CompositionBelowMinimum:
-        if (!typedAsPrinted(in.second, refused.limit, false)) return false;
+        if (!kit::printsAs(in.second, refused.limit)) return false;
         in.second = refused.limit;
         return true;
     case LiquidusStatus::PressureBelowIsopleth:
     case LiquidusStatus::PressureAboveTop:
-        if (!typedAsPrinted(in.first, refused.limit, false)) return false;
+        if (!kit::printsAs(in.first, refused.limit)) return false;
         in.first = refused.limit;
         return true;
     case LiquidusStatus::TemperatureAboveMelting:
     case LiquidusStatus::TemperatureBelowIsopleth:
     case LiquidusStatus::TemperatureAboveIsopleth:
-        if (!typedAsPrinted(in.first, refused.limit, true)) return false;
+        if (!kit::printsAs(in.first, refused.limit, kit::Printed::Celsius)) return false;
         in.first = refused.limit;
         return true;
     default: return false;

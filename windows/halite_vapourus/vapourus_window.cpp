@@ -165,13 +165,6 @@ const QString kTemperatureAboveField = QStringLiteral("Error: temperature exceed
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
 
-// A temperature stands for a limit that the window prints in degrees Celsius, whatever unit it is
-// typed in.
-bool printsAsTemperature(double T, double limit)
-{
-    return kit::printsAs(T - kCelsiusZero, limit - kCelsiusZero);
-}
-
 }  // namespace
 
 VapourusWindow::VapourusWindow()
@@ -309,22 +302,24 @@ VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
 
 // A value typed in degrees Celsius is converted to kelvin before any test. A value beyond a limit
 // that prints as the limit (the ends of the temperature range and the maximum pressure in the range
-// text, the maximum temperature of a composition) is that limit; every other value is taken as
-// typed.
+// text, the maximum temperature of a composition; temperatures printed in degrees Celsius) is that
+// limit; every other value is taken as typed.
 VapourusWindow::Inputs VapourusWindow::typedInputs() const
 {
     using namespace VapourusBounds;
     Inputs in{kit::typedKelvin(*this, kit::readNumber(text("dataEntry1"))), kit::readNumber(text("dataEntry2")),
               0.0};
-    if (in.T < LowestTemperature && printsAsTemperature(in.T, LowestTemperature)) in.T = LowestTemperature;
-    if (in.T > HighestTemperature && printsAsTemperature(in.T, HighestTemperature)) in.T = HighestTemperature;
+    using kit::Printed;
+    if (in.T < LowestTemperature && kit::printsAs(in.T, LowestTemperature, Printed::Celsius)) in.T = LowestTemperature;
+    if (in.T > HighestTemperature && kit::printsAs(in.T, HighestTemperature, Printed::Celsius))
+        in.T = HighestTemperature;
     if (!(in.T >= LowestTemperature && in.T <= HighestTemperature)) return in;
     if (parameterMode() == ParameterMode::TemperaturePressure) {
         const double P_SLV = SLV_Pressure(in.T);
         if (in.second > P_SLV && kit::printsAs(in.second, P_SLV)) in.second = P_SLV;
     } else if (in.second > LowestComposition && in.second <= 1.0) {
         in.maximumT = vapourusMaximumTemperature(in.second);
-        if (in.T > in.maximumT && printsAsTemperature(in.T, in.maximumT)) in.T = in.maximumT;
+        if (in.T > in.maximumT && kit::printsAs(in.T, in.maximumT, Printed::Celsius)) in.T = in.maximumT;
     }
     return in;
 }

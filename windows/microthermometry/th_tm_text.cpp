@@ -60,7 +60,7 @@ double criticalLimitTypedBack(const Outcome& outcome, double T)
     double limit = 0.0;
     if (outcome.message == Message::AboveCriticalTemperature) limit = outcome.Tc01;
     if (outcome.message == Message::BelowCriticalTemperature) limit = outcome.Tc99;
-    return limit > 0.0 && criticalTemperatureText(T) == criticalTemperatureText(limit) ? limit : 0.0;
+    return limit > 0.0 && kit::printsAs(T, limit, kit::Printed::CelsiusHundredths) ? limit : 0.0;
 }
 
 QString belowEutecticText(bool celsius)

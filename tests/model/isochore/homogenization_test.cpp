@@ -10,6 +10,7 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -470,4 +471,63 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
     const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
     EXPECT_GE(LV_LiquidBrancheX(Th, Ph - 1e-5), x);
     EXPECT_LE(LV_LiquidBrancheX(Th, Ph + 1e-5), x);
+}
+
+// Vapour-like nearly pure water near the critical point of water, where the liquid limb of the
+// liquid-vapour surface has no composition (from about 646.67 K), homogenizes as water does: into
+// the vapour at the temperature where the saturated vapour of water has its volume (the model's
+// saturation takes the auxiliary equations of Wagner and Pruss (1993) there), found here by
+// bisection, and at the pressure at which the fluid of x has that volume. These volumes (59.25 to
+// 64 cm3/mol) lie where the isotherm of the equation of state folds, with two vapour volumes within
+// a few 1e-6 MPa. Th to the temperature search's tolerance (4e-8 K); Ph the equation-of-state
+// pressure of V to the last of its eight shown digits.
+TEST(DewHomogenization, NearlyPureVapourBesideTheFoldOfTheIsothermHomogenizesAsWater)
+{
+    struct Case {
+        double x, V;
+    };
+    constexpr Case kCases[] = {{1e-8, 60.0}, {1e-10, 59.5}, {3e-8, 62.5}, {1e-12, 64.0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        double lo = 640.0, hi = 647.096;
+        while (hi - lo > 1e-10) {
+            const double mid = 0.5 * (lo + hi);
+            (SaturationV(FluidPhase::Vapour, mid) > c.V ? lo : hi) = mid;
+        }
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
+        EXPECT_EQ(h.type, HomogenizationType::DewPoint);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
+        EXPECT_NEAR(Th, lo, 1e-7);
+        EXPECT_NEAR(Ph, Haar_Pressure(Temperature_Modified(Th, Ph, c.x), c.V), 2.3e-8 * Ph);
+        const inclusion_state::Inclusion inclusion{c.x, c.V, 0.0};
+        EXPECT_TRUE(inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point).isState());
+    }
+}
+
+// Below that range the surface has a composition at every pressure below the boiling pressure of
+// water: a dew-point homogenization of nearly pure water there holds x in its vapour, or there is
+// none. The composition is steep (some 2e-3 per MPa below the boiling pressure), so it is judged by
+// the pressure at which the vapour would hold x: within the rounding of eight shown digits of Ph
+// (5e-7 MPa) and of Th (5e-6 K, 1.3e-6 MPa along the dew-point curve).
+TEST(DewHomogenization, NearlyPureVapourNearTheCriticalPointOfWaterHoldsItsCompositionOrHasNoPoint)
+{
+    struct Case {
+        double x, V;
+    };
+    constexpr Case kCases[] = {{1.94895e-7, 78.6775}, {2.21961e-8, 77.9952}, {1.29094e-8, 79.2385},
+                               {1e-8, 66.5},          {1e-8, 70.0},          {1e-6, 80.0}};
+    constexpr double kShownPressureRounding = 1.8e-6;  // MPa
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
+        if (h.outcome != HomogenizationOutcome::Solved) continue;
+        const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
+        const double step = 1e-6;
+        const double slope = (LV_VapourBrancheX(Th, Ph + step) - LV_VapourBrancheX(Th, Ph - step)) / (2.0 * step);
+        EXPECT_LE(std::fabs((LV_VapourBrancheX(Th, Ph) - c.x) / slope), kShownPressureRounding)
+            << "the vapour at " << Th << " K, " << Ph << " MPa holds x " << LV_VapourBrancheX(Th, Ph);
+        const inclusion_state::Inclusion inclusion{c.x, c.V, 0.0};
+        EXPECT_TRUE(inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point).isState());
+    }
 }

@@ -334,12 +334,16 @@ TEST(InclusionStateScan, InclusionsThatGaveNoStates)
         // A slope spike of the Eq. 18 liquid volume, and a bulk classified above 1200 degrees C.
         {0.978, 44.0, Quartz::None, 700.0, 800.0, 50.0, true, false},
         {0.45, 33.873176, Quartz::None, 1000.0, 1100.0, 50.0, true, false},
-        // Salt-rich inclusions: the isochore crosses the SLV curve, and liquid + vapour holds a liquid
-        // far above the halite liquidus at 1000 K.
+        // Salt-rich inclusions, whose one crossing of the SLV curve every quartz mode finds; below
+        // it, where the SLV state needs a negative amount of liquid, vapour + halite.
+        {0.978, 44.0, Quartz::None, 20.0, 1000.0, 5.0, true, true},
+        {0.978, 44.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 5.0, true, true},
+        {0.93, 42.0, Quartz::FromHomogenization, 20.0, 1000.0, 5.0, true, true},
+        {0.95, 45.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 5.0, true, true},
+        {0.99, 44.0, Quartz::None, 20.0, 1000.0, 5.0, true, true},
+        // The state at 1000 K of a salt-rich inclusion, and the salt-rich tables in the other modes.
         {0.978, 44.0, Quartz::None, 720.0, 730.0, 6.85, true, false},
-        {0.978, 44.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
         {0.93, 42.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
-        {0.95, 45.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
         {0.99, 44.0, Quartz::FromSlvIntersection, 20.0, 1000.0, 20.0, false, false},
         {0.965, 45.0, Quartz::None, 20.0, 1000.0, 5.0, false, false},
         // Nearly pure water on the vapour side of its critical volume, and its dew points.

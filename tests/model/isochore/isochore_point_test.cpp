@@ -698,3 +698,41 @@ TEST(IsochoreCorrection, GivesTheLiquidHaliteStateThatMakesUpTheInclusion)
         EXPECT_NEAR(bulkOf(p).V, V, 2e-6 * V);
     }
 }
+
+// One-fluid steps where the quartz host passes its alpha-beta transition (Hosieni, Howald and
+// Scanlon 1985): within 60 K below the transition the host's volume falls with pressure as the root
+// of the distance to it, so the pressure given by each pass of the correction barely moves near the
+// transition, and 51 passes do not reach the state. The quartz reference is taken at the first SLV
+// intersection (T1, P1) or at the homogenization point (Th, Ph) of the uncorrected isochore, whose
+// pressure is the lower bound. The pressures are the states of an independent bisection of the
+// mixture volume against the host-corrected volume; at 639.4 C the host-corrected volume meets the
+// mixture's three times (249.379, 258.105 and 259.947 MPa), and the passes, falling from above,
+// approach the last one.
+TEST(IsochoreCorrection, FindsTheOneFluidStateWhereTheHostPassesItsAlphaBetaTransition)
+{
+    struct Case {
+        double x, V, tCelsius, referenceT, referenceP, P_lo, P;
+        int hostPhase;
+    };
+    constexpr Case kCases[] = {
+        {0.1, 22.0, 733.6, 301.03341641785806, 0.0022848399251217009, 6.2948738137719973, 621.481650,
+         QuartzPhase::Beta},
+        {0.3, 25.0, 644.2, 762.79416923586336, 93.367369043195296, 93.367369043195296, 266.858852,
+         QuartzPhase::Beta},
+        {0.3, 25.0, 639.4, 688.76745985686273, 19.906008635452942, 87.791505652507823, 259.946885,
+         QuartzPhase::Alpha},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " V " << c.V << " at " << c.tCelsius << " C");
+        const double T = c.tCelsius + kCelsiusZero;
+        const double Vq = QuartzVolume(c.referenceT, c.referenceP)[QuartzSlot::Volume];
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::OneFluid, T, c.x, c.V, c.P_lo, Vq);
+        // The pressure search stops within 2 tol1 = 1.2e-6 P of the state.
+        ASSERT_GT(p[Pressure], 0.0);
+        EXPECT_NEAR(p[Pressure], c.P, 2e-6 * c.P);
+        EXPECT_EQ(p[HostQuartzPhase], c.hostPhase);
+        const double m = p[LiquidVolume];
+        EXPECT_TRUE(reproducesVolume(T, p[Pressure], c.x, m));
+        EXPECT_NEAR(m, c.V * QuartzVolume(T, p[Pressure])[QuartzSlot::Volume] / Vq, 1e-6 * m);
+    }
+}

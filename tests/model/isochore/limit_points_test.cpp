@@ -2,6 +2,7 @@
 // temperatures of missing points, and the physical meaning of the points the homogenization
 // searches rely on.
 
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -160,5 +161,60 @@ TEST(VolumeLimits, NearlyPureWaterHasACriticalPointJustAboveThatOfWater)
         EXPECT_NEAR(Critical_Composition(Tc), x, 1e-4 * x + 1e-17);
         EXPECT_EQ(P(t, LimitColumn::Critical), Critical_Pressure(Tc));
         EXPECT_NEAR(V(t, LimitColumn::Critical), referenceVolume, 1e-4 * referenceVolume);
+    }
+}
+
+// At 274.15 K the scaled temperature of a dilute liquid falls below the triple point of water near
+// x = 0.01 (about 258.6 K), where water has no volume: the lowest liquid then takes the fitted
+// volume, not that of water at 274.15 K. At x = 0.05 it lies near 282.7 K, and the lowest liquid
+// is the mixture's own.
+TEST(VolumeLimits, LowestLiquidTakesTheFitWhereWaterHasNoVolumeAtTheScaledTemperature)
+{
+    struct Case {
+        double x;
+        bool fitted;
+    };
+    for (const Case& c : {Case{0.01, true}, Case{0.05, false}}) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x);
+        const LimitPoint lowest = limitPoint(Volume_Limits(c.x), LimitColumn::LowestLiquid);
+        ASSERT_GT(lowest.P, 0.0);
+        EXPECT_EQ(Temperature_Modified(lowest.T, lowest.P, c.x) < 273.16, c.fitted);
+        const double mixture =
+            MixtureMolarVolume(lowest.T, lowest.P, c.x, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
+        EXPECT_EQ(lowest.V, c.fitted ? LiquidVolumeFit(c.x) : mixture);
+        EXPECT_NE(lowest.V, c.fitted ? mixture : LiquidVolumeFit(c.x));
+    }
+}
+
+// The invariant-point volumes that the isochore window lists are the limit points of the same
+// composition: every point, where both have it, to the last bit.
+TEST(InvariantPointVolumes, AreThoseOfTheLimitPoints)
+{
+    const double xcUpper = Critical_Composition(1473.15);
+    for (const double x : {1e-6, 1e-4, 0.01, 0.05, 0.0989956, 0.15, 0.3, 0.7, 0.9}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const LimitTable t = Volume_Limits(x);
+        if (x < 0.1429614) {
+            const CriticalPointVolume c = CriticalVolume(x);
+            EXPECT_EQ(c.T, T(t, LimitColumn::Critical));
+            EXPECT_EQ(c.P, P(t, LimitColumn::Critical));
+            EXPECT_EQ(c.V, V(t, LimitColumn::Critical));
+        }
+        if (x > xcUpper) {
+            const BubblePointVolume b = BubbleVolumeAt1200C(x);
+            EXPECT_EQ(b.P, P(t, LimitColumn::BubbleAt1473));
+            EXPECT_EQ(b.V, V(t, LimitColumn::BubbleAt1473));
+        }
+        EXPECT_EQ(LowestLiquidVolume(x), V(t, LimitColumn::LowestLiquid));
+        const std::array<SlvVapourPoint, 3> slv = SlvVapourVolumes(x);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(slv[k].T, T(t, LimitColumn::SlvVapour0 + k));
+            EXPECT_EQ(slv[k].P, P(t, LimitColumn::SlvVapour0 + k));
+            EXPECT_EQ(slv[k].V, V(t, LimitColumn::SlvVapour0 + k));
+        }
+        const DewPointVolumes dew = DewVolumesAt1200C(x);
+        EXPECT_EQ(dew.exist, exists(t, LimitColumn::LowerDewAt1473));
+        EXPECT_EQ(dew.lowPressureV, V(t, LimitColumn::LowerDewAt1473));
+        EXPECT_EQ(dew.highPressureV, V(t, LimitColumn::UpperDewAt1473));
     }
 }

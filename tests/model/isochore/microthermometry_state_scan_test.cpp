@@ -185,6 +185,54 @@ TEST(MicrothermometryStateScan, HaliteDissolutionWithQuartz)
             EXPECT_TRUE(!j.hasResults || j.verdict.isState()) << j.verdict.fault;
         }
     }
+    // The bulk of the first observation, to the digits of its independent bisection.
+    ThTm::Observations observed;
+    observed.dissolution = DissolutionMode::HaliteLVToSL;
+    observed.homogenization = HomogenizationMode::SLToL;
+    observed.Tm = 578.09 + kCelsiusZero;
+    observed.Th = 663.57 + kCelsiusZero;
+    observed.quartz = true;
+    const ThTm::Outcome outcome = ThTm::calculate(observed);
+    EXPECT_NEAR(outcome.phi, 0.79417, 5e-6);
+    EXPECT_NEAR(outcome.x, 0.544567, 5e-7);
+    EXPECT_NEAR(outcome.V, 28.32561, 5e-6);
+    EXPECT_NEAR(outcome.P, 267.54, 5e-3);
+}
+
+// Homogenization into the vapour in quartz: the bulk lies on the dew-point branch of the bulk without
+// the host (at 1473.15 K the curve has a high-pressure and a low-pressure branch, and at 949.81
+// degrees C after halite dissolution at 198.25 the bulk in quartz is denser than its critical fluid
+// at the observation state): the same pressure within 0.01 %, a molar volume a few per cent smaller
+// (the host's expansion by Th at some 180 to 270 MPa).
+TEST(MicrothermometryStateScan, DewPointInQuartzKeepsTheBranchWithoutTheHost)
+{
+    struct Case {
+        DissolutionMode dissolution;
+        double Tm, Th;  // degrees C
+    };
+    const Case cases[] = {{DissolutionMode::IceLVToLV, -5.0, 1200.0},
+                          {DissolutionMode::HydrohaliteLVToLV, -10.0, 1200.0},
+                          {DissolutionMode::HydrohaliteLVToLV, -43.0, 1200.0},
+                          {DissolutionMode::HaliteLVToLV, 198.25, 1200.0},
+                          {DissolutionMode::HaliteLVToLV, 198.25, 949.81}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << ", Th " << c.Th);
+        const Mode mode{"LV to V", c.dissolution, HomogenizationMode::LVToV, HomogenizationBoundary::Dew, 0, 0, 0, 0};
+        ThTm::Observations observed;
+        observed.dissolution = c.dissolution;
+        observed.homogenization = HomogenizationMode::LVToV;
+        observed.Tm = c.Tm + kCelsiusZero;
+        observed.Th = c.Th + kCelsiusZero;
+        const ThTm::Outcome bare = ThTm::calculate(observed);
+        observed.quartz = true;
+        const ThTm::Outcome inQuartz = ThTm::calculate(observed);
+        ASSERT_TRUE(bare.hasResults && inQuartz.hasResults);
+        EXPECT_NEAR(inQuartz.P, bare.P, 1e-4 * bare.P);
+        EXPECT_LT(inQuartz.V, bare.V);
+        EXPECT_GT(inQuartz.V, 0.9 * bare.V);
+        const Judged j = judge(mode, observed.Tm, observed.Th, true);
+        EXPECT_TRUE(j.hasResults && j.verdict.isState()) << j.verdict.fault;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/slv_crossing_branches.h"
 
 namespace {
 
@@ -288,3 +290,49 @@ TEST(SlvCrossing, KeepsAFoundCrossingAndFindsNoneWhereThereIsNone)
 }
 
 }  // namespace
+
+// ---- Salt-rich inclusions ----
+
+// From x 0.93 on the vapour-halite boundary has no value, so the high-salinity branch has one
+// crossing: liquid + vapour + halite below it, liquid + vapour above it (path code 10 for a bubble
+// point). The crossing's liquid and vapour of the SLV curve, in the found fraction, fill the
+// inclusion's volume (q V with the quartz correction from the room state) and make up x. Check
+// values of x 0.978, V 44 from an independent evaluation of the same correlations, printed to seven
+// digits; the lever rule holds to the phases' change over two search tolerances (kPhaseRelative).
+TEST(SlvIntersections, SaltRichInclusionsCrossTheSlvCurveFromLiquidPlusVapour)
+{
+    const struct {
+        double x, V;
+        double T, P;  // check values; 0 where none is printed
+    } cases[] = {{0.978, 44.0, 1067.946155, 2.058749}, {0.93, 42.0, 0.0, 0.0}, {0.95, 45.0, 0.0, 0.0},
+                 {0.99, 44.0, 0.0, 0.0}};
+    const double VqRoom = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];
+    for (const auto& c : cases) {
+        for (const QuartzReferenceVolume Vq : {0.0, VqRoom}) {
+            SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << Vq);
+            const SlvIntersectionInput in =
+                SlvIntersectionInputOf(c.x, c.V, HomogenizationType::BubblePoint, Volume_Limits(c.x));
+            const SlvIntersectionResult r = SlvIntersections(in, [&c, Vq](int pair, double lo, double hi) {
+                return SlvIntersectionSearch(pair, c.x, c.V, lo, hi, Vq);
+            });
+            EXPECT_EQ(r.code, 10);
+            const double T = r.rows[0][0], P = r.rows[0][1], phi = r.rows[0][2];
+            ASSERT_GT(T, in.T4);
+            ASSERT_LT(T, in.Tc6);
+            if (c.T > 0.0 && Vq == 0.0) {
+                EXPECT_NEAR(T, c.T, 5e-7);
+                EXPECT_NEAR(P, c.P, 5e-7);
+            }
+            const SlvState s = slvStateAt(T);
+            EXPECT_NEAR(P, s.P, kPhaseRelative * s.P);
+            ASSERT_GE(phi, 0.0);
+            ASSERT_LE(phi, 1.0);
+            const double q = Vq > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Volume] / Vq : 1.0;
+            const double filled = 1.0 / (phi / s.VL + (1.0 - phi) / s.VV);
+            EXPECT_NEAR(filled, q * c.V, kPhaseRelative * q * c.V);
+            const double held = filled * (phi * s.xL / s.VL + (1.0 - phi) * s.xV / s.VV);
+            EXPECT_NEAR(held, c.x, kPhaseRelative * c.x);
+            for (int row = 1; row < 5; ++row) EXPECT_EQ(r.rows[row][0], 0.0);
+        }
+    }
+}

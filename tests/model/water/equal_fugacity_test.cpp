@@ -127,4 +127,20 @@ TEST(EqualFugacity, StopsAtABracketEndWhereAVolumeIsMissing)
     EXPECT_EQ(point[S::Passes], 1.0);
 }
 
+TEST(WaterBoilingPoint, IsTheBoilingPressureOfTheEquationOfState)
+{
+    // The equation of state boils at about 373.15 K under 0.101325 MPa; 0.01 K of difference between
+    // the fits is 4e-5 MPa on the curve (dP/dT about 3.6e-3 MPa/K).
+    const SaturationPoint normal = WaterBoilingPoint(373.15);
+    EXPECT_NEAR(normal[S::Value], 0.101325, 4e-5);
+    EXPECT_GT(normal[S::Passes], 0.0);
+    EXPECT_NEAR(normal[S::LiquidFugacity], normal[S::VapourFugacity], 1e-6 * normal[S::LiquidFugacity]);
+    // Near the critical point the auxiliary equations give the point.
+    const SaturationPoint nearCritical = WaterBoilingPoint(645.0);
+    EXPECT_EQ(nearCritical[S::Value], SaturationP(645.0));
+    EXPECT_EQ(nearCritical[S::Passes], -1.0);
+    // Below the triple point of water there is none.
+    EXPECT_EQ(WaterBoilingPoint(272.0)[S::Value], 0.0);
+}
+
 }  // namespace

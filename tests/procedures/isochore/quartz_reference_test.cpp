@@ -10,12 +10,14 @@ namespace {
 // homogenization step and the isochore table (from the rows the intersection step keeps) the same
 // quartz volume, at intersection 1 of the uncorrected isochore, which the intersection step keeps
 // as it is. Inclusions of the intermediate branch (four crossings) and of the high-salinity branch
-// on its liquid + vapour side (three and five crossings) and liquid + halite side (one).
+// on its liquid + vapour side (three and five crossings; one from x 0.93 on, where the vapour-halite
+// boundary has no value) and liquid + halite side (one).
 TEST(QuartzReference, IsOneStateForEveryPressOfTheCorrectionFromTheSlvIntersection)
 {
     const struct {
         double x, V;
-    } inclusions[] = {{0.00216672, 212.22}, {0.000703229, 756.381}, {0.2, 200.0}, {0.12, 150.0}, {0.2, 19.5}};
+    } inclusions[] = {{0.00216672, 212.22}, {0.000703229, 756.381}, {0.2, 200.0}, {0.12, 150.0}, {0.2, 19.5},
+                      {0.93, 42.0},         {0.95, 45.0},          {0.978, 44.0}, {0.99, 44.0}};
     for (const auto& c : inclusions) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
         const LimitTable limits = Volume_Limits(c.x);

@@ -36,6 +36,8 @@ const QString kInvalidVolumeFraction =
     QStringLiteral("Error: put a valid number for the volume fraction (a number between 0 and 100)");
 const QString kNoSolution = QStringLiteral("Error: no solution found");
 const QString kNoCalculationHaliteSV = QStringLiteral("Error: no calculation for Halite-LV to SV");
+const QString kBelowEutecticInKelvin =
+    QStringLiteral("Tm lies below the eutectic of H2O-NaCl (251.95 K): the salinity extrapolates the equation");
 
 constexpr double kRoom = 293.15;  // K
 
@@ -317,7 +319,7 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         const double x = solution[0], V = solution[1];
         const double M = 58.443 * x + 18.015 * (1.0 - x);
         const bool melted = isOn("RadioButtonSLV1") || isOn("RadioButtonSLV2");
-        EXPECT_EQ(shown("warning"), melted && c.Tm < kEutecticTemperature ? ThTm::belowEutecticText(false) : "");
+        EXPECT_EQ(shown("warning"), melted && c.Tm < kEutecticTemperature ? kBelowEutecticInKelvin : "");
         EXPECT_EQ(shown("ResultX"), number(x));
         EXPECT_EQ(shown("ResultV"), number(V));
         EXPECT_EQ(shown("ResultF"), number(100.0 * solution[2]));

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
+#include "model/isochore/slv_crossing_branches.h"
+
+namespace {
+
+using namespace IsochoreSlot;
+
+// The bounds of the heating path as the homogenization and SLV intersection steps give them,
+// without quartz correction.
+IsochorePathBounds pathBounds(double x, double V, std::int64_t& code)
+{
+    const LimitTable limits = Volume_Limits(x);
+    const HomogenizationConditions h = Homogenize(x, V, limits, 0.0);
+    IsochorePathBounds bounds;
+    if (h.outcome == HomogenizationOutcome::Solved) {
+        bounds.Th = h.point[HomogenizationSlot::Temperature];
+        bounds.Ph = h.point[HomogenizationSlot::Pressure];
+    }
+    const SlvIntersectionResult r = SlvIntersections(SlvIntersectionInputOf(x, V, h.type, limits),
+                                                     [x, V](int pair, double lo, double hi) {
+                                                         return SlvIntersectionSearch(pair, x, V, lo, hi, 0.0);
+                                                     });
+    for (int k = 0; k < 5; ++k) {
+        bounds.T[k] = r.rows[k][0];
+        bounds.P[k] = r.rows[k][1];
+    }
+    code = r.code;
+    return bounds;
+}
+
+// A step of the path on the SLV curve where the three phases of the curve hold the inclusion only
+// with a negative amount of one of them shows the two others: x 0.978, V 44 at 1000 K (below its
+// crossing at 1067.95 K; the SLV state needs a liquid fraction of -0.073) is vapour + halite; x
+// 0.0989956, V 300 at 473.15 K (just below halite saturation; the SLV state needs a halite fraction
+// of -0.0017) is liquid + vapour. Check values from a bisection of the lever rule over the phases
+// of the boundary at T, an independent evaluation of the same correlations, printed to ten digits;
+// the pressure searches of the table close to about 1e-9 of the pressure.
+TEST(IsochoreTable, ShowsTheTwoPhasesWhereTheSlvStateNeedsANegativeAmountOfTheThird)
+{
+    const struct {
+        double x, V, T;
+        std::int64_t code;
+        int absent;  // IsochoreSlot of the fraction of the phase that is not there
+        double P;    // MPa
+    } cases[] = {{0.978, 44.0, 1000.0, 10, LiquidFraction, 12.15385461},
+                 {0.0989956, 300.0, 473.15, 19, HaliteFraction, 1.180670857}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", T = " << c.T << " K");
+        std::int64_t code = 0;
+        const IsochorePathBounds bounds = pathBounds(c.x, c.V, code);
+        ASSERT_EQ(code, c.code);
+        ASSERT_EQ(IsochoreChain(code, c.T, bounds, StepSlvPressure(c.T)).solver, IsochoreSolver::SlvCurve);
+        const std::vector<IsochoreTableRow> table = IsochoreTable(code, c.x, c.V, c.T, c.T, 1.0, 0.0, bounds);
+        ASSERT_EQ(table.size(), 1u);
+        const IsochoreTableRow& row = table[0];
+        EXPECT_NEAR(row[1 + Pressure], c.P, 2e-9 * c.P);
+        EXPECT_EQ(row[1 + c.absent], 0.0);
+        for (int slot : {LiquidFraction, VapourFraction, HaliteFraction}) {
+            EXPECT_GE(row[1 + slot], 0.0);
+            EXPECT_LE(row[1 + slot], 1.0);
+        }
+    }
+}
+
+}  // namespace
