@@ -105,7 +105,10 @@ int boundaryOf(int path)
 // than that liquid keeps halite up to 600 MPa (the test of the bulk whose composition the liquidus
 // has at TL and 600 MPa, which is this bulk), and the homogenization search, which has no root for
 // it below 600 MPa, is not run. The other bulks dissolve their halite on their liquidus isopleth:
-// the search gives the temperature where its point is a state of the bulk.
+// the search gives the temperature where its point is a state of the bulk. The bulk holds halite at
+// the observation state, so its halite dissolves on heating, above Tm: a point at or below Tm is none
+// (the search returns such points where the liquidus temperature of the bulk at 600 MPa is not found,
+// and for the NaCl liquid of the triple point of NaCl).
 void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Phase& halite, double phi)
 {
     const Phase bulk = mixture(state.liquid, halite, phi);
@@ -115,7 +118,7 @@ void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Ph
         return;
     }
     const HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
-    if (h[HomogenizationSlot::Pressure] <= kMaximumPressure &&
+    if (h[HomogenizationSlot::Temperature] > state.T && h[HomogenizationSlot::Pressure] <= kMaximumPressure &&
         IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
         row.T = h[HomogenizationSlot::Temperature];
 }

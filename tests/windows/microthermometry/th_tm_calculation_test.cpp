@@ -666,6 +666,27 @@ TEST_F(ThTmCalculationTest, HaliteRowsShowTheirBulksDissolutionOrThatItLiesAbove
     }
 }
 
+// The bulks hold halite at the dissolution temperature, so no row shows a temperature at or below
+// it: at 290.1 °C the bulk of fraction 0.03, whose liquidus temperature at 600 MPa is not found,
+// has no homogenization point to show (the search ends at 96.126683 °C, where the liquid on the
+// liquidus has x 0.11, not the bulk's 0.968); at the triple point of NaCl the liquid is NaCl itself.
+TEST_F(ThTmCalculationTest, HaliteRowsShowNoTemperatureAtOrBelowTheDissolutionTemperature)
+{
+    for (const char* Tm : {"290.1", "800.7"}) {
+        SCOPED_TRACE(Tm);
+        window = std::make_unique<ThTmWindow>();
+        enter({{"Celsius", "RadioButtonSLV4"}, Tm, nullptr});
+        press("Limitation");
+        ASSERT_EQ(table().rowCount(), 99);
+        for (int row = 0; row < 99; ++row) {
+            const QString cell = table().cell(row, 2);
+            if (cell != "> 600 MPa" && cell != "---") {
+                EXPECT_GT(kit::readNumber(cell), kit::readNumber(shown("Tmelt"))) << row;
+            }
+        }
+    }
+}
+
 // A limit that the window prints, typed back as printed, stands for that limit: the critical
 // temperature that bounds homogenization into the vapour (ice at -1 °C: 396.180112 °C, printed
 // 396.18) or into the liquid (ice at -5 °C: 445.108549 °C, printed 445.11), and a row of the
