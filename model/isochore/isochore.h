@@ -109,6 +109,11 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
 
 // State of a halite + liquid + vapour inclusion on the SLV curve at T (note: V before x).
 IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref);
+// State of the inclusion at a step of its heating path on the SLV curve: the SLV point where its
+// bulk lies in the triangle of the three phases; where it needs a negative amount of halite, the
+// liquid + vapour state without halite (Isochore_Correction from the SLV pressure up). All zeros
+// where that has no state.
+IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref);
 
 // The two phases that coexist where an isochore meets the SLV curve; the first one's volume
 // fraction is reported.

@@ -175,7 +175,7 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
             const IsochoreChainStep step = IsochoreChain(code, T, bounds, StepSlvPressure(T));
             IsochorePoint point{};
             if (step.solver == SlvCurve)
-                point = SLV_Isochore(T, V, x, Vq);
+                point = SlvStepState(T, V, x, Vq);
             else if (step.solver != None)
                 point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
             table[j][0] = T - kCelsiusZero;

@@ -3,6 +3,8 @@
 // Geochim. Cosmochim. Acta 71, 4880-4901), the phase volumes (Driesner 2007, Geochim. Cosmochim.
 // Acta 71, 4902-4919; halite as pure NaCl), and the three volume fractions that reproduce the
 // inclusion's bulk composition and molar volume, from three linear balances in closed form.
+// Where the bulk lies outside the triangle of the three phases on the halite side, the inclusion
+// holds no halite at that temperature.
 #include <cmath>
 
 #include "model/isochore/isochore.h"
@@ -57,4 +59,25 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
     result[VapourFraction] = phiV;
     result[HaliteFraction] = 1.0 - phiL - phiV;
     return result;
+}
+
+namespace {
+
+// The searches of the crossings of the SLV curve stop where the halite fraction is within 1e-6 of
+// 0: closer to the crossing than that, the liquid + vapour state lies so near the SLV pressure that
+// its search may not find it.
+constexpr double kFractionResolution = 1e-6;
+
+}  // namespace
+
+IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref)
+{
+    using namespace IsochoreSlot;
+    const IsochorePoint slv = SLV_Isochore(T, V, x, Vq_ref);
+    if (!(slv[HaliteFraction] < 0.0)) return slv;
+    // A liquid poorer in salt than the SLV liquid coexists with vapour above the SLV pressure.
+    const IsochorePoint withoutHalite =
+        Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, slv[Pressure], Vq_ref);
+    if (!(withoutHalite[Pressure] > 0.0) && slv[HaliteFraction] >= -kFractionResolution) return slv;
+    return withoutHalite;
 }
