@@ -19,6 +19,9 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
     const double P = SLV_Pressure(T);
     const double xL = SLV_Comp(FluidPhase::Liquid, T);
     const double xV = SLV_Comp(FluidPhase::Vapour, T);
+    // Within about half a kelvin below the critical temperature of water the liquid-vapour surface
+    // has no liquid limb, and the SLV curve no vapour: there is no three-phase state.
+    if (!(xV > 0.0)) return {};
 
     // On the SLV curve the pressure follows from T, so the quartz-host factor needs no iteration.
     const QuartzState quartz = QuartzVolume(T, P);

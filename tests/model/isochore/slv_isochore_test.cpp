@@ -92,6 +92,20 @@ TEST(SlvIsochore, HasNoStateOutsideTheSlvCurveOrForAnInvalidBulk)
     EXPECT_EQ(SLV_Isochore(std::nan(""), 30.0, 0.2, 0.0), IsochorePoint{});
 }
 
+// Just below the critical temperature of water (646.68 to 647.126 K) the liquid-vapour surface has
+// no liquid limb and the SLV curve no vapour composition: no three-phase state, as on either side
+// of the curve's range.
+TEST(SlvIsochore, HasNoStateWhereTheSlvCurveHasNoVapour)
+{
+    for (double T : {646.8, 646.9, 647.1}) {
+        SCOPED_TRACE(testing::Message() << "T = " << T);
+        ASSERT_EQ(SLV_Comp(FluidPhase::Vapour, T), 0.0);
+        EXPECT_EQ(SLV_Isochore(T, 150.0, 0.0989956, 0.0), IsochorePoint{});
+        EXPECT_EQ(SLV_Isochore(T, 40.0, 0.3, 0.0), IsochorePoint{});
+    }
+    EXPECT_GT(SLV_Isochore(646.6, 40.0, 0.3, 0.0)[Pressure], 0.0);
+}
+
 // The bulk x = 0.0989956 (the SLV liquid at 0.1 C) of V 300 cm3/mol lies just below halite
 // saturation: up to about 280.6 C (284.3 C corrected for the quartz host), where its isochore meets
 // the SLV curve, the three phases of the
