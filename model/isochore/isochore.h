@@ -111,8 +111,8 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
 IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref);
 // State of the inclusion at a step of its heating path on the SLV curve: the SLV point where its
 // bulk lies in the triangle of the three phases; where it needs a negative amount of halite, the
-// liquid + vapour state without halite (Isochore_Correction from the SLV pressure up). All zeros
-// where that has no state.
+// liquid + vapour state without halite (Isochore_Correction from the SLV pressure up), or the SLV
+// point where that has no state and the halite fraction lies within 1e-6 of 0. All zeros else.
 IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref);
 
 // The two phases that coexist where an isochore meets the SLV curve; the first one's volume

@@ -66,9 +66,9 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
 
 namespace {
 
-// The searches of the crossings of the SLV curve stop where the halite fraction is within 1e-6 of
-// 0: closer to the crossing than that, the liquid + vapour state lies so near the SLV pressure that
-// its search may not find it.
+// A volume fraction within 1e-6 of [0, 1] is one to the resolution of the two-phase searches. So
+// close to a crossing of the SLV curve the liquid + vapour state lies so near the SLV pressure that
+// its search may not find it: the three-phase point then stands for it.
 constexpr double kFractionResolution = 1e-6;
 
 }  // namespace
