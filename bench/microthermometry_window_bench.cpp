@@ -94,6 +94,11 @@ void BM_Limits(benchmark::State& state, DissolutionMode mode, double Tm)
     for (auto _ : state) benchmark::DoNotOptimize(ThTm::homogenizationLimits(mode, Tm));
 }
 BENCHMARK_CAPTURE(BM_Limits, ice, DissolutionMode::IceLVToLV, 252.15)->Unit(benchmark::kMillisecond);
+// Halite beside liquid: each row's bulk dissolves its halite below 600 MPa or keeps it up to there,
+// from a few liquid-rich rows at 0.1 °C to a third of the rows near the triple point of NaCl.
+BENCHMARK_CAPTURE(BM_Limits, haliteLiquidus0C, DissolutionMode::HaliteLVToSL, 273.25)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Limits, haliteLiquidus, DissolutionMode::HaliteLVToSL, 573.15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Limits, haliteLiquidus600C, DissolutionMode::HaliteLVToSL, 873.15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Limits, haliteLiquidus800C, DissolutionMode::HaliteLVToSL, 1073.15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -109,6 +109,13 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
 
 // State of a halite + liquid + vapour inclusion on the SLV curve at T (note: V before x).
 IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref);
+// State of the inclusion at a step of its heating path on the SLV curve: the SLV point where its
+// bulk lies in the triangle of the three phases; where it needs a negative amount of one phase, the
+// state of the two others (Isochore_Correction): vapour + halite from kLowestVapourHalitePressure,
+// liquid + halite or liquid + vapour from the SLV pressure up; the SLV point where that has no state
+// and the negative fraction lies within 1e-6 of 0. All zeros else.
+inline constexpr double kLowestVapourHalitePressure = 1e-6;  // MPa, start of the vapour + halite searches
+IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref);
 
 // The two phases that coexist where an isochore meets the SLV curve; the first one's volume
 // fraction is reported.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kLowestVapourHalitePressure = 1e-6;  // MPa, start of the vapour + halite search below Th
 
 // A bound of a range of the path, and the start pressure of its search.
 enum class Bound { T1, T2, T3, T4, T5, Th };
@@ -124,21 +123,6 @@ template <class F> int forEachTemperatureStep(double L, double U, double delta, 
     }
 }
 
-// The state of a step on the SLV curve. The three phases of the curve at T hold the inclusion in
-// fractions in [0, 1] only where its bulk lies within their triangle; where one fraction comes out
-// negative the inclusion holds the two other phases off the curve: vapour + halite below the SLV
-// pressure Ps, liquid + halite or liquid + vapour above it.
-IsochorePoint slvStepPoint(double T, double x, double V, QuartzReferenceVolume Vq, double Ps)
-{
-    using namespace IsochoreSlot;
-    const IsochorePoint point = SLV_Isochore(T, V, x, Vq);
-    if (point[LiquidFraction] < 0.0)
-        return Isochore_Correction(VapourHalite, T, x, V, kLowestVapourHalitePressure, Vq);
-    if (point[VapourFraction] < 0.0) return Isochore_Correction(LiquidHalite, T, x, V, Ps, Vq);
-    if (point[HaliteFraction] < 0.0) return Isochore_Correction(LiquidVapour, T, x, V, Ps, Vq);
-    return point;
-}
-
 }  // namespace
 
 IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathBounds& bounds, double Ps)
@@ -187,11 +171,10 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
     const auto solveSteps = [&](std::size_t first, std::size_t stride) {
         for (std::size_t j = first; j < temperatures.size(); j += stride) {
             const double T = temperatures[j];
-            const double Ps = StepSlvPressure(T);
-            const IsochoreChainStep step = IsochoreChain(code, T, bounds, Ps);
+            const IsochoreChainStep step = IsochoreChain(code, T, bounds, StepSlvPressure(T));
             IsochorePoint point{};
             if (step.solver == SlvCurve)
-                point = slvStepPoint(T, x, V, Vq, Ps);
+                point = SlvStepState(T, V, x, Vq);
             else if (step.solver != None)
                 point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
             table[j][0] = T - kCelsiusZero;

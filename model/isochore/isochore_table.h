@@ -18,7 +18,7 @@ struct IsochorePathBounds {
 };
 
 // The solver of one step: an IsochoreAssemblage of Isochore_Correction, the SLV curve
-// (SLV_Isochore), or none (the step has no point).
+// (SlvStepState), or none (the step has no point).
 namespace IsochoreSolver {
 inline constexpr int None = -1;
 inline constexpr int OneFluid = IsochoreAssemblage::OneFluid;

@@ -3,6 +3,8 @@
 // Geochim. Cosmochim. Acta 71, 4880-4901), the phase volumes (Driesner 2007, Geochim. Cosmochim.
 // Acta 71, 4902-4919; halite as pure NaCl), and the three volume fractions that reproduce the
 // inclusion's bulk composition and molar volume, from three linear balances in closed form.
+// Where the bulk lies outside the triangle of the three phases on the halite side, the inclusion
+// holds no halite at that temperature.
 #include <cmath>
 
 #include "model/isochore/isochore.h"
@@ -17,6 +19,9 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
     const double P = SLV_Pressure(T);
     const double xL = SLV_Comp(FluidPhase::Liquid, T);
     const double xV = SLV_Comp(FluidPhase::Vapour, T);
+    // Within about half a kelvin below the critical temperature of water the liquid-vapour surface
+    // has no liquid limb, and the SLV curve no vapour: there is no three-phase state.
+    if (!(xV > 0.0)) return {};
 
     // On the SLV curve the pressure follows from T, so the quartz-host factor needs no iteration.
     const QuartzState quartz = QuartzVolume(T, P);
@@ -57,4 +62,38 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
     result[VapourFraction] = phiV;
     result[HaliteFraction] = 1.0 - phiL - phiV;
     return result;
+}
+
+namespace {
+
+// A volume fraction within 1e-6 of [0, 1] is one to the resolution of the two-phase searches. So
+// close to a crossing of the SLV curve the two-phase state lies so near the SLV pressure that its
+// search may not find it: the three-phase point then stands for it.
+constexpr double kFractionResolution = 1e-6;
+
+}  // namespace
+
+IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref)
+{
+    using namespace IsochoreSlot;
+    using namespace IsochoreAssemblage;
+    const IsochorePoint slv = SLV_Isochore(T, V, x, Vq_ref);
+    // The phase that would need a negative amount, and the state of the two others: vapour + halite
+    // below the SLV pressure, liquid + halite or liquid + vapour above it.
+    IsochorePoint withoutIt{};
+    double missing = 0.0;
+    if (slv[LiquidFraction] < 0.0) {
+        missing = slv[LiquidFraction];
+        withoutIt = Isochore_Correction(VapourHalite, T, x, V, kLowestVapourHalitePressure, Vq_ref);
+    } else if (slv[VapourFraction] < 0.0) {
+        missing = slv[VapourFraction];
+        withoutIt = Isochore_Correction(LiquidHalite, T, x, V, slv[Pressure], Vq_ref);
+    } else if (slv[HaliteFraction] < 0.0) {
+        missing = slv[HaliteFraction];
+        withoutIt = Isochore_Correction(LiquidVapour, T, x, V, slv[Pressure], Vq_ref);
+    } else {
+        return slv;
+    }
+    if (!(withoutIt[Pressure] > 0.0) && missing >= -kFractionResolution) return slv;
+    return withoutIt;
 }

@@ -187,9 +187,15 @@ TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi, 
                                    BesidePole besidePole = {})
 {
     if (!(P_lo < P_hi)) return {};
-    const auto bothPhases = [&residual](double P, auto&& compare) {
+    // A phase without salt marks a pressure where the boundary has no composition (no vapour at
+    // P = 0, for instance); the liquid + vapour residual keeps the volumes of the pressure before
+    // there, so that the trial is no pair of phases.
+    const auto isPair = [&residual] {
+        return isPhasePair(residual.trial) && residual.trial.x1 > 0.0 && residual.trial.x2 > 0.0;
+    };
+    const auto bothPhases = [&](double P, auto&& compare) {
         residual(P);
-        return isPhasePair(residual.trial) && compare(residual.trial.V1) && compare(residual.trial.V2);
+        return isPair() && compare(residual.trial.V1) && compare(residual.trial.V2);
     };
     const double V = residual.V;
     if (bothPhases(P_hi, [V](double Vi) { return Vi > V; })) return {};
@@ -199,12 +205,12 @@ TwoPhaseIsochorePoint stateInRange(Residual residual, double P_lo, double P_hi, 
     int poles = 0;
     double lowP = sample(0);
     double lowF = residual(lowP);
-    bool lowPair = isPhasePair(residual.trial);
+    bool lowPair = isPair();
     bool lowFirstLarger = residual.trial.V1 > residual.trial.V2;
     for (int i = 1; i <= kSampleIntervals; ++i) {
         const double highP = sample(i);
         const double highF = residual(highP);
-        const bool highPair = isPhasePair(residual.trial);
+        const bool highPair = isPair();
         const bool highFirstLarger = residual.trial.V1 > residual.trial.V2;
         if (lowPair && highPair && lowFirstLarger != highFirstLarger) poleIntervals[poles++] = i;
         if (lowPair && highPair && (lowF > 0.0) != (highF > 0.0)) {

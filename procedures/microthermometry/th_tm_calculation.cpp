@@ -90,18 +90,27 @@ bool isPhysical(const ThTmSolution& s)
            std::isfinite(s[ThTmSlot::MolarVolume]) && std::isfinite(s[ThTmSlot::Pressure]);
 }
 
-// The temperature at which the halite of the bulk of liquid fraction phi dissolves (no quartz host):
-// its homogenization temperature where that is a state of the bulk, otherwise the liquidus
-// temperature of its composition at 600 MPa, where a bulk denser than that liquid reaches the
-// model's highest pressure with halite left.
-double haliteDissolutionLimit(const ObservationState& state, const Phase& halite, double phi)
+// Where the halite of the bulk of liquid fraction phi dissolves (no quartz host). The liquid of the
+// bulk's composition is halite-saturated at 600 MPa at its liquidus temperature TL; a bulk denser
+// than that liquid keeps halite up to 600 MPa (the test of the bulk whose composition the liquidus
+// has at TL and 600 MPa, which is this bulk), and the homogenization search, which has no root for
+// it below 600 MPa, is not run. The other bulks dissolve their halite on their liquidus isopleth:
+// the search gives the temperature where its point is a state of the bulk. The bulk holds halite at
+// the observation state, so its halite dissolves on heating, above Tm: a point at or below Tm is none
+// (the search returns such points where the liquidus temperature of the bulk at 600 MPa is not found,
+// and for the NaCl liquid of the triple point of NaCl).
+void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Phase& halite, double phi)
 {
     const Phase bulk = mixture(state.liquid, halite, phi);
+    const double TL = Halite_Liquidus_Temperature(kMaximumPressure, bulk.x);
+    if (TL > 0.0 && ThTm_LiquidusAbove600MPa(TL, state.liquid.V, state.liquid.x, halite.V, 0.0)) {
+        row.above600MPa = true;
+        return;
+    }
     const HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
-    if (h[HomogenizationSlot::Pressure] <= kMaximumPressure &&
+    if (h[HomogenizationSlot::Temperature] > state.T && h[HomogenizationSlot::Pressure] <= kMaximumPressure &&
         IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
-        return h[HomogenizationSlot::Temperature];
-    return Halite_Liquidus_Temperature(kMaximumPressure, bulk.x);
+        row.T = h[HomogenizationSlot::Temperature];
 }
 
 }  // namespace
@@ -242,7 +251,10 @@ Outcome calculate(const Observations& observed)
 LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
 {
     if (!row.hasBulk) return LimitCell::NoValue;
-    if (mode == DissolutionMode::HaliteLVToSL) return row.T > 0.0 ? LimitCell::Temperature : LimitCell::NoValue;
+    if (mode == DissolutionMode::HaliteLVToSL) {
+        if (row.above600MPa) return LimitCell::Above600MPa;
+        return row.T > 0.0 ? LimitCell::Temperature : LimitCell::NoValue;
+    }
     if (row.T > kCelsiusZero && row.T <= kHighestIsochoreTemperature) return LimitCell::Temperature;
     if (row.T > kHighestIsochoreTemperature) return LimitCell::LiquidOnly;
     if (row.T <= kCelsiusZero) return LimitCell::NoCriticalTemperature;
@@ -267,8 +279,10 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
         if (mixable && x >= 0.0 && x <= 1.0) {
             limit.hasBulk = true;
             limit.x = x;
-            limit.T = mode == DissolutionMode::HaliteLVToSL ? haliteDissolutionLimit(state, second, phi)
-                                                            : CriticalTemperatureOfComposition(limit.x);
+            if (mode == DissolutionMode::HaliteLVToSL)
+                setHaliteDissolution(limit, state, second, phi);
+            else
+                limit.T = CriticalTemperatureOfComposition(limit.x);
         }
         rows.push_back(limit);
     }

@@ -102,21 +102,24 @@ Outcome calculate(const Observations& observed);
 
 // One row of the limits table: the liquid volume fraction at the observation state, the bulk
 // composition and the temperature that bounds the homogenization temperature (K): the critical
-// temperature of the bulk (0 where none was found) or, after HaliteLVToSL, the temperature at which
-// the bulk's halite dissolves: its homogenization temperature on the halite liquidus where that lies
-// at 600 MPa or below, else the liquidus temperature of its composition at 600 MPa, which such a bulk
-// reaches with halite left (0 where the search failed). Without a bulk (a phase with no molar
-// volume, or a mixture whose composition is no mole fraction) hasBulk is false and x and T are 0.
+// temperature of the bulk (0 where none was found) or, after HaliteLVToSL, the bulk's homogenization
+// temperature on the halite liquidus, where its halite dissolves at 600 MPa or below (0 where the
+// search found no such state). A bulk denser than the halite-saturated liquid of its composition at
+// 600 MPa keeps halite up to that pressure: above600MPa is true and T is 0. Without a bulk (a phase
+// with no molar volume, or a mixture whose composition is no mole fraction) hasBulk is false and x
+// and T are 0.
 struct LimitRow {
     double phi = 0.0, x = 0.0, T = 0.0;
     bool hasBulk = false;
+    bool above600MPa = false;
 };
 // What the temperature cell of a limits row shows: the temperature in degrees Celsius; after the
 // dissolutions beside liquid and vapour "liquid*" above 1200 °C, where homogenization can only occur
 // into the liquid, and "> 1200" where no critical temperature was found (the bulk lies beyond the
-// critical curve's range); "---" without a bulk or a liquidus temperature; nothing for a critical
+// critical curve's range); after HaliteLVToSL "> 600 MPa" where the bulk dissolves its halite only
+// above 600 MPa; "---" without a bulk or a homogenization temperature; nothing for a critical
 // temperature that is not a number.
-enum class LimitCell { Temperature, LiquidOnly, NoCriticalTemperature, NoValue, Undefined };
+enum class LimitCell { Temperature, LiquidOnly, NoCriticalTemperature, Above600MPa, NoValue, Undefined };
 LimitCell limitCell(DissolutionMode mode, const LimitRow& row);
 
 // 99 rows for phi = 0.99, 0.98, ... 0.01 (as running subtraction from 1 gives them), none for

@@ -77,6 +77,7 @@ QString limitCellText(DissolutionMode mode, const LimitRow& row)
     case LimitCell::Temperature: return kit::formatNumber(row.T - kCelsiusZero);
     case LimitCell::LiquidOnly: return QStringLiteral("liquid*");
     case LimitCell::NoCriticalTemperature: return QStringLiteral("> 1200");
+    case LimitCell::Above600MPa: return QStringLiteral("> 600 MPa");
     case LimitCell::NoValue: return kit::kNoValue;
     case LimitCell::Undefined: break;
     }

@@ -23,7 +23,7 @@ double criticalLimitTypedBack(const Outcome& outcome, double T);
 QString belowEutecticText(bool celsius);
 
 // The temperature cell of a limits row: the limiting temperature in degrees Celsius, "liquid*",
-// "> 1200", "---", or nothing (see LimitCell).
+// "> 1200", "> 600 MPa", "---", or nothing (see LimitCell).
 QString limitCellText(DissolutionMode mode, const LimitRow& row);
 
 }  // namespace ThTm

@@ -21,8 +21,7 @@ using ThTm::DissolutionMode;
 using ThTm::HomogenizationMode;
 
 // The explanation of the limits table, one sentence after another, each appended one beginning
-// with its blank. Sentence 4 is sentence 3 written with the ring above (U+02DA); sentence 6 has a
-// blank before its full stop.
+// with its blank. Sentence 4 is sentence 3 written with the ring above (U+02DA).
 template <std::size_t... N>
 constexpr auto joined(const char (&... sentences)[N])
 {
@@ -44,7 +43,8 @@ constexpr char kSentence4[] =
 constexpr char kSentence5[] =
     " If critical temperature exceeds 1200 \u00B0C, homogenization can only occur in the liquid phase (liquid*).";
 constexpr char kSentence6[] =
-    " Temperature (Temp. \u00B0C) is defined at a maximum pressure of 600 MPa at the liquidus .";
+    " Temperature (Temp. \u00B0C) is the homogenization temperature of the bulk by halite dissolution at up to "
+    "600 MPa, or > 600 MPa where its halite dissolves only at a higher pressure.";
 constexpr auto kLiquidVapourLimits = joined(kSentence1, kSentence2, kSentence3);
 constexpr auto kHaliteLiquidVapourLimits = joined(kSentence1, kSentence2, kSentence4, kSentence5);
 constexpr auto kHaliteLiquidLimits = joined(kSentence1, kSentence2, kSentence6);

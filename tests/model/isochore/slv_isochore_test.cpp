@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "model/isochore/isochore.h"
+#include "model/isochore/isochore_table.h"
 #include "model/isochore/phase_volumes.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -88,6 +90,56 @@ TEST(SlvIsochore, HasNoStateOutsideTheSlvCurveOrForAnInvalidBulk)
         EXPECT_EQ(SLV_Isochore(c.T, c.V, c.x, 0.0), IsochorePoint{});
     }
     EXPECT_EQ(SLV_Isochore(std::nan(""), 30.0, 0.2, 0.0), IsochorePoint{});
+}
+
+// Just below the critical temperature of water (646.68 to 647.126 K) the liquid-vapour surface has
+// no liquid limb and the SLV curve no vapour composition: no three-phase state, as on either side
+// of the curve's range.
+TEST(SlvIsochore, HasNoStateWhereTheSlvCurveHasNoVapour)
+{
+    for (double T : {646.8, 646.9, 647.1}) {
+        SCOPED_TRACE(testing::Message() << "T = " << T);
+        ASSERT_EQ(SLV_Comp(FluidPhase::Vapour, T), 0.0);
+        EXPECT_EQ(SLV_Isochore(T, 150.0, 0.0989956, 0.0), IsochorePoint{});
+        EXPECT_EQ(SLV_Isochore(T, 40.0, 0.3, 0.0), IsochorePoint{});
+    }
+    EXPECT_GT(SLV_Isochore(646.6, 40.0, 0.3, 0.0)[Pressure], 0.0);
+}
+
+// The bulk x = 0.0989956 (the SLV liquid at 0.1 C) of V 300 cm3/mol lies just below halite
+// saturation: up to about 280.6 C (284.3 C corrected for the quartz host), where its isochore meets
+// the SLV curve, the three phases of the
+// SLV curve would need a negative amount of halite, and the inclusion holds liquid + vapour. Its
+// path (code 19) runs on the SLV curve up to its third intersection at 356.25 C; every row of that
+// range is a state with its fractions in [0, 1], without halite below the crossing and with it above.
+TEST(SlvIsochore, GivesTheStateWithoutHaliteWhereTheSlvCurveNeedsANegativeAmountOfIt)
+{
+    const double x = 0.0989956, V = 300.0;
+    IsochorePathBounds bounds;
+    bounds.T[2] = 356.25363 + kCelsiusZero;
+    // Without correction, and corrected from the first SLV intersection (724.458642 C, 22.9383713 MPa).
+    const QuartzReferenceVolume fromSlv = QuartzVolume(724.458642 + kCelsiusZero, 22.9383713)[QuartzSlot::Volume];
+    for (QuartzReferenceVolume Vq : {0.0, fromSlv}) {
+        SCOPED_TRACE(testing::Message() << "Vq = " << Vq);
+        const std::vector<IsochoreTableRow> table =
+            IsochoreTable(19, x, V, 20.0 + kCelsiusZero, 300.0 + kCelsiusZero, 20.0, Vq, bounds);
+        ASSERT_EQ(table.size(), 15u);
+        for (const IsochoreTableRow& row : table) {
+            SCOPED_TRACE(testing::Message() << "t = " << row[0] << " C");
+            IsochorePoint point;
+            std::copy(row.begin() + 1, row.end(), point.begin());
+            const inclusion_state::Kind expected = row[0] < 290.0 ? inclusion_state::Kind::LiquidVapour
+                                                                   : inclusion_state::Kind::LiquidVapourHalite;
+            EXPECT_EQ(inclusion_state::KindOf(point), expected);
+            for (int slot : {LiquidFraction, VapourFraction, HaliteFraction}) {
+                EXPECT_GE(point[slot], 0.0);
+                EXPECT_LE(point[slot], 1.0);
+            }
+            const inclusion_state::Verdict verdict =
+                inclusion_state::JudgeIsochorePoint({x, V, Vq}, row[0] + kCelsiusZero, point);
+            EXPECT_TRUE(verdict.isState()) << verdict.fault;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -93,6 +94,34 @@ TEST(TwoPhaseIsochore, FindsTheVapourHaliteStateThatMakesUpTheInclusion)
     EXPECT_NEAR(r[FirstX], xV, 1e-6 * xV);
     EXPECT_NEAR(r[FirstFraction], phi, 1e-6);
     EXPECT_NEAR(r[FirstVolume], VV, 1e-6 * VV);
+}
+
+// A path without an SLV intersection (the bulk x = 0.0989956 is the SLV liquid at 0.1 C) seeks its
+// liquid + vapour states from P = 0 up, where the surface has no vapour: such a trial is no pair of
+// phases. The sampled search over the bracket then finds the state, as it does from any pressure
+// above 0 (x = 0.099 starts from the SLV pressure at 0.49 C).
+TEST(TwoPhaseIsochore, FindsTheLiquidVapourStateOfABracketFromZeroPressure)
+{
+    struct Case { double V, tCelsius; };
+    constexpr Case kCases[] = {{40.0, 563.4}, {40.0, 600.0}, {40.0, 690.2}, {100.0, 424.8}, {100.0, 600.0}};
+    const double x = 0.0989956;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "V = " << c.V << ", t = " << c.tCelsius << " C");
+        const double T = c.tCelsius + kCelsiusZero;
+        const double hi =
+            LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, 0.0, Critical_Pressure(T), 1)[0];
+        const auto stateFrom = [&](double P_lo) {
+            return TwoPhaseIsochoreState(IsochoreAssemblage::LiquidVapour, x, c.V, T, P_lo, hi);
+        };
+        const TwoPhaseIsochorePoint fromAbove = stateFrom(1e-6);
+        ASSERT_TRUE(IsTwoPhaseState(fromAbove));
+        // The two searches sample the bracket at other pressures and close within 1.2e-8 P of the
+        // root each; a root of another sub-interval would lie MPa away.
+        EXPECT_NEAR(stateFrom(0.0)[Pressure], fromAbove[Pressure], 1e-6 * fromAbove[Pressure]);
+        const IsochorePoint row = Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, c.V, 0.0, 0.0);
+        const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({x, c.V, 0.0}, T, row);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    }
 }
 
 }  // namespace

@@ -95,6 +95,26 @@ bool liquidusLiquidAt(double T, double x, double V)
     }
     return false;
 }
+// Where a bulk of composition x and molar volume V dissolves its halite, followed here along the
+// liquidus isopleth of x from its SLV point to 600 MPa: at each pressure the temperature at which the
+// liquidus composition is x (bisection; it rises with temperature), and the pressure at which that
+// liquid has the volume V (bisection; the liquid shrinks as the pressure rises). Returns the
+// temperature (K), or 0 where the bulk is denser than the liquid of the isopleth at 600 MPa.
+double haliteDissolutionTemperature(double x, double V)
+{
+    const auto isoplethTemperature = [x](double P) {
+        double a = 273.16, b = 1222.0;
+        for (int k = 0; k < 60; ++k) (Halite_Liquidus_CompLiq(0.5 * (a + b), P) < x ? a : b) = 0.5 * (a + b);
+        return 0.5 * (a + b);
+    };
+    const auto excess = [&](double P) {
+        return isochore_detail::isothermLiquidVolume(isoplethTemperature(P), P, x) - V;
+    };
+    double lo = SLV_Pressure(SLV_TemperatureX(1, x)[0]), hi = 600.0;
+    if (excess(hi) > 0.0) return 0.0;
+    for (int k = 0; k < 60; ++k) (excess(0.5 * (lo + hi)) > 0.0 ? lo : hi) = 0.5 * (lo + hi);
+    return isoplethTemperature(0.5 * (lo + hi));
+}
 QString hundredths(double T)
 {
     return QString::number(T - 273.15, 'f', 2);
@@ -523,7 +543,8 @@ TEST_F(ThTmCalculationTest, ListsNinetyNineLiquidFractionsOncePerPress)
 }
 
 // Each kind of cell: critical temperatures in °C, "liquid*" above 1200 °C, "> 1200" where the
-// bulk has no critical temperature, liquidus temperatures at 600 MPa, and dashes without a bulk.
+// bulk has no critical temperature, halite dissolution temperatures and "> 600 MPa", and dashes
+// without a bulk.
 TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFraction)
 {
     struct Case {
@@ -564,11 +585,11 @@ TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFracti
          9,
          0.9,
          "367.67171"},
-        {"halite beside liquid: liquidus at 600 MPa of a halite-rich bulk",
+        {"halite beside liquid: a halite-rich bulk keeps halite up to 600 MPa",
          {{"RadioButtonSLV4"}, "573.15", nullptr},
          98,
          0.01,
-         nullptr},
+         "> 600 MPa"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -588,13 +609,82 @@ TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFracti
             EXPECT_EQ(table().cell(c.row, 2), c.limit);
         }
         const double shownT = table().cell(c.row, 2).toDouble() + 273.15;
-        if (liquidus && c.phi > 0.5) {
+        if (liquidus && c.limit && std::string(c.limit) == "> 600 MPa") {
+            EXPECT_EQ(haliteDissolutionTemperature(x, bulkVolume(s, c.phi, s.Vh)), 0.0);
+        } else if (liquidus) {
             // The liquid of the bulk's composition on the liquidus at that temperature has the bulk's
             // volume at a pressure below 600 MPa.
             EXPECT_TRUE(liquidusLiquidAt(shownT, x, bulkVolume(s, c.phi, s.Vh)));
         } else if (!c.limit) {
-            const double T = liquidus ? Halite_Liquidus_Temperature(600.0, x) : Critical_Temperature(2, x)[0];
-            EXPECT_NEAR(shownT, T, 1e-4);
+            EXPECT_NEAR(shownT, Critical_Temperature(2, x)[0], 1e-4);
+        }
+    }
+}
+
+// After halite dissolution beside liquid every row shows one quantity: the temperature at which its
+// bulk dissolves its halite, where that happens at 600 MPa or below, and otherwise "> 600 MPa", the
+// bulk being denser than the liquid of its composition at 600 MPa. The liquid-rich rows come first;
+// at 300 °C the bulks dissolve their halite at 314.48096 °C (0.99) to 504.20611 °C (0.81), and from
+// 0.8 on they keep it up to 600 MPa.
+TEST_F(ThTmCalculationTest, HaliteRowsShowTheirBulksDissolutionOrThatItLiesAbove600MPa)
+{
+    struct Case {
+        const char* Tm;                     // °C
+        int temperatures;                   // rows, from the first, that show a temperature
+        std::array<const char*, 2> shown;   // the cells of fractions 0.99 and 0.9
+    };
+    const Case cases[] = {
+        {"0.1", 6, {"63.80527", "> 600 MPa"}},
+        {"200", 13, {"223.58887", "367.67171"}},
+        {"300", 19, {"314.48096", "414.44332"}},
+        {"600", 21, {"603.08236", "632.14839"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Tm);
+        window = std::make_unique<ThTmWindow>();
+        enter({{"Celsius", "RadioButtonSLV4"}, c.Tm, nullptr});
+        press("Limitation");
+        ASSERT_EQ(table().rowCount(), 99);
+        EXPECT_EQ(table().cell(0, 2), c.shown[0]);
+        EXPECT_EQ(table().cell(9, 2), c.shown[1]);
+        const State s = haliteState(kit::readNumber(shown("Tmelt")) + 273.15);
+        double phi = 1.0;
+        for (int row = 0; row < 99; ++row) {
+            phi -= 0.01;
+            SCOPED_TRACE(row);
+            const double x = bulkComposition(s, phi, 1.0, s.Vh);
+            const double Th = haliteDissolutionTemperature(x, bulkVolume(s, phi, s.Vh));
+            const QString cell = table().cell(row, 2);
+            if (row < c.temperatures) {
+                // Half a unit in the eighth digit, and the tolerance of the homogenization search
+                // (6e-9 of Th, 5e-6 K at 600 °C).
+                ASSERT_GT(Th, 0.0) << cell.toStdString();
+                EXPECT_NEAR(kit::readNumber(cell), Th - 273.15, 1e-5);
+            } else {
+                EXPECT_EQ(cell, "> 600 MPa");
+                EXPECT_EQ(Th, 0.0);
+            }
+        }
+    }
+}
+
+// The bulks hold halite at the dissolution temperature, so no row shows a temperature at or below
+// it: at 290.1 °C the bulk of fraction 0.03, whose liquidus temperature at 600 MPa is not found,
+// has no homogenization point to show (the search ends at 96.126683 °C, where the liquid on the
+// liquidus has x 0.11, not the bulk's 0.968); at the triple point of NaCl the liquid is NaCl itself.
+TEST_F(ThTmCalculationTest, HaliteRowsShowNoTemperatureAtOrBelowTheDissolutionTemperature)
+{
+    for (const char* Tm : {"290.1", "800.7"}) {
+        SCOPED_TRACE(Tm);
+        window = std::make_unique<ThTmWindow>();
+        enter({{"Celsius", "RadioButtonSLV4"}, Tm, nullptr});
+        press("Limitation");
+        ASSERT_EQ(table().rowCount(), 99);
+        for (int row = 0; row < 99; ++row) {
+            const QString cell = table().cell(row, 2);
+            if (cell != "> 600 MPa" && cell != "---") {
+                EXPECT_GT(kit::readNumber(cell), kit::readNumber(shown("Tmelt"))) << row;
+            }
         }
     }
 }
@@ -642,19 +732,22 @@ TEST_F(ThTmCalculationTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
     }
 
     // Halite beside liquid at 200 °C: rows whose bulk dissolves its halite below 600 MPa give their
-    // fraction back; a row at 600 MPa is where the bulk reaches the model's highest pressure.
+    // fraction back; a bulk that keeps halite up to 600 MPa reaches that pressure at the liquidus
+    // temperature of its composition there, which the calculation refuses for its pressure.
     window = std::make_unique<ThTmWindow>();
     enter({{"Celsius", "RadioButtonSLV4"}, "200", nullptr});
     press("Limitation");
     ASSERT_EQ(table().rowCount(), 99);
-    for (int row : {0, 5, 9, 11}) {
+    for (int row : {0, 5, 9, 12}) {
         const QString fraction = table().cell(row, 0), Th = table().cell(row, 2);
         SCOPED_TRACE(Th.toStdString());
         calculate({{}, nullptr, Th.toLatin1().constData()});
         EXPECT_EQ(shown("warning"), "");
         EXPECT_NEAR(number("ResultF"), 100.0 * kit::readNumber(fraction), 1e-4);
     }
-    calculate({{}, nullptr, table().cell(20, 2).toLatin1().constData()});
+    ASSERT_EQ(table().cell(20, 2), "> 600 MPa");
+    const double x = kit::readNumber(table().cell(20, 1));
+    calculate({{}, nullptr, number(Halite_Liquidus_Temperature(600.0, x) - 273.15).toLatin1().constData()});
     EXPECT_EQ(shown("warning"), "Error: pressure exceeds 600 MPa");
 }
 
@@ -758,7 +851,8 @@ TEST(ThTmLimitCells, FollowTheCriticalAndLiquidusTemperatures)
         {DissolutionMode::HaliteLVToLV, {0.5, 0.5, 0.0, true}, "> 1200"},
         {DissolutionMode::IceLVToLV, {0.5, 0.1, std::nan(""), true}, ""},
         {DissolutionMode::HaliteLVToSL, {0.5, 0.9, 1200.0, true}, "926.85"},
-        {DissolutionMode::HaliteLVToSL, {0.5, 0.9, 0.0, true}, "---"},  // the liquidus search failed
+        {DissolutionMode::HaliteLVToSL, {0.5, 0.9, 0.0, true}, "---"},  // the homogenization search failed
+        {DissolutionMode::HaliteLVToSL, {0.5, 0.9, 0.0, true, true}, "> 600 MPa"},
         {DissolutionMode::IceLVToLV, {0.5, 0.0, 0.0, false}, "---"},    // no bulk
     };
     for (const auto& c : cases) {

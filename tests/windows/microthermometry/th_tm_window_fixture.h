@@ -31,8 +31,9 @@ inline const QString kSentence4 = QStringLiteral(
     "vapour (dew point, temp > Tcrit).");
 inline const QString kSentence5 = QStringLiteral(
     " If critical temperature exceeds 1200 \u00B0C, homogenization can only occur in the liquid phase (liquid*).");
-inline const QString kSentence6 =
-    QStringLiteral(" Temperature (Temp. \u00B0C) is defined at a maximum pressure of 600 MPa at the liquidus .");
+inline const QString kSentence6 = QStringLiteral(
+    " Temperature (Temp. \u00B0C) is the homogenization temperature of the bulk by halite dissolution at up to "
+    "600 MPa, or > 600 MPa where its halite dissolves only at a higher pressure.");
 inline const QString kLiquidVapourLimits = kSentence1 + kSentence2 + kSentence3;
 inline const QString kHaliteLiquidVapourLimits = kSentence1 + kSentence2 + kSentence4 + kSentence5;
 inline const QString kHaliteLiquidLimits = kSentence1 + kSentence2 + kSentence6;
