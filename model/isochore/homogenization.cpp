@@ -253,10 +253,11 @@ ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double
     // Near the critical point of water the liquid limb has no composition from about 646.67 K up to
     // the critical temperature of water, and the residual jumps at the ends of that range, where
     // the search can close. Above the critical temperature of water the bubble-point curve of a
-    // dilute liquid runs on to its critical point: the root is sought there; nearly pure water
-    // homogenizes as water does.
+    // dilute liquid runs on to its critical point: the root is sought there, where the residual
+    // changes sign (the liquid's volume jumps across the range, and a volume within the jump has no
+    // bubble point); nearly pure water homogenizes as water does.
     if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
-        const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 0);
+        const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 1);
         if (closedOnVolume(above, V)) return above;
     }
     if (x <= homogenization::kNearlyPureWater) {

@@ -172,9 +172,11 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const homogenization::VolumeBracket bracket = homogenization::bubbleBracket(limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
-    // Near the critical point of water the temperature search of nearly pure water can close on the
-    // edge of the range without a liquid limb; the search that then looks beyond it.
-    if (x <= homogenization::kNearlyPureWater && bracket.T_hi > homogenization::kLiquidLimbGapStart) {
+    // Near the critical point of water, where the liquid limb has no composition from about 646.67 K
+    // up to the critical temperature of water, the residual of the temperature search jumps, and the
+    // search can close on the edge of that range while the root lies above it, on the bubble-point
+    // curve up to the critical point of x; the search that then looks beyond it.
+    if (bracket.T_lo < kHaarCriticalTemperature && bracket.T_hi > homogenization::kLiquidLimbGapStart) {
         const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
             return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi);
         };
