@@ -182,6 +182,14 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
         };
         const HomogenizationPoint q = homogenization::correctedHomogenization(nearCritical, bracket, V_ref, Vq_ref, strict);
         if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, q)) return q;
+        // The curve has no liquid either where its scaled temperature lies between 647.096 and
+        // 647.126 K, a few hundredths of a kelvin, where the searches can close again; the searches of
+        // the stretches of the curve beside both ranges.
+        const auto beside = [x](double V, const homogenization::VolumeBracket& b) {
+            return homogenization::liquidThBesideNoLiquidRanges(x, V, b.T_lo, b.T_hi);
+        };
+        const HomogenizationPoint r = homogenization::correctedHomogenization(beside, bracket, V_ref, Vq_ref, strict);
+        if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, r)) return r;
     }
     // Without a critical point the bracket ends at the bubble point at 1473.15 K, whose liquid need
     // not be the largest of the curve: where the curve's liquid rises above it, an inclusion between

@@ -475,11 +475,14 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
 
 // A dilute liquid between its volume where the liquid limb of the liquid-vapour surface ends (about
 // 646.67 K) and its critical volume homogenizes on its bubble-point curve above the critical
-// temperature of water, where the curve resumes. Th from a bisection over temperature of the liquid
-// volume at the bubble pressure, itself bisected on the liquid limb's composition; the bubble-pressure
-// search moves Th by up to a few 1e-5 K this close to the end of the limb. The liquid of x 0.002 jumps
-// from 37.35 cm3/mol at the end of the limb to 37.60 at 647.126 K: a volume in between has no
-// bubble point, also where it lies within the agreement of a homogenization point of 37.60.
+// temperature of water, where the curve resumes; beside the few hundredths of a kelvin of the curve
+// whose scaled temperature lies between 647.096 and 647.126 K, where water has no liquid volume, it
+// homogenizes there too (x 0.0042, just below them; x 0.0007, below the end of the limb). Th from a
+// scan and bisection over temperature of the liquid volume at the bubble pressure, itself bisected
+// on the liquid limb's composition; the bubble-pressure search moves Th by up to a few 1e-5 K this
+// close to the end of the limb. The liquid of x 0.002 jumps from 37.35 cm3/mol at the end of the
+// limb to 37.60 at 647.126 K: a volume in between has no bubble point, also where it lies within the
+// agreement of a homogenization point of 37.60.
 TEST(BubbleHomogenization, DiluteLiquidHomogenizesOnItsBubblePointCurveAboveTheCriticalPointOfWater)
 {
     struct Case {
@@ -491,6 +494,8 @@ TEST(BubbleHomogenization, DiluteLiquidHomogenizesOnItsBubblePointCurveAboveTheC
         {0.00235916535, 40.2072621, false, 652.35611832},
         {0.001, 40.0, false, 647.47589031},
         {0.005, 36.0, true, 653.2847462},
+        {0.0042, 37.48, false, 653.213468},
+        {0.0007, 39.7, false, 645.928808},
         {0.002, 37.57, false, 0.0},
     };
     for (const Case& c : kCases) {
