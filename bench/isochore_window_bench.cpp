@@ -8,6 +8,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/quartz_reference.h"
+#include "procedures/isochore/slv_intersection_step.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ void windowIsochoreTable(benchmark::State& state, double x, double V, double ste
 {
     const auto correction = static_cast<QuartzCorrection>(state.range(0));
     const LimitTable limits = Volume_Limits(x);
-    const QuartzReference homogenizationReference = HomogenizationStepQuartzReference(correction, x, V, limits);
+    const QuartzReference homogenizationReference =
+        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
     const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq);
     const bool homogenized = homogenizationReference.defined && h.outcome == HomogenizationOutcome::Solved;
     IsochorePathBounds bounds;
@@ -118,14 +120,13 @@ void windowIsochoreTable(benchmark::State& state, double x, double V, double ste
         bounds.Th = h.point[HomogenizationSlot::Temperature];
         bounds.Ph = h.point[HomogenizationSlot::Pressure];
     }
-    const SlvIntersectionResult r = SlvIntersectionStep(
-        SlvIntersectionInputOf(x, V, h.type, limits), correction,
-        homogenized ? ShownHomogenizationQuartzVolume(bounds.Th, bounds.Ph) : 0.0);
+    const SlvIntersectionResult r =
+        SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), correction, bounds.Th, bounds.Ph);
     for (int k = 0; k < 5; ++k) {
         bounds.T[k] = r.rows[k][0];
         bounds.P[k] = r.rows[k][1];
     }
-    const QuartzReference tableReference = TableQuartzReference(correction, bounds);
+    const QuartzReference tableReference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
     if (!homogenizationReference.defined || (correction == QuartzCorrection::FromHomogenization && !homogenized) ||
         !tableReference.defined || (IsochoreChainNeedsHomogenization(r.code) && !homogenized)) {
         state.SkipWithError("the window gives no table");
@@ -194,7 +195,7 @@ void correctedSlvIntersectionStep(benchmark::State& state, double x, double V)
 {
     const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, 1, Volume_Limits(x));
     for (auto _ : state)
-        benchmark::DoNotOptimize(SlvIntersectionStep(in, QuartzCorrection::FromSlvIntersection, 0.0));
+        benchmark::DoNotOptimize(SlvIntersectionStep(in, QuartzCorrection::FromSlvIntersection, 0.0, 0.0));
 }
 BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fourCrossings, 0.01, 150.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fiveCrossings, 0.12, 150.0)->Unit(benchmark::kMillisecond);

@@ -89,3 +89,43 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
     if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
     return {Th, Ph, r.root};
 }
+
+HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+{
+    constexpr int kPressureSteps = 64;
+    const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+    if (!(Ts > 0.0)) return p;
+    const double Ps = SLV_Pressure(Ts);
+    if (!(Ps > 0.0 && Ps < kHighPressureEnd)) return p;
+    const auto mismatch = [&](double P, double& T) {
+        T = Halite_Liquidus_Temperature(P, x);
+        if (!(T > 0.0)) return std::nan("");
+        return isothermLiquidVolume(T, P, x) - quartzFactor(T, P, Vq_ref) * V_ref;
+    };
+    double first = 0.0, firstP = 0.0;
+    double T = 0.0, Pprevious = Ps;
+    double fPrevious = mismatch(Ps, T);
+    for (int i = 1; i <= kPressureSteps; ++i) {
+        const double P = Ps + (kHighPressureEnd - Ps) * i / kPressureSteps;
+        const double f = mismatch(P, T);
+        if ((fPrevious > 0.0 && f <= 0.0) || (fPrevious < 0.0 && f >= 0.0)) {
+            double Tc = 0.0;
+            const auto r = Root_Brent([&](double Pc) { return mismatch(Pc, Tc); }, Pprevious, P, 1e-12, 1e-10,
+                                      SignChange::Required);
+            if (r.found) {
+                mismatch(r.root, Tc);
+                if (!(first > 0.0) || Tc < first) {
+                    first = Tc;
+                    firstP = r.root;
+                }
+            }
+        }
+        Pprevious = P;
+        fPrevious = f;
+    }
+    if (!(first > 0.0)) return p;
+    const bool pIsState = IsHomogenizationState(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p);
+    if (pIsState && !(first < p[HomogenizationSlot::Temperature] - kThTmHomogenizationTolerance)) return p;
+    return {first, firstP, quartzFactor(first, firstP, Vq_ref) * V_ref};
+}
+

@@ -235,6 +235,45 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
     return {Th, P, f, 1.0};
 }
 
+// The temperature search of the bubble-point curve with the liquid volume `liquidVolume`(T, P, x).
+template <class LiquidVolume>
+ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int strict, LiquidVolume liquidVolume)
+{
+    PressureInterval interval;  // of the temperature evaluated last
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        interval = bubblePressureInterval(T);
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
+        const double f = V - liquidVolume(T, P, x);
+        record.add(T, f);
+        return f;
+    };
+    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    if (!r.found) return {};
+    // The bubble pressure at Th, searched again with the sign check in the interval of the
+    // temperature evaluated last.
+    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
+    // Nearly pure water boils at the top of its interval, the vapour pressure of water, which the
+    // interval of a temperature a little below Th leaves out: there is then no sign change, and the
+    // pressure is searched again in the interval of Th itself.
+    if (!(P > 0.0)) {
+        const PressureInterval atRoot = bubblePressureInterval(r.root);
+        P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, atRoot.lo, atRoot.hi, 1)[0];
+    }
+    return searchResult(r, P, record);
+}
+
+// Liquid volume of the bubble-point curve for the searches across the ranges where it has none: the
+// equation of state has no liquid volume at a scaled temperature between the end of the saturation
+// curve of water (647.096 K) and its critical temperature (647.126 K), where above the critical
+// pressure of water the fluid is the one of the vapour branch, whose volume joins the liquid's on
+// both sides. A search whose root lies there ends on no state.
+double bridgedLiquidVolume(double T, double P, double x)
+{
+    const double VL = isothermLiquidVolume(T, P, x);
+    return VL > 0.0 || !(P > kSaturationCriticalPressure) ? VL : vapourVolume(T, P, x);
+}
+
 }  // namespace
 
 namespace homogenization {
@@ -253,15 +292,35 @@ ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double
     // Near the critical point of water the liquid limb has no composition from about 646.67 K up to
     // the critical temperature of water, and the residual jumps at the ends of that range, where
     // the search can close. Above the critical temperature of water the bubble-point curve of a
-    // dilute liquid runs on to its critical point: the root is sought there; nearly pure water
-    // homogenizes as water does.
+    // dilute liquid runs on to its critical point: the root is sought there, where the residual
+    // changes sign (the liquid's volume jumps across the range, and a volume within the jump has no
+    // bubble point); nearly pure water homogenizes as water does.
     if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
-        const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 0);
+        const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 1);
         if (closedOnVolume(above, V)) return above;
     }
     if (x <= homogenization::kNearlyPureWater) {
         const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi);
         if (water[ThSearchSlot::Temperature] > 0.0) return water;
+    }
+    return th;
+}
+
+ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi)
+{
+    const ThSearchResult th = liquidThNearWaterCritical(x, V, T_lo, T_hi);
+    if (closedOnVolume(th, V)) return th;
+    // The residual also jumps where the scaled temperature of the bubble-point curve has no liquid
+    // volume of water, over a few hundredths of a kelvin above 647.096 K, where the searches can
+    // close as well: each stretch of the curve beside the range without a liquid limb is searched
+    // where its residual changes sign, with the volume of the vapour branch across that range.
+    if (T_lo < kLiquidLimbGapStart) {
+        const ThSearchResult below = liquidThSearch(x, V, T_lo, kLiquidLimbGapStart, 1, bridgedLiquidVolume);
+        if (closedOnVolume(below, V)) return below;
+    }
+    if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
+        const ThSearchResult above = liquidThSearch(x, V, kHaarCriticalTemperature, T_hi, 1, bridgedLiquidVolume);
+        if (closedOnVolume(above, V)) return above;
     }
     return th;
 }
@@ -328,28 +387,7 @@ bool liesOnDewCurve(double x, const HomogenizationPoint& p)
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
 {
-    PressureInterval interval;  // of the temperature evaluated last
-    ResidualRecord record;
-    const auto residual = [&](double T) {
-        interval = bubblePressureInterval(T);
-        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
-        const double f = V - isothermLiquidVolume(T, P, x);
-        record.add(T, f);
-        return f;
-    };
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
-    if (!r.found) return {};
-    // The bubble pressure at Th, searched again with the sign check in the interval of the
-    // temperature evaluated last.
-    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
-    // Nearly pure water boils at the top of its interval, the vapour pressure of water, which the
-    // interval of a temperature a little below Th leaves out: there is then no sign change, and the
-    // pressure is searched again in the interval of Th itself.
-    if (!(P > 0.0)) {
-        const PressureInterval atRoot = bubblePressureInterval(r.root);
-        P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, atRoot.lo, atRoot.hi, 1)[0];
-    }
-    return searchResult(r, P, record);
+    return liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume);
 }
 
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)

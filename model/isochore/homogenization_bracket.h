@@ -40,6 +40,11 @@ inline constexpr double kLiquidLimbGapStart = 646.6;
 inline constexpr double kNearlyPureWater = 1e-5;
 ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi);
 ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket);
+// The bubble-point search of liquidThNearWaterCritical, and where that closes on no root, the
+// stretches of the bubble-point curve below and above the range without a liquid limb, each where its
+// residual changes sign, with the volume of the fluid where the scaled temperature has no liquid
+// volume of water (647.096 to 647.126 K above the critical pressure of water).
+ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi);
 // Above this temperature the saturation of water comes from the auxiliary equations of Wagner and
 // Pruss (1993), the isotherms of the equation of state fold, and the vapour of nearly pure water
 // changes its composition steeply with the pressure below the boiling pressure of water.

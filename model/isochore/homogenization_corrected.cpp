@@ -172,14 +172,24 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const homogenization::VolumeBracket bracket = homogenization::bubbleBracket(limits);
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
-    // Near the critical point of water the temperature search of nearly pure water can close on the
-    // edge of the range without a liquid limb; the search that then looks beyond it.
-    if (x <= homogenization::kNearlyPureWater && bracket.T_hi > homogenization::kLiquidLimbGapStart) {
+    // Near the critical point of water, where the liquid limb has no composition from about 646.67 K
+    // up to the critical temperature of water, the residual of the temperature search jumps, and the
+    // search can close on the edge of that range while the root lies above it, on the bubble-point
+    // curve up to the critical point of x; the search that then looks beyond it.
+    if (bracket.T_lo < kHaarCriticalTemperature && bracket.T_hi > homogenization::kLiquidLimbGapStart) {
         const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
             return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi);
         };
         const HomogenizationPoint q = homogenization::correctedHomogenization(nearCritical, bracket, V_ref, Vq_ref, strict);
         if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, q)) return q;
+        // The curve has no liquid either where its scaled temperature lies between 647.096 and
+        // 647.126 K, a few hundredths of a kelvin, where the searches can close again; the searches of
+        // the stretches of the curve beside both ranges.
+        const auto beside = [x](double V, const homogenization::VolumeBracket& b) {
+            return homogenization::liquidThBesideNoLiquidRanges(x, V, b.T_lo, b.T_hi);
+        };
+        const HomogenizationPoint r = homogenization::correctedHomogenization(beside, bracket, V_ref, Vq_ref, strict);
+        if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, r)) return r;
     }
     // Without a critical point the bracket ends at the bubble point at 1473.15 K, whose liquid need
     // not be the largest of the curve: where the curve's liquid rises above it, an inclusion between

@@ -1,5 +1,6 @@
 // Homogenization conditions of an H2O-NaCl fluid inclusion.
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/homogenization_support.h"
 
 #include "model/isochore/isochore.h"
 
@@ -47,7 +48,7 @@ std::int64_t HomogenizationTypeOfColumn(int column, double x)
 
 // The liquid volume is that of water at the scaled temperature, without the corrections of
 // Driesner (2007), Eqs. 17 and 18.
-LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
+LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3, QuartzReferenceVolume Vq)
 {
     LiquidusPressureCheck check;
     check.Pmax = kLiquidusCheckPressure;
@@ -57,7 +58,7 @@ LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
         check.Pmax = Halite_Liquidus_Pressure(Tm, x, Pc3, kLiquidusSearchTop, 0)[0];
     }
     const double VL = Haar_Volume_Phase(Temperature_Modified(Tm, check.Pmax, x), check.Pmax, FluidPhase::Liquid);
-    check.exceeded = VL > V;
+    check.exceeded = VL > (Vq > 0.0 ? homogenization::quartzFactor(Tm, check.Pmax, Vq) * V : V);
     return check;
 }
 
@@ -104,7 +105,22 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
             h.Pmax = check.Pmax;
             break;
         }
-        const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
+        HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
+        // In a quartz host whose alpha-beta transition the liquidus isopleth passes, the halite can
+        // dissolve, come back and dissolve again: where the search closes on no state, the first
+        // dissolution on heating is sought; where there is none, an inclusion whose host keeps it
+        // denser than the liquid at the highest pressure of the liquidus homogenizes above it.
+        if (!state(HomogenizationBoundary::Liquidus, p) && Vq > 0.0) {
+            p = FirstLiquidusCrossing(x, V, Vq, p);
+            const LiquidusPressureCheck carried =
+                CheckLiquidusPressure(x, V, limits[LimitRow::Pressure][LimitColumn::LowestLiquid], Vq);
+            if (!state(HomogenizationBoundary::Liquidus, p) && carried.exceeded) {
+                h.type = AboveMaxPressure;
+                h.outcome = Outcome::AboveMaxPressure;
+                h.Pmax = carried.Pmax;
+                break;
+            }
+        }
         solvedIf(p, state(HomogenizationBoundary::Liquidus, p));
         break;
     }

@@ -306,6 +306,15 @@ inline constexpr int Volume = 2;
 }  // namespace HomogenizationSlot
 
 HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict);
+// The first dissolution of the halite of an inclusion (x, V_ref) in quartz on heating. Along the
+// liquidus isopleth of x the inclusion's volume follows its host, and where the isopleth crosses
+// the alpha-beta transition of quartz the host changes its volume steeply: the halite can dissolve,
+// come back and dissolve again, and the search over the volume at homogenization may close on a
+// later crossing than the first. The isopleth from its SLV point to 600 MPa, in steps of pressure
+// (its temperature rises or passes one minimum along it), is scanned for the crossings of the
+// saturated liquid's volume and the inclusion's; the one at the lowest temperature replaces the
+// point p of that search where it lies below p or p is no state.
+HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
 HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 // On the dew-point curve the limit points that the reference volume V_ref falls between bound the
 // search. With criticalVolumeBracket, where that search finds no state, the limit points that the

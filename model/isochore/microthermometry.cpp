@@ -115,53 +115,6 @@ Bracket liquidusBracket(const Observation& o, double Th)
     return br;
 }
 
-// The first dissolution of the halite of an inclusion (x, V_ref) in quartz on heating. Along the
-// liquidus isopleth of x the inclusion's volume follows its host, and where the isopleth crosses
-// the alpha-beta transition of quartz the host changes its volume steeply: the halite can dissolve,
-// come back and dissolve again, and the search over the volume at homogenization may close on a
-// later crossing than the first. The isopleth from its SLV point to 600 MPa, in steps of pressure
-// (its temperature rises or passes one minimum along it), is scanned for the crossings of the
-// saturated liquid's volume and the inclusion's; the one at the lowest temperature replaces the
-// point p of that search where it lies below p or p is no state.
-HomogenizationPoint firstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
-{
-    constexpr int kPressureSteps = 64;
-    const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    if (!(Ts > 0.0)) return p;
-    const double Ps = SLV_Pressure(Ts);
-    if (!(Ps > 0.0 && Ps < kLiquidusHighPressure)) return p;
-    const auto mismatch = [&](double P, double& T) {
-        T = Halite_Liquidus_Temperature(P, x);
-        if (!(T > 0.0)) return std::nan("");
-        return isothermLiquidVolume(T, P, x) - homogenization::quartzFactor(T, P, Vq_ref) * V_ref;
-    };
-    double first = 0.0, firstP = 0.0;
-    double T = 0.0, Pprevious = Ps;
-    double fPrevious = mismatch(Ps, T);
-    for (int i = 1; i <= kPressureSteps; ++i) {
-        const double P = Ps + (kLiquidusHighPressure - Ps) * i / kPressureSteps;
-        const double f = mismatch(P, T);
-        if ((fPrevious > 0.0 && f <= 0.0) || (fPrevious < 0.0 && f >= 0.0)) {
-            double Tc = 0.0;
-            const auto r = Root_Brent([&](double Pc) { return mismatch(Pc, Tc); }, Pprevious, P, 1e-12, 1e-10,
-                                      SignChange::Required);
-            if (r.found) {
-                mismatch(r.root, Tc);
-                if (!(first > 0.0) || Tc < first) {
-                    first = Tc;
-                    firstP = r.root;
-                }
-            }
-        }
-        Pprevious = P;
-        fPrevious = f;
-    }
-    if (!(first > 0.0)) return p;
-    const bool pIsState = IsHomogenizationState(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p);
-    if (pIsState && !(first < p[HomogenizationSlot::Temperature] - kThTmHomogenizationTolerance)) return p;
-    return {first, firstP, homogenization::quartzFactor(first, firstP, Vq_ref) * V_ref};
-}
-
 }  // namespace
 
 int ThTm_Boundary(int mode)
@@ -184,7 +137,7 @@ HomogenizationPoint pathHomogenization(int mode, double x, double V, double Vq_r
     case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq_ref, 0, criticalVolumeBracket);
     case ThTmMode::Liquidus: {
         const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
-        return firstDissolution && Vq_ref > 0.0 ? firstLiquidusCrossing(x, V, Vq_ref, p) : p;
+        return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p) : p;
     }
     default: return {};
     }

@@ -20,19 +20,24 @@ const char* const kMultiple5 = "Multiple (5) intersections with SLV curve";
 // The crossings of one press, row by row.
 class Crossings {
 public:
-    Crossings(SlvIntersectionResult& result, const SlvSearch& search, const SlvIntersectionPoint& first)
-        : result_(result), search_(search), first_(first)
-    {
-    }
+    Crossings(SlvIntersectionResult& result, const SlvSearch& search) : result_(result), search_(search) {}
 
     // Searches the bracket and writes the result into the row, zeros where the bracket holds none.
-    void into(int row, int pair, double lo, double hi) { write(row, find(row, pair, lo, hi)); }
-    // Row 0 is the known first intersection where there is one.
-    SlvIntersectionPoint find(int row, int pair, double lo, double hi) const
+    void into(int row, int pair, double lo, double hi) { write(row, find(pair, lo, hi)); }
+    SlvIntersectionPoint find(int pair, double lo, double hi) const
     {
-        if (row == 0 && first_[0] > 0.0) return first_;
         if (lo <= 0.0 || hi <= 0.0 || !(lo < hi)) return {};
         return search_(pair, lo, hi);
+    }
+    // Intersection 1, the crossing of row 0: the known one where there is one (its temperature
+    // above 0), else the search's.
+    SlvIntersectionPoint first(const SlvIntersectionPoint& known, int pair, double lo, double hi) const
+    {
+        return known[0] > 0.0 ? known : find(pair, lo, hi);
+    }
+    void intoFirst(const SlvIntersectionPoint& known, int pair, double lo, double hi)
+    {
+        write(0, first(known, pair, lo, hi));
     }
     void write(int row, const SlvIntersectionPoint& s) { result_.rows[row] = {s[0], s[1], s[2]}; }
     double T(int row) const { return result_.rows[row][0]; }
@@ -40,7 +45,6 @@ public:
 private:
     SlvIntersectionResult& result_;
     const SlvSearch& search_;
-    const SlvIntersectionPoint& first_;
 };
 
 }  // namespace
@@ -99,13 +103,13 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
 {
     SlvIntersectionResult r;
     r.code = code;
-    Crossings c(r, search, in.first);
+    Crossings c(r, search);
     const double V = in.V;
     if (in.Vc3 <= 0.0) return r;
 
     if (in.Vc3 > V) {
         r.message = "Partial homogenization in to SL field";
-        const SlvIntersectionPoint s = c.find(0, LiquidHalite, kWaterTriplePoint, in.T4);
+        const SlvIntersectionPoint s = c.first(in.first, LiquidHalite, kWaterTriplePoint, in.T4);
         if (s[0] > kWaterTriplePoint) {
             c.write(0, s);
             r.code = in.type == LiquidusAboveZero ? 6 : 5;
@@ -133,7 +137,7 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         if (V >= Vbot && Vbot > 0.0) lo = Ttop;
         if (V > Vtop && Vbot > V && Vtop > 0.0) lo = Ttop;
     }
-    c.into(0, LiquidVapour, lo, hi);
+    c.intoFirst(in.first, LiquidVapour, lo, hi);
     if (V > in.Vc1 && in.Vc1 > 0.0)
         r.code = in.type == DewPoint ? 8 : 7;
     else
@@ -175,18 +179,18 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
 {
     SlvIntersectionResult r;
     r.code = code;
-    Crossings c(r, search, in.first);
+    Crossings c(r, search);
     const double V = in.V, Vsv = in.Vsv, Tsv = in.Tsv, Vtop = in.Vtop, Ttop = in.Ttop;
     r.message = in.type == LiquidusBelowZero ? "Within the liquid field at room temperature"
                                              : "Within the LV field at room temperature";
     if (V < Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {
-        c.into(0, LiquidVapour, Tsv, in.Tc6);
+        c.intoFirst(in.first, LiquidVapour, Tsv, in.Tc6);
         c.into(1, LiquidVapour, kWaterTriplePoint, Ttop);
         r.message = kMultiple2;
         r.code = in.type == DewPoint ? 22 : 21;
     }
     if (V >= Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {
-        c.into(0, LiquidVapour, Tsv, in.Tc6);
+        c.intoFirst(in.first, LiquidVapour, Tsv, in.Tc6);
         c.into(1, HaliteVapour, Tsv, c.T(0));
         c.into(2, HaliteVapour, kWaterTriplePoint, Tsv);
         c.into(3, LiquidVapour, kWaterTriplePoint, Ttop);
@@ -203,10 +207,10 @@ SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, s
 {
     SlvIntersectionResult r;
     r.code = code;
-    Crossings c(r, search, in.first);
+    Crossings c(r, search);
     const double V = in.V;
     const auto twoCrossings = [&](std::int64_t pathCode) {
-        c.into(0, LiquidVapour, kWaterTriplePoint, in.Tc4);
+        c.intoFirst(in.first, LiquidVapour, kWaterTriplePoint, in.Tc4);
         c.into(1, HaliteVapour, kWaterTriplePoint, in.Tc4);
         r.message = kMultiple2;
         r.code = pathCode;
@@ -224,7 +228,7 @@ SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, s
         c.into(3, LiquidVapour, kWaterTriplePoint, in.Tc4);
         c.into(2, HaliteVapour, c.T(3), in.Tc4);
         c.into(1, HaliteVapour, in.Tc5, in.Tc6);
-        c.into(0, LiquidVapour, in.Tc5, in.Tc6);
+        c.intoFirst(in.first, LiquidVapour, in.Tc5, in.Tc6);
         r.message = kMultiple4;
         r.code = in.type == DewPoint ? 15 : 12;
     }

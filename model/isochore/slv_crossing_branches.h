@@ -35,8 +35,8 @@ struct SlvIntersectionInput {
     double Ttop = 0.0, Vtop = 0.0;  // the upper SLV boundary
     double Tbot = 0.0, Vbot = 0.0;  // the lower SLV boundary
     // Intersection 1 where it is known already (the reference state of a quartz correction from the
-    // SLV intersection, through which the corrected isochore passes): row 0 takes it without a
-    // search. Zeros: searched like every other row.
+    // SLV intersection, through which the corrected isochore passes): each branch writes it into row
+    // 0 in place of the search of that crossing. Zeros: searched like every other row.
     SlvIntersectionPoint first{};
 };
 SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t type, const LimitTable& limits);

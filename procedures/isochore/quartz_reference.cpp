@@ -1,8 +1,6 @@
 // The quartz reference of an inclusion's isochore, shared by the presses of the isochore window.
 #include "procedures/isochore/quartz_reference.h"
 
-#include "model/isochore/homogenization_type.h"
-
 namespace {
 
 // The standard state (25 degrees C, 0.1 MPa), the reference where the window shows a
@@ -16,65 +14,43 @@ QuartzReferenceVolume quartzVolumeAt(double T, double P)
     return QuartzVolume(T, P)[QuartzSlot::Volume];
 }
 
-SlvSearch searchCorrectedFrom(double x, double V, QuartzReferenceVolume Vq)
+QuartzReference homogenizationPointReference(const QuartzReferenceStates& at)
 {
-    return [x, V, Vq](int pair, double lo, double hi) { return SlvIntersectionSearch(pair, x, V, lo, hi, Vq); };
+    switch (at.homogenizationPoint) {
+    case HomogenizationPointAs::Sought: return {true, 0.0};
+    case HomogenizationPointAs::Shown:
+        return {true, at.Ph > 0.0 ? quartzVolumeAt(at.Th, at.Ph)
+                                  : quartzVolumeAt(kStandardStateTemperature, kStandardStatePressure)};
+    case HomogenizationPointAs::Kept: break;
+    }
+    if (!(at.Th > kWaterTriplePoint && at.Th < kCriticalCurveEndTemperature)) return {};
+    return {true, quartzVolumeAt(at.Th, at.Ph)};
+}
+
+QuartzReference slvIntersectionReference(const SlvIntersectionPoint& first)
+{
+    const double T = first[SlvIntersectionSlot::Temperature];
+    if (!(T > kSlvLowestTemperature && T < kNaClTriplePoint)) return {};
+    return {true, quartzVolumeAt(T, first[SlvIntersectionSlot::Pressure])};
 }
 
 }  // namespace
 
-QuartzReference HomogenizationQuartzReference(double Th, double Ph)
-{
-    if (!(Th > kWaterTriplePoint && Th < kCriticalCurveEndTemperature)) return {};
-    return {true, quartzVolumeAt(Th, Ph)};
-}
-
-QuartzReferenceVolume ShownHomogenizationQuartzVolume(double Th, double Ph)
-{
-    return Ph > 0.0 ? quartzVolumeAt(Th, Ph) : quartzVolumeAt(kStandardStateTemperature, kStandardStatePressure);
-}
-
-QuartzReference SlvQuartzReference(double T, double P)
-{
-    if (!(T > kSlvLowestTemperature && T < kNaClTriplePoint)) return {};
-    return {true, quartzVolumeAt(T, P)};
-}
-
-SlvIntersectionPoint FirstSlvIntersection(double x, double V, const LimitTable& limits)
-{
-    const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, HomogenizationType::NotDetermined, limits);
-    const SlvIntersectionResult plain = SlvIntersections(in, searchCorrectedFrom(x, V, 0.0));
-    return {plain.rows[0][0], plain.rows[0][1], plain.rows[0][2]};
-}
-
-QuartzReference HomogenizationStepQuartzReference(QuartzCorrection correction, double x, double V,
-                                                  const LimitTable& limits)
-{
-    if (correction != QuartzCorrection::FromSlvIntersection) return {true, 0.0};
-    const SlvIntersectionPoint s = FirstSlvIntersection(x, V, limits);
-    return SlvQuartzReference(s[SlvIntersectionSlot::Temperature], s[SlvIntersectionSlot::Pressure]);
-}
-
-QuartzReference TableQuartzReference(QuartzCorrection correction, const IsochorePathBounds& bounds)
+QuartzReference CorrectionQuartzReference(QuartzCorrection correction, const QuartzReferenceStates& at)
 {
     switch (correction) {
-    case QuartzCorrection::FromHomogenization: return HomogenizationQuartzReference(bounds.Th, bounds.Ph);
-    case QuartzCorrection::FromSlvIntersection: return SlvQuartzReference(bounds.T[0], bounds.P[0]);
+    case QuartzCorrection::FromHomogenization: return homogenizationPointReference(at);
+    case QuartzCorrection::FromSlvIntersection: return slvIntersectionReference(at.first);
     default: return {true, 0.0};
     }
 }
 
-SlvIntersectionResult SlvIntersectionStep(const SlvIntersectionInput& in, QuartzCorrection correction,
-                                          QuartzReferenceVolume VqHomogenization)
+QuartzReferenceStates KeptQuartzReferenceStates(const IsochorePathBounds& bounds)
 {
-    if (correction == QuartzCorrection::FromHomogenization)
-        return SlvIntersections(in, searchCorrectedFrom(in.x, in.V, VqHomogenization));
-    const SlvIntersectionResult plain = SlvIntersections(in, searchCorrectedFrom(in.x, in.V, 0.0));
-    if (correction == QuartzCorrection::None) return plain;
-    const auto& first = plain.rows[0];
-    const QuartzReference reference = SlvQuartzReference(first[0], first[1]);
-    if (!reference.defined) return plain;
-    SlvIntersectionInput corrected = in;
-    corrected.first = {first[0], first[1], first[2]};
-    return SlvIntersections(corrected, searchCorrectedFrom(in.x, in.V, reference.Vq));
+    QuartzReferenceStates at;
+    at.Th = bounds.Th;
+    at.Ph = bounds.Ph;
+    at.first[SlvIntersectionSlot::Temperature] = bounds.T[0];
+    at.first[SlvIntersectionSlot::Pressure] = bounds.P[0];
+    return at;
 }

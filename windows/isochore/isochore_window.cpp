@@ -9,6 +9,7 @@
 #include "model/isochore/slv_crossing_branches.h"
 #include "model/water/water.h"
 #include "procedures/isochore/quartz_reference.h"
+#include "procedures/isochore/slv_intersection_step.h"
 #include "windows/isochore/isochore_export.h"
 #include "windows/isochore/phase_change_strip.h"
 #include "windows/references/definitions_t_window.h"
@@ -319,7 +320,7 @@ void IsochoreWindow::calculate_Action()
     const IsochorePathBounds bounds = keptPathBounds();
     const QString noHomogenization = QStringLiteral(" Error: define homogenization temperature first.");
     const QuartzCorrection correction = quartzCorrection();
-    const QuartzReference reference = TableQuartzReference(correction, bounds);
+    const QuartzReference reference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
     const bool homogenizationRefused = !reference.defined && correction == QuartzCorrection::FromHomogenization;
     if (!reference.defined) refuse(homogenizationRefused ? noHomogenization : kNoSlvConditions);
     const QuartzReferenceVolume Vq = reference.Vq;
@@ -405,7 +406,9 @@ void IsochoreWindow::homogenization_Action()
     // The correction from the SLV intersection starts at intersection 1 of the isochore, the
     // reference of the table too; without one there is no reference, and the homogenization point is
     // that of the uncorrected inclusion.
-    const QuartzReference reference = HomogenizationStepQuartzReference(quartzCorrection(), x, V, limits);
+    const QuartzCorrection correction = quartzCorrection();
+    const QuartzReference reference =
+        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
     const bool noSlvReference = !reference.defined;
     const HomogenizationConditions h = Homogenize(x, V, limits, reference.Vq);
     switch (h.outcome) {
@@ -464,17 +467,17 @@ void IsochoreWindow::SLV_Inter_Action()
     }
     // The correction from the homogenization point takes it as shown, in the unit shown; without a
     // homogenization pressure, from room conditions.
-    QuartzReferenceVolume VqHomogenization = 0.0;
+    double Th = 0.0, Ph = 0.0;
     if (isOn("RadioButtonYesHom")) {
-        double Th = kit::readNumber(text("ResultTh"));
+        Th = kit::readNumber(text("ResultTh"));
         if (!(Th > 0.0)) {
             setText("sLV_warning", text("ResultTh") == kit::kNoValue
                                        ? QStringLiteral("Error: select a different isochore correction")
                                        : calculateFirst);
             stop = true;
         } else {
-            VqHomogenization =
-                ShownHomogenizationQuartzVolume(kit::typedKelvin(*this, Th), kit::readNumber(text("ResultPh")));
+            Th = kit::typedKelvin(*this, Th);
+            Ph = kit::readNumber(text("ResultPh"));
         }
     }
     if (type == HomogenizationType::NotDetermined) {
@@ -491,7 +494,7 @@ void IsochoreWindow::SLV_Inter_Action()
     const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, Volume_Limits(x));
     Globals::Temp_global4 = in.T4;
     setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kit::kNoValue);
-    const SlvIntersectionResult r = SlvIntersectionStep(in, quartzCorrection(), VqHomogenization);
+    const SlvIntersectionResult r = SlvIntersectionStep(in, quartzCorrection(), Th, Ph);
     if (r.message) setText("sLV_warning", QString::fromLatin1(r.message));
     for (int k = 0; k < 5; ++k) Globals::Intersections[k] = r.rows[k];
     Globals::Isoc_global = r.code;

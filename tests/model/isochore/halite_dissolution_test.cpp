@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 
 namespace {
@@ -110,4 +111,39 @@ TEST(LiquidusHomogenization, OutsideTheIsoplethRefusesOnlyWhenStrict)
 
     const ThSearchResult none{0.0, 0.0, 0.0, 0.0};
     EXPECT_EQ(Th_liquidus_Brent(x, V, 700.0, 800.0, 0.1, 600.0, 1), none);
+}
+
+// Halite-rich inclusions in quartz, the host's reference at the first SLV crossing of the isochore.
+// Where the liquidus isopleth passes the host's alpha-beta transition the search closes on no
+// state: the halite dissolves first at the lowest crossing of the isopleth (beta quartz), or, where
+// the host keeps the inclusion denser than the liquid at 600 MPa, above the liquidus's highest
+// pressure (Th and Ph from a scan of the isopleth and Brent's search on its crossings).
+TEST(LiquidusHomogenization, InQuartzTheHaliteDissolvesFirstOnHeatingOrAbove600MPa)
+{
+    struct Case {
+        double x, V, Tref, Pref;  // reference state of the host: K, MPa
+        int outcome;
+        double Th, Ph;
+    };
+    const Case cases[] = {
+        {0.64329, 29.9341, 917.580788894, 36.678638230, HomogenizationOutcome::AboveMaxPressure, 0.0, 0.0},
+        {0.55, 28.3026, 849.393581517, 38.717204884, HomogenizationOutcome::Solved, 959.2005335, 421.22949},
+        {0.55, 28.51564, 860.663864896, 38.969471286, HomogenizationOutcome::Solved, 948.2443029, 337.08778},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const double Vq = QuartzVolume(c.Tref, c.Pref)[QuartzSlot::Volume];
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
+        EXPECT_EQ(h.outcome, c.outcome);
+        if (c.outcome == HomogenizationOutcome::AboveMaxPressure) {
+            EXPECT_EQ(h.type, HomogenizationType::AboveMaxPressure);
+            EXPECT_EQ(h.Pmax, 600.0);
+            continue;
+        }
+        const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
+        EXPECT_NEAR(Th, c.Th, 1e-6);
+        EXPECT_NEAR(Ph, c.Ph, 1e-4);
+        EXPECT_EQ(QuartzVolume(Th, Ph)[QuartzSlot::Phase], QuartzPhase::Beta);
+        EXPECT_TRUE(IsHomogenizationState(HomogenizationBoundary::Liquidus, c.x, c.V, Vq, h.point));
+    }
 }

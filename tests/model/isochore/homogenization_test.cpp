@@ -473,6 +473,49 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
     EXPECT_LE(LV_LiquidBrancheX(Th, Ph + 1e-5), x);
 }
 
+// A dilute liquid between its volume where the liquid limb of the liquid-vapour surface ends (about
+// 646.67 K) and its critical volume homogenizes on its bubble-point curve above the critical
+// temperature of water, where the curve resumes; beside the few hundredths of a kelvin of the curve
+// whose scaled temperature lies between 647.096 and 647.126 K, where water has no liquid volume, it
+// homogenizes there too (x 0.0042, just below them; x 0.0007, below the end of the limb). Th from a
+// scan and bisection over temperature of the liquid volume at the bubble pressure, itself bisected
+// on the liquid limb's composition; the bubble-pressure search moves Th by up to a few 1e-5 K this
+// close to the end of the limb. The liquid of x 0.002 jumps from 37.35 cm3/mol at the end of the
+// limb to 37.60 at 647.126 K: a volume in between has no bubble point, also where it lies within the
+// agreement of a homogenization point of 37.60.
+TEST(BubbleHomogenization, DiluteLiquidHomogenizesOnItsBubblePointCurveAboveTheCriticalPointOfWater)
+{
+    struct Case {
+        double x, V;
+        bool quartz;
+        double Th;  // K, 0 where the inclusion has no bubble point
+    };
+    constexpr Case kCases[] = {
+        {0.00235916535, 40.2072621, false, 652.35611832},
+        {0.001, 40.0, false, 647.47589031},
+        {0.005, 36.0, true, 653.2847462},
+        {0.0042, 37.48, false, 653.213468},
+        {0.0007, 39.7, false, 645.928808},
+        {0.002, 37.57, false, 0.0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << (c.quartz ? ", quartz" : ""));
+        const double Vq = c.quartz ? roomQuartzVolume() : 0.0;
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
+        ASSERT_EQ(h.type, HomogenizationType::BubblePoint);
+        if (c.Th == 0.0) {
+            EXPECT_EQ(h.outcome, HomogenizationOutcome::SolverFailed);
+            continue;
+        }
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 1e-4);
+        const inclusion_state::Inclusion inclusion{c.x, c.V, Vq};
+        const inclusion_state::Verdict verdict =
+            inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Bubble, h.point);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    }
+}
+
 // Vapour-like nearly pure water near the critical point of water, where the liquid limb of the
 // liquid-vapour surface has no composition (from about 646.67 K), homogenizes as water does: into
 // the vapour at the temperature where the saturated vapour of water has its volume (the model's

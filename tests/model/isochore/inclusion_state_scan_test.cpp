@@ -17,6 +17,7 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/quartz_reference.h"
+#include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -150,7 +151,8 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
 
     // The homogenization step, the SLV intersection step and the table, each with the reference the
     // window takes for it.
-    const QuartzReference homogenizationReference = HomogenizationStepQuartzReference(correction, x, V, limits);
+    const QuartzReference homogenizationReference =
+        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
     if (!homogenizationReference.defined) {
         if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
         return run;
@@ -162,16 +164,14 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
         run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
     }
     if (correction == QuartzCorrection::FromHomogenization && !run.homogenized) return run;
-    const QuartzReferenceVolume VqHomogenization =
-        run.homogenized ? ShownHomogenizationQuartzVolume(run.bounds.Th, run.bounds.Ph) : 0.0;
     const SlvIntersectionResult r =
-        SlvIntersectionStep(SlvIntersectionInputOf(x, V, run.h.type, limits), correction, VqHomogenization);
+        SlvIntersectionStep(SlvIntersectionInputOf(x, V, run.h.type, limits), correction, run.bounds.Th, run.bounds.Ph);
     for (int k = 0; k < 5; ++k) {
         run.bounds.T[k] = r.rows[k][0];
         run.bounds.P[k] = r.rows[k][1];
     }
     run.code = r.code;
-    const QuartzReference tableReference = TableQuartzReference(correction, run.bounds);
+    const QuartzReference tableReference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(run.bounds));
     if (!tableReference.defined) {
         if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
         return run;
