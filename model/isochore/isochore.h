@@ -96,7 +96,7 @@ bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
 // state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
 // one.
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
-// The liquid + vapour state of an inclusion of nearly pure water, whose pressure lies 1.5 to 2.7 x
+// The liquid + vapour state of an inclusion of nearly pure water, whose pressure lies about 1.5 to 2.7 x
 // (relative) below the boiling pressure of water, sought in [P_lo, P_hi]: the search changes sign
 // across the boiling pressure and closes to the roundoff of the pressure. All zeros without a state,
 // as where the boiling pressure lies outside [P_lo, P_hi]. It serves any x whose bracket reaches

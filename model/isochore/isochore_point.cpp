@@ -270,7 +270,7 @@ Pass liquidVapourState(const Assemblage& a, double m, const Pass* known)
 // water than the bubble-pressure search resolves, where the liquid limb may already give no salt
 // and the searches above find no sign change: the state is sought across that pressure, within
 // the bubble search's resolution of the upper end of the bracket. The bubble pressure of x lies
-// 1.5 to 2.7 x (relative) below the boiling pressure of water from 20 to 370 degC, so that this
+// about 1.5 to 2.7 x (relative) below the boiling pressure of water from 20 to 370 degC, so that this
 // reach (2.4e-6 and more) holds the boiling pressure for x up to about 1e-6, and up to a few 1e-6
 // near room temperature, where the absolute part of the resolution counts; for any larger x there
 // is none. The search needs no bound on x of its own.
