@@ -96,10 +96,12 @@ bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
 // state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
 // one.
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
-// The liquid + vapour state of an inclusion of nearly pure water (x of 1e-7 and less), whose
-// pressure lies within a few x of the boiling pressure of water below it, in [P_lo, P_hi]: the
-// search changes sign across the boiling pressure and closes to the roundoff of the pressure. All
-// zeros without a state.
+// The liquid + vapour state of an inclusion of nearly pure water, whose pressure lies about 1.5 to 2.7 x
+// (relative) below the boiling pressure of water, sought in [P_lo, P_hi]: the search changes sign
+// across the boiling pressure and closes to the roundoff of the pressure. All zeros without a state,
+// as where the boiling pressure lies outside [P_lo, P_hi]. It serves any x whose bracket reaches
+// that pressure; Isochore_Correction brackets it within the resolution of the bubble-pressure
+// search, which reaches it for x up to about 1e-6.
 TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, double P_lo, double P_hi);
 
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
@@ -18,6 +19,9 @@ using namespace isochore_detail;
 
 constexpr double kOneFluidUpperPressure = 1000.0;  // MPa
 constexpr int kQuartzPassLimit = 51;
+// The quartz correction has settled where the pressure of a pass gives back the molar volume with
+// which the pass solved, to this share of it.
+constexpr double kSettledVolume = 1e-6;
 // Steps that bracket the fixed point of the quartz correction, and halvings of that bracket, at most.
 constexpr int kFixedPointSteps = 60;
 // Share of the pressure of the pass before within which a pass of the quartz correction first seeks
@@ -87,6 +91,33 @@ struct Pass {
     IsochorePoint slots{};
 };
 
+// Whether a pass gives the point: a state whose pressure lies above 0 and below the pass's bound, or
+// on the bound where the pass found its state there.
+bool isAccepted(const Pass& pass)
+{
+    return pass.isState && pass.pressure > 0.0 && (pass.pressure < pass.upper || pass.stateOnUpper);
+}
+
+// The assemblage at one temperature, with what its searches take that does not depend on the
+// corrected molar volume, computed once per call.
+struct Assemblage {
+    int sel;
+    double T, x, P_lo;
+    double Vc = 0.0;                   // one fluid: the critical volume that splits liquid- from vapour-like
+    LiquidVapourBracket lvBracket{};  // liquid + vapour
+    double slvPressure = 0.0;          // vapour + halite: the upper end of its pressures
+
+    Assemblage(int sel, double T, double x, double P_lo) : sel(sel), T(T), x(x), P_lo(P_lo)
+    {
+        using namespace IsochoreAssemblage;
+        if (sel == OneFluid) Vc = bulkCriticalVolume(bulkCriticalTemperature(x), x);
+        if (sel == LiquidVapour) lvBracket = liquidVapourBracket(T, x, P_lo, bulkCriticalTemperature(x));
+        if (sel == VapourHalite) slvPressure = SLV_Pressure(T);
+    }
+};
+
+// ---- One fluid ----
+
 // Each pass fills the slots of its own class only; the other class stays empty, so a point never
 // carries a fluid in both the liquid and the vapour slots.
 Pass oneFluidPass(const MixturePressure& found, double upper, double x, double m, double Vc)
@@ -110,29 +141,50 @@ Pass oneFluidPass(const MixturePressure& found, double upper, double x, double m
     return pass;
 }
 
-Pass oneFluid(double T, double x, double m, double P_lo, double Vc)
+Pass oneFluid(const Assemblage& a, double m)
 {
-    const MixturePressure first = MixturePressureSearch(T, m, x, P_lo, kOneFluidUpperPressure);
+    const MixturePressure first = MixturePressureSearch(a.T, m, a.x, a.P_lo, kOneFluidUpperPressure);
     // A low pressure reached only after many passes means the search crept along a flat vapour
     // isochore: search again between one tenth and ten times the ideal-gas pressure.
     if (first.pressure < 1.6 && first.passes > 30 && m > 0.0) {
-        const double idealHigh = 83.14410000000001 * T / m;
-        return oneFluidPass(MixturePressureSearch(T, m, x, 0.8314410000000001 * T / m, idealHigh), idealHigh, x, m,
-                            Vc);
+        const double idealHigh = 83.14410000000001 * a.T / m;
+        return oneFluidPass(MixturePressureSearch(a.T, m, a.x, 0.8314410000000001 * a.T / m, idealHigh), idealHigh,
+                            a.x, m, a.Vc);
     }
-    return oneFluidPass(first, kOneFluidUpperPressure, x, m, Vc);
+    return oneFluidPass(first, kOneFluidUpperPressure, a.x, m, a.Vc);
 }
 
 // The search may stop on the edge of a region where the mixture has no volume, or on a point of a
 // bracket without a root: the volume is sought over the whole interval, then, for a dilute vapour
 // below it, down to one tenth of the ideal-gas pressure.
-Pass oneFluidOverInterval(double T, double x, double m, double P_lo, double Vc)
+Pass oneFluidOverInterval(const Assemblage& a, double m)
 {
-    const MixturePressure found = MixturePressureRoot(T, m, x, P_lo, kOneFluidUpperPressure);
-    const double idealLow = 0.8314410000000001 * T / m;
-    if (found.isRoot || !(idealLow < P_lo)) return oneFluidPass(found, kOneFluidUpperPressure, x, m, Vc);
-    return oneFluidPass(MixturePressureRoot(T, m, x, idealLow, P_lo), P_lo, x, m, Vc);
+    const MixturePressure found = MixturePressureRoot(a.T, m, a.x, a.P_lo, kOneFluidUpperPressure);
+    const double idealLow = 0.8314410000000001 * a.T / m;
+    if (found.isRoot || !(idealLow < a.P_lo)) return oneFluidPass(found, kOneFluidUpperPressure, a.x, m, a.Vc);
+    return oneFluidPass(MixturePressureRoot(a.T, m, a.x, idealLow, a.P_lo), a.P_lo, a.x, m, a.Vc);
 }
+
+// The one-fluid state at m (isState false: none). `known` is the point of the own search at m where
+// the correction has solved it already; otherwise the state is first sought within a tenth of the
+// pressure of the pass before, then by the own search, and where neither gives one, over the whole
+// interval.
+Pass oneFluidState(const Assemblage& a, double m, const Pass* known, double pressureBefore)
+{
+    Pass pass;
+    if (known) {
+        pass = *known;
+    } else {
+        const double lo = std::max(a.P_lo, (1.0 - kNearPreviousPass) * pressureBefore);
+        const double hi = std::min(kOneFluidUpperPressure, (1.0 + kNearPreviousPass) * pressureBefore);
+        pass = oneFluidPass(MixturePressureSearch(a.T, m, a.x, lo, hi), kOneFluidUpperPressure, a.x, m, a.Vc);
+        if (!pass.isState) pass = oneFluid(a, m);
+    }
+    if (pass.isState) return pass;
+    return oneFluidOverInterval(a, m);
+}
+
+// ---- Two phases ----
 
 bool isLiquidVapourState(const TwoPhaseIsochorePoint& r)
 {
@@ -167,9 +219,10 @@ Pass liquidVapourPass(const TwoPhaseIsochorePoint& r, double upper)
     return pass;
 }
 
-Pass liquidVapour(double T, double x, double m, const LiquidVapourBracket& bracket)
+Pass liquidVapour(const Assemblage& a, double m)
 {
-    return liquidVapourPass(Sub_IsochoreLV_Brent(x, m, T, bracket.lo, bracket.hi, 0), bracket.hi);
+    const LiquidVapourBracket& bracket = a.lvBracket;
+    return liquidVapourPass(Sub_IsochoreLV_Brent(a.x, m, a.T, bracket.lo, bracket.hi, 0), bracket.hi);
 }
 
 // Twice the resolution of the bubble-pressure search, relative to the pressure hi it gave.
@@ -184,13 +237,14 @@ double bubbleReach(double hi)
 // narrow bracket around the end, where the residual changes sign; it stands where both phases lie
 // on the liquid-vapour surface and the liquid fills a share of the volume between 0 and 1. Above
 // the critical pressure the surface has no pair of compositions, and the root stays rejected.
-void settleOnUpperEnd(Pass& pass, double T, double x, double m, const LiquidVapourBracket& bracket)
+void settleOnUpperEnd(Pass& pass, const Assemblage& a, double m)
 {
+    const LiquidVapourBracket& bracket = a.lvBracket;
     if (pass.pressure != bracket.hi) return;
     const double hi = bracket.hi;
     for (const double reach : {kUpperEndReach, bubbleReach(hi)}) {
         const double below = std::max(bracket.lo, hi * (1.0 - reach));
-        const TwoPhaseIsochorePoint near = Sub_IsochoreLV_Brent(x, m, T, below, hi * (1.0 + reach), 1);
+        const TwoPhaseIsochorePoint near = Sub_IsochoreLV_Brent(a.x, m, a.T, below, hi * (1.0 + reach), 1);
         if (!(near[TwoPhaseSlot::Pressure] > 0.0 && isLiquidVapourState(near))) continue;
         pass = liquidVapourPass(near, hi);
         pass.stateOnUpper = true;
@@ -198,26 +252,36 @@ void settleOnUpperEnd(Pass& pass, double T, double x, double m, const LiquidVapo
     }
 }
 
-// The state sought at the upper end of the bracket, then over the whole bracket.
-Pass liquidVapourOverBracket(Pass pass, double T, double x, double m, const LiquidVapourBracket& bracket)
+// The liquid + vapour state at m (isState false: none): the point of the own search (`known`, where
+// the correction has solved it already), else the state sought at the upper end of the bracket,
+// then over the whole bracket.
+Pass liquidVapourState(const Assemblage& a, double m, const Pass* known)
 {
-    settleOnUpperEnd(pass, T, x, m, bracket);
+    Pass pass = known ? *known : liquidVapour(a, m);
     if (pass.isState) return pass;
+    settleOnUpperEnd(pass, a, m);
+    if (pass.isState) return pass;
+    const LiquidVapourBracket& bracket = a.lvBracket;
     return liquidVapourPass(
-        TwoPhaseIsochoreState(IsochoreAssemblage::LiquidVapour, x, m, T, bracket.lo, bracket.hi), bracket.hi);
+        TwoPhaseIsochoreState(IsochoreAssemblage::LiquidVapour, a.x, m, a.T, bracket.lo, bracket.hi), bracket.hi);
 }
 
 // Nearly pure water holds so little salt that its state lies closer to the boiling pressure of
 // water than the bubble-pressure search resolves, where the liquid limb may already give no salt
 // and the searches above find no sign change: the state is sought across that pressure, within
-// the bubble search's resolution of the upper end of the bracket.
-Pass nearlyPureLiquidVapour(double T, double x, double m, const LiquidVapourBracket& bracket)
+// the bubble search's resolution of the upper end of the bracket. The bubble pressure of x lies
+// about 1.5 to 2.7 x (relative) below the boiling pressure of water from 20 to 370 degC, so that this
+// reach (2.4e-6 and more) holds the boiling pressure for x up to about 1e-6, and up to a few 1e-6
+// near room temperature, where the absolute part of the resolution counts; for any larger x there
+// is none. The search needs no bound on x of its own.
+Pass nearlyPureLiquidVapourState(const Assemblage& a, double m)
 {
+    const LiquidVapourBracket& bracket = a.lvBracket;
     const double hi = bracket.hi;
     if (!(hi > 0.0)) return {};
     const double reach = bubbleReach(hi);
     Pass pass = liquidVapourPass(
-        NearlyPureLiquidVapourState(x, m, T, std::max(bracket.lo, hi * (1.0 - reach)), hi * (1.0 + reach)), hi);
+        NearlyPureLiquidVapourState(a.x, m, a.T, std::max(bracket.lo, hi * (1.0 - reach)), hi * (1.0 + reach)), hi);
     pass.stateOnUpper = pass.isState;
     return pass;
 }
@@ -238,13 +302,23 @@ Pass liquidHalitePass(const TwoPhaseIsochorePoint& r, double x)
     return pass;
 }
 
-Pass liquidHalite(double T, double x, double m, double P_lo)
+Pass liquidHalite(const Assemblage& a, double m)
 {
-    TwoPhaseIsochorePoint r = Sub_IsochoreSL_Brent(x, m, T, P_lo, kOneFluidUpperPressure, 0);
+    TwoPhaseIsochorePoint r = Sub_IsochoreSL_Brent(a.x, m, a.T, a.P_lo, kOneFluidUpperPressure, 0);
     // A Brent root whose liquid fraction lies outside [0, 1] is replaced by the secant search's.
     if (r[TwoPhaseSlot::FirstFraction] < 0.0 || r[TwoPhaseSlot::FirstFraction] > 1.0)
-        r = Sub_IsochoreSL_Sectant(x, m, T, P_lo, kOneFluidUpperPressure);
-    return liquidHalitePass(r, x);
+        r = Sub_IsochoreSL_Sectant(a.x, m, a.T, a.P_lo, kOneFluidUpperPressure);
+    return liquidHalitePass(r, a.x);
+}
+
+// The liquid + halite state at m (isState false: none): the point of the own search (`known`, where
+// the correction has solved it already), else the state sought over the whole interval.
+Pass liquidHaliteState(const Assemblage& a, double m, const Pass* known)
+{
+    const Pass pass = known ? *known : liquidHalite(a, m);
+    if (pass.isState) return pass;
+    return liquidHalitePass(
+        TwoPhaseIsochoreState(IsochoreAssemblage::LiquidHalite, a.x, m, a.T, a.P_lo, kOneFluidUpperPressure), a.x);
 }
 
 Pass vapourHalitePass(const TwoPhaseIsochorePoint& r, double slvPressure)
@@ -262,194 +336,259 @@ Pass vapourHalitePass(const TwoPhaseIsochorePoint& r, double slvPressure)
     return pass;
 }
 
-Pass vapourHalite(double T, double x, double m, double P_lo, double slvPressure)
+Pass vapourHalite(const Assemblage& a, double m)
 {
-    return vapourHalitePass(Sub_IsochoreSV_Brent(x, m, T, P_lo, slvPressure, 0), slvPressure);
+    return vapourHalitePass(Sub_IsochoreSV_Brent(a.x, m, a.T, a.P_lo, a.slvPressure, 0), a.slvPressure);
 }
 
-// Whether the last pass of the quartz-correction loop gives the point: a state whose pressure lies
-// above 0 and below the pass's bound, or on the bound where the pass found its state there.
-bool isAccepted(const Pass& pass)
+// The vapour + halite state at m (isState false: none): the point of the own search (`known`, where
+// the correction has solved it already), else the state sought over the whole interval.
+Pass vapourHaliteState(const Assemblage& a, double m, const Pass* known)
 {
-    return pass.isState && pass.pressure > 0.0 && (pass.pressure < pass.upper || pass.stateOnUpper);
+    const Pass pass = known ? *known : vapourHalite(a, m);
+    if (pass.isState) return pass;
+    return vapourHalitePass(
+        TwoPhaseIsochoreState(IsochoreAssemblage::VapourHalite, a.x, m, a.T, a.P_lo, a.slvPressure), a.slvPressure);
+}
+
+// ---- Any assemblage ----
+
+// The point of the assemblage's own search at m, a state or not.
+Pass ownPoint(const Assemblage& a, double m)
+{
+    using namespace IsochoreAssemblage;
+    switch (a.sel) {
+    case OneFluid: return oneFluid(a, m);
+    case LiquidVapour: return liquidVapour(a, m);
+    case LiquidHalite: return liquidHalite(a, m);
+    default: return vapourHalite(a, m);
+    }
+}
+
+// The state of the assemblage at m, or none (isState false).
+Pass stateAt(const Assemblage& a, double m, const Pass* known, double pressureBefore)
+{
+    using namespace IsochoreAssemblage;
+    switch (a.sel) {
+    case OneFluid: return oneFluidState(a, m, known, pressureBefore);
+    case LiquidVapour: return liquidVapourState(a, m, known);
+    case LiquidHalite: return liquidHaliteState(a, m, known);
+    default: return vapourHaliteState(a, m, known);
+    }
+}
+
+// ---- The quartz correction ----
+
+// The host at the temperature of the call: its phase at a pressure, and the molar volume it gives
+// the inclusion there, always from the reference volume, never from the volume of a pass.
+struct QuartzHost {
+    double T, V_ref;
+    QuartzReferenceVolume Vq_ref;
+
+    double correctedVolume(const QuartzState& quartz) const
+    {
+        const double q = Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
+        return q * V_ref;
+    }
+    double correctedVolume(double P) const { return correctedVolume(QuartzVolume(T, P)); }
+    double phaseAt(double P) const { return std::trunc(QuartzVolume(T, P)[QuartzSlot::Phase]); }
+};
+
+// One run of the quartz correction: its last pass, the molar volume m with which that pass solved,
+// the phase of the host at the pass's pressure, and whether the volume settled there.
+struct Correction {
+    Pass pass;
+    double m = 0.0;
+    double hostPhase = 0.0;
+    bool settled = false;
+};
+
+bool hasSettled(double m, double corrected)
+{
+    return std::fabs((corrected - m) / m) < kSettledVolume;
+}
+
+bool givesPoint(const Correction& run)
+{
+    return run.settled && isAccepted(run.pass);
+}
+
+// A pass of a run that takes states only: none where the pass has no state, which leaves no
+// pressure from which to correct the volume.
+std::optional<Pass> stateOrNone(const Pass& pass)
+{
+    if (!pass.isState) return std::nullopt;
+    return pass;
+}
+
+// Each pass k (from 1) takes the point that pointAt(k, m, pressure of the pass before) gives at the
+// molar volume m that the host gives the inclusion at the pressure of the pass before (V_ref at pass
+// 1); a run whose pointAt gives none ends unsettled. A run ends settled where the pressure of a pass
+// gives back its m, unsettled at its pass limit or where `repeats` says that the next m sets the
+// passes going round a cycle.
+template <class PointAt, class Repeats>
+Correction correct(const QuartzHost& host, PointAt pointAt, Repeats repeats)
+{
+    Correction run;
+    run.m = host.V_ref;
+    for (int k = 1;; ++k) {
+        const std::optional<Pass> point = pointAt(k, run.m, run.pass.pressure);
+        if (!point) return {};
+        run.pass = *point;
+        const QuartzState quartz = QuartzVolume(host.T, run.pass.pressure);
+        run.hostPhase = std::trunc(quartz[QuartzSlot::Phase]);
+        const double corrected = host.correctedVolume(quartz);
+        if (run.m <= 0.0 || hasSettled(run.m, corrected)) {
+            run.settled = true;
+            return run;
+        }
+        if (k >= kQuartzPassLimit || repeats(corrected)) return run;
+        run.m = corrected;
+    }
+}
+
+// The points of the own search along the first run of the correction, by pass. The own search gives
+// the same point at the same m: where a pass corrects m to that of an earlier pass, the passes repeat
+// from there without settling, and the passes after the run are those of that cycle.
+class OwnPasses {
+public:
+    void record(double m, const Pass& pass)
+    {
+        volume_[count_] = m;
+        pass_[count_] = pass;
+        ++count_;
+    }
+    // Whether m is that of a pass solved; the cycle then starts at that pass.
+    bool comeRoundTo(double m)
+    {
+        const auto solved = volume_.begin() + count_;
+        const auto again = std::find(volume_.begin(), solved, m);
+        if (again == solved) return false;
+        cycleStart_ = static_cast<int>(again - volume_.begin());
+        return true;
+    }
+    // The own point that pass k takes, where it solves at m.
+    const Pass* at(int k, double m) const
+    {
+        const int i = index(k);
+        return i < count_ && volume_[i] == m ? &pass_[i] : nullptr;
+    }
+    // The own point that the pass at the pass limit takes.
+    const Pass& atPassLimit() const { return pass_[index(kQuartzPassLimit)]; }
+    // Whether the passes that the own search goes on repeating, the last one or their cycle, are states.
+    bool goOnInStates() const
+    {
+        return std::all_of(pass_.begin() + (cycleStart_ < 0 ? count_ - 1 : cycleStart_), pass_.begin() + count_,
+                           [](const Pass& p) { return p.isState; });
+    }
+
+private:
+    // The pass solved that pass k (from 1) takes: past the passes solved, its place in their cycle.
+    int index(int k) const
+    {
+        const int i = k - 1;
+        if (i < count_ || cycleStart_ < 0) return i;
+        return cycleStart_ + (i - cycleStart_) % (count_ - cycleStart_);
+    }
+
+    std::array<double, kQuartzPassLimit> volume_{};
+    std::array<Pass, kQuartzPassLimit> pass_{};
+    int count_ = 0;
+    int cycleStart_ = -1;
+};
+
+// Where the host nears its alpha-beta transition its volume falls steeply with pressure: the passes
+// may creep past a pressure at which the pressure they give barely changes, or swing across the
+// fixed point, without settling. The fixed point is bracketed from a pressure of the own passes, by
+// steps that double from the correction of that pass in the direction it points, and the bracket
+// halved to the roundoff of the pressure, where the pass must settle. It is none where a pass of
+// this search has no state, a step leaves the pressure interval, or the bracket closes on a jump of
+// the host volume.
+Pass fixedPointOfCorrection(const Assemblage& assemblage, const QuartzHost& host, double fromPressure)
+{
+    struct Trial {
+        double P, m;
+        Pass pass;
+        bool givesHigherPressure() const { return pass.pressure > P; }
+    };
+    const auto trial = [&](double P) {
+        const double mP = host.correctedVolume(P);
+        return Trial{P, mP, ownPoint(assemblage, mP)};
+    };
+    Trial a = trial(fromPressure);
+    if (!a.pass.isState || a.pass.pressure == a.P) return a.pass;
+    Trial b = a;
+    double step = a.pass.pressure - a.P;
+    for (int k = 0; b.givesHigherPressure() == a.givesHigherPressure(); ++k, step *= 2.0) {
+        a = b;
+        if (k == kFixedPointSteps || !(a.P + step > 0.0 && a.P + step < a.pass.upper)) return Pass{};
+        b = trial(a.P + step);
+        if (!b.pass.isState) return Pass{};
+    }
+    Trial c = b;
+    for (int k = 0; k < kFixedPointSteps; ++k) {
+        const double P = 0.5 * (a.P + b.P);
+        if (P == a.P || P == b.P) break;
+        c = trial(P);
+        if (!c.pass.isState) return Pass{};
+        (c.givesHigherPressure() == a.givesHigherPressure() ? a : b) = c;
+    }
+    return hasSettled(c.m, host.correctedVolume(c.pass.pressure)) ? c.pass : Pass{};
 }
 
 }  // namespace
 
+// The correction is run first with the points of the assemblage's own search, which need not be
+// states: a point that is none still gives the pressure from which the next pass corrects the
+// volume. Where that settles on no state, it is run again with the assemblage's states, which take
+// the own search's points again where a pass has the same molar volume; a liquid + vapour point that
+// neither gives is sought once more as a state of nearly pure water; and where the own passes go on
+// in states without settling, the fixed point of the correction is bracketed from the last of them.
 IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref)
 {
     using namespace IsochoreAssemblage;
     if (sel < OneFluid || sel > VapourHalite) return {};
+    const Assemblage assemblage(sel, T, x, P_lo);
+    const QuartzHost host{T, V_ref, Vq_ref};
+    const auto never = [](double) { return false; };
 
-    // What does not depend on the corrected molar volume is computed once per call.
-    double Vc = 0.0;
-    LiquidVapourBracket lvBracket{};
-    double slvPressure = 0.0;
-    if (sel == OneFluid) Vc = bulkCriticalVolume(bulkCriticalTemperature(x), x);
-    if (sel == LiquidVapour) lvBracket = liquidVapourBracket(T, x, P_lo, bulkCriticalTemperature(x));
-    if (sel == VapourHalite) slvPressure = SLV_Pressure(T);
+    OwnPasses own;
+    Correction run = correct(
+        host,
+        [&](int, double m, double) {
+            const Pass pass = ownPoint(assemblage, m);
+            own.record(m, pass);
+            return std::optional<Pass>(pass);
+        },
+        [&](double m) { return own.comeRoundTo(m); });
+    // The own search's settled liquid + vapour point is sought again where it lies at the end of
+    // its bracket.
+    if (sel == LiquidVapour && run.settled) settleOnUpperEnd(run.pass, assemblage, run.m);
+    const bool ownGoOnInStates = !run.settled && own.goOnInStates();
 
-    // The point of the assemblage's own search at molar volume m, and the state sought over the
-    // whole pressure interval where that point is none.
-    const auto ownSearch = [&](double m) {
-        switch (sel) {
-        case OneFluid: return oneFluid(T, x, m, P_lo, Vc);
-        case LiquidVapour: return liquidVapour(T, x, m, lvBracket);
-        case LiquidHalite: return liquidHalite(T, x, m, P_lo);
-        default: return vapourHalite(T, x, m, P_lo, slvPressure);
-        }
-    };
-    const auto overInterval = [&](const Pass& own, double m) {
-        switch (sel) {
-        case OneFluid: return oneFluidOverInterval(T, x, m, P_lo, Vc);
-        case LiquidVapour: return liquidVapourOverBracket(own, T, x, m, lvBracket);
-        case LiquidHalite:
-            return liquidHalitePass(TwoPhaseIsochoreState(sel, x, m, T, P_lo, kOneFluidUpperPressure), x);
-        default: return vapourHalitePass(TwoPhaseIsochoreState(sel, x, m, T, P_lo, slvPressure), slvPressure);
-        }
-    };
-
-    // The molar volume that the host gives the inclusion at pressure P: always from the reference
-    // volume, never from the volume of a pass.
-    const auto correctedVolume = [&](double P) {
-        const double q = Vq_ref > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Volume] / Vq_ref : 1.0;
-        return q * V_ref;
-    };
-    const auto hostPhaseAt = [&](double P) { return std::trunc(QuartzVolume(T, P)[QuartzSlot::Phase]); };
-
-    // The quartz correction: each pass solves with the corrected molar volume m of the pressure of
-    // the pass before. The state is the inclusion's when the volume has settled, the pressure of the
-    // last pass giving back its m to 1e-6; a loop that ends at its pass limit has found none.
-    // Passes first take the point of the own search, which gives the same point at the same m: where
-    // a pass corrects m to that of an earlier pass, the passes repeat from there without settling,
-    // and the loop ends as at its pass limit. Only where the own search gives no settled state is
-    // the correction repeated with passes that seek the state over their whole interval, which take
-    // the own search's points again where the molar volume is the same, and seek a one-fluid state
-    // first within a tenth of the pressure of the pass before. A liquid + vapour point that neither
-    // gives is sought once more as a state of nearly pure water.
-    std::array<double, kQuartzPassLimit> ownVolume{};
-    std::array<Pass, kQuartzPassLimit> ownPass{};
-    int ownPasses = 0;
-    int ownCycleStart = -1;  // the own pass whose m the last own pass corrected to, if any
-    // The own pass that pass k (from 1) takes: past the passes solved, its place in their cycle.
-    const auto ownPassIndex = [&](int k) {
-        const int i = k - 1;
-        if (i < ownPasses || ownCycleStart < 0) return i;
-        return ownCycleStart + (i - ownCycleStart) % (ownPasses - ownCycleStart);
-    };
-    double m = V_ref;
-    double hostPhase = 0.0;
-    bool settled = false;
-    enum class Search { Own, OverWholeInterval, NearlyPureWater };
-    const auto solveWithCorrection = [&](Search search) {
-        const bool overWholeInterval = search == Search::OverWholeInterval;
-        m = V_ref;
-        settled = false;
-        Pass pass;
-        for (int k = 1;; ++k) {
-            if (search == Search::NearlyPureWater) {
-                pass = nearlyPureLiquidVapour(T, x, m, lvBracket);
-                if (!pass.isState) break;
-            } else if (!overWholeInterval) {
-                pass = ownSearch(m);
-                ownVolume[k - 1] = m;
-                ownPass[k - 1] = pass;
-                ownPasses = k;
-            } else if (const int i = ownPassIndex(k); i < ownPasses && ownVolume[i] == m) {
-                pass = ownPass[i];
-            } else if (sel == OneFluid) {
-                const double lo = std::max(P_lo, (1.0 - kNearPreviousPass) * pass.pressure);
-                const double hi = std::min(kOneFluidUpperPressure, (1.0 + kNearPreviousPass) * pass.pressure);
-                pass = oneFluidPass(MixturePressureSearch(T, m, x, lo, hi), kOneFluidUpperPressure, x, m, Vc);
-                if (!pass.isState) pass = ownSearch(m);
-            } else {
-                // Every pass solves at its own molar volume: the state of the pass before holds
-                // the phases of another volume.
-                pass = ownSearch(m);
-            }
-            if (overWholeInterval && !pass.isState) {
-                pass = overInterval(pass, m);
-                // A pass without a state has no pressure from which to correct the volume.
-                if (!pass.isState) break;
-            }
-            hostPhase = hostPhaseAt(pass.pressure);
-            const double corrected = correctedVolume(pass.pressure);
-            if (m <= 0.0 || std::fabs((corrected - m) / m) < 1e-6) {
-                settled = true;
-                break;
-            }
-            if (k >= kQuartzPassLimit) break;
-            if (search == Search::Own) {
-                const auto solved = ownVolume.begin() + ownPasses;
-                if (const auto again = std::find(ownVolume.begin(), solved, corrected); again != solved) {
-                    ownCycleStart = static_cast<int>(again - ownVolume.begin());
-                    break;
-                }
-            }
-            m = corrected;
-        }
-        // The correction settles on the search's own pressures; only the final liquid + vapour
-        // state is sought again where it lies at the end of its bracket.
-        if (sel == LiquidVapour && search == Search::Own) settleOnUpperEnd(pass, T, x, m, lvBracket);
-        return pass;
-    };
-    // Where the host nears its alpha-beta transition its volume falls steeply with pressure: the
-    // passes may creep past a pressure at which the pressure they give barely changes, or swing
-    // across the fixed point, without settling. Where the own passes go on in states, the fixed
-    // point is bracketed from the pressure of the last one, by steps that double from the
-    // correction of that pass in the direction it points, and the bracket halved to the roundoff of
-    // the pressure, where the pass must settle. It is none where a pass of this search has no state,
-    // a step leaves the pressure interval, or the bracket closes on a jump of the host volume.
-    const auto fixedPointOfCorrection = [&](double fromPressure) {
-        struct Trial {
-            double P, m;
-            Pass pass;
-            bool givesHigherPressure() const { return pass.pressure > P; }
-        };
-        const auto trial = [&](double P) {
-            const double mP = correctedVolume(P);
-            return Trial{P, mP, ownSearch(mP)};
-        };
-        const auto settles = [&](const Trial& t) {
-            return std::fabs((correctedVolume(t.pass.pressure) - t.m) / t.m) < 1e-6;
-        };
-        Trial a = trial(fromPressure);
-        if (!a.pass.isState || a.pass.pressure == a.P) return a.pass;
-        Trial b = a;
-        double step = a.pass.pressure - a.P;
-        for (int k = 0; b.givesHigherPressure() == a.givesHigherPressure(); ++k, step *= 2.0) {
-            a = b;
-            if (k == kFixedPointSteps || !(a.P + step > 0.0 && a.P + step < a.pass.upper)) return Pass{};
-            b = trial(a.P + step);
-            if (!b.pass.isState) return Pass{};
-        }
-        Trial c = b;
-        for (int k = 0; k < kFixedPointSteps; ++k) {
-            const double P = 0.5 * (a.P + b.P);
-            if (P == a.P || P == b.P) break;
-            c = trial(P);
-            if (!c.pass.isState) return Pass{};
-            (c.givesHigherPressure() == a.givesHigherPressure() ? a : b) = c;
-        }
-        return settles(c) ? c.pass : Pass{};
-    };
-
-    Pass pass = solveWithCorrection(Search::Own);
-    // The passes that the own search would go on repeating: the last one, or their cycle.
-    const bool ownPassesGoOnInStates =
-        !settled && std::all_of(ownPass.begin() + (ownCycleStart < 0 ? ownPasses - 1 : ownCycleStart),
-                                ownPass.begin() + ownPasses, [](const Pass& p) { return p.isState; });
-    if (!(pass.isState && settled)) pass = solveWithCorrection(Search::OverWholeInterval);
-    if (sel == LiquidVapour && !(settled && isAccepted(pass))) pass = solveWithCorrection(Search::NearlyPureWater);
-    if (!(settled && isAccepted(pass)) && ownPassesGoOnInStates) {
-        pass = fixedPointOfCorrection(ownPass[ownPassIndex(kQuartzPassLimit)].pressure);
-        settled = pass.isState;
-        hostPhase = hostPhaseAt(pass.pressure);
+    if (!(run.settled && run.pass.isState)) {
+        run = correct(
+            host,
+            [&](int k, double m, double pressureBefore) {
+                return stateOrNone(stateAt(assemblage, m, own.at(k, m), pressureBefore));
+            },
+            never);
+    }
+    if (sel == LiquidVapour && !givesPoint(run)) {
+        run = correct(
+            host,
+            [&](int, double m, double) { return stateOrNone(nearlyPureLiquidVapourState(assemblage, m)); },
+            never);
+    }
+    if (!givesPoint(run) && ownGoOnInStates) {
+        run.pass = fixedPointOfCorrection(assemblage, host, own.atPassLimit().pressure);
+        run.settled = run.pass.isState;
+        run.hostPhase = host.phaseAt(run.pass.pressure);
     }
 
-    if (!(settled && isAccepted(pass))) return {};
-    IsochorePoint result = pass.slots;
-    result[IsochoreSlot::Pressure] = pass.pressure;
-    result[IsochoreSlot::HostQuartzPhase] = hostPhase;
+    if (!givesPoint(run)) return {};
+    IsochorePoint result = run.pass.slots;
+    result[IsochoreSlot::Pressure] = run.pass.pressure;
+    result[IsochoreSlot::HostQuartzPhase] = run.hostPhase;
     return result;
 }

@@ -61,8 +61,8 @@ struct LiquidVapourResidual {
 // Liquid + vapour of nearly pure water. The liquid limb's composition falls through 0 at the
 // boiling pressure of water and is continued above it as no salt at all: the residual there is x,
 // the limit it takes as the liquid limb's composition falls to 0, so that it changes sign across
-// the narrow band, a few x of the pressure wide, below the boiling pressure where the liquid holds
-// the salt of a bulk of mole fraction 1e-7 or less.
+// the narrow band below the boiling pressure, about 1.5 to 2.7 x of the pressure wide, in which the
+// liquid holds the salt of a bulk of mole fraction x.
 struct NearlyPureLiquidVapourResidual {
     LiquidVapourResidual onSurface;
     double operator()(double P)
