@@ -8,6 +8,7 @@
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
 
 #include <cmath>
@@ -16,11 +17,9 @@ namespace {
 
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
+using homogenization::kPhaseVolumeAgreement;
 using homogenization::ResidualRecord;
 
-// Relative difference between V and the volume of the phase at a search's result up to which the
-// search closed on a root: the agreement that a homogenization point is held to.
-constexpr double kPhaseVolumeAgreement = 1e-3;
 constexpr double kDewMaximumEnd = 654.5515803;          // K, upper end of the dew-maximum curve
 constexpr double kDewMaxSwitch = 1058.30027;            // K, SLV pressure meets the Dew_MAX pressure
 constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case switch
@@ -29,6 +28,11 @@ constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case 
 // eighth significant digit of a pressure of 22 MPa (2.3e-8 of it).
 constexpr double kFoldStep = 2.5e-9;
 constexpr int kFoldSteps = 8;
+// The pressure, relative, within which the rounding of Th and Ph to eight significant digits leaves
+// a dew point near the critical point of water (20 to 22 MPa, 638 to 647 K): half a unit of the
+// eighth digit of Ph (2.3e-8 to 2.5e-8 of it) and the move of the dew-point curve over half a unit
+// of the eighth digit of Th (5e-6 K at 0.25 to 0.27 MPa/K, about 6e-8).
+constexpr double kShownPressureRounding = 8.5e-8;
 
 // Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
 // NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,
@@ -37,18 +41,9 @@ struct PressureInterval {
     double lo = 0.0, hi = 0.0;
 };
 
-// Boiling point of water at T by equal fugacity, searched within 1 % of the auxiliary vapour
-// pressure (capped at the critical pressure of the auxiliary curve).
-SaturationPoint waterBoilingPoint(double T)
-{
-    const double Ps = SaturationP(T);
-    const double upper = 1.01 * Ps > kSaturationCriticalPressure ? kSaturationCriticalPressure : 1.01 * Ps;
-    return Equal_Fugacity_Ph(T, 0.99 * Ps, upper, 0);
-}
-
 PressureInterval bubblePressureInterval(double T)
 {
-    if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), waterBoilingPoint(T)[SaturationPointSlot::Value]};
+    if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), WaterBoilingPoint(T)[SaturationPointSlot::Value]};
     if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
 }
@@ -193,7 +188,7 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
     const int slot = phase == FluidPhase::Liquid ? SaturationPointSlot::LiquidVolume : SaturationPointSlot::VapourVolume;
     // The saturated liquid expands and the vapour shrinks towards the end of the curve.
     const auto residual = [&](double T) {
-        const double Vs = waterBoilingPoint(T)[slot];
+        const double Vs = WaterBoilingPoint(T)[slot];
         return phase == FluidPhase::Liquid ? V - Vs : Vs - V;
     };
     const double lo = T_lo;
@@ -369,13 +364,17 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
 bool liesOnDewCurve(double x, const HomogenizationPoint& p)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
-    if (x > kNearlyPureWater || !(Th > kSteepDewTemperature) || !(Ph > 0.0) || Th >= kSaturationCriticalTemperature)
+    // Above the temperature of the auxiliary saturation equations the isotherms of the equation of
+    // state fold, and the vapour of nearly pure water changes its composition steeply with the
+    // pressure below the boiling pressure of water.
+    if (x > kNearlyPureWater || !(Th > kAuxiliarySaturationTemperature) || !(Ph > 0.0) ||
+        Th >= kSaturationCriticalTemperature)
         return true;
     // Where the liquid limb has no composition, nearly pure water homogenizes as water does: where
     // the saturated vapour of water has the volume at homogenization.
     if (!liquidLimbHasComposition(Th, Ph)) {
         const double Vh = p[HomogenizationSlot::Volume];
-        return std::fabs(waterBoilingPoint(Th)[SaturationPointSlot::VapourVolume] - Vh) <= kPhaseVolumeAgreement * Vh;
+        return std::fabs(WaterBoilingPoint(Th)[SaturationPointSlot::VapourVolume] - Vh) <= kPhaseVolumeAgreement * Vh;
     }
     const double xV = LV_VapourBrancheX(Th, Ph);
     const double step = kShownPressureRounding * Ph;

@@ -8,9 +8,14 @@
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace homogenization {
 
@@ -159,6 +164,46 @@ HomogenizationPoint correctedHomogenization(InnerSearch&& innerSearch, const Vol
     return {Th, Ph, r.root};
 }
 
+// The temperature search that the outer search runs at each trial volume, within a bracket.
+using InnerSearch = std::function<ThSearchResult(double V, const VolumeBracket& bracket)>;
+
+// One search of the volume at homogenization: its inner search and the bracket it runs in, which is
+// made only when the search's turn comes; none where the search does not apply.
+struct Attempt {
+    InnerSearch inner;
+    std::function<std::optional<VolumeBracket>()> bracket;
+};
+
+// The point of the first of the attempts, tried in order, that `accepts` takes; where none is taken,
+// the point of the first attempt that applies, with accepted false.
+struct AttemptOutcome {
+    HomogenizationPoint point{};
+    bool accepted = false;
+};
+template <class Accepts>
+AttemptOutcome firstAccepted(std::span<const Attempt> attempts, const Accepts& accepts, double V_ref, double Vq_ref,
+                             int strict)
+{
+    AttemptOutcome outcome;
+    bool first = true;
+    for (const Attempt& attempt : attempts) {
+        const std::optional<VolumeBracket> bracket = attempt.bracket();
+        if (!bracket) continue;
+        const HomogenizationPoint p = correctedHomogenization(attempt.inner, *bracket, V_ref, Vq_ref, strict);
+        if (accepts(p)) return {p, true};
+        if (first) outcome.point = p;
+        first = false;
+    }
+    return outcome;
+}
+
+// Whether the searches near the critical point of water apply to x in the bracket b: nearly pure
+// water whose bracket reaches the range where the liquid limb has no composition.
+bool nearWaterCritical(double x, const VolumeBracket& b)
+{
+    return x <= kNearlyPureWater && b.T_hi > kLiquidLimbGapStart;
+}
+
 }  // namespace
 
 }  // namespace homogenization
@@ -166,89 +211,120 @@ HomogenizationPoint correctedHomogenization(InnerSearch&& innerSearch, const Vol
 HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
                                                      int strict)
 {
-    const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
-        return Th_liquid_Brent(x, V, b.T_lo, b.T_hi, 0);
-    };
-    const homogenization::VolumeBracket bracket = homogenization::bubbleBracket(limits);
-    const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
-    if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p)) return p;
+    using homogenization::VolumeBracket;
+    using OptionalBracket = std::optional<VolumeBracket>;
+    const auto inner = [x](double V, const VolumeBracket& b) { return Th_liquid_Brent(x, V, b.T_lo, b.T_hi, 0); };
     // Near the critical point of water, where the liquid limb has no composition from about 646.67 K
     // up to the critical temperature of water, the residual of the temperature search jumps, and the
     // search can close on the edge of that range while the root lies above it, on the bubble-point
-    // curve up to the critical point of x; the search that then looks beyond it.
-    if (bracket.T_lo < kHaarCriticalTemperature && bracket.T_hi > homogenization::kLiquidLimbGapStart) {
-        const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
-            return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi);
-        };
-        const HomogenizationPoint q = homogenization::correctedHomogenization(nearCritical, bracket, V_ref, Vq_ref, strict);
-        if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, q)) return q;
-        // The curve has no liquid either where its scaled temperature lies between 647.096 and
-        // 647.126 K, a few hundredths of a kelvin, where the searches can close again; the searches of
-        // the stretches of the curve beside both ranges.
-        const auto beside = [x](double V, const homogenization::VolumeBracket& b) {
-            return homogenization::liquidThBesideNoLiquidRanges(x, V, b.T_lo, b.T_hi);
-        };
-        const HomogenizationPoint r = homogenization::correctedHomogenization(beside, bracket, V_ref, Vq_ref, strict);
-        if (IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, r)) return r;
-    }
+    // curve up to the critical point of x; the search that then looks beyond it. The curve has no
+    // liquid either where its scaled temperature lies between 647.096 and 647.126 K, a few hundredths
+    // of a kelvin, where the searches can close again; the searches of the stretches of the curve
+    // beside both ranges.
+    const auto nearCritical = [x](double V, const VolumeBracket& b) {
+        return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi);
+    };
+    const auto besideNoLiquid = [x](double V, const VolumeBracket& b) {
+        return homogenization::liquidThBesideNoLiquidRanges(x, V, b.T_lo, b.T_hi);
+    };
+    const VolumeBracket bracket = homogenization::bubbleBracket(limits);
+    const auto referenceBracket = [&]() -> OptionalBracket { return bracket; };
+    const auto acrossNoLiquidBracket = [&]() -> OptionalBracket {
+        if (!(bracket.T_lo < kHaarCriticalTemperature && bracket.T_hi > homogenization::kLiquidLimbGapStart))
+            return std::nullopt;
+        return bracket;
+    };
     // Without a critical point the bracket ends at the bubble point at 1473.15 K, whose liquid need
     // not be the largest of the curve: where the curve's liquid rises above it, an inclusion between
     // the two volumes homogenizes on the rising limb, which the bracket leaves out.
-    if (limits[LimitRow::Temperature][LimitColumn::Critical] != 0.0) return p;
-    const homogenization::VolumeBracket limb = homogenization::risingBubbleLimb(x, bracket);
-    if (limb.code == 0) return p;
-    const HomogenizationPoint onLimb = homogenization::correctedHomogenization(inner, limb, V_ref, Vq_ref, strict);
-    return IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, onLimb) ? onLimb : p;
+    const auto risingLimbBracket = [&]() -> OptionalBracket {
+        if (limits[LimitRow::Temperature][LimitColumn::Critical] != 0.0) return std::nullopt;
+        const VolumeBracket limb = homogenization::risingBubbleLimb(x, bracket);
+        if (limb.code == 0) return std::nullopt;
+        return limb;
+    };
+    const homogenization::Attempt attempts[] = {
+        {inner, referenceBracket},
+        {nearCritical, acrossNoLiquidBracket},
+        {besideNoLiquid, acrossNoLiquidBracket},
+        {inner, risingLimbBracket},
+    };
+    const auto isState = [&](const HomogenizationPoint& p) {
+        return IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p);
+    };
+    return homogenization::firstAccepted(attempts, isState, V_ref, Vq_ref, strict).point;
 }
 
-HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
-                                                  int strict, bool criticalVolumeBracket)
+HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
+                                      std::span<const DewAttempt> attempts)
 {
-    const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
+    using homogenization::VolumeBracket;
+    using OptionalBracket = std::optional<VolumeBracket>;
+    const auto inner = [x](double V, const VolumeBracket& b) {
         return Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
     };
-    const homogenization::VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
-    const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
-    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) && homogenization::liesOnDewCurve(x, p))
-        return p;
+    const VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
+    const bool nearWaterCritical = homogenization::nearWaterCritical(x, bracket);
+    const auto referenceBracket = [&]() -> OptionalBracket { return bracket; };
+    const auto nearCriticalBracket = [&]() -> OptionalBracket {
+        if (!nearWaterCritical) return std::nullopt;
+        return bracket;
+    };
     // The limit points bound the volume at homogenization, which the host has changed from V_ref: an
     // inclusion a little denser than the critical fluid of its composition at the reference state,
     // whose host has expanded by the critical point, homogenizes on the dew-point curve just above the
     // critical temperature. The bracket is then the one of the volume that the inclusion has at the
-    // critical point.
+    // critical point, where that differs.
     const double Tc = limits[LimitRow::Temperature][LimitColumn::Critical];
-    if (criticalVolumeBracket && Vq_ref > 0.0 && Tc > 0.0) {
-        const double Pc = limits[LimitRow::Pressure][LimitColumn::Critical];
+    const double Pc = limits[LimitRow::Pressure][LimitColumn::Critical];
+    const auto criticalPointBracket = [&]() -> OptionalBracket {
+        if (!(Vq_ref > 0.0 && Tc > 0.0)) return std::nullopt;
         const double Vc_inclusion = V_ref * homogenization::quartzFactor(Tc, Pc, Vq_ref);
-        const homogenization::VolumeBracket atCritical = homogenization::dewBracket(Vc_inclusion, limits);
-        // The temperature search of the critical volume closes at once on the critical temperature,
-        // its lower end, and leaves the dew pressure of its upper end: the point is the critical
-        // point, at the critical pressure.
-        const auto fromCritical = [x, Tc, Pc](double V, const homogenization::VolumeBracket& b) {
-            ThSearchResult th = Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
-            if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
-            return th;
-        };
-        if (atCritical.code != bracket.code) {
-            const HomogenizationPoint c =
-                homogenization::correctedHomogenization(fromCritical, atCritical, V_ref, Vq_ref, strict);
-            if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, c)) return c;
-        }
-    }
-    if (x > homogenization::kNearlyPureWater || !(bracket.T_hi > homogenization::kLiquidLimbGapStart)) return p;
-    const auto nearCritical = [x](double V, const homogenization::VolumeBracket& b) {
+        const VolumeBracket atCritical = homogenization::dewBracket(Vc_inclusion, limits);
+        if (atCritical.code == bracket.code) return std::nullopt;
+        return atCritical;
+    };
+    // The temperature search of the critical volume closes at once on the critical temperature, its
+    // lower end, and leaves the dew pressure of its upper end: the point is the critical point, at the
+    // critical pressure.
+    const auto fromCritical = [x, Tc, Pc](double V, const VolumeBracket& b) {
+        ThSearchResult th = Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+        if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
+        return th;
+    };
+    const auto nearCritical = [x](double V, const VolumeBracket& b) {
         return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code);
     };
-    const HomogenizationPoint q = homogenization::correctedHomogenization(nearCritical, bracket, V_ref, Vq_ref, strict);
-    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, q) && homogenization::liesOnDewCurve(x, q))
-        return q;
-    const auto exact = [x](double V, const homogenization::VolumeBracket& b) {
+    const auto exact = [x](double V, const VolumeBracket& b) {
         return homogenization::vapourThOnExactDewCurve(x, V, b.T_lo, b.T_hi, b.code);
     };
-    const HomogenizationPoint e = homogenization::correctedHomogenization(exact, bracket, V_ref, Vq_ref, strict);
-    if (IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, e) && homogenization::liesOnDewCurve(x, e))
-        return e;
-    return homogenization::liesOnDewCurve(x, p) ? p : HomogenizationPoint{};
+    const auto search = [&](DewAttempt a) -> homogenization::Attempt {
+        switch (a) {
+        case DewAttempt::ReferenceVolume: return {inner, referenceBracket};
+        case DewAttempt::CriticalPointVolume: return {fromCritical, criticalPointBracket};
+        case DewAttempt::NearCriticalWater: return {nearCritical, nearCriticalBracket};
+        case DewAttempt::ExactDewCurve: return {exact, nearCriticalBracket};
+        }
+        return {inner, [] { return OptionalBracket{}; }};
+    };
+    std::vector<homogenization::Attempt> chosen;
+    for (const DewAttempt a : attempts) chosen.push_back(search(a));
+    const auto onDewCurve = [&](const HomogenizationPoint& p) {
+        return IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) &&
+               homogenization::liesOnDewCurve(x, p);
+    };
+    const homogenization::AttemptOutcome outcome =
+        homogenization::firstAccepted(chosen, onDewCurve, V_ref, Vq_ref, strict);
+    // Where the searches near the critical point of water apply and none finds a point on the
+    // dew-point curve of x, a point of the first search off that curve is no homogenization either.
+    if (!outcome.accepted && nearWaterCritical && !homogenization::liesOnDewCurve(x, outcome.point)) return {};
+    return outcome.point;
+}
+
+HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                  int strict)
+{
+    return DewHomogenization(x, V_ref, limits, Vq_ref, strict, kDewAttempts);
 }
 
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
@@ -266,10 +342,6 @@ namespace {
 // The outer searches close on V_h to 6e-11 of it; the quartz factor of the last inner search may
 // differ from that at the root by far less than this.
 constexpr double kHomogenizationVolumeTolerance = 1e-6;
-// Near the critical point the volume of the homogenizing phase changes by up to a few 1e-4 of
-// itself within the temperature and pressure tolerances of the inner searches; a search that
-// closes without a root misses it by several 1e-3 and more.
-constexpr double kPhaseVolumeTolerance = 1e-3;
 
 // Molar volume of the fluid of composition x on the boundary at (T, P), as the inner search of that
 // boundary takes it.
@@ -299,5 +371,5 @@ bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, 
     if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
     const double inclusionVolume = homogenization::quartzFactor(Th, Ph, Vq_ref) * V_ref;
     return agrees(Vh, inclusionVolume, kHomogenizationVolumeTolerance) &&
-           agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, kPhaseVolumeTolerance);
+           agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement);
 }

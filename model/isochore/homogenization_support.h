@@ -1,5 +1,6 @@
-// Pieces shared by the homogenization searches: the quartz-host factor of Hosieni, Howald and
-// Scanlon (1985), Am. Mineral. 70, 782-793, and a record of the residuals a search has evaluated.
+// Pieces shared by the homogenization searches: the agreement of volumes that a homogenization point
+// is held to, the quartz-host factor of Hosieni, Howald and Scanlon (1985), Am. Mineral. 70, 782-793,
+// and a record of the residuals a search has evaluated.
 #pragma once
 
 #include <array>
@@ -8,6 +9,13 @@
 #include "model/isochore/isochore.h"
 
 namespace homogenization {
+
+// Relative difference between a molar volume at homogenization and the volume of the homogenizing
+// phase at its temperature and pressure within which the point is a homogenization of the inclusion.
+// Near the critical point that volume changes by up to a few 1e-4 of itself within the temperature
+// and pressure tolerances of the inner searches; a search that closes without a root, on a jump of
+// its residual, misses it by several 1e-3 and more.
+inline constexpr double kPhaseVolumeAgreement = 1e-3;
 
 // Ratio of the molar volume of the quartz host at (T, P) to its volume at the reference state of
 // the inclusion; 1 when no correction is asked for.

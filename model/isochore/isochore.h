@@ -318,13 +318,35 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // point p of that search where it lies below p or p is no state.
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
 HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
-// On the dew-point curve the limit points that the reference volume V_ref falls between bound the
-// search. With criticalVolumeBracket, where that search finds no state, the limit points that the
-// inclusion's volume at the critical point of x falls between bound it again: a host that has
-// expanded there carries an inclusion a little denser than the critical fluid at the reference state
-// onto the dew-point curve just above the critical temperature.
-HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
-                                                  bool criticalVolumeBracket = true);
+HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
+
+// The searches of the homogenization on the dew-point curve. Each finds the volume at homogenization
+// between limit points of x, and the first whose point is a state of the inclusion on the dew-point
+// curve of x (IsHomogenizationState, held to the rounding of the shown pressure near the critical
+// point of water) is the homogenization.
+enum class DewAttempt {
+    // The limit points that the reference volume V_ref falls between.
+    ReferenceVolume,
+    // In a quartz host, the limit points that the inclusion's volume at the critical point of x falls
+    // between, where they differ: a host that has expanded there carries an inclusion a little denser
+    // than the critical fluid at the reference state onto the dew-point curve just above the critical
+    // temperature.
+    CriticalPointVolume,
+    // For nearly pure water whose bracket reaches the range near the critical point of water where
+    // the liquid-vapour surface has no liquid limb, the limit points of the reference volume again:
+    // with the temperature search that looks on the saturation curve of water there,
+    NearCriticalWater,
+    // and with the temperature search whose dew pressure of every trial is closed to its roundoff.
+    ExactDewCurve,
+};
+inline constexpr std::array<DewAttempt, 4> kDewAttempts{DewAttempt::ReferenceVolume, DewAttempt::CriticalPointVolume,
+                                                        DewAttempt::NearCriticalWater, DewAttempt::ExactDewCurve};
+// The homogenization on the dew-point curve by the given searches, in their order
+// (Homogenization_Dew_Correction: kDewAttempts). Where none finds a state, the point of the first;
+// none where that lies off the dew-point curve of nearly pure water whose bracket reaches the range
+// without a liquid limb.
+HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
+                                      std::span<const DewAttempt> attempts);
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 
 // The boundary on which an inclusion homogenizes, and so the phase whose volume it takes there.
@@ -352,11 +374,11 @@ inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite diss
 int ThTm_Boundary(int mode);
 
 // Homogenization temperature and pressure of the bulk (x, V) along the mode's path, searched as by
-// Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode. criticalVolumeBracket
-// as for Homogenization_Dew_Correction. By halite dissolution in a quartz host the point is the
-// first dissolution on heating: the lowest crossing of the liquidus isopleth of x by the inclusion's
-// volume, where that lies below the point of Homogenization_Liquidus_Correction.
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket = true);
+// Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode. By halite dissolution
+// in a quartz host the point is the first dissolution on heating: the lowest crossing of the liquidus
+// isopleth of x by the inclusion's volume, where that lies below the point of
+// Homogenization_Liquidus_Correction.
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref);
 
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
 // [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa); zeros on failure.
@@ -383,7 +405,7 @@ inline constexpr double kThTmHomogenizationTolerance = 0.05;
 // are searched too, and the first bulk found there that is such a state is returned instead. The
 // dew-point homogenizations of these searches take the limit points of the reference volume only;
 // where they find no bulk in a quartz host, the searches are made again with those of the volume at
-// the critical point (Homogenization_Dew_Correction). In a quartz host, by halite dissolution the
+// the critical point as well (kDewAttempts). In a quartz host, by halite dissolution the
 // solution is a bulk whose halite dissolves first at Th (ThTm_Homogenization); into the vapour it
 // lies on the branch of the dew-point curve of the bulk without the host: where the searches find no
 // bulk, or one less dense than the bracket's dew point at the dew-point limit curve (or at 1473.15 K),

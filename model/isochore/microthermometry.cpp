@@ -6,7 +6,9 @@
 // relations of Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901; volumes of
 // Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "model/isochore/homogenization_support.h"
@@ -20,6 +22,10 @@ using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 
 constexpr double kLiquidusHighPressure = 600.0;        // MPa
+// The dew-point searches of the first search of the liquid fraction: those between the limit points
+// of the reference volume.
+constexpr std::array<DewAttempt, 3> kReferenceVolumeDewAttempts{
+    DewAttempt::ReferenceVolume, DewAttempt::NearCriticalWater, DewAttempt::ExactDewCurve};
 
 // The two phases of the inclusion at the observation state.
 struct Observation {
@@ -128,13 +134,14 @@ int ThTm_Boundary(int mode)
 
 namespace {
 
-// Homogenization of a trial bulk along the mode's path; firstDissolution as for ThTm_Homogenization.
-HomogenizationPoint pathHomogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket,
-                                       bool firstDissolution)
+// Homogenization of a trial bulk along the mode's path, on the dew-point curve by the searches
+// dewAttempts (DewHomogenization); firstDissolution as for ThTm_Homogenization.
+HomogenizationPoint pathHomogenization(int mode, double x, double V, double Vq_ref,
+                                       std::span<const DewAttempt> dewAttempts, bool firstDissolution)
 {
     switch (mode) {
     case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
-    case ThTmMode::Dew: return Homogenization_Dew_Correction(x, V, Volume_Limits(x), Vq_ref, 0, criticalVolumeBracket);
+    case ThTmMode::Dew: return DewHomogenization(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts);
     case ThTmMode::Liquidus: {
         const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
         return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p) : p;
@@ -145,9 +152,9 @@ HomogenizationPoint pathHomogenization(int mode, double x, double V, double Vq_r
 
 }  // namespace
 
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, bool criticalVolumeBracket)
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref)
 {
-    return pathHomogenization(mode, x, V, Vq_ref, criticalVolumeBracket, true);
+    return pathHomogenization(mode, x, V, Vq_ref, kDewAttempts, true);
 }
 
 namespace {
@@ -157,11 +164,11 @@ struct Trial {
     double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0, Vh = 0.0;
 };
 
-Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref, bool criticalVolumeBracket,
+Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref, std::span<const DewAttempt> dewAttempts,
                  bool firstDissolution)
 {
     Trial t{phi, o.composition(phi), o.volume(phi)};
-    const HomogenizationPoint h = pathHomogenization(mode, t.x, t.V, Vq_ref, criticalVolumeBracket, firstDissolution);
+    const HomogenizationPoint h = pathHomogenization(mode, t.x, t.V, Vq_ref, dewAttempts, firstDissolution);
     t.Th = h[HomogenizationSlot::Temperature];
     t.P = h[HomogenizationSlot::Pressure];
     t.Vh = h[HomogenizationSlot::Volume];
@@ -198,7 +205,8 @@ struct OutsideSearch {
     int mode;
     const Observation& o;
     double Th, Vq_ref;
-    bool criticalVolumeBracket, firstDissolution;
+    std::span<const DewAttempt> dewAttempts;
+    bool firstDissolution;
     // Every bulk whose homogenization point is no state, to the tolerances of IsHomogenizationState,
     // counts as homogenizing above the model's range.
     bool noStateAbove = false;
@@ -210,7 +218,7 @@ struct OutsideSearch {
     };
     Point at(double phi) const
     {
-        Point p{homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket, firstDissolution)};
+        Point p{homogenize(mode, o, phi, Vq_ref, dewAttempts, firstDissolution)};
         const bool real = homogenizesThere(mode, p.trial, Vq_ref) &&
                           (!noStateAbove || IsHomogenizationState(ThTm_Boundary(mode), p.trial.x, p.trial.V, Vq_ref,
                                                                   {p.trial.Th, p.trial.P, p.trial.Vh}));
@@ -326,10 +334,11 @@ double interiorLiquidusExtremum(double Th, bool maximum)
 //    halite melting curve (pure NaCl, fraction 0) to 600 MPa, as long as halite melts above 600 MPa.
 //  - Bubble and dew point: the fractions outside the bracket, which the critical and dew-maximum
 //    references bound only roughly, outward from the bracket.
-bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref, bool criticalVolumeBracket,
-                          bool firstDissolution, const Bracket& br, Trial& found)
+bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref,
+                          std::span<const DewAttempt> dewAttempts, bool firstDissolution, const Bracket& br,
+                          Trial& found)
 {
-    const OutsideSearch search{mode, o, Th, Vq_ref, criticalVolumeBracket, firstDissolution};
+    const OutsideSearch search{mode, o, Th, Vq_ref, dewAttempts, firstDissolution};
     if (mode != ThTmMode::Liquidus) return search.piece(br.a, 0.0, found) || search.piece(br.b, 1.0, found);
 
     const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
@@ -370,7 +379,7 @@ bool searchInsideBracket(int mode, const Observation& o, double Th, double Vq_re
     // The quartz host expands by at most 4.7 % from room temperature (to 23.71 cm3/mol of beta quartz
     // at its transition at low pressure, from 22.65): the denser bulks reach at most that far.
     constexpr double kHostExpansionBound = 1.05;
-    const OutsideSearch inside{mode, o, Th, Vq_ref, true, true, true};
+    const OutsideSearch inside{mode, o, Th, Vq_ref, kDewAttempts, true, true};
     if (inside.piece(br.a, br.b, found)) return true;
     double denserEnd = 1.0;
     if (mode != ThTmMode::Dew || !o.fractionOfVolume(o.volume(br.b) / kHostExpansionBound, denserEnd)) return false;
@@ -380,13 +389,13 @@ bool searchInsideBracket(int mode, const Observation& o, double Th, double Vq_re
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
 // searches outside its bracket; solved tells whether the returned bulk is a solution.
 ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket& br, double Th, double Vq_ref, int strict,
-                                  bool criticalVolumeBracket, bool firstDissolution, bool& solved)
+                                  std::span<const DewAttempt> dewAttempts, bool firstDissolution, bool& solved)
 {
     // The kept trial: the bulk and homogenization of the latest homogenization made.
     bool kept = false;
     Trial trial;
     const auto evaluate = [&](double phi) {
-        trial = homogenize(mode, o, phi, Vq_ref, criticalVolumeBracket, firstDissolution);
+        trial = homogenize(mode, o, phi, Vq_ref, dewAttempts, firstDissolution);
         kept = true;
         return Th - trial.Th;
     };
@@ -403,7 +412,7 @@ ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket&
         // A search that stops at its first test may return the end whose value was given rather
         // than evaluated; the bulk and pressure are then those of the returned fraction itself.
         if (r.passes == 1 && !(kept && trial.phi == r.root))
-            trial = homogenize(mode, o, r.root, Vq_ref, criticalVolumeBracket, firstDissolution);
+            trial = homogenize(mode, o, r.root, Vq_ref, dewAttempts, firstDissolution);
         result = {trial.x, trial.V, r.root, trial.P};
         trial.phi = r.root;
         if (strict == 1) return result;
@@ -419,7 +428,7 @@ ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket&
     // bulk whose homogenization point is no state of it: where its bracket left the root out, look
     // for it there.
     Trial found;
-    if (searchOutsideBracket(mode, o, Th, Vq_ref, criticalVolumeBracket, firstDissolution, br, found)) {
+    if (searchOutsideBracket(mode, o, Th, Vq_ref, dewAttempts, firstDissolution, br, found)) {
         solved = true;
         return solutionOf(found);
     }
@@ -444,7 +453,8 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
     if (br.a > br.b) std::swap(br.a, br.b);
 
     bool solved = false;
-    const ThTmSolution result = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, false, solved);
+    const ThTmSolution result =
+        searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kReferenceVolumeDewAttempts, false, solved);
     if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return result;
     Trial found;
     if (mode == ThTmMode::Liquidus) {
@@ -455,7 +465,8 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
             ThTm_Homogenization(mode, result[ThTmSlot::Composition], result[ThTmSlot::MolarVolume], Vq_ref);
         if (solved && std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance) return result;
         bool solvedFirst = false;
-        const ThTmSolution first = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, false, true, solvedFirst);
+        const ThTmSolution first =
+            searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kReferenceVolumeDewAttempts, true, solvedFirst);
         if (solvedFirst) return first;
         return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : result;
     }
@@ -465,7 +476,8 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         // the observation state homogenize into the vapour just above their critical temperature,
         // where the host has expanded; the homogenizations that bracket them by their volume at the
         // critical point find them.
-        const ThTmSolution nearCritical = searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, true, false, solved);
+        const ThTmSolution nearCritical =
+            searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kDewAttempts, false, solved);
         if (solved) kept = nearCritical;
     }
     // The dew-point isotherm at Th has a high-pressure and a low-pressure branch, which meet on the

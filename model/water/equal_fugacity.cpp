@@ -12,10 +12,10 @@
 namespace {
 
 constexpr double kEps = 3e-11, kTol = 1e-12;
-// Above these the fugacity search is replaced by the auxiliary equations: SaturationP(638.15 K) is
-// about 19.8 MPa, so both switches sit at nearly the same point of the curve.
-constexpr double kAuxiliaryAbovePressure = 19.81;     // MPa
-constexpr double kAuxiliaryAboveTemperature = 638.15;  // K
+// Above this pressure, as above kAuxiliarySaturationTemperature, the fugacity search is replaced by
+// the auxiliary equations: SaturationP(638.15 K) is about 19.8 MPa, so both switches sit at nearly the
+// same point of the curve.
+constexpr double kAuxiliaryAbovePressure = 19.81;  // MPa
 
 // Fugacity difference of liquid and vapour at (T, P). It keeps the volumes of the last state it
 // evaluated and the fugacities of the last state where both volumes exist and differ; elsewhere the
@@ -66,7 +66,7 @@ SaturationPoint Equal_Fugacity_Th(double P, double T_lo, double T_hi, int strict
 
 SaturationPoint Equal_Fugacity_Ph(double T, double P_lo, double P_hi, int strict)
 {
-    if (T > kAuxiliaryAboveTemperature) {
+    if (T > kAuxiliarySaturationTemperature) {
         const double P = SaturationP(T);
         return auxiliaryPoint(P, T, P);
     }

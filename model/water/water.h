@@ -127,7 +127,11 @@ using SaturationPoint = std::array<double, 6>;
 SaturationPoint Equal_Fugacity_Th(double P, double T_lo, double T_hi, int strict);
 SaturationPoint Equal_Fugacity_Ph(double T, double P_lo, double P_hi, int strict);
 
+// Above this temperature Equal_Fugacity_Ph and WaterBoilingPoint give the point of the auxiliary
+// equations of Wagner and Pruss (1993) instead of the fugacity search.
+inline constexpr double kAuxiliarySaturationTemperature = 638.15;  // K
+
 // Boiling point of water of the equation of state at T (K): the pressure of equal fugacities,
 // searched within 1 % of the auxiliary vapour pressure SaturationP(T), the upper end capped at the
-// critical pressure of the equation of state; the auxiliary point above 638.15 K.
+// critical pressure of the equation of state; the auxiliary point above kAuxiliarySaturationTemperature.
 SaturationPoint WaterBoilingPoint(double T);
