@@ -48,7 +48,7 @@ std::int64_t HomogenizationTypeOfColumn(int column, double x)
 
 // The liquid volume is that of water at the scaled temperature, without the corrections of
 // Driesner (2007), Eqs. 17 and 18.
-LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3, QuartzReferenceVolume Vq)
+LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
 {
     LiquidusPressureCheck check;
     check.Pmax = kLiquidusCheckPressure;
@@ -57,8 +57,9 @@ LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3, Quar
         Tm = kWaterTriplePoint;
         check.Pmax = Halite_Liquidus_Pressure(Tm, x, Pc3, kLiquidusSearchTop, 0)[0];
     }
-    const double VL = Haar_Volume_Phase(Temperature_Modified(Tm, check.Pmax, x), check.Pmax, FluidPhase::Liquid);
-    check.exceeded = VL > (Vq > 0.0 ? homogenization::quartzFactor(Tm, check.Pmax, Vq) * V : V);
+    check.T = Tm;
+    check.VL = Haar_Volume_Phase(Temperature_Modified(Tm, check.Pmax, x), check.Pmax, FluidPhase::Liquid);
+    check.exceeded = check.VL > V;
     return check;
 }
 
@@ -99,10 +100,13 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     case LiquidusAboveZero: {
         const LiquidusPressureCheck check =
             CheckLiquidusPressure(x, V, limits[LimitRow::Pressure][LimitColumn::LowestLiquid]);
-        if (check.exceeded) {
+        const auto aboveMaxPressure = [&h, &check] {
             h.type = AboveMaxPressure;
             h.outcome = Outcome::AboveMaxPressure;
             h.Pmax = check.Pmax;
+        };
+        if (check.exceeded) {
+            aboveMaxPressure();
             break;
         }
         HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
@@ -112,12 +116,9 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         // denser than the liquid at the highest pressure of the liquidus homogenizes above it.
         if (!state(HomogenizationBoundary::Liquidus, p) && Vq > 0.0) {
             p = FirstLiquidusCrossing(x, V, Vq, p);
-            const LiquidusPressureCheck carried =
-                CheckLiquidusPressure(x, V, limits[LimitRow::Pressure][LimitColumn::LowestLiquid], Vq);
-            if (!state(HomogenizationBoundary::Liquidus, p) && carried.exceeded) {
-                h.type = AboveMaxPressure;
-                h.outcome = Outcome::AboveMaxPressure;
-                h.Pmax = carried.Pmax;
+            const bool denserInHost = check.VL > homogenization::quartzFactor(check.T, check.Pmax, Vq) * V;
+            if (!state(HomogenizationBoundary::Liquidus, p) && denserInHost) {
+                aboveMaxPressure();
                 break;
             }
         }

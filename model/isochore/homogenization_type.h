@@ -28,13 +28,15 @@ std::int64_t HomogenizationTypeOfColumn(int column, double x);
 
 // The liquidus at the highest pressure of the model: 600 MPa at the halite liquidus temperature of
 // x, or, where x has none there, the liquidus pressure of x at 273.16 K searched from Pc3 to
-// 500 MPa. A liquid there denser than the inclusion (volume above V, carried with its quartz host
-// where Vq, the host's reference volume, is above 0) means homogenization above that pressure.
+// 500 MPa. A liquid there denser than the inclusion (volume above V) means homogenization above
+// that pressure.
 struct LiquidusPressureCheck {
     bool exceeded = false;
     double Pmax = 0.0;  // MPa
+    double T = 0.0;     // K, of the liquid at Pmax
+    double VL = 0.0;    // cm3/mol, of that liquid
 };
-LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3, QuartzReferenceVolume Vq = 0.0);
+LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3);
 
 namespace HomogenizationOutcome {
 inline constexpr int Solved = 0;

@@ -457,13 +457,16 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
         searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kReferenceVolumeDewAttempts, false, solved);
     if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return result;
     Trial found;
+    // Whether the bulk of a solution homogenizes at Th, in the host of reference volume Vq.
+    const auto homogenizesAtTh = [mode, Th](const ThTmSolution& s, double Vq) {
+        const HomogenizationPoint h = ThTm_Homogenization(mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq);
+        return std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
+    };
     if (mode == ThTmMode::Liquidus) {
         // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
         // dissolves at Th after an earlier dissolution is no solution, and the bulks are searched
         // again, each homogenizing at its first dissolution.
-        const HomogenizationPoint h =
-            ThTm_Homogenization(mode, result[ThTmSlot::Composition], result[ThTmSlot::MolarVolume], Vq_ref);
-        if (solved && std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance) return result;
+        if (solved && homogenizesAtTh(result, Vq_ref)) return result;
         bool solvedFirst = false;
         const ThTmSolution first =
             searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kReferenceVolumeDewAttempts, true, solvedFirst);
@@ -489,10 +492,7 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
     if (solved) {
         const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
         const ThTmSolution bare = Th_Tm_calculationSLV(mode, Th, Tm, VL, xL, V2, x2, 0.0, strict);
-        const HomogenizationPoint h =
-            ThTm_Homogenization(mode, bare[ThTmSlot::Composition], bare[ThTmSlot::MolarVolume], 0.0);
-        const bool bareSolved = std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
-        if (!(Plimit > 0.0) || !bareSolved ||
+        if (!(Plimit > 0.0) || !homogenizesAtTh(bare, 0.0) ||
             (kept[ThTmSlot::Pressure] > Plimit) == (bare[ThTmSlot::Pressure] > Plimit))
             return kept;
     }
