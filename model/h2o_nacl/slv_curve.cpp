@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
@@ -39,31 +38,8 @@ constexpr double kTol = 1e-8;
 // Tolerance pair of the search that closes on an SLV temperature to a few units in its last bits.
 constexpr double kFineEps = 3e-15;
 constexpr double kFineTol = 1e-16;
-// Significant digits with which temperatures and pressures are shown.
-constexpr int kShownDigits = 8;
-
-// Turning points of the SLV vapour composition: the local maximum near 835.8567 K and the local
-// minimum near 1051.17642 K. They split vapour compositions into bands of one or three temperatures.
 
 double scalarRoot(const RootSearchResult& r) { return r.found ? r.root : 0.0; }
-
-// v rounded to the significant digits with which it is shown.
-double shownValue(double v)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, kShownDigits - 1).ptr;
-    double rounded = 0.0;
-    std::from_chars(buffer, end, rounded);
-    return rounded;
-}
-
-// Whether two SLV temperatures are shown alike: in kelvin, in degrees Celsius and by the pressure
-// of the curve at each.
-bool shownAlike(double Ta, double Tb)
-{
-    return shownValue(Ta) == shownValue(Tb) && shownValue(Ta - kCelsiusZero) == shownValue(Tb - kCelsiusZero) &&
-           shownValue(SLV_Pressure(Ta)) == shownValue(SLV_Pressure(Tb));
-}
 
 }  // namespace
 
@@ -92,47 +68,30 @@ double SLV_Comp(int phase, double T)
 
 double SLV_TempFitting(int phase, double x, double T_lo, double T_hi)
 {
-    // The last evaluations of the search, so that the root's final interval is known without
-    // evaluating its ends again.
+    // The latest evaluations are kept, so that closing in on the root does not evaluate the ends
+    // of the final bracket again.
     struct Evaluation {
-        double T = 0.0, f = 0.0;
+        double T = 0.0, g = 0.0;
     };
-    std::array<Evaluation, 4> last{};
+    std::array<Evaluation, 4> latest{};
     std::size_t count = 0;
     auto residual = [&](double T) {
-        for (const Evaluation& e : last)
-            if (e.T == T && count > 0) return e.f;
-        const double f = SLV_Comp(phase, T) - x;
-        last[count++ % last.size()] = {T, f};
-        return f;
+        for (std::size_t k = 0; k < std::min(count, latest.size()); ++k)
+            if (latest[k].T == T) return latest[k].g;
+        const double g = SLV_Comp(phase, T) - x;
+        latest[count++ % latest.size()] = {T, g};
+        return g;
     };
-    const double T = scalarRoot(Root_Brent(residual, T_lo, T_hi, kEps, kTol, SignChange::Required));
-    if (!(T > 0.0)) return T;
-    // The search closes on the temperature, to some 1e-4 K. Where the composition changes steeply
+    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, kEps, kTol, SignChange::Required);
+    if (!search.found || search.root == search.bracketEnd) return scalarRoot(search);
+    // The search closes on the temperature to some 1e-4 K. Where the composition changes steeply
     // with temperature (the liquid of the peritectic end, the vapour next to the triple point of
-    // NaCl) the root can lie outside the shown digits of that temperature or of its pressure: the
-    // root is then closed in on to the last bits, within the search's final interval (the latest
-    // evaluation on the other side of the root; the whole bracket where there is none). A
-    // temperature shown like that root is kept.
-    const double w = 2.0 * (2.0 * kEps * std::fabs(T) + 0.5 * kTol);  // the final interval's largest width
-    const double fT = residual(T);  // recorded unless the search began there
-    if (fT == 0.0) return T;
-    double other = 0.0;
-    for (std::size_t k = 0; k < std::min(count, last.size()); ++k) {
-        const Evaluation& e = last[k];
-        if (e.f != 0.0 && (e.f > 0.0) != (fT > 0.0) && std::fabs(e.T - T) <= w &&
-            (other == 0.0 || std::fabs(e.T - T) < std::fabs(other - T)))
-            other = e.T;
-    }
-    RootSearchResult fine;
-    if (other > 0.0)
-        fine = Root_Brent(residual, std::min(T, other), std::max(T, other), kFineEps, kFineTol, SignChange::Required);
-    if (!fine.found)
-        fine = Root_Brent(residual, std::max(T_lo, T - w), std::min(T_hi, T + w), kFineEps, kFineTol,
-                          SignChange::Required);
-    if (!fine.found) fine = Root_Brent(residual, T_lo, T_hi, kFineEps, kFineTol, SignChange::Required);
-    if (!fine.found || shownAlike(T, fine.root)) return T;
-    return fine.root;
+    // NaCl) that leaves the composition of the other phase, and the pressure, off in their shown
+    // digits: the root is closed in on to its last bits within the search's final bracket.
+    const RootSearchResult fine =
+        Root_Brent(residual, std::min(search.root, search.bracketEnd), std::max(search.root, search.bracketEnd),
+                   kFineEps, kFineTol, SignChange::Required);
+    return fine.found ? fine.root : search.root;
 }
 
 std::array<double, 3> SLV_TemperatureX(int phase, double x)

@@ -22,6 +22,10 @@ struct RootSearchResult {
     bool found = false;
     double root = 0.0;
     int passes = 0;
+    // Brent's method begun with a change of sign: the other end of the final bracket, the latest
+    // point at which the residual had the opposite sign to that at the root (the root itself where
+    // the residual there is 0).
+    double bracketEnd = 0.0;
 
     // The two-slot result of most owners: [root, pass count], or zeros when nothing was found.
     std::array<double, 2> rootAndPasses() const
@@ -73,7 +77,7 @@ RootSearchResult Root_Brent(Residual&& f, double x1, double x2, double eps, doub
         }
         const double tol1 = 2.0 * eps * std::fabs(b) + 0.5 * tol;
         const double xm = 0.5 * (c - b);
-        if (std::fabs(xm) <= tol1 || fb == 0.0) return {true, b, k};
+        if (std::fabs(xm) <= tol1 || fb == 0.0) return {true, b, k, fb == 0.0 ? b : c};
         if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
             const double s = fb / fa;
             double p, q;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -238,39 +239,65 @@ ShownDigits shownDigits(double v)
     return {value, std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 7)};
 }
 
+// Whether the SLV composition of the phase crosses x between T - halfWidth and T + halfWidth.
+bool crossesWithin(int phase, double x, double T, double halfWidth)
+{
+    const double lo = SLV_Comp(phase, T - halfWidth) - x;
+    const double hi = SLV_Comp(phase, T + halfWidth) - x;
+    return !(lo > 0.0 && hi > 0.0) && !(lo < 0.0 && hi < 0.0);
+}
+
+// The SLV temperatures of the liquid compositions above the peritectic and of vapour compositions
+// from 1e-9 to 0.99 (with the steep rise next to the triple point of NaCl), as (phase, x, T).
+struct SlvTemperature {
+    int phase;
+    double x, T;
+};
+std::vector<SlvTemperature> slvTemperatureGrid(int steps)
+{
+    std::vector<SlvTemperature> grid;
+    for (int i = 0; i < steps; ++i) {
+        const double xL = 0.1 + 0.899 * (i + 0.5) / steps;
+        const double xV = std::pow(10.0, -9.0 + 9.0 * (i + 0.5) / steps) * 0.99;
+        for (const auto& [phase, x] : {std::pair{FluidPhase::Liquid, xL}, std::pair{FluidPhase::Vapour, xV}})
+            for (double T : SLV_TemperatureX(phase, x))
+                if (T > kSlvLowestTemperature) grid.push_back({phase, x, T});
+    }
+    return grid;
+}
+
 }  // namespace
 
 TEST(SlvTemperaturesOfAComposition, AreRootsToEveryShownDigit)
 {
     // The composition crosses x within half a unit of the last shown digit of the temperature, in
-    // kelvin and in degrees Celsius, over the liquid compositions above the peritectic and vapour
-    // compositions from 1e-9 to 0.99 (with the steep rise next to the triple point of NaCl).
-    const auto rootToShownDigits = [](int phase, double x, double shown, double unit, double offset) {
-        const double lo = SLV_Comp(phase, shown - 0.5 * unit + offset) - x;
-        const double hi = SLV_Comp(phase, shown + 0.5 * unit + offset) - x;
-        return !(lo > 0.0 && hi > 0.0) && !(lo < 0.0 && hi < 0.0);
-    };
+    // kelvin and in degrees Celsius.
     constexpr int kSteps = 400;
-    int checked = 0;
-    for (int i = 0; i < kSteps; ++i) {
-        const double xL = 0.1 + 0.899 * (i + 0.5) / kSteps;
-        const double xV = std::pow(10.0, -9.0 + 9.0 * (i + 0.5) / kSteps) * 0.99;
-        for (const auto& [phase, x] : {std::pair{FluidPhase::Liquid, xL}, std::pair{FluidPhase::Vapour, xV}}) {
-            for (double T : SLV_TemperatureX(phase, x)) {
-                if (!(T > kSlvLowestTemperature)) continue;
-                SCOPED_TRACE(testing::Message() << "phase " << phase << ", x = " << x << ", T = " << T);
-                const ShownDigits kelvin = shownDigits(T), celsius = shownDigits(T - kCelsiusZero);
-                EXPECT_TRUE(rootToShownDigits(phase, x, kelvin.value, kelvin.unit, 0.0));
-                EXPECT_TRUE(rootToShownDigits(phase, x, celsius.value, celsius.unit, kCelsiusZero));
-                ++checked;
-            }
-        }
+    const auto grid = slvTemperatureGrid(kSteps);
+    EXPECT_GT(grid.size(), 2u * kSteps);
+    for (const auto& [phase, x, T] : grid) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase << ", x = " << x << ", T = " << T);
+        const ShownDigits kelvin = shownDigits(T), celsius = shownDigits(T - kCelsiusZero);
+        EXPECT_TRUE(crossesWithin(phase, x, kelvin.value, 0.5 * kelvin.unit));
+        EXPECT_TRUE(crossesWithin(phase, x, celsius.value + kCelsiusZero, 0.5 * celsius.unit));
     }
-    EXPECT_GT(checked, 2 * kSteps);
 
     // The lowest pressure of the halite liquidus of x 0.158, on the SLV curve, and the triple-point
     // side temperature of a vapour of x 0.479988, where the composition rises by 0.02 per 1e-5 K.
     const double Tl = SLV_TemperatureX(FluidPhase::Liquid, 0.158)[0];
     EXPECT_EQ(shownDigits(SLV_Pressure(Tl)).value, 6.1774972);
     EXPECT_EQ(shownDigits(SLV_TemperatureX(FluidPhase::Vapour, 0.479988)[2]).value, 1073.8498);
+}
+
+TEST(SlvTemperaturesOfAComposition, AreRootsToTheirLastBits)
+{
+    // Each temperature lies within 1e-9 K of the crossing, so that the composition of the other
+    // phase there is that of the crossing in every shown digit: beside a liquid of x 0.22 the
+    // vapour composition changes by 3.4 % of itself per kelvin.
+    for (const auto& [phase, x, T] : slvTemperatureGrid(400)) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase << ", x = " << x << ", T = " << T);
+        EXPECT_TRUE(crossesWithin(phase, x, T, 1e-9));
+    }
+    const double T = SLV_TemperatureX(FluidPhase::Liquid, 0.22)[0];
+    EXPECT_EQ(shownDigits(SLV_Comp(FluidPhase::Vapour, T)).value, 4.0588642e-05);
 }
