@@ -73,17 +73,17 @@ TEST(HomogenizationClassification, ChecksTheLiquidusAtTheHighestPressure)
 }
 
 // A solver that closes on the edge of its bracket gives the point of another inclusion; the step
-// reports no point. Among them brines beyond the largest liquid volume of their bubble-point curve
-// (47.6 cm3/mol at 1473.15 K for x 0.99), and the solved types of a composition of 1, whose bubble
-// point and liquidus volumes end below these volumes.
+// reports no point. Among them the solved types of a composition of 1, whose liquidus volumes end
+// below these volumes. Brines beyond the largest liquid volume of their bubble-point curve (47.6
+// cm3/mol at 1473.15 K for x 0.99) still hold liquid and vapour at 1473.15 K: above 1200 C.
 TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
 {
     const struct {
         double x, V;
         std::int64_t type;
     } cases[] = {
-        {0.95, 100.0, BubblePoint},     {0.99, 48.0, BubblePoint},
-        {1.0, 36.0, LiquidusAboveZero}, {1.0, 40.0, LiquidusAboveZero},
+        {1.0, 36.0, LiquidusAboveZero},
+        {1.0, 40.0, LiquidusAboveZero},
     };
     for (const auto& c : cases) {
         for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
@@ -93,6 +93,11 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
             EXPECT_EQ(h.outcome, HomogenizationOutcome::SolverFailed);
             EXPECT_EQ(h.point, HomogenizationPoint{});
         }
+    }
+    for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
+        const HomogenizationConditions h = Homogenize(0.99, 48.0, Volume_Limits(0.99), Vq);
+        EXPECT_EQ(h.type, Above1200C);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::NotCalculated);
     }
     // Nearly pure water below its critical volume homogenizes on the bubble-point curve.
     for (double x : {1e-12, 1e-10, 1e-8}) {
