@@ -4,6 +4,7 @@
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/near_critical_water.h"
 
 #include <algorithm>
 #include <array>
@@ -305,6 +306,9 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         }
         h.outcome = Outcome::SolverFailed;
         h.point = {};
+        // Nearly pure water homogenizes as water does near its critical point, where its searches
+        // judge their points themselves.
+        if (x <= homogenization::kNearlyPureWater) return h;
         const double from = lastSearched > kWaterTriplePoint && lastSearched < kHighestIsochoreTemperature
                                 ? lastSearched
                                 : kHighestIsochoreTemperature;

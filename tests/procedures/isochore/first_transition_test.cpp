@@ -148,6 +148,15 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
                                                              1276.0974, 217.00216)
                                              : "type " + std::to_string(run.h.type);
          }},
+        // The dew-point search closes 0.09 K above the dew point on no state of the inclusion: its
+        // liquid + vapour state ends at 641.3779 K, where the liquid vanishes.
+        {"x 0.0001, V 120.547, end of the liquid + vapour state",
+         [] {
+             const Presses run = press(0.0001, 120.547, Quartz::None);
+             return homogenizesAt(run, DewPoint, 641.37790, 19.890328) +
+                    inclusion_state::JudgeHomogenization({0.0001, 120.547}, HomogenizationBoundary::Dew, run.h.point)
+                        .fault;
+         }},
         // The crossing of the isochore corrected from the homogenization point lies 0.06 K below
         // the temperature at which the SLV liquid and halite have equal molar volumes.
         {"x 0.590344298, V 29.4008098, crossing in quartz from Th",
