@@ -219,6 +219,37 @@ TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
     EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
 }
 
+// A brine that still holds liquid and vapour at 1200 degrees C homogenizes above it: the window says
+// so, and its isochore has its rows, all below Th, where the path needs no Th; from the
+// homogenization point there is no reference, and the window says why.
+TEST_F(IsochoreWindowTest, SaysAbove1200CAndGivesTheRowsBelowIt)
+{
+    for (const char* correction : {"RadioButtonNo", "RadioButtonYesSLV", "RadioButtonYesHom"}) {
+        SCOPED_TRACE(correction);
+        window = std::make_unique<IsochoreWindow>();
+        choose(correction);
+        inclusion("0.946758868", "282.901998");
+        type("lowerT", "20");
+        type("upperT", "1000");
+        type("interval", "245");
+        press("homogenization");
+        EXPECT_EQ(shown("homog"), "Homogenization conditions cannot be calculated, exceeding 1200 \u00B0C");
+        EXPECT_EQ(shown("ResultTh"), "---");
+        EXPECT_EQ(Globals::Mode_global, Above1200C);
+        press("SLV_Inter");
+        press("calculate");
+        auto& rows = window->control<kit::ListBox>("ListBox1");
+        if (std::string(correction) == "RadioButtonYesHom") {
+            EXPECT_EQ(shown("sLV_warning"), "Error: select a different isochore correction");
+            EXPECT_EQ(rows.rowCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(shown("warning"), "");
+        ASSERT_EQ(rows.rowCount(), 5);
+        for (int r = 0; r < rows.rowCount(); ++r) EXPECT_NE(rows.cell(r, 1), "no conv.") << rows.cell(r, 0).toStdString();
+    }
+}
+
 // A mole fraction above 1 is no composition; 1 itself is.
 TEST_F(IsochoreWindowTest, RefusesAnInclusionWithoutCompositionOrVolume)
 {
