@@ -200,7 +200,9 @@ bool homogenizesThere(int mode, const Trial& t, double Vq_ref)
 // The searches outside the bracket of the liquid fraction: each trial knows whether it is a
 // solution, and its residual Th - T_h counts a bulk whose homogenization search ended at the model's
 // upper temperature without a state there as homogenizing above it (the residual is otherwise 0 on
-// that whole stretch when Th is the upper temperature itself).
+// that whole stretch when Th is the upper temperature itself), and so every bulk without a state on
+// the bubble-point curve: the homogenization of vapour-rich bulks runs back below Tm, which hides
+// the change of sign at Th from the pieces of the search.
 struct OutsideSearch {
     int mode;
     const Observation& o;
@@ -223,7 +225,10 @@ struct OutsideSearch {
                           (!noStateAbove || IsHomogenizationState(ThTm_Boundary(mode), p.trial.x, p.trial.V, Vq_ref,
                                                                   {p.trial.Th, p.trial.P, p.trial.Vh}));
         p.solution = real && isSolution(p.trial, Th);
-        const bool aboveModel = !real && (noStateAbove || p.trial.Th >= kHighestIsochoreTemperature);
+        // A bulk without a point on the bubble-point curve keeps its vapour up to the model's upper
+        // temperature, or homogenizes into the vapour: either way not into the liquid at Th.
+        const bool aboveModel =
+            !real && (noStateAbove || mode == ThTmMode::Bubble || p.trial.Th >= kHighestIsochoreTemperature);
         p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
         return p;
     }

@@ -3,6 +3,10 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -77,10 +81,76 @@ SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t typ
     return in;
 }
 
+namespace {
+
+// The molar volume of the first phase of the pair minus that of the second, both on the SLV curve
+// at T: where it passes 0 the lever rule of the pair has its pole.
+double pairVolumeDifference(int pair, double T)
+{
+    using namespace isochore_detail;
+    const double P = SLV_Pressure(T);
+    const auto liquid = [&] { return slvLiquidVolume(T, P, SLV_Comp(FluidPhase::Liquid, T)); };
+    const auto vapour = [&] { return vapourVolume(T, P, SLV_Comp(FluidPhase::Vapour, T)); };
+    const auto halite = [&] { return Volume_pureNaCl(NaClPhase::Halite, T, P); };
+    switch (pair) {
+    case LiquidHalite: return liquid() - halite();
+    case LiquidVapour: return liquid() - vapour();
+    case HaliteVapour: return halite() - vapour();
+    default: return 0.0;
+    }
+}
+
+// The temperatures in (T_lo, T_hi) at which the two phases of the pair have equal molar volumes, on
+// a grid of at most 1 K closed by bisection to kPoleResolution.
+constexpr double kPoleGridStep = 1.0;        // K
+constexpr double kPoleResolution = 1e-9;     // K
+constexpr int kMaxPoleGridSteps = 1000;
+std::vector<double> pairVolumePoles(int pair, double T_lo, double T_hi)
+{
+    std::vector<double> poles;
+    const int n = static_cast<int>(std::min<double>(kMaxPoleGridSteps, std::ceil((T_hi - T_lo) / kPoleGridStep)));
+    double a = T_lo, ga = pairVolumeDifference(pair, a);
+    for (int i = 1; i <= n; ++i) {
+        const double b = i == n ? T_hi : T_lo + (T_hi - T_lo) * i / n;
+        const double gb = pairVolumeDifference(pair, b);
+        if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0)) {
+            double lo = a, hi = b;
+            const bool negativeBelow = ga < 0.0;
+            while (hi - lo > kPoleResolution) {
+                const double mid = 0.5 * (lo + hi);
+                ((pairVolumeDifference(pair, mid) < 0.0) == negativeBelow ? lo : hi) = mid;
+            }
+            poles.push_back(0.5 * (lo + hi));
+        }
+        a = b;
+        ga = gb;
+    }
+    return poles;
+}
+
+}  // namespace
+
 SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double T_lo, double T_hi,
                                            QuartzReferenceVolume Vq)
 {
-    return SlvCrossing(pair, x, V, T_lo, T_hi, Vq);
+    const SlvIntersectionPoint s = SlvCrossing(pair, x, V, T_lo, T_hi, Vq);
+    if (s[SlvIntersectionSlot::Temperature] > 0.0 || !(T_lo > 0.0 && T_lo < T_hi && std::isfinite(T_hi))) return s;
+    // Where the two phases of the pair take equal molar volumes the residual of the lever rule runs
+    // to infinity and back, changing its sign: a crossing a fraction of a kelvin beside it shows no
+    // change of sign over the grid of the search. The bracket is searched again in the pieces between
+    // those temperatures, the lowest crossing first.
+    double lo = T_lo;
+    std::vector<double> ends = pairVolumePoles(pair, T_lo, T_hi);
+    ends.push_back(T_hi);
+    for (const double end : ends) {
+        const double hi = end == T_hi ? T_hi : end - kPoleResolution;
+        if (lo < hi) {
+            const SlvIntersectionPoint r = SlvCrossing(pair, x, V, lo, hi, Vq);
+            if (r[SlvIntersectionSlot::Temperature] > 0.0) return r;
+        }
+        lo = end + kPoleResolution;
+    }
+    return {};
 }
 
 SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search)

@@ -99,15 +99,33 @@ bool isPhysical(const ThTmSolution& s)
 // the observation state, so its halite dissolves on heating, above Tm: a point at or below Tm is none
 // (the search returns such points where the liquidus temperature of the bulk at 600 MPa is not found,
 // and for the NaCl liquid of the triple point of NaCl).
+// The halite liquidus temperature of x at 600 MPa (K): the model's secant search, and where that
+// finds none, the temperature at which the liquidus composition at 600 MPa, which rises with the
+// temperature up to the melting of halite there, equals x. 0 where neither finds one.
+double liquidusTemperatureAtMaximumPressure(double x)
+{
+    const double T = Halite_Liquidus_Temperature(kMaximumPressure, x);
+    if (T > 0.0) return T;
+    const auto residual = [x](double T) { return Halite_Liquidus_CompLiq(T, kMaximumPressure) - x; };
+    const RootSearchResult r = Root_Brent(residual, kSlvLowestTemperature,
+                                          TemperatureP_pureNaCl(NaClCurve::Melting, kMaximumPressure), 1e-12, 1e-9,
+                                          SignChange::Required);
+    return r.found ? r.root : 0.0;
+}
+
 void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Phase& halite, double phi)
 {
     const Phase bulk = mixture(state.liquid, halite, phi);
-    const double TL = Halite_Liquidus_Temperature(kMaximumPressure, bulk.x);
+    const double TL = liquidusTemperatureAtMaximumPressure(bulk.x);
     if (TL > 0.0 && ThTm_LiquidusAbove600MPa(TL, state.liquid.V, state.liquid.x, halite.V, 0.0)) {
         row.above600MPa = true;
         return;
     }
-    const HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
+    HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
+    // Near the liquidus minimum the isopleth is nearly isothermal over a wide range of pressure, and
+    // the search in temperature can close on no state: the first crossing along the isopleth.
+    if (!IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
+        h = FirstLiquidusCrossing(bulk.x, bulk.V, 0.0, h);
     if (h[HomogenizationSlot::Temperature] > state.T && h[HomogenizationSlot::Pressure] <= kMaximumPressure &&
         IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
         row.T = h[HomogenizationSlot::Temperature];
