@@ -91,11 +91,14 @@ double outermostRoot(double T, double P, int phase)
     return Haar_Volume_Brent(T, P, lo, hi, 1)[0];
 }
 
-// Near the critical point (from 630 K) the isotherm can hold a stable stretch between its two loops,
-// from about 50 to 60 cm3/mol, whose root is neither the liquid nor the vapour: whether the
-// isotherm turns unstable within 60 % of V on the side of the phase (steps of 2 %).
+// Near the critical point (from 630 K) the loops of the isotherm lie between about 35 and 85
+// cm3/mol, with a stable stretch between them (within 50.9 to 60.6 cm3/mol) whose root is neither
+// the liquid nor the vapour, and a search can end on the root of the other phase: whether a vapour
+// below 61 cm3/mol, or a liquid above 50, has the isotherm turn unstable within 60 % of V on the
+// side of its phase (steps of 2 %).
 bool loopBeyond(double T, double V, int phase)
 {
+    if (!(T >= 630.0) || (phase == FluidPhase::Vapour ? !(V < 61.0) : !(V > 50.0))) return false;
     const double factor = phase == FluidPhase::Liquid ? 1.0 / 1.02 : 1.02;
     double U = V;
     for (int i = 0; i < 24; ++i) {
@@ -189,7 +192,7 @@ double Haar_Volume_Phase(double T, double P, int phase)
     // as the search found it. Where the searches find no volume there is none (the saturation
     // searches stop where a phase has no volume).
     if (V > 0.0 && T < kHaarCriticalTemperature &&
-        (!(pressureDensitySlope(T, V) > 0.0) || (T >= 630.0 && loopBeyond(T, V, phase)))) {
+        (!(pressureDensitySlope(T, V) > 0.0) || loopBeyond(T, V, phase))) {
         const double outermost = outermostRoot(T, P, phase);
         if (!(std::fabs(outermost - V) <= 1e-9 * V)) V = outermost;
     }
