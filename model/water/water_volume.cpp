@@ -66,13 +66,28 @@ double pressureDensitySlope(double T, double V)
 // rising stretch of the isotherm is no state of a fluid; the root of the phase asked for is then the
 // smallest or the largest, found here on a grid of the isotherm fine enough to see every loop (steps
 // of 1 % of the volume up to 150 cm3/mol, 5 % up to 6000, then 50 %), from a volume dense enough to
-// lie above P up to a thousand times the ideal-gas volume.
+// lie above P up to a thousand times the ideal-gas volume; near the critical point on the stretch of
+// the loops alone.
 double outermostRoot(double T, double P, int phase)
 {
     const PressureResidual residual{T, P};
+    const double top = 8314.41 * T / P;
+    // From 630 K the loops lie between 38 and 97 cm3/mol: the liquid is sought on the grid from 30
+    // cm3/mol up, the vapour beyond 100 cm3/mol, where the isotherm falls monotonically, and below it
+    // on the grid down from there.
+    if (T >= 630.0 && residual(30.0) < 0.0 && top > 100.0) {
+        if (phase == FluidPhase::Vapour) {
+            if (!(residual(100.0) > 0.0)) return Haar_Volume_Brent(T, P, 100.0, top, 1)[0];
+            for (double V = 100.0; V > 30.0; V /= 1.01)
+                if (!(residual(V / 1.01) > 0.0)) return Haar_Volume_Brent(T, P, V / 1.01, V, 1)[0];
+            return 0.0;
+        }
+        for (double V = 30.0; V < top; V *= 1.01)
+            if (!(residual(V * 1.01) < 0.0)) return Haar_Volume_Brent(T, P, V, V * 1.01, 1)[0];
+        return 0.0;
+    }
     double V = 14.0;
     while (!(residual(V) < 0.0) && V > 1.0) V *= 0.5;  // the dense end lies above P
-    const double top = 8314.41 * T / P;
     double previous = V, rPrevious = residual(V);
     double lo = 0.0, hi = 0.0;  // the bracket of the smallest or the latest sign change
     while (previous < top) {
@@ -91,20 +106,24 @@ double outermostRoot(double T, double P, int phase)
     return Haar_Volume_Brent(T, P, lo, hi, 1)[0];
 }
 
-// Near the critical point (from 630 K) the loops of the isotherm lie between about 35 and 85
-// cm3/mol, with a stable stretch between them (within 50.9 to 60.6 cm3/mol) whose root is neither
-// the liquid nor the vapour, and a search can end on the root of the other phase: whether a vapour
-// below 61 cm3/mol, or a liquid above 50, has the isotherm turn unstable within 60 % of V on the
-// side of its phase (steps of 2 %).
-bool loopBeyond(double T, double V, int phase)
+// Near the critical point (from 630 K) the loops of the isotherm lie between 38 and 97 cm3/mol,
+// with a stable stretch between them (within 50.9 to 60.6 cm3/mol) whose root is neither the liquid
+// nor the vapour, and a search can end on the root of the other phase: whether a stable root V of a
+// vapour below 61 cm3/mol, or of a liquid above 50, has another root on the side of its phase, where
+// the isotherm, stepped by 1 % of the volume to beyond its loops (100 and 30 cm3/mol), passes P again.
+bool rootBeyond(double T, double P, double V, int phase)
 {
-    if (!(T >= 630.0) || (phase == FluidPhase::Vapour ? !(V < 61.0) : !(V > 50.0))) return false;
-    const double factor = phase == FluidPhase::Liquid ? 1.0 / 1.02 : 1.02;
-    double U = V;
-    for (int i = 0; i < 24; ++i) {
-        U *= factor;
-        if (!(pressureDensitySlope(T, U) > 0.0)) return true;
+    if (!(T >= 630.0)) return false;
+    const PressureResidual residual{T, P};
+    if (phase == FluidPhase::Vapour) {
+        if (!(V < 61.0)) return false;
+        for (double U = 1.01 * V; U < 1.01 * std::fmax(1.6 * V, 100.0); U *= 1.01)
+            if (!(residual(U) > 0.0)) return true;
+        return false;
     }
+    if (!(V > 50.0)) return false;
+    for (double U = V / 1.01; U > std::fmin(V / 1.6, 30.0) / 1.01; U /= 1.01)
+        if (!(residual(U) < 0.0)) return true;
     return false;
 }
 
@@ -177,7 +196,8 @@ double Haar_Volume_Phase(double T, double P, int phase)
     if (lo == 0.0 && hi == 0.0) return 0.0;
 
     double V = Haar_Volume_Brent(T, P, lo, hi, 1)[0];
-    if (!(V > 0.0)) {
+    const bool bySecant = !(V > 0.0);
+    if (bySecant) {
         // Where the bracket holds no root the secant search looks beyond it: a superheated liquid
         // past its spinodal finds the vapour there, the single stable fluid at P.
         V = Haar_Volume_Sectant(T, P, lo, hi)[0];
@@ -187,12 +207,13 @@ double Haar_Volume_Phase(double T, double P, int phase)
         // the pressure exceeds P, to 1.01 Vs, where it is below Ps: Brent's method finds the root.
         if (compressedLiquid && !reproducesPressure(T, P, V)) V = Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0];
     }
-    // Never a root on a rising stretch of the isotherm, nor between its loops: the stable root of
-    // the phase asked for, or the single stable root at P. A root that is already that one is kept
-    // as the search found it. Where the searches find no volume there is none (the saturation
-    // searches stop where a phase has no volume).
+    // Never a root on a rising stretch of the isotherm, nor between its loops, nor a volume of the
+    // secant search whose pressure is not P: the stable root of the phase asked for, or the single
+    // stable root at P. A root that is already that one is kept as the search found it. Where the
+    // searches find no volume there is none (the saturation searches stop where a phase has none).
     if (V > 0.0 && T < kHaarCriticalTemperature &&
-        (!(pressureDensitySlope(T, V) > 0.0) || loopBeyond(T, V, phase))) {
+        (!(pressureDensitySlope(T, V) > 0.0) || rootBeyond(T, P, V, phase) ||
+         (bySecant && !reproducesPressure(T, P, V)))) {
         const double outermost = outermostRoot(T, P, phase);
         if (!(std::fabs(outermost - V) <= 1e-9 * V)) V = outermost;
     }
