@@ -211,7 +211,10 @@ double Haar_Volume_Phase(double T, double P, int phase)
     // secant search whose pressure is not P: the stable root of the phase asked for, or the single
     // stable root at P. A root that is already that one is kept as the search found it. Where the
     // searches find no volume there is none (the saturation searches stop where a phase has none).
-    if (V > 0.0 && T < kHaarCriticalTemperature &&
+    // Brent's method in a bracket of the saturation curve below 550 K lies on a stable branch, far
+    // from the loops of the isotherm.
+    const bool nearLoops = bySecant || T >= 550.0;
+    if (V > 0.0 && T < kHaarCriticalTemperature && nearLoops &&
         (!(pressureDensitySlope(T, V) > 0.0) || rootBeyond(T, P, V, phase) ||
          (bySecant && !reproducesPressure(T, P, V)))) {
         const double outermost = outermostRoot(T, P, phase);
