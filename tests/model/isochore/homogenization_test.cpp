@@ -584,7 +584,9 @@ TEST(DewHomogenization, NearlyPureVapourHomogenizesAtTheModelsDewPointOrAsWater)
             EXPECT_TRUE(verdict.isState()) << verdict.fault;
             const double Th = h.point[HomogenizationSlot::Temperature], Tw = waterTh(V);
             EXPECT_NEAR(Th, Tw, 0.55);
-            if (previousTh > 0.0) EXPECT_LT(Th, previousTh);
+            if (previousTh > 0.0) {
+                EXPECT_LT(Th, previousTh);
+            }
             // The step where the answer passes from water's to the model's, besides water's own fall.
             const bool asWater = std::fabs(Th - Tw) < 1e-6;
             if (asWater != previousAsWater) {
