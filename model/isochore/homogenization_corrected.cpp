@@ -371,5 +371,6 @@ bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, 
     if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
     const double inclusionVolume = homogenization::quartzFactor(Th, Ph, Vq_ref) * V_ref;
     return agrees(Vh, inclusionVolume, kHomogenizationVolumeTolerance) &&
-           agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement);
+           (agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement) ||
+            homogenization::isWaterHomogenization(boundary, x, p));
 }
