@@ -13,6 +13,7 @@
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/search_memo.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, d
     return {r.root, P, record.at(r.root), static_cast<double>(r.passes)};
 }
 
-HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
+namespace {
+
+HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref, int strict)
 {
     // The liquidus isopleth of x runs from the SLV liquid point to 600 MPa (or to the triple point
     // of water where it has no point at 600 MPa).
@@ -94,6 +97,14 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
     // A search that stops at once on the end evaluated first reports that end's own homogenization.
     if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
     return {Th, Ph, r.root};
+}
+
+}  // namespace
+
+HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
+{
+    thread_local isochore_detail::SearchMemo<4, HomogenizationPoint, 8> kept;
+    return kept({x, V_ref, Vq_ref, double(strict)}, [&] { return liquidusHomogenization(x, V_ref, Vq_ref, strict); });
 }
 
 namespace {
