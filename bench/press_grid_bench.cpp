@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -116,12 +118,40 @@ void microthermometryPress(benchmark::State& state, ThTmPress press)
         outcome = ThTm::calculate(observed);
         benchmark::DoNotOptimize(outcome);
     }
-    state.SetLabel(messageName(outcome));
+    // The results to their last bits, to compare two builds' runs.
+    char results[160];
+    std::snprintf(results, sizeof results, " x %a V %a phi %a P %a", outcome.x, outcome.V, outcome.phi, outcome.P);
+    state.SetLabel(messageName(outcome) + std::string(outcome.hasResults ? results : ""));
 }
+
+// A fingerprint of numbers to their last bits.
+struct Fingerprint {
+    std::uint64_t value = 1469598103934665603u;
+    void add(double v)
+    {
+        value = (value ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211u;
+    }
+    std::string text() const
+    {
+        char hex[24];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(value));
+        return hex;
+    }
+};
 
 void limitsPress(benchmark::State& state, DissolutionMode mode, double Tm)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(ThTm::homogenizationLimits(mode, Tm + kZeroCelsius));
+    std::vector<ThTm::LimitRow> rows;
+    for (auto _ : state) {
+        rows = ThTm::homogenizationLimits(mode, Tm + kZeroCelsius);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    Fingerprint f;
+    for (const ThTm::LimitRow& row : rows) {
+        for (double v : {row.phi, row.x, row.T}) f.add(v);
+        f.add(row.hasBulk + 2.0 * row.above600MPa);
+    }
+    state.SetLabel("rows " + f.text());
 }
 
 struct DissolutionRange {
@@ -207,7 +237,9 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
 {
     std::size_t rows = 0;
     bool tabled = false;
+    Fingerprint f;
     for (auto _ : state) {
+        f = Fingerprint{};
         const LimitTable limits = Volume_Limits(x);
         const QuartzReference homogenizationReference =
             CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
@@ -224,6 +256,10 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
             bounds.T[k] = r.rows[k][0];
             bounds.P[k] = r.rows[k][1];
         }
+        for (double v : h.point) f.add(v);
+        f.add(static_cast<double>(h.type));
+        f.add(static_cast<double>(r.code));
+        for (int k = 0; k < 5; ++k) f.add(bounds.T[k] + bounds.P[k]);
         const QuartzReference tableReference =
             CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
         tabled = homogenizationReference.defined && !(correction == QuartzCorrection::FromHomogenization && !homogenized) &&
@@ -231,10 +267,13 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
         if (!tabled) continue;
         const auto table = IsochoreTable(r.code, x, V, 293.15, 1273.15, step, tableReference.Vq, bounds);
         rows = 0;
-        for (const auto& row : table) rows += row[1] > 0.0;
+        for (const auto& row : table) {
+            rows += row[1] > 0.0;
+            for (double v : row) f.add(v);
+        }
         benchmark::DoNotOptimize(table.data());
     }
-    state.SetLabel(tabled ? std::to_string(rows) + " rows with a pressure" : "no table");
+    state.SetLabel((tabled ? std::to_string(rows) + " rows with a pressure " : "no table ") + f.text());
 }
 
 const char* correctionName(QuartzCorrection correction)
