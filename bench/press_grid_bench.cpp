@@ -10,8 +10,9 @@
 // dissolution temperatures, every inclusion by 0.1 degrees). Google Benchmark's flags apply:
 // --benchmark_filter=micro or =isochore for one window, --benchmark_repetitions=3 for the median of
 // three runs of each press (the list of the slowest then shows medians).
-// CPU time: one core for microthermometry; for the isochore presses the CPU of every thread of the
-// process (the table is solved on all cores) beside the wall time.
+// Each press runs on a thread of its own (cold_run.h). CPU time: that of the process, one core for
+// microthermometry, every thread of the table for the isochore presses (solved on all cores); wall
+// time beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/cold_run.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "procedures/isochore/quartz_reference.h"
@@ -114,10 +116,7 @@ void microthermometryPress(benchmark::State& state, ThTmPress press)
     observed.Th = press.Th + kZeroCelsius;
     observed.quartz = press.quartz;
     ThTm::Outcome outcome;
-    for (auto _ : state) {
-        outcome = ThTm::calculate(observed);
-        benchmark::DoNotOptimize(outcome);
-    }
+    for (auto _ : state) coldRun([&] { outcome = ThTm::calculate(observed); });
     // The results to their last bits, to compare two builds' runs.
     char results[160];
     std::snprintf(results, sizeof results, " x %a V %a phi %a P %a", outcome.x, outcome.V, outcome.phi, outcome.P);
@@ -142,10 +141,7 @@ struct Fingerprint {
 void limitsPress(benchmark::State& state, DissolutionMode mode, double Tm)
 {
     std::vector<ThTm::LimitRow> rows;
-    for (auto _ : state) {
-        rows = ThTm::homogenizationLimits(mode, Tm + kZeroCelsius);
-        benchmark::DoNotOptimize(rows.data());
-    }
+    for (auto _ : state) coldRun([&] { rows = ThTm::homogenizationLimits(mode, Tm + kZeroCelsius); });
     Fingerprint f;
     for (const ThTm::LimitRow& row : rows) {
         for (double v : {row.phi, row.x, row.T}) f.add(v);
@@ -193,6 +189,7 @@ void registerThTm(const ThTmPress& p)
     if (!registered.insert(name).second) return;
     benchmark::RegisterBenchmark(name.c_str(), microthermometryPress, p)
         ->Iterations(1)
+        ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMillisecond);
 }
 
@@ -210,6 +207,7 @@ void registerMicrothermometry(bool fine)
             const std::string limits = std::string("micro_limits/") + dissolutionName(range.mode) + "/Tm=" + number(Tm);
             benchmark::RegisterBenchmark(limits.c_str(), limitsPress, range.mode, Tm)
                 ->Iterations(1)
+                ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMillisecond);
             for (HomogenizationMode homogenization : range.homogenizations)
                 for (bool quartz : {false, true})
@@ -238,7 +236,7 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
     std::size_t rows = 0;
     bool tabled = false;
     Fingerprint f;
-    for (auto _ : state) {
+    const auto press = [&] {
         f = Fingerprint{};
         const LimitTable limits = Volume_Limits(x);
         const QuartzReference homogenizationReference =
@@ -264,15 +262,15 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
             CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
         tabled = homogenizationReference.defined && !(correction == QuartzCorrection::FromHomogenization && !homogenized) &&
                  tableReference.defined && !(IsochoreChainNeedsHomogenization(r.code) && !homogenized);
-        if (!tabled) continue;
+        if (!tabled) return;
         const auto table = IsochoreTable(r.code, x, V, 293.15, 1273.15, step, tableReference.Vq, bounds);
         rows = 0;
         for (const auto& row : table) {
             rows += row[1] > 0.0;
             for (double v : row) f.add(v);
         }
-        benchmark::DoNotOptimize(table.data());
-    }
+    };
+    for (auto _ : state) coldRun(press);
     state.SetLabel((tabled ? std::to_string(rows) + " rows with a pressure " : "no table ") + f.text());
 }
 
