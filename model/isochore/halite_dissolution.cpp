@@ -149,10 +149,15 @@ const IsoplethScan& isoplethScan(double x)
     const double Ps = SLV_Pressure(Ts);
     if (!(Ps > 0.0 && Ps < kHighPressureEnd)) return scan;
     scan.hasSlvPoint = true;
-    for (int i = 0; i <= kPressureSteps; ++i) {
-        scan.P[i] = i == 0 ? Ps : Ps + (kHighPressureEnd - Ps) * i / kPressureSteps;
-        isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
-    }
+    for (int i = 0; i <= kPressureSteps; ++i) scan.P[i] = i == 0 ? Ps : Ps + (kHighPressureEnd - Ps) * i / kPressureSteps;
+    // A crossing lies between two points that both have a liquid. Where the liquidus temperature
+    // search fails (the isopleth of a dilute liquid runs below 0 °C at high pressure, and the search
+    // runs its course there), every other point is searched: a point between two without a liquid
+    // takes part in no crossing and is left without one.
+    const auto hasLiquid = [&scan](int i) { return scan.T[i] > 0.0 && !std::isnan(scan.V[i]); };
+    for (int i = 0; i <= kPressureSteps; i += 2) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
+    for (int i = 1; i < kPressureSteps; i += 2)
+        if (hasLiquid(i - 1) || hasLiquid(i + 1)) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
     return scan;
 }
 
