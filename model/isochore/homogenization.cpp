@@ -10,6 +10,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/search_memo.h"
 
 #include <cmath>
 
@@ -403,17 +404,22 @@ bool liesOnDewCurve(double x, const HomogenizationPoint& p)
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
 {
-    return liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume);
+    thread_local isochore_detail::SearchMemo<5, ThSearchResult> kept;
+    return kept({x, V, T_lo, T_hi, double(strict)},
+                [&] { return liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume); });
 }
 
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
 {
-    DewSearch search;
-    const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
-        return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
+    thread_local isochore_detail::SearchMemo<6, ThSearchResult> kept;
+    return kept({x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
+        DewSearch search;
+        const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
+            return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
+        });
+        const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+        return searchResult(r, search.P, search.record);
     });
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
-    return searchResult(r, search.P, search.record);
 }
 
 ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict)
