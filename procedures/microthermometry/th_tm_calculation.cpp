@@ -232,8 +232,9 @@ Outcome calculate(const Observations& observed)
     // The quartz host's molar volume at the observation state, where the fluid fills it.
     const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
     // The dissolution temperature is the reference of the all-liquid end in every mode.
-    const ThTmSolution s = Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x,
-                                                second->V, second->x, Vq, 0);
+    const ThTmSearch found = ThTm_Search(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x, second->V,
+                                         second->x, Vq);
+    const ThTmSolution& s = found.solution;
     // No bulk that dissolves its halite at Th below 600 MPa: the message names the pressure where
     // the bulk would need more.
     const auto noSolution = [&] {
@@ -248,13 +249,8 @@ Outcome calculate(const Observations& observed)
     // dissolve only above 600 MPa.
     if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > 599.99) return stop(Message::PressureAbove600MPa);
     // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
-    // solution only if it does homogenize at Th, and its homogenization point is a state of it, the
-    // phase of the path there having the bulk's volume as the quartz host changes it.
-    const double x = s[ThTmSlot::Composition], V = s[ThTmSlot::MolarVolume];
-    const HomogenizationPoint h = ThTm_Homogenization(path, x, V, Vq);
-    if (!(std::fabs(h[HomogenizationSlot::Temperature] - observed.Th) <= kThTmHomogenizationTolerance) ||
-        !IsHomogenizationState(ThTm_Boundary(path), x, V, Vq, h))
-        return noSolution();
+    // solution only if it does homogenize at Th, and its homogenization point is a state of it.
+    if (!found.homogenizesAtTh) return noSolution();
 
     outcome.hasResults = true;
     outcome.x = s[ThTmSlot::Composition];
