@@ -13,13 +13,18 @@
 #include <span>
 #include <utility>
 
+#include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
 namespace {
 
+using isochore_detail::GridMaximum;
 using isochore_detail::isothermLiquidVolume;
+using isochore_detail::KeptMaximum;
+using isochore_detail::largestGridNode;
+using isochore_detail::refineGridMaximum;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 
@@ -311,38 +316,11 @@ double interiorLiquidusExtremum(double Th, bool maximum)
         return maximum ? value : -value;
     };
     constexpr int kSteps = 64;
-    int best = 0;
-    double bestValue = x(Ps);
-    for (int i = 1; i <= kSteps; ++i) {
-        const double value = x(Ps + (kLiquidusHighPressure - Ps) * i / kSteps);
-        if (value > bestValue) {
-            best = i;
-            bestValue = value;
-        }
-    }
-    if (best == 0 || best == kSteps) return 0.0;
-    // Golden-section refinement between the grid neighbours of the best point.
-    const double step = (kLiquidusHighPressure - Ps) / kSteps;
-    double lo = Ps + (best - 1) * step, hi = Ps + (best + 1) * step;
-    constexpr double kGolden = 0.6180339887498949;
-    double p1 = hi - kGolden * (hi - lo), p2 = lo + kGolden * (hi - lo);
-    double x1 = x(p1), x2 = x(p2);
-    while (hi - lo > 1e-9 * hi) {
-        if (x1 > x2) {
-            hi = p2;
-            p2 = p1;
-            x2 = x1;
-            p1 = hi - kGolden * (hi - lo);
-            x1 = x(p1);
-        } else {
-            lo = p1;
-            p1 = p2;
-            x1 = x2;
-            p2 = lo + kGolden * (hi - lo);
-            x2 = x(p2);
-        }
-    }
-    const double extremum = std::max(bestValue, std::max(x1, x2));
+    const GridMaximum best = largestGridNode(x, Ps, kLiquidusHighPressure, kSteps);
+    if (best.node == 0 || best.node == kSteps) return 0.0;
+    const double extremum = refineGridMaximum(x, Ps, kLiquidusHighPressure, kSteps, best, {0.0, 1e-9},
+                                              KeptMaximum::RefinedOrGrid)
+                                .value;
     return maximum ? extremum : -extremum;
 }
 
