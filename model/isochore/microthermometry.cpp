@@ -28,7 +28,6 @@ using isochore_detail::refineGridMaximum;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 
-constexpr double kLiquidusHighPressure = 600.0;        // MPa
 // The dew-point searches of the first search of the liquid fraction: those between the limit points
 // of the reference volume.
 constexpr std::array<DewAttempt, 3> kReferenceVolumeDewAttempts{
@@ -121,7 +120,7 @@ Bracket liquidusBracket(const Observation& o, double Th)
 {
     // Fractions whose bulk is the halite-saturated liquid at Th at 600 MPa and on the SLV curve.
     Bracket br;
-    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    const double x600 = Halite_Liquidus_CompLiq(Th, kHaliteLiquidusTopPressure);
     const double xS = Halite_Liquidus_CompLiq(Th, SLV_Pressure(Th));
     br.valid = o.fractionOfHaliteComposition(x600, br.b) && o.fractionOfHaliteComposition(xS, br.a);
     br.evaluateA = br.evaluateB = true;
@@ -310,15 +309,15 @@ struct PieceSearch {
 double interiorLiquidusExtremum(double Th, bool maximum)
 {
     const double Ps = SLV_Pressure(Th);
-    if (!(Ps > 0.0 && Ps < kLiquidusHighPressure)) return 0.0;
+    if (!(Ps > 0.0 && Ps < kHaliteLiquidusTopPressure)) return 0.0;
     const auto x = [Th, maximum](double P) {
         const double value = Halite_Liquidus_CompLiq(Th, P);
         return maximum ? value : -value;
     };
     constexpr int kSteps = 64;
-    const GridMaximum best = largestGridNode(x, Ps, kLiquidusHighPressure, kSteps);
+    const GridMaximum best = largestGridNode(x, Ps, kHaliteLiquidusTopPressure, kSteps);
     if (best.node == 0 || best.node == kSteps) return 0.0;
-    const double extremum = refineGridMaximum(x, Ps, kLiquidusHighPressure, kSteps, best, {0.0, 1e-9},
+    const double extremum = refineGridMaximum(x, Ps, kHaliteLiquidusTopPressure, kSteps, best, {0.0, 1e-9},
                                               KeptMaximum::RefinedOrGrid)
                                 .value;
     return maximum ? extremum : -extremum;
@@ -340,10 +339,10 @@ std::optional<Trial> searchOutsideBracket(const TrialHomogenization& h, const Ob
         return search.piece(br.b, 1.0);
     }
 
-    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    const double x600 = Halite_Liquidus_CompLiq(Th, kHaliteLiquidusTopPressure);
     if (Th > kNaClTriplePoint) {
         // Above the melting temperature of halite at 600 MPa there is no halite below 600 MPa.
-        if (Th >= TemperatureP_pureNaCl(NaClCurve::Melting, kLiquidusHighPressure)) return std::nullopt;
+        if (Th >= TemperatureP_pureNaCl(NaClCurve::Melting, kHaliteLiquidusTopPressure)) return std::nullopt;
         double phi600 = 0.0;
         if (!o.fractionOfHaliteComposition(x600, phi600)) return std::nullopt;
         return search.piece(std::clamp(phi600, 0.0, 1.0), 0.0);
@@ -585,10 +584,10 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)
 {
     const Observation o{VL, xL, VH, 1.0};
-    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    const double x600 = Halite_Liquidus_CompLiq(Th, kHaliteLiquidusTopPressure);
     double phi = 0.0;
     if (!(x600 > 0.0 && x600 < 1.0) || !o.fractionOfHaliteComposition(x600, phi) || !(phi >= 0.0 && phi <= 1.0))
         return false;
-    const double V = homogenization::quartzFactor(Th, kLiquidusHighPressure, Vq_ref) * o.volume(phi);
-    return V < isothermLiquidVolume(Th, kLiquidusHighPressure, x600);
+    const double V = homogenization::quartzFactor(Th, kHaliteLiquidusTopPressure, Vq_ref) * o.volume(phi);
+    return V < isothermLiquidVolume(Th, kHaliteLiquidusTopPressure, x600);
 }
