@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kClassifyingColumns = 9;  // limit columns 0 to 8
-constexpr double kLiquidusCheckPressure = 600.0, kLiquidusSearchTop = 500.0;  // MPa
+constexpr double kLiquidusSearchTop = 500.0;  // MPa
 constexpr double kLowestVapourusTemperature = 274.2;  // K
 
 // The bulk composition of a liquid + vapour point must give back x to this share of it: near the
@@ -169,7 +169,7 @@ std::int64_t HomogenizationTypeOfColumn(int column, double x)
 LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
 {
     LiquidusPressureCheck check;
-    check.Pmax = kLiquidusCheckPressure;
+    check.Pmax = kHaliteLiquidusTopPressure;
     double Tm = Halite_Liquidus_Temperature(check.Pmax, x);
     if (Tm <= 0.0) {
         Tm = kWaterTriplePoint;
