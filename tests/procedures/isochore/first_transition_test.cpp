@@ -177,6 +177,19 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
              return homogenizesAt(run, DewPoint, 1023.15, 140.1851) +
                     (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
          }},
+        // In quartz from the SLV intersection the inclusion is less dense than the critical fluid of x
+        // and still holds liquid and vapour above its critical temperature (1047.77 C): its liquid +
+        // vapour state ends on the dew-point curve. Without correction it homogenizes at 974.869 C.
+        {"x 0.136924676, V 35.6353147, into the vapour in quartz",
+         [] {
+             const double x = 0.136924676, V = 35.6353147;
+             const Presses run = press(x, V, Quartz::FromSlvIntersection);
+             return homogenizesAt(run, DewPoint, 1377.69135, 246.129637) +
+                    inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq}, HomogenizationBoundary::Dew,
+                                                         run.h.point)
+                        .fault +
+                    (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
+         }},
         // Microthermometry: the bulk exists, denser than the critical references of the bracket.
         {"halite-LV to LV, LV to L, Tm 800 C, Th 825 C",
          [] {
