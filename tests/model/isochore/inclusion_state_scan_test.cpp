@@ -151,7 +151,7 @@ bool homogenizesAbove1200C(const Inclusion& inclusion, const LimitTable& limits)
 // Th is the first transition on heating, by a scan in temperature of its own: no halite dissolves
 // and no vapour vanishes into the liquid (above the critical temperature of water) between the
 // path's first SLV crossing and Th. And the lowest crossing of the corrected isochore with the SLV
-// curve is among the crossings found, or in a range that the path follows on the SLV curve.
+// curve is among the crossings found.
 void judgeFirstTransition(const Inclusion& inclusion, const Presses& run, const SlvIntersectionResult& r,
                           Quartz quartz, Tally& tally)
 {
@@ -175,10 +175,6 @@ void judgeFirstTransition(const Inclusion& inclusion, const Presses& run, const 
     if (!(crossing > 0.0)) return;
     bool found = false;
     for (const auto& row : r.rows) found = found || std::fabs(row[0] - crossing) <= kCrossingFound;
-    // Or the path follows the SLV curve there, whose states are those of vapour + halite where the
-    // SLV state needs a negative amount of liquid: its crossings need no row of their own.
-    found = found ||
-            IsochoreChain(r.code, crossing, run.bounds, StepSlvPressure(crossing)).solver == IsochoreSolver::SlvCurve;
     tally.judge("crossing found", inclusion.x, inclusion.V, quartz, crossing,
                 found ? Verdict{} : Verdict{"the isochore crosses the SLV curve there, not found"});
 }

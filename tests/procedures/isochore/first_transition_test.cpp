@@ -91,6 +91,22 @@ std::string above1200C(double x, double V)
     return fault;
 }
 
+// The lowest crossing of the corrected isochore with the SLV curve, by the checker's own scan of the
+// curve, is among the rows of the SLV intersection step, in each quartz mode that has a reference.
+std::string firstCrossingFound(double x, double V)
+{
+    std::string fault;
+    for (Quartz quartz : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection}) {
+        const Presses run = press(x, V, quartz);
+        if (!run.tableReference.defined) continue;
+        const double T = inclusion_state::FirstSlvCrossingTemperature({x, V, run.tableReference.Vq});
+        bool found = false;
+        for (const auto& row : run.slv.rows) found = found || std::fabs(row[0] - T) <= 0.1;
+        if (!found) fault += "crossing at " + std::to_string(T - kCelsiusZero) + " C not found; ";
+    }
+    return fault;
+}
+
 ThTm::Outcome microthermometry(ThTm::DissolutionMode dissolution, ThTm::HomogenizationMode homogenization,
                                double TmC, double ThC, bool quartz)
 {
@@ -177,6 +193,27 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
              return homogenizesAt(run, DewPoint, 1023.15, 140.1851) +
                     (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
          }},
+        // In quartz from the SLV intersection the inclusion is less dense than the critical fluid of x
+        // and still holds liquid and vapour above its critical temperature (1047.77 C): its liquid +
+        // vapour state ends on the dew-point curve. Without correction it homogenizes at 974.869 C.
+        {"x 0.136924676, V 35.6353147, into the vapour in quartz",
+         [] {
+             const double x = 0.136924676, V = 35.6353147;
+             const Presses run = press(x, V, Quartz::FromSlvIntersection);
+             return homogenizesAt(run, DewPoint, 1377.69135, 246.129637) +
+                    inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq}, HomogenizationBoundary::Dew,
+                                                         run.h.point)
+                        .fault +
+                    (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
+         }},
+        // Salt-rich inclusions leave the SLV curve into vapour + halite where its state would need a
+        // negative amount of liquid (288.21 C for x 0.978, V 44) and come back onto it below the
+        // liquid + vapour crossing; at the lowest liquid composition liquid + vapour comes onto the
+        // SLV curve (280.65 C) below the vapour + halite of the three crossings shown.
+        {"x 0.978, V 44, first SLV crossing", [] { return firstCrossingFound(0.978, 44.0); }},
+        {"x 0.965722869, V 49.7333975, first SLV crossing", [] { return firstCrossingFound(0.965722869, 49.7333975); }},
+        {"x 0.961253751, V 882.516001, first SLV crossing", [] { return firstCrossingFound(0.961253751, 882.516001); }},
+        {"x 0.0989956, V 300, first SLV crossing", [] { return firstCrossingFound(0.0989956, 300.0); }},
         // Microthermometry: the bulk exists, denser than the critical references of the bracket.
         {"halite-LV to LV, LV to L, Tm 800 C, Th 825 C",
          [] {
