@@ -4,6 +4,7 @@
 // "SLV intersection*" and the SLV reference of "hom. cond.".
 #include <benchmark/benchmark.h>
 
+#include "bench/isochore_press.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
@@ -110,31 +111,15 @@ BENCHMARK_CAPTURE(isochoreTable, code12_by0_1, fourCrossings, 0.1)
 void windowIsochoreTable(benchmark::State& state, double x, double V, double step)
 {
     const auto correction = static_cast<QuartzCorrection>(state.range(0));
-    const LimitTable limits = Volume_Limits(x);
-    const QuartzReference homogenizationReference =
-        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-    const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq);
-    const bool homogenized = homogenizationReference.defined && h.outcome == HomogenizationOutcome::Solved;
-    IsochorePathBounds bounds;
-    if (homogenized) {
-        bounds.Th = h.point[HomogenizationSlot::Temperature];
-        bounds.Ph = h.point[HomogenizationSlot::Pressure];
-    }
-    const SlvIntersectionResult r =
-        SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), correction, bounds.Th, bounds.Ph);
-    for (int k = 0; k < 5; ++k) {
-        bounds.T[k] = r.rows[k][0];
-        bounds.P[k] = r.rows[k][1];
-    }
-    const QuartzReference tableReference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
-    if (!homogenizationReference.defined || (correction == QuartzCorrection::FromHomogenization && !homogenized) ||
-        !tableReference.defined || (IsochoreChainNeedsHomogenization(r.code) && !homogenized)) {
+    const IsochorePressSteps steps = IsochoreStepsBeforeTheTable(x, V, correction);
+    if (!steps.tabled) {
         state.SkipWithError("the window gives no table");
         return;
     }
     int found = 0;
     for (auto _ : state) {
-        const auto table = IsochoreTable(r.code, x, V, 293.15, 1273.15, step, tableReference.Vq, bounds);
+        const auto table =
+            IsochoreTable(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
         found = 0;
         for (const auto& row : table) found += row[1] > 0.0;
         benchmark::DoNotOptimize(table.data());

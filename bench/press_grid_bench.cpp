@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/cold_run.h"
+#include "bench/isochore_press.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "procedures/isochore/quartz_reference.h"
@@ -238,32 +239,15 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
     Fingerprint f;
     const auto press = [&] {
         f = Fingerprint{};
-        const LimitTable limits = Volume_Limits(x);
-        const QuartzReference homogenizationReference =
-            CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-        const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq);
-        const bool homogenized = homogenizationReference.defined && h.outcome == HomogenizationOutcome::Solved;
-        IsochorePathBounds bounds;
-        if (homogenized) {
-            bounds.Th = h.point[HomogenizationSlot::Temperature];
-            bounds.Ph = h.point[HomogenizationSlot::Pressure];
-        }
-        const SlvIntersectionResult r =
-            SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), correction, bounds.Th, bounds.Ph);
-        for (int k = 0; k < 5; ++k) {
-            bounds.T[k] = r.rows[k][0];
-            bounds.P[k] = r.rows[k][1];
-        }
-        for (double v : h.point) f.add(v);
-        f.add(static_cast<double>(h.type));
-        f.add(static_cast<double>(r.code));
-        for (int k = 0; k < 5; ++k) f.add(bounds.T[k] + bounds.P[k]);
-        const QuartzReference tableReference =
-            CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
-        tabled = homogenizationReference.defined && !(correction == QuartzCorrection::FromHomogenization && !homogenized) &&
-                 tableReference.defined && !(IsochoreChainNeedsHomogenization(r.code) && !homogenized);
+        const IsochorePressSteps steps = IsochoreStepsBeforeTheTable(x, V, correction);
+        for (double v : steps.h.point) f.add(v);
+        f.add(static_cast<double>(steps.h.type));
+        f.add(static_cast<double>(steps.slv.code));
+        for (int k = 0; k < 5; ++k) f.add(steps.bounds.T[k] + steps.bounds.P[k]);
+        tabled = steps.tabled;
         if (!tabled) return;
-        const auto table = IsochoreTable(r.code, x, V, 293.15, 1273.15, step, tableReference.Vq, bounds);
+        const auto table =
+            IsochoreTable(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
         rows = 0;
         for (const auto& row : table) {
             rows += row[1] > 0.0;
