@@ -243,6 +243,9 @@ MixturePressure MixturePressureSearch(double T, double V, double x, double P_lo,
 // A pressure in [P_lo, P_hi] at which the mixture has the volume V, sought over the whole interval
 // where the volume exists; the lowest such root. isRoot is false (and the pressure 0) without one.
 MixturePressure MixturePressureRoot(double T, double V, double x, double P_lo, double P_hi);
+// The molar volume at (T, P) of the one fluid of composition x that the searches above take when
+// they seek the volume V: liquid-like or vapour-like by V against the critical volume of x.
+double OneFluidVolume(double T, double P, double x, double V);
 
 // ---- Dilute-vapour limits, tabulated maxima and the phase field ----
 

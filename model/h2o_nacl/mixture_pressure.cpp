@@ -201,3 +201,8 @@ MixturePressure MixturePressureRoot(double T, double V, double x, double P_lo, d
     }
     return {};
 }
+
+double OneFluidVolume(double T, double P, double x, double V)
+{
+    return onePhaseVolume(T, V, x)(P);
+}

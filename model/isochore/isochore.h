@@ -104,6 +104,21 @@ TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double 
 // search, which reaches it for x up to about 1e-6.
 TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, double P_lo, double P_hi);
 
+// Whether a point at T (K) is a state of the inclusion of bulk x and molar volume V_ref at its
+// reference state (Vq_ref: QuartzReferenceVolume, 0 for no host), its pressure known to `digits`
+// significant digits. The phases shown (liquid and vapour where their x is above 0, halite where its
+// volume is) lie on their boundaries at (T, P): liquid and vapour on the liquid-vapour surface, the
+// liquid beside halite on the halite liquidus, the vapour beside halite on the vapourus, all three
+// at the SLV curve's pressure and compositions; a single fluid of composition x has its mixture
+// volume there and lies outside the liquid-vapour field. Each phase has the model's molar volume,
+// every volume fraction lies in [0, 1], and by the lever rule the phases give back x and the
+// inclusion's molar volume carried with the host to (T, P), to 5e-9 of each, or within what half a
+// unit of the last digit of P moves them (a pressure whose state rounds to the same digits). No
+// liquid holds more salt than the halite liquidus leaves it, nor a vapour below the SLV pressure
+// more than the vapourus.
+bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                      int digits);
+
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
 // sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the
 // quartz host.
