@@ -16,6 +16,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
@@ -195,7 +196,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
     }
     if (IsochoreChainNeedsHomogenization(run.code) && !(run.bounds.Th > 0.0)) return run;
 
-    run.table = IsochoreTable(run.code, x, V, L + kCelsiusZero, U + kCelsiusZero, delta, run.Vq, run.bounds);
+    run.table = IsochoreTableStep(run.code, x, V, L + kCelsiusZero, U + kCelsiusZero, delta, run.Vq, run.bounds);
     for (const IsochoreTableRow& row : run.table) {
         const IsochorePoint point = pointOf(row);
         const double T = row[0] + kCelsiusZero;
@@ -215,7 +216,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
 std::string summary(const Tally& tally)
 {
     std::ostringstream out;
-    out.precision(9);
+    out.precision(17);
     out << "checked:";
     for (const auto& [what, n] : tally.checked) out << " " << what << " " << n << ";";
     out << " table rows without a point " << tally.rowsWithoutPoint << "\n";

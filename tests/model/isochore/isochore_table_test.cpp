@@ -53,7 +53,7 @@ TEST(IsochoreTable, ShowsTheTwoPhasesWhereTheSlvStateNeedsANegativeAmountOfTheTh
         const IsochorePathBounds bounds = pathBounds(c.x, c.V, code);
         ASSERT_EQ(code, c.code);
         ASSERT_EQ(IsochoreChain(code, c.T, bounds, StepSlvPressure(c.T)).solver, IsochoreSolver::SlvCurve);
-        const std::vector<IsochoreTableRow> table = IsochoreTable(code, c.x, c.V, c.T, c.T, 1.0, 0.0, bounds);
+        const std::vector<IsochoreTableRow> table = IsochoreTable(code, c.x, c.V, c.T, c.T, 1.0, 0.0, bounds, 8);
         ASSERT_EQ(table.size(), 1u);
         const IsochoreTableRow& row = table[0];
         EXPECT_NEAR(row[1 + Pressure], c.P, 2e-9 * c.P);
