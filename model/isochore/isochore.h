@@ -141,8 +141,10 @@ IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, Q
 // The state of a step of an isochore table whose path's searches (`first`, as for
 // IsochoreStateSearch) gave `point`: the point itself where it is a state; else the state of its
 // assemblage nearest its pressure (where the host's correction has settled on the volume rather than
-// on the pressure, the fixed point of the correction); else IsochoreStateSearch. Nearly pure water
-// keeps the point of its own searches.
+// on the pressure, the fixed point of the correction); else IsochoreStateSearch. Where the state is
+// one of liquid + halite, a lower liquid + halite state within a factor 2 below it is taken instead:
+// a folded isochore of a halite-bearing inclusion is heated along its lowest branch. Nearly pure
+// water keeps the point of its own searches.
 IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);
 

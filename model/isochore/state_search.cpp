@@ -192,9 +192,21 @@ Range rangeOf(int sel, const Inclusion& inc)
     }
 }
 
-// The phases expand as the pressure falls: where the assemblage in any amounts is larger than the
-// inclusion at the top of its range, or smaller at the bottom, it holds no state in between. An end
-// where the assemblage has no phases or volumes rules out nothing.
+// The phases expand as the pressure falls (the liquid + vapour pair excepted): where the assemblage in
+// any amounts is larger than the inclusion at the top of its range, or smaller at the bottom, it
+// holds no state in between. An end
+// where the assemblage has no phases or volumes rules out nothing. The host changes the inclusion's
+// volume with the pressure, most where it passes its alpha-beta transition: the phases are held
+// against the largest and the smallest volume the host gives it over the grid of the range, widened
+// by kHostGridMargin.
+constexpr double kHostGridMargin = 1e-3;
+
+// The steps of the grid over a range: kStateSearchPointsPerDecade per decade.
+int gridSteps(const Range& range)
+{
+    return std::max(1, static_cast<int>(std::ceil(kStateSearchPointsPerDecade * std::log10(range.hi / range.lo))));
+}
+
 bool outOfReach(int sel, const Inclusion& inc, const Range& range)
 {
     const auto extremes = [&](double P) -> std::array<double, 2> {
@@ -207,8 +219,20 @@ bool outOfReach(int sel, const Inclusion& inc, const Range& range)
         if (!(ph[0].x > 0.0 && ph[1].x > 0.0 && ph[0].V > 0.0 && ph[1].V > 0.0)) return {NAN, NAN};
         return {std::min(ph[0].V, ph[1].V), std::max(ph[0].V, ph[1].V)};
     };
+    double largest = inc.correctedVolume(range.lo), smallest = largest;
+    if (inc.Vq_ref > 0.0) {
+        const int n = gridSteps(range);
+        for (int i = 1; i <= n; ++i) {
+            const double Vb = inc.correctedVolume(IntervalSample(range.lo, range.hi, i, n));
+            largest = std::max(largest, Vb), smallest = std::min(smallest, Vb);
+        }
+        largest *= 1.0 + kHostGridMargin, smallest *= 1.0 - kHostGridMargin;
+    }
+    // The liquid of the liquid-vapour surface takes up salt as the pressure falls and may shrink: it
+    // is held against the inclusion at no end.
+    if (sel == IsochoreAssemblage::LiquidVapour) return false;
     const std::array<double, 2> top = extremes(range.hi), bottom = extremes(range.lo);
-    return top[0] > inc.correctedVolume(range.hi) || bottom[1] < inc.correctedVolume(range.lo);
+    return top[0] > largest || bottom[1] < smallest;
 }
 
 // Halvings that close in on the edge of the pressures where an assemblage has its phases (the liquid
@@ -321,8 +345,7 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
         }
         return {};
     };
-    const int n = std::max(1, static_cast<int>(std::ceil(kStateSearchPointsPerDecade * std::log10(range.hi / range.lo))));
-    return scan(scan, range.lo, range.hi, n, kRefinements);
+    return scan(scan, range.lo, range.hi, gridSteps(range), kRefinements);
 }
 
 // The assemblage a point shows, or -1 for none and for liquid + vapour + halite.
@@ -363,6 +386,36 @@ IsochorePoint closedNear(const IsochorePoint& near, const Inclusion& inc)
     return {};
 }
 
+// A folded isochore: where the liquid + halite mixture has more than one state at T (the host's
+// alpha-beta transition folds the corrected isochore of a halite-bearing inclusion), the path's point
+// may lie on a branch that the heating path does not reach from its start: that path rises from the
+// SLV crossing along the lowest branch, which ends where it folds back. Below such a state the
+// branches lie within a factor kFoldReach in pressure: that range is searched on kFoldSteps steps for
+// a lower state, whose lowest is the one on the path.
+constexpr double kFoldReach = 2.0;
+constexpr int kFoldSteps = 16;
+
+IsochorePoint stateBelow(const IsochorePoint& state, const Inclusion& inc)
+{
+    const int sel = assemblageOf(state);
+    const double P = state[Pressure];
+    if (sel != IsochoreAssemblage::LiquidHalite) return {};
+    const double lo = std::max(rangeOf(sel, inc).lo, P / kFoldReach);
+    if (!(lo < P)) return {};
+    const double hi = P * (1.0 - kNearFirst);
+    double lowP = lo, lowF = mixtureAt(sel, inc, lo).residual;
+    for (int i = 1; i <= kFoldSteps; ++i) {
+        const double highP = IntervalSample(lo, hi, i, kFoldSteps);
+        const double highF = mixtureAt(sel, inc, highP).residual;
+        if (std::isfinite(lowF) && std::isfinite(highF) && (lowF > 0.0) != (highF > 0.0)) {
+            const IsochorePoint p = closedState(sel, inc, lowP, lowF, highP, highF);
+            if (p[Pressure] > 0.0 && p[Pressure] < P) return p;
+        }
+        lowP = highP, lowF = highF;
+    }
+    return {};
+}
+
 }  // namespace
 
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
@@ -390,9 +443,9 @@ IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, 
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     if (x <= homogenization::kNearlyPureWater) return point;
-    if (IsInclusionState(point, T, x, V_ref, Vq_ref, digits)) return point;
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
-    const IsochorePoint closed = closedNear(point, inc);
-    if (closed[Pressure] > 0.0) return closed;
-    return IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+    IsochorePoint state = IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
+    if (!(state[Pressure] > 0.0)) return IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+    const IsochorePoint below = stateBelow(state, inc);
+    return below[Pressure] > 0.0 ? below : state;
 }
