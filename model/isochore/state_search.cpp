@@ -292,10 +292,9 @@ Share shareAt(int sel, const Inclusion& inc, double P)
 }
 
 // Steps of the grid into which a step is cut, and how many times in a row, where its change of sign
-// closes on no state, where the bulk composition leaves or enters the range between the two phases'
-// compositions inside it, or where the quartz host passes its alpha-beta transition inside it: there
-// a few roots may lie within one step, only some of them states, or two of them leave no change of
-// sign over it (where the transition folds the corrected isochore); its parts tell them apart.
+// closes on no state, or where the quartz host passes its alpha-beta transition inside it: there a
+// few roots may lie within one step, only some of them states, or two of them leave no change of sign
+// over it (where the transition folds the corrected isochore); its parts tell them apart.
 constexpr int kRefinedSteps = 8;
 constexpr int kRefinements = 2;
 
@@ -329,7 +328,7 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
             if (!outside) {
                 const double fa = residualOf(low), fb = residualOf(high);
                 IsochorePoint p{};
-                bool refine = refinements > 0 && (low.share != high.share || inc.hostPhase(low.P) != inc.hostPhase(high.P));
+                bool refine = refinements > 0 && inc.hostPhase(low.P) != inc.hostPhase(high.P);
                 if (std::isfinite(fa) && !std::isfinite(fb)) {
                     p = stateBeforeEdge(sel, inc, low.P, fa, high.P);
                 } else if (!std::isfinite(fa) && std::isfinite(fb)) {
