@@ -289,6 +289,17 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     scanFamily({"nearly pure water", 4, 20.0, 1000.0, 20.0},
                [&] { return std::pair{draws.logUniform(1e-8, 1e-4), draws.uniform(50.0, 57.0)}; });
 
+    // The most salt-rich inclusions, up to x 0.999.
+    scanFamily({"x above 0.99", 3, 20.0, 1000.0, 20.0}, [&] {
+        const double x = draws.uniform(0.99, 0.999);
+        return std::pair{x, draws.uniform(LowestLiquidVolume(x), 50.0)};
+    });
+    // Halite-bearing liquids across the alpha-beta transition of the quartz host, in steps of 1 K.
+    scanFamily({"across alpha-beta", 3, 560.0, 700.0, 1.0}, [&] {
+        const double x = draws.uniform(0.3, 0.8);
+        return std::pair{x, LowestLiquidVolume(x) * draws.uniform(1.0, 1.1)};
+    });
+
     // Liquid + vapour across the critical temperature of water, in fine steps.
     scanFamily({"across 374 C", 6, 373.5, 374.0, 0.01}, [&] {
         return std::pair{draws.logUniform(0.01, 0.3), draws.logUniform(18.5, 300.0)};
