@@ -4,6 +4,7 @@
 // near-critical inclusion, without and with the quartz-host correction (argument 0 or 1).
 #include <benchmark/benchmark.h>
 
+#include "bench/cold_run.h"
 #include "model/isochore/isochore.h"
 
 namespace {
@@ -37,36 +38,40 @@ void BM_Homogenization(benchmark::State& state, Inclusion c)
     const double Vq = quartzReference(state);
     const LimitTable limits = Volume_Limits(c.x);
     for (auto _ : state) {
-        switch (c.path) {
-        case Path::Bubble: benchmark::DoNotOptimize(Homogenization_Bubble_Correction(c.x, c.V, limits, Vq, 0)); break;
-        case Path::Dew: benchmark::DoNotOptimize(Homogenization_Dew_Correction(c.x, c.V, limits, Vq, 0)); break;
-        case Path::Vapourus:
-            benchmark::DoNotOptimize(Homogenization_Vapourus_Correction(c.x, c.V, limits, Vq, 0));
-            break;
-        case Path::Liquidus: benchmark::DoNotOptimize(Homogenization_Liquidus_Correction(c.x, c.V, Vq, 0)); break;
-        }
+        coldRun([&] {
+            switch (c.path) {
+            case Path::Bubble: benchmark::DoNotOptimize(Homogenization_Bubble_Correction(c.x, c.V, limits, Vq, 0)); break;
+            case Path::Dew: benchmark::DoNotOptimize(Homogenization_Dew_Correction(c.x, c.V, limits, Vq, 0)); break;
+            case Path::Vapourus:
+                benchmark::DoNotOptimize(Homogenization_Vapourus_Correction(c.x, c.V, limits, Vq, 0));
+                break;
+            case Path::Liquidus:
+                benchmark::DoNotOptimize(Homogenization_Liquidus_Correction(c.x, c.V, Vq, 0));
+                break;
+            }
+        });
     }
 }
 // 10 wt% NaCl liquid homogenizing near 634 K; vapour of 0.3 wt% on the high-temperature dew branch
 // near 1304 K and a halite-saturated vapour near 786 K; a 45 wt% liquid dissolving its halite near
 // 651 K; 10 wt% liquid 9 K below its critical point and a dilute vapour 7 K below it.
 BENCHMARK_CAPTURE(BM_Homogenization, liquidRich, Inclusion{Path::Bubble, 0.0332, 26.85})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Homogenization, vapourRich, Inclusion{Path::Dew, 0.001, 300.0})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Homogenization, vapourHalite, Inclusion{Path::Vapourus, 1e-8, 3570.0})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Homogenization, haliteBearing, Inclusion{Path::Liquidus, 0.2, 22.0})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Homogenization, nearCriticalLiquid, Inclusion{Path::Bubble, 0.0332, 35.0})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Homogenization, nearCriticalVapour, Inclusion{Path::Dew, 1e-5, 100.0})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 // A brine of x 0.4501915 beyond the bubble-point volume at 1473.15 K: the bracketed search of the
 // volume at homogenization ends on the bracket's edge, and the rising limb of the bubble-point curve
 // is searched after it (in quartz there is no point on it, and both searches fail).
 BENCHMARK_CAPTURE(BM_Homogenization, risingLimbLiquid, Inclusion{Path::Bubble, 0.4501915, 33.873176})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // An observation for the microthermometry solver: mode, observed Th, and the two phases at room
 // temperature (liquid of composition xL with vapour, or halite-saturated liquid with halite).
@@ -92,21 +97,22 @@ void BM_Microthermometry(benchmark::State& state, Observation c)
         V2 = Haar_Volume_Phase(kRoomTemperature, P, FluidPhase::Vapour);
         x2 = 0.0;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(Th_Tm_calculationSLV(c.mode, c.Th, 266.0, VL, xL, V2, x2, Vq, 0));
+    for (auto _ : state)
+        coldRun([&] { benchmark::DoNotOptimize(Th_Tm_calculationSLV(c.mode, c.Th, 266.0, VL, xL, V2, x2, Vq, 0)); });
 }
 BENCHMARK_CAPTURE(BM_Microthermometry, liquidRich, Observation{ThTmMode::Bubble, 573.15, 0.0332})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Microthermometry, vapourRich, Observation{ThTmMode::Dew, 623.15, 1e-5})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Microthermometry, haliteBearing, Observation{ThTmMode::Liquidus, 473.15, 0.0})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Microthermometry, nearCriticalLiquid, Observation{ThTmMode::Bubble, 730.0, 0.0332})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Microthermometry, nearCriticalVapour, Observation{ThTmMode::Dew, 635.0, 1e-5})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 // The slowest kind of call: a dew-point Th below the dew isopleth of the composition has no
 // solution, and the search over the liquid fraction runs on without a change of sign.
 BENCHMARK_CAPTURE(BM_Microthermometry, vapourRichWithoutSolution, Observation{ThTmMode::Dew, 573.15, 1e-5})
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

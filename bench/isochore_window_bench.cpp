@@ -144,7 +144,8 @@ void windowIsochoreTable(benchmark::State& state, double x, double V, double ste
 }
 
 // Liquid + halite past the pressure range of the model (x 0.2, V 19.5; x 0.45, V 25), a dilute
-// vapour (x 0.001, V 300) and a halite-rich liquid (x 0.64329, V 29.9341).
+// vapour (x 0.001, V 300), a halite-rich liquid (x 0.64329, V 29.9341) and a liquid + vapour
+// inclusion of the peritectic liquid (x 0.0989956, V 40).
 void windowTableRuns(benchmark::internal::Benchmark* b)
 {
     b->DenseRange(0, 2)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
@@ -162,12 +163,14 @@ BENCHMARK_CAPTURE(windowIsochoreTable, x0_917813697_V38_4375726_by0_1, 0.9178136
     ->Apply(windowTableRuns)
     ->Iterations(1);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_55_V28_58665_by0_1, 0.55, 28.58665, 0.1)->Apply(windowTableRuns)->Iterations(1);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_0989956_V40_by1, 0.0989956, 40.0, 1.0)->Apply(windowTableRuns);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_2_V19_5_by0_1, 0.2, 19.5, 0.1)->Apply(windowTableRuns)->Iterations(1);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_45_V25_by0_1, 0.45, 25.0, 0.1)->Apply(windowTableRuns)->Iterations(1);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_001_V300_by0_1, 0.001, 300.0, 0.1)->Apply(windowTableRuns)->Iterations(1);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_64329_V29_9341_by0_1, 0.64329, 29.9341, 0.1)
     ->Apply(windowTableRuns)
     ->Iterations(1);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_0989956_V40_by0_1, 0.0989956, 40.0, 0.1)->Apply(windowTableRuns)->Iterations(1);
 
 // "SLV intersection*": the crossings of an inclusion's branch, by the window's search (0) or by
 // Brent's search and the secant search after it, taken as they end (1), for comparison.

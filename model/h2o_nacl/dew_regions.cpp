@@ -16,7 +16,10 @@ namespace {
 constexpr double kLastIsoplethMaximum = 654.5515803;  // K
 
 // Pressure at the high-temperature end of the dew-point isopleth whose end lies at T. Below the
-// critical point of water the end is the boiling pressure of water of the equation of state.
+// critical point of water the end is what the equal-fugacity search of water from the pressure floor
+// to the critical pressure of the equation of state gives without a sign test: up to
+// kAuxiliarySaturationTemperature it stops at once on that upper end, 22.054915 MPa; above, it gives
+// the vapour pressure of the auxiliary equations of Wagner and Pruss (1993).
 double isoplethMaximumPressure(double T)
 {
     if (T >= kHaarCriticalTemperature && T <= kLastIsoplethMaximum)

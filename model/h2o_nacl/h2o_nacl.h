@@ -16,6 +16,12 @@ inline constexpr double kNaClTriplePointPressure = 5e-05;
 // pressure of water (0.000611657 MPa). The dew-point, vapourus and liquidus-pressure brackets start
 // here; the vapourus floor retry divides it where nothing is found.
 inline constexpr double kPressureFloor = 0.000612;
+// The factors by which the vapourus searches lower the pressure floor, in turn, while they find
+// nothing: the halite-saturated vapour can be extremely dilute.
+inline constexpr std::array<double, 4> kPressureFloorDivisors{1.0, 1e6, 1e24, 1e48};
+// The highest pressure of the halite liquidus of the model (MPa): the searches on the liquidus and
+// the halite dissolution of an inclusion end here.
+inline constexpr double kHaliteLiquidusTopPressure = 600.0;
 
 // Lower end of the SLV curve, the peritectic point of hydrohalite at 0.1 degrees Celsius (K), with
 // the compositions (mole fraction NaCl) of its liquid and its vapour there.

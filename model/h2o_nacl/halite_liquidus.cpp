@@ -46,28 +46,47 @@ constexpr double kLiquidusPressureTol = 1e-12;
 
 }  // namespace
 
-// Driesner and Heinrich (2007): x = sum e_i r^i, r = t / t_hm (°C), e_i quadratic in P (bar).
-double Halite_Liquidus_CompLiq(double T, double P)
-{
-    using HaliteLiquidusTable::kLiquidusComposition;
-    std::array<double, 6> e{};
-    for (std::size_t i = 0; i < kLiquidusComposition.size(); ++i) {
-        const auto& k = kLiquidusComposition[i];
-        e[i] = k.a + (k.b * P) * 10.0 + ((k.c * P) * P) * 100.0;
-    }
-    e[5] = 1.0 - e[0] - e[1] - e[2] - e[3] - e[4];  // the sum is 1 at the melting temperature
+namespace {
 
-    const double meltingTemperature = TemperatureP_pureNaCl(NaClCurve::Melting, P);
-    if (!(meltingTemperature > kCelsiusZero)) return 0.0;  // no liquidus at this pressure
-    const double r = (T - kCelsiusZero) / (meltingTemperature - kCelsiusZero);
-    double x = 0.0;
-    for (std::size_t i = 0; i < e.size(); ++i) x += e[i] * std::pow(r, static_cast<double>(i));
-    return x;
-}
+// Driesner and Heinrich (2007): x = sum e_i r^i, r = t / t_hm (°C), e_i quadratic in P (bar). The
+// coefficients and the melting temperature of halite belong to the pressure alone: a search along
+// an isobar takes them once.
+class LiquidusIsobar {
+public:
+    explicit LiquidusIsobar(double P)
+    {
+        using HaliteLiquidusTable::kLiquidusComposition;
+        for (std::size_t i = 0; i < kLiquidusComposition.size(); ++i) {
+            const auto& k = kLiquidusComposition[i];
+            e_[i] = k.a + (k.b * P) * 10.0 + ((k.c * P) * P) * 100.0;
+        }
+        e_[5] = 1.0 - e_[0] - e_[1] - e_[2] - e_[3] - e_[4];  // the sum is 1 at the melting temperature
+        meltingTemperature_ = TemperatureP_pureNaCl(NaClCurve::Melting, P);
+    }
+
+    double composition(double T) const
+    {
+        if (!(meltingTemperature_ > kCelsiusZero)) return 0.0;  // no liquidus at this pressure
+        const double r = (T - kCelsiusZero) / (meltingTemperature_ - kCelsiusZero);
+        // r^0 is 1 and r^1 is r exactly; the higher powers as pow gives them.
+        double x = e_[0] + e_[1] * r;
+        for (std::size_t i = 2; i < e_.size(); ++i) x += e_[i] * std::pow(r, static_cast<double>(i));
+        return x;
+    }
+
+private:
+    std::array<double, 6> e_{};
+    double meltingTemperature_ = 0.0;
+};
+
+}  // namespace
+
+double Halite_Liquidus_CompLiq(double T, double P) { return LiquidusIsobar(P).composition(T); }
 
 double Halite_Liquidus_Temperature(double P, double x)
 {
-    const auto residual = [&](double tCelsius) { return Halite_Liquidus_CompLiq(tCelsius + kCelsiusZero, P) - x; };
+    const LiquidusIsobar isobar(P);
+    const auto residual = [&](double tCelsius) { return isobar.composition(tCelsius + kCelsiusZero) - x; };
     const double tPrevious = liquidusStartTemperature(x);
     const double rPrevious = residual(tPrevious);
     const double tCurrent = tPrevious + 1.0;

@@ -60,10 +60,15 @@ public:
         const double xs = SLV_Comp(FluidPhase::Liquid, T);
 
         if (T < kHaarCriticalTemperature) {
-            // Water limb: x = 0 at the boiling pressure of water of the equation of state.
-            pw_ = 10.0 * WaterBoilingPoint(T)[SaturationPointSlot::Value];
+            // Water limb: x = 0 at the boiling pressure of water of the equation of state. Within
+            // half a kelvin of the critical point of water that pressure (of the saturation equations,
+            // whose critical point is 647.096 K and 22.064 MPa) reaches the critical pressure of the
+            // mixture, which ends at the critical point of the equation of state: the limb is then
+            // anchored at the critical pressure, so that a liquid coexists with vapour up to the
+            // critical curve at every temperature.
+            pw_ = std::fmin(10.0 * WaterBoilingPoint(T)[SaturationPointSlot::Value], pc_);
             waterLimb_ = true;
-            exists_ = pc_ > ps && pc_ > pw_;
+            exists_ = pc_ > ps && pc_ >= pw_;
             g0_ = (g2_ * ((pw_ * pw_ - ps * ps) + 2.0 * pc_ * (ps - pw_)) + g1_ * (ps - pw_) + xs) /
                   (std::sqrt(pc_ - ps) - std::sqrt(pc_ - pw_));
             return;
@@ -95,6 +100,22 @@ private:
     double pc_ = 0.0, pw_ = 0.0, xc_ = 0.0, g0_ = 0.0, g1_ = 0.0, g2_ = 0.0;
     bool waterLimb_ = false, exists_ = false;
 };
+
+// The liquid limb of T, kept on each thread for the latest temperature: a search over pressure at
+// one temperature (of the liquid + vapour states of an isochore row, of a bubble or dew pressure)
+// asks for the liquid at every trial pressure, and the limb, with its boiling-pressure search of
+// water, is the same at every one. The limb depends on T alone, so a kept limb gives every result
+// to the last bit.
+const LiquidLimb& liquidLimbAt(double T)
+{
+    thread_local double keptT = 0.0;
+    thread_local std::optional<LiquidLimb> kept;
+    if (!kept || !(keptT == T)) {
+        kept.emplace(T);
+        keptT = T;
+    }
+    return *kept;
+}
 
 // The vapour limb at one temperature, prepared like the liquid limb.
 class VapourLimb {
@@ -139,12 +160,10 @@ public:
 
         // Below the SLV pressure the vapour coexists with halite and a halite-saturated liquid.
         if (T_ <= kNaClTriplePoint && p < ps_) return Halite_Liquidus_CompLiq(T_, P) / K;
-        if (!liquid_) liquid_.emplace(T_);  // prepared at the first pressure that needs it
-        return (*liquid_)(P) / K;
+        return liquidLimbAt(T_)(P) / K;
     }
 
 private:
-    mutable std::optional<LiquidLimb> liquid_;
     double T_ = 0.0, pc_ = 0.0, ps_ = 0.0, pn_ = 0.0, xh_ = 0.0;
     double j0_ = 0.0, j1_ = 0.0, j2_ = 0.0, j3_ = 0.0;
 };
@@ -172,7 +191,7 @@ std::array<double, 2> searchLimb(int mode, double x, double A, double lo, double
 
 }  // namespace
 
-double LV_LiquidBrancheX(double T, double P) { return LiquidLimb(T)(P); }
+double LV_LiquidBrancheX(double T, double P) { return liquidLimbAt(T)(P); }
 
 double LV_VapourBrancheX(double T, double P) { return VapourLimb(T)(P); }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr double kHaliteLiquidusComposition = 0.098998;     // liquids above it meet the liquidus
 constexpr double kIsochorePressureCeiling = 1000.0;         // MPa
 constexpr double kLiquidusPressureCeiling = 500.0;          // MPa
-constexpr double kLowTemperatureLiquidusCeiling = 600.0;    // MPa
 
 // SLV pressure at T where the three-phase curve bounds the fields of x; 0 where T lies above the
 // SLV temperatures of the vapour, or between the first two of them.
@@ -58,8 +57,11 @@ CriticalPoint criticalPoint(double T, double x)
 }
 
 // Bubble pressure of a liquid of composition x at T, between the SLV pressure (the boiling pressure
-// of liquid NaCl above its triple point) and the boiling pressure of water below its critical point
-// or the critical pressure of the mixture above it.
+// of liquid NaCl above its triple point) and, below the critical point of water, what the
+// equal-fugacity search of water from the pressure floor to the critical pressure of the equation of
+// state gives without a sign test (up to kAuxiliarySaturationTemperature it stops at once on that
+// upper end, 22.054915 MPa; above, the vapour pressure of the auxiliary equations of Wagner and Pruss
+// 1993), or the critical pressure of the mixture above it.
 double bubblePressure(double T, double x)
 {
     double lo, hi;
@@ -97,7 +99,7 @@ HaliteLiquidus haliteLiquidus(double T, double x)
     if (!(h.topTemperature > 0.0)) {
         h.topTemperature = kWaterTriplePoint;
         ceiling = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kPressureFloor,
-                                           kLowTemperatureLiquidusCeiling, 0)[0];
+                                           kHaliteLiquidusTopPressure, 0)[0];
     }
     const auto [lowT, highT] = std::minmax(h.slvTemperature, h.topTemperature);
     if (T >= lowT && T <= highT)

@@ -20,12 +20,12 @@
 
 namespace {
 
-// Upper ends of the composition bands.
-constexpr double kFirstBandEnd = 1.76283139307e-05;  // local minimum of the SLV vapour composition
-constexpr double kSecondBandEnd = 1.87e-05;          // first node of both maximum tables
-constexpr double kThirdBandEnd = 0.000281892686074;  // near the local maximum of the SLV vapour
-
-constexpr std::array<double, 4> kFloorDivisors{1.0, 1e6, 1e24, 1e48};
+// Upper ends of the composition bands: the local minimum of the SLV vapour composition
+// (kSlvVapourLocalMinimum), the first node of both maximum tables (kMaxCurvesMeet), and a value near
+// the local maximum of the SLV vapour that is not kSlvVapourLocalMaximum itself.
+constexpr double kFirstBandEnd = kSlvVapourLocalMinimum;
+constexpr double kSecondBandEnd = kMaxCurvesMeet;
+constexpr double kThirdBandEnd = 0.000281892686074;
 
 // The smallest pressure (MPa) that the model carries at full precision, the smallest normal double:
 // a root below it is not found.
@@ -50,7 +50,7 @@ double pressureSearch(double T, double x, double lo, double hi)
 double floorRetrySearch(double T, double x, double upper, bool reversedFloor)
 {
     double P = 0.0;
-    for (double divisor : kFloorDivisors) {
+    for (double divisor : kPressureFloorDivisors) {
         const double floor = kPressureFloor / divisor;
         if (!reversedFloor && !(floor < upper)) continue;
         P = pressureSearch(T, x, floor, upper);

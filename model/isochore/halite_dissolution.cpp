@@ -4,9 +4,16 @@
 // shrinks along its path. Halite liquidus of Driesner and Heinrich (2007), Geochim. Cosmochim.
 // Acta 71, 4880-4901; liquid volumes of Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919;
 // quartz volume of Hosieni, Howald and Scanlon (1985), Am. Mineral. 70, 782-793.
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/search_memo.h"
 
 namespace {
 
@@ -40,7 +47,9 @@ ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, d
     return {r.root, P, record.at(r.root), static_cast<double>(r.passes)};
 }
 
-HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
+namespace {
+
+HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref, int strict)
 {
     // The liquidus isopleth of x runs from the SLV liquid point to 600 MPa (or to the triple point
     // of water where it has no point at 600 MPa).
@@ -90,37 +99,110 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
     return {Th, Ph, r.root};
 }
 
+}  // namespace
+
+HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
+{
+    thread_local isochore_detail::SearchMemo<4, HomogenizationPoint, 8> kept;
+    return kept({x, V_ref, Vq_ref, double(strict)}, [&] { return liquidusHomogenization(x, V_ref, Vq_ref, strict); });
+}
+
+namespace {
+
+// The liquidus isopleth of x from its SLV point to 600 MPa in even steps of pressure: at each
+// pressure the liquidus temperature (0 where its search fails) and the volume of the saturated
+// liquid there. The scan depends on x alone; the volume and the host of the inclusion only weigh
+// its volumes.
+constexpr int kPressureSteps = 64;
+struct IsoplethScan {
+    std::uint64_t bits = 0;  // of the composition scanned
+    bool taken = false;
+    bool hasSlvPoint = false;  // an SLV point below 600 MPa, where the scan starts
+    std::array<double, kPressureSteps + 1> P{}, T{}, V{};
+};
+
+// The liquidus temperature at P and the saturated liquid's volume there (0 without a temperature).
+void isoplethPoint(double P, double x, double& T, double& V)
+{
+    T = Halite_Liquidus_Temperature(P, x);
+    V = T > 0.0 ? isothermLiquidVolume(T, P, x) : 0.0;
+}
+
+// The scan of x, taken once per composition on each thread and kept for the last few compositions:
+// a trial bulk of a search is homogenized again as the search ends and its result is checked, and
+// every first-dissolution test of one bulk reads the same isopleth.
+const IsoplethScan& isoplethScan(double x)
+{
+    constexpr std::size_t kKept = 4;
+    thread_local std::array<IsoplethScan, kKept> kept;
+    thread_local std::size_t next = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    for (const IsoplethScan& scan : kept)
+        if (scan.taken && scan.bits == bits) return scan;
+    IsoplethScan& scan = kept[next];
+    next = (next + 1) % kKept;
+    scan = IsoplethScan{};
+    scan.bits = bits;
+    scan.taken = true;
+    const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+    if (!(Ts > 0.0)) return scan;
+    const double Ps = SLV_Pressure(Ts);
+    if (!(Ps > 0.0 && Ps < kHighPressureEnd)) return scan;
+    scan.hasSlvPoint = true;
+    for (int i = 0; i <= kPressureSteps; ++i) scan.P[i] = i == 0 ? Ps : Ps + (kHighPressureEnd - Ps) * i / kPressureSteps;
+    // A crossing lies between two points that both have a liquid. Where the liquidus temperature
+    // search fails (the isopleth of a dilute liquid runs below 0 °C at high pressure, and the search
+    // runs its course there), every other point is searched: a point between two without a liquid
+    // takes part in no crossing and is left without one.
+    const auto hasLiquid = [&scan](int i) { return scan.T[i] > 0.0 && !std::isnan(scan.V[i]); };
+    for (int i = 0; i <= kPressureSteps; i += 2) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
+    for (int i = 1; i < kPressureSteps; i += 2)
+        if (hasLiquid(i - 1) || hasLiquid(i + 1)) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
+    return scan;
+}
+
+}  // namespace
+
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
 {
-    constexpr int kPressureSteps = 64;
-    const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    if (!(Ts > 0.0)) return p;
-    const double Ps = SLV_Pressure(Ts);
-    if (!(Ps > 0.0 && Ps < kHighPressureEnd)) return p;
-    const auto mismatch = [&](double P, double& T) {
-        T = Halite_Liquidus_Temperature(P, x);
+    const IsoplethScan& scan = isoplethScan(x);
+    if (!scan.hasSlvPoint) return p;
+    // The saturated liquid's volume less the inclusion's, as the host carries it to (T, P).
+    const auto mismatch = [&](double P, double T, double V) {
         if (!(T > 0.0)) return std::nan("");
-        return isothermLiquidVolume(T, P, x) - quartzFactor(T, P, Vq_ref) * V_ref;
+        return V - quartzFactor(T, P, Vq_ref) * V_ref;
     };
     double first = 0.0, firstP = 0.0;
-    double T = 0.0, Pprevious = Ps;
-    double fPrevious = mismatch(Ps, T);
+    double fPrevious = mismatch(scan.P[0], scan.T[0], scan.V[0]);
     for (int i = 1; i <= kPressureSteps; ++i) {
-        const double P = Ps + (kHighPressureEnd - Ps) * i / kPressureSteps;
-        const double f = mismatch(P, T);
+        const double f = mismatch(scan.P[i], scan.T[i], scan.V[i]);
         if ((fPrevious > 0.0 && f <= 0.0) || (fPrevious < 0.0 && f >= 0.0)) {
-            double Tc = 0.0;
-            const auto r = Root_Brent([&](double Pc) { return mismatch(Pc, Tc); }, Pprevious, P, 1e-12, 1e-10,
-                                      SignChange::Required);
+            // The crossing between the two pressures, each point of the search recorded: the search
+            // starts on the two points of the scan and ends on a point it has evaluated.
+            struct Evaluated {
+                double P, f, T;
+            };
+            std::vector<Evaluated> evaluated{{scan.P[i - 1], fPrevious, scan.T[i - 1]}, {scan.P[i], f, scan.T[i]}};
+            const auto residual = [&](double Pc) {
+                for (const Evaluated& e : evaluated)
+                    if (e.P == Pc) return e.f;
+                double Tc = 0.0, Vc = 0.0;
+                isoplethPoint(Pc, x, Tc, Vc);
+                evaluated.push_back({Pc, mismatch(Pc, Tc, Vc), Tc});
+                return evaluated.back().f;
+            };
+            const auto r = Root_Brent(residual, scan.P[i - 1], scan.P[i], 1e-12, 1e-10, SignChange::Required);
             if (r.found) {
-                mismatch(r.root, Tc);
+                residual(r.root);
+                double Tc = 0.0;
+                for (const Evaluated& e : evaluated)
+                    if (e.P == r.root) Tc = e.T;
                 if (!(first > 0.0) || Tc < first) {
                     first = Tc;
                     firstP = r.root;
                 }
             }
         }
-        Pprevious = P;
         fPrevious = f;
     }
     if (!(first > 0.0)) return p;
@@ -128,4 +210,3 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
     if (pIsState && !(first < p[HomogenizationSlot::Temperature] - kThTmHomogenizationTolerance)) return p;
     return {first, firstP, quartzFactor(first, firstP, Vq_ref) * V_ref};
 }
-

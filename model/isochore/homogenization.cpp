@@ -10,6 +10,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/search_memo.h"
 
 #include <cmath>
 
@@ -169,20 +170,24 @@ bool closedOnVolume(const ThSearchResult& th, double V)
     return th[ThSearchSlot::Temperature] > 0.0 && std::fabs(th[ThSearchSlot::Residual]) <= kPhaseVolumeAgreement * V;
 }
 
-// Whether the liquid limb of the liquid-vapour surface has a composition at T, probed a little
-// below the pressure P near the boiling pressure of water (above that the limb's correlation
-// extrapolates to negative compositions; from about 646.67 K up to the critical point of water it
-// has none at any pressure).
-bool liquidLimbHasComposition(double T, double P) { return LV_LiquidBrancheX(T, 0.99 * P) > 0.0; }
+// Whether the equation of state holds a vapour beside its liquid at the scaled temperature of the
+// fluid of x at (T, P): near the critical point of water the dew pressure of nearly pure water (about
+// the boiling pressure of the saturation equations, above that of the equation of state) passes the
+// top of the isotherm's loop a little below 646.1 K, and the fluid there is a single liquid-like one.
+bool holdsVapour(double T, double P, double x)
+{
+    const double Tv = Temperature_Modified(T, P, x);
+    const double VL = Haar_Volume_Phase(Tv, P, FluidPhase::Liquid);
+    const double VV = Haar_Volume_Phase(Tv, P, FluidPhase::Vapour);
+    return VL > 0.0 && VV > VL;
+}
 
 // Homogenization of nearly pure water of molar volume V into the phase `phase` near its critical
-// point, where the liquid limb of the liquid-vapour surface has no composition (from about 646.67 K
-// up to the critical point of water the critical pressure of the mixture lies below the boiling
-// pressure of water): as water, on its saturation curve where the saturated phase has the volume V,
-// or at the end of that curve where V lies between its last liquid and vapour volumes. The pressure
-// is the one at which the fluid of x has the volume V at that temperature (within some 0.02 MPa of
-// the boiling pressure, the difference between the equation of state and the saturation curve
-// there). A point outside [T_lo, T_hi] or without that volume is none.
+// point where the model has no homogenization point of x: as water, on its saturation curve where the
+// saturated phase has the volume V, or at the end of that curve where V lies between its last liquid
+// and vapour volumes. The pressure is the one at which the fluid of x has the volume V at that
+// temperature (within some 0.02 MPa of the boiling pressure, the difference between the equation of
+// state and the saturation curve there). A point outside [T_lo, T_hi] is none.
 ThSearchResult waterSaturationHomogenization(double x, double V, int phase, double T_lo, double T_hi)
 {
     const int slot = phase == FluidPhase::Liquid ? SaturationPointSlot::LiquidVolume : SaturationPointSlot::VapourVolume;
@@ -203,18 +208,15 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
     // The pressure of the fluid of x at Th with the volume V: that of water at the scaled temperature.
     double P = Haar_Pressure(Th, V);
     for (int i = 0; i < 3 && P > 0.0; ++i) P = Haar_Pressure(Temperature_Modified(Th, P, x), V);
-    // Outside the range without a liquid limb the boundary has a composition at (Th, P), which the
-    // pressure of the equation of state, below the boiling pressure of the saturation curve by their
-    // difference, does not give x: the inclusion homogenizes on the boundary of x, not as water.
-    if (!(P > 0.0) || liquidLimbHasComposition(Th, P)) return {};
+    if (!(P > 0.0)) return {};
     const auto phaseVolume = [&](double P1) {
         return phase == FluidPhase::Liquid ? isothermLiquidVolume(Th, P1, x) : vapourVolume(Th, P1, x);
     };
     double f = V - phaseVolume(P);
     // Near the critical point the isotherm of the equation of state folds, with two vapour volumes
-    // within a few 1e-6 MPa: the volume search at the pressure of V can return the other one, and
-    // returns V a few 1e-9 of the pressure away. The pressure is taken there, within the last of its
-    // eight shown digits.
+    // within a few 1e-6 MPa: the pressure of V can give the other one, and V lies a few 1e-9 of the
+    // pressure away. The pressure is taken there, within the last of its eight shown digits. Where
+    // V lies on the unstable stretch of the isotherm, the pressure of V is kept.
     for (int k = 1; k <= kFoldSteps && !(std::fabs(f) <= kPhaseVolumeAgreement * V); ++k) {
         for (const double side : {1.0, -1.0}) {
             const double Pk = P * (1.0 + side * k * kFoldStep);
@@ -226,7 +228,6 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
             }
         }
     }
-    if (!(std::fabs(f) <= kPhaseVolumeAgreement * V)) return {};
     return {Th, P, f, 1.0};
 }
 
@@ -284,12 +285,11 @@ ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double
 {
     const ThSearchResult th = Th_liquid_Brent(x, V, T_lo, T_hi, 0);
     if (closedOnVolume(th, V) || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
-    // Near the critical point of water the liquid limb has no composition from about 646.67 K up to
-    // the critical temperature of water, and the residual jumps at the ends of that range, where
-    // the search can close. Above the critical temperature of water the bubble-point curve of a
-    // dilute liquid runs on to its critical point: the root is sought there, where the residual
-    // changes sign (the liquid's volume jumps across the range, and a volume within the jump has no
-    // bubble point); nearly pure water homogenizes as water does.
+    // Near the critical point of water the residual can jump (where the liquid volume of the scaled
+    // temperature has no root of the equation of state, or changes its root), and the search can
+    // close there. Above the critical temperature of water the bubble-point curve of a dilute liquid
+    // runs on to its critical point: the root is sought there, where the residual changes sign;
+    // nearly pure water without a bubble point of the model homogenizes as water does.
     if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
         const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 1);
         if (closedOnVolume(above, V)) return above;
@@ -307,8 +307,9 @@ ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, dou
     if (closedOnVolume(th, V)) return th;
     // The residual also jumps where the scaled temperature of the bubble-point curve has no liquid
     // volume of water, over a few hundredths of a kelvin above 647.096 K, where the searches can
-    // close as well: each stretch of the curve beside the range without a liquid limb is searched
-    // where its residual changes sign, with the volume of the vapour branch across that range.
+    // close as well: each stretch of the curve below 646.6 K and above the critical temperature of
+    // water is searched where its residual changes sign, with the volume of the vapour branch across
+    // that range.
     if (T_lo < kLiquidLimbGapStart) {
         const ThSearchResult below = liquidThSearch(x, V, T_lo, kLiquidLimbGapStart, 1, bridgedLiquidVolume);
         if (closedOnVolume(below, V)) return below;
@@ -323,9 +324,12 @@ ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, dou
 ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket)
 {
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
-    if (closedOnVolume(th, V) || x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
-    // The vapour limb divides the liquid limb's composition and has none where that has none: nearly
-    // pure water near its critical point homogenizes into the vapour as water does.
+    if (x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
+    if (closedOnVolume(th, V) && holdsVapour(th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], x)) return th;
+    // Where the dew-point curve of x has no vapour of the volume V that the equation of state holds
+    // beside its liquid (the search closes on the jump of the vapour's volume where the dew pressure
+    // passes the top of the isotherm's loop, or on the liquid-like fluid above it), nearly pure water
+    // homogenizes into the vapour as water does.
     const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi);
     return water[ThSearchSlot::Temperature] > 0.0 ? water : th;
 }
@@ -361,6 +365,23 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
     return closedOnVolume(exact, V) ? exact : th;
 }
 
+bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Vh = p[HomogenizationSlot::Volume];
+    if (x > kNearlyPureWater || !(Th > kAuxiliarySaturationTemperature && Th <= kSaturationCriticalTemperature) ||
+        !(p[HomogenizationSlot::Pressure] > 0.0))
+        return false;
+    if (boundary != HomogenizationBoundary::Bubble && boundary != HomogenizationBoundary::Dew) return false;
+    const int slot = boundary == HomogenizationBoundary::Bubble ? SaturationPointSlot::LiquidVolume
+                                                               : SaturationPointSlot::VapourVolume;
+    const double Vs = WaterBoilingPoint(Th)[slot];
+    // At the end of the saturation curve a volume between its last liquid and vapour volumes.
+    if (Th == kSaturationCriticalTemperature)
+        return boundary == HomogenizationBoundary::Bubble ? Vh >= Vs * (1.0 - kPhaseVolumeAgreement)
+                                                          : Vh <= Vs * (1.0 + kPhaseVolumeAgreement);
+    return std::fabs(Vs - Vh) <= kPhaseVolumeAgreement * Vh;
+}
+
 bool liesOnDewCurve(double x, const HomogenizationPoint& p)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
@@ -370,33 +391,35 @@ bool liesOnDewCurve(double x, const HomogenizationPoint& p)
     if (x > kNearlyPureWater || !(Th > kAuxiliarySaturationTemperature) || !(Ph > 0.0) ||
         Th >= kSaturationCriticalTemperature)
         return true;
-    // Where the liquid limb has no composition, nearly pure water homogenizes as water does: where
-    // the saturated vapour of water has the volume at homogenization.
-    if (!liquidLimbHasComposition(Th, Ph)) {
-        const double Vh = p[HomogenizationSlot::Volume];
-        return std::fabs(WaterBoilingPoint(Th)[SaturationPointSlot::VapourVolume] - Vh) <= kPhaseVolumeAgreement * Vh;
-    }
+    // Where the model has no dew point, nearly pure water homogenizes as water does.
+    if (isWaterHomogenization(HomogenizationBoundary::Dew, x, p)) return true;
+    // A dew point of the model: its vapour holds x, and the equation of state holds it as a vapour.
     const double xV = LV_VapourBrancheX(Th, Ph);
     const double step = kShownPressureRounding * Ph;
     const double slope = (LV_VapourBrancheX(Th, Ph + step) - LV_VapourBrancheX(Th, Ph - step)) / (2.0 * step);
-    return std::fabs(xV - x) <= std::fabs(slope) * kShownPressureRounding * Ph;
+    return std::fabs(xV - x) <= std::fabs(slope) * kShownPressureRounding * Ph && holdsVapour(Th, Ph, x);
 }
 
 }  // namespace homogenization
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
 {
-    return liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume);
+    thread_local isochore_detail::SearchMemo<5, ThSearchResult> kept;
+    return kept({x, V, T_lo, T_hi, double(strict)},
+                [&] { return liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume); });
 }
 
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
 {
-    DewSearch search;
-    const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
-        return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
+    thread_local isochore_detail::SearchMemo<6, ThSearchResult> kept;
+    return kept({x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
+        DewSearch search;
+        const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
+            return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
+        });
+        const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+        return searchResult(r, search.P, search.record);
     });
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
-    return searchResult(r, search.P, search.record);
 }
 
 ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict)

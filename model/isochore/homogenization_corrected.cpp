@@ -5,6 +5,7 @@
 // The limit points of the bulk composition bracket the search. Quartz volume of Hosieni, Howald
 // and Scanlon (1985), Am. Mineral. 70, 782-793; phase relations of Driesner and Heinrich (2007),
 // Geochim. Cosmochim. Acta 71, 4880-4901.
+#include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
@@ -64,42 +65,15 @@ VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b)
     constexpr double kMaximumTolerance = 1e-6;    // K
     VolumeBracket limb;
     if (!(b.T_lo > 0.0 && b.T_hi > b.T_lo)) return limb;
-    const auto volumeAt = [&](int i) { return bubbleLiquidVolume(x, b.T_lo + (b.T_hi - b.T_lo) * i / kLimbGrid); };
-    int largest = 0;
-    double Vlargest = volumeAt(0);
-    for (int i = 1; i <= kLimbGrid; ++i) {
-        const double Vi = volumeAt(i);
-        if (Vi > Vlargest) {
-            largest = i;
-            Vlargest = Vi;
-        }
-    }
-    const double step = (b.T_hi - b.T_lo) / kLimbGrid;
-    if (largest == kLimbGrid && !(bubbleLiquidVolume(x, b.T_hi - kEndSlopeStep) > Vlargest)) {
-        if (Vlargest > b.Vb) limb = {b.Va, Vlargest, b.T_lo, b.T_hi, 1};
+    const auto volume = [x](double T) { return bubbleLiquidVolume(x, T); };
+    const isochore_detail::GridMaximum largest = isochore_detail::largestGridNode(volume, b.T_lo, b.T_hi, kLimbGrid);
+    if (largest.node == kLimbGrid && !(volume(b.T_hi - kEndSlopeStep) > largest.value)) {
+        if (largest.value > b.Vb) limb = {b.Va, largest.value, b.T_lo, b.T_hi, 1};
         return limb;
     }
-    double lo = b.T_lo + step * (largest > 0 ? largest - 1 : 0);
-    double hi = largest == kLimbGrid ? b.T_hi : b.T_lo + step * (largest + 1);
-    constexpr double kGolden = 0.6180339887498949;
-    double t1 = hi - kGolden * (hi - lo), t2 = lo + kGolden * (hi - lo);
-    double v1 = bubbleLiquidVolume(x, t1), v2 = bubbleLiquidVolume(x, t2);
-    while (hi - lo > kMaximumTolerance) {
-        if (v1 > v2) {
-            hi = t2;
-            t2 = t1;
-            v2 = v1;
-            t1 = hi - kGolden * (hi - lo);
-            v1 = bubbleLiquidVolume(x, t1);
-        } else {
-            lo = t1;
-            t1 = t2;
-            v1 = v2;
-            t2 = lo + kGolden * (hi - lo);
-            v2 = bubbleLiquidVolume(x, t2);
-        }
-    }
-    const double Tmax = v1 > v2 ? t1 : t2, Vmax = std::fmax(v1, v2);
+    const auto [Tmax, Vmax] = isochore_detail::refineGridMaximum(volume, b.T_lo, b.T_hi, kLimbGrid, largest,
+                                                                 {kMaximumTolerance, 0.0},
+                                                                 isochore_detail::KeptMaximum::Refined);
     if (!(Vmax > b.Vb) || !(Tmax < b.T_hi)) return limb;
     return {b.Va, Vmax, b.T_lo, Tmax, 1};
 }
@@ -371,5 +345,6 @@ bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, 
     if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
     const double inclusionVolume = homogenization::quartzFactor(Th, Ph, Vq_ref) * V_ref;
     return agrees(Vh, inclusionVolume, kHomogenizationVolumeTolerance) &&
-           agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement);
+           (agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement) ||
+            homogenization::isWaterHomogenization(boundary, x, p));
 }

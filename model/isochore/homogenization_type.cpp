@@ -3,14 +3,132 @@
 #include "model/isochore/homogenization_support.h"
 
 #include "model/isochore/isochore.h"
+#include "model/isochore/isochore_table.h"
+#include "model/isochore/near_critical_water.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
 constexpr int kClassifyingColumns = 9;  // limit columns 0 to 8
-constexpr double kLiquidusCheckPressure = 600.0, kLiquidusSearchTop = 500.0;  // MPa
+constexpr double kLiquidusSearchTop = 500.0;  // MPa
 constexpr double kLowestVapourusTemperature = 274.2;  // K
+
+// The bulk composition of a liquid + vapour point must give back x to this share of it: near the
+// critical curve the two-phase search can end on phases that do not make up the inclusion.
+constexpr double kLeverRuleTolerance = 1e-5;
+
+// The liquid + vapour state of the inclusion at T (K), all zeros where it has none.
+IsochorePoint liquidVapourState(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    using namespace IsochoreSlot;
+    const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, StepSlvPressure(T), Vq);
+    const double liquid = p[LiquidFraction];
+    if (!(p[Pressure] > 0.0 && liquid > 0.0 && liquid < 1.0)) return {};
+    const double nL = liquid / p[LiquidVolume], nV = p[VapourFraction] / p[VapourVolume];
+    const double bulkX = (nL * p[LiquidX] + nV * p[VapourX]) / (nL + nV);
+    if (!(std::fabs(bulkX - x) <= kLeverRuleTolerance * x)) return {};
+    return p;
+}
+
+bool isState(const IsochorePoint& p) { return p[IsochoreSlot::Pressure] > 0.0; }
+
+// Whether the homogenizing phase of the boundary (bubble or dew point) at (Th, Ph) has the bulk
+// composition x, to what moving Ph by kBoundaryPressureTolerance of itself changes it: beside the
+// volume of that phase, which IsHomogenizationState checks, its composition. At the critical
+// pressure of Th the liquid-vapour surface gives no composition.
+constexpr double kBoundaryPressureTolerance = 1e-6;
+bool onLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    const auto branchX = [boundary, Th](double P) {
+        return boundary == HomogenizationBoundary::Bubble ? LV_LiquidBrancheX(Th, P) : LV_VapourBrancheX(Th, P);
+    };
+    const double xb = branchX(Ph);
+    if (!(xb > 0.0)) return false;
+    const double step = kBoundaryPressureTolerance * Ph;
+    const double slope = (branchX(Ph + step) - branchX(Ph - step)) / (2.0 * step);
+    return std::fabs(xb - x) <= std::fabs(slope) * step + kLeverRuleTolerance * x;
+}
+
+// Whether the inclusion still holds liquid and vapour at the model's upper temperature: then it
+// homogenizes above it, whatever a search on the bubble-point or dew-point curve returns.
+bool liquidVapourAtHighestTemperature(double x, double V, QuartzReferenceVolume Vq)
+{
+    return isState(liquidVapourState(kHighestIsochoreTemperature, x, V, Vq));
+}
+
+// The first step (K) of the searches outward from a temperature for one with and one without
+// liquid + vapour; each further step doubles. The end of the liquid + vapour state is closed to
+// kLiquidVapourEndResolution.
+constexpr double kLiquidVapourEndStep = 1.0;
+constexpr double kLiquidVapourEndResolution = 1e-6;
+constexpr double kVanishingFraction = 1e-3;
+
+// Where the liquid + vapour state of the inclusion ends on heating, sought from T (K): outward from
+// T to a temperature with both phases below one without them (between the triple point of water
+// and 1473.15 K), then by bisection between the two. It is a homogenization where one phase
+// vanishes there, its fraction at the last state at most kVanishingFraction: the point is that
+// state's, its boundary that of the phase which fills the inclusion. Elsewhere the state ends on an
+// edge of the liquid-vapour surface of the model with both phases present, and is no
+// homogenization. Not found then, nor where no such pair of temperatures lies in that range.
+struct LiquidVapourEnd {
+    bool found = false;
+    int boundary = HomogenizationBoundary::Bubble;
+    HomogenizationPoint point{};
+};
+LiquidVapourEnd liquidVapourEnd(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    double withBoth = 0.0, without = 0.0;
+    IsochorePoint last = liquidVapourState(T, x, V, Vq);
+    if (isState(last)) {
+        withBoth = T;
+        for (double step = kLiquidVapourEndStep;; step *= 2.0) {
+            const double Tn = std::min(T + step, kHighestIsochoreTemperature);
+            const IsochorePoint p = liquidVapourState(Tn, x, V, Vq);
+            if (!isState(p)) {
+                without = Tn;
+                break;
+            }
+            if (Tn >= kHighestIsochoreTemperature) return {};
+            withBoth = Tn;
+            last = p;
+        }
+    } else {
+        without = T;
+        for (double step = kLiquidVapourEndStep;; step *= 2.0) {
+            const double Tn = std::max(T - step, kWaterTriplePoint);
+            const IsochorePoint p = liquidVapourState(Tn, x, V, Vq);
+            if (isState(p)) {
+                withBoth = Tn;
+                last = p;
+                break;
+            }
+            if (Tn <= kWaterTriplePoint) return {};
+            without = Tn;
+        }
+    }
+    while (without - withBoth > kLiquidVapourEndResolution) {
+        const double Tm = 0.5 * (withBoth + without);
+        const IsochorePoint p = liquidVapourState(Tm, x, V, Vq);
+        if (isState(p)) {
+            withBoth = Tm;
+            last = p;
+        } else {
+            without = Tm;
+        }
+    }
+    const double P = last[IsochoreSlot::Pressure];
+    const double liquid = last[IsochoreSlot::LiquidFraction];
+    if (!(std::min(liquid, 1.0 - liquid) <= kVanishingFraction)) return {};
+    LiquidVapourEnd end;
+    end.found = true;
+    end.boundary = liquid > 0.5 ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+    end.point = {withBoth, P, homogenization::quartzFactor(withBoth, P, Vq) * V};
+    return end;
+}
 
 }  // namespace
 
@@ -51,7 +169,7 @@ std::int64_t HomogenizationTypeOfColumn(int column, double x)
 LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
 {
     LiquidusPressureCheck check;
-    check.Pmax = kLiquidusCheckPressure;
+    check.Pmax = kHaliteLiquidusTopPressure;
     double Tm = Halite_Liquidus_Temperature(check.Pmax, x);
     if (Tm <= 0.0) {
         Tm = kWaterTriplePoint;
@@ -70,7 +188,10 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     HomogenizationConditions h;
     const int column = HomogenizationColumn(limits, V);
     h.type = HomogenizationTypeOfColumn(column, x);
-    const auto solvedIf = [&h](const HomogenizationPoint& p, bool found) {
+    // The homogenization temperature of the last search made, whether or not its point is taken.
+    double lastSearched = 0.0;
+    const auto solvedIf = [&h, &lastSearched](const HomogenizationPoint& p, bool found) {
+        lastSearched = p[HomogenizationSlot::Temperature];
         h.outcome = found ? Outcome::Solved : Outcome::SolverFailed;
         if (found) h.point = p;
     };
@@ -78,6 +199,12 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     // on the edge of their bracket where there is no root.
     const auto state = [x, V, Vq](int boundary, const HomogenizationPoint& p) {
         return IsHomogenizationState(boundary, x, V, Vq, p);
+    };
+    // A point of the searches on the other side of the critical point than the reference volume, or
+    // of the end of the liquid + vapour state, counts where its homogenizing phase lies on its
+    // boundary in composition too.
+    const auto liquidVapourPoint = [&](int boundary, const HomogenizationPoint& p) {
+        return state(boundary, p) && onLiquidVapourBoundary(boundary, x, p);
     };
     // A volume above the bubble point at 1473.15 K need not homogenize above it: where the liquid of
     // the bubble-point curve expands to a largest volume below 1473.15 K and shrinks again (about
@@ -111,10 +238,12 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         }
         HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
         // In a quartz host whose alpha-beta transition the liquidus isopleth passes, the halite can
-        // dissolve, come back and dissolve again: where the search closes on no state, the first
-        // dissolution on heating is sought; where there is none, an inclusion whose host keeps it
-        // denser than the liquid at the highest pressure of the liquidus homogenizes above it.
-        if (!state(HomogenizationBoundary::Liquidus, p) && Vq > 0.0) {
+        // dissolve, come back and dissolve again: the search may close on a later dissolution or on
+        // no state, and the first dissolution on heating is what the inclusion shows; where there is
+        // none, an inclusion whose host keeps it denser than the liquid at the highest pressure of the
+        // liquidus homogenizes above it. Without a host, near the liquidus minimum, where the
+        // isopleth is nearly isothermal, the search in temperature can close on no state too.
+        if (Vq > 0.0 || !state(HomogenizationBoundary::Liquidus, p)) {
             p = FirstLiquidusCrossing(x, V, Vq, p);
             const bool denserInHost = check.VL > homogenization::quartzFactor(check.T, check.Pmax, Vq) * V;
             if (!state(HomogenizationBoundary::Liquidus, p) && denserInHost) {
@@ -140,6 +269,54 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         break;
     }
     default: h.outcome = Outcome::NotCalculated; break;
+    }
+    // In a quartz host the inclusion's volume where it homogenizes, not at its reference state, sets
+    // the side of the critical point on which it homogenizes: an inclusion a little denser than the
+    // critical fluid of x at the reference state, whose host has expanded by then, can homogenize
+    // into the vapour, and one a little less dense into the liquid. Where the search of the type of
+    // the reference volume finds no point, the other side's search is taken where it finds one.
+    if (Vq > 0.0 && h.outcome == Outcome::SolverFailed && limits[LimitRow::Temperature][LimitColumn::Critical] > 0.0) {
+        if (h.type == BubblePoint) {
+            const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0);
+            if (liquidVapourPoint(HomogenizationBoundary::Dew, p)) {
+                h.type = DewPoint;
+                solvedIf(p, true);
+            }
+        } else if (h.type == DewPoint) {
+            const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
+            if (liquidVapourPoint(HomogenizationBoundary::Bubble, p)) {
+                h.type = BubblePoint;
+                solvedIf(p, true);
+            }
+        }
+    }
+    // Homogenization into the liquid or the vapour above the model's upper temperature: the inclusion
+    // holds both at 1473.15 K. Below it, where the searches on the bubble-point and dew-point curves
+    // give no point of the inclusion, or one above 1473.15 K, the homogenization is where its liquid +
+    // vapour state ends on heating, sought from the searches' last temperature, into the phase that
+    // fills the inclusion there.
+    if (h.type == BubblePoint || h.type == DewPoint) {
+        const bool above = !(h.point[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature);
+        if (h.outcome == Outcome::Solved && !above) return h;
+        if (liquidVapourAtHighestTemperature(x, V, Vq)) {
+            h.type = Above1200C;
+            h.outcome = Outcome::NotCalculated;
+            h.point = {};
+            return h;
+        }
+        h.outcome = Outcome::SolverFailed;
+        h.point = {};
+        // Nearly pure water homogenizes as water does near its critical point, where its searches
+        // judge their points themselves.
+        if (x <= homogenization::kNearlyPureWater) return h;
+        const double from = lastSearched > kWaterTriplePoint && lastSearched < kHighestIsochoreTemperature
+                                ? lastSearched
+                                : kHighestIsochoreTemperature;
+        const LiquidVapourEnd end = liquidVapourEnd(from, x, V, Vq);
+        if (end.found && liquidVapourPoint(end.boundary, end.point)) {
+            h.type = end.boundary == HomogenizationBoundary::Bubble ? BubblePoint : DewPoint;
+            solvedIf(end.point, true);
+        }
     }
     return h;
 }

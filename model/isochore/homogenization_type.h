@@ -59,5 +59,12 @@ struct HomogenizationConditions {
 // The homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected from the
 // reference volume Vq (0: none). A solver's point that is no state of the inclusion
 // (IsHomogenizationState) is a failed solver. A V above the bubble-point volume at 1473.15 K whose
-// bubble-point search finds a point of the inclusion homogenizes there (BubblePoint).
+// bubble-point search finds a point of the inclusion homogenizes there (BubblePoint). By halite
+// dissolution the point is the first dissolution on heating (FirstLiquidusCrossing) in a quartz host,
+// and where the search finds no state. Into the liquid or the vapour: in a quartz host, where the
+// search of the side of the critical point of x on which V lies finds no point, the other side's
+// point of the inclusion; an inclusion that still holds liquid and vapour at 1473.15 K homogenizes
+// above 1200 degrees C (Above1200C); below, where no search gives a point of the inclusion up to
+// 1473.15 K, the temperature at which its liquid + vapour state ends with one phase vanishing,
+// closed by bisection from the searches' last temperature.
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq);

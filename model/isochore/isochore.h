@@ -463,3 +463,13 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
 // volume the quartz host (Vq_ref, 0 for none) gives it there, is denser than that liquid. False
 // where the mixture has no such bulk.
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref);
+
+// Th_Tm_calculationSLV (strict 0) with the verdict on its bulk: the homogenization point of the bulk
+// along the mode's path as a heating stage shows it (ThTm_Homogenization), and whether that lies
+// within kThTmHomogenizationTolerance of Th and is a state of the bulk (IsHomogenizationState).
+struct ThTmSearch {
+    ThTmSolution solution{};
+    HomogenizationPoint homogenization{};
+    bool homogenizesAtTh = false;
+};
+ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref);

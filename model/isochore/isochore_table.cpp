@@ -112,14 +112,23 @@ double startPressure(Start start, const IsochorePathBounds& b, double Ps)
 // the number of steps, or limit + 1 when the range holds more.
 template <class F> int forEachTemperatureStep(double L, double U, double delta, int limit, F&& f)
 {
-    int n = 0;
-    double T = L - delta;
-    for (;;) {
-        T += delta;
+    double T = L - delta + delta;
+    // An interval wider than the range (the second sum lies above U) leaves the lower limit as the
+    // only step. The first sum is L only up to the rounding of delta: 768 K for L = 813.15 K and
+    // delta = 1e18 K, 0 K for delta = 1e20 K.
+    if (L <= U && T + delta > U) {
+        f(L);
+        return 1;
+    }
+    // Within a range of a few thousand kelvin the first sum falls short of L by some 1e-13 K at
+    // most, and is the lower limit's step; a sum short by more lost the lower limit in a huge
+    // interval and is no step.
+    constexpr double kLowerLimitRounding = 1e-9;  // K
+    if (T < L - kLowerLimitRounding) T += delta;
+    for (int n = 0;; ++n, T += delta) {
         if (!(T <= U)) return n;
         if (n == limit) return limit + 1;
         f(T);
-        ++n;
     }
 }
 

@@ -45,8 +45,9 @@ bool IsochoreChainNeedsHomogenization(std::int64_t code);
 double StepSlvPressure(double T);
 
 // The temperatures of a range, lower limit L to upper limit U in steps of delta (K): the running
-// sums L - delta + delta, + delta, ... up to U (not L + j delta). At most kMaxTemperatureSteps; a
-// range with more (or whose step cannot advance the temperature) counts kMaxTemperatureSteps + 1.
+// sums L - delta + delta, + delta, ... up to U (not L + j delta), none below L; L alone where the
+// interval is wider than the range. At most kMaxTemperatureSteps; a range with more (or whose step
+// cannot advance the temperature) counts kMaxTemperatureSteps + 1.
 inline constexpr int kMaxTemperatureSteps = 10000;
 int CountTemperatureSteps(double L, double U, double delta);
 

@@ -43,6 +43,52 @@ double lowBubbleVolume(double P, double x)
                                                                           : LiquidVolumeFit(x);
 }
 
+// The lowest liquid point of x: on the SLV curve where the liquid reaches it, else at 274.15 K, its
+// bubble pressure searched with `strict` as LV_LiquidBranche takes it.
+struct PointOfX {
+    double T = 0.0, P = 0.0, V = 0.0;
+};
+PointOfX lowestLiquidPoint(double x, int strict)
+{
+    if (x > kSlvLowestLiquidComposition) {
+        const double T = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+        const double P = T > 0.0 ? SLV_Pressure(T) : 0.0;
+        return {T, P, (T > 0.0 && P > 0.0) ? isothermLiquidVolume(T, P, x) : 0.0};
+    }
+    const double P = lowBubblePressure(x, strict);
+    return {kLowestLiquidTemperature, P, lowBubbleVolume(P, x)};
+}
+
+// The dew points of x at 1473.15 K on both sides of the pressure of the dew-point limit curve there,
+// each bracket showing a change of sign: the low-pressure one where x lies above the limit curve's
+// composition, the high-pressure one where the critical temperature of x lies below 1473.15 K too.
+struct DewPointsAt1473 {
+    DewPointVolumes volumes;
+    double lowPressure = 0.0, highPressure = 0.0;
+};
+DewPointsAt1473 dewPointsAt1473(double x)
+{
+    DewPointsAt1473 points;
+    DewPointVolumes& d = points.volumes;
+    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature);
+    const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature);
+    d.exist = x > xD;
+    if (!d.exist) return points;
+    points.lowPressure =
+        LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                         PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), PD, 1)[0];
+    d.lowPressureV = vapourVolume(kHighestIsochoreTemperature, points.lowPressure, x);
+    d.belowCriticalComposition = x < Critical_Composition(kHighestIsochoreTemperature);
+    const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
+    d.highPressureSide = Tc < kHighestIsochoreTemperature;
+    if (d.highPressureSide) {
+        points.highPressure = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
+                                               PD, Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
+        d.highPressureV = vapourVolume(kHighestIsochoreTemperature, points.highPressure, x);
+    }
+    return points;
+}
+
 }  // namespace
 
 double LiquidVolumeFit(double x)
@@ -60,65 +106,35 @@ LimitTable Volume_Limits(double x)
     // critical point a little above 647.126 K: at 647.126 K itself its scaled temperature lies just
     // below that of water, where the liquid branch has no volume at the critical pressure.
     if (x < kCriticalCompositionAtUpper) {
-        const double Tc = CriticalTemperatureOfComposition(x);
-        const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
-        const double Vc = (Tc > 0.0 && Pc > 0.0) ? uncorrectedLiquidVolume(Tc, Pc, x) : 0.0;
-        setPoint(table, LimitColumn::Critical, Tc, Pc, Vc);
+        const CriticalPointVolume c = CriticalVolume(x);
+        setPoint(table, LimitColumn::Critical, c.T, c.P, c.V);
     }
 
     // Bubble point at 1473.15 K, between the boiling curve of liquid NaCl and the critical pressure.
     table[LimitRow::Temperature][LimitColumn::BubbleAt1473] = kHighestIsochoreTemperature;
     if (x > xcUpper) {
-        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
-                                          PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature),
-                                          Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
-        const double V = P > 0.0 ? uncorrectedLiquidVolume(kHighestIsochoreTemperature, P, x) : 0.0;
-        setPoint(table, LimitColumn::BubbleAt1473, kHighestIsochoreTemperature, P, V);
+        const BubblePointVolume b = BubbleVolumeAt1200C(x);
+        setPoint(table, LimitColumn::BubbleAt1473, kHighestIsochoreTemperature, b.P, b.V);
     }
 
-    // Lowest liquid point: on the SLV curve where the liquid reaches it, else at 274.15 K.
-    if (x > kSlvLowestLiquidComposition) {
-        const double T = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-        const double P = T > 0.0 ? SLV_Pressure(T) : 0.0;
-        const double V = (T > 0.0 && P > 0.0) ? isothermLiquidVolume(T, P, x) : 0.0;
-        setPoint(table, LimitColumn::LowestLiquid, T, P, V);
-    } else {
-        const double P = lowBubblePressure(x, 1);
-        setPoint(table, LimitColumn::LowestLiquid, kLowestLiquidTemperature, P, lowBubbleVolume(P, x));
-    }
+    const PointOfX lowest = lowestLiquidPoint(x, 1);
+    setPoint(table, LimitColumn::LowestLiquid, lowest.T, lowest.P, lowest.V);
 
     // SLV points at which the vapour has composition x.
     if (x >= kSlvLowestVapourComposition) {
-        const auto slv = SLV_TemperatureX(FluidPhase::Vapour, x);
-        for (int k = 0; k < 3; ++k) {
-            const double T = slv[k];
-            double P = 0.0, V = 0.0;
-            if (T > 0.0) {
-                P = SLV_Pressure(T);
-                if (P > 0.0) V = vapourVolume(T, P, x);
-            }
-            setPoint(table, LimitColumn::SlvVapour0 + k, T, P, V);
-        }
+        const std::array<SlvVapourPoint, 3> slv = SlvVapourVolumes(x);
+        for (int k = 0; k < 3; ++k) setPoint(table, LimitColumn::SlvVapour0 + k, slv[k].T, slv[k].P, slv[k].V);
     }
 
     // Dew points at 1473.15 K above and below the pressure of the dew-point limit curve.
     table[LimitRow::Temperature][LimitColumn::UpperDewAt1473] = kHighestIsochoreTemperature;
     table[LimitRow::Temperature][LimitColumn::LowerDewAt1473] = kHighestIsochoreTemperature;
-    if (x > Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature)) {
-        const double Pd = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature);
-        const double P8 =
-            LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
-                             PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Pd, 1)[0];
-        const double V8 = vapourVolume(kHighestIsochoreTemperature, P8, x);
-        const double Tc = x < xcUpper ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
-        double P7 = 0.0, V7 = 0.0;
-        if (Tc < kHighestIsochoreTemperature) {
-            P7 = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature, Pd,
-                                  Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
-            V7 = vapourVolume(kHighestIsochoreTemperature, P7, x);
-        }
-        setPoint(table, LimitColumn::UpperDewAt1473, kHighestIsochoreTemperature, P7, V7);
-        setPoint(table, LimitColumn::LowerDewAt1473, kHighestIsochoreTemperature, P8, V8);
+    const DewPointsAt1473 dew = dewPointsAt1473(x);
+    if (dew.volumes.exist) {
+        setPoint(table, LimitColumn::UpperDewAt1473, kHighestIsochoreTemperature, dew.highPressure,
+                 dew.volumes.highPressureV);
+        setPoint(table, LimitColumn::LowerDewAt1473, kHighestIsochoreTemperature, dew.lowPressure,
+                 dew.volumes.lowPressureV);
     }
 
     // Point of the sublimation limit curve with vapour composition x.
@@ -170,14 +186,7 @@ BubblePointVolume BubbleVolumeAt1200C(double x)
     return b;
 }
 
-double LowestLiquidVolume(double x)
-{
-    if (x <= kSlvLowestLiquidComposition) return lowBubbleVolume(lowBubblePressure(x, 0), x);
-    const double Tl = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    const double Pl = Tl > 0.0 ? SLV_Pressure(Tl) : 0.0;
-    if (Tl <= 0.0 || Pl <= 0.0) return 0.0;
-    return isothermLiquidVolume(Tl, Pl, x);
-}
+double LowestLiquidVolume(double x) { return lowestLiquidPoint(x, 0).V; }
 
 std::array<SlvVapourPoint, 3> SlvVapourVolumes(double x)
 {
@@ -192,25 +201,4 @@ std::array<SlvVapourPoint, 3> SlvVapourVolumes(double x)
     return points;
 }
 
-// Both dew pressures lie on either side of the Dew_MAX pressure at 1473.15 K; each bracket must
-// show a sign change.
-DewPointVolumes DewVolumesAt1200C(double x)
-{
-    DewPointVolumes d;
-    const double xD = Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature);
-    const double PD = Dew_MAX(MaxCurveLookup::TemperatureToPressure, kHighestIsochoreTemperature);
-    d.exist = x > xD;
-    if (!d.exist) return d;
-    const double Plow = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
-                                         PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), PD, 1)[0];
-    d.lowPressureV = vapourVolume(kHighestIsochoreTemperature, Plow, x);
-    d.belowCriticalComposition = x < Critical_Composition(kHighestIsochoreTemperature);
-    const double Tc = d.belowCriticalComposition ? CriticalTemperatureOfComposition(x) : kHighestIsochoreTemperature;
-    d.highPressureSide = Tc < kHighestIsochoreTemperature;
-    if (d.highPressureSide) {
-        const double Phigh = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature, PD,
-                                              Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
-        d.highPressureV = vapourVolume(kHighestIsochoreTemperature, Phigh, x);
-    }
-    return d;
-}
+DewPointVolumes DewVolumesAt1200C(double x) { return dewPointsAt1473(x).volumes; }

@@ -8,20 +8,26 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 
+#include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
 namespace {
 
+using isochore_detail::GridMaximum;
 using isochore_detail::isothermLiquidVolume;
+using isochore_detail::KeptMaximum;
+using isochore_detail::largestGridNode;
+using isochore_detail::refineGridMaximum;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 
-constexpr double kLiquidusHighPressure = 600.0;        // MPa
 // The dew-point searches of the first search of the liquid fraction: those between the limit points
 // of the reference volume.
 constexpr std::array<DewAttempt, 3> kReferenceVolumeDewAttempts{
@@ -114,7 +120,7 @@ Bracket liquidusBracket(const Observation& o, double Th)
 {
     // Fractions whose bulk is the halite-saturated liquid at Th at 600 MPa and on the SLV curve.
     Bracket br;
-    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    const double x600 = Halite_Liquidus_CompLiq(Th, kHaliteLiquidusTopPressure);
     const double xS = Halite_Liquidus_CompLiq(Th, SLV_Pressure(Th));
     br.valid = o.fractionOfHaliteComposition(x600, br.b) && o.fractionOfHaliteComposition(xS, br.a);
     br.evaluateA = br.evaluateB = true;
@@ -134,46 +140,66 @@ int ThTm_Boundary(int mode)
 
 namespace {
 
-// Homogenization of a trial bulk along the mode's path, on the dew-point curve by the searches
-// dewAttempts (DewHomogenization); firstDissolution as for ThTm_Homogenization.
-HomogenizationPoint pathHomogenization(int mode, double x, double V, double Vq_ref,
-                                       std::span<const DewAttempt> dewAttempts, bool firstDissolution)
-{
-    switch (mode) {
-    case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
-    case ThTmMode::Dew: return DewHomogenization(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts);
-    case ThTmMode::Liquidus: {
-        const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
-        return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p) : p;
-    }
-    default: return {};
-    }
-}
-
-}  // namespace
-
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref)
-{
-    return pathHomogenization(mode, x, V, Vq_ref, kDewAttempts, true);
-}
-
-namespace {
-
 // A trial of the search: its liquid fraction, bulk, and where that bulk homogenizes.
 struct Trial {
     double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0, Vh = 0.0;
 };
 
-Trial homogenize(int mode, const Observation& o, double phi, double Vq_ref, std::span<const DewAttempt> dewAttempts,
-                 bool firstDissolution)
+// How the trials of one strategy homogenize: along the mode's path in the host of reference volume
+// Vq_ref, on the dew-point curve by the searches dewAttempts (DewHomogenization), by halite
+// dissolution at the first dissolution on heating where firstDissolution is set.
+struct TrialHomogenization {
+    int mode;
+    double Vq_ref;
+    std::span<const DewAttempt> dewAttempts;
+    bool firstDissolution;
+
+    HomogenizationPoint of(double x, double V) const
+    {
+        switch (mode) {
+        case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
+        case ThTmMode::Dew: return DewHomogenization(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts);
+        case ThTmMode::Liquidus: {
+            const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
+            return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p) : p;
+        }
+        default: return {};
+        }
+    }
+
+    // Whether these are the homogenizations that a heating stage shows (ThTm_Homogenization): without
+    // a host the dew-point search of the volume at the critical point does not apply and no halite
+    // comes back, and the bubble point has one search.
+    bool asObserved() const
+    {
+        switch (mode) {
+        case ThTmMode::Dew: return !(Vq_ref > 0.0) || std::ranges::equal(dewAttempts, kDewAttempts);
+        case ThTmMode::Liquidus: return firstDissolution || !(Vq_ref > 0.0);
+        default: return true;
+        }
+    }
+
+    Trial trial(const Observation& o, double phi) const
+    {
+        Trial t{phi, o.composition(phi), o.volume(phi)};
+        const HomogenizationPoint h = of(t.x, t.V);
+        t.Th = h[HomogenizationSlot::Temperature];
+        t.P = h[HomogenizationSlot::Pressure];
+        t.Vh = h[HomogenizationSlot::Volume];
+        return t;
+    }
+};
+
+TrialHomogenization observedHomogenization(int mode, double Vq_ref) { return {mode, Vq_ref, kDewAttempts, true}; }
+
+}  // namespace
+
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref)
 {
-    Trial t{phi, o.composition(phi), o.volume(phi)};
-    const HomogenizationPoint h = pathHomogenization(mode, t.x, t.V, Vq_ref, dewAttempts, firstDissolution);
-    t.Th = h[HomogenizationSlot::Temperature];
-    t.P = h[HomogenizationSlot::Pressure];
-    t.Vh = h[HomogenizationSlot::Volume];
-    return t;
+    return observedHomogenization(mode, Vq_ref).of(x, V);
 }
+
+namespace {
 
 // A bulk that the observed phases can make, and that homogenizes at Th by its path.
 bool isSolution(const Trial& t, double Th)
@@ -182,31 +208,29 @@ bool isSolution(const Trial& t, double Th)
            std::isfinite(t.P) && std::fabs(t.Th - Th) <= kThTmHomogenizationTolerance;
 }
 
-ThTmSolution solutionOf(const Trial& t) { return {t.x, t.V, t.phi, t.P}; }
-
 // Whether the homogenization point of a trial is a state of its bulk: the phase of the bulk's
 // composition that the path ends in (liquid on the bubble-point curve and the liquidus, vapour on
 // the dew-point curve) has, at that temperature and pressure, the bulk's molar volume as the host has
 // changed it. The homogenization searches end on their last estimate even where their bracket holds
 // no root, and a bulk fed back from there homogenizes at the same non-root again.
-bool homogenizesThere(int mode, const Trial& t, double Vq_ref)
+bool homogenizesThere(const TrialHomogenization& h, const Trial& t)
 {
     constexpr double kVolumeTolerance = 1e-5;  // relative; converged points agree to 1e-7
-    const double V = mode == ThTmMode::Dew ? vapourVolume(t.Th, t.P, t.x) : isothermLiquidVolume(t.Th, t.P, t.x);
-    const double Vh = homogenization::quartzFactor(t.Th, t.P, Vq_ref) * t.V;
+    const double V = h.mode == ThTmMode::Dew ? vapourVolume(t.Th, t.P, t.x) : isothermLiquidVolume(t.Th, t.P, t.x);
+    const double Vh = homogenization::quartzFactor(t.Th, t.P, h.Vq_ref) * t.V;
     return std::fabs(V - Vh) <= kVolumeTolerance * Vh;
 }
 
 // The searches outside the bracket of the liquid fraction: each trial knows whether it is a
 // solution, and its residual Th - T_h counts a bulk whose homogenization search ended at the model's
 // upper temperature without a state there as homogenizing above it (the residual is otherwise 0 on
-// that whole stretch when Th is the upper temperature itself).
-struct OutsideSearch {
-    int mode;
+// that whole stretch when Th is the upper temperature itself), and so every bulk without a state on
+// the bubble-point curve: the homogenization of vapour-rich bulks runs back below Tm, which hides
+// the change of sign at Th from the pieces of the search.
+struct PieceSearch {
+    const TrialHomogenization& h;
     const Observation& o;
-    double Th, Vq_ref;
-    std::span<const DewAttempt> dewAttempts;
-    bool firstDissolution;
+    double Th;
     // Every bulk whose homogenization point is no state, to the tolerances of IsHomogenizationState,
     // counts as homogenizing above the model's range.
     bool noStateAbove = false;
@@ -218,12 +242,15 @@ struct OutsideSearch {
     };
     Point at(double phi) const
     {
-        Point p{homogenize(mode, o, phi, Vq_ref, dewAttempts, firstDissolution)};
-        const bool real = homogenizesThere(mode, p.trial, Vq_ref) &&
-                          (!noStateAbove || IsHomogenizationState(ThTm_Boundary(mode), p.trial.x, p.trial.V, Vq_ref,
-                                                                  {p.trial.Th, p.trial.P, p.trial.Vh}));
+        Point p{h.trial(o, phi)};
+        const bool real = homogenizesThere(h, p.trial) &&
+                          (!noStateAbove || IsHomogenizationState(ThTm_Boundary(h.mode), p.trial.x, p.trial.V,
+                                                                  h.Vq_ref, {p.trial.Th, p.trial.P, p.trial.Vh}));
         p.solution = real && isSolution(p.trial, Th);
-        const bool aboveModel = !real && (noStateAbove || p.trial.Th >= kHighestIsochoreTemperature);
+        // A bulk without a point on the bubble-point curve keeps its vapour up to the model's upper
+        // temperature, or homogenizes into the vapour: either way not into the liquid at Th.
+        const bool aboveModel =
+            !real && (noStateAbove || h.mode == ThTmMode::Bubble || p.trial.Th >= kHighestIsochoreTemperature);
         p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
         return p;
     }
@@ -231,16 +258,12 @@ struct OutsideSearch {
     // Brent's search between ends of opposite sign, the trial kept being the one evaluated last as in
     // the bracketed search of the liquid fraction; without a change of sign, an end that is a
     // solution itself (near a fold of the path, where Th - T_h touches 0 without crossing it).
-    bool between(const Point& lo, const Point& hi, Trial& found) const
+    std::optional<Trial> between(const Point& lo, const Point& hi) const
     {
         if ((lo.f > 0.0 && hi.f > 0.0) || (lo.f < 0.0 && hi.f < 0.0)) {
-            for (const Point* end : {&lo, &hi}) {
-                if (end->solution) {
-                    found = end->trial;
-                    return true;
-                }
-            }
-            return false;
+            for (const Point* end : {&lo, &hi})
+                if (end->solution) return end->trial;
+            return std::nullopt;
         }
         Point kept = hi;
         int call = 0;
@@ -252,29 +275,29 @@ struct OutsideSearch {
             return kept.f;
         };
         const auto r = Root_Brent(residual, lo.trial.phi, hi.trial.phi, 3e-9, 1e-10, SignChange::Required);
-        if (!r.found) return false;
+        if (!r.found) return std::nullopt;
         if (kept.trial.phi != r.root) kept = r.root == lo.trial.phi ? lo : at(r.root);
-        found = kept.trial;
-        return kept.solution;
+        if (!kept.solution) return std::nullopt;
+        return kept.trial;
     }
 
     // The piece between two fractions, divided evenly in the logarithm of the bulk molar volume
     // (vapour-rich bulks span decades of volume within a small fraction), searched from `from` on.
-    bool piece(double from, double to, Trial& found) const
+    std::optional<Trial> piece(double from, double to) const
     {
         constexpr int kParts = 8;
-        if (!(std::fabs(to - from) > 0.0)) return false;
+        if (!(std::fabs(to - from) > 0.0)) return std::nullopt;
         const double Vfrom = o.volume(from), Vto = o.volume(to);
-        if (!(Vfrom > 0.0 && Vto > 0.0 && std::isfinite(Vfrom) && std::isfinite(Vto))) return false;
+        if (!(Vfrom > 0.0 && Vto > 0.0 && std::isfinite(Vfrom) && std::isfinite(Vto))) return std::nullopt;
         Point previous = at(from);
         for (int i = 1; i <= kParts; ++i) {
             double phi = to;
             if (i < kParts && !o.fractionOfVolume(Vfrom * std::pow(Vto / Vfrom, double(i) / kParts), phi)) continue;
             const Point next = at(phi);
-            if (between(previous, next, found)) return true;
+            if (std::optional<Trial> found = between(previous, next)) return found;
             previous = next;
         }
-        return false;
+        return std::nullopt;
     }
 };
 
@@ -286,44 +309,17 @@ struct OutsideSearch {
 double interiorLiquidusExtremum(double Th, bool maximum)
 {
     const double Ps = SLV_Pressure(Th);
-    if (!(Ps > 0.0 && Ps < kLiquidusHighPressure)) return 0.0;
+    if (!(Ps > 0.0 && Ps < kHaliteLiquidusTopPressure)) return 0.0;
     const auto x = [Th, maximum](double P) {
         const double value = Halite_Liquidus_CompLiq(Th, P);
         return maximum ? value : -value;
     };
     constexpr int kSteps = 64;
-    int best = 0;
-    double bestValue = x(Ps);
-    for (int i = 1; i <= kSteps; ++i) {
-        const double value = x(Ps + (kLiquidusHighPressure - Ps) * i / kSteps);
-        if (value > bestValue) {
-            best = i;
-            bestValue = value;
-        }
-    }
-    if (best == 0 || best == kSteps) return 0.0;
-    // Golden-section refinement between the grid neighbours of the best point.
-    const double step = (kLiquidusHighPressure - Ps) / kSteps;
-    double lo = Ps + (best - 1) * step, hi = Ps + (best + 1) * step;
-    constexpr double kGolden = 0.6180339887498949;
-    double p1 = hi - kGolden * (hi - lo), p2 = lo + kGolden * (hi - lo);
-    double x1 = x(p1), x2 = x(p2);
-    while (hi - lo > 1e-9 * hi) {
-        if (x1 > x2) {
-            hi = p2;
-            p2 = p1;
-            x2 = x1;
-            p1 = hi - kGolden * (hi - lo);
-            x1 = x(p1);
-        } else {
-            lo = p1;
-            p1 = p2;
-            x1 = x2;
-            p2 = lo + kGolden * (hi - lo);
-            x2 = x(p2);
-        }
-    }
-    const double extremum = std::max(bestValue, std::max(x1, x2));
+    const GridMaximum best = largestGridNode(x, Ps, kHaliteLiquidusTopPressure, kSteps);
+    if (best.node == 0 || best.node == kSteps) return 0.0;
+    const double extremum = refineGridMaximum(x, Ps, kHaliteLiquidusTopPressure, kSteps, best, {0.0, 1e-9},
+                                              KeptMaximum::RefinedOrGrid)
+                                .value;
     return maximum ? extremum : -extremum;
 }
 
@@ -334,20 +330,22 @@ double interiorLiquidusExtremum(double Th, bool maximum)
 //    halite melting curve (pure NaCl, fraction 0) to 600 MPa, as long as halite melts above 600 MPa.
 //  - Bubble and dew point: the fractions outside the bracket, which the critical and dew-maximum
 //    references bound only roughly, outward from the bracket.
-bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_ref,
-                          std::span<const DewAttempt> dewAttempts, bool firstDissolution, const Bracket& br,
-                          Trial& found)
+std::optional<Trial> searchOutsideBracket(const TrialHomogenization& h, const Observation& o, double Th,
+                                          const Bracket& br)
 {
-    const OutsideSearch search{mode, o, Th, Vq_ref, dewAttempts, firstDissolution};
-    if (mode != ThTmMode::Liquidus) return search.piece(br.a, 0.0, found) || search.piece(br.b, 1.0, found);
+    const PieceSearch search{h, o, Th};
+    if (h.mode != ThTmMode::Liquidus) {
+        if (std::optional<Trial> found = search.piece(br.a, 0.0)) return found;
+        return search.piece(br.b, 1.0);
+    }
 
-    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    const double x600 = Halite_Liquidus_CompLiq(Th, kHaliteLiquidusTopPressure);
     if (Th > kNaClTriplePoint) {
         // Above the melting temperature of halite at 600 MPa there is no halite below 600 MPa.
-        if (Th >= TemperatureP_pureNaCl(NaClCurve::Melting, kLiquidusHighPressure)) return false;
+        if (Th >= TemperatureP_pureNaCl(NaClCurve::Melting, kHaliteLiquidusTopPressure)) return std::nullopt;
         double phi600 = 0.0;
-        if (!o.fractionOfHaliteComposition(x600, phi600)) return false;
-        return search.piece(std::clamp(phi600, 0.0, 1.0), 0.0, found);
+        if (!o.fractionOfHaliteComposition(x600, phi600)) return std::nullopt;
+        return search.piece(std::clamp(phi600, 0.0, 1.0), 0.0);
     }
     const double xS = Halite_Liquidus_CompLiq(Th, SLV_Pressure(Th));
     for (bool maximum : {true, false}) {
@@ -357,9 +355,9 @@ bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_r
         double phiExtremum = 0.0, phiEnd = 0.0;
         if (!o.fractionOfHaliteComposition(xExtremum, phiExtremum) || !o.fractionOfHaliteComposition(xEnd, phiEnd))
             continue;
-        if (search.between(search.at(phiEnd), search.at(phiExtremum), found)) return true;
+        if (std::optional<Trial> found = search.between(search.at(phiEnd), search.at(phiExtremum))) return found;
     }
-    return false;
+    return std::nullopt;
 }
 
 // In a quartz host the lower end of the dew-point bracket carries the homogenization of its bulk
@@ -374,28 +372,64 @@ bool searchOutsideBracket(int mode, const Observation& o, double Th, double Vq_r
 // observation state included
 // (their homogenizations take the limit points of their volume at the critical point where the
 // reference volume's have no state).
-bool searchInsideBracket(int mode, const Observation& o, double Th, double Vq_ref, const Bracket& br, Trial& found)
+std::optional<Trial> searchInsideBracket(const TrialHomogenization& observed, const Observation& o, double Th,
+                                         const Bracket& br)
 {
     // The quartz host expands by at most 4.7 % from room temperature (to 23.71 cm3/mol of beta quartz
     // at its transition at low pressure, from 22.65): the denser bulks reach at most that far.
     constexpr double kHostExpansionBound = 1.05;
-    const OutsideSearch inside{mode, o, Th, Vq_ref, kDewAttempts, true, true};
-    if (inside.piece(br.a, br.b, found)) return true;
+    const PieceSearch inside{observed, o, Th, true};
+    if (std::optional<Trial> found = inside.piece(br.a, br.b)) return found;
     double denserEnd = 1.0;
-    if (mode != ThTmMode::Dew || !o.fractionOfVolume(o.volume(br.b) / kHostExpansionBound, denserEnd)) return false;
-    return inside.piece(br.b, std::min(denserEnd, 1.0), found);
+    if (observed.mode != ThTmMode::Dew || !o.fractionOfVolume(o.volume(br.b) / kHostExpansionBound, denserEnd))
+        return std::nullopt;
+    return inside.piece(br.b, std::min(denserEnd, 1.0));
+}
+
+// A bulk that a strategy settled on: the solution it gives, the homogenization point of its bulk
+// as the strategy's trials homogenized it, whether that is the homogenization a heating stage shows
+// (ThTm_Homogenization), and whether the strategy found the bulk homogenizing at Th in a state of it.
+struct Settled {
+    ThTmSolution solution{};
+    HomogenizationPoint point{};
+    bool asObserved = false;
+    bool isSolution = false;
+};
+
+// The bulk of a trial, at the liquid fraction phi where its search closed.
+Settled settledOn(const TrialHomogenization& h, const Trial& t, double phi, bool solution)
+{
+    return {{t.x, t.V, phi, t.P}, {t.Th, t.P, t.Vh}, h.asObserved(), solution};
+}
+
+// The homogenization of the settled bulk that a heating stage shows, made where the strategy's own
+// was another.
+const HomogenizationPoint& observedPoint(int mode, double Vq_ref, Settled& s)
+{
+    if (!s.asObserved) {
+        s.point = ThTm_Homogenization(mode, s.solution[ThTmSlot::Composition], s.solution[ThTmSlot::MolarVolume],
+                                      Vq_ref);
+        s.asObserved = true;
+    }
+    return s.point;
+}
+
+bool homogenizesAt(double Th, const HomogenizationPoint& p)
+{
+    return std::fabs(p[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
-// searches outside its bracket; solved tells whether the returned bulk is a solution.
-ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket& br, double Th, double Vq_ref, int strict,
-                                  std::span<const DewAttempt> dewAttempts, bool firstDissolution, bool& solved)
+// searches outside its bracket. The bulk where the bracketed search closed, solution or not, where
+// those find none; nothing where neither finds a bulk.
+std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const Observation& o, const Bracket& br,
+                                            double Th, int strict)
 {
     // The kept trial: the bulk and homogenization of the latest homogenization made.
     bool kept = false;
     Trial trial;
     const auto evaluate = [&](double phi) {
-        trial = homogenize(mode, o, phi, Vq_ref, dewAttempts, firstDissolution);
+        trial = h.trial(o, phi);
         kept = true;
         return Th - trial.Th;
     };
@@ -407,32 +441,124 @@ ThTmSolution searchLiquidFraction(int mode, const Observation& o, const Bracket&
         return evaluate(phi);
     };
     const auto r = Root_Brent(residual, br.a, br.b, 3e-9, 1e-10, signChangeFor(strict));
-    ThTmSolution result{};
+    std::optional<Settled> closed;
     if (r.found) {
         // A search that stops at its first test may return the end whose value was given rather
         // than evaluated; the bulk and pressure are then those of the returned fraction itself.
-        if (r.passes == 1 && !(kept && trial.phi == r.root))
-            trial = homogenize(mode, o, r.root, Vq_ref, dewAttempts, firstDissolution);
-        result = {trial.x, trial.V, r.root, trial.P};
+        if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = h.trial(o, r.root);
         trial.phi = r.root;
-        if (strict == 1) return result;
-        if (isSolution(trial, Th) && homogenizesThere(mode, trial, Vq_ref)) {
-            solved = true;
-            return result;
-        }
+        closed = settledOn(h, trial, r.root, isSolution(trial, Th) && homogenizesThere(h, trial));
+        if (strict == 1 || closed->isSolution) return closed;
     } else if (strict == 1) {
-        return result;
+        return std::nullopt;
     }
 
     // The bracketed search of the liquid fraction found no bulk that homogenizes at Th, or ended on a
     // bulk whose homogenization point is no state of it: where its bracket left the root out, look
     // for it there.
-    Trial found;
-    if (searchOutsideBracket(mode, o, Th, Vq_ref, dewAttempts, firstDissolution, br, found)) {
-        solved = true;
-        return solutionOf(found);
+    if (std::optional<Trial> found = searchOutsideBracket(h, o, Th, br)) return settledOn(h, *found, found->phi, true);
+    return closed;
+}
+
+// One way of finding the bulk: a search of the liquid fraction with the homogenizations it takes.
+using Strategy = std::function<std::optional<Settled>()>;
+
+// The bulk of the first strategy, tried in order, that `accepts` takes; where none is taken, the
+// bulk of the first strategy (all zeros where it found none).
+template <class Accepts>
+Settled firstAccepted(std::span<const Strategy> strategies, const Accepts& accepts)
+{
+    Settled first;
+    for (std::size_t i = 0; i < strategies.size(); ++i) {
+        std::optional<Settled> s = strategies[i]();
+        if (s && accepts(*s)) return *s;
+        if (i == 0 && s) first = *s;
     }
-    return result;
+    return first;
+}
+
+// The bracket of the liquid fraction for the mode's path, its ends in increasing order; not valid
+// where the observed phases make no bulk at one of its references.
+Bracket bracketOf(int mode, const Observation& o, double Th, double Tm)
+{
+    Bracket br;
+    switch (mode) {
+    case ThTmMode::Bubble: br = bubbleBracket(o, Th, Tm); break;
+    case ThTmMode::Dew: br = dewBracket(o, Th); break;
+    case ThTmMode::Liquidus: br = liquidusBracket(o, Th); break;
+    default: break;  // no path: both end values 0
+    }
+    // The end values below belong to the places a and b after this exchange.
+    if (br.a > br.b) std::swap(br.a, br.b);
+    return br;
+}
+
+// The search of the liquid fraction alone, with the homogenizations h: what it settles on where it
+// finds no solution.
+Settled searchWith(const TrialHomogenization& h, const Observation& o, const Bracket& br, double Th, int strict)
+{
+    const Strategy search = [&] { return liquidFractionSearch(h, o, br, Th, strict); };
+    return firstAccepted(std::span(&search, 1), [](const Settled& s) { return s.isSolution; });
+}
+
+// The search of Th_Tm_calculationSLV for the bulk of the observed phases o.
+Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int strict)
+{
+    const Bracket br = bracketOf(mode, o, Th, Tm);
+    if (!br.valid) return {};
+
+    // The dew-point homogenizations of the first search take the limit points of the reference volume
+    // only; the searches of the observed homogenization take those of the volume at the critical point
+    // as well and the halite's first dissolution.
+    const TrialHomogenization referenceVolume{mode, Vq_ref, kReferenceVolumeDewAttempts, false};
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref);
+    if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return searchWith(referenceVolume, o, br, Th, strict);
+
+    const Strategy bracketed = [&] { return liquidFractionSearch(referenceVolume, o, br, Th, strict); };
+    const Strategy inside = [&]() -> std::optional<Settled> {
+        const std::optional<Trial> found = searchInsideBracket(observed, o, Th, br);
+        if (!found) return std::nullopt;
+        return settledOn(observed, *found, found->phi, true);
+    };
+    if (mode == ThTmMode::Liquidus) {
+        // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
+        // dissolves at Th after an earlier dissolution is no solution, and the bulks are searched
+        // again, each homogenizing at its first dissolution.
+        const Strategy firstDissolution = [&] { return liquidFractionSearch(observed, o, br, Th, strict); };
+        const Strategy strategies[] = {bracketed, firstDissolution, inside};
+        return firstAccepted(std::span(strategies), [&](Settled& s) {
+            return s.isSolution && homogenizesAt(Th, observedPoint(mode, Vq_ref, s));
+        });
+    }
+
+    // In a quartz host, bulks a little denser than the critical fluid of their composition at the
+    // observation state homogenize into the vapour just above their critical temperature, where the
+    // host has expanded; where the first search finds no solution, the homogenizations that bracket
+    // them by their volume at the critical point find them.
+    const TrialHomogenization everyDewSearch{mode, Vq_ref, kDewAttempts, false};
+    const Strategy dewSearches = [&]() -> std::optional<Settled> {
+        const std::optional<Settled> first = bracketed();
+        if (first && first->isSolution) return first;
+        const std::optional<Settled> nearCritical = liquidFractionSearch(everyDewSearch, o, br, Th, strict);
+        if (nearCritical && nearCritical->isSolution) return nearCritical;
+        return first;
+    };
+    // The dew-point isotherm at Th has a high-pressure and a low-pressure branch, which meet on the
+    // dew-point limit curve. A bulk denser than the bracket's lower end, the dew point at that curve
+    // or at 1473.15 K, lies on the high-pressure branch; a less dense one keeps its branch where the
+    // bulk without the host lies on the same, and otherwise the bracket and the denser bulks hold the
+    // branch of the bulk without the host.
+    const auto onBranchOfBareBulk = [&](const Settled& s) {
+        if (s.solution[ThTmSlot::LiquidFraction] >= br.a) return true;
+        const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
+        if (!(Plimit > 0.0)) return true;
+        const TrialHomogenization withoutHost{mode, 0.0, kReferenceVolumeDewAttempts, false};
+        Settled bare = searchWith(withoutHost, o, br, Th, strict);
+        return !homogenizesAt(Th, observedPoint(mode, 0.0, bare)) ||
+               (s.solution[ThTmSlot::Pressure] > Plimit) == (bare.solution[ThTmSlot::Pressure] > Plimit);
+    };
+    const Strategy strategies[] = {dewSearches, inside};
+    return firstAccepted(std::span(strategies), [&](const Settled& s) { return s.isSolution && onBranchOfBareBulk(s); });
 }
 
 }  // namespace
@@ -441,71 +567,27 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
                                   double Vq_ref, int strict)
 {
     const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
-    Bracket br;
-    switch (mode) {
-    case ThTmMode::Bubble: br = bubbleBracket(o, Th, Tm); break;
-    case ThTmMode::Dew: br = dewBracket(o, Th); break;
-    case ThTmMode::Liquidus: br = liquidusBracket(o, Th); break;
-    default: break;  // no path: both end values 0
-    }
-    if (!br.valid) return {};
-    // The end values below belong to the places a and b after this exchange.
-    if (br.a > br.b) std::swap(br.a, br.b);
+    return searchBulk(mode, Th, Tm, o, Vq_ref, strict).solution;
+}
 
-    bool solved = false;
-    const ThTmSolution result =
-        searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kReferenceVolumeDewAttempts, false, solved);
-    if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return result;
-    Trial found;
-    // Whether the bulk of a solution homogenizes at Th, in the host of reference volume Vq.
-    const auto homogenizesAtTh = [mode, Th](const ThTmSolution& s, double Vq) {
-        const HomogenizationPoint h = ThTm_Homogenization(mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], Vq);
-        return std::fabs(h[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
-    };
-    if (mode == ThTmMode::Liquidus) {
-        // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
-        // dissolves at Th after an earlier dissolution is no solution, and the bulks are searched
-        // again, each homogenizing at its first dissolution.
-        if (solved && homogenizesAtTh(result, Vq_ref)) return result;
-        bool solvedFirst = false;
-        const ThTmSolution first =
-            searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kReferenceVolumeDewAttempts, true, solvedFirst);
-        if (solvedFirst) return first;
-        return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : result;
-    }
-    ThTmSolution kept = result;
-    if (!solved) {
-        // In a quartz host, bulks a little denser than the critical fluid of their composition at
-        // the observation state homogenize into the vapour just above their critical temperature,
-        // where the host has expanded; the homogenizations that bracket them by their volume at the
-        // critical point find them.
-        const ThTmSolution nearCritical =
-            searchLiquidFraction(mode, o, br, Th, Vq_ref, strict, kDewAttempts, false, solved);
-        if (solved) kept = nearCritical;
-    }
-    // The dew-point isotherm at Th has a high-pressure and a low-pressure branch, which meet on the
-    // dew-point limit curve. A bulk denser than the bracket's lower end, the dew point at that curve
-    // or at 1473.15 K, lies on the high-pressure branch; a less dense one keeps its branch where the
-    // bulk without the host lies on the same, and otherwise the bracket and the denser bulks hold the
-    // branch of the bulk without the host.
-    if (solved && kept[ThTmSlot::LiquidFraction] >= br.a) return kept;
-    if (solved) {
-        const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
-        const ThTmSolution bare = Th_Tm_calculationSLV(mode, Th, Tm, VL, xL, V2, x2, 0.0, strict);
-        if (!(Plimit > 0.0) || !homogenizesAtTh(bare, 0.0) ||
-            (kept[ThTmSlot::Pressure] > Plimit) == (bare[ThTmSlot::Pressure] > Plimit))
-            return kept;
-    }
-    return searchInsideBracket(mode, o, Th, Vq_ref, br, found) ? solutionOf(found) : kept;
+ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref)
+{
+    const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
+    Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0);
+    const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
+    // Without a molar volume the bulk is no state of an inclusion.
+    if (!(V > 0.0)) return {s.solution};
+    const HomogenizationPoint& h = observedPoint(mode, Vq_ref, s);
+    return {s.solution, h, homogenizesAt(Th, h) && IsHomogenizationState(ThTm_Boundary(mode), x, V, Vq_ref, h)};
 }
 
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)
 {
     const Observation o{VL, xL, VH, 1.0};
-    const double x600 = Halite_Liquidus_CompLiq(Th, kLiquidusHighPressure);
+    const double x600 = Halite_Liquidus_CompLiq(Th, kHaliteLiquidusTopPressure);
     double phi = 0.0;
     if (!(x600 > 0.0 && x600 < 1.0) || !o.fractionOfHaliteComposition(x600, phi) || !(phi >= 0.0 && phi <= 1.0))
         return false;
-    const double V = homogenization::quartzFactor(Th, kLiquidusHighPressure, Vq_ref) * o.volume(phi);
-    return V < isothermLiquidVolume(Th, kLiquidusHighPressure, x600);
+    const double V = homogenization::quartzFactor(Th, kHaliteLiquidusTopPressure, Vq_ref) * o.volume(phi);
+    return V < isothermLiquidVolume(Th, kHaliteLiquidusTopPressure, x600);
 }

@@ -1,41 +1,49 @@
 // Homogenization of nearly pure water near the critical point of water, where the liquid-vapour
-// surface has no liquid limb from about 646.67 K up to the critical temperature of water and the
-// vapour of nearly pure water changes its composition steeply with the pressure: the temperature
-// searches of the bubble-point and dew-point curves that look beyond that range or on the saturation
-// curve of water, the dew-point search with the dew pressure closed to its roundoff, and the test
-// that a dew-point homogenization lies on the dew-point curve of its composition.
+// surface approaches the critical curve and the vapour of nearly pure water changes its composition
+// steeply with the pressure: the temperature searches of the bubble-point and dew-point curves that
+// look beyond the critical temperature of water or on the saturation curve of water, the dew-point
+// search with the dew pressure closed to its roundoff, and the test that a dew-point homogenization
+// lies on the dew-point curve of its composition or is water's.
 #pragma once
 
 #include "model/isochore/isochore.h"
 
 namespace homogenization {
 
-// K, a little below 646.67 K, where the liquid limb ends for every composition.
+// K, a little below 646.67 K, where the boiling pressure of water of the saturation equations
+// reaches the critical pressure of the mixture and the liquid limb is anchored on the critical curve.
 inline constexpr double kLiquidLimbGapStart = 646.6;
 // Up to this composition the bubble and dew points of x lie within 1e-4 MPa of the boiling pressure
-// of water where the liquid limb ends below the critical point of water (the liquid of x 1.2e-5
-// boils 1e-4 MPa below water at 646.66 K): such nearly pure water homogenizes as water does.
+// of water near the critical point of water (the liquid of x 1.2e-5 boils 1e-4 MPa below water at
+// 646.66 K): where the model has no homogenization point of such nearly pure water, it homogenizes
+// as water does.
 inline constexpr double kNearlyPureWater = 1e-5;
 
 // The temperature searches of the bubble-point and dew-point curves (without a sign test), and where
 // they close on no root near the critical point of water: the bubble-point curve of a dilute liquid
 // above the critical temperature of water, and for nearly pure water (x up to kNearlyPureWater) the
-// saturation curve of water where the saturated phase has the volume V.
+// saturation curve of water where the saturated phase has the volume V; for the vapour also where
+// the point closed on holds no vapour beside the liquid of the equation of state.
 ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi);
 ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket);
 // The bubble-point search of liquidThNearWaterCritical, and where that closes on no root, the
-// stretches of the bubble-point curve below and above the range without a liquid limb, each where its
-// residual changes sign, with the volume of the fluid where the scaled temperature has no liquid
+// stretches of the bubble-point curve below kLiquidLimbGapStart and above the critical temperature of
+// water, each where its residual changes sign, with the volume of the fluid where the scaled temperature has no liquid
 // volume of water (647.096 to 647.126 K above the critical pressure of water).
 ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi);
 // The temperature search of the dew-point curve with the dew pressure of every trial closed to its
 // roundoff, near the root of the search that takes the dew pressure to its own tolerance; that
 // search's result where it has no root nearby that gives the vapour the volume V.
 ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket);
+// Whether a bubble-point or dew-point (HomogenizationBoundary) point of nearly pure water between
+// kAuxiliarySaturationTemperature and the end of the saturation curve of water is water's
+// homogenization: the saturated phase of water (saturation equations) has the volume at
+// homogenization at Th, or at the end of the curve a volume beyond it.
+bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p);
 // Whether a dew-point homogenization of nearly pure water above kAuxiliarySaturationTemperature
 // lies on the dew-point curve of x: the vapour of the liquid-vapour surface at its Th and Ph holds x
-// within the rounding of Ph, or, where the liquid limb has no composition at Th, the saturated vapour
-// of water has the volume at homogenization. True for every other point.
+// within the rounding of Ph and the equation of state holds that fluid as a vapour beside its liquid,
+// or the point is water's homogenization. True for every other point.
 bool liesOnDewCurve(double x, const HomogenizationPoint& p);
 
 }  // namespace homogenization

@@ -3,6 +3,10 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -11,6 +15,8 @@ using namespace SlvPhasePair;
 
 // The SLV boundaries of the loop of the high-salinity branch meet at this composition.
 constexpr double kSlvLoopTop = 0.1524;
+// The table of the vapour-halite boundary ends here.
+constexpr double kVapourHaliteTableEnd = 0.93;
 
 const char* const kMultiple2 = "Multiple (2) intersections with SLV curve";
 const char* const kMultiple3 = "Multiple (3) intersections with SLV curve";
@@ -77,10 +83,122 @@ SlvIntersectionInput SlvIntersectionInputOf(double x, double V, std::int64_t typ
     return in;
 }
 
+namespace {
+
+// The molar volume of the first phase of the pair minus that of the second, both on the SLV curve
+// at T: where it passes 0 the lever rule of the pair has its pole.
+double pairVolumeDifference(int pair, double T)
+{
+    using namespace isochore_detail;
+    const double P = SLV_Pressure(T);
+    const auto liquid = [&] { return slvLiquidVolume(T, P, SLV_Comp(FluidPhase::Liquid, T)); };
+    const auto vapour = [&] { return vapourVolume(T, P, SLV_Comp(FluidPhase::Vapour, T)); };
+    const auto halite = [&] { return Volume_pureNaCl(NaClPhase::Halite, T, P); };
+    switch (pair) {
+    case LiquidHalite: return liquid() - halite();
+    case LiquidVapour: return liquid() - vapour();
+    case HaliteVapour: return halite() - vapour();
+    default: return 0.0;
+    }
+}
+
+// The temperatures in (T_lo, T_hi) at which the two phases of the pair have equal molar volumes, on
+// a grid of at most 1 K closed by bisection to kPoleResolution.
+constexpr double kPoleGridStep = 1.0;        // K
+constexpr double kPoleResolution = 1e-9;     // K
+constexpr int kMaxPoleGridSteps = 1000;
+std::vector<double> pairVolumePoles(int pair, double T_lo, double T_hi)
+{
+    std::vector<double> poles;
+    const int n = static_cast<int>(std::min<double>(kMaxPoleGridSteps, std::ceil((T_hi - T_lo) / kPoleGridStep)));
+    double a = T_lo, ga = pairVolumeDifference(pair, a);
+    for (int i = 1; i <= n; ++i) {
+        const double b = i == n ? T_hi : T_lo + (T_hi - T_lo) * i / n;
+        const double gb = pairVolumeDifference(pair, b);
+        if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0)) {
+            double lo = a, hi = b;
+            const bool negativeBelow = ga < 0.0;
+            while (hi - lo > kPoleResolution) {
+                const double mid = 0.5 * (lo + hi);
+                ((pairVolumeDifference(pair, mid) < 0.0) == negativeBelow ? lo : hi) = mid;
+            }
+            poles.push_back(0.5 * (lo + hi));
+        }
+        a = b;
+        ga = gb;
+    }
+    return poles;
+}
+
+// The molar volume of the mixture of vapour and halite of the SLV curve at T that holds x.
+double vapourHaliteVolume(double x, double T)
+{
+    const double P = SLV_Pressure(T);
+    const double xV = SLV_Comp(FluidPhase::Vapour, T);
+    const double halite = (x - xV) / (1.0 - xV);  // mole fraction of halite
+    return (1.0 - halite) * isochore_detail::vapourVolume(T, P, xV) +
+           halite * Volume_pureNaCl(NaClPhase::Halite, T, P);
+}
+
+// The vapour-halite boundary of x: the temperature and molar volume at which the mixture of vapour
+// and halite of the SLV curve that holds x is densest. An isochore of larger volume passes through
+// vapour + halite between its two crossings with the SLV curve, one on either side of that
+// temperature; the model's table of the boundary ends at x 0.93, from where it is found from the
+// same volumes, on a grid of 1 K closed by golden-section search.
+struct VapourHaliteBoundary {
+    double T = 0.0, V = 0.0;
+};
+VapourHaliteBoundary vapourHaliteBoundaryOf(double x)
+{
+    constexpr double kGridStep = 1.0;     // K
+    constexpr double kResolution = 1e-6;  // K
+    const double T_lo = kWaterTriplePoint, T_hi = kNaClTriplePoint;
+    const int n = static_cast<int>(std::ceil((T_hi - T_lo) / kGridStep));
+    int best = 0;
+    double bestV = vapourHaliteVolume(x, T_lo);
+    for (int i = 1; i <= n; ++i) {
+        const double V = vapourHaliteVolume(x, T_lo + (T_hi - T_lo) * i / n);
+        if (V < bestV) {
+            bestV = V;
+            best = i;
+        }
+    }
+    double a = T_lo + (T_hi - T_lo) * std::max(0, best - 1) / n, b = T_lo + (T_hi - T_lo) * std::min(n, best + 1) / n;
+    const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
+    while (b - a > kResolution) {
+        const double c = b - ratio * (b - a), d = a + ratio * (b - a);
+        if (vapourHaliteVolume(x, c) < vapourHaliteVolume(x, d))
+            b = d;
+        else
+            a = c;
+    }
+    const double T = 0.5 * (a + b);
+    return {T, vapourHaliteVolume(x, T)};
+}
+
+}  // namespace
+
 SlvIntersectionPoint SlvIntersectionSearch(int pair, double x, double V, double T_lo, double T_hi,
                                            QuartzReferenceVolume Vq)
 {
-    return SlvCrossing(pair, x, V, T_lo, T_hi, Vq);
+    const SlvIntersectionPoint s = SlvCrossing(pair, x, V, T_lo, T_hi, Vq);
+    if (s[SlvIntersectionSlot::Temperature] > 0.0 || !(T_lo > 0.0 && T_lo < T_hi && std::isfinite(T_hi))) return s;
+    // Where the two phases of the pair take equal molar volumes the residual of the lever rule runs
+    // to infinity and back, changing its sign: a crossing a fraction of a kelvin beside it shows no
+    // change of sign over the grid of the search. The bracket is searched again in the pieces between
+    // those temperatures, the lowest crossing first.
+    double lo = T_lo;
+    std::vector<double> ends = pairVolumePoles(pair, T_lo, T_hi);
+    ends.push_back(T_hi);
+    for (const double end : ends) {
+        const double hi = end == T_hi ? T_hi : end - kPoleResolution;
+        if (lo < hi) {
+            const SlvIntersectionPoint r = SlvCrossing(pair, x, V, lo, hi, Vq);
+            if (r[SlvIntersectionSlot::Temperature] > 0.0) return r;
+        }
+        lo = end + kPoleResolution;
+    }
+    return {};
 }
 
 SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search)
@@ -143,6 +261,19 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
     else
         r.code = in.type == BubblePoint ? 10 : 9;
 
+    // Beyond the table of the vapour-halite boundary (x from 0.93) an isochore of larger volume
+    // leaves the SLV curve into vapour + halite where the SLV state would need a negative amount of
+    // liquid and comes back onto it below intersection 1: the two crossings go into rows 1 and 2 as
+    // they do below x 0.93. The path keeps its code: below intersection 1 it follows the SLV curve,
+    // whose steps there are states of vapour + halite, and it still ends at the homogenization point.
+    if (!(Vsv > 0.0) && in.x >= kVapourHaliteTableEnd) {
+        const VapourHaliteBoundary sv = vapourHaliteBoundaryOf(in.x);
+        if (V > sv.V && sv.V > 0.0) {
+            c.into(1, HaliteVapour, sv.T, c.T(0));
+            c.into(2, HaliteVapour, kWaterTriplePoint, sv.T);
+            r.message = kMultiple3;
+        }
+    }
     if (V > Vsv && Vsv > 0.0) {  // A
         c.into(1, HaliteVapour, Tsv, c.T(0));
         c.into(2, HaliteVapour, kWaterTriplePoint, Tsv);
@@ -155,6 +286,12 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         r.message = kMultiple3;
         r.code = 19;
     }
+    // Where the lower SLV boundary has no table (x below 0.09899561) the liquid of x holds less salt
+    // than the SLV liquid at low temperature: liquid + vapour comes onto the SLV curve below the
+    // vapour + halite of case A, the first crossing on heating, kept in row 3 (the path follows the
+    // SLV curve there, whose steps are states of liquid + vapour where halite would be negative).
+    if (V > Vsv && Vsv > 0.0 && in.x < kSlvLoopTop && !(in.Vbot > 0.0) && c.T(2) > 0.0)
+        c.into(3, LiquidVapour, in.T4, c.T(2));
     if (Vsv >= V && V > Vtop && Vbot > V && Vtop > 0.0) {  // C
         c.into(1, LiquidVapour, Tbot, Ttop);
         c.into(2, LiquidVapour, in.T4, Tbot);

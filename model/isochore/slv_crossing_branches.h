@@ -61,7 +61,11 @@ struct SlvIntersectionResult {
 // else x from 0.00028189269 intermediate, else low salinity. A bracket with an end at or below
 // 0 K, or whose lower end is not below its upper end, holds no crossing: its search is not run and
 // its row stays 0. The first bracket of the high-salinity branch starts at the vapour-halite
-// boundary, or at the triple point of water where that boundary has no temperature (x from 0.93).
+// boundary, or at the triple point of water where that boundary has no temperature (x from 0.93);
+// there the two crossings with vapour + halite below it are found from the boundary of the model's
+// own volumes, into rows 1 and 2, and the path code stays that of the one crossing. Where the lower
+// SLV boundary has no table (x from 0.0989956 to 0.09899561) the crossing at which liquid + vapour
+// comes onto the SLV curve below the three crossings is kept in row 3.
 SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const SlvSearch& search);
 SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
                                                 const SlvSearch& search);

@@ -51,6 +51,82 @@ bool reproducesPressure(double T, double P, double V)
 // (p(V2) - p(V1)) / step > 0: the isotherm rises with volume there, so it is mechanically unstable.
 bool isUnstable(double T, double V1, double V2) { return (Haar_Pressure(T, V2) - Haar_Pressure(T, V1)) / kSlopeStep > 0.0; }
 
+// Derivative of the pressure with respect to the density at T and V: a fluid is mechanically stable
+// only where it is positive (the pressure falls as the volume grows).
+double pressureDensitySlope(double T, double V)
+{
+    return Haar_Base(HaarQuantity::PressureDensitySlope, T, V) + Haar_Residual(HaarQuantity::PressureDensitySlope, T, V);
+}
+
+// Below the critical temperature the isotherm of the equation of state has one or two loops between
+// about 20 and 6000 cm3/mol (two van der Waals loops, with a stable stretch between them, near the
+// critical point from 40 to 85 cm3/mol). At a pressure P it has up to five roots; the smallest and
+// the largest are always stable (the pressure falls through P there): the liquid and the vapour
+// where both exist, the single stable fluid where only one does. A root that a search returns on a
+// rising stretch of the isotherm is no state of a fluid; the root of the phase asked for is then the
+// smallest or the largest, found here on a grid of the isotherm fine enough to see every loop (steps
+// of 1 % of the volume up to 150 cm3/mol, 5 % up to 6000, then 50 %), from a volume dense enough to
+// lie above P up to a thousand times the ideal-gas volume; near the critical point on the stretch of
+// the loops alone.
+double outermostRoot(double T, double P, int phase)
+{
+    const PressureResidual residual{T, P};
+    const double top = 8314.41 * T / P;
+    // From 630 K the loops lie between 38 and 97 cm3/mol: the liquid is sought on the grid from 30
+    // cm3/mol up, the vapour beyond 100 cm3/mol, where the isotherm falls monotonically, and below it
+    // on the grid down from there.
+    if (T >= 630.0 && residual(30.0) < 0.0 && top > 100.0) {
+        if (phase == FluidPhase::Vapour) {
+            if (!(residual(100.0) > 0.0)) return Haar_Volume_Brent(T, P, 100.0, top, 1)[0];
+            for (double V = 100.0; V > 30.0; V /= 1.01)
+                if (!(residual(V / 1.01) > 0.0)) return Haar_Volume_Brent(T, P, V / 1.01, V, 1)[0];
+            return 0.0;
+        }
+        for (double V = 30.0; V < top; V *= 1.01)
+            if (!(residual(V * 1.01) < 0.0)) return Haar_Volume_Brent(T, P, V, V * 1.01, 1)[0];
+        return 0.0;
+    }
+    double V = 14.0;
+    while (!(residual(V) < 0.0) && V > 1.0) V *= 0.5;  // the dense end lies above P
+    double previous = V, rPrevious = residual(V);
+    double lo = 0.0, hi = 0.0;  // the bracket of the smallest or the latest sign change
+    while (previous < top) {
+        const double factor = previous < 150.0 ? 1.01 : previous < 6000.0 ? 1.05 : 1.5;
+        const double next = std::fmin(previous * factor, top);
+        const double rNext = residual(next);
+        if ((rPrevious < 0.0) != (rNext < 0.0) || rNext == 0.0) {
+            lo = previous;
+            hi = next;
+            if (phase == FluidPhase::Liquid) break;
+        }
+        previous = next;
+        rPrevious = rNext;
+    }
+    if (!(hi > 0.0)) return 0.0;
+    return Haar_Volume_Brent(T, P, lo, hi, 1)[0];
+}
+
+// Near the critical point (from 630 K) the loops of the isotherm lie between 38 and 97 cm3/mol,
+// with a stable stretch between them (within 50.9 to 60.6 cm3/mol) whose root is neither the liquid
+// nor the vapour, and a search can end on the root of the other phase: whether a stable root V of a
+// vapour below 61 cm3/mol, or of a liquid above 50, has another root on the side of its phase, where
+// the isotherm, stepped by 1 % of the volume to beyond its loops (100 and 30 cm3/mol), passes P again.
+bool rootBeyond(double T, double P, double V, int phase)
+{
+    if (!(T >= 630.0)) return false;
+    const PressureResidual residual{T, P};
+    if (phase == FluidPhase::Vapour) {
+        if (!(V < 61.0)) return false;
+        for (double U = 1.01 * V; U < 1.01 * std::fmax(1.6 * V, 100.0); U *= 1.01)
+            if (!(residual(U) > 0.0)) return true;
+        return false;
+    }
+    if (!(V > 50.0)) return false;
+    for (double U = V / 1.01; U > std::fmin(V / 1.6, 30.0) / 1.01; U /= 1.01)
+        if (!(residual(U) < 0.0)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::array<double, 2> Haar_Volume_Brent(double T, double P, double V_lo, double V_hi, int strict)
@@ -113,13 +189,36 @@ double Haar_Volume_Phase(double T, double P, int phase)
         }
     }
 
+    // An empty bracket (below the triple point of water, where the saturation curve has no volume,
+    // for a phase other than liquid or vapour, and between the ends of the saturation curve and of
+    // the equation of state for the liquid below and the vapour above the saturation pressure) has
+    // nothing to search from.
+    if (lo == 0.0 && hi == 0.0) return 0.0;
+
     double V = Haar_Volume_Brent(T, P, lo, hi, 1)[0];
-    if (V > 0.0) return V;
-    V = Haar_Volume_Sectant(T, P, lo, hi)[0];
-    // A liquid compressed below 0.8 Vs lies outside its bracket, and the secant search from the
-    // bracket's ends can stop on a volume whose pressure is not P (near 640 K and 112 MPa, 16.7
-    // instead of 23.9 cm3/mol). The isotherm falls monotonically from half the lower end, where the
-    // pressure exceeds P, to 1.01 Vs, where it is below Ps: Brent's method finds the root there.
-    if (compressedLiquid && !reproducesPressure(T, P, V)) V = Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0];
+    const bool bySecant = !(V > 0.0);
+    if (bySecant) {
+        // Where the bracket holds no root the secant search looks beyond it: a superheated liquid
+        // past its spinodal finds the vapour there, the single stable fluid at P.
+        V = Haar_Volume_Sectant(T, P, lo, hi)[0];
+        // A liquid compressed below 0.8 Vs lies outside its bracket, and the secant search from the
+        // bracket's ends can stop on a volume whose pressure is not P (near 640 K and 112 MPa, 16.7
+        // instead of 23.9 cm3/mol). The isotherm falls monotonically from half the lower end, where
+        // the pressure exceeds P, to 1.01 Vs, where it is below Ps: Brent's method finds the root.
+        if (compressedLiquid && !reproducesPressure(T, P, V)) V = Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0];
+    }
+    // Never a root on a rising stretch of the isotherm, nor between its loops, nor a volume of the
+    // secant search whose pressure is not P: the stable root of the phase asked for, or the single
+    // stable root at P. A root that is already that one is kept as the search found it. Where the
+    // searches find no volume there is none (the saturation searches stop where a phase has none).
+    // Brent's method in a bracket of the saturation curve below 550 K lies on a stable branch, far
+    // from the loops of the isotherm.
+    const bool nearLoops = bySecant || T >= 550.0;
+    if (V > 0.0 && T < kHaarCriticalTemperature && nearLoops &&
+        (!(pressureDensitySlope(T, V) > 0.0) || rootBeyond(T, P, V, phase) ||
+         (bySecant && !reproducesPressure(T, P, V)))) {
+        const double outermost = outermostRoot(T, P, phase);
+        if (!(std::fabs(outermost - V) <= 1e-9 * V)) V = outermost;
+    }
     return V;
 }

@@ -24,7 +24,7 @@ inline constexpr double MinimumBandLow = 0.1669;
 inline constexpr double MinimumBandHigh = 0.2251;
 // The top pressure of the calculation: with the pressure floor (kPressureFloor), the bracket of the
 // pressure at which the liquidus of a composition lies at the triple point of water.
-inline constexpr double TopPressure = 600.0;
+inline constexpr double TopPressure = kHaliteLiquidusTopPressure;
 }  // namespace HaliteLiquidusBounds
 
 // The ends of the liquidus isopleth of a liquid of composition x: the low-pressure end on the SLV

@@ -12,7 +12,9 @@
 namespace ThTm {
 namespace {
 
-constexpr double kMaximumPressure = 600.0;         // MPa, upper bound of the halite liquidus
+// A liquidus search that closes within this distance of the top of the liquidus has found no bulk
+// that dissolves its halite below it.
+constexpr double kLiquidusTopReach = 0.01;  // MPa
 // The volume fractions of the bulks whose critical temperatures bound a homogenization into the
 // liquid (the vapour-richest, 0.01) and into the vapour (the liquid-richest, 0.99).
 constexpr double kVapourRichFraction = 0.01;
@@ -34,7 +36,9 @@ bool dissolutionInRange(DissolutionMode mode, double Tm)
     switch (mode) {
     case DissolutionMode::IceLVToLV: return Tm <= kCelsiusZero;
     case DissolutionMode::HydrohaliteLVToLV: return Tm <= kSlvLowestTemperature;
-    default: return Tm >= kSlvLowestTemperature && Tm <= TemperatureP_pureNaCl(NaClCurve::Melting, kMaximumPressure);
+    default:
+        return Tm >= kSlvLowestTemperature &&
+               Tm <= TemperatureP_pureNaCl(NaClCurve::Melting, kHaliteLiquidusTopPressure);
     }
 }
 
@@ -99,16 +103,35 @@ bool isPhysical(const ThTmSolution& s)
 // the observation state, so its halite dissolves on heating, above Tm: a point at or below Tm is none
 // (the search returns such points where the liquidus temperature of the bulk at 600 MPa is not found,
 // and for the NaCl liquid of the triple point of NaCl).
+// The halite liquidus temperature of x at 600 MPa (K): the model's secant search, and where that
+// finds none, the temperature at which the liquidus composition at 600 MPa, which rises with the
+// temperature up to the melting of halite there, equals x. 0 where neither finds one.
+double liquidusTemperatureAtMaximumPressure(double x)
+{
+    const double T = Halite_Liquidus_Temperature(kHaliteLiquidusTopPressure, x);
+    if (T > 0.0) return T;
+    const auto residual = [x](double T) { return Halite_Liquidus_CompLiq(T, kHaliteLiquidusTopPressure) - x; };
+    const double meltingT = TemperatureP_pureNaCl(NaClCurve::Melting, kHaliteLiquidusTopPressure);
+    const RootSearchResult r =
+        Root_Brent(residual, kSlvLowestTemperature, meltingT, 1e-12, 1e-9, SignChange::Required);
+    return r.found ? r.root : 0.0;
+}
+
 void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Phase& halite, double phi)
 {
     const Phase bulk = mixture(state.liquid, halite, phi);
-    const double TL = Halite_Liquidus_Temperature(kMaximumPressure, bulk.x);
+    const double TL = liquidusTemperatureAtMaximumPressure(bulk.x);
     if (TL > 0.0 && ThTm_LiquidusAbove600MPa(TL, state.liquid.V, state.liquid.x, halite.V, 0.0)) {
         row.above600MPa = true;
         return;
     }
-    const HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
-    if (h[HomogenizationSlot::Temperature] > state.T && h[HomogenizationSlot::Pressure] <= kMaximumPressure &&
+    HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
+    // Near the liquidus minimum the isopleth is nearly isothermal over a wide range of pressure, and
+    // the search in temperature can close on no state: the first crossing along the isopleth.
+    if (!IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
+        h = FirstLiquidusCrossing(bulk.x, bulk.V, 0.0, h);
+    if (h[HomogenizationSlot::Temperature] > state.T &&
+        h[HomogenizationSlot::Pressure] <= kHaliteLiquidusTopPressure &&
         IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
         row.T = h[HomogenizationSlot::Temperature];
 }
@@ -214,8 +237,9 @@ Outcome calculate(const Observations& observed)
     // The quartz host's molar volume at the observation state, where the fluid fills it.
     const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
     // The dissolution temperature is the reference of the all-liquid end in every mode.
-    const ThTmSolution s = Th_Tm_calculationSLV(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x,
-                                                second->V, second->x, Vq, 0);
+    const ThTmSearch found = ThTm_Search(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x, second->V,
+                                         second->x, Vq);
+    const ThTmSolution& s = found.solution;
     // No bulk that dissolves its halite at Th below 600 MPa: the message names the pressure where
     // the bulk would need more.
     const auto noSolution = [&] {
@@ -228,15 +252,11 @@ Outcome calculate(const Observations& observed)
     // A search that ends at the 600 MPa end of the liquidus has found no bulk that homogenizes at Th
     // below that pressure, whether or not the bulk there homogenizes at Th itself: its halite would
     // dissolve only above 600 MPa.
-    if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > 599.99) return stop(Message::PressureAbove600MPa);
+    if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach)
+        return stop(Message::PressureAbove600MPa);
     // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
-    // solution only if it does homogenize at Th, and its homogenization point is a state of it, the
-    // phase of the path there having the bulk's volume as the quartz host changes it.
-    const double x = s[ThTmSlot::Composition], V = s[ThTmSlot::MolarVolume];
-    const HomogenizationPoint h = ThTm_Homogenization(path, x, V, Vq);
-    if (!(std::fabs(h[HomogenizationSlot::Temperature] - observed.Th) <= kThTmHomogenizationTolerance) ||
-        !IsHomogenizationState(ThTm_Boundary(path), x, V, Vq, h))
-        return noSolution();
+    // solution only if it does homogenize at Th, and its homogenization point is a state of it.
+    if (!found.homogenizesAtTh) return noSolution();
 
     outcome.hasResults = true;
     outcome.x = s[ThTmSlot::Composition];

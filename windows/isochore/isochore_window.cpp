@@ -372,8 +372,13 @@ void IsochoreWindow::Export_Action()
 
     const QByteArray content = IsochoreExportFile(header, Globals::Exports);
     const QString name = IsochoreExportFileName(header.V);
+    // The file is written to a temporary file that replaces the older one only when it is whole.
+    // Unbuffered, write() itself reports the bytes the system refused (a full disk, a file-size
+    // limit); a write cut short is cancelled, and its temporary file removed.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    const bool whole = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size();
+    if (!whole) file.cancelWriting();
+    if (!whole || !file.commit()) {
         setText("warning", QStringLiteral("Error: file ") + name + QStringLiteral(" could not be written"));
         return;
     }

@@ -79,23 +79,27 @@ TEST(LiquidVapourLimbs, StartFromPureWaterAtItsBoilingPressure)
     }
 }
 
-TEST(LiquidVapourLimbs, HaveNoLiquidJustBelowTheCriticalTemperatureOfWater)
+TEST(LiquidVapourLimbs, ReachTheCriticalCurveJustBelowTheCriticalTemperatureOfWater)
 {
     // The boiling pressure of water reaches the critical curve's pressure about half a kelvin below
-    // 647.126 K: no water anchor, no liquid at any pressure; the vapour is 0 from the SLV pressure up
-    // and keeps its halite-saturated value below it.
-    const double T = 646.9;
-    const double Ps = SLV_Pressure(T);
-    for (double P : {Ps, 0.5 * (Ps + Critical_Pressure(T)), Critical_Pressure(T)}) {
-        SCOPED_TRACE(testing::Message() << "P = " << P << " MPa");
-        EXPECT_EQ(LV_LiquidBrancheX(T, P), 0.0);
-        EXPECT_EQ(LV_VapourBrancheX(T, P), 0.0);
+    // 647.126 K: the limb is then anchored at the critical pressure, where the liquid is pure water,
+    // and holds a liquid, with its vapour, at every pressure from the SLV pressure up to it.
+    for (double T : {646.7, 646.9, 647.1, 647.125}) {
+        SCOPED_TRACE(testing::Message() << "T = " << T << " K");
+        const double Ps = SLV_Pressure(T), Pc = Critical_Pressure(T);
+        EXPECT_EQ(LV_LiquidBrancheX(T, Pc), 0.0);
+        EXPECT_NEAR(LV_LiquidBrancheX(T, Ps), SLV_Comp(FluidPhase::Liquid, T), 1e-12);
+        for (double P : {Ps, 0.5 * (Ps + Pc), Pc - 0.01}) {
+            SCOPED_TRACE(testing::Message() << "P = " << P << " MPa");
+            EXPECT_GT(LV_LiquidBrancheX(T, P), 0.0);
+            EXPECT_GT(LV_VapourBrancheX(T, P), 0.0);
+            EXPECT_LT(LV_VapourBrancheX(T, P), LV_LiquidBrancheX(T, P));
+        }
     }
-    for (double P : {0.1, 0.5 * Ps}) {
-        SCOPED_TRACE(testing::Message() << "P = " << P << " MPa");
-        EXPECT_EQ(LV_LiquidBrancheX(T, P), 0.0);
-        EXPECT_GT(LV_VapourBrancheX(T, P), 0.0);
-    }
+    // The limb runs on into the saline limb above the critical temperature of water: the SLV vapour,
+    // the vapour limb at the SLV pressure, keeps its composition across it.
+    EXPECT_NEAR(SLV_Comp(FluidPhase::Vapour, kHaarCriticalTemperature - 1e-7),
+                SLV_Comp(FluidPhase::Vapour, kHaarCriticalTemperature), 1e-13);
 }
 
 TEST(LiquidVapourLimbs, EndOnPureNaClAboveItsTriplePoint)

@@ -103,8 +103,8 @@ TEST(SlvComposition, VapourFollowsTheVapourLimbBetweenItsTurningPoints)
     EXPECT_LT(SLV_Comp(FluidPhase::Vapour, 840.0), SLV_Comp(FluidPhase::Vapour, 835.8566999999999));
     EXPECT_GT(SLV_Comp(FluidPhase::Vapour, 1045.0), SLV_Comp(FluidPhase::Vapour, 1051.17642));
     EXPECT_GT(SLV_Comp(FluidPhase::Vapour, 1057.0), SLV_Comp(FluidPhase::Vapour, 1051.17642));
-    // Just below the critical temperature of water the liquid limb has no liquid: no vapour either.
-    EXPECT_EQ(SLV_Comp(FluidPhase::Vapour, 646.9), 0.0);
+    // Up to the critical temperature of water the liquid limb holds a liquid, and the SLV a vapour.
+    EXPECT_GT(SLV_Comp(FluidPhase::Vapour, 646.9), 0.0);
     EXPECT_EQ(SLV_Comp(2, 800.0), 0.0);
 }
 
@@ -191,26 +191,16 @@ TEST(SlvTemperaturesOfAComposition, HaveNoneOutsideTheCompositionRangeOrForAnoth
     EXPECT_EQ(SLV_TemperatureX(FluidPhase::Liquid, betweenThresholdAndPeritectic), kNone);
 }
 
-TEST(SlvTemperaturesOfAComposition, PutAVapourFoundOnlyInsideTheLimbGapAtItsUpperEnd)
+TEST(SlvTemperaturesOfAComposition, FindAVapourJustBelowTheCriticalTemperatureOfWater)
 {
-    // Below 647.126 K the SLV vapour composition drops to 0 over about half a kelvin (the liquid limb
-    // has no liquid there) and resumes at 647.126 K a little higher than it left off. A composition
-    // between the values at the two edges of that gap is crossed only by the jump at 647.126 K, where
-    // the search ends.
-    double lastWithVapour = 646.0, firstWithout = 647.0;  // bisect for the lower edge of the gap
-    ASSERT_GT(SLV_Comp(FluidPhase::Vapour, lastWithVapour), 0.0);
-    ASSERT_EQ(SLV_Comp(FluidPhase::Vapour, firstWithout), 0.0);
-    while (firstWithout - lastWithVapour > 1e-9) {
-        const double mid = 0.5 * (lastWithVapour + firstWithout);
-        (SLV_Comp(FluidPhase::Vapour, mid) > 0.0 ? lastWithVapour : firstWithout) = mid;
-    }
-    const double belowGap = SLV_Comp(FluidPhase::Vapour, lastWithVapour);
-    const double aboveGap = SLV_Comp(FluidPhase::Vapour, 647.126);
-    ASSERT_LT(belowGap, aboveGap);
-    const double x = 0.5 * (belowGap + aboveGap);
+    // The SLV vapour rises steadily through the last kelvin below 647.126 K, where the liquid limb
+    // is anchored on the critical curve: a composition of that range has its temperature there.
+    const double x = 0.5 * (SLV_Comp(FluidPhase::Vapour, 646.5) + SLV_Comp(FluidPhase::Vapour, 647.1));
     ASSERT_LT(x, 1.76283139307e-5);  // the low band
     const auto T = SLV_TemperatureX(FluidPhase::Vapour, x);
-    EXPECT_NEAR(T[0], 647.126, slvSearchTolerance(647.126));
+    EXPECT_GT(T[0], 646.5);
+    EXPECT_LT(T[0], 647.1);
+    EXPECT_NEAR(SLV_Comp(FluidPhase::Vapour, T[0]), x, 1e-6 * x);
     EXPECT_EQ(T[1], 0.0);
     EXPECT_EQ(T[2], 0.0);
 }

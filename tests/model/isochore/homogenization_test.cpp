@@ -423,15 +423,15 @@ TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBracket
     EXPECT_FALSE(IsHomogenizationState(Bubble, 0.05, 20.0, 0.0, HomogenizationPoint{}));
 }
 
-// Nearly pure water near its critical point, where the liquid limb of the liquid-vapour surface has
-// no composition (646.67 K up to the critical point of water): a liquid-like inclusion homogenizes
-// where the saturated liquid of water has its volume, a vapour-like one where the saturated vapour
-// has it, and one between the last liquid and vapour volumes of the saturation curve (55.89 and 56.01
-// cm3/mol) at the curve's end, 647.096 K. Saturation temperatures from the auxiliary equations of
-// Wagner and Pruss (1993), evaluated independently; the pressure is the one at which the fluid has
-// the volume, within 0.1 % of the vapour pressure of water (the equation of state and the saturation
-// curve differ by that much there). A dilute liquid of x 1e-5 has its own bubble point above the
-// critical point of water.
+// Nearly pure water near its critical point: a liquid-like inclusion homogenizes on the bubble-point
+// curve of x, whose liquid limb reaches the critical curve (x 1e-8, V 50: 0.012 K above the
+// temperature at which the saturated liquid of water has that volume, the model's own difference),
+// and where the model has none as water, where the saturated phase has its volume, or between the
+// last liquid and vapour volumes of the saturation curve (55.89 and 56.01 cm3/mol) at the curve's
+// end, 647.096 K. Saturation temperatures from the auxiliary equations of Wagner and Pruss (1993),
+// evaluated independently; the pressure is the one at which the fluid has the volume, within 0.1 %
+// of the vapour pressure of water (the equation of state and the saturation curve differ by that
+// much there). A dilute liquid of x 1e-5 has its own bubble point above the critical point of water.
 TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSaturationCurve)
 {
     struct Case {
@@ -440,8 +440,8 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
     };
     using namespace HomogenizationType;
     constexpr Case kCases[] = {
-        {1e-8, 50.0, 646.970718, BubblePoint}, {1e-8, 55.5, 647.095957, BubblePoint},
-        {1e-8, 56.0, 647.096, BubblePoint},    {1e-8, 56.5, 647.095928, DewPoint},
+        {1e-8, 50.0, 646.98253, BubblePoint}, {1e-8, 55.5, 647.095957, BubblePoint},
+        {1e-8, 56.0, 647.096, BubblePoint},   {1e-8, 56.5, 647.095928, DewPoint},
         {1e-7, 55.5, 647.095957, BubblePoint}, {1e-7, 56.0, 647.096, BubblePoint},
     };
     const auto vapourPressure = [](double T) {
@@ -454,7 +454,9 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
         ASSERT_EQ(h.type, c.type);
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
         const int boundary = c.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-        EXPECT_TRUE(IsHomogenizationState(boundary, c.x, c.V, 0.0, h.point));
+        const inclusion_state::Verdict verdict =
+            inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, boundary, h.point);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 2e-4);
         const double Pw = vapourPressure(std::fmin(c.Th, 647.0959));
         EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], Pw, 1e-3 * Pw);
@@ -480,15 +482,15 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
 // homogenizes there too (x 0.0042, just below them; x 0.0007, below the end of the limb). Th from a
 // scan and bisection over temperature of the liquid volume at the bubble pressure, itself bisected
 // on the liquid limb's composition; the bubble-pressure search moves Th by up to a few 1e-5 K this
-// close to the end of the limb. The liquid of x 0.002 jumps from 37.35 cm3/mol at the end of the
-// limb to 37.60 at 647.126 K: a volume in between has no bubble point, also where it lies within the
-// agreement of a homogenization point of 37.60.
+// close to the end of the limb. The liquid limb reaches the critical curve below the critical
+// temperature of water, so that the liquid of x 0.002 expands without a jump from 37.35 cm3/mol to
+// 37.60 at 647.126 K: a volume in between homogenizes in that last half kelvin.
 TEST(BubbleHomogenization, DiluteLiquidHomogenizesOnItsBubblePointCurveAboveTheCriticalPointOfWater)
 {
     struct Case {
         double x, V;
         bool quartz;
-        double Th;  // K, 0 where the inclusion has no bubble point
+        double Th;  // K
     };
     constexpr Case kCases[] = {
         {0.00235916535, 40.2072621, false, 652.35611832},
@@ -496,17 +498,13 @@ TEST(BubbleHomogenization, DiluteLiquidHomogenizesOnItsBubblePointCurveAboveTheC
         {0.005, 36.0, true, 653.2847462},
         {0.0042, 37.48, false, 653.213468},
         {0.0007, 39.7, false, 645.928808},
-        {0.002, 37.57, false, 0.0},
+        {0.002, 37.57, false, 647.07997},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << (c.quartz ? ", quartz" : ""));
         const double Vq = c.quartz ? roomQuartzVolume() : 0.0;
         const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
         ASSERT_EQ(h.type, HomogenizationType::BubblePoint);
-        if (c.Th == 0.0) {
-            EXPECT_EQ(h.outcome, HomogenizationOutcome::SolverFailed);
-            continue;
-        }
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 1e-4);
         const inclusion_state::Inclusion inclusion{c.x, c.V, Vq};
@@ -548,29 +546,86 @@ TEST(DewHomogenization, NearlyPureVapourBesideTheFoldOfTheIsothermHomogenizesAsW
     }
 }
 
-// Below that range the surface has a composition at every pressure below the boiling pressure of
-// water: a dew-point homogenization of nearly pure water there holds x in its vapour, or there is
-// none. The composition is steep (some 2e-3 per MPa below the boiling pressure), so it is judged by
-// the pressure at which the vapour would hold x: within the rounding of eight shown digits of Ph
-// (5e-7 MPa) and of Th (5e-6 K, 1.3e-6 MPa along the dew-point curve).
-TEST(DewHomogenization, NearlyPureVapourNearTheCriticalPointOfWaterHoldsItsCompositionOrHasNoPoint)
+// Nearly pure vapour (x up to 1e-5) homogenizes at the dew point of the model where one exists and
+// as water does where the model has none: near the critical point of water the dew pressure of x
+// (about the boiling pressure of the saturation equations of Wagner and Pruss, which lies above that
+// of the equation of state there) passes the top of the loop of the equation of state's isotherm at
+// about 646.04 K, where the vapour at the dew pressure has some 69.8 cm3/mol; above it the equation
+// of state holds no vapour there. Below about V 70 the inclusion therefore homogenizes where water's
+// saturated vapour has its volume, above it at the model's dew point, up to 0.46 K below water's
+// (the difference between the equation of state and the saturation equations), and for x 1e-5 at V
+// 125 0.54 K above it. For each x, Th falls as V grows, with one step where the answer passes from
+// water's to the model's. Water's temperature by bisection of the saturated vapour volume of the
+// saturation equations.
+TEST(DewHomogenization, NearlyPureVapourHomogenizesAtTheModelsDewPointOrAsWater)
 {
-    struct Case {
-        double x, V;
+    const auto waterTh = [](double V) {
+        double lo = 600.0, hi = 647.096;
+        while (hi - lo > 1e-10) {
+            const double mid = 0.5 * (lo + hi);
+            (SaturationV(FluidPhase::Vapour, mid) > V ? lo : hi) = mid;
+        }
+        return lo;
     };
-    constexpr Case kCases[] = {{1.94895e-7, 78.6775}, {2.21961e-8, 77.9952}, {1.29094e-8, 79.2385},
-                               {1e-8, 66.5},          {1e-8, 70.0},          {1e-6, 80.0}};
-    constexpr double kShownPressureRounding = 1.8e-6;  // MPa
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
-        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
-        if (h.outcome != HomogenizationOutcome::Solved) continue;
-        const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
-        const double step = 1e-6;
-        const double slope = (LV_VapourBrancheX(Th, Ph + step) - LV_VapourBrancheX(Th, Ph - step)) / (2.0 * step);
-        EXPECT_LE(std::fabs((LV_VapourBrancheX(Th, Ph) - c.x) / slope), kShownPressureRounding)
-            << "the vapour at " << Th << " K, " << Ph << " MPa holds x " << LV_VapourBrancheX(Th, Ph);
-        const inclusion_state::Inclusion inclusion{c.x, c.V, 0.0};
-        EXPECT_TRUE(inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point).isState());
+    constexpr double kVolumes[] = {56.5, 58.0, 60.0, 62.0, 64.0, 66.0, 68.0, 69.5, 70.0,
+                                   72.0, 74.0, 78.0, 86.0, 100.0, 125.0};
+    for (const double x : {1e-12, 1e-8, 1e-5}) {
+        const LimitTable limits = Volume_Limits(x);
+        double previousTh = 0.0, previousOffset = 0.0;
+        int steps = 0;
+        bool previousAsWater = true;
+        for (const double V : kVolumes) {
+            SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V);
+            const HomogenizationConditions h = Homogenize(x, V, limits, 0.0);
+            ASSERT_EQ(h.type, HomogenizationType::DewPoint);
+            ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+            const inclusion_state::Verdict verdict =
+                inclusion_state::JudgeHomogenization({x, V, 0.0}, HomogenizationBoundary::Dew, h.point);
+            EXPECT_TRUE(verdict.isState()) << verdict.fault;
+            const double Th = h.point[HomogenizationSlot::Temperature], Tw = waterTh(V);
+            EXPECT_NEAR(Th, Tw, 0.55);
+            if (previousTh > 0.0) {
+                EXPECT_LT(Th, previousTh);
+            }
+            // The step where the answer passes from water's to the model's, besides water's own fall.
+            const bool asWater = std::fabs(Th - Tw) < 1e-6;
+            if (asWater != previousAsWater) {
+                ++steps;
+                EXPECT_LE(std::fabs((Th - Tw) - previousOffset), 0.5);
+            }
+            previousAsWater = asWater;
+            previousTh = Th;
+            previousOffset = Th - Tw;
+        }
+        EXPECT_LE(steps, 1) << "x = " << x;
+    }
+}
+
+// A dilute vapour-rich inclusion whose dew-point curve begins at its isopleth's minimum (646.90 K,
+// 90.48 cm3/mol): liquid + vapour at 362 C (18.85 MPa, a liquid fraction of 0.0047 that shrinks on
+// heating to some 1e-5 at 402.5 C) homogenizes into its vapour where the liquid fraction reaches 0,
+// on the stretch of the curve whose vapour expands on heating. Th from a bisection of the vapour
+// volume at the dew pressure, itself bisected on the vapour limb's composition.
+TEST(DewHomogenization, DiluteVapourHomogenizesWhereItsLastLiquidIsGone)
+{
+    const double x = 0.000204806911, V = 125.289341;
+    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0);
+    ASSERT_EQ(h.type, HomogenizationType::DewPoint);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+    const inclusion_state::Inclusion inclusion{x, V, 0.0};
+    const inclusion_state::Verdict verdict =
+        inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point);
+    EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 677.970656, 1e-4);
+    // Below Th the inclusion holds liquid + vapour, its liquid shrinking.
+    double liquidFraction = 1.0;
+    for (double t = 362.0; t < 404.0; t += 6.0) {
+        SCOPED_TRACE(testing::Message() << "t = " << t << " C");
+        const double T = t + kCelsiusZero;
+        const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, SLV_Pressure(T), 0.0);
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inclusion, T, p).isState());
+        EXPECT_GT(p[IsochoreSlot::LiquidFraction], 0.0);
+        EXPECT_LT(p[IsochoreSlot::LiquidFraction], liquidFraction);
+        liquidFraction = p[IsochoreSlot::LiquidFraction];
     }
 }

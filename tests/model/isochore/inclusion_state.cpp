@@ -467,20 +467,21 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
         return {"Vh " + text(point[HomogenizationSlot::Volume]) + ": the inclusion's volume " +
                 text(CorrectedVolume(inclusion, Th, Ph)) + ", its fluid's on the boundary " + text(fluid)};
     }
-    // Nearly pure water near the critical point of water, where the liquid limb of the surface has
-    // no composition (from about 646.67 K): it homogenizes as water, on the saturation curve where
-    // the saturated phase has the volume Vh, or at the end of that curve.
+    // Nearly pure water near the critical point of water, where the model has no homogenization
+    // point of it (the vapour of its dew-point curve is no vapour of the equation of state beside its
+    // liquid there, from about 646.05 K), homogenizes as water: on the saturation curve where the
+    // saturated phase has the volume Vh, or at the end of that curve.
     const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
-    if (bubbleOrDew && inclusion.x <= kNearlyPureWater && !(LV_LiquidBrancheX(Th, Ph) > 0.0)) {
-        if (Th >= kWaterSaturationEnd) return {};
-        const double Ps = SaturationP(Th);
-        const SaturationPoint s =
-            Equal_Fugacity_Ph(Th, 0.99 * Ps, std::min(1.01 * Ps, kWaterSaturationEndPressure), 0);
-        const double Vs = s[boundary == HomogenizationBoundary::Bubble ? SaturationPointSlot::LiquidVolume
-                                                                      : SaturationPointSlot::VapourVolume];
-        if (agrees(Vs, point[HomogenizationSlot::Volume], kSaturatedWaterAgreement)) return {};
-        return {"water saturated at " + text(Th) + " K has V " + text(Vs) + ", Vh " +
-                text(point[HomogenizationSlot::Volume])};
+    if (bubbleOrDew && inclusion.x <= kNearlyPureWater && Th > kAuxiliarySaturationTemperature) {
+        if (Th == kWaterSaturationEnd) return {};
+        if (Th < kWaterSaturationEnd) {
+            const double Ps = SaturationP(Th);
+            const SaturationPoint s =
+                Equal_Fugacity_Ph(Th, 0.99 * Ps, std::min(1.01 * Ps, kWaterSaturationEndPressure), 0);
+            const double Vs = s[boundary == HomogenizationBoundary::Bubble ? SaturationPointSlot::LiquidVolume
+                                                                          : SaturationPointSlot::VapourVolume];
+            if (agrees(Vs, point[HomogenizationSlot::Volume], kSaturatedWaterAgreement)) return {};
+        }
     }
     const auto boundaryX = [&](double T) {
         switch (boundary) {

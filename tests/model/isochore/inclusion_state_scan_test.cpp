@@ -43,6 +43,10 @@ int boundaryOfType(std::int64_t type)
     }
 }
 
+// A crossing of the SLV curve found within this distance (K) of the checker's own, which closes its
+// grid of the curve by bisection on the sign of the phase fractions.
+constexpr double kCrossingFound = 0.1;
+
 // A row without a point is sought between the pressures of its neighbours widened by this factor:
 // the isochore bends between rows.
 constexpr double kGapBracket = 1.5;
@@ -133,15 +137,47 @@ void judgeRowsWithoutPoint(const Inclusion& inclusion, Quartz quartz, const std:
     }
 }
 
-// An inclusion of the bubble-point type that is less dense than the liquid of its bubble point at
-// 1473.15 K: the liquid on the bubble curve expands on heating, so the inclusion homogenizes above
-// the model's range, and a bubble-point search that finds nothing is right.
-bool homogenizesAbove1200C(const Inclusion& inclusion, const LimitTable& limits, std::int64_t type)
+// An inclusion classified as of the bubble-point type that is less dense than the liquid of its
+// bubble point at 1473.15 K: the liquid on the bubble curve expands on heating, so the inclusion
+// homogenizes above the model's range.
+bool homogenizesAbove1200C(const Inclusion& inclusion, const LimitTable& limits)
 {
     const double P = limitPoint(limits, LimitColumn::BubbleAt1473).P;
-    if (type != HomogenizationType::BubblePoint || !(P > 0.0)) return false;
+    const int column = HomogenizationColumn(limits, inclusion.V);
+    if (HomogenizationTypeOfColumn(column, inclusion.x) != HomogenizationType::BubblePoint || !(P > 0.0)) return false;
     const double liquid = isochore_detail::isothermLiquidVolume(kHighestIsochoreTemperature, P, inclusion.x);
     return liquid > 0.0 && inclusion_state::CorrectedVolume(inclusion, kHighestIsochoreTemperature, P) > liquid;
+}
+
+// Th is the first transition on heating, by a scan in temperature of its own: no halite dissolves
+// and no vapour vanishes into the liquid (above the critical temperature of water) between the
+// path's first SLV crossing and Th. And the lowest crossing of the corrected isochore with the SLV
+// curve is among the crossings found.
+void judgeFirstTransition(const Inclusion& inclusion, const Presses& run, const SlvIntersectionResult& r,
+                          Quartz quartz, Tally& tally)
+{
+    const double T1 = r.rows[0][0];
+    // The correction from the homogenization point has its reference there, where the inclusion has
+    // its volume V: the step seeks the point of the inclusion without correction.
+    const Inclusion sought{inclusion.x, inclusion.V, quartz == Quartz::FromHomogenization ? 0.0 : inclusion.Vq};
+    if (run.homogenized) {
+        const double before = run.bounds.Th - kThTmHomogenizationTolerance;
+        double first = 0.0;
+        if (run.h.type == HomogenizationType::LiquidusAboveZero)
+            first = inclusion_state::FirstHaliteDissolution(sought, std::max(T1, kSlvLowestTemperature + 1.0), before,
+                                                            600.0);
+        if (run.h.type == HomogenizationType::BubblePoint)
+            first = inclusion_state::FirstBubblePoint(sought, std::max(T1, kHaarCriticalTemperature + 1.0), before);
+        tally.judge("first transition", inclusion.x, inclusion.V, quartz, run.bounds.Th,
+                    first > 0.0 ? Verdict{"homogenizes first at " + std::to_string(first - kCelsiusZero) + " C"}
+                                : Verdict{});
+    }
+    const double crossing = inclusion_state::FirstSlvCrossingTemperature(inclusion);
+    if (!(crossing > 0.0)) return;
+    bool found = false;
+    for (const auto& row : r.rows) found = found || std::fabs(row[0] - crossing) <= kCrossingFound;
+    tally.judge("crossing found", inclusion.x, inclusion.V, quartz, crossing,
+                found ? Verdict{} : Verdict{"the isochore crosses the SLV curve there, not found"});
 }
 
 Presses press(double x, double V, Quartz quartz, double L, double U, double delta, Tally& tally)
@@ -181,11 +217,14 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
 
     // Every result is judged against the inclusion corrected from the table's reference.
     const Inclusion inclusion{x, V, run.Vq};
-    if (run.h.outcome == HomogenizationOutcome::SolverFailed && !homogenizesAbove1200C(inclusion, limits, run.h.type))
+    if (run.h.outcome == HomogenizationOutcome::SolverFailed)
         tally.judge("Th", x, V, quartz, 0.0, {"no homogenization point (type " + std::to_string(run.h.type) + ")"});
+    if (homogenizesAbove1200C(inclusion, limits) && run.h.type != HomogenizationType::Above1200C)
+        tally.judge("Th", x, V, quartz, 0.0, {"liquid and vapour at 1473.15 K, type " + std::to_string(run.h.type)});
     if (run.homogenized)
         tally.judge("Th", x, V, quartz, run.bounds.Th,
                     inclusion_state::JudgeHomogenization(inclusion, boundaryOfType(run.h.type), run.h.point));
+    judgeFirstTransition(inclusion, run, r, quartz, tally);
     for (const auto& row : r.rows) {
         if (!(row[0] > 0.0)) continue;
         const SlvIntersectionPoint p{row[0], row[1], row[2]};
@@ -304,6 +343,15 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     scanFamily({"across 374 C", 6, 373.5, 374.0, 0.01}, [&] {
         return std::pair{draws.logUniform(0.01, 0.3), draws.logUniform(18.5, 300.0)};
     });
+
+    // Halite-rich inclusions in quartz, whose liquidus isopleth passes the alpha-beta transition of
+    // the host; and salt-rich inclusions of large volume, which can homogenize above 1200 C.
+    scanFamily({"halite-rich, alpha-beta", 10, 20.0, 1000.0, 98.0}, [&] {
+        const double x = draws.uniform(0.5, 0.65);
+        return std::pair{x, LowestLiquidVolume(x) * draws.uniform(0.94, 0.97)};
+    });
+    scanFamily({"salt-rich, large V", 10, 20.0, 1000.0, 98.0},
+               [&] { return std::pair{draws.uniform(0.93, 0.99), draws.logUniform(50.0, 1000.0)}; });
 
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.

@@ -287,7 +287,7 @@ TEST(IsochoreCorrection, KeepsADiluteInclusionTwoPhaseUpToItsHomogenization)
 // stops on the upper end of a bracket reaching it has found no state, and no point is given.
 TEST(IsochoreCorrection, GivesNoLiquidVapourPointOnABracketEndingAtTheCriticalPressure)
 {
-    constexpr double T = 647.0, x = 1e-6, V = 56.0;
+    constexpr double T = 647.2, x = 1e-6, V = 56.0;
     const double P_lo = SLV_Pressure(T);
     ASSERT_EQ(bubblePressure(T, x), 0.0);  // the bracket ends at the critical pressure
     ASSERT_EQ(Sub_IsochoreLV_Brent(x, V, T, P_lo, Critical_Pressure(T), 0)[TwoPhaseSlot::Pressure],

@@ -3,6 +3,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -61,6 +62,33 @@ TEST(IsochoreTable, ShowsTheTwoPhasesWhereTheSlvStateNeedsANegativeAmountOfTheTh
         for (int slot : {LiquidFraction, VapourFraction, HaliteFraction}) {
             EXPECT_GE(row[1 + slot], 0.0);
             EXPECT_LE(row[1 + slot], 1.0);
+        }
+    }
+}
+
+// Up to the critical temperature of water every temperature below the critical curve has its
+// liquid + vapour: the rows of a dilute liquid + vapour inclusion and of an SLV path over the last
+// half kelvin below 647.126 K (373.976 C) are states, by steps of 0.01 C.
+TEST(IsochoreTable, HasAStateInEveryRowJustBelowTheCriticalTemperatureOfWater)
+{
+    const struct {
+        double x, V;
+    } cases[] = {{0.01, 40.0}, {0.476912, 26.53}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        std::int64_t code = 0;
+        const IsochorePathBounds bounds = pathBounds(c.x, c.V, code);
+        const std::vector<IsochoreTableRow> table =
+            IsochoreTable(code, c.x, c.V, 373.5 + kCelsiusZero, 374.0 + kCelsiusZero, 0.01, 0.0, bounds);
+        ASSERT_EQ(table.size(), 51u);
+        for (const IsochoreTableRow& row : table) {
+            SCOPED_TRACE(testing::Message() << "t = " << row[0] << " C");
+            IsochorePoint point;
+            std::copy(row.begin() + 1, row.end(), point.begin());
+            ASSERT_GT(point[Pressure], 0.0);
+            const inclusion_state::Verdict verdict =
+                inclusion_state::JudgeIsochorePoint({c.x, c.V, 0.0}, row[0] + kCelsiusZero, point);
+            EXPECT_TRUE(verdict.isState()) << verdict.fault;
         }
     }
 }

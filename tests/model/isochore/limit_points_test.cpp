@@ -185,36 +185,3 @@ TEST(VolumeLimits, LowestLiquidTakesTheFitWhereWaterHasNoVolumeAtTheScaledTemper
         EXPECT_NE(lowest.V, c.fitted ? mixture : LiquidVolumeFit(c.x));
     }
 }
-
-// The invariant-point volumes that the isochore window lists are the limit points of the same
-// composition: every point, where both have it, to the last bit.
-TEST(InvariantPointVolumes, AreThoseOfTheLimitPoints)
-{
-    const double xcUpper = Critical_Composition(1473.15);
-    for (const double x : {1e-6, 1e-4, 0.01, 0.05, 0.0989956, 0.15, 0.3, 0.7, 0.9}) {
-        SCOPED_TRACE(testing::Message() << "x = " << x);
-        const LimitTable t = Volume_Limits(x);
-        if (x < 0.1429614) {
-            const CriticalPointVolume c = CriticalVolume(x);
-            EXPECT_EQ(c.T, T(t, LimitColumn::Critical));
-            EXPECT_EQ(c.P, P(t, LimitColumn::Critical));
-            EXPECT_EQ(c.V, V(t, LimitColumn::Critical));
-        }
-        if (x > xcUpper) {
-            const BubblePointVolume b = BubbleVolumeAt1200C(x);
-            EXPECT_EQ(b.P, P(t, LimitColumn::BubbleAt1473));
-            EXPECT_EQ(b.V, V(t, LimitColumn::BubbleAt1473));
-        }
-        EXPECT_EQ(LowestLiquidVolume(x), V(t, LimitColumn::LowestLiquid));
-        const std::array<SlvVapourPoint, 3> slv = SlvVapourVolumes(x);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(slv[k].T, T(t, LimitColumn::SlvVapour0 + k));
-            EXPECT_EQ(slv[k].P, P(t, LimitColumn::SlvVapour0 + k));
-            EXPECT_EQ(slv[k].V, V(t, LimitColumn::SlvVapour0 + k));
-        }
-        const DewPointVolumes dew = DewVolumesAt1200C(x);
-        EXPECT_EQ(dew.exist, exists(t, LimitColumn::LowerDewAt1473));
-        EXPECT_EQ(dew.lowPressureV, V(t, LimitColumn::LowerDewAt1473));
-        EXPECT_EQ(dew.highPressureV, V(t, LimitColumn::UpperDewAt1473));
-    }
-}

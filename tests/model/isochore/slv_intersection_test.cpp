@@ -293,9 +293,9 @@ TEST(SlvCrossing, KeepsAFoundCrossingAndFindsNoneWhereThereIsNone)
 
 // ---- Salt-rich inclusions ----
 
-// From x 0.93 on the vapour-halite boundary has no value, so the high-salinity branch has one
-// crossing: liquid + vapour + halite below it, liquid + vapour above it (path code 10 for a bubble
-// point). The crossing's liquid and vapour of the SLV curve, in the found fraction, fill the
+// From x 0.93 on the table of the vapour-halite boundary has no value; the boundary from the same
+// volumes gives the two crossings with vapour + halite below the liquid + vapour crossing of row 0,
+// and the path keeps its code (10 for a bubble point). The crossing's liquid and vapour of the SLV curve, in the found fraction, fill the
 // inclusion's volume (q V with the quartz correction from the room state) and make up x. Check
 // values of x 0.978, V 44 from an independent evaluation of the same correlations, printed to seven
 // digits; the lever rule holds to the phases' change over two search tolerances (kPhaseRelative).
@@ -332,7 +332,21 @@ TEST(SlvIntersections, SaltRichInclusionsCrossTheSlvCurveFromLiquidPlusVapour)
             EXPECT_NEAR(filled, q * c.V, kPhaseRelative * q * c.V);
             const double held = filled * (phi * s.xL / s.VL + (1.0 - phi) * s.xV / s.VV);
             EXPECT_NEAR(held, c.x, kPhaseRelative * c.x);
-            for (int row = 1; row < 5; ++row) EXPECT_EQ(r.rows[row][0], 0.0);
+            // Between the two crossings below it the SLV state needs a negative amount of liquid:
+            // the isochore leaves the curve into vapour + halite at row 2 and comes back at row 1,
+            // where vapour and halite of the curve, in the found halite fraction, make up the inclusion.
+            ASSERT_GT(r.rows[2][0], kWaterTriplePoint);
+            ASSERT_GT(r.rows[1][0], r.rows[2][0]);
+            ASSERT_LT(r.rows[1][0], T);
+            for (int row : {1, 2}) {
+                const double Tk = r.rows[row][0], h = r.rows[row][2];
+                const SlvState sk = slvStateAt(Tk);
+                const double qk = Vq > 0.0 ? QuartzVolume(Tk, r.rows[row][1])[QuartzSlot::Volume] / Vq : 1.0;
+                const double fill = 1.0 / (h / sk.VH + (1.0 - h) / sk.VV);
+                EXPECT_NEAR(fill, qk * c.V, kPhaseRelative * qk * c.V) << "row " << row;
+                EXPECT_NEAR(fill * (h / sk.VH + (1.0 - h) * sk.xV / sk.VV), c.x, kPhaseRelative * c.x) << "row " << row;
+            }
+            for (int row = 3; row < 5; ++row) EXPECT_EQ(r.rows[row][0], 0.0);
         }
     }
 }

@@ -92,18 +92,20 @@ TEST(SlvIsochore, HasNoStateOutsideTheSlvCurveOrForAnInvalidBulk)
     EXPECT_EQ(SLV_Isochore(std::nan(""), 30.0, 0.2, 0.0), IsochorePoint{});
 }
 
-// Just below the critical temperature of water (646.68 to 647.126 K) the liquid-vapour surface has
-// no liquid limb and the SLV curve no vapour composition: no three-phase state, as on either side
-// of the curve's range.
-TEST(SlvIsochore, HasNoStateWhereTheSlvCurveHasNoVapour)
+// Just below the critical temperature of water (646.68 to 647.126 K) the liquid limb of the
+// liquid-vapour surface is anchored on the critical curve: the SLV curve keeps its vapour, and the
+// three phases fill the inclusion there as on either side.
+TEST(SlvIsochore, GivesAStateJustBelowTheCriticalTemperatureOfWater)
 {
-    for (double T : {646.8, 646.9, 647.1}) {
+    for (double T : {646.6, 646.8, 646.9, 647.1}) {
         SCOPED_TRACE(testing::Message() << "T = " << T);
-        ASSERT_EQ(SLV_Comp(FluidPhase::Vapour, T), 0.0);
-        EXPECT_EQ(SLV_Isochore(T, 150.0, 0.0989956, 0.0), IsochorePoint{});
-        EXPECT_EQ(SLV_Isochore(T, 40.0, 0.3, 0.0), IsochorePoint{});
+        ASSERT_GT(SLV_Comp(FluidPhase::Vapour, T), 0.0);
+        const inclusion_state::Inclusion inclusion{0.3, 40.0, 0.0};
+        const IsochorePoint p = SLV_Isochore(T, inclusion.V, inclusion.x, 0.0);
+        EXPECT_GT(p[Pressure], 0.0);
+        const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint(inclusion, T, p);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
     }
-    EXPECT_GT(SLV_Isochore(646.6, 40.0, 0.3, 0.0)[Pressure], 0.0);
 }
 
 // The bulk x = 0.0989956 (the SLV liquid at 0.1 C) of V 300 cm3/mol lies just below halite

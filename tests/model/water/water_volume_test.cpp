@@ -72,6 +72,38 @@ TEST(WaterVolume, FallsBackOnTheSecantSearchNearTheCriticalPoint)
     EXPECT_NEAR(Haar_Pressure(647.0, V), 22.0, 1e-9);
 }
 
+// Near the critical point the isotherm of the equation of state has one or two loops: a volume of
+// either phase is a stable root (the pressure falls as the volume grows), the liquid the smallest
+// root and the vapour the largest, found here on a fine grid of the isotherm; where the isotherm has a
+// single stable root at P, a phase whose search finds a volume has that one.
+TEST(WaterVolume, IsAStableRootOfThePhaseAroundTheCriticalPoint)
+{
+    for (double T = 640.0; T <= 647.0; T += 0.5) {
+        for (double P = 19.0; P <= 22.5; P += 0.1) {
+            double smallest = 0.0, largest = 0.0;
+            double previous = 30.0, rPrevious = P - Haar_Pressure(T, previous);
+            for (double V = previous * 1.0005; V < 300.0; V *= 1.0005) {
+                const double r = P - Haar_Pressure(T, V);
+                if ((r < 0.0) != (rPrevious < 0.0)) {
+                    if (smallest == 0.0) smallest = V;
+                    largest = V;
+                }
+                previous = V;
+                rPrevious = r;
+            }
+            for (int phase : {FluidPhase::Liquid, FluidPhase::Vapour}) {
+                SCOPED_TRACE(testing::Message() << T << " K, " << P << " MPa, phase " << phase);
+                const double V = Haar_Volume_Phase(T, P, phase);
+                if (V == 0.0) continue;
+                const double slope = Haar_Base(HaarQuantity::PressureDensitySlope, T, V) +
+                                     Haar_Residual(HaarQuantity::PressureDensitySlope, T, V);
+                EXPECT_GT(slope, 0.0);  // dP/drho > 0: dP/dV < 0
+                EXPECT_NEAR(V, phase == FluidPhase::Liquid ? smallest : largest, 1e-3 * V);
+            }
+        }
+    }
+}
+
 TEST(WaterVolume, IsTheSameForEveryPhaseAboveTheCriticalTemperature)
 {
     const double V = Haar_Volume_Phase(873.15, 50.0, FluidPhase::Liquid);

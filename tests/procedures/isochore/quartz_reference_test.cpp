@@ -71,38 +71,49 @@ TEST(QuartzReference, IsMissingWhereItsStateIs)
     EXPECT_FALSE(table(QuartzCorrection::FromHomogenization).defined);
 }
 
-// The correction from the homogenization point by how the press holds the point: the search for the
-// point runs uncorrected, since the corrected isochore has the volume V there; the kept point is a
-// reference only inside the model's temperatures; the point as the window shows it is not tested
-// (the window tests its temperature itself) and stands at the standard state where no pressure is
-// shown.
-TEST(QuartzReference, FromTheHomogenizationPointFollowsHowThePressHoldsIt)
+// One inclusion through the presses of the isochore window in each correction mode: the reference
+// that the homogenization step and the isochore table take. Without correction none; from the
+// homogenization point, none for the search of that point (the corrected isochore has the volume V
+// there) and the quartz at the point found for the table; from the SLV intersection, the quartz at
+// intersection 1 of the uncorrected isochore for both.
+TEST(QuartzReference, EachCorrectionGivesTheInclusionItsReference)
 {
-    const auto quartzAt = [](double T, double P) { return QuartzVolume(T, P)[QuartzSlot::Volume]; };
+    // Crosses the SLV curve at 415.6 degrees C; its halite dissolves at 489.6 degrees C, 93.4 MPa.
+    const double x = 0.3, V = 25.0;
+    const LimitTable limits = Volume_Limits(x);
+    const HomogenizationConditions uncorrected = Homogenize(x, V, limits, 0.0);
+    ASSERT_EQ(uncorrected.outcome, HomogenizationOutcome::Solved);
+    const SlvIntersectionPoint first = FirstSlvIntersection(x, V, limits);
+    ASSERT_GT(first[SlvIntersectionSlot::Temperature], 0.0);
+    const double atHomogenization = QuartzVolume(uncorrected.point[HomogenizationSlot::Temperature],
+                                                 uncorrected.point[HomogenizationSlot::Pressure])[QuartzSlot::Volume];
+    const double atFirstIntersection = QuartzVolume(first[0], first[1])[QuartzSlot::Volume];
     const struct {
-        HomogenizationPointAs as;
-        double Th, Ph;
-        bool defined;
-        double Vq;
-    } cases[] = {{HomogenizationPointAs::Sought, 600.0, 10.0, true, 0.0},
-                 {HomogenizationPointAs::Kept, 600.0, 10.0, true, quartzAt(600.0, 10.0)},
-                 {HomogenizationPointAs::Kept, 600.0, 0.0, true, quartzAt(600.0, 0.0)},
-                 {HomogenizationPointAs::Kept, kWaterTriplePoint, 10.0, false, 0.0},
-                 {HomogenizationPointAs::Shown, 600.0, 10.0, true, quartzAt(600.0, 10.0)},
-                 {HomogenizationPointAs::Shown, 600.0, 0.0, true, quartzAt(298.15, 0.1)},
-                 {HomogenizationPointAs::Shown, kCriticalCurveEndTemperature, 10.0, true,
-                  quartzAt(kCriticalCurveEndTemperature, 10.0)}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "as " << static_cast<int>(c.as) << ", Th = " << c.Th << ", Ph = " << c.Ph);
-        QuartzReferenceStates at;
-        at.homogenizationPoint = c.as;
-        at.Th = c.Th;
-        at.Ph = c.Ph;
-        at.first[SlvIntersectionSlot::Temperature] = 900.0;  // not read by this correction
-        at.first[SlvIntersectionSlot::Pressure] = 30.0;
-        const QuartzReference reference = CorrectionQuartzReference(QuartzCorrection::FromHomogenization, at);
-        EXPECT_EQ(reference.defined, c.defined);
-        EXPECT_EQ(reference.Vq, c.Vq);
+        QuartzCorrection correction;
+        double homogenizationVq, tableVq;
+    } modes[] = {{QuartzCorrection::None, 0.0, 0.0},
+                 {QuartzCorrection::FromHomogenization, 0.0, atHomogenization},
+                 {QuartzCorrection::FromSlvIntersection, atFirstIntersection, atFirstIntersection}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(testing::Message() << "correction " << static_cast<int>(m.correction));
+        const QuartzReference homogenizationReference = CorrectionQuartzReference(
+            m.correction, HomogenizationStepQuartzReferenceStates(m.correction, x, V, limits));
+        ASSERT_TRUE(homogenizationReference.defined);
+        EXPECT_EQ(homogenizationReference.Vq, m.homogenizationVq);
+        const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        IsochorePathBounds bounds;
+        bounds.Th = h.point[HomogenizationSlot::Temperature];
+        bounds.Ph = h.point[HomogenizationSlot::Pressure];
+        const SlvIntersectionResult step = SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits),
+                                                               m.correction, bounds.Th, bounds.Ph);
+        for (int k = 0; k < 5; ++k) {
+            bounds.T[k] = step.rows[k][0];
+            bounds.P[k] = step.rows[k][1];
+        }
+        const QuartzReference table = CorrectionQuartzReference(m.correction, KeptQuartzReferenceStates(bounds));
+        ASSERT_TRUE(table.defined);
+        EXPECT_EQ(table.Vq, m.tableVq);
     }
 }
 

@@ -9,6 +9,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -358,20 +363,110 @@ TEST_F(IsochoreExport, KeepsTheListAndTheTableTogether)
     EXPECT_EQ(shown("warning"), "Error: calculate isochore first");
 }
 
-TEST_F(IsochoreExport, GivesAMessageAndLeavesNoFileWhenItCannotWrite)
+// A write that cannot be done whole is not done at all: the window says so, reports no file, and
+// leaves what the folder held before (an older file of the name included) as it was, without a
+// temporary file.
+TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
 {
-    ready(0);
+    const QString older = QDir(folder.path()).filePath("20.txt");
+    const auto olderFile = [&older] {
+        QFile f(older);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an older file of the name\n");
+    };
+    const QString work = QDir(folder.path()).filePath("work");
+    void (*sigxfsz)(int) = SIG_DFL;
+    rlimit fileSize{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &fileSize), 0);
+    const struct {
+        const char* name;
+        std::function<void()> place, restore;
+    } places[] = {
+        // The file grows past the limit of the process: the system refuses the bytes beyond it.
+        {"file-size limit",
+         [&] {
+             olderFile();
+             sigxfsz = signal(SIGXFSZ, SIG_IGN);
+             rlimit limit = fileSize;
+             limit.rlim_cur = 40;
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &fileSize);
+             signal(SIGXFSZ, sigxfsz);
+         }},
+        {"read-only folder",
+         [&] {
+             olderFile();
+             QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+         },
+         [&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }},
+        {"folder named like the file", [&] { QDir(folder.path()).mkdir("20.txt"); }, [] {}},
+        {"deleted working folder",
+         [&] {
+             QDir(folder.path()).mkdir("work");
+             QDir::setCurrent(work);
+             QDir(work).removeRecursively();
+         },
+         [&] { QDir::setCurrent(folder.path()); }},
+    };
+    const auto emptyFolder = [this] {
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        QDir::setCurrent(folder.path());
+    };
+    // What the folder holds: each name with its bytes, a folder marked.
+    const auto held = [this] {
+        std::string entries;
+        for (const QString& name : files())
+            entries += name.toStdString() + (QFileInfo(QDir(folder.path()).filePath(name)).isDir()
+                                                 ? std::string("/\n")
+                                                 : ": " + file(name.toLatin1().constData()).toStdString());
+        return entries;
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.name);
+        if (std::string(p.name) == "read-only folder" && geteuid() == 0) continue;  // root writes there
+        emptyFolder();
+        window = std::make_unique<IsochoreWindow>();
+        ready(0);
+        press("calculate");
+        press("Export");
+        ASSERT_EQ(shown("filename0"), "data is available in: 20.txt");
+        emptyFolder();
+        p.place();
+        const std::string before = held();
+        press("Export");
+        p.restore();
+        EXPECT_EQ(shown("warning"), "Error: file 20.txt could not be written");
+        EXPECT_EQ(shown("filename0"), "");
+        EXPECT_EQ(held(), before);
+    }
+}
+
+// An interval wider than the range gives the lower limit alone, however large: the running sums
+// of the steps would lose the lower limit (0 K for 1e20, 494.85 degrees C for 1e18).
+TEST_F(IsochoreExport, ListsAndExportsTheLowerLimitAloneForAnIntervalWiderThanTheRange)
+{
+    inclusion("0.5", "30");
+    press("homogenization");
+    press("SLV_Inter");
+    range("540", "580", "50");
     press("calculate");
+    const auto rows = [this] { return (column(0) + column(1)).join(QStringLiteral(" | ")).toStdString(); };
+    const std::string row = rows();
+    ASSERT_EQ(row.substr(0, 6), "540 | ");
+    ASSERT_NE(row, "540 | no conv.");
     press("Export");
-    ASSERT_EQ(shown("filename0"), "data is available in: 20.txt");
-    // A folder of the file's name: the file cannot be written, and no part of it stays.
-    ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath("20.txt")));
-    ASSERT_TRUE(QDir(folder.path()).mkdir("20.txt"));
-    press("Export");
-    EXPECT_EQ(shown("warning"), "Error: file 20.txt could not be written");
-    EXPECT_EQ(shown("filename0"), "");
-    EXPECT_EQ(files(), QStringList({"20.txt"}));
-    EXPECT_TRUE(QFileInfo(QDir(folder.path()).filePath("20.txt")).isDir());
+    const QByteArray exported = file("30.txt");
+    for (const char* interval : {"1e16", "1e18", "1e20", "1e300", "9.99e307"}) {
+        SCOPED_TRACE(interval);
+        type("interval", interval);
+        press("calculate");
+        EXPECT_EQ(rows(), row);
+        press("Export");
+        EXPECT_EQ(file("30.txt"), exported);
+    }
 }
 
 TEST_F(IsochoreExport, WritesNothingForInvalidFields)

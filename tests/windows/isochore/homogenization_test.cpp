@@ -73,17 +73,17 @@ TEST(HomogenizationClassification, ChecksTheLiquidusAtTheHighestPressure)
 }
 
 // A solver that closes on the edge of its bracket gives the point of another inclusion; the step
-// reports no point. Among them brines beyond the largest liquid volume of their bubble-point curve
-// (47.6 cm3/mol at 1473.15 K for x 0.99), and the solved types of a composition of 1, whose bubble
-// point and liquidus volumes end below these volumes.
+// reports no point. Among them the solved types of a composition of 1, whose liquidus volumes end
+// below these volumes. Brines beyond the largest liquid volume of their bubble-point curve (47.6
+// cm3/mol at 1473.15 K for x 0.99) still hold liquid and vapour at 1473.15 K: above 1200 C.
 TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
 {
     const struct {
         double x, V;
         std::int64_t type;
     } cases[] = {
-        {0.95, 100.0, BubblePoint},     {0.99, 48.0, BubblePoint},
-        {1.0, 36.0, LiquidusAboveZero}, {1.0, 40.0, LiquidusAboveZero},
+        {1.0, 36.0, LiquidusAboveZero},
+        {1.0, 40.0, LiquidusAboveZero},
     };
     for (const auto& c : cases) {
         for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
@@ -93,6 +93,11 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
             EXPECT_EQ(h.outcome, HomogenizationOutcome::SolverFailed);
             EXPECT_EQ(h.point, HomogenizationPoint{});
         }
+    }
+    for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
+        const HomogenizationConditions h = Homogenize(0.99, 48.0, Volume_Limits(0.99), Vq);
+        EXPECT_EQ(h.type, Above1200C);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::NotCalculated);
     }
     // Nearly pure water below its critical volume homogenizes on the bubble-point curve.
     for (double x : {1e-12, 1e-10, 1e-8}) {
@@ -212,6 +217,37 @@ TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
     press("SLV_Inter");
     EXPECT_NE(shown("sLV_warning"), "calculate homogenization conditions first");
     EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
+}
+
+// A brine that still holds liquid and vapour at 1200 degrees C homogenizes above it: the window says
+// so, and its isochore has its rows, all below Th, where the path needs no Th; from the
+// homogenization point there is no reference, and the window says why.
+TEST_F(IsochoreWindowTest, SaysAbove1200CAndGivesTheRowsBelowIt)
+{
+    for (const char* correction : {"RadioButtonNo", "RadioButtonYesSLV", "RadioButtonYesHom"}) {
+        SCOPED_TRACE(correction);
+        window = std::make_unique<IsochoreWindow>();
+        choose(correction);
+        inclusion("0.946758868", "282.901998");
+        type("lowerT", "20");
+        type("upperT", "1000");
+        type("interval", "245");
+        press("homogenization");
+        EXPECT_EQ(shown("homog"), "Homogenization conditions cannot be calculated, exceeding 1200 \u00B0C");
+        EXPECT_EQ(shown("ResultTh"), "---");
+        EXPECT_EQ(Globals::Mode_global, Above1200C);
+        press("SLV_Inter");
+        press("calculate");
+        auto& rows = window->control<kit::ListBox>("ListBox1");
+        if (std::string(correction) == "RadioButtonYesHom") {
+            EXPECT_EQ(shown("sLV_warning"), "Error: select a different isochore correction");
+            EXPECT_EQ(rows.rowCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(shown("warning"), "");
+        ASSERT_EQ(rows.rowCount(), 5);
+        for (int r = 0; r < rows.rowCount(); ++r) EXPECT_NE(rows.cell(r, 1), "no conv.") << rows.cell(r, 0).toStdString();
+    }
 }
 
 // A mole fraction above 1 is no composition; 1 itself is.

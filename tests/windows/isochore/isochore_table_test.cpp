@@ -112,6 +112,13 @@ TEST(TemperatureSteps, AreTheRunningSumsUpToTheUpperLimit)
         {20.0, 21.0, 0.1, {"20", "20.1", "20.2", "20.3", "20.4", "20.5", "20.6", "20.7", "20.8", "20.9"}},
         {25.0, 25.0, 1.0, {"25"}},
         {30.0, 20.0, 1.0, {}},
+        // The first sum is L less 6e-14 K, the rounding of L - delta + delta: it is the lower limit.
+        {47.3, 300.0, 64.4, {"47.3", "111.7", "176.1", "240.5"}},
+        // Intervals so large that L - delta + delta loses the lower limit (768 K, 0 K): a range
+        // narrower than the interval is its lower limit alone, and no sum below it is a step.
+        {540.0, 580.0, 1e18, {"540"}},
+        {540.0, 1e19, 1e18, {"1e+18", "2e+18", "3e+18", "4e+18", "5e+18", "6e+18", "7e+18", "8e+18", "9e+18", "1e+19"}},
+        {540.0, 500.0, 1e20, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lower << " to " << c.upper << " by " << c.delta);

@@ -173,12 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"LowerBoundaryAbsent",
                    with(highSalinity(50.0, BubblePoint), [](auto& in) { in.x = 0.09899560001; in.Vbot = in.Tbot = 0.0; }),
                    {}, 0, {}, {}, kLV, 7},
-        // Without a vapour-halite boundary (x from 0.93) the first crossing is sought from the
-        // triple point of water.
+        // Without a table of the vapour-halite boundary (x from 0.93) the first crossing is sought
+        // from the triple point of water; a volume below the boundary's (34.36 at x 0.95) has no
+        // vapour + halite crossings.
         BranchCase{"NoVapourHaliteBoundary",
-                   with(highSalinity(50.0, BubblePoint),
+                   with(highSalinity(30.0, BubblePoint),
                         [](auto& in) { in.x = 0.95; in.Vsv = in.Tsv = 0.0; }),
-                   {}, 0, {{1, Tt, 1073.0}}, {0}, kLV, 7},
+                   {}, 0, {{1, Tt, 1073.0}}, {0}, kLV, 10},
         BranchCase{"FailedFirstCrossing", highSalinity(300.0, Above1200C), {1}, 0,
                    {{1, 808.0, 1073.0}, {2, Tt, 808.0}, {2, 450.0, 808.0}}, {2}, kMultiple3, 19}),
     [](const testing::TestParamInfo<BranchCase>& info) { return std::string(info.param.name); });

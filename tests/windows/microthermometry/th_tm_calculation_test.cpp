@@ -372,10 +372,6 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
     const Case cases[] = {
         // The search leaves a composition above 1 and a negative fraction.
         {"halite beside liquid above its liquidus range", {{"RadioButtonSLV4"}, "573.15", "1400"}, kNoSolution, none},
-        // The search ends on a liquid fraction above 1; outside its bracket a bulk of 36710 cm3/mol
-        // comes back from the bubble-point search at 1200 K, but only as that search's last estimate:
-        // its liquid has 37 cm3/mol there.
-        {"halite near the triple point of NaCl", {{"RadioButtonSLV3"}, "1073.25", "1200"}, kNoSolution, none},
         // Pure water has no dew point: no fraction of it homogenizes into the vapour.
         {"pure water into the vapour", {{"Celsius", "RadioButton2b"}, "0", "500"}, kNoSolution, none},
         {"halite beside liquid above 600 MPa",

@@ -1,0 +1,252 @@
+// Homogenization as the first transition on heating in the isochore window and in microthermometry,
+// homogenization above 1200 degrees C said as such, and the SLV crossing found in every quartz mode:
+// inclusions whose results were no first transition, no crossing or no answer, each checked on its own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
+#include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/quartz_reference.h"
+#include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using Quartz = QuartzCorrection;
+
+// The homogenization step and the SLV intersection step of the isochore window for one inclusion.
+struct Presses {
+    HomogenizationConditions h;
+    SlvIntersectionResult slv;
+    QuartzReference tableReference;
+    IsochorePathBounds bounds;
+};
+Presses press(double x, double V, Quartz quartz)
+{
+    Presses run;
+    const LimitTable limits = Volume_Limits(x);
+    const QuartzReference reference =
+        CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits));
+    run.h = Homogenize(x, V, limits, reference.Vq);
+    if (run.h.outcome == HomogenizationOutcome::Solved) {
+        run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
+        run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
+    }
+    run.slv = SlvIntersectionStep(SlvIntersectionInputOf(x, V, run.h.type, limits), quartz, run.bounds.Th,
+                                  run.bounds.Ph);
+    for (int k = 0; k < 5; ++k) {
+        run.bounds.T[k] = run.slv.rows[k][0];
+        run.bounds.P[k] = run.slv.rows[k][1];
+    }
+    run.tableReference = CorrectionQuartzReference(quartz, KeptQuartzReferenceStates(run.bounds));
+    return run;
+}
+
+// What is wrong with a value, empty where it lies within tolerance of the expected one.
+std::string near(const char* what, double value, double expected, double tolerance)
+{
+    if (std::fabs(value - expected) <= tolerance) return {};
+    std::ostringstream out;
+    out.precision(12);
+    out << what << " " << value << ", expected " << expected << "; ";
+    return out.str();
+}
+
+std::string homogenizesAt(const Presses& run, std::int64_t type, double Th, double Ph)
+{
+    if (run.h.type != type || run.h.outcome != HomogenizationOutcome::Solved)
+        return "type " + std::to_string(run.h.type) + ", outcome " + std::to_string(run.h.outcome);
+    return near("Th", run.h.point[HomogenizationSlot::Temperature], Th, 1e-3) +
+           near("Ph", run.h.point[HomogenizationSlot::Pressure], Ph, 1e-3);
+}
+
+// Above 1200 degrees C: the type's message and no point; with the correction from the SLV
+// intersection or none the table has its rows, each with a point; with the correction from the
+// homogenization point it has no reference.
+std::string above1200C(double x, double V)
+{
+    std::string fault;
+    for (Quartz quartz : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection}) {
+        const Presses run = press(x, V, quartz);
+        if (run.h.type != HomogenizationType::Above1200C || run.h.outcome != HomogenizationOutcome::NotCalculated)
+            fault += "type " + std::to_string(run.h.type) + "; ";
+        if (quartz == Quartz::FromHomogenization) {
+            if (run.tableReference.defined) fault += "a reference from no homogenization point; ";
+            continue;
+        }
+        if (!run.tableReference.defined || IsochoreChainNeedsHomogenization(run.slv.code)) {
+            fault += "no table for path " + std::to_string(run.slv.code) + "; ";
+            continue;
+        }
+        for (const IsochoreTableRow& row :
+             IsochoreTable(run.slv.code, x, V, 293.15, 1273.15, 245.0, run.tableReference.Vq, run.bounds))
+            if (!(row[1 + IsochoreSlot::Pressure] > 0.0)) fault += "no point at " + std::to_string(row[0]) + " C; ";
+    }
+    return fault;
+}
+
+// The lowest crossing of the corrected isochore with the SLV curve, by the checker's own scan of the
+// curve, is among the rows of the SLV intersection step, in each quartz mode that has a reference.
+std::string firstCrossingFound(double x, double V)
+{
+    std::string fault;
+    for (Quartz quartz : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection}) {
+        const Presses run = press(x, V, quartz);
+        if (!run.tableReference.defined) continue;
+        const double T = inclusion_state::FirstSlvCrossingTemperature({x, V, run.tableReference.Vq});
+        bool found = false;
+        for (const auto& row : run.slv.rows) found = found || std::fabs(row[0] - T) <= 0.1;
+        if (!found) fault += "crossing at " + std::to_string(T - kCelsiusZero) + " C not found; ";
+    }
+    return fault;
+}
+
+ThTm::Outcome microthermometry(ThTm::DissolutionMode dissolution, ThTm::HomogenizationMode homogenization,
+                               double TmC, double ThC, bool quartz)
+{
+    ThTm::Observations observed;
+    observed.dissolution = dissolution;
+    observed.homogenization = homogenization;
+    observed.Tm = TmC + kCelsiusZero;
+    observed.Th = ThC + kCelsiusZero;
+    observed.quartz = quartz;
+    return ThTm::calculate(observed);
+}
+
+// The cell of the limits table row whose liquid fraction is phi after halite dissolution at TmC.
+ThTm::LimitRow limitsRow(double TmC, double phi)
+{
+    for (const ThTm::LimitRow& row : ThTm::homogenizationLimits(ThTm::DissolutionMode::HaliteLVToSL, TmC + kCelsiusZero))
+        if (std::fabs(row.phi - phi) < 1e-9) return row;
+    return {};
+}
+
+std::string showsAbove600MPa(double TmC, double phi)
+{
+    const ThTm::LimitCell cell = ThTm::limitCell(ThTm::DissolutionMode::HaliteLVToSL, limitsRow(TmC, phi));
+    return cell == ThTm::LimitCell::Above600MPa ? "" : "cell " + std::to_string(static_cast<int>(cell));
+}
+
+TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
+{
+    using namespace HomogenizationType;
+    using ThTm::DissolutionMode;
+    using ThTm::HomogenizationMode;
+    const struct {
+        const char* what;
+        std::function<std::string()> fault;
+    } cases[] = {
+        // In quartz from the SLV intersection the halite dissolves first at 938.9854 K; the search
+        // closed on a later dissolution. Microthermometry of that observation gives the inclusion back.
+        {"x 0.55, V 28.58665, first dissolution",
+         [] { return homogenizesAt(press(0.55, 28.58665, Quartz::FromSlvIntersection), LiquidusAboveZero, 938.98543, 262.43503); }},
+        {"x 0.55, V 28.58665 from microthermometry",
+         [] {
+             const ThTm::Outcome o =
+                 microthermometry(DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 591.0435, 665.8354, true);
+             return near("x", o.x, 0.55, 1e-6) + near("V", o.V, 28.58665, 1e-4) + near("P", o.P, 262.435, 1e-2);
+         }},
+        // Liquid and vapour at 1200 degrees C: homogenization above it.
+        {"x 0.946758868, V 282.901998, above 1200 C", [] { return above1200C(0.946758868, 282.901998); }},
+        {"x 0.95, V 100, above 1200 C", [] { return above1200C(0.95, 100.0); }},
+        // The dew-point search ended at 1477.48 K in quartz from the SLV intersection; the inclusion
+        // still holds liquid and vapour at 1473.15 K. Without correction it homogenizes at 1002.95 C.
+        {"x 0.104313421, V 37.8819664, above 1200 C in quartz",
+         [] {
+             const Presses run = press(0.104313421, 37.8819664, Quartz::FromSlvIntersection);
+             return run.h.type == Above1200C ? homogenizesAt(press(0.104313421, 37.8819664, Quartz::None), DewPoint,
+                                                             1276.0974, 217.00216)
+                                             : "type " + std::to_string(run.h.type);
+         }},
+        // The dew-point search closes 0.09 K above the dew point on no state of the inclusion: its
+        // liquid + vapour state ends at 641.3779 K, where the liquid vanishes.
+        {"x 0.0001, V 120.547, end of the liquid + vapour state",
+         [] {
+             const Presses run = press(0.0001, 120.547, Quartz::None);
+             return homogenizesAt(run, DewPoint, 641.37790, 19.890328) +
+                    inclusion_state::JudgeHomogenization({0.0001, 120.547}, HomogenizationBoundary::Dew, run.h.point)
+                        .fault;
+         }},
+        // The crossing of the isochore corrected from the homogenization point lies 0.06 K below
+        // the temperature at which the SLV liquid and halite have equal molar volumes.
+        {"x 0.590344298, V 29.4008098, crossing in quartz from Th",
+         [] {
+             const double x = 0.590344298, V = 29.4008098;
+             const Presses run = press(x, V, Quartz::FromHomogenization);
+             const SlvIntersectionPoint p{run.slv.rows[0][0], run.slv.rows[0][1], run.slv.rows[0][2]};
+             const inclusion_state::Verdict v = inclusion_state::JudgeSlvCrossing(
+                 {x, V, run.tableReference.Vq}, SlvPhasePair::LiquidHalite, p);
+             return (run.slv.code == 6 ? "" : "path " + std::to_string(run.slv.code) + "; ") +
+                    near("T1", p[0], 627.178479 + kCelsiusZero, 1e-4) + v.fault;
+         }},
+        // Denser than the critical fluid of x at the reference state, less dense where it
+        // homogenizes: into the vapour at the Th of microthermometry, on the path that ends there.
+        {"x 0.10723012, V 33.189027, into the vapour in quartz",
+         [] {
+             const Presses run = press(0.107230119997, 33.1890266539, Quartz::FromSlvIntersection);
+             return homogenizesAt(run, DewPoint, 1023.15, 140.1851) +
+                    (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
+         }},
+        // In quartz from the SLV intersection the inclusion is less dense than the critical fluid of x
+        // and still holds liquid and vapour above its critical temperature (1047.77 C): its liquid +
+        // vapour state ends on the dew-point curve. Without correction it homogenizes at 974.869 C.
+        {"x 0.136924676, V 35.6353147, into the vapour in quartz",
+         [] {
+             const double x = 0.136924676, V = 35.6353147;
+             const Presses run = press(x, V, Quartz::FromSlvIntersection);
+             return homogenizesAt(run, DewPoint, 1377.69135, 246.129637) +
+                    inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq}, HomogenizationBoundary::Dew,
+                                                         run.h.point)
+                        .fault +
+                    (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
+         }},
+        // Salt-rich inclusions leave the SLV curve into vapour + halite where its state would need a
+        // negative amount of liquid (288.21 C for x 0.978, V 44) and come back onto it below the
+        // liquid + vapour crossing; at the lowest liquid composition liquid + vapour comes onto the
+        // SLV curve (280.65 C) below the vapour + halite of the three crossings shown.
+        {"x 0.978, V 44, first SLV crossing", [] { return firstCrossingFound(0.978, 44.0); }},
+        {"x 0.965722869, V 49.7333975, first SLV crossing", [] { return firstCrossingFound(0.965722869, 49.7333975); }},
+        {"x 0.961253751, V 882.516001, first SLV crossing", [] { return firstCrossingFound(0.961253751, 882.516001); }},
+        {"x 0.0989956, V 300, first SLV crossing", [] { return firstCrossingFound(0.0989956, 300.0); }},
+        // Microthermometry: the bulk exists, denser than the critical references of the bracket.
+        {"halite-LV to LV, LV to L, Tm 800 C, Th 825 C",
+         [] {
+             std::string fault;
+             for (bool quartz : {false, true}) {
+                 const ThTm::Outcome o =
+                     microthermometry(DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 800.0, 825.0, quartz);
+                 fault += near("phi", o.phi, 0.99250796, 1e-7) + near("x", o.x, 0.9975521541, 1e-9) +
+                          near("P", o.P, 0.300157, 1e-5);
+             }
+             return fault;
+         }},
+        {"halite-LV to LV, LV to L, Tm 800.1 C, Th 926.85 C",
+         [] {
+             const ThTm::Outcome o =
+                 microthermometry(DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 800.1, 926.85, false);
+             return near("phi", o.phi, 0.95533387, 1e-7) + near("P", o.P, 0.32243912, 1e-7);
+         }},
+        {"halite-LV to LV, LV to L, Tm 800 C, Th 1000 C",
+         [] {
+             const ThTm::Outcome o =
+                 microthermometry(DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 800.0, 1000.0, false);
+             return near("phi", o.phi, 0.92074361, 1e-7) + near("V", o.V, 40.84157286, 1e-6);
+         }},
+        // The limits table: a bulk near the liquidus minimum, and bulks whose liquidus temperature at
+        // 600 MPa the secant search misses.
+        {"limits Th, Tm 110.85 C, row 0.91",
+         [] { return near("T", limitsRow(110.85, 0.91).T - kCelsiusZero, 316.52788, 1e-4); }},
+        {"limits Th, Tm 582.802615 C, row 0.01", [] { return showsAbove600MPa(582.802615, 0.01); }},
+        {"limits Th, Tm 561.45 C, row 0.1", [] { return showsAbove600MPa(561.45, 0.1); }},
+        {"limits Th, Tm 367.74 C, row 0.03", [] { return showsAbove600MPa(367.74, 0.03); }},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.fault(), "") << c.what;
+}
+
+}  // namespace
