@@ -263,7 +263,7 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
         tabled = homogenizationReference.defined && !(correction == QuartzCorrection::FromHomogenization && !homogenized) &&
                  tableReference.defined && !(IsochoreChainNeedsHomogenization(r.code) && !homogenized);
         if (!tabled) return;
-        const auto table = IsochoreTable(r.code, x, V, 293.15, 1273.15, step, tableReference.Vq, bounds);
+        const auto table = IsochoreTable(r.code, x, V, 293.15, 1273.15, step, tableReference.Vq, bounds, 8);
         rows = 0;
         for (const auto& row : table) {
             rows += row[1] > 0.0;
