@@ -112,10 +112,11 @@ Mixture mixtureAt(int sel, const Inclusion& inc, double P)
 
 IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, double insideF, double outside);
 
-// The point of the assemblage at the root P, where it is a state; all zeros else.
-IsochorePoint judgedRoot(int sel, const Inclusion& inc, double P)
+// The point of the assemblage at the root P (whose mixture m there is given), where it is a state;
+// all zeros else.
+IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
 {
-    IsochorePoint p = mixtureAt(sel, inc, P).point;
+    IsochorePoint p = m.point;
     if (!inc.isState(p)) return {};
     p[HostQuartzPhase] = std::trunc(QuartzVolume(inc.T, P)[QuartzSlot::Phase]);
     return p;
@@ -129,11 +130,33 @@ constexpr int kBisections = 80;
 // first; where it does not close between two pressures with phases (a bracket may hold pressures
 // where the assemblage has none, which the method's interpolation steps into), bisection, which at a
 // pressure without phases looks for the sign change before that edge from either end.
+//
+// The mixture is a function of the pressure alone: the root and the end of its bracket are asked for
+// once more when the root is judged, and the mixtures the search has computed are kept for that. (The
+// residuals given at the ends need only have the sign there: the search computes its own.)
 IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb)
 {
-    const auto residual = [&](double P) { return mixtureAt(sel, inc, P).residual; };
+    struct Kept {
+        double P = NAN;
+        Mixture m;
+    };
+    std::array<Kept, 4> kept{};  // the latest evaluations, the newest replacing the oldest
+    std::size_t next = 0;
+    const auto mixture = [&](double P) -> Mixture {
+        for (const Kept& k : kept)
+            if (k.P == P) return k.m;
+        const Mixture m = mixtureAt(sel, inc, P);
+        kept[next] = {P, m};
+        next = (next + 1) % kept.size();
+        return m;
+    };
+    const auto residual = [&](double P) { return mixture(P).residual; };
     const RootSearchResult r = Root_Brent(residual, a, b, kPressureRoundoff, 0.0, SignChange::Required);
-    if (r.found && std::isfinite(residual(r.root)) && std::isfinite(residual(r.bracketEnd))) return judgedRoot(sel, inc, r.root);
+    if (r.found) {
+        const Mixture root = mixture(r.root);
+        if (std::isfinite(root.residual) && std::isfinite(mixture(r.bracketEnd).residual))
+            return judgedRoot(inc, r.root, root);
+    }
     for (int k = 0; k < kBisections; ++k) {
         const double mid = 0.5 * (a + b);
         if (mid == a || mid == b) break;
@@ -147,7 +170,8 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
         else
             b = mid, fb = fm;
     }
-    return judgedRoot(sel, inc, std::fabs(fa) <= std::fabs(fb) ? a : b);
+    const double closest = std::fabs(fa) <= std::fabs(fb) ? a : b;
+    return judgedRoot(inc, closest, mixture(closest));
 }
 
 // The pressure range in which the assemblage can hold at T: vapour + halite below the SLV pressure,
