@@ -5,6 +5,7 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 

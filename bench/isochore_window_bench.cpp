@@ -8,6 +8,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 
@@ -84,7 +85,7 @@ void isochoreTable(benchmark::State& state, Inclusion (*make)(), double step)
     const double Vq = quartzReference(inc, static_cast<int>(state.range(0)));
     int found = 0;
     for (auto _ : state) {
-        const auto table = IsochoreTable(inc.code, inc.x, inc.V, 293.15, 1273.15, step, Vq, inc.bounds);
+        const auto table = IsochoreTableStep(inc.code, inc.x, inc.V, 293.15, 1273.15, step, Vq, inc.bounds);
         found = 0;
         for (const auto& row : table) found += row[1] > 0.0;
         benchmark::DoNotOptimize(table.data());
@@ -119,7 +120,7 @@ void windowIsochoreTable(benchmark::State& state, double x, double V, double ste
     int found = 0;
     for (auto _ : state) {
         const auto table =
-            IsochoreTable(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
+            IsochoreTableStep(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
         found = 0;
         for (const auto& row : table) found += row[1] > 0.0;
         benchmark::DoNotOptimize(table.data());
@@ -138,6 +139,15 @@ BENCHMARK_CAPTURE(windowIsochoreTable, x0_2_V19_5_by1, 0.2, 19.5, 1.0)->Apply(wi
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_45_V25_by1, 0.45, 25.0, 1.0)->Apply(windowTableRuns);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_001_V300_by1, 0.001, 300.0, 1.0)->Apply(windowTableRuns);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_64329_V29_9341_by1, 0.64329, 29.9341, 1.0)->Apply(windowTableRuns);
+// A salt-rich inclusion that homogenizes by 1184 K into the liquid, and a halite-rich one whose
+// rows across the alpha-beta transition of the quartz host need the search of their states.
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_917813697_V38_4375726_by1, 0.917813697, 38.4375726, 1.0)
+    ->Apply(windowTableRuns);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_55_V28_58665_by1, 0.55, 28.58665, 1.0)->Apply(windowTableRuns);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_917813697_V38_4375726_by0_1, 0.917813697, 38.4375726, 0.1)
+    ->Apply(windowTableRuns)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(windowIsochoreTable, x0_55_V28_58665_by0_1, 0.55, 28.58665, 0.1)->Apply(windowTableRuns)->Iterations(1);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_0989956_V40_by1, 0.0989956, 40.0, 1.0)->Apply(windowTableRuns);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_2_V19_5_by0_1, 0.2, 19.5, 0.1)->Apply(windowTableRuns)->Iterations(1);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_45_V25_by0_1, 0.45, 25.0, 0.1)->Apply(windowTableRuns)->Iterations(1);

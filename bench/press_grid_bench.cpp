@@ -247,7 +247,7 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
         tabled = steps.tabled;
         if (!tabled) return;
         const auto table =
-            IsochoreTable(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
+            IsochoreTableStep(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
         rows = 0;
         for (const auto& row : table) {
             rows += row[1] > 0.0;

@@ -54,14 +54,25 @@ struct OnePhaseVolume {
     double operator()(double P) const { return MixtureMolarVolume(T, P, x, phase, variant).volume; }
 };
 
-OnePhaseVolume onePhaseVolume(double T, double V, double x)
+// Critical molar volume of the mixture: its uncorrected liquid volume at its own critical point. It
+// depends on x alone, and the searches of one inclusion ask for it at every trial pressure: the last
+// composition's value is kept per thread.
+double criticalVolumeOf(double x)
 {
-    // Critical molar volume of the mixture: its uncorrected liquid volume at its own critical point.
+    thread_local double keptX = NAN, keptVc = 0.0;
+    if (x == keptX) return keptVc;
     const double Tc = mixtureCriticalTemperature(x);
     const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
     double Vc = 0.0;
     if (Tc > 0.0 && Pc > 0.0)
         Vc = MixtureMolarVolume(Tc, Pc, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
+    keptX = x, keptVc = Vc;
+    return Vc;
+}
+
+OnePhaseVolume onePhaseVolume(double T, double V, double x)
+{
+    const double Vc = criticalVolumeOf(x);
     return {T,
             x,
             V > Vc ? FluidPhase::Vapour : FluidPhase::Liquid,

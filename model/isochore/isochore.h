@@ -112,12 +112,41 @@ TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, 
 // at the SLV curve's pressure and compositions; a single fluid of composition x has its mixture
 // volume there and lies outside the liquid-vapour field. Each phase has the model's molar volume,
 // every volume fraction lies in [0, 1], and by the lever rule the phases give back x and the
-// inclusion's molar volume carried with the host to (T, P), to 5e-9 of each, or within what half a
-// unit of the last digit of P moves them (a pressure whose state rounds to the same digits). No
-// liquid holds more salt than the halite liquidus leaves it, nor a vapour below the SLV pressure
-// more than the vapourus.
+// inclusion's molar volume carried with the host to (T, P), to 5e-9 of each, or within what moving P
+// over the pressures that show its digits moves them, where that is a continuous change and the
+// state's pressure lies among them (it shows the same digits). No liquid holds more salt than the
+// halite liquidus leaves it, nor a vapour below the SLV pressure more than the vapourus, and a single
+// liquid lies above the SLV pressure.
 bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                       int digits);
+
+// The state of an inclusion (x, V_ref, Vq_ref) at T sought over whole pressure ranges, its pressure
+// known to `digits` significant digits (IsInclusionState). For each assemblage, the volume that its
+// phases fill in the amounts that make up x, less the inclusion's volume carried with its host to the
+// same pressure, is taken on kStateSearchPointsPerDecade pressures per decade of the range in which
+// the assemblage can hold at T (vapour + halite below the SLV pressure, liquid + halite above it,
+// liquid + vapour up to the critical pressure of T, one fluid from 1e-6 to 1000 MPa); each change of
+// sign, from the lowest pressure up, is closed by Brent's method to the roundoff of the pressure and
+// judged, and the first state is the assemblage's. Two roots within one step of the grid leave no
+// change of sign there and are not found. Where a quartz-corrected isochore folds back, up to three
+// states of one assemblage lie at one temperature: the lowest lies on the branch that rises from the
+// start of the heating path, which ends where it folds back, so the lowest state is the one taken.
+// The assemblages are sought in turn: `first` (the path's assemblage at T, an IsochoreAssemblage, or
+// kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged), then the SLV curve, one
+// fluid, liquid + vapour, liquid + halite, vapour + halite. All zeros where none has a state.
+inline constexpr int kSlvCurveState = 4;
+inline constexpr int kStateSearchPointsPerDecade = 8;
+IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
+
+// The state of a step of an isochore table whose path's searches (`first`, as for
+// IsochoreStateSearch) gave `point`: the point itself where it is a state; else the state of its
+// assemblage nearest its pressure (where the host's correction has settled on the volume rather than
+// on the pressure, the fixed point of the correction); else IsochoreStateSearch. Where the state is
+// one of liquid + halite, a lower liquid + halite state within a factor 2 below it is taken instead:
+// a folded isochore of a halite-bearing inclusion is heated along its lowest branch. Nearly pure
+// water keeps the point of its own searches.
+IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
+                               QuartzReferenceVolume Vq_ref, int digits);
 
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
 // sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the

@@ -34,23 +34,6 @@ constexpr double kNearPreviousPass = 0.1;
 constexpr double kUpperEndReach = 1e-6;
 constexpr double kBubbleResolutionRelative = 1.2e-6, kBubbleResolutionAbsolute = 1e-8;  // -, MPa
 
-// Critical temperature of the bulk composition; compositions beyond the tabulated critical curve
-// take its upper end.
-double bulkCriticalTemperature(double x)
-{
-    return x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x) : kCriticalCurveEndTemperature;
-}
-
-// Liquid-branch molar volume at the critical point of the bulk composition: a one-fluid inclusion
-// of smaller volume is liquid-like, one of larger volume vapour-like. 0 without a critical point,
-// so that every one-fluid volume then counts as vapour-like.
-double bulkCriticalVolume(double Tc, double x)
-{
-    const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
-    if (!(Tc > 0.0 && Pc > 0.0)) return 0.0;
-    return uncorrectedLiquidVolume(Tc, Pc, x);
-}
-
 // Pressure bracket of the liquid + vapour assemblage at T: from the lower bound given (below the
 // triple point of NaCl) or the dew pressure of x, to the bubble pressure of x below the critical
 // temperature or its dew pressure above it; the critical pressure where that search fails.
@@ -110,7 +93,7 @@ struct Assemblage {
     Assemblage(int sel, double T, double x, double P_lo) : sel(sel), T(T), x(x), P_lo(P_lo)
     {
         using namespace IsochoreAssemblage;
-        if (sel == OneFluid) Vc = bulkCriticalVolume(bulkCriticalTemperature(x), x);
+        if (sel == OneFluid) Vc = bulkCriticalVolume(x);
         if (sel == LiquidVapour) lvBracket = liquidVapourBracket(T, x, P_lo, bulkCriticalTemperature(x));
         if (sel == VapourHalite) slvPressure = SLV_Pressure(T);
     }

@@ -172,7 +172,8 @@ int CountTemperatureSteps(double L, double U, double delta)
 // side on the processor's cores, each core taking every n-th step so that the slow steps of one
 // part of the path are shared out; the table is the one a walk step by step gives.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
-                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds)
+                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
+                                            int pressureDigits)
 {
     std::vector<double> temperatures;
     forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [&temperatures](double T) { temperatures.push_back(T); });
@@ -186,6 +187,7 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
                 point = SlvStepState(T, V, x, Vq);
             else if (step.solver != None)
                 point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
+            point = IsochoreRowState(step.solver, point, T, x, V, Vq, pressureDigits);
             table[j][0] = T - kCelsiusZero;
             std::copy(point.begin(), point.end(), table[j].begin() + 1);
         }

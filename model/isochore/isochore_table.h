@@ -25,7 +25,7 @@ inline constexpr int OneFluid = IsochoreAssemblage::OneFluid;
 inline constexpr int LiquidVapour = IsochoreAssemblage::LiquidVapour;
 inline constexpr int LiquidHalite = IsochoreAssemblage::LiquidHalite;
 inline constexpr int VapourHalite = IsochoreAssemblage::VapourHalite;
-inline constexpr int SlvCurve = 4;
+inline constexpr int SlvCurve = kSlvCurveState;
 }  // namespace IsochoreSolver
 
 struct IsochoreChainStep {
@@ -58,5 +58,9 @@ using IsochoreTableRow = std::array<double, 11>;
 // The isochore of the inclusion (x, V, quartz reference volume Vq) on the path `code`, one row per
 // temperature step of [L, U] (K), the steps solved side by side on the processor's cores. At most
 // kMaxTemperatureSteps rows.
+// Each row is the state of its step (IsochoreRowState) with the pressure known to pressureDigits
+// significant digits, the resolution at which it is shown: it depends on the inclusion, the host's
+// reference and the temperature alone.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
-                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds);
+                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
+                                            int pressureDigits);

@@ -3,6 +3,7 @@
 #include "model/isochore/phase_volumes.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore.h"
 
 namespace isochore_detail {
 
@@ -24,6 +25,38 @@ double vapourVolume(double T, double P, double xV)
 double uncorrectedLiquidVolume(double T, double P, double x)
 {
     return MixtureMolarVolume(T, P, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
+}
+
+double bulkCriticalTemperature(double x)
+{
+    return x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x) : kCriticalCurveEndTemperature;
+}
+
+double bulkCriticalVolume(double x)
+{
+    const double Tc = bulkCriticalTemperature(x);
+    const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
+    if (!(Tc > 0.0 && Pc > 0.0)) return 0.0;
+    return uncorrectedLiquidVolume(Tc, Pc, x);
+}
+
+std::array<double, 2> CoexistingCompositions(int sel, double T, double P)
+{
+    switch (sel) {
+    case IsochoreAssemblage::LiquidVapour: return {LV_LiquidBrancheX(T, P), LV_VapourBrancheX(T, P)};
+    case IsochoreAssemblage::LiquidHalite: return {Halite_Liquidus_CompLiq(T, P), 1.0};
+    case IsochoreAssemblage::VapourHalite: return {LV_VapourBrancheX(T, P), 1.0};
+    default: return {};
+    }
+}
+
+std::array<CoexistingPhase, 2> CoexistingPhases(int sel, double T, double P)
+{
+    const std::array<double, 2> x = CoexistingCompositions(sel, T, P);
+    const double V1 = sel == IsochoreAssemblage::VapourHalite ? vapourVolume(T, P, x[0]) : isothermLiquidVolume(T, P, x[0]);
+    const double V2 = sel == IsochoreAssemblage::LiquidVapour ? vapourVolume(T, P, x[1])
+                                                              : Volume_pureNaCl(NaClPhase::Halite, T, P);
+    return {CoexistingPhase{x[0], V1}, CoexistingPhase{x[1], V2}};
 }
 
 }  // namespace isochore_detail

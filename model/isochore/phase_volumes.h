@@ -5,6 +5,8 @@
 // temperature falls below the triple point of water.
 #pragma once
 
+#include <array>
+
 namespace isochore_detail {
 
 // Liquid coexisting with vapour or halite on an isotherm: Eq. 17 under the pressure test
@@ -20,5 +22,27 @@ double vapourVolume(double T, double P, double xV);
 // Liquid-branch volume of water at the scaled temperature, without the liquid corrections: the
 // critical molar volume of a mixture when taken at its critical point.
 double uncorrectedLiquidVolume(double T, double P, double x);
+
+// Critical temperature of a bulk composition x; compositions beyond the tabulated critical curve
+// take its upper end.
+double bulkCriticalTemperature(double x);
+
+// Liquid-branch molar volume at the critical point of the bulk composition x: a one-fluid inclusion
+// of smaller volume is liquid-like, one of larger volume vapour-like. 0 without a critical point,
+// so that every one-fluid volume then counts as vapour-like.
+double bulkCriticalVolume(double x);
+
+// A phase of a two-phase assemblage: mole fraction NaCl (halite 1) and molar volume.
+struct CoexistingPhase {
+    double x = 0.0, V = 0.0;
+};
+
+// The two phases of the IsochoreAssemblage sel (LiquidVapour, LiquidHalite, VapourHalite) that
+// coexist at (T, P), in the order of TwoPhaseIsochorePoint: liquid and vapour of the liquid-vapour
+// surface, the liquid of the halite liquidus and halite, the vapour of the vapourus and halite; each
+// with the volume its solver takes. Compositions of 0 where the boundary has none.
+std::array<CoexistingPhase, 2> CoexistingPhases(int sel, double T, double P);
+// Their compositions alone, which cost far less than their volumes.
+std::array<double, 2> CoexistingCompositions(int sel, double T, double P);
 
 }  // namespace isochore_detail

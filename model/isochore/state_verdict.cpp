@@ -5,7 +5,7 @@
 // no liquid holds more salt than the halite liquidus leaves it, no vapour more than the vapourus,
 // and a single fluid lies outside the liquid-vapour field. The pressure is known to the resolution
 // at which it is shown: a value that half a unit of its last shown digit moves counts as met within
-// that movement, which is what a state whose pressure rounds to the shown digits leaves.
+// that movement: a state whose pressure rounds to the shown digits leaves no more.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -61,24 +61,30 @@ double halfLastDigit(double P, int digits)
     return 0.5 * std::pow(10.0, std::floor(std::log10(P)) - (digits - 1));
 }
 
-// The inclusion and where its pressure is judged: at P and half a unit of the last shown digit
-// either side.
+// The inclusion and where its pressure is judged: at P and at the ends of the pressures that show the
+// same digits (k = 0, 1, 2), with its volume carried with the host to each.
 struct Judged {
     double T, x, V_ref;
     QuartzReferenceVolume Vq_ref;
-    std::array<double, 3> P;  // P, P - h, P + h
+    std::array<double, 3> P;  // P, and the shown value less and plus half a unit of its last digit
+    std::array<double, 3> Vb{};
 
+    Judged(double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, std::array<double, 3> P)
+        : T(T), x(x), V_ref(V_ref), Vq_ref(Vq_ref), P(P)
+    {
+        for (int k = 0; k < 3; ++k) Vb[k] = correctedVolume(P[k]);
+    }
     double correctedVolume(double P1) const
     {
         return Vq_ref > 0.0 ? V_ref * QuartzVolume(T, P1)[QuartzSlot::Volume] / Vq_ref : V_ref;
     }
-    // How far f moves from its value at P over the pressures judged; infinite where it has none.
+    // How far f(k) moves from f(0) over the pressures judged; infinite where it has no value.
     template <class F>
     double spread(F f) const
     {
-        const double f0 = f(P[0]);
+        const double f0 = f(0);
         double s = 0.0;
-        for (int i = 1; i < 3; ++i) s = std::max(s, std::fabs(f(P[i]) - f0));
+        for (int k = 1; k < 3; ++k) s = std::max(s, std::fabs(f(k) - f0));
         return std::isfinite(s) ? s : INFINITY;
     }
     // Whether value agrees with f at P to kAgreement of it or within how far the pressure's
@@ -86,10 +92,48 @@ struct Judged {
     template <class F>
     bool agrees(double value, F f, double allowance = 0.0) const
     {
-        const double f0 = f(P[0]);
+        const double f0 = f(0);
         return within(value, f0, kAgreement * std::fabs(f0) + spread(f) + allowance);
     }
 };
+
+// Whether f, whose values at the pressures judged are at[k], meets `target` at a pressure that shows
+// the digits of P: by a change of sign among them that is a continuous change, not a jump (the edge
+// of a region where a phase has no volume, a switch between volume roots or equations): each of
+// kContinuityHalvings halvings of the bracket of the sign change shrinks the change across it, to
+// 1/2 for a value linear in the pressure, to 2^(-1/3) for one that varies with the cube root of the
+// distance to a critical point, hardly at all across a jump. Without a change of sign, f at P agrees
+// with target to kAgreement of `scale` where it moves less than that over the pressures (it hardly
+// depends on the pressure there), and where it is rough (the Eq. 18 liquid volume), to within how
+// far it moves.
+constexpr int kContinuityHalvings = 3;
+constexpr double kContinuityShrink = 0.9;
+
+template <class F>
+bool meets(const Judged& j, double target, const std::array<double, 3>& at, F f, double scale, bool rough)
+{
+    const double off = at[0] - target;
+    const double agreement = kAgreement * std::fabs(scale);
+    double a = j.P[1], fa = at[1] - target, b = j.P[0], fb = off;
+    if ((fa > 0.0) == (fb > 0.0) && fb != 0.0) a = j.P[2], fa = at[2] - target;
+    if ((fa > 0.0) != (fb > 0.0) || fb == 0.0) {
+        double change = std::fabs(fb - fa);
+        for (int k = 0; k < kContinuityHalvings && change > agreement; ++k) {
+            const double mid = 0.5 * (a + b);
+            const double fm = f(mid) - target;
+            if (!std::isfinite(fm)) return false;
+            ((fm > 0.0) == (fa > 0.0) ? a : b) = mid;
+            ((fm > 0.0) == (fa > 0.0) ? fa : fb) = fm;
+            const double halved = std::fabs(fb - fa);
+            if (!(halved <= kContinuityShrink * change)) return false;
+            change = halved;
+        }
+        return true;
+    }
+    const double spread = j.spread([&](int k) { return at[k]; });
+    if (rough) return std::fabs(off) <= agreement + spread;
+    return std::fabs(off) <= agreement && spread <= std::fabs(off);
+}
 
 // The most salt a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and below
 // the SLV pressure a vapour that of the vapourus, the vapour limb of the liquid-vapour surface;
@@ -105,10 +149,10 @@ double haliteSaturatedX(bool liquid, double T, double P)
 
 bool withinSaturation(const Judged& j, bool liquid, double x)
 {
-    const auto excess = [&](double P) { return x - haliteSaturatedX(liquid, j.T, P); };
-    if (!(excess(j.P[0]) > 0.0)) return true;
-    const double s = j.spread(excess);
-    return excess(j.P[0]) <= kAgreement * x + s;
+    std::array<double, 3> excess;
+    for (int k = 0; k < 3; ++k) excess[k] = x - haliteSaturatedX(liquid, j.T, j.P[k]);
+    if (!(excess[0] > 0.0)) return true;
+    return excess[0] <= kAgreement * x + j.spread([&](int k) { return excess[k]; });
 }
 
 bool oneFluidState(const Judged& j, const IsochorePoint& p)
@@ -120,41 +164,32 @@ bool oneFluidState(const Judged& j, const IsochorePoint& p)
     if (!(liquid || p[VapourFraction] == 1.0) || otherFraction != 0.0 || p[HaliteFraction] != 0.0) return false;
     if (!within(shownX, j.x, kAgreement * j.x)) return false;
     // The volume the point shows is the inclusion's at its pressure, and the fluid has it there.
-    if (!j.agrees(shownV, [&](double P) { return j.correctedVolume(P); })) return false;
-    const auto misfit = [&](double P) { return OneFluidVolume(j.T, P, j.x, shownV) - j.correctedVolume(P); };
-    if (!within(misfit(j.P[0]), 0.0, kAgreement * shownV + j.spread(misfit))) return false;
+    if (!j.agrees(shownV, [&](int k) { return j.Vb[k]; })) return false;
+    std::array<double, 3> misfit;
+    for (int k = 0; k < 3; ++k) misfit[k] = OneFluidVolume(j.T, j.P[k], j.x, shownV) - j.Vb[k];
+    const auto misfitAt = [&](double P) { return OneFluidVolume(j.T, P, j.x, shownV) - j.correctedVolume(P); };
+    const bool rough = liquid && MixtureMolarVolume(j.T, j.P[0], j.x, FluidPhase::Liquid, Eq17Test::PressureTest).equation ==
+                                     DensityEquation::Eq18;
+    if (!meets(j, 0.0, misfit, misfitAt, shownV, rough)) return false;
     if (!withinSaturation(j, liquid, j.x)) return false;
+    // A liquid lies above the SLV pressure: below it the fluid of the inclusion is vapour (with
+    // halite).
+    if (liquid && j.T > kSlvLowestTemperature && j.T < kNaClTriplePoint && j.P[2] < SLV_Pressure(j.T)) return false;
     // Outside the liquid-vapour field: the bulk does not lie between the vapour and the liquid
     // that coexist at (T, P).
-    const auto insideField = [&](double P) {
-        const double xL = LV_LiquidBrancheX(j.T, P), xV = LV_VapourBrancheX(j.T, P);
-        if (!(xL > 0.0 && xV > 0.0 && xL != xV)) return 0.0;
-        return std::min(j.x - std::min(xL, xV), std::max(xL, xV) - j.x);
-    };
-    const double depth = insideField(j.P[0]);
-    return !(depth > kAgreement * j.x + j.spread(insideField));
+    std::array<double, 3> depth;
+    for (int k = 0; k < 3; ++k) {
+        const double xL = LV_LiquidBrancheX(j.T, j.P[k]), xV = LV_VapourBrancheX(j.T, j.P[k]);
+        depth[k] = xL > 0.0 && xV > 0.0 && xL != xV ? std::min(j.x - std::min(xL, xV), std::max(xL, xV) - j.x) : 0.0;
+    }
+    return !(depth[0] > kAgreement * j.x + j.spread([&](int k) { return depth[k]; }));
 }
 
-// The phases that coexist in a two-phase kind at (T, P), with the model's volumes.
-enum class Pair { LiquidVapour, LiquidHalite, VapourHalite };
-
-std::array<Phase, 2> modelPhases(Pair pair, double T, double P)
+// The phases that coexist in a two-phase assemblage at (T, P), with the model's volumes.
+std::array<Phase, 2> modelPhases(int sel, double T, double P)
 {
-    const Phase halite{1.0, Volume_pureNaCl(NaClPhase::Halite, T, P)};
-    switch (pair) {
-    case Pair::LiquidVapour: {
-        const double xL = LV_LiquidBrancheX(T, P), xV = LV_VapourBrancheX(T, P);
-        return {Phase{xL, isothermLiquidVolume(T, P, xL)}, Phase{xV, vapourVolume(T, P, xV)}};
-    }
-    case Pair::LiquidHalite: {
-        const double xL = Halite_Liquidus_CompLiq(T, P);
-        return {Phase{xL, isothermLiquidVolume(T, P, xL)}, halite};
-    }
-    default: {
-        const double xV = LV_VapourBrancheX(T, P);
-        return {Phase{xV, vapourVolume(T, P, xV)}, halite};
-    }
-    }
+    const std::array<CoexistingPhase, 2> phases = CoexistingPhases(sel, T, P);
+    return {Phase{phases[0].x, phases[0].V}, Phase{phases[1].x, phases[1].V}};
 }
 
 bool arePhases(const std::array<Phase, 2>& phases)
@@ -169,15 +204,15 @@ double firstFraction(const std::array<Phase, 2>& phases, double V)
     return phases[0].V * (phases[1].V - V) / (V * (phases[1].V - phases[0].V));
 }
 
-bool twoPhaseState(const Judged& j, Pair pair, const IsochorePoint& p)
+bool twoPhaseState(const Judged& j, int sel, const IsochorePoint& p)
 {
     std::array<Phase, 2> shown;
-    switch (pair) {
-    case Pair::LiquidVapour:
+    switch (sel) {
+    case IsochoreAssemblage::LiquidVapour:
         shown = {Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
                  Phase{p[VapourX], p[VapourVolume], p[VapourFraction]}};
         break;
-    case Pair::LiquidHalite:
+    case IsochoreAssemblage::LiquidHalite:
         shown = {Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
                  Phase{1.0, p[HaliteVolume], p[HaliteFraction]}};
         break;
@@ -187,9 +222,11 @@ bool twoPhaseState(const Judged& j, Pair pair, const IsochorePoint& p)
         break;
     }
     const double T = j.T;
-    const auto model = [&](double P) { return modelPhases(pair, T, P); };
-    for (const double P : j.P)
-        if (!arePhases(model(P))) return false;
+    std::array<std::array<Phase, 2>, 3> model;
+    for (int k = 0; k < 3; ++k) {
+        model[k] = modelPhases(sel, T, j.P[k]);
+        if (!arePhases(model[k])) return false;
+    }
     if (!arePhases(shown)) return false;
     if (!(shown[0].fraction >= 0.0 && shown[0].fraction <= 1.0 &&
           within(shown[0].fraction + shown[1].fraction, 1.0, 1e-12)))
@@ -197,27 +234,34 @@ bool twoPhaseState(const Judged& j, Pair pair, const IsochorePoint& p)
 
     // Each phase on its boundary at (T, P), with the model's volume there.
     const bool roughLiquid =
-        pair != Pair::VapourHalite &&
+        sel != IsochoreAssemblage::VapourHalite &&
         MixtureMolarVolume(T, j.P[0], shown[0].x, FluidPhase::Liquid, Eq17Test::PressureTest).equation ==
             DensityEquation::Eq18;
     for (int i = 0; i < 2; ++i) {
-        if (!j.agrees(shown[i].x, [&](double P) { return model(P)[i].x; })) return false;
+        if (!j.agrees(shown[i].x, [&](int k) { return model[k][i].x; })) return false;
         const double roughness = i == 0 && roughLiquid ? kEq18Roughness * shown[0].V : 0.0;
-        if (!j.agrees(shown[i].V, [&](double P) { return model(P)[i].V; }, roughness)) return false;
+        if (!j.agrees(shown[i].V, [&](int k) { return model[k][i].V; }, roughness)) return false;
     }
 
     // The state at P: the model's phases in the fraction that fills the inclusion's volume there.
-    const auto fractionAt = [&](double P) { return firstFraction(model(P), j.correctedVolume(P)); };
-    const auto bulkXAt = [&](double P) {
-        std::array<Phase, 2> phases = model(P);
+    std::array<double, 3> fraction, bulkX;
+    for (int k = 0; k < 3; ++k) {
+        std::array<Phase, 2> phases = model[k];
+        phases[0].fraction = fraction[k] = firstFraction(phases, j.Vb[k]);
+        phases[1].fraction = 1.0 - phases[0].fraction;
+        bulkX[k] = leverRule(phases).x;
+    }
+    const auto bulkXAt = [&](int k) { return bulkX[k]; };
+    const double f = fraction[0];
+    const double fractionSpread = j.spread([&](int k) { return fraction[k]; });
+    if (!(f >= -fractionSpread && f <= 1.0 + fractionSpread)) return false;
+    const auto bulkXAtPressure = [&](double P) {
+        std::array<Phase, 2> phases = modelPhases(sel, T, P);
         phases[0].fraction = firstFraction(phases, j.correctedVolume(P));
         phases[1].fraction = 1.0 - phases[0].fraction;
         return leverRule(phases).x;
     };
-    const double f = fractionAt(j.P[0]);
-    const double fractionSpread = j.spread(fractionAt);
-    if (!(f >= -fractionSpread && f <= 1.0 + fractionSpread)) return false;
-    if (!j.agrees(j.x, bulkXAt)) return false;
+    if (!meets(j, j.x, bulkX, bulkXAtPressure, j.x, roughLiquid)) return false;
 
     // The lever rule over the phases shown gives back x and the volume, within what the pressure's
     // resolution, a fraction reported as 0 or 1, and a rough liquid volume move them.
@@ -225,7 +269,7 @@ bool twoPhaseState(const Judged& j, Pair pair, const IsochorePoint& p)
     const double Vb = bulk.V;
     const double volumeSlope = Vb * Vb * std::fabs(1.0 / shown[0].V - 1.0 / shown[1].V);  // dVb / dfraction
     const double fractionAllowance = fractionSpread + std::max({-f, f - 1.0, 0.0});
-    if (!j.agrees(Vb, [&](double P) { return j.correctedVolume(P); }, volumeSlope * fractionAllowance)) return false;
+    if (!j.agrees(Vb, [&](int k) { return j.Vb[k]; }, volumeSlope * fractionAllowance)) return false;
     std::array<Phase, 2> moved = shown;
     moved[0].fraction = std::clamp(shown[0].fraction + (shown[0].fraction < 0.5 ? 1.0 : -1.0) * 1e-3, 0.0, 1.0);
     moved[1].fraction = 1.0 - moved[0].fraction;
@@ -241,9 +285,9 @@ bool twoPhaseState(const Judged& j, Pair pair, const IsochorePoint& p)
     if (!j.agrees(bulk.x, bulkXAt, compositionSlope * fractionAllowance + roughAllowance)) return false;
 
     // The fluids hold no more salt than halite leaves them.
-    if (pair == Pair::LiquidVapour)
+    if (sel == IsochoreAssemblage::LiquidVapour)
         return withinSaturation(j, true, shown[0].x) && withinSaturation(j, false, shown[1].x);
-    if (pair == Pair::VapourHalite) return withinSaturation(j, false, shown[0].x);
+    if (sel == IsochoreAssemblage::VapourHalite) return withinSaturation(j, false, shown[0].x);
     return true;
 }
 
@@ -267,7 +311,7 @@ bool threePhaseState(const Judged& j, const IsochorePoint& p)
     }
     // The fractions solve the balances in closed form: the bulk comes back to rounding.
     const Bulk bulk = leverRule(shown);
-    const double Vb = j.correctedVolume(Ps);
+    const double Vb = j.Vb[0];
     return within(bulk.x, j.x, kAgreement * j.x) && within(bulk.V, Vb, kAgreement * Vb);
 }
 
@@ -282,13 +326,16 @@ bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_r
         return false;
     for (const double v : point)
         if (!std::isfinite(v)) return false;
+    // The state's pressure has the digits shown: it lies within half a unit of the last digit of
+    // the value that P rounds to.
     const double h = halfLastDigit(P, digits);
-    const Judged judged{T, x, V_ref, Vq_ref, {P, P - h, P + h}};
+    const double shown = std::round(P / (2.0 * h)) * (2.0 * h);
+    const Judged judged{T, x, V_ref, Vq_ref, {P, shown - h, shown + h}};
     const bool liquid = point[LiquidX] > 0.0, vapour = point[VapourX] > 0.0, halite = point[HaliteVolume] > 0.0;
     if (liquid && vapour && halite) return threePhaseState(judged, point);
-    if (liquid && vapour) return twoPhaseState(judged, Pair::LiquidVapour, point);
-    if (liquid && halite) return twoPhaseState(judged, Pair::LiquidHalite, point);
-    if (vapour && halite) return twoPhaseState(judged, Pair::VapourHalite, point);
+    if (liquid && vapour) return twoPhaseState(judged, IsochoreAssemblage::LiquidVapour, point);
+    if (liquid && halite) return twoPhaseState(judged, IsochoreAssemblage::LiquidHalite, point);
+    if (vapour && halite) return twoPhaseState(judged, IsochoreAssemblage::VapourHalite, point);
     if (liquid != vapour && !halite) return oneFluidState(judged, point);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "model/water/water.h"
+#include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "windows/isochore/isochore_export.h"
@@ -335,7 +336,7 @@ void IsochoreWindow::calculate_Action()
     std::vector<IsochoreTableRow> table;
     {
         const BusyCursor busy;
-        table = IsochoreTable(code, x, V, L, U, delta, Vq, bounds);
+        table = IsochoreTableStep(code, x, V, L, U, delta, Vq, bounds);
     }
     // The list shows the new table alone.
     auto& rows = control<kit::ListBox>("ListBox1");

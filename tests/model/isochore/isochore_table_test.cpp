@@ -54,7 +54,7 @@ TEST(IsochoreTable, ShowsTheTwoPhasesWhereTheSlvStateNeedsANegativeAmountOfTheTh
         const IsochorePathBounds bounds = pathBounds(c.x, c.V, code);
         ASSERT_EQ(code, c.code);
         ASSERT_EQ(IsochoreChain(code, c.T, bounds, StepSlvPressure(c.T)).solver, IsochoreSolver::SlvCurve);
-        const std::vector<IsochoreTableRow> table = IsochoreTable(code, c.x, c.V, c.T, c.T, 1.0, 0.0, bounds);
+        const std::vector<IsochoreTableRow> table = IsochoreTable(code, c.x, c.V, c.T, c.T, 1.0, 0.0, bounds, 8);
         ASSERT_EQ(table.size(), 1u);
         const IsochoreTableRow& row = table[0];
         EXPECT_NEAR(row[1 + Pressure], c.P, 2e-9 * c.P);
@@ -79,7 +79,7 @@ TEST(IsochoreTable, HasAStateInEveryRowJustBelowTheCriticalTemperatureOfWater)
         std::int64_t code = 0;
         const IsochorePathBounds bounds = pathBounds(c.x, c.V, code);
         const std::vector<IsochoreTableRow> table =
-            IsochoreTable(code, c.x, c.V, 373.5 + kCelsiusZero, 374.0 + kCelsiusZero, 0.01, 0.0, bounds);
+            IsochoreTable(code, c.x, c.V, 373.5 + kCelsiusZero, 374.0 + kCelsiusZero, 0.01, 0.0, bounds, 8);
         ASSERT_EQ(table.size(), 51u);
         for (const IsochoreTableRow& row : table) {
             SCOPED_TRACE(testing::Message() << "t = " << row[0] << " C");

@@ -124,7 +124,7 @@ TEST(SlvIsochore, GivesTheStateWithoutHaliteWhereTheSlvCurveNeedsANegativeAmount
     for (QuartzReferenceVolume Vq : {0.0, fromSlv}) {
         SCOPED_TRACE(testing::Message() << "Vq = " << Vq);
         const std::vector<IsochoreTableRow> table =
-            IsochoreTable(19, x, V, 20.0 + kCelsiusZero, 300.0 + kCelsiusZero, 20.0, Vq, bounds);
+            IsochoreTable(19, x, V, 20.0 + kCelsiusZero, 300.0 + kCelsiusZero, 20.0, Vq, bounds, 8);
         ASSERT_EQ(table.size(), 15u);
         for (const IsochoreTableRow& row : table) {
             SCOPED_TRACE(testing::Message() << "t = " << row[0] << " C");

@@ -85,7 +85,7 @@ std::string above1200C(double x, double V)
             continue;
         }
         for (const IsochoreTableRow& row :
-             IsochoreTable(run.slv.code, x, V, 293.15, 1273.15, 245.0, run.tableReference.Vq, run.bounds))
+             IsochoreTable(run.slv.code, x, V, 293.15, 1273.15, 245.0, run.tableReference.Vq, run.bounds, 8))
             if (!(row[1 + IsochoreSlot::Pressure] > 0.0)) fault += "no point at " + std::to_string(row[0]) + " C; ";
     }
     return fault;

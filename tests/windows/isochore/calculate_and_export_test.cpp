@@ -110,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IsochoreCalculation, AppendsOneRowPerStepAndStoresTheTable)
 {
-    ready(0);  // a path without solver: every step is marked, and the message says why
+    ready(0);  // a path without solver: the states are sought at every step, and the message stands
     press("calculate");
     EXPECT_EQ(shown("warning"), "The isochore lies outside the range of the model.");
     EXPECT_EQ(column(0), QStringList({"20", "25", "30"}));
-    EXPECT_EQ(column(1), QStringList({"no conv.", "no conv.", "no conv."}));
     ASSERT_EQ(Globals::Exports.size(), 3u);
     EXPECT_EQ(kit::formatNumber(Globals::Exports[2][0]), "30");
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(column(1)[r], kit::formatNumber(Globals::Exports[r][1]));
 
     // A second run replaces the rows: the list shows the table that is stored, and no other.
     type("interval", "10");
@@ -127,8 +127,9 @@ TEST_F(IsochoreCalculation, AppendsOneRowPerStepAndStoresTheTable)
 }
 
 // An inclusion within the LV field at room temperature that homogenizes above 1200 degrees C has
-// path code 0: no step has a point, and the message says why.
-TEST_F(IsochoreCalculation, SaysWhyAnIsochoreOfPathCodeZeroHasNoPoint)
+// path code 0: no path's searches run, the message says so, and each step shows the inclusion's
+// state, liquid + vapour up to 300 degrees C.
+TEST_F(IsochoreCalculation, ShowsTheStatesOfAnIsochoreOfPathCodeZero)
 {
     inclusion("0.05", "100");
     press("homogenization");
@@ -137,7 +138,8 @@ TEST_F(IsochoreCalculation, SaysWhyAnIsochoreOfPathCodeZeroHasNoPoint)
     ASSERT_EQ(Globals::Isoc_global, 0);
     range("100", "300", "100");
     press("calculate");
-    EXPECT_EQ(column(1), QStringList({"no conv.", "no conv.", "no conv."}));
+    EXPECT_EQ(column(1), QStringList({"0.090173997", "1.3893558", "7.7009325"}));
+    for (const IsochoreTableRow& row : Globals::Exports) EXPECT_GT(row[1 + IsochoreSlot::VapourFraction], 0.0);
     EXPECT_EQ(shown("warning"), "The isochore lies outside the range of the model.");
 
     // An isochore with a path has no such line.

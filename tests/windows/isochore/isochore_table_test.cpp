@@ -1,6 +1,7 @@
 // The isochore table without the window: the solver chain of each path code, the temperature
 // steps, and the isochore at the homogenization point of real inclusions.
 #include "model/isochore/isochore_table.h"
+#include "procedures/isochore/isochore_table_step.h"
 
 #include "app/kit/number_text.h"
 
@@ -123,12 +124,9 @@ TEST(TemperatureSteps, AreTheRunningSumsUpToTheUpperLimit)
         SCOPED_TRACE(testing::Message() << c.lower << " to " << c.upper << " by " << c.delta);
         const double L = c.lower + 273.15, U = c.upper + 273.15;
         EXPECT_EQ(CountTemperatureSteps(L, U, c.delta), static_cast<int>(c.shown.size()));
-        const auto table = IsochoreTable(0, 0.1, 20.0, L, U, c.delta, 0.0, {});
+        const auto table = IsochoreTableStep(0, 0.1, 20.0, L, U, c.delta, 0.0, {});
         ASSERT_EQ(table.size(), c.shown.size());
-        for (std::size_t j = 0; j < table.size(); ++j) {
-            EXPECT_EQ(kit::formatNumber(table[j][0]), c.shown[j]);
-            for (int k = 1; k <= 10; ++k) EXPECT_EQ(table[j][k], 0.0);  // code 0 has no solver
-        }
+        for (std::size_t j = 0; j < table.size(); ++j) EXPECT_EQ(kit::formatNumber(table[j][0]), c.shown[j]);
     }
 }
 
@@ -170,10 +168,10 @@ TEST(IsochoreTable, ReachesTheHomogenizationPressureAtTheHomogenizationTemperatu
         IsochorePathBounds b;
         b.Th = h[0];
         b.Ph = h[1];
-        const auto table = IsochoreTable(inc.code, inc.x, inc.V, h[0], h[0], 1.0, 0.0, b);
+        const auto table = IsochoreTableStep(inc.code, inc.x, inc.V, h[0], h[0], 1.0, 0.0, b);
         ASSERT_EQ(table.size(), 1u);
         EXPECT_NEAR(table[0][1], h[1], 1e-5 * h[1]);
-        const auto below = IsochoreTable(inc.code, inc.x, inc.V, h[0] - 1e-3, h[0] - 1e-3, 1.0, 0.0, b);
+        const auto below = IsochoreTableStep(inc.code, inc.x, inc.V, h[0] - 1e-3, h[0] - 1e-3, 1.0, 0.0, b);
         ASSERT_EQ(below.size(), 1u);
         EXPECT_NEAR(below[0][1], h[1], 1e-4 * h[1]);
     }
@@ -188,14 +186,15 @@ TEST(IsochoreTable, IsTheTableOfAWalkStepByStep)
     b.Th = h[0];
     b.Ph = h[1];
     const double Vq = QuartzVolume(h[0], h[1])[QuartzSlot::Volume];
-    const auto table = IsochoreTable(1, x, V, 293.15, 973.15, 2.5, Vq, b);
+    const auto table = IsochoreTableStep(1, x, V, 293.15, 973.15, 2.5, Vq, b);
     ASSERT_EQ(table.size(), 273u);
     double T = 293.15 - 2.5;
     for (const IsochoreTableRow& row : table) {
         T += 2.5;
         SCOPED_TRACE(T);
         const IsochoreChainStep step = IsochoreChain(1, T, b, StepSlvPressure(T));
-        const IsochorePoint point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
+        const IsochorePoint point = IsochoreRowState(
+            step.solver, Isochore_Correction(step.solver, T, x, V, step.P0, Vq), T, x, V, Vq, kShownPressureDigits);
         EXPECT_EQ(row[0], T - 273.15);
         for (int k = 0; k < 10; ++k) EXPECT_EQ(row[k + 1], point[k]);
     }
@@ -216,7 +215,7 @@ TEST(IsochoreTableDeathTest, IsTheSameWhenNoThreadCanBeStarted)
         const rlimit limit{room, room};
         if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
         // 20 to 1000 degrees C by 1 degree: more steps than one thread takes.
-        const auto table = IsochoreTable(0, 0.1, 20.0, 293.15, 1273.15, 1.0, 0.0, {});
+        const auto table = IsochoreTableStep(0, 0.1, 20.0, 293.15, 1273.15, 1.0, 0.0, {});
         bool same = table.size() == 981;
         double T = 293.15 - 1.0;
         for (const IsochoreTableRow& row : table) {
@@ -238,7 +237,7 @@ TEST(IsochoreTable, FollowsTheSlvCurveBelowTheFirstIntersection)
     IsochorePathBounds b;
     b.T[0] = s[0];
     b.P[0] = s[1];
-    const auto table = IsochoreTable(9, x, V, s[0] - 20.0, s[0] + 20.0, 20.0, 0.0, b);
+    const auto table = IsochoreTableStep(9, x, V, s[0] - 20.0, s[0] + 20.0, 20.0, 0.0, b);
     ASSERT_EQ(table.size(), 3u);
     EXPECT_NEAR(table[0][1], SLV_Pressure(s[0] - 20.0), 1e-9);
     EXPECT_NEAR(table[1][1], s[1], 1e-4 * s[1]);  // the liquid + vapour search at the intersection

@@ -1,0 +1,474 @@
+// The state of an inclusion at one temperature sought over whole pressure ranges, behind the
+// searches of its heating path: for each phase assemblage the volume that its phases, in the
+// amounts that make up the bulk composition, fill at a pressure, less the inclusion's volume carried
+// with its quartz host to that pressure, on a grid of pressures closed where it changes sign. The
+// host's correction lies inside that residual, so that its root is the fixed point of the correction
+// itself, closed to the roundoff of the pressure.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "model/isochore/isochore.h"
+#include "model/isochore/near_critical_water.h"
+#include "model/isochore/phase_volumes.h"
+#include "model/water/root_search.h"
+#include "model/water/water.h"
+
+namespace {
+
+using namespace IsochoreSlot;
+using namespace isochore_detail;
+
+constexpr double kLowestPressure = kLowestVapourHalitePressure;  // MPa
+constexpr double kHighestPressure = 1000.0;                      // MPa, the one-fluid search's upper end
+// Brent's method closed to the roundoff of the pressure: a final bracket of a few units in the last
+// place.
+constexpr double kPressureRoundoff = std::numeric_limits<double>::epsilon();
+// Around a path's point (whose quartz correction has settled to 1e-6 of the volume, or whose
+// pressure was searched to 3e-7 of itself): the step of the first secant through it, relative to its
+// pressure, and the secant steps at most; the first half-width of the bracket around the pressure
+// the last step gives, the factor by which it widens, and the widest.
+constexpr double kNearFirst = 1e-7;
+constexpr int kSecantSteps = 3;
+constexpr double kNearSecantFirst = 1e-13, kNearGrowth = 32.0, kNearWidest = 0.05;
+
+struct Inclusion {
+    double T, x, V_ref;
+    QuartzReferenceVolume Vq_ref;
+    int digits;
+    double Vc;  // critical volume of the bulk: a larger one fluid is vapour-like
+
+    double correctedVolume(double P) const
+    {
+        return Vq_ref > 0.0 ? V_ref * QuartzVolume(T, P)[QuartzSlot::Volume] / Vq_ref : V_ref;
+    }
+    bool isState(const IsochorePoint& p) const { return IsInclusionState(p, T, x, V_ref, Vq_ref, digits); }
+    double hostPhase(double P) const { return Vq_ref > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Phase] : 0.0; }
+};
+
+// The assemblage at P in the amounts that make up x: the volume its phases fill less the inclusion's
+// (not a number where it has no phases there), and its point.
+struct Mixture {
+    double residual = std::numeric_limits<double>::quiet_NaN();
+    IsochorePoint point{};
+};
+
+Mixture oneFluidAt(const Inclusion& inc, double P)
+{
+    Mixture m;
+    const double Vb = inc.correctedVolume(P);
+    const double V = OneFluidVolume(inc.T, P, inc.x, Vb);
+    if (!(V > 0.0)) return m;
+    m.residual = V - Vb;
+    const bool vapour = Vb > inc.Vc;
+    m.point[Pressure] = P;
+    m.point[vapour ? VapourX : LiquidX] = inc.x;
+    m.point[vapour ? VapourVolume : LiquidVolume] = Vb;
+    m.point[vapour ? VapourFraction : LiquidFraction] = 1.0;
+    return m;
+}
+
+// Two phases: per mole of bulk, (x - x2) / (x1 - x2) moles of phase 1, the rest phase 2. Unlike the
+// lever rule at a given volume this has no pole where the two phases have the same molar volume.
+Mixture twoPhasesAt(int sel, const Inclusion& inc, double P)
+{
+    Mixture m;
+    const std::array<CoexistingPhase, 2> ph = CoexistingPhases(sel, inc.T, P);
+    if (!(ph[0].x > 0.0 && ph[0].x <= 1.0 && ph[1].x > 0.0 && ph[1].x <= 1.0 && ph[0].x != ph[1].x && ph[0].V > 0.0 &&
+          ph[1].V > 0.0))
+        return m;
+    const double n1 = (inc.x - ph[1].x) / (ph[0].x - ph[1].x);
+    const double V = n1 * ph[0].V + (1.0 - n1) * ph[1].V;
+    if (!(V > 0.0)) return m;
+    const double Vb = inc.correctedVolume(P);
+    m.residual = V - Vb;
+    // The point shows the fraction in which the two phases fill the inclusion's volume, as the
+    // solvers' lever rule does: at a root it is the share that the amounts above take.
+    const double f1 = std::clamp(ph[0].V * (ph[1].V - Vb) / (Vb * (ph[1].V - ph[0].V)), 0.0, 1.0);
+    IsochorePoint& p = m.point;
+    p[Pressure] = P;
+    switch (sel) {
+    case IsochoreAssemblage::LiquidVapour:
+        p[LiquidX] = ph[0].x, p[LiquidVolume] = ph[0].V, p[LiquidFraction] = f1;
+        p[VapourX] = ph[1].x, p[VapourVolume] = ph[1].V, p[VapourFraction] = 1.0 - f1;
+        break;
+    case IsochoreAssemblage::LiquidHalite:
+        p[LiquidX] = ph[0].x, p[LiquidVolume] = ph[0].V, p[LiquidFraction] = f1;
+        p[HaliteVolume] = ph[1].V, p[HaliteFraction] = 1.0 - f1;
+        break;
+    default:
+        p[VapourX] = ph[0].x, p[VapourVolume] = ph[0].V, p[VapourFraction] = f1;
+        p[HaliteVolume] = ph[1].V, p[HaliteFraction] = 1.0 - f1;
+        break;
+    }
+    return m;
+}
+
+Mixture mixtureAt(int sel, const Inclusion& inc, double P)
+{
+    return sel == IsochoreAssemblage::OneFluid ? oneFluidAt(inc, P) : twoPhasesAt(sel, inc, P);
+}
+
+IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, double insideF, double outside);
+
+// The point of the assemblage at the root P (whose mixture m there is given), where it is a state;
+// all zeros else.
+IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
+{
+    IsochorePoint p = m.point;
+    if (!inc.isState(p)) return {};
+    p[HostQuartzPhase] = std::trunc(QuartzVolume(inc.T, P)[QuartzSlot::Phase]);
+    return p;
+}
+
+// Halvings of a bracket, at most: from a step of the grid to the roundoff of the pressure.
+constexpr int kBisections = 80;
+
+// The state at the root of the residual between a and b, where its values fa and fb have opposite
+// signs, closed to the roundoff of the pressure; all zeros where the root is no state. Brent's method
+// first; where it does not close between two pressures with phases (a bracket may hold pressures
+// where the assemblage has none, which the method's interpolation steps into), bisection, which at a
+// pressure without phases looks for the sign change before that edge from either end.
+//
+// The mixture is a function of the pressure alone: the root and the end of its bracket are asked for
+// once more when the root is judged, and the mixtures the search has computed are kept for that. (The
+// residuals given at the ends need only have the sign there: the search computes its own.)
+IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb)
+{
+    struct Kept {
+        double P = NAN;
+        Mixture m;
+    };
+    std::array<Kept, 4> kept{};  // the latest evaluations, the newest replacing the oldest
+    std::size_t next = 0;
+    const auto mixture = [&](double P) -> Mixture {
+        for (const Kept& k : kept)
+            if (k.P == P) return k.m;
+        const Mixture m = mixtureAt(sel, inc, P);
+        kept[next] = {P, m};
+        next = (next + 1) % kept.size();
+        return m;
+    };
+    const auto residual = [&](double P) { return mixture(P).residual; };
+    const RootSearchResult r = Root_Brent(residual, a, b, kPressureRoundoff, 0.0, SignChange::Required);
+    if (r.found) {
+        const Mixture root = mixture(r.root);
+        if (std::isfinite(root.residual) && std::isfinite(mixture(r.bracketEnd).residual))
+            return judgedRoot(inc, r.root, root);
+    }
+    for (int k = 0; k < kBisections; ++k) {
+        const double mid = 0.5 * (a + b);
+        if (mid == a || mid == b) break;
+        const double fm = residual(mid);
+        if (!std::isfinite(fm)) {
+            const IsochorePoint p = stateBeforeEdge(sel, inc, a, fa, mid);
+            return p[Pressure] > 0.0 ? p : stateBeforeEdge(sel, inc, b, fb, mid);
+        }
+        if ((fm > 0.0) == (fa > 0.0))
+            a = mid, fa = fm;
+        else
+            b = mid, fb = fm;
+    }
+    const double closest = std::fabs(fa) <= std::fabs(fb) ? a : b;
+    return judgedRoot(inc, closest, mixture(closest));
+}
+
+// The pressure range in which the assemblage can hold at T: vapour + halite below the SLV pressure,
+// liquid + halite above it, liquid + vapour up to the critical pressure of the temperature (or the
+// boiling pressure of water below it) and, where halite can form, above the SLV pressure, below
+// which its liquid would hold more salt than halite leaves it; one fluid anywhere. A vapour has a
+// compressibility factor PV/RT above 0.1 below the SLV pressure, and holds at least the water of the
+// bulk, (1 - x) moles per mole: where it fills no more than the inclusion, P lies above
+// 0.1 (1 - x) RT / V, which bounds vapour + halite and a vapour-like fluid from below.
+struct Range {
+    double lo = 0.0, hi = 0.0;
+};
+
+constexpr double kGasConstant = 8.31441;
+constexpr double kBelowCritical = 1e-8;        // MPa cm3 / (mol K)
+constexpr double kLowestCompressibility = 0.1;  // PV/RT of a vapour
+// The host changes the inclusion's volume by a few per cent over the pressures of one temperature.
+constexpr double kHostVolumeMargin = 1.1;
+
+Range rangeOf(int sel, const Inclusion& inc)
+{
+    const double T = inc.T;
+    const bool onSlv = T > kSlvLowestTemperature && T < kNaClTriplePoint;
+    const double Ps = onSlv ? SLV_Pressure(T) : 0.0;
+    const auto vapourFloor = [&](double P) {
+        const double V = kHostVolumeMargin * inc.correctedVolume(P);
+        return std::max(kLowestPressure, kLowestCompressibility * (1.0 - inc.x) * kGasConstant * T / V);
+    };
+    switch (sel) {
+    case IsochoreAssemblage::LiquidVapour:
+        // Above the critical temperature of water the surface closes at the critical pressure of T,
+        // just below which both phases are there to be judged against the inclusion (outOfReach).
+        if (Critical_Composition(T) > 0.0)
+            return {std::max(kLowestPressure, Ps), std::min(kHighestPressure, (1.0 - kBelowCritical) * Critical_Pressure(T))};
+        return {std::max(kLowestPressure, Ps),
+                std::min(kHighestPressure, 1.01 * std::max(Critical_Pressure(T), SaturationP(std::min(T, 647.0))))};
+    case IsochoreAssemblage::LiquidHalite: return {std::max(kLowestPressure, Ps), kHighestPressure};
+    case IsochoreAssemblage::VapourHalite: return onSlv ? Range{vapourFloor(Ps), Ps} : Range{};
+    default:
+        return {inc.correctedVolume(kHighestPressure) > inc.Vc ? vapourFloor(kHighestPressure) : kLowestPressure,
+                kHighestPressure};
+    }
+}
+
+// The phases expand as the pressure falls (the liquid + vapour pair excepted): where the assemblage in
+// any amounts is larger than the inclusion at the top of its range, or smaller at the bottom, it
+// holds no state in between. An end
+// where the assemblage has no phases or volumes rules out nothing. The host changes the inclusion's
+// volume with the pressure, most where it passes its alpha-beta transition: the phases are held
+// against the largest and the smallest volume the host gives it over the grid of the range, widened
+// by kHostGridMargin.
+constexpr double kHostGridMargin = 1e-3;
+
+// The steps of the grid over a range: kStateSearchPointsPerDecade per decade.
+int gridSteps(const Range& range)
+{
+    return std::max(1, static_cast<int>(std::ceil(kStateSearchPointsPerDecade * std::log10(range.hi / range.lo))));
+}
+
+bool outOfReach(int sel, const Inclusion& inc, const Range& range)
+{
+    const auto extremes = [&](double P) -> std::array<double, 2> {
+        if (sel == IsochoreAssemblage::OneFluid) {
+            const double V = OneFluidVolume(inc.T, P, inc.x, inc.correctedVolume(P));
+            if (!(V > 0.0)) return {NAN, NAN};
+            return {V, V};
+        }
+        const std::array<CoexistingPhase, 2> ph = CoexistingPhases(sel, inc.T, P);
+        if (!(ph[0].x > 0.0 && ph[1].x > 0.0 && ph[0].V > 0.0 && ph[1].V > 0.0)) return {NAN, NAN};
+        return {std::min(ph[0].V, ph[1].V), std::max(ph[0].V, ph[1].V)};
+    };
+    double largest = inc.correctedVolume(range.lo), smallest = largest;
+    if (inc.Vq_ref > 0.0) {
+        const int n = gridSteps(range);
+        for (int i = 1; i <= n; ++i) {
+            const double Vb = inc.correctedVolume(IntervalSample(range.lo, range.hi, i, n));
+            largest = std::max(largest, Vb), smallest = std::min(smallest, Vb);
+        }
+        largest *= 1.0 + kHostGridMargin, smallest *= 1.0 - kHostGridMargin;
+    }
+    // The liquid of the liquid-vapour surface takes up salt as the pressure falls and may shrink: it
+    // is held against the inclusion at no end.
+    if (sel == IsochoreAssemblage::LiquidVapour) return false;
+    const std::array<double, 2> top = extremes(range.hi), bottom = extremes(range.lo);
+    return top[0] > largest || bottom[1] < smallest;
+}
+
+// Halvings that close in on the edge of the pressures where an assemblage has its phases (the liquid
+// limb ends at the boiling pressure of water, for instance), to 1e-11 of a step of the grid.
+constexpr int kEdgeHalvings = 36;
+
+// Where the bulk composition lies at a pressure against the two phases of an assemblage: a state
+// needs it between them (the amount of each phase in [0, 1]). Below, Between, Beyond: less than
+// both, between, more than both; NoPhases where the boundaries have no two compositions there. One
+// fluid: always Between.
+enum class Share { Below, Between, Beyond, NoPhases };
+
+Share shareAt(int sel, const Inclusion& inc, double P);
+
+// The state between `inside`, where the residual of the assemblage has the value insideF, and
+// `outside`, where it has none: the interval is halved towards the edge of the pressures with a
+// value, and the first pressure found there whose residual has the other sign closes a bracket. Two
+// phases end where their boundaries end, which their compositions tell at a fraction of the cost of
+// their volumes: the edge is closed in on by the compositions, and the residual taken at its inner
+// side.
+IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, double insideF, double outside)
+{
+    if (sel != IsochoreAssemblage::OneFluid) {
+        double in = inside;
+        for (int k = 0; k < kEdgeHalvings; ++k) {
+            const double mid = 0.5 * (in + outside);
+            (shareAt(sel, inc, mid) == Share::NoPhases ? outside : in) = mid;
+        }
+        const double f = mixtureAt(sel, inc, in).residual;
+        if (in != inside && std::isfinite(f) && (f > 0.0) != (insideF > 0.0))
+            return closedState(sel, inc, inside, insideF, in, f);
+        if (std::isfinite(f)) return {};
+        // The volumes end before the compositions: closed in on by the residual itself below.
+    }
+    for (int k = 0; k < kEdgeHalvings; ++k) {
+        const double mid = 0.5 * (inside + outside);
+        const double f = mixtureAt(sel, inc, mid).residual;
+        if (!std::isfinite(f)) {
+            outside = mid;
+        } else if ((f > 0.0) != (insideF > 0.0)) {
+            return closedState(sel, inc, inside, insideF, mid, f);
+        } else {
+            inside = mid;
+        }
+    }
+    return {};
+}
+
+Share shareAt(int sel, const Inclusion& inc, double P)
+{
+    if (sel == IsochoreAssemblage::OneFluid) return Share::Between;
+    const std::array<double, 2> c = CoexistingCompositions(sel, inc.T, P);
+    if (!(c[0] > 0.0 && c[0] <= 1.0 && c[1] > 0.0 && c[1] <= 1.0 && c[0] != c[1])) return Share::NoPhases;
+    if (inc.x < std::min(c[0], c[1])) return Share::Below;
+    if (inc.x > std::max(c[0], c[1])) return Share::Beyond;
+    return Share::Between;
+}
+
+// Steps of the grid into which a step is cut, and how many times in a row, where its change of sign
+// closes on no state, or where the quartz host passes its alpha-beta transition inside it: there a
+// few roots may lie within one step, only some of them states, or two of them leave no change of sign
+// over it (where the transition folds the corrected isochore); its parts tell them apart.
+constexpr int kRefinedSteps = 8;
+constexpr int kRefinements = 2;
+
+// The lowest-pressure state of the assemblage at T: the residual on kStateSearchPointsPerDecade
+// pressures per decade of its range, each change of sign closed and judged, from the lowest up. Where
+// the assemblage has its phases at one end of a step and not at the other, the step ends at the edge
+// of its phases. The compositions of the boundaries change little and steadily over a step: a step at
+// both ends of which the bulk lies beyond the same one of the two phases holds no state, and its
+// volumes are not computed.
+IsochorePoint lowestState(int sel, const Inclusion& inc)
+{
+    const Range range = rangeOf(sel, inc);
+    if (!(range.lo > 0.0 && range.lo < range.hi) || outOfReach(sel, inc, range)) return {};
+    struct Sample {
+        double P;
+        Share share;
+        double residual = NAN;
+        bool evaluated = false;
+    };
+    const auto residualOf = [&](Sample& s) {
+        if (!s.evaluated) s.residual = mixtureAt(sel, inc, s.P).residual, s.evaluated = true;
+        return s.residual;
+    };
+    // The lowest state on a grid of n steps over [lo, hi], each step refined `refinements` times
+    // where its change of sign closes on no state.
+    const auto scan = [&](auto&& self, double lo, double hi, int n, int refinements) -> IsochorePoint {
+        Sample low{lo, shareAt(sel, inc, lo)};
+        for (int i = 1; i <= n; ++i) {
+            Sample high{IntervalSample(lo, hi, i, n), shareAt(sel, inc, IntervalSample(lo, hi, i, n))};
+            const bool outside = low.share == high.share && (low.share == Share::Below || low.share == Share::Beyond);
+            if (!outside) {
+                const double fa = residualOf(low), fb = residualOf(high);
+                IsochorePoint p{};
+                bool refine = refinements > 0 && inc.hostPhase(low.P) != inc.hostPhase(high.P);
+                if (std::isfinite(fa) && !std::isfinite(fb)) {
+                    p = stateBeforeEdge(sel, inc, low.P, fa, high.P);
+                } else if (!std::isfinite(fa) && std::isfinite(fb)) {
+                    p = stateBeforeEdge(sel, inc, high.P, fb, low.P);
+                } else if (std::isfinite(fa) && (fa > 0.0) != (fb > 0.0)) {
+                    p = closedState(sel, inc, low.P, fa, high.P, fb);
+                    refine = refine || refinements > 0;
+                }
+                if (!(p[Pressure] > 0.0) && refine) p = self(self, low.P, high.P, kRefinedSteps, refinements - 1);
+                if (p[Pressure] > 0.0) return p;
+            }
+            low = high;
+        }
+        return {};
+    };
+    return scan(scan, range.lo, range.hi, gridSteps(range), kRefinements);
+}
+
+// The assemblage a point shows, or -1 for none and for liquid + vapour + halite.
+int assemblageOf(const IsochorePoint& p)
+{
+    const bool liquid = p[LiquidX] > 0.0, vapour = p[VapourX] > 0.0, halite = p[HaliteVolume] > 0.0;
+    if (!(p[Pressure] > 0.0) || (liquid && vapour && halite)) return -1;
+    if (liquid && vapour) return IsochoreAssemblage::LiquidVapour;
+    if (halite) return liquid ? IsochoreAssemblage::LiquidHalite : IsochoreAssemblage::VapourHalite;
+    return liquid != vapour ? IsochoreAssemblage::OneFluid : -1;
+}
+
+// The state of the point's assemblage whose pressure lies nearest the point's: secant steps from the
+// point and a pressure kNearFirst above it, then a bracket around the last, widened by kNearGrowth
+// until the residual changes sign across it, closed.
+IsochorePoint closedNear(const IsochorePoint& near, const Inclusion& inc)
+{
+    const int sel = assemblageOf(near);
+    if (sel < 0) return {};
+    const auto residual = [&](double P1) { return mixtureAt(sel, inc, P1).residual; };
+    double a = near[Pressure], fa = residual(a);
+    double b = a * (1.0 + kNearFirst), fb = residual(b);
+    for (int k = 0; k < kSecantSteps; ++k) {
+        if (!(std::isfinite(fa) && std::isfinite(fb))) return {};
+        if ((fa > 0.0) != (fb > 0.0)) return closedState(sel, inc, a, fa, b, fb);
+        const double c = b - fb * (b - a) / (fb - fa);
+        if (!(std::isfinite(c) && std::fabs(c - near[Pressure]) <= kNearWidest * near[Pressure]) || c == b) break;
+        a = b, fa = fb;
+        b = c, fb = residual(c);
+    }
+    if (!std::isfinite(fb)) return {};
+    for (double w = kNearSecantFirst; w <= kNearWidest; w *= kNearGrowth) {
+        for (const double other : {b * (1.0 - w), b * (1.0 + w)}) {
+            const double fo = residual(other);
+            if (std::isfinite(fo) && (fo > 0.0) != (fb > 0.0)) return closedState(sel, inc, b, fb, other, fo);
+        }
+    }
+    return {};
+}
+
+// A folded isochore: where the liquid + halite mixture has more than one state at T (the host's
+// alpha-beta transition folds the corrected isochore of a halite-bearing inclusion), the path's point
+// may lie on a branch that the heating path does not reach from its start: that path rises from the
+// SLV crossing along the lowest branch, which ends where it folds back. Below such a state the
+// branches lie within a factor kFoldReach in pressure: that range is searched on kFoldSteps steps for
+// a lower state, whose lowest is the one on the path.
+constexpr double kFoldReach = 2.0;
+constexpr int kFoldSteps = 16;
+
+IsochorePoint stateBelow(const IsochorePoint& state, const Inclusion& inc)
+{
+    const int sel = assemblageOf(state);
+    const double P = state[Pressure];
+    if (sel != IsochoreAssemblage::LiquidHalite) return {};
+    const double lo = std::max(rangeOf(sel, inc).lo, P / kFoldReach);
+    if (!(lo < P)) return {};
+    const double hi = P * (1.0 - kNearFirst);
+    double lowP = lo, lowF = mixtureAt(sel, inc, lo).residual;
+    for (int i = 1; i <= kFoldSteps; ++i) {
+        const double highP = IntervalSample(lo, hi, i, kFoldSteps);
+        const double highF = mixtureAt(sel, inc, highP).residual;
+        if (std::isfinite(lowF) && std::isfinite(highF) && (lowF > 0.0) != (highF > 0.0)) {
+            const IsochorePoint p = closedState(sel, inc, lowP, lowF, highP, highF);
+            if (p[Pressure] > 0.0 && p[Pressure] < P) return p;
+        }
+        lowP = highP, lowF = highF;
+    }
+    return {};
+}
+
+}  // namespace
+
+IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
+{
+    using namespace IsochoreAssemblage;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
+    const auto stateOf = [&](int sel) -> IsochorePoint {
+        if (sel != kSlvCurveState) return lowestState(sel, inc);
+        const IsochorePoint slv = SLV_Isochore(T, V_ref, x, Vq_ref);
+        return inc.isState(slv) ? slv : IsochorePoint{};
+    };
+    if (first >= OneFluid && first <= kSlvCurveState) {
+        const IsochorePoint p = stateOf(first);
+        if (p[Pressure] > 0.0) return p;
+    }
+    for (const int sel : {kSlvCurveState, OneFluid, LiquidVapour, LiquidHalite, VapourHalite}) {
+        if (sel == first) continue;
+        const IsochorePoint p = stateOf(sel);
+        if (p[Pressure] > 0.0) return p;
+    }
+    return {};
+}
+
+IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
+                               QuartzReferenceVolume Vq_ref, int digits)
+{
+    if (x <= homogenization::kNearlyPureWater) return point;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
+    IsochorePoint state = IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
+    if (!(state[Pressure] > 0.0)) return IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+    const IsochorePoint below = stateBelow(state, inc);
+    return below[Pressure] > 0.0 ? below : state;
+}

@@ -1,0 +1,168 @@
+// Rows of the isochore table of inclusions whose path's searches gave no point, a point that was no
+// state, or a state on a branch the heating path does not reach: each row is the state that the test
+// checker's own searches find, judged by the checker, and the row of a table is the row computed
+// alone at the same temperature.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
+#include "procedures/isochore/isochore_table_step.h"
+#include "procedures/isochore/quartz_reference.h"
+#include "procedures/isochore/slv_intersection_step.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using inclusion_state::Kind;
+
+// The path code, its bounds and the table's quartz reference, as the presses of the window give them.
+struct Path {
+    std::int64_t code = 0;
+    IsochorePathBounds bounds;
+    QuartzReferenceVolume Vq = 0.0;
+};
+
+Path pathOf(double x, double V, QuartzCorrection correction)
+{
+    const LimitTable limits = Volume_Limits(x);
+    const QuartzReference reference =
+        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
+    const HomogenizationConditions h = Homogenize(x, V, limits, reference.Vq);
+    Path path;
+    if (h.outcome == HomogenizationOutcome::Solved) {
+        path.bounds.Th = h.point[HomogenizationSlot::Temperature];
+        path.bounds.Ph = h.point[HomogenizationSlot::Pressure];
+    }
+    const SlvIntersectionResult r = SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), correction,
+                                                        path.bounds.Th, path.bounds.Ph);
+    for (int k = 0; k < 5; ++k) {
+        path.bounds.T[k] = r.rows[k][0];
+        path.bounds.P[k] = r.rows[k][1];
+    }
+    path.code = r.code;
+    path.Vq = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(path.bounds)).Vq;
+    return path;
+}
+
+// The significant digits of a number's text.
+int significantDigits(const std::string& text)
+{
+    int digits = 0;
+    for (const char ch : text)
+        if (std::isdigit(static_cast<unsigned char>(ch)) && (digits > 0 || ch != '0')) ++digits;
+    return digits;
+}
+
+IsochorePoint pointOf(const IsochoreTableRow& row)
+{
+    IsochorePoint point;
+    std::copy(row.begin() + 1, row.end(), point.begin());
+    return point;
+}
+
+// The row at T (degrees C), a state of the assemblage `kind` (one fluid: liquid-like) whose pressure
+// the checker's search near `P` finds with the same 8 digits, and whose liquid fills `liquid` of the
+// volume where that is given.
+struct Case {
+    const char* what;
+    double x, V;
+    QuartzCorrection quartz;
+    double T;  // degrees C
+    Kind kind;
+    const char* P;  // MPa, to the digits quoted for the inclusion
+    double liquid;  // volume fraction of the liquid, or -1
+};
+
+TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
+{
+    using Q = QuartzCorrection;
+    const Case cases[] = {
+        // Homogenized into the liquid at 911.12 C: liquid, not "no conv.".
+        {"salt-rich liquid", 0.917813697, 38.4375726, Q::None, 920.0, Kind::OneFluid, "18.06165", -1},
+        {"salt-rich liquid", 0.917813697, 38.4375726, Q::None, 1000.0, Kind::OneFluid, "68.72676", -1},
+        // Path code 0 ("outside the range of the model"), yet liquid + vapour or liquid + halite.
+        {"code 0, L+V", 0.0182219294, 83.1170259, Q::None, 20.0, Kind::LiquidVapour, "0.00216497", -1},
+        {"code 0, L+V", 0.0182219294, 83.1170259, Q::None, 500.0, Kind::LiquidVapour, "43.09869", -1},
+        {"code 0, L+V", 0.0182219294, 83.1170259, Q::None, 1000.0, Kind::LiquidVapour, "116.7044", -1},
+        {"code 0, L+H", 0.491451505, 21.7684974, Q::None, 20.0, Kind::LiquidHalite, "115.1859", 0.46516},
+        {"code 0, L+H", 0.491451505, 21.7684974, Q::None, 200.0, Kind::LiquidHalite, "660.389", -1},
+        // Across the alpha-beta transition of the host.
+        {"L+H by SLV", 0.55, 28.58665, Q::FromSlvIntersection, 663.0, Kind::LiquidHalite, "245.747", -1},
+        {"liquid by SLV", 0.55, 28.58665, Q::FromSlvIntersection, 670.0, Kind::OneFluid, "278.246", -1},
+        {"liquid by SLV", 0.55, 28.58665, Q::FromSlvIntersection, 690.0, Kind::OneFluid, "370.335", -1},
+        {"L+V above Th", 0.316142197, 28.0778094, Q::FromHomogenization, 587.0, Kind::LiquidVapour, "53.48547", 0.9972},
+        {"liquid by Th", 0.430594544, 26.488176, Q::FromHomogenization, 664.0, Kind::OneFluid, "306.183", -1},
+        {"liquid by Th", 0.430594544, 26.488176, Q::FromHomogenization, 700.0, Kind::OneFluid, "451.854", -1},
+        // The host nearly cancels the fluid's compressibility: the fixed point closed on the pressure.
+        {"liquid by SLV", 0.3, 25.0, Q::FromSlvIntersection, 638.0, Kind::OneFluid, "264.49419", -1},
+        {"liquid by SLV", 0.3, 25.0, Q::FromSlvIntersection, 638.8, Kind::OneFluid, "263.22158", -1},
+        {"liquid by SLV", 0.3, 25.0, Q::FromSlvIntersection, 639.2, Kind::OneFluid, "261.79901", -1},
+        // Liquid + vapour brackets that the path's search missed.
+        {"L+V", 0.104313421, 37.8819664, Q::None, 719.0, Kind::LiquidVapour, "123.2370", -1},
+        {"L+V", 0.1, 40.0, Q::None, 696.91, Kind::LiquidVapour, "112.7426", -1},
+        {"L+V near critical", 0.042017823, 35.0663036, Q::None, 489.076, Kind::LiquidVapour, "54.34697", 0.40175},
+        // A folded corrected isochore: the branch that rises from the SLV crossing.
+        {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 626.0, Kind::LiquidHalite, "169.8711", 0.40236},
+        {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 627.0, Kind::LiquidHalite, "173.815", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ", x " << c.x << ", V " << c.V << " at " << c.T << " C");
+        const Path path = pathOf(c.x, c.V, c.quartz);
+        const double T = c.T + kCelsiusZero;
+        const auto table = IsochoreTableStep(path.code, c.x, c.V, T, T, 1.0, path.Vq, path.bounds);
+        ASSERT_EQ(table.size(), 1u);
+        const IsochorePoint row = pointOf(table[0]);
+        const inclusion_state::Inclusion inc{c.x, c.V, path.Vq};
+        EXPECT_EQ(inclusion_state::KindOf(row), c.kind);
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
+            << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
+        // The quoted digits, and the 8 digits of the state the checker finds beside them.
+        const double P = row[IsochoreSlot::Pressure];
+        char rounded[32];
+        std::snprintf(rounded, sizeof rounded, "%.*g", significantDigits(c.P), P);
+        EXPECT_EQ(std::stod(rounded), std::stod(c.P)) << P;
+        const bool liquid = row[IsochoreSlot::LiquidFraction] == 1.0;
+        const IsochorePoint checked =
+            inclusion_state::StateBetween(c.kind, liquid, inc, T, P * (1.0 - 1e-4), P * (1.0 + 1e-4)).point;
+        char shown[32], state[32];
+        std::snprintf(shown, sizeof shown, "%.8g", P);
+        std::snprintf(state, sizeof state, "%.8g", checked[IsochoreSlot::Pressure]);
+        EXPECT_STREQ(shown, state);
+        if (c.liquid >= 0.0) {
+            EXPECT_NEAR(row[IsochoreSlot::LiquidFraction], c.liquid, 1e-4);
+        }
+    }
+}
+
+// A row depends on the inclusion, the quartz mode and its temperature only: the row of a table whose
+// running sum reaches 1019.2799999999125 K is the row of that temperature computed alone, and the
+// state (the path's search once gave liquid + vapour whose phases held 13 % more salt than the bulk).
+TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
+{
+    const double x = 0.108960242, V = 50.3147309;
+    const Path path = pathOf(x, V, QuartzCorrection::None);
+    const auto table =
+        IsochoreTableStep(path.code, x, V, 650.0 + kCelsiusZero, 749.0 + kCelsiusZero, 0.01, 0.0, path.bounds);
+    int compared = 0;
+    for (const IsochoreTableRow& row : table) {
+        const double T = row[0] + kCelsiusZero;
+        if (!(row[0] > 746.0 && row[0] < 746.3)) continue;
+        const auto alone = IsochoreTableStep(path.code, x, V, T, T, 1.0, 0.0, path.bounds);
+        ASSERT_EQ(alone.size(), 1u);
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(alone[0][k], row[k]) << T << " slot " << k - 1;
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint({x, V, 0.0}, T, pointOf(row)).isState()) << T;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 30);
+    const auto at = IsochoreTableStep(path.code, x, V, 1019.2799999999125, 1019.2799999999125, 1.0, 0.0, path.bounds);
+    EXPECT_NEAR(at[0][1 + IsochoreSlot::Pressure], 107.05533, 1e-5);
+}
+
+}  // namespace
