@@ -7,6 +7,7 @@
 // on the equation of state of Haar, Gallagher and Kell (1984).
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
@@ -96,16 +97,18 @@ void updateDewInterval(PressureInterval& p, int dewBracket, double T)
     }
 }
 
-// Vapourus-pressure interval of a VapourusBracket at T; `first` marks the evaluation of T_lo.
+// Vapourus-pressure interval of a VapourusBracket at T; `first` marks the evaluation of T_lo, whose
+// interval reaches a tenth of the lowest vapourus pressure.
 PressureInterval vapourusInterval(int vapourusBracket, double T, bool first)
 {
+    constexpr double kFirstFloor = kLowestVapourusPressure / 10.0;
     switch (vapourusBracket) {
     case VapourusBracket::SubMaxToSlv:
         return {Sub_MAX(MaxCurveLookup::TemperatureToPressure, T), SLV_Pressure(T)};
     case VapourusBracket::BelowSubMax:
-        return {6.12e-6, Sub_MAX(MaxCurveLookup::TemperatureToPressure, T)};
+        return {kLowestVapourusPressure, Sub_MAX(MaxCurveLookup::TemperatureToPressure, T)};
     case VapourusBracket::BelowSlv:
-        return {first ? 6.12e-7 : 6.12e-6,
+        return {first ? kFirstFloor : kLowestVapourusPressure,
                 T > kVapourusSwitch ? SLV_Pressure(T) : Sub_MAX(MaxCurveLookup::TemperatureToPressure, T)};
     default:
         return {};
@@ -116,9 +119,8 @@ PressureInterval vapourusInterval(int vapourusBracket, double T, bool first)
 // factors 1e6, 1e24 and 1e48, since the halite-saturated vapour can be extremely dilute.
 double vapourusPressure(double x, double T, const PressureInterval& p)
 {
-    constexpr double kFloorDivisors[] = {1.0, 1e6, 1e24, 1e48};
     double P = 0.0;
-    for (double divisor : kFloorDivisors) {
+    for (double divisor : kPressureFloorDivisors) {
         P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo / divisor, p.hi, 0)[0];
         if (P > 0.0) break;
     }
