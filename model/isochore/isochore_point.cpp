@@ -124,15 +124,22 @@ Pass oneFluidPass(const MixturePressure& found, double upper, double x, double m
     return pass;
 }
 
+// A search that ends below this pressure after more passes than these crept along a flat vapour
+// isochore; the ideal-gas pressure RT/V brackets such a vapour within a factor kIdealGasFactor.
+constexpr double kCreepingPressure = 1.6;  // MPa
+constexpr int kCreepingPasses = 30;
+constexpr double kGasConstant = 8.31441;  // MPa cm3/(mol K)
+constexpr double kIdealGasFactor = 10.0;
+
 Pass oneFluid(const Assemblage& a, double m)
 {
     const MixturePressure first = MixturePressureSearch(a.T, m, a.x, a.P_lo, kOneFluidUpperPressure);
     // A low pressure reached only after many passes means the search crept along a flat vapour
     // isochore: search again between one tenth and ten times the ideal-gas pressure.
-    if (first.pressure < 1.6 && first.passes > 30 && m > 0.0) {
-        const double idealHigh = 83.14410000000001 * a.T / m;
-        return oneFluidPass(MixturePressureSearch(a.T, m, a.x, 0.8314410000000001 * a.T / m, idealHigh), idealHigh,
-                            a.x, m, a.Vc);
+    if (first.pressure < kCreepingPressure && first.passes > kCreepingPasses && m > 0.0) {
+        const double idealHigh = kIdealGasFactor * kGasConstant * a.T / m;
+        const double idealLow = kGasConstant / kIdealGasFactor * a.T / m;
+        return oneFluidPass(MixturePressureSearch(a.T, m, a.x, idealLow, idealHigh), idealHigh, a.x, m, a.Vc);
     }
     return oneFluidPass(first, kOneFluidUpperPressure, a.x, m, a.Vc);
 }
@@ -143,7 +150,7 @@ Pass oneFluid(const Assemblage& a, double m)
 Pass oneFluidOverInterval(const Assemblage& a, double m)
 {
     const MixturePressure found = MixturePressureRoot(a.T, m, a.x, a.P_lo, kOneFluidUpperPressure);
-    const double idealLow = 0.8314410000000001 * a.T / m;
+    const double idealLow = kGasConstant / kIdealGasFactor * a.T / m;
     if (found.isRoot || !(idealLow < a.P_lo)) return oneFluidPass(found, kOneFluidUpperPressure, a.x, m, a.Vc);
     return oneFluidPass(MixturePressureRoot(a.T, m, a.x, idealLow, a.P_lo), a.P_lo, a.x, m, a.Vc);
 }
