@@ -23,7 +23,9 @@ using homogenization::kPhaseVolumeAgreement;
 using homogenization::ResidualRecord;
 
 constexpr double kDewMaximumEnd = 654.5515803;          // K, upper end of the dew-maximum curve
-constexpr double kDewMaxSwitch = 1058.30027;            // K, SLV pressure meets the Dew_MAX pressure
+// K, the first node of the table of dew-point maxima (785.15027 degrees C, 5.4545 MPa): below it the
+// dew-pressure interval ends at the SLV pressure (5.32765 MPa there), from it at the Dew_MAX pressure.
+constexpr double kDewMaxSwitch = 1058.30027;
 constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case switch
 // Relative pressure steps over which the saturation homogenization of nearly pure water looks for
 // the volume V beside a fold of the isotherm: eight steps of 2.5e-9, within half a unit of the
