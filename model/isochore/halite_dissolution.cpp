@@ -22,7 +22,6 @@ using isochore_detail::uncorrectedLiquidVolume;
 using homogenization::quartzFactor;
 using homogenization::ResidualRecord;
 
-constexpr double kHighPressureEnd = 600.0;      // MPa, upper pressure of the liquidus
 constexpr double kMinimumBandLow = 0.1669;      // compositions whose liquidus passes a
 constexpr double kMinimumBandHigh = 0.2251;     //   temperature minimum
 
@@ -58,10 +57,10 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
     slv.P = SLV_Pressure(slv.T);
     slv.V = isothermLiquidVolume(slv.T, slv.P, x);
 
-    IsoplethPoint high{Halite_Liquidus_Temperature(kHighPressureEnd, x), kHighPressureEnd};
+    IsoplethPoint high{Halite_Liquidus_Temperature(kHaliteLiquidusTopPressure, x), kHaliteLiquidusTopPressure};
     if (high.T <= 0.0) {
         high.T = kWaterTriplePoint;
-        high.P = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kPressureFloor, kHighPressureEnd, 0)[0];
+        high.P = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kPressureFloor, kHaliteLiquidusTopPressure, 0)[0];
     }
     high.V = uncorrectedLiquidVolume(high.T, high.P, x);
 
@@ -147,9 +146,9 @@ const IsoplethScan& isoplethScan(double x)
     const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
     if (!(Ts > 0.0)) return scan;
     const double Ps = SLV_Pressure(Ts);
-    if (!(Ps > 0.0 && Ps < kHighPressureEnd)) return scan;
+    if (!(Ps > 0.0 && Ps < kHaliteLiquidusTopPressure)) return scan;
     scan.hasSlvPoint = true;
-    for (int i = 0; i <= kPressureSteps; ++i) scan.P[i] = i == 0 ? Ps : Ps + (kHighPressureEnd - Ps) * i / kPressureSteps;
+    for (int i = 0; i <= kPressureSteps; ++i) scan.P[i] = i == 0 ? Ps : Ps + (kHaliteLiquidusTopPressure - Ps) * i / kPressureSteps;
     // A crossing lies between two points that both have a liquid. Where the liquidus temperature
     // search fails (the isopleth of a dilute liquid runs below 0 °C at high pressure, and the search
     // runs its course there), every other point is searched: a point between two without a liquid

@@ -128,7 +128,6 @@ Pass oneFluidPass(const MixturePressure& found, double upper, double x, double m
 // isochore; the ideal-gas pressure RT/V brackets such a vapour within a factor kIdealGasFactor.
 constexpr double kCreepingPressure = 1.6;  // MPa
 constexpr int kCreepingPasses = 30;
-constexpr double kGasConstant = 8.31441;  // MPa cm3/(mol K)
 constexpr double kIdealGasFactor = 10.0;
 
 Pass oneFluid(const Assemblage& a, double m)

@@ -185,7 +185,6 @@ struct Range {
     double lo = 0.0, hi = 0.0;
 };
 
-constexpr double kGasConstant = 8.31441;
 constexpr double kBelowCritical = 1e-8;        // MPa cm3 / (mol K)
 constexpr double kLowestCompressibility = 0.1;  // PV/RT of a vapour
 // The host changes the inclusion's volume by a few per cent over the pressures of one temperature.

@@ -25,8 +25,6 @@ constexpr double kAgreement = 5e-9;
 // pressures 1e-8 apart: a point's liquid, taken at the last trial of its search, may differ from the
 // one at the shown pressure by that much.
 constexpr double kEq18Roughness = 2e-5;
-// The halite liquidus of the model reaches 600 MPa; above it no saturation is judged.
-constexpr double kLiquidusHighestPressure = 600.0;  // MPa
 
 struct Phase {
     double x = 0.0, V = 0.0, fraction = 0.0;  // halite: x = 1
@@ -137,12 +135,13 @@ bool meets(const Judged& j, double target, const std::array<double, 3>& at, F f,
 
 // The most salt a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and below
 // the SLV pressure a vapour that of the vapourus, the vapour limb of the liquid-vapour surface;
-// infinite where the model has no halite-saturated fluid (above the liquidus' highest pressure).
+// infinite where the model has no halite-saturated fluid (above the liquidus' highest pressure,
+// kHaliteLiquidusTopPressure).
 double haliteSaturatedX(bool liquid, double T, double P)
 {
     if (!liquid && T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T))
         return LV_VapourBrancheX(T, P);
-    if (!liquid || P > kLiquidusHighestPressure) return INFINITY;
+    if (!liquid || P > kHaliteLiquidusTopPressure) return INFINITY;
     const double xs = Halite_Liquidus_CompLiq(T, P);
     return xs > 0.0 ? xs : INFINITY;
 }

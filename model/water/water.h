@@ -23,6 +23,9 @@ struct FluidPhase {
 // 0 degrees Celsius, K: a temperature in degrees Celsius is T - kCelsiusZero.
 inline constexpr double kCelsiusZero = 273.15;
 
+// Gas constant of the model, MPa cm3/(mol K) (equally J/(mol K)): an ideal gas has P V = R T.
+inline constexpr double kGasConstant = 8.31441;
+
 // Triple point of water, K: the lower end of the saturation curve and of the H2O-NaCl correlations.
 inline constexpr double kWaterTriplePoint = 273.16;
 
