@@ -1,0 +1,77 @@
+// The temperature searches of the bubble-point and dew-point curves, shared by the homogenization
+// searches and by those near the critical point of water: the pressure intervals of the two curves at
+// a temperature, the residual of the dew-point search and the bubble-point search with the liquid
+// volume its caller gives.
+#pragma once
+
+#include "model/isochore/homogenization_support.h"
+#include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
+#include "model/water/root_search.h"
+
+namespace homogenization {
+
+// Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
+// NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,
+// else to the critical pressure of the mixture.
+struct PressureInterval {
+    double lo = 0.0, hi = 0.0;
+};
+PressureInterval bubblePressureInterval(double T);
+
+// Dew-pressure interval of a DewBracket at T. Ends that the case does not set at T keep the value
+// of the previous evaluation of the search.
+void updateDewInterval(PressureInterval& p, int dewBracket, double T);
+
+// The search's result at its root, with the pressure of that root and the residual evaluated there.
+ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record);
+
+// Residual V - V_V(T) of the temperature searches of the dew-point curve, with the dew pressure
+// `dewPressure`(T, interval) sought in the interval of the DewBracket, whose ends live across the
+// evaluations of one search; it keeps the pressure of the evaluation made last and the residuals.
+struct DewSearch {
+    PressureInterval interval;
+    double P = 0.0;
+    ResidualRecord record;
+};
+template <class DewPressure>
+auto dewResidual(double x, double V, int dewBracket, DewSearch& search, DewPressure dewPressure)
+{
+    return [x, V, dewBracket, &search, dewPressure](double T) {
+        updateDewInterval(search.interval, dewBracket, T);
+        search.P = dewPressure(T, search.interval);
+        const double f = V - isochore_detail::vapourVolume(T, search.P, x);
+        search.record.add(T, f);
+        return f;
+    };
+}
+
+// The temperature search of the bubble-point curve with the liquid volume `liquidVolume`(T, P, x).
+template <class LiquidVolume>
+ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int strict, LiquidVolume liquidVolume)
+{
+    PressureInterval interval;  // of the temperature evaluated last
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        interval = bubblePressureInterval(T);
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
+        const double f = V - liquidVolume(T, P, x);
+        record.add(T, f);
+        return f;
+    };
+    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    if (!r.found) return {};
+    // The bubble pressure at Th, searched again with the sign check in the interval of the
+    // temperature evaluated last.
+    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];
+    // Nearly pure water boils at the top of its interval, the vapour pressure of water, which the
+    // interval of a temperature a little below Th leaves out: there is then no sign change, and the
+    // pressure is searched again in the interval of Th itself.
+    if (!(P > 0.0)) {
+        const PressureInterval atRoot = bubblePressureInterval(r.root);
+        P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, atRoot.lo, atRoot.hi, 1)[0];
+    }
+    return searchResult(r, P, record);
+}
+
+}  // namespace homogenization
