@@ -372,3 +372,89 @@ SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, s
     if (V > in.Vc6 && in.Vc6 > 0.0) r.message = "";  // U4
     return r;
 }
+
+namespace {
+
+// The three volume fractions of the liquid + vapour + halite state of the corrected isochore at T,
+// none where the SLV curve has no three phases there.
+struct SlvFractions {
+    bool exist = false;
+    IsochorePoint point{};
+    bool inside() const
+    {
+        using namespace IsochoreSlot;
+        for (const int slot : {LiquidFraction, VapourFraction, HaliteFraction})
+            if (!(point[slot] >= 0.0 && point[slot] <= 1.0)) return false;
+        return true;
+    }
+};
+SlvFractions slvFractionsAt(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    SlvFractions f;
+    f.point = SLV_Isochore(T, V, x, Vq);
+    using namespace IsochoreSlot;
+    f.exist = f.point[Pressure] > 0.0 && f.point[LiquidVolume] > 0.0 && f.point[VapourVolume] > 0.0 &&
+              f.point[HaliteVolume] > 0.0 && std::isfinite(f.point[LiquidFraction]) &&
+              std::isfinite(f.point[VapourFraction]);
+    return f;
+}
+
+// The crossing between a temperature on the curve's side (`in`) and one off it (`out`), closed by
+// bisection; its pair is that of the two phases beside the one whose fraction is negative off the
+// curve.
+SlvCurveCrossing closedCrossing(double in, double out, double x, double V, QuartzReferenceVolume Vq)
+{
+    SlvFractions inside = slvFractionsAt(in, x, V, Vq), outside = slvFractionsAt(out, x, V, Vq);
+    while (std::fabs(out - in) > kSlvCurveScanResolution) {
+        const double mid = 0.5 * (in + out);
+        const SlvFractions m = slvFractionsAt(mid, x, V, Vq);
+        if (!m.exist) break;
+        if (m.inside())
+            in = mid, inside = m;
+        else
+            out = mid, outside = m;
+    }
+    using namespace IsochoreSlot;
+    const IsochorePoint& p = inside.point;
+    const IsochorePoint& off = outside.point;
+    SlvCurveCrossing c;
+    // The phase that vanishes: the one most negative off the curve.
+    const double l = off[LiquidFraction], v = off[VapourFraction], h = off[HaliteFraction];
+    double first = p[LiquidFraction];
+    if (v <= l && v <= h) {
+        c.pair = LiquidHalite;
+    } else if (h <= l && h <= v) {
+        c.pair = LiquidVapour;
+    } else {
+        c.pair = HaliteVapour;
+        first = p[HaliteFraction];
+    }
+    c.point[SlvIntersectionSlot::Temperature] = in;
+    c.point[SlvIntersectionSlot::Pressure] = p[Pressure];
+    c.point[SlvIntersectionSlot::FirstFraction] = first;
+    return c;
+}
+
+}  // namespace
+
+std::vector<SlvCurveCrossing> SlvCurveCrossings(double x, double V, QuartzReferenceVolume Vq)
+{
+    std::vector<SlvCurveCrossing> crossings;
+    if (!(x > 0.0 && x < 1.0 && V > 0.0)) return crossings;
+    const double lo = kSlvLowestTemperature, hi = kNaClTriplePoint;
+    const int steps = static_cast<int>(std::ceil((hi - lo) / kSlvCurveScanStep));
+    bool havePrevious = false, previousInside = false;
+    double previousT = lo;
+    for (int i = 1; i < steps; ++i) {
+        const double T = lo + (hi - lo) * i / steps;
+        const SlvFractions f = slvFractionsAt(T, x, V, Vq);
+        if (!f.exist) continue;
+        const bool inside = f.inside();
+        if (havePrevious && inside != previousInside)
+            crossings.push_back(inside ? closedCrossing(T, previousT, x, V, Vq) : closedCrossing(previousT, T, x, V, Vq));
+        havePrevious = true;
+        previousInside = inside;
+        previousT = T;
+    }
+    return crossings;
+}

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The value of the isochore window's Isoc_global before the SLV intersection step has given the
 // path: the inclusion is not classified.
@@ -73,3 +74,19 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
                                                         const SlvSearch& search);
 SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
                                                const SlvSearch& search);
+
+// Every crossing of the isochore of (x, V), corrected from the quartz reference volume Vq (0: none),
+// with the SLV curve, in rising temperature: where one of the three volume fractions of its liquid +
+// vapour + halite state passes zero, the other two lying in [0, 1] on the curve's side. The fractions
+// are taken on a grid of kSlvCurveScanStep from the lowest temperature of the curve to the triple
+// point of NaCl, and each change closed by bisection to kSlvCurveScanResolution; two crossings within
+// one step of the grid leave no change there and are not found. Each crossing is given as the pair
+// of the two phases that remain beside the vanishing one (SlvPhasePair), with the volume fraction of
+// the pair's first phase (slots Temperature, Pressure and FirstFraction).
+inline constexpr double kSlvCurveScanStep = 0.5;         // K
+inline constexpr double kSlvCurveScanResolution = 1e-9;  // K
+struct SlvCurveCrossing {
+    int pair = SlvPhasePair::LiquidHalite;
+    SlvIntersectionPoint point{};
+};
+std::vector<SlvCurveCrossing> SlvCurveCrossings(double x, double V, QuartzReferenceVolume Vq);

@@ -3,6 +3,8 @@
 
 #include "model/isochore/homogenization_type.h"
 
+#include <cmath>
+
 namespace {
 
 // The crossings of the branch of x on the isochore corrected from the reference volume Vq (0: none).
@@ -23,6 +25,33 @@ SlvIntersectionResult endingAtHomogenization(SlvIntersectionResult r, std::int64
 {
     if (type == HomogenizationType::DewPoint && r.code == 9) r.code = 8;
     if (type == HomogenizationType::BubblePoint && r.code == 7) r.code = 10;
+    return r;
+}
+
+// The paths that leave the SLV curve once, at intersection 1, into liquid + halite (5, 6) or liquid +
+// vapour (7 to 10): the table reads no other row.
+bool leavesSlvCurveOnce(std::int64_t code) { return code >= 5 && code <= 10; }
+
+// Within this distance (K) a crossing of the curve's scan is one the branch has found: the branch's
+// searches end within 0.05 K of their residual's zero.
+constexpr double kSameCrossing = 0.1;
+
+// A quartz host in the steep part of its alpha-beta transition can take the corrected isochore off
+// the SLV curve a few kelvin below the crossing of the branch, back onto it and off again: the
+// crossings of the corrected isochore that the branch's searches miss are added, in rising
+// temperature, into the rows after those it wrote, where the path reads only intersection 1.
+SlvIntersectionResult withEveryCrossing(SlvIntersectionResult r, double x, double V, QuartzReferenceVolume Vq)
+{
+    if (!(Vq > 0.0) || !leavesSlvCurveOnce(r.code)) return r;
+    std::size_t next = 0;
+    while (next < r.rows.size() && r.rows[next][0] > 0.0) ++next;
+    for (const SlvCurveCrossing& c : SlvCurveCrossings(x, V, Vq)) {
+        const double T = c.point[SlvIntersectionSlot::Temperature];
+        bool known = false;
+        for (const auto& row : r.rows) known = known || (row[0] > 0.0 && std::fabs(row[0] - T) <= kSameCrossing);
+        if (known || next >= r.rows.size()) continue;
+        r.rows[next++] = {T, c.point[SlvIntersectionSlot::Pressure], c.point[SlvIntersectionSlot::FirstFraction]};
+    }
     return r;
 }
 
@@ -63,5 +92,6 @@ SlvIntersectionResult SlvIntersectionStep(const SlvIntersectionInput& in, Quartz
     }
     const QuartzReference reference = CorrectionQuartzReference(correction, at);
     if (!reference.defined) return uncorrected;
-    return endingAtHomogenization(intersectionsCorrectedFrom(corrected, reference.Vq), in.type);
+    return withEveryCrossing(endingAtHomogenization(intersectionsCorrectedFrom(corrected, reference.Vq), in.type),
+                             in.x, in.V, reference.Vq);
 }

@@ -47,10 +47,6 @@ int boundaryOfType(std::int64_t type)
 // grid of the curve by bisection on the sign of the phase fractions.
 constexpr double kCrossingFound = 0.1;
 
-// The widest loop off the SLV curve below the host's alpha-beta transition that the SLV intersection
-// step is known to pass over (K).
-constexpr double kTransitionLoop = 10.0;
-
 // A row without a point is sought between the pressures of its neighbours widened by this factor:
 // the isochore bends between rows.
 constexpr double kGapBracket = 1.5;
@@ -179,20 +175,7 @@ void judgeFirstTransition(const Inclusion& inclusion, const Presses& run, const 
     const double crossing = inclusion_state::FirstSlvCrossingTemperature(inclusion);
     if (!(crossing > 0.0)) return;
     bool found = false;
-    double lowestFound = INFINITY;
-    for (const auto& row : r.rows) {
-        found = found || std::fabs(row[0] - crossing) <= kCrossingFound;
-        if (row[0] > 0.0 && row[1] > 0.0) lowestFound = std::min(lowestFound, row[0]);
-    }
-    // A known limit of the SLV intersection step: the host, alpha quartz in the steep part of its
-    // transition, takes the isochore off the SLV curve a few kelvin below the alpha-beta transition,
-    // and its steepening expansion brings it back onto the curve near the transition, where the step
-    // finds its crossing (x 0.5707, V 28.45: off at 574.9 C, back at 582.2 C, off again near 586 C).
-    // The step does not see the loop below the crossing it finds.
-    const auto hostPhase = [](double T) { return QuartzVolume(T, SLV_Pressure(T))[QuartzSlot::Phase]; };
-    found = found || (quartz != Quartz::None && lowestFound > crossing && lowestFound - crossing < kTransitionLoop &&
-                      hostPhase(crossing) == QuartzPhase::Alpha &&
-                      hostPhase(crossing + kTransitionLoop) == QuartzPhase::Beta);
+    for (const auto& row : r.rows) found = found || std::fabs(row[0] - crossing) <= kCrossingFound;
     tally.judge("crossing found", inclusion.x, inclusion.V, quartz, crossing,
                 found ? Verdict{} : Verdict{"the isochore crosses the SLV curve there, not found"});
 }

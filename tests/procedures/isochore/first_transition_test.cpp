@@ -214,6 +214,11 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         {"x 0.965722869, V 49.7333975, first SLV crossing", [] { return firstCrossingFound(0.965722869, 49.7333975); }},
         {"x 0.961253751, V 882.516001, first SLV crossing", [] { return firstCrossingFound(0.961253751, 882.516001); }},
         {"x 0.0989956, V 300, first SLV crossing", [] { return firstCrossingFound(0.0989956, 300.0); }},
+        // In quartz from the SLV intersection the host, in the steep part of its alpha-beta
+        // transition, takes the isochore off the SLV curve at 574.871 C, back onto it at the
+        // reference crossing (582.178 C) and off again at 585.894 C.
+        {"x 0.5707, V 28.45, first SLV crossing below the alpha-beta transition",
+         [] { return firstCrossingFound(0.5707, 28.45); }},
         // Microthermometry: the bulk exists, denser than the critical references of the bracket.
         {"halite-LV to LV, LV to L, Tm 800 C, Th 825 C",
          [] {
