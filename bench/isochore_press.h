@@ -5,6 +5,7 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
@@ -23,7 +24,7 @@ inline IsochorePressSteps IsochoreStepsBeforeTheTable(double x, double V, Quartz
     const LimitTable limits = Volume_Limits(x);
     const QuartzReference homogenizationReference =
         CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-    s.h = Homogenize(x, V, limits, homogenizationReference.Vq);
+    s.h = HomogenizationStep(x, V, limits, homogenizationReference.Vq);
     const bool homogenized = homogenizationReference.defined && s.h.outcome == HomogenizationOutcome::Solved;
     if (homogenized) {
         s.bounds.Th = s.h.point[HomogenizationSlot::Temperature];

@@ -8,6 +8,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "model/water/water.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
@@ -416,7 +417,7 @@ void IsochoreWindow::homogenization_Action()
     const QuartzReference reference =
         CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
     const bool noSlvReference = !reference.defined;
-    const HomogenizationConditions h = Homogenize(x, V, limits, reference.Vq);
+    const HomogenizationConditions h = HomogenizationStep(x, V, limits, reference.Vq);
     switch (h.outcome) {
     case HomogenizationOutcome::SolverFailed:
         setText("homog", QStringLiteral("Error in homogenization calculation"));

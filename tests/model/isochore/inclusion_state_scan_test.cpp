@@ -16,6 +16,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
@@ -194,7 +195,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
         if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
         return run;
     }
-    run.h = Homogenize(x, V, limits, homogenizationReference.Vq);
+    run.h = HomogenizationStep(x, V, limits, homogenizationReference.Vq);
     if (run.h.outcome == HomogenizationOutcome::Solved) {
         run.homogenized = true;
         run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
@@ -352,6 +353,12 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     });
     scanFamily({"salt-rich, large V", 10, 20.0, 1000.0, 98.0},
                [&] { return std::pair{draws.uniform(0.93, 0.99), draws.logUniform(50.0, 1000.0)}; });
+    // Inclusions within 2 % of the critical volume of their composition, whose two phases end near
+    // the critical curve of the mixture.
+    scanFamily({"near the critical curve", 30, 20.0, 1000.0, 98.0}, [&] {
+        const double x = draws.logUniform(0.001, 0.3);
+        return std::pair{x, CriticalVolume(x).V * draws.uniform(0.98, 1.02)};
+    });
 
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.

@@ -11,6 +11,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
@@ -33,7 +34,7 @@ Presses press(double x, double V, Quartz quartz)
     const LimitTable limits = Volume_Limits(x);
     const QuartzReference reference =
         CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits));
-    run.h = Homogenize(x, V, limits, reference.Vq);
+    run.h = HomogenizationStep(x, V, limits, reference.Vq);
     if (run.h.outcome == HomogenizationOutcome::Solved) {
         run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
         run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
@@ -184,6 +185,15 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
                  {x, V, run.tableReference.Vq}, SlvPhasePair::LiquidHalite, p);
              return (run.slv.code == 6 ? "" : "path " + std::to_string(run.slv.code) + "; ") +
                     near("T1", p[0], 627.178479 + kCelsiusZero, 1e-4) + v.fault;
+         }},
+        // Near the critical curve the dew-point search closed on the critical pressure of Th, where the
+        // liquid-vapour surface has no vapour composition; the two phases end 4e-6 K below it.
+        {"x 0.0147321201, V 38.9530854, end of the two phases near the critical curve",
+         [] {
+             const double x = 0.0147321201, V = 38.9530854;
+             const Presses run = press(x, V, Quartz::None);
+             return homogenizesAt(run, DewPoint, 693.0314469, 33.1223398) +
+                    inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, run.h.point).fault;
          }},
         // Denser than the critical fluid of x at the reference state, less dense where it
         // homogenizes: into the vapour at the Th of microthermometry, on the path that ends there.
