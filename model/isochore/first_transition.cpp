@@ -21,20 +21,25 @@ struct Inclusion {
     int digits;
 };
 
-// Whether the inclusion is one fluid at T: its state there (IsochoreStateSearch) is a single fluid,
-// or liquid + vapour with one of them at a fraction of 0 or 1 beside a state of one fluid. Two
-// phases, or no state found, count as not yet homogenized.
-bool isOneFluid(const Inclusion& inc, double T)
+// What the inclusion is at T by its state there (IsochoreStateSearch): two phases (liquid + vapour
+// with both present, or a halite-bearing state), one fluid (a single fluid, or liquid + vapour with one
+// of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found.
+enum class Fluids { TwoPhases, OneFluid, NoState };
+Fluids fluidsAt(const Inclusion& inc, double T)
 {
     const IsochorePoint p = IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, T, inc.x, inc.V, inc.Vq, inc.digits);
-    if (!(p[Pressure] > 0.0)) return false;
+    if (!(p[Pressure] > 0.0)) return Fluids::NoState;
     const bool liquid = p[LiquidX] > 0.0, vapour = p[VapourX] > 0.0, halite = p[HaliteVolume] > 0.0;
-    if (halite) return false;
-    if (liquid != vapour) return true;
-    if (p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return false;
+    if (halite) return Fluids::TwoPhases;
+    if (liquid != vapour) return Fluids::OneFluid;
+    if (p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return Fluids::TwoPhases;
     const IsochorePoint one = IsochoreStateSearch(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
-    return one[Pressure] > 0.0 && (one[LiquidX] > 0.0) != (one[VapourX] > 0.0) && !(one[HaliteVolume] > 0.0);
+    const bool single = one[Pressure] > 0.0 && (one[LiquidX] > 0.0) != (one[VapourX] > 0.0) && !(one[HaliteVolume] > 0.0);
+    return single ? Fluids::OneFluid : Fluids::NoState;
 }
+
+// Homogenized at T: one fluid. Two phases, or no state found, count as not yet homogenized.
+bool isOneFluid(const Inclusion& inc, double T) { return fluidsAt(inc, T) == Fluids::OneFluid; }
 
 // Whether the homogenizing phase of the boundary at (Th, Ph) has the composition x on the
 // liquid-vapour surface, within kHomogenizationBoundaryReach of Th: the temperature that the
@@ -85,17 +90,24 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     const Inclusion inc{x, V, Vq, digits};
     const double Th = h.point[HomogenizationSlot::Temperature];
     const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    const double probe = Th - kFirstTransitionProbe;
-    const bool earlier = isOneFluid(inc, probe);
-    if (!earlier && onBoundary(boundary, x, h.point)) return h;
+    // Two phases below Th, one fluid above it: where the inclusion is one fluid kFirstTransitionProbe
+    // below Th, its first transition lies lower; where it still holds two phases that far above Th,
+    // higher.
+    const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
+    const bool earlier = isOneFluid(inc, below);
+    const bool later = !earlier && fluidsAt(inc, above) == Fluids::TwoPhases;
+    if (!earlier && !later && onBoundary(boundary, x, h.point)) return h;
 
-    // A temperature with two phases below one with one fluid.
+    // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
     if (earlier) {
-        oneFluid = probe;
-        twoPhases = outwardTo(inc, probe, -1.0, false);
+        oneFluid = below;
+        twoPhases = outwardTo(inc, below, -1.0, false);
+    } else if (later) {
+        twoPhases = above;
+        oneFluid = outwardTo(inc, above, 1.0, true);
     } else {
-        twoPhases = probe;
+        twoPhases = below;
         oneFluid = isOneFluid(inc, Th) ? Th : outwardTo(inc, Th, 1.0, true);
     }
     if (!(twoPhases > 0.0 && oneFluid > 0.0)) return h;

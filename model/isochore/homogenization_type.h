@@ -69,22 +69,23 @@ struct HomogenizationConditions {
 // closed by bisection from the searches' last temperature.
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq);
 
-// How far (K) from the homogenization temperature its boundary may reach the bulk composition at Ph,
-// and how far below it the inclusion is held to two phases, for Th to be the first transition on
-// heating (half the 0.1 K resolution of a heating stage).
+// How far (K) from the homogenization temperature its boundary may reach the bulk composition at Ph;
+// and how far below it the inclusion is held not to be one fluid yet, and above it not to hold two
+// phases still, half the 0.1 K resolution of a heating stage: Th is then the first transition on
+// heating.
 inline constexpr double kHomogenizationBoundaryReach = 1e-3;
 inline constexpr double kFirstTransitionProbe = 0.05;
 
 // The homogenization h of Homogenize as the first change to one fluid on heating, judged by the
 // state of the inclusion at each temperature (IsochoreStateSearch, its pressures known to `digits`
 // significant digits). Into the liquid or the vapour (x above homogenization::kNearlyPureWater), where
-// the homogenizing phase at (Th, Ph) has no composition on the liquid-vapour surface, or not x within
-// kHomogenizationBoundaryReach of Th, or where the inclusion is one fluid already kFirstTransitionProbe
-// below Th,
-// the homogenization is where its two phases end: bisection in T between a temperature with two
-// phases and one with one fluid (sought outward from Th in doubling steps), closed to half a unit of
-// the last of `digits` significant digits of the temperature in degrees Celsius. The point is the
-// state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour (DewPoint) as
-// that fluid is, where it is a homogenization state (IsHomogenizationState); h itself elsewhere.
+// the homogenizing phase at (Th, Ph) has no composition on the liquid-vapour surface or not x within
+// kHomogenizationBoundaryReach of Th, where the inclusion is one fluid already kFirstTransitionProbe
+// below Th, or where it still holds two phases kFirstTransitionProbe above it, the
+// homogenization is where its two phases end: bisection in T between a temperature without one fluid
+// and one with it (sought outward in doubling steps), closed to half a unit of the last of `digits`
+// significant digits of the temperature in degrees Celsius. The point is the state of one fluid at
+// the upper end, into the liquid (BubblePoint) or the vapour (DewPoint) as that fluid is, where it
+// is a homogenization state (IsHomogenizationState); h itself elsewhere.
 HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                                   QuartzReferenceVolume Vq, int digits);
