@@ -21,6 +21,13 @@ struct Inclusion {
     int digits;
 };
 
+// Whether the inclusion has a state of one fluid at T, whatever other states it has there.
+bool hasOneFluidState(const Inclusion& inc, double T)
+{
+    const IsochorePoint one = IsochoreStateSearch(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
+    return one[Pressure] > 0.0 && (one[LiquidX] > 0.0) != (one[VapourX] > 0.0) && !(one[HaliteVolume] > 0.0);
+}
+
 // What the inclusion is at T by its state there (IsochoreStateSearch): two phases (liquid + vapour
 // with both present, or a halite-bearing state), one fluid (a single fluid, or liquid + vapour with one
 // of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found.
@@ -33,9 +40,7 @@ Fluids fluidsAt(const Inclusion& inc, double T)
     if (halite) return Fluids::TwoPhases;
     if (liquid != vapour) return Fluids::OneFluid;
     if (p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return Fluids::TwoPhases;
-    const IsochorePoint one = IsochoreStateSearch(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
-    const bool single = one[Pressure] > 0.0 && (one[LiquidX] > 0.0) != (one[VapourX] > 0.0) && !(one[HaliteVolume] > 0.0);
-    return single ? Fluids::OneFluid : Fluids::NoState;
+    return hasOneFluidState(inc, T) ? Fluids::OneFluid : Fluids::NoState;
 }
 
 // Homogenized at T: one fluid. Two phases, or no state found, count as not yet homogenized.
@@ -92,10 +97,10 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
     // Two phases below Th, one fluid above it: where the inclusion is one fluid kFirstTransitionProbe
     // below Th, its first transition lies lower; where it still holds two phases that far above Th,
-    // higher.
+    // and no one fluid (a quartz-corrected isochore can hold both at one temperature), higher.
     const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
     const bool earlier = isOneFluid(inc, below);
-    const bool later = !earlier && fluidsAt(inc, above) == Fluids::TwoPhases;
+    const bool later = !earlier && fluidsAt(inc, above) == Fluids::TwoPhases && !hasOneFluidState(inc, above);
     if (!earlier && !later && onBoundary(boundary, x, h.point)) return h;
 
     // A temperature without one fluid below one with it.
