@@ -145,7 +145,7 @@ ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int
         const auto residual = homogenization::dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
             return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
         });
-        const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+        const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
         return homogenization::searchResult(r, search.P, search.record);
     });
 }
@@ -162,6 +162,6 @@ ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, i
         record.add(T, f);
         return f;
     };
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+    const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
     return homogenization::searchResult(r, P, record);
 }

@@ -59,7 +59,7 @@ ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int 
         record.add(T, f);
         return f;
     };
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    const auto r = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
     if (!r.found) return {};
     // The bubble pressure at Th, searched again with the sign check in the interval of the
     // temperature evaluated last.

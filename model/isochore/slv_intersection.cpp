@@ -128,7 +128,7 @@ SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double
                                             QuartzReferenceVolume Vq_ref, int strict)
 {
     SlvPairResidual residual{pair, x, V, Vq_ref, {}};
-    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
     return pointOf(search, pair, residual.state);
 }
 
