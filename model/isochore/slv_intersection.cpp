@@ -34,8 +34,7 @@ struct SlvPairResidual {
     {
         using namespace SlvPhasePair;
         state.P = SLV_Pressure(T);
-        const double q = Vq_ref > 0.0 ? QuartzVolume(T, state.P)[QuartzSlot::Volume] / Vq_ref : 1.0;
-        const double Vb = q * V;
+        const double Vb = quartzFactor(T, state.P, Vq_ref) * V;
         const bool liquid = pair == LiquidHalite || pair == LiquidVapour;
         const bool vapour = pair == LiquidVapour || pair == HaliteVapour;
         const bool halite = pair == LiquidHalite || pair == HaliteVapour;
