@@ -70,8 +70,9 @@ PressureInterval bubblePressureInterval(double T)
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
 }
 
-void updateDewInterval(PressureInterval& p, int dewBracket, double T)
+PressureInterval dewInterval(int dewBracket, double T, const PressureInterval& previous)
 {
+    PressureInterval p = previous;
     const bool inMaximumWindow = T >= kHaarCriticalTemperature && T <= kDewMaximumEnd;
     const auto belowDewMax = [T] {
         return T < kDewMaxSwitch ? SLV_Pressure(T) : Dew_MAX(MaxCurveLookup::TemperatureToPressure, T);
@@ -113,6 +114,7 @@ void updateDewInterval(PressureInterval& p, int dewBracket, double T)
     default:
         break;
     }
+    return p;
 }
 
 ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record)

@@ -207,7 +207,7 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
         }
     }
     if (!r.found) return th;
-    updateDewInterval(search.interval, dewBracket, r.root);
+    search.interval = dewInterval(dewBracket, r.root, search.interval);
     const ThSearchResult exact = searchResult(r, exactDewPressure(x, r.root, search.interval), search.record);
     return closedOnVolume(exact, V) ? exact : th;
 }
