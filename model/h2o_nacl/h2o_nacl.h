@@ -103,6 +103,10 @@ std::array<double, 2> Critical_Temperature(int sel, double value);
 // water (x below about 1.5e-8), which that search, to its tolerance of about 4e-4 K, ends on the
 // critical point of water itself, of composition 0; there the root close above 647.126 K instead.
 double CriticalTemperatureOfComposition(double x);
+// Critical molar volume (cm3/mol) of the mixture of composition x whose critical point lies at Tc (K)
+// on the critical curve: its liquid volume without the liquid-volume corrections at Tc and
+// Critical_Pressure(Tc); 0 where Tc or that pressure is not above 0.
+double CriticalVolumeAt(double Tc, double x);
 
 // Halite liquidus, Driesner and Heinrich (2007): composition of the halite-saturated liquid at
 // (T, P), 0 where the halite melting temperature at P is not above 273.15 K; its temperature at

@@ -61,11 +61,7 @@ double criticalVolumeOf(double x)
 {
     thread_local double keptX = NAN, keptVc = 0.0;
     if (x == keptX) return keptVc;
-    const double Tc = mixtureCriticalTemperature(x);
-    const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
-    double Vc = 0.0;
-    if (Tc > 0.0 && Pc > 0.0)
-        Vc = MixtureMolarVolume(Tc, Pc, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
+    const double Vc = CriticalVolumeAt(mixtureCriticalTemperature(x), x);
     keptX = x, keptVc = Vc;
     return Vc;
 }
