@@ -17,6 +17,7 @@ namespace homogenization {
 // its residual, misses it by several 1e-3 and more.
 inline constexpr double kPhaseVolumeAgreement = 1e-3;
 
+// The quartz-host factor of isochore.h, for the searches that call it within this namespace.
 using ::quartzFactor;
 
 // The residuals a Brent search has evaluated, so that an owner can report the residual at the
