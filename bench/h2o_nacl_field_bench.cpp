@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "procedures/shown_digits.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void BM_FieldDefinition(benchmark::State& state)
 {
     const State& s = kStates[state.range(0)];
     state.SetLabel(s.field);
-    for (auto _ : state) benchmark::DoNotOptimize(Field_Definition(s.T, s.P, s.x));
+    for (auto _ : state) benchmark::DoNotOptimize(Field_Definition(s.T, s.P, s.x, kShownPressureDigits));
 }
 BENCHMARK(BM_FieldDefinition)->DenseRange(0, std::size(kStates) - 1)->Unit(benchmark::kMillisecond);
 

@@ -18,10 +18,6 @@ constexpr double kUpperJoin = 773.15;                   // K, 500 °C
 constexpr double kUpperJoinWidth = 126.024;             // K, 773.15 - 647.126 as stored
 constexpr double kCompositionJoin = 873.15;             // K, 600 °C
 
-// Bracket of the critical-temperature searches, K.
-constexpr double kCriticalSearchEps = 3e-7;
-constexpr double kCriticalSearchTol = 1e-8;
-
 template <std::size_t N>
 double sumOfTerms(const std::array<CriticalCurveTable::PressureTerm, N>& terms, double dT)
 {
@@ -86,8 +82,7 @@ std::array<double, 2> Critical_Temperature(int sel, double value)
         if (sel == CriticalCurveInput::Composition) return Critical_Composition(T) - value;
         return 0.0;
     };
-    const RootSearchResult r =
-        Root_Brent(residual, lo, hi, kCriticalSearchEps, kCriticalSearchTol, SignChange::Required);
+    const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentCoarse, SignChange::Required);
     return r.rootAndPasses();
 }
 

@@ -103,6 +103,10 @@ std::array<double, 2> Critical_Temperature(int sel, double value);
 // water (x below about 1.5e-8), which that search, to its tolerance of about 4e-4 K, ends on the
 // critical point of water itself, of composition 0; there the root close above 647.126 K instead.
 double CriticalTemperatureOfComposition(double x);
+// Critical molar volume (cm3/mol) of the mixture of composition x whose critical point lies at Tc (K)
+// on the critical curve: its liquid volume without the liquid-volume corrections at Tc and
+// Critical_Pressure(Tc); 0 where Tc or that pressure is not above 0.
+double CriticalVolumeAt(double Tc, double x);
 
 // Halite liquidus, Driesner and Heinrich (2007): composition of the halite-saturated liquid at
 // (T, P), 0 where the halite melting temperature at P is not above 273.15 K; its temperature at
@@ -301,9 +305,9 @@ DewPressures Dew_Pressures(double T, double x, int region);
 // Pressures at which a vapour of composition x at T is saturated with halite (halite vapourus).
 // The band rules choose a count (0, 1 or 2) and the upper ends of the brackets; the lowest bracket
 // starts at the pressure floor 0.000612 MPa, lowered by the floor retry while nothing is found.
-// Every pressure returned is a root of the vapour limb inside its bracket to its eight significant
-// digits (where the search in P ends elsewhere, the bracket is searched again in ln P, down to the
-// smallest normal double); 0 where the bracket holds none.
+// Every pressure returned is a root of the vapour limb inside its bracket to `digits` significant
+// digits, those to which the caller shows it (where the search in P ends elsewhere, the bracket is
+// searched again in ln P, down to the smallest normal double); 0 where the bracket holds none.
 struct VapourusBrackets {
     int count = 0;             // number of pressures sought
     double firstUpper = 0.0;   // MPa, upper end of the first of two brackets (Pa)
@@ -315,15 +319,15 @@ VapourusBrackets Vapourus_Brackets(double T, double x, double s0, double s1, dou
 // The single vapourus pressure of a bracket [0.000612 MPa, upper], the floor divided by 1e6, 1e24,
 // 1e48 while none is found. Where the floor lies above upper its search covers [upper, floor], so
 // the pressure may lie there too (below the SLV pressure at T).
-double Pressure_Floor_Retry(double T, double x, double upper);
+double Pressure_Floor_Retry(double T, double x, double upper, int digits);
 // The lower of two vapourus pressures, below the vapourus maximum upper: as the floor retry, with
 // the floors that do not lie below upper skipped.
-double Vapourus_LowerPressure(double T, double x, double upper);
+double Vapourus_LowerPressure(double T, double x, double upper, int digits);
 // The vapourus pressure in [lo, hi] (MPa); 0 where lo is not below hi.
-double Vapourus_Pressure(double T, double x, double lo, double hi);
+double Vapourus_Pressure(double T, double x, double lo, double hi, int digits);
 // The pressures of the phase-field classification: with two brackets, a second pressure not found
 // in [Pa, Pb] is sought once more in [(0.000612 MPa + Pb) / 2, Pb].
-VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, double s2);
+VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, double s2, int digits);
 
 // Stable phase field of a mixture of bulk composition x at T (K) and P (MPa).
 namespace PhaseField {
@@ -336,6 +340,8 @@ inline constexpr int SolidLiquidField = 4;
 
 // The input range of Field_Definition, all bounds excluded: above kSlvLowestTemperature, a
 // composition between kFieldLowestComposition and pure NaCl, a positive pressure. The lower bound of
-// the composition is the vapour of the SLV curve at its lower end, as rounded to five digits.
+// the composition is the vapour of the SLV curve at its lower end, as rounded to five digits. The
+// vapourus pressures that bound the vapour + halite field are roots to `digits` significant digits,
+// those to which the caller shows a pressure (Vapourus_Pressures).
 inline constexpr double kFieldLowestComposition = 1.4387e-25;
-int Field_Definition(double T, double P, double x);
+int Field_Definition(double T, double P, double x, int digits);

@@ -40,10 +40,6 @@ struct LiquidusTemperatureMember {
     }
 };
 
-// Liquidus pressure search: Brent's method with its tolerance pair.
-constexpr double kLiquidusPressureEps = 3e-11;
-constexpr double kLiquidusPressureTol = 1e-12;
-
 }  // namespace
 
 namespace {
@@ -100,8 +96,7 @@ double Halite_Liquidus_Temperature(double P, double x)
 std::array<double, 2> Halite_Liquidus_Pressure(double T, double x, double P_lo, double P_hi, int strict)
 {
     const auto residual = [&](double P) { return Halite_Liquidus_CompLiq(T, P) - x; };
-    const RootSearchResult r =
-        Root_Brent(residual, P_lo, P_hi, kLiquidusPressureEps, kLiquidusPressureTol, signChangeFor(strict));
+    const RootSearchResult r = Root_Brent(residual, P_lo, P_hi, kBrentFine, signChangeFor(strict));
     return r.rootAndPasses();
 }
 

@@ -36,9 +36,8 @@ constexpr double k0 = -0.235694, k1 = -0.188838, k2 = 0.004, k3 = 0.0552466, k4 
 // Tolerance pairs of the bubble- and dew-point searches: the standard one, and the high-precision one
 // for liquids above x = 0.1, dew temperatures of vapours above x = 0.01 and pressures at temperatures
 // above 1273.15 K.
-struct TolerancePair { double eps, tol; };
-constexpr TolerancePair kStandard{3e-7, 1e-8};
-constexpr TolerancePair kHighPrecision{3e-15, 1e-16};
+constexpr BrentTolerance kStandard = kBrentCoarse;
+constexpr BrentTolerance kHighPrecision = kBrentFinest;
 constexpr double kHighPrecisionTemperature = 1273.15;  // K
 
 // Decimal logarithm from the natural one, as the correlations are evaluated throughout the model.
@@ -172,19 +171,17 @@ private:
 // prepared once; over temperature it is prepared at every trial temperature.
 template <class Limb>
 std::array<double, 2> searchLimb(int mode, double x, double A, double lo, double hi, int strict,
-                                 TolerancePair tolerances)
+                                 BrentTolerance tolerance)
 {
     const RootSearchResult r = [&] {
         if (mode == LvBrancheMode::PressureAtTemperature) {
             const Limb limb(A);
-            return Root_Brent([&](double P) { return limb(P) - x; }, lo, hi, tolerances.eps, tolerances.tol,
-                              signChangeFor(strict));
+            return Root_Brent([&](double P) { return limb(P) - x; }, lo, hi, tolerance, signChangeFor(strict));
         }
         if (mode == LvBrancheMode::TemperatureAtPressure)
-            return Root_Brent([&](double T) { return Limb(T)(A) - x; }, lo, hi, tolerances.eps, tolerances.tol,
-                              signChangeFor(strict));
+            return Root_Brent([&](double T) { return Limb(T)(A) - x; }, lo, hi, tolerance, signChangeFor(strict));
         // No quantity to vary: the limb is evaluated at T = P = 0, where it has no composition.
-        return Root_Brent([&](double) { return -x; }, lo, hi, tolerances.eps, tolerances.tol, signChangeFor(strict));
+        return Root_Brent([&](double) { return -x; }, lo, hi, tolerance, signChangeFor(strict));
     }();
     return r.rootAndPasses();
 }

@@ -15,8 +15,8 @@ namespace {
 
 // The critical curve is searched up to 2273.15 K; more saline fluids take its end point there.
 
-// Tolerances of the pressure search: tol1 = 2 kEps |P| + kTol / 2 at the current best pressure.
-constexpr double kEps = 3e-7, kTol = 1e-8;
+// Tolerances of the pressure search: tol1 = 2 eps |P| + tol / 2 at the current best pressure.
+constexpr BrentTolerance kTolerance = kBrentCoarse;
 
 // A residual within this share of V is a root at any state: the volume is reproduced to a millionth,
 // which the pressure tolerance alone reaches only where the fluid is stiff.
@@ -61,11 +61,7 @@ double criticalVolumeOf(double x)
 {
     thread_local double keptX = NAN, keptVc = 0.0;
     if (x == keptX) return keptVc;
-    const double Tc = mixtureCriticalTemperature(x);
-    const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
-    double Vc = 0.0;
-    if (Tc > 0.0 && Pc > 0.0)
-        Vc = MixtureMolarVolume(Tc, Pc, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
+    const double Vc = CriticalVolumeAt(mixtureCriticalTemperature(x), x);
     keptX = x, keptVc = Vc;
     return Vc;
 }
@@ -145,7 +141,7 @@ bool reproducesVolume(const KeptResidual& residual, double P)
     const Evaluation b = residual.at(P);
     if (!(b.volume > 0.0)) return false;
     if (std::fabs(b.residual) <= kVolumeReproduced * residual.target()) return true;
-    const double tol1 = 2.0 * kEps * std::fabs(P) + 0.5 * kTol;
+    const double tol1 = 2.0 * kTolerance.eps * std::fabs(P) + 0.5 * kTolerance.tol;
     const Evaluation c = residual.otherSideNear(b, 2.0 * tol1 * (1.0 + 1e-12));
     if (!(c.volume > 0.0)) return false;
     Evaluation lo = b, hi = c;
@@ -165,7 +161,7 @@ bool reproducesVolume(const KeptResidual& residual, double P)
 MixturePressure judgedSearch(const OnePhaseVolume& volume, double V, double P_lo, double P_hi, SignChange policy)
 {
     KeptResidual residual(volume, V);
-    const RootSearchResult r = Root_Brent(residual, P_lo, P_hi, kEps, kTol, policy);
+    const RootSearchResult r = Root_Brent(residual, P_lo, P_hi, kTolerance, policy);
     if (!r.found) return {};
     return {r.root, r.passes, reproducesVolume(residual, r.root)};
 }
@@ -177,7 +173,7 @@ std::array<double, 2> Pressure_H2O_NaCl(double T, double V, double x, double P_l
     const OnePhaseVolume volume = onePhaseVolume(T, V, x);
     auto residual = [&](double P) { return volume(P) - V; };
     // No sign test: callers check the pressure and retry in another interval when it is no root.
-    const RootSearchResult r = Root_Brent(residual, P_lo, P_hi, kEps, kTol, SignChange::NotTested);
+    const RootSearchResult r = Root_Brent(residual, P_lo, P_hi, kTolerance, SignChange::NotTested);
     return r.rootAndPasses();
 }
 

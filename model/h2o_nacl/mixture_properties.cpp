@@ -26,10 +26,10 @@ bool isFraction(double value)
     return value >= 0.0 && value <= 1.0;
 }
 
-MixturePropertiesResult MixtureProperties(double T, double P, double x)
+MixturePropertiesResult MixtureProperties(double T, double P, double x, int digits)
 {
     MixturePropertiesResult r;
-    r.field = Field_Definition(T, P, x);
+    r.field = Field_Definition(T, P, x, digits);
     Lever lever{true};
     switch (r.field) {
     case PhaseField::VapourField:

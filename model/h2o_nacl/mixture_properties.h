@@ -35,5 +35,5 @@ bool isFraction(double value);
 
 // The stable phases of a mixture at T (K), P (MPa) and bulk composition x, whose liquid volumes
 // are those at a given temperature and pressure (Eq17Test::PressureTest). The caller checks the
-// input range of Field_Definition first.
-MixturePropertiesResult MixtureProperties(double T, double P, double x);
+// input range of Field_Definition first; `digits` is that of Field_Definition.
+MixturePropertiesResult MixtureProperties(double T, double P, double x, int digits);

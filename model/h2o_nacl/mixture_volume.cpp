@@ -160,3 +160,10 @@ MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, int te
 {
     return MixtureMolarVolume(T, P, x, phase, MixtureVolumeVariant{.eq17Test = test});
 }
+
+double CriticalVolumeAt(double Tc, double x)
+{
+    const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
+    if (!(Tc > 0.0 && Pc > 0.0)) return 0.0;
+    return MixtureMolarVolume(Tc, Pc, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
+}

@@ -115,7 +115,7 @@ bool between(double lower, double P, double upper)
 
 }  // namespace
 
-int Field_Definition(double T, double P, double x)
+int Field_Definition(double T, double P, double x, int digits)
 {
     if (!(T > kSlvLowestTemperature && x > kFieldLowestComposition && x < 1.0 && P > 0.0))
         return PhaseField::VapourField;
@@ -130,7 +130,7 @@ int Field_Definition(double T, double P, double x)
     const double Pciso = critical.isochorePressure;
     const double Pbub = (tL < T && T < Tc) ? bubblePressure(T, x) : 0.0;
     const DewPressures D = Dew_Pressures(T, x, Dew_Region(T, x, Tc, s[0], s[1], s[2]));
-    const VapourusPressures Pv = Vapourus_Pressures(T, x, s[0], s[1], s[2]);
+    const VapourusPressures Pv = Vapourus_Pressures(T, x, s[0], s[1], s[2], digits);
     const HaliteLiquidus liquidus = haliteLiquidus(T, x);
 
     // Every test that holds sets the field, so the last one decides.

@@ -48,10 +48,6 @@ HaliteCaloricTerms haliteCaloricTerms(double T, double P)
             5.29063e-08 - 9.63084e-11 * tCelsius + 6.50745e-13 * tCelsius * tCelsius};
 }
 
-// Volume searches of the pure NaCl window: Brent's method with its tolerance pair.
-constexpr double kVolumeSearchEps = 3e-11;
-constexpr double kVolumeSearchTol = 1e-12;
-
 // Phase curve and phase whose volume is given, per NaClCurvePhase.
 struct CurvePhase {
     int curve, phase;
@@ -137,16 +133,14 @@ double Enthalpy_pureNaCl(double T, double P)
 std::array<double, 2> Temperature_pureNaCl_Field(int phase, double V, double P, double T_lo, double T_hi, int strict)
 {
     const auto residual = [&](double T) { return V - Volume_pureNaCl(phase, T, P); };
-    const RootSearchResult r =
-        Root_Brent(residual, T_lo, T_hi, kVolumeSearchEps, kVolumeSearchTol, signChangeFor(strict));
+    const RootSearchResult r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
     return r.rootAndPasses();
 }
 
 std::array<double, 2> Pressure_pureNaCl_Field(int phase, double V, double T, double P_lo, double P_hi, int strict)
 {
     const auto residual = [&](double P) { return V - Volume_pureNaCl(phase, T, P); };
-    const RootSearchResult r =
-        Root_Brent(residual, P_lo, P_hi, kVolumeSearchEps, kVolumeSearchTol, signChangeFor(strict));
+    const RootSearchResult r = Root_Brent(residual, P_lo, P_hi, kBrentFine, signChangeFor(strict));
     return r.rootAndPasses();
 }
 
@@ -156,8 +150,7 @@ std::array<double, 3> TemperatureV_pureNaCl(int type, double V, double T_lo, dou
     if (type < NaClCurvePhase::BoilingLiquid || type > NaClCurvePhase::MeltingHalite) return {};
     const CurvePhase cp = kCurvePhases[type];
     const auto residual = [&](double T) { return V - Volume_pureNaCl(cp.phase, T, PressureT_pureNaCl(cp.curve, T)); };
-    const RootSearchResult r =
-        Root_Brent(residual, T_lo, T_hi, kVolumeSearchEps, kVolumeSearchTol, signChangeFor(strict));
+    const RootSearchResult r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
     if (!r.found) return {};
     return {r.root, PressureT_pureNaCl(cp.curve, r.root), static_cast<double>(r.passes)};
 }

@@ -32,13 +32,6 @@ constexpr double kSlvPressureF10 = slvPressureClosingCoefficient();
 // 1073.85 - 273.15 as held in double precision: the temperature span in Celsius of the curve.
 constexpr double kTriplePointCelsius = 800.6999999999999;
 
-// Tolerance pair of the SLV temperature searches.
-constexpr double kEps = 3e-7;
-constexpr double kTol = 1e-8;
-// Tolerance pair of the search that closes on an SLV temperature to a few units in its last bits.
-constexpr double kFineEps = 3e-15;
-constexpr double kFineTol = 1e-16;
-
 double scalarRoot(const RootSearchResult& r) { return r.found ? r.root : 0.0; }
 
 }  // namespace
@@ -55,7 +48,7 @@ double SLV_Pressure(double T)
 double SLV_TemperatureP(double P, double T_lo, double T_hi)
 {
     auto residual = [P](double T) { return SLV_Pressure(T) - P; };
-    return scalarRoot(Root_Brent(residual, T_lo, T_hi, kEps, kTol, SignChange::Required));
+    return scalarRoot(Root_Brent(residual, T_lo, T_hi, kBrentCoarse, SignChange::Required));
 }
 
 double SLV_Comp(int phase, double T)
@@ -82,7 +75,7 @@ double SLV_TempFitting(int phase, double x, double T_lo, double T_hi)
         latest[count++ % latest.size()] = {T, g};
         return g;
     };
-    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, kEps, kTol, SignChange::Required);
+    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, kBrentCoarse, SignChange::Required);
     if (!search.found || search.root == search.bracketEnd) return scalarRoot(search);
     // The search closes on the temperature to some 1e-4 K. Where the composition changes steeply
     // with temperature (the liquid of the peritectic end, the vapour next to the triple point of
@@ -90,7 +83,7 @@ double SLV_TempFitting(int phase, double x, double T_lo, double T_hi)
     // digits: the root is closed in on to its last bits within the search's final bracket.
     const RootSearchResult fine =
         Root_Brent(residual, std::min(search.root, search.bracketEnd), std::max(search.root, search.bracketEnd),
-                   kFineEps, kFineTol, SignChange::Required);
+                   kBrentFinest, SignChange::Required);
     return fine.found ? fine.root : search.root;
 }
 

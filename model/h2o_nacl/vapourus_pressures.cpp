@@ -7,10 +7,10 @@
 //
 // The vapourus pressures span some forty decades (down to the sublimation pressure of halite, near
 // 1e-37 MPa at 273.16 K), while the search in pressure stops at an absolute 5e-9 MPa: below about
-// 1e-6 MPa it can end far from the root, and above it short of the eight digits that the windows
-// show. A pressure is therefore taken only where its shown digits are those of a root; otherwise
-// the bracket is searched again in ln P, which converges relative to the pressure at every
-// magnitude.
+// 1e-6 MPa it can end far from the root, and above it short of the digits that the windows show
+// (the caller's `digits`). A pressure is therefore taken only where its shown digits are those of a
+// root; otherwise the bracket is searched again in ln P, which converges relative to the pressure at
+// every magnitude.
 #include <array>
 #include <cmath>
 #include <limits>
@@ -30,9 +30,6 @@ constexpr double kThirdBandEnd = 0.000281892686074;
 // The smallest pressure (MPa) that the model carries at full precision, the smallest normal double:
 // a root below it is not found.
 constexpr double kLowestPressure = std::numeric_limits<double>::min();
-
-// The windows show a pressure to eight significant digits.
-constexpr int kShownDigits = 8;
 
 // The search in ln P stops within this distance of the root in ln P, a relative 2e-12 in P.
 constexpr double kLogPressureTolerance = 1e-12;
@@ -59,12 +56,12 @@ double floorRetrySearch(double T, double x, double upper, bool reversedFloor)
     return P;
 }
 
-// Whether P, rounded to the digits shown, is a root to those digits: the vapour limb at T crosses x
-// within half a unit in the last shown digit of the rounded value.
-bool isVapourusPressure(double T, double x, double P)
+// Whether P, rounded to `digits` significant digits, is a root to those digits: the vapour limb at T
+// crosses x within half a unit in the last shown digit of the rounded value.
+bool isVapourusPressure(double T, double x, double P, int digits)
 {
     if (!(P > 0.0 && std::isfinite(P))) return false;
-    const double unit = std::pow(10.0, std::floor(std::log10(P)) - (kShownDigits - 1));
+    const double unit = std::pow(10.0, std::floor(std::log10(P)) - (digits - 1));
     const double shown = std::round(P / unit) * unit;
     const double below = LV_VapourBrancheX(T, shown - unit / 2.0) - x;
     const double above = LV_VapourBrancheX(T, shown + unit / 2.0) - x;
@@ -83,10 +80,10 @@ double logPressureSearch(double T, double x, double lo, double hi)
     return r.found ? std::exp(r.root) : 0.0;
 }
 
-// P where it is a root to its shown digits inside [lo, hi].
-bool accepted(double T, double x, double lo, double hi, double P)
+// P where it is a root to its `digits` shown digits inside [lo, hi].
+bool accepted(double T, double x, double lo, double hi, double P, int digits)
 {
-    return P >= lo && P <= hi && isVapourusPressure(T, x, P);
+    return P >= lo && P <= hi && isVapourusPressure(T, x, P, digits);
 }
 
 }  // namespace
@@ -124,42 +121,43 @@ VapourusBrackets Vapourus_Brackets(double T, double x, double s0, double s1, dou
 // A single pressure lies on the low-pressure limb of the vapourus. Where the floor lies above
 // `upper`, the first search covers [upper, floor], and a root found there (below the SLV pressure at
 // T) is the pressure as well.
-double Pressure_Floor_Retry(double T, double x, double upper)
+double Pressure_Floor_Retry(double T, double x, double upper, int digits)
 {
     const double reach = std::fmax(upper, std::fmin(kPressureFloor, SLV_Pressure(T)));
     const double P = floorRetrySearch(T, x, upper, true);
-    if (accepted(T, x, 0.0, reach, P)) return P;
+    if (accepted(T, x, 0.0, reach, P, digits)) return P;
     const double below = logPressureSearch(T, x, 0.0, upper);
     return below > 0.0 ? below : logPressureSearch(T, x, upper, reach);
 }
 
 // The lower of two pressures lies below the vapourus maximum `upper`: a floor above it would search
 // the upper limb and find the other pressure again.
-double Vapourus_LowerPressure(double T, double x, double upper)
+double Vapourus_LowerPressure(double T, double x, double upper, int digits)
 {
     const double P = floorRetrySearch(T, x, upper, false);
-    if (accepted(T, x, 0.0, upper, P)) return P;
+    if (accepted(T, x, 0.0, upper, P, digits)) return P;
     return logPressureSearch(T, x, 0.0, upper);
 }
 
-double Vapourus_Pressure(double T, double x, double lo, double hi)
+double Vapourus_Pressure(double T, double x, double lo, double hi, int digits)
 {
     if (!(lo < hi)) return 0.0;
     const double P = pressureSearch(T, x, lo, hi);
-    if (accepted(T, x, lo, hi, P)) return P;
+    if (accepted(T, x, lo, hi, P, digits)) return P;
     return logPressureSearch(T, x, lo, hi);
 }
 
-VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, double s2)
+VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, double s2, int digits)
 {
     const VapourusBrackets b = Vapourus_Brackets(T, x, s0, s1, s2);
     VapourusPressures P{};
     if (b.count == 1) {
-        P[0] = Pressure_Floor_Retry(T, x, b.lastUpper);
+        P[0] = Pressure_Floor_Retry(T, x, b.lastUpper, digits);
     } else if (b.count == 2) {
-        P[0] = Vapourus_LowerPressure(T, x, b.firstUpper);
-        P[1] = Vapourus_Pressure(T, x, b.firstUpper, b.lastUpper);
-        if (!(P[1] > 0.0)) P[1] = Vapourus_Pressure(T, x, (kPressureFloor + b.lastUpper) / 2.0, b.lastUpper);
+        P[0] = Vapourus_LowerPressure(T, x, b.firstUpper, digits);
+        P[1] = Vapourus_Pressure(T, x, b.firstUpper, b.lastUpper, digits);
+        if (!(P[1] > 0.0))
+            P[1] = Vapourus_Pressure(T, x, (kPressureFloor + b.lastUpper) / 2.0, b.lastUpper, digits);
     }
     return P;
 }

@@ -70,8 +70,9 @@ PressureInterval bubblePressureInterval(double T)
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
 }
 
-void updateDewInterval(PressureInterval& p, int dewBracket, double T)
+PressureInterval dewInterval(int dewBracket, double T, const PressureInterval& previous)
 {
+    PressureInterval p = previous;
     const bool inMaximumWindow = T >= kHaarCriticalTemperature && T <= kDewMaximumEnd;
     const auto belowDewMax = [T] {
         return T < kDewMaxSwitch ? SLV_Pressure(T) : Dew_MAX(MaxCurveLookup::TemperatureToPressure, T);
@@ -113,6 +114,7 @@ void updateDewInterval(PressureInterval& p, int dewBracket, double T)
     default:
         break;
     }
+    return p;
 }
 
 ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record)
@@ -145,7 +147,7 @@ ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int
         const auto residual = homogenization::dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
             return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
         });
-        const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+        const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
         return homogenization::searchResult(r, search.P, search.record);
     });
 }
@@ -162,6 +164,6 @@ ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, i
         record.add(T, f);
         return f;
     };
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-11, 1e-12, signChangeFor(strict));
+    const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
     return homogenization::searchResult(r, P, record);
 }

@@ -19,9 +19,12 @@ struct PressureInterval {
 };
 PressureInterval bubblePressureInterval(double T);
 
-// Dew-pressure interval of a DewBracket at T. Ends that the case does not set at T keep the value
-// of the previous evaluation of the search.
-void updateDewInterval(PressureInterval& p, int dewBracket, double T);
+// Dew-pressure interval of a DewBracket at T. Where the case has no end at T, the interval keeps
+// that end of `previous`, the interval of the evaluation before it in the same search (0 before the
+// first): the lower end of CriticalToIsoplethMaximum outside 647.126 to 654.5515803 K (from the
+// critical point of water to the end of the dew-maximum curve), both ends of
+// IsoplethMinimumToMaximum above that range, and both ends of a code that is no DewBracket.
+PressureInterval dewInterval(int dewBracket, double T, const PressureInterval& previous);
 
 // The search's result at its root, with the pressure of that root and the residual evaluated there.
 ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record);
@@ -38,7 +41,7 @@ template <class DewPressure>
 auto dewResidual(double x, double V, int dewBracket, DewSearch& search, DewPressure dewPressure)
 {
     return [x, V, dewBracket, &search, dewPressure](double T) {
-        updateDewInterval(search.interval, dewBracket, T);
+        search.interval = dewInterval(dewBracket, T, search.interval);
         search.P = dewPressure(T, search.interval);
         const double f = V - isochore_detail::vapourVolume(T, search.P, x);
         search.record.add(T, f);
@@ -59,7 +62,7 @@ ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int 
         record.add(T, f);
         return f;
     };
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    const auto r = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
     if (!r.found) return {};
     // The bubble pressure at Th, searched again with the sign check in the interval of the
     // temperature evaluated last.

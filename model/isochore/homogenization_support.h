@@ -1,6 +1,6 @@
 // Pieces shared by the homogenization searches: the agreement of volumes that a homogenization point
-// is held to, the quartz-host factor of Hosieni, Howald and Scanlon (1985), Am. Mineral. 70, 782-793,
-// and a record of the residuals a search has evaluated.
+// is held to, the quartz-host factor (quartzFactor of isochore.h) and a record of the residuals a
+// search has evaluated.
 #pragma once
 
 #include <array>
@@ -17,12 +17,8 @@ namespace homogenization {
 // its residual, misses it by several 1e-3 and more.
 inline constexpr double kPhaseVolumeAgreement = 1e-3;
 
-// Ratio of the molar volume of the quartz host at (T, P) to its volume at the reference state of
-// the inclusion; 1 when no correction is asked for.
-inline double quartzFactor(double T, double P, double quartzReference)
-{
-    return quartzReference > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Volume] / quartzReference : 1.0;
-}
+// The quartz-host factor of isochore.h, for the searches that call it within this namespace.
+using ::quartzFactor;
 
 // The residuals a Brent search has evaluated, so that an owner can report the residual at the
 // root it returns (the root is always a point the search evaluated). At most 202 evaluations.

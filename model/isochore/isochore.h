@@ -38,6 +38,26 @@ inline constexpr int Phase = 1;
 // Molar volume of alpha and beta quartz at T (K) and P (MPa), Hosieni, Howald and Scanlon (1985).
 QuartzState QuartzVolume(double T, double P);
 
+// Ratio of the molar volume of the quartz host in the state `quartz`, or at (T, P), to its volume at
+// the reference state of the inclusion: the factor by which the host carries the molar volume of the
+// inclusion from its reference state. 1 without a host (Vq_ref not above 0).
+inline double quartzFactor(const QuartzState& quartz, QuartzReferenceVolume Vq_ref)
+{
+    return Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
+}
+inline double quartzFactor(double T, double P, QuartzReferenceVolume Vq_ref)
+{
+    return Vq_ref > 0.0 ? quartzFactor(QuartzVolume(T, P), Vq_ref) : 1.0;
+}
+// The molar volume V_ref of the inclusion carried by its host to (T, P) as the judgement of isochore
+// states computes it, V_ref Q(T, P) / Vq_ref: in the last bit it can differ from
+// quartzFactor(T, P, Vq_ref) * V_ref, and the states that the windows show were judged with it. V_ref
+// without a host.
+inline double hostCarriedVolume(double T, double P, double V_ref, QuartzReferenceVolume Vq_ref)
+{
+    return Vq_ref > 0.0 ? V_ref * QuartzVolume(T, P)[QuartzSlot::Volume] / Vq_ref : V_ref;
+}
+
 // Phase assemblage of an inclusion at one temperature of its isochore.
 namespace IsochoreAssemblage {
 inline constexpr int OneFluid = 0;

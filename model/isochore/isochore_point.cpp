@@ -374,11 +374,7 @@ struct QuartzHost {
     double T, V_ref;
     QuartzReferenceVolume Vq_ref;
 
-    double correctedVolume(const QuartzState& quartz) const
-    {
-        const double q = Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
-        return q * V_ref;
-    }
+    double correctedVolume(const QuartzState& quartz) const { return quartzFactor(quartz, Vq_ref) * V_ref; }
     double correctedVolume(double P) const { return correctedVolume(QuartzVolume(T, P)); }
     double phaseAt(double P) const { return std::trunc(QuartzVolume(T, P)[QuartzSlot::Phase]); }
 };

@@ -171,7 +171,7 @@ CriticalPointVolume CriticalVolume(double x)
     CriticalPointVolume c;
     c.T = CriticalTemperatureOfComposition(x);
     c.P = c.T > 0.0 ? Critical_Pressure(c.T) : 0.0;
-    if (c.T > 0.0 && c.P > 0.0) c.V = uncorrectedLiquidVolume(c.T, c.P, x);
+    c.V = CriticalVolumeAt(c.T, x);
     return c;
 }
 

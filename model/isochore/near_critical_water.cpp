@@ -83,7 +83,7 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
     if (!(lo < hi) || !(residual(lo) > 0.0)) return {};
     double Th = hi;
     if (!(residual(hi) >= 0.0)) {
-        const RootSearchResult r = Root_Brent(residual, lo, hi, 3e-11, 1e-12, SignChange::Required);
+        const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFine, SignChange::Required);
         if (!r.found) return {};
         Th = r.root;
     }
@@ -202,12 +202,12 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
     for (double step = kFirstStep; step <= kLastStep && !r.found; step *= 10.0) {
         for (const double end : {std::fmin(Tc + step, highest), std::fmax(Tc - step, lowest)}) {
             if ((residual(end) > 0.0) == (fc > 0.0)) continue;
-            r = Root_Brent(residual, Tc, end, 3e-11, 1e-12, SignChange::Required);
+            r = Root_Brent(residual, Tc, end, kBrentFine, SignChange::Required);
             if (r.found) break;
         }
     }
     if (!r.found) return th;
-    updateDewInterval(search.interval, dewBracket, r.root);
+    search.interval = dewInterval(dewBracket, r.root, search.interval);
     const ThSearchResult exact = searchResult(r, exactDewPressure(x, r.root, search.interval), search.record);
     return closedOnVolume(exact, V) ? exact : th;
 }

@@ -32,13 +32,7 @@ double bulkCriticalTemperature(double x)
     return x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x) : kCriticalCurveEndTemperature;
 }
 
-double bulkCriticalVolume(double x)
-{
-    const double Tc = bulkCriticalTemperature(x);
-    const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
-    if (!(Tc > 0.0 && Pc > 0.0)) return 0.0;
-    return uncorrectedLiquidVolume(Tc, Pc, x);
-}
+double bulkCriticalVolume(double x) { return CriticalVolumeAt(bulkCriticalTemperature(x), x); }
 
 std::array<double, 2> CoexistingCompositions(int sel, double T, double P)
 {

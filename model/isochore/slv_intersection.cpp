@@ -34,8 +34,7 @@ struct SlvPairResidual {
     {
         using namespace SlvPhasePair;
         state.P = SLV_Pressure(T);
-        const double q = Vq_ref > 0.0 ? QuartzVolume(T, state.P)[QuartzSlot::Volume] / Vq_ref : 1.0;
-        const double Vb = q * V;
+        const double Vb = quartzFactor(T, state.P, Vq_ref) * V;
         const bool liquid = pair == LiquidHalite || pair == LiquidVapour;
         const bool vapour = pair == LiquidVapour || pair == HaliteVapour;
         const bool halite = pair == LiquidHalite || pair == HaliteVapour;
@@ -128,7 +127,7 @@ SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double
                                             QuartzReferenceVolume Vq_ref, int strict)
 {
     SlvPairResidual residual{pair, x, V, Vq_ref, {}};
-    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    const RootSearchResult search = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
     return pointOf(search, pair, residual.state);
 }
 

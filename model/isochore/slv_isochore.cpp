@@ -25,8 +25,7 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
 
     // On the SLV curve the pressure follows from T, so the quartz-host factor needs no iteration.
     const QuartzState quartz = QuartzVolume(T, P);
-    const double q = Vq_ref > 0.0 ? quartz[QuartzSlot::Volume] / Vq_ref : 1.0;
-    const double Vb = q * V;
+    const double Vb = quartzFactor(quartz, Vq_ref) * V;
 
     const double VL = isochore_detail::slvLiquidVolume(T, P, xL);
     const double VV = isochore_detail::vapourVolume(T, P, xV);

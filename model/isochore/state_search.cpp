@@ -41,7 +41,7 @@ struct Inclusion {
 
     double correctedVolume(double P) const
     {
-        return Vq_ref > 0.0 ? V_ref * QuartzVolume(T, P)[QuartzSlot::Volume] / Vq_ref : V_ref;
+        return hostCarriedVolume(T, P, V_ref, Vq_ref);
     }
     bool isState(const IsochorePoint& p) const { return IsInclusionState(p, T, x, V_ref, Vq_ref, digits); }
     double hostPhase(double P) const { return Vq_ref > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Phase] : 0.0; }

@@ -74,7 +74,7 @@ struct Judged {
     }
     double correctedVolume(double P1) const
     {
-        return Vq_ref > 0.0 ? V_ref * QuartzVolume(T, P1)[QuartzSlot::Volume] / Vq_ref : V_ref;
+        return hostCarriedVolume(T, P1, V_ref, Vq_ref);
     }
     // How far f(k) moves from f(0) over the pressures judged; infinite where it has no value.
     template <class F>

@@ -126,15 +126,13 @@ TwoPhaseIsochorePoint pointOf(const RootSearchResult& search, const TwoPhaseTria
     return {search.root, kept.x1, kept.x2, kept.fraction, kept.V1, kept.V2};
 }
 
-// Relative and absolute resolution of the pressure searches.
-constexpr double kBrentEps = 3e-9, kBrentTol = 1e-10;
 // Relative resolution of a search to the roundoff of the pressure: the bracket closes to a few ulp.
 constexpr double kPressureRoundoff = 1e-15;
 
 template <class Residual>
 TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, int strict)
 {
-    const RootSearchResult search = Root_Brent(residual, P_lo, P_hi, kBrentEps, kBrentTol, signChangeFor(strict));
+    const RootSearchResult search = Root_Brent(residual, P_lo, P_hi, kBrentMedium, signChangeFor(strict));
     return pointOf(search, residual.trial);
 }
 
@@ -160,7 +158,7 @@ struct LiquidHaliteMixtureVolume {
 TwoPhaseIsochorePoint liquidHaliteByMixtureVolume(double x, double V, double T, double P_lo, double P_hi)
 {
     const LiquidHaliteMixtureVolume volume{x, V, T};
-    const RootSearchResult search = Root_Brent(volume, P_lo, P_hi, kBrentEps, kBrentTol, SignChange::Required);
+    const RootSearchResult search = Root_Brent(volume, P_lo, P_hi, kBrentMedium, SignChange::Required);
     if (!search.found) return {};
     LiquidHaliteResidual lever{x, V, T, {}};
     lever(search.root);

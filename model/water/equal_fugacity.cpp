@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kEps = 3e-11, kTol = 1e-12;
 // Above this pressure, as above kAuxiliarySaturationTemperature, the fugacity search is replaced by
 // the auxiliary equations: SaturationP(638.15 K) is about 19.8 MPa, so both switches sit at nearly the
 // same point of the curve.
@@ -59,7 +58,7 @@ SaturationPoint Equal_Fugacity_Th(double P, double T_lo, double T_hi, int strict
     }
     FugacityDifference difference;
     const RootSearchResult result =
-        Root_Brent([&difference, P](double T) { return difference.at(T, P); }, T_lo, T_hi, kEps, kTol,
+        Root_Brent([&difference, P](double T) { return difference.at(T, P); }, T_lo, T_hi, kBrentFine,
                    signChangeFor(strict));
     return difference.pointAt(result);
 }
@@ -72,7 +71,7 @@ SaturationPoint Equal_Fugacity_Ph(double T, double P_lo, double P_hi, int strict
     }
     FugacityDifference difference;
     const RootSearchResult result =
-        Root_Brent([&difference, T](double P) { return difference.at(T, P); }, P_lo, P_hi, kEps, kTol,
+        Root_Brent([&difference, T](double P) { return difference.at(T, P); }, P_lo, P_hi, kBrentFine,
                    signChangeFor(strict));
     return difference.pointAt(result);
 }

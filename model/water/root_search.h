@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 // Whether a bracketing search demands a change of sign between its bracket ends.
 enum class SignChange { Required, NotTested };
@@ -36,6 +37,16 @@ struct RootSearchResult {
 };
 
 inline constexpr int kBrentPassLimit = 200;
+
+// Tolerance pairs of Brent's method (Root_Brent): the relative eps and absolute tol of each preset
+// are 3e-n and 1e-(n+1), so that a search stops once half its bracket is within 6e-n |root| + 5e-(n+2).
+struct BrentTolerance {
+    double eps, tol;
+};
+inline constexpr BrentTolerance kBrentCoarse{3e-7, 1e-8};
+inline constexpr BrentTolerance kBrentMedium{3e-9, 1e-10};
+inline constexpr BrentTolerance kBrentFine{3e-11, 1e-12};
+inline constexpr BrentTolerance kBrentFinest{3e-15, 1e-16};
 
 // Point i of the interval [lo, hi] cut into n pieces, for sampling a residual before a search:
 // evenly in the logarithm where lo > 0 (pressures over decades), evenly where the interval reaches
@@ -114,6 +125,13 @@ RootSearchResult Root_Brent(Residual&& f, double x1, double x2, double eps, doub
         fb = f(b);
     }
     return {};
+}
+
+// Brent's method with a preset tolerance pair.
+template <class Residual>
+RootSearchResult Root_Brent(Residual&& f, double x1, double x2, BrentTolerance tolerance, SignChange policy)
+{
+    return Root_Brent(std::forward<Residual>(f), x1, x2, tolerance.eps, tolerance.tol, policy);
 }
 
 // The secant search advances from the current point x (residual r) by half of the secant step

@@ -42,7 +42,6 @@ double powerSum(const std::array<PowerTerm, 6>& terms, double tau)
 // Saturation temperatures are searched between the triple point and the critical temperature of the
 // equation of state.
 constexpr double kSearchLow = kWaterTriplePoint, kSearchHigh = kHaarCriticalTemperature;  // K
-constexpr double kEps = 3e-7, kTol = 1e-8;
 
 }  // namespace
 
@@ -74,17 +73,17 @@ std::array<double, 2> SaturationT(int sel, double value)
         // Above the critical pressure of the saturation equations there is no saturation temperature;
         // the continuation of SaturationP above 647.096 K would otherwise lend the jump at Tc a root.
         if (value > kSaturationCriticalPressure) return {0.0, 0.0};
-        result = Root_Brent([value](double T) { return SaturationP(T) - value; }, kSearchLow, kSearchHigh, kEps, kTol,
+        result = Root_Brent([value](double T) { return SaturationP(T) - value; }, kSearchLow, kSearchHigh, kBrentCoarse,
                             SignChange::Required);
     } else if (sel == SaturationInput::Volume) {
         if (value <= kHaarCriticalVolume) {
             // The saturated liquid volume rises monotonically from its minimum near 277 K to the critical
             // volume 18015/322 at 647.096 K, where the liquid curve ends: search only up to there.
             result = Root_Brent([value](double T) { return SaturationV(FluidPhase::Liquid, T) - value; }, kSearchLow,
-                                kSaturationCriticalTemperature, kEps, kTol, SignChange::Required);
+                                kSaturationCriticalTemperature, kBrentCoarse, SignChange::Required);
         } else {
             result = Root_Brent([value](double T) { return SaturationV(FluidPhase::Vapour, T) - value; }, kSearchLow,
-                                kSearchHigh, kEps, kTol, SignChange::Required);
+                                kSearchHigh, kBrentCoarse, SignChange::Required);
         }
     }
     return result.rootAndPasses();

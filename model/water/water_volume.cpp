@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kEps = 3e-11, kTol = 1e-12;
 constexpr int kSecantPassLimit = 1000;
 constexpr double kSlopeStep = 1e-13;  // cm3/mol, step of the isotherm's slope test
 
@@ -131,7 +130,7 @@ bool rootBeyond(double T, double P, double V, int phase)
 
 std::array<double, 2> Haar_Volume_Brent(double T, double P, double V_lo, double V_hi, int strict)
 {
-    const RootSearchResult result = Root_Brent(PressureResidual{T, P}, V_lo, V_hi, kEps, kTol, signChangeFor(strict));
+    const RootSearchResult result = Root_Brent(PressureResidual{T, P}, V_lo, V_hi, kBrentFine, signChangeFor(strict));
     return result.rootAndPasses();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "procedures/shown_digits.h"
 
 double vapourusMaximumTemperature(double x)
 {
@@ -20,10 +21,10 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
     VapourusPressureSolutions P;
     P.count = brackets.count;
     if (brackets.count == 1) {
-        P.first = Pressure_Floor_Retry(T, x, brackets.lastUpper);
+        P.first = Pressure_Floor_Retry(T, x, brackets.lastUpper, kShownPressureDigits);
     } else if (brackets.count == 2) {
-        P.first = Vapourus_LowerPressure(T, x, brackets.firstUpper);
-        P.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper);
+        P.first = Vapourus_LowerPressure(T, x, brackets.firstUpper, kShownPressureDigits);
+        P.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper, kShownPressureDigits);
     }
     return P;
 }

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "model/isochore/isochore_table.h"
+#include "procedures/shown_digits.h"
 
-// The window shows a pressure to 8 significant digits (kit::formatNumber): a row is a state of the
-// inclusion when the state's pressure has those digits.
-inline constexpr int kShownPressureDigits = 8;
-
-// The isochore table (IsochoreTable) at the window's resolution of the pressure.
+// The isochore table (IsochoreTable) at the window's resolution of the pressure: a row is a state of
+// the inclusion when the state's pressure has the digits shown.
 inline std::vector<IsochoreTableRow> IsochoreTableStep(std::int64_t code, double x, double V, double L, double U,
                                                        double delta, QuartzReferenceVolume Vq,
                                                        const IsochorePathBounds& bounds)

@@ -1,6 +1,7 @@
 #include "windows/molar_volume/volume_window.h"
 
 #include "model/h2o_nacl/mixture_properties.h"
+#include "procedures/shown_digits.h"
 #include "app/kit/property_table.h"
 
 namespace {
@@ -223,7 +224,7 @@ void VolumeWindow::calculate_Action()
         return;
     }
 
-    const MixturePropertiesResult mixture = MixtureProperties(T, P, x);
+    const MixturePropertiesResult mixture = MixtureProperties(T, P, x, kShownPressureDigits);
     const Assemblage& phases = kAssemblages[mixture.field];
     setText("Stability", QString::fromLatin1(phases.name));
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 struct Boundaries {
     std::array<double, 3> s;  // SLV temperatures of the vapour composition
     double Tc;
@@ -183,7 +186,7 @@ TEST(VapourusPressures, AreRootsOfTheVapourLimbBelowTheSlvPressure)
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x);
         const auto s = SLV_TemperatureX(FluidPhase::Vapour, c.x);
-        const VapourusPressures P = Vapourus_Pressures(c.T, c.x, s[0], s[1], s[2]);
+        const VapourusPressures P = Vapourus_Pressures(c.T, c.x, s[0], s[1], s[2], kShownDigits);
         ASSERT_GT(P[0], 0.0);
         expectVapourLimbRoot(c.T, c.x, P[0]);
         if (c.count == 2) {
@@ -207,13 +210,13 @@ TEST(VapourusPressures, LowerTheFloorOnlyUntilAPressureIsFound)
     ASSERT_EQ(search(floor), 0.0);
     const double second = search(floor / 1e6);
     ASSERT_GT(second, 0.0);
-    EXPECT_NEAR(Pressure_Floor_Retry(T, x, upper), 1.0382847933724e-9, 5e-9 * 1.0382847933724e-9);
+    EXPECT_NEAR(Pressure_Floor_Retry(T, x, upper, kShownDigits), 1.0382847933724e-9, 5e-9 * 1.0382847933724e-9);
 
     // A root above the floor is taken from the first search.
-    EXPECT_EQ(Pressure_Floor_Retry(900.0, 1e-4, Sub_MAX(MaxCurveLookup::TemperatureToPressure, 900.0)),
+    EXPECT_EQ(Pressure_Floor_Retry(900.0, 1e-4, Sub_MAX(MaxCurveLookup::TemperatureToPressure, 900.0), kShownDigits),
               LV_VapourBranche(LvBrancheMode::PressureAtTemperature, 1e-4, 900.0, floor,
                                Sub_MAX(MaxCurveLookup::TemperatureToPressure, 900.0), 1)[0]);
     // Nothing to find (the vapourus of 600 K holds at least 1e-12 NaCl): after the fourth search its
     // result, 0, stands.
-    EXPECT_EQ(Pressure_Floor_Retry(T, 1e-30, upper), 0.0);
+    EXPECT_EQ(Pressure_Floor_Retry(T, 1e-30, upper, kShownDigits), 0.0);
 }

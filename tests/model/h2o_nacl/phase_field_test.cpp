@@ -10,6 +10,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using namespace PhaseField;
 
 std::array<double, 3> vapourSlvTemperatures(double x) { return SLV_TemperatureX(FluidPhase::Vapour, x); }
@@ -64,7 +67,7 @@ template <std::size_t Slot>
 double vapourusPressure(double T, double x)
 {
     const auto s = vapourSlvTemperatures(x);
-    return Vapourus_Pressures(T, x, s[0], s[1], s[2])[Slot];
+    return Vapourus_Pressures(T, x, s[0], s[1], s[2], kShownDigits)[Slot];
 }
 
 struct Crossing {
@@ -138,8 +141,8 @@ TEST(PhaseField, ChangesWhereThePressureCrossesABoundaryOfTheComposition)
         SCOPED_TRACE(testing::Message() << c.boundary << " at T = " << c.T << " K, x = " << c.x);
         const double P = c.pressure(c.T, c.x);
         ASSERT_GT(P, 0.0);
-        EXPECT_EQ(Field_Definition(c.T, P * (1.0 + kStep), c.x), c.above) << "above " << P << " MPa";
-        EXPECT_EQ(Field_Definition(c.T, P * (1.0 - kStep), c.x), c.below) << "below " << P << " MPa";
+        EXPECT_EQ(Field_Definition(c.T, P * (1.0 + kStep), c.x, kShownDigits), c.above) << "above " << P << " MPa";
+        EXPECT_EQ(Field_Definition(c.T, P * (1.0 - kStep), c.x, kShownDigits), c.below) << "below " << P << " MPa";
     }
 }
 
@@ -148,7 +151,7 @@ TEST(PhaseField, ChangesWhereThePressureCrossesABoundaryOfTheComposition)
 TEST(PhaseField, CountsAPressureOnABoundaryToNeitherSide)
 {
     const double Pbub = bubblePressure(600.0, 1e-4);
-    EXPECT_EQ(Field_Definition(600.0, Pbub, 1e-4), VapourField);
+    EXPECT_EQ(Field_Definition(600.0, Pbub, 1e-4, kShownDigits), VapourField);
 }
 
 TEST(PhaseField, ReportsVapourForInvalidInput)
@@ -159,10 +162,10 @@ TEST(PhaseField, ReportsVapourForInvalidInput)
                              {600.0, 10.0, std::nan("")}};
     for (const auto& c : kInvalid) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, P = " << c.P << " MPa, x = " << c.x);
-        EXPECT_EQ(Field_Definition(c.T, c.P, c.x), VapourField);
+        EXPECT_EQ(Field_Definition(c.T, c.P, c.x, kShownDigits), VapourField);
     }
     // Just inside the limits the classification runs: a liquid well above its bubble pressure.
-    EXPECT_EQ(Field_Definition(273.26, 10.0, 0.05), LiquidField);
+    EXPECT_EQ(Field_Definition(273.26, 10.0, 0.05, kShownDigits), LiquidField);
 }
 
 // Halite coexists with liquid only above the liquidus composition of the SLV curve's start.
@@ -171,7 +174,7 @@ TEST(PhaseField, NeverGivesHaliteAndLiquidUpToTheLiquidusThreshold)
     for (double T : {300.0, 450.0, 600.0, 800.0}) {
         for (double P : {0.01, 1.0, 10.0, 50.0, 200.0}) {
             SCOPED_TRACE(testing::Message() << "T = " << T << " K, P = " << P << " MPa");
-            EXPECT_NE(Field_Definition(T, P, 0.098998), SolidLiquidField);
+            EXPECT_NE(Field_Definition(T, P, 0.098998, kShownDigits), SolidLiquidField);
         }
     }
 }
@@ -187,7 +190,7 @@ TEST(PhaseField, TakesTheEndOfTheCriticalCurveWhereItsCompositionIsNotReached)
         ASSERT_LE(Critical_Temperature(CriticalCurveInput::Composition, x)[0], 0.0);
         const double Pbub = bubblePressure(T, x);
         ASSERT_GT(Pbub, 0.0);
-        EXPECT_EQ(Field_Definition(T, 1.5 * Pbub, x), LiquidField);
+        EXPECT_EQ(Field_Definition(T, 1.5 * Pbub, x, kShownDigits), LiquidField);
     }
 }
 
@@ -202,10 +205,10 @@ TEST(PhaseField, PutsHaliteWithTheLiquidFromTheSlvPressureAtTemperatureOfASatura
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, x = " << c.x);
         ASSERT_LT(c.T, SLV_TemperatureX(FluidPhase::Liquid, c.x)[0]);
         const double Pslv = SLV_Pressure(c.T);
-        EXPECT_EQ(Field_Definition(c.T, Pslv * (1.0 - 1e-3), c.x), VapourSolidField);
-        EXPECT_EQ(Field_Definition(c.T, Pslv * (1.0 + 1e-3), c.x), SolidLiquidField);
-        EXPECT_EQ(Field_Definition(c.T, 0.5 * (Pslv + SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, c.x)[0])), c.x),
-                  SolidLiquidField);
+        EXPECT_EQ(Field_Definition(c.T, Pslv * (1.0 - 1e-3), c.x, kShownDigits), VapourSolidField);
+        EXPECT_EQ(Field_Definition(c.T, Pslv * (1.0 + 1e-3), c.x, kShownDigits), SolidLiquidField);
+        const double between = 0.5 * (Pslv + SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, c.x)[0]));
+        EXPECT_EQ(Field_Definition(c.T, between, c.x, kShownDigits), SolidLiquidField);
     }
 }
 
@@ -224,8 +227,8 @@ TEST(PhaseField, GivesLiquidAndVapourBetweenASingleDewPressureAndTheBubblePressu
         ASSERT_EQ(D[1], 0.0);
         const double Pbub = bubblePressure(c.T, c.x);
         ASSERT_GT(Pbub, D[0]);
-        EXPECT_EQ(Field_Definition(c.T, D[0] * (1.0 - 1e-3), c.x), VapourField);
-        EXPECT_EQ(Field_Definition(c.T, std::sqrt(D[0] * Pbub), c.x), LiquidVapourField);
-        EXPECT_EQ(Field_Definition(c.T, Pbub * (1.0 + 1e-3), c.x), LiquidField);
+        EXPECT_EQ(Field_Definition(c.T, D[0] * (1.0 - 1e-3), c.x, kShownDigits), VapourField);
+        EXPECT_EQ(Field_Definition(c.T, std::sqrt(D[0] * Pbub), c.x, kShownDigits), LiquidVapourField);
+        EXPECT_EQ(Field_Definition(c.T, Pbub * (1.0 + 1e-3), c.x, kShownDigits), LiquidField);
     }
 }

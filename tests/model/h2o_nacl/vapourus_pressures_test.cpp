@@ -12,10 +12,13 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 VapourusPressures vapourusPressuresOf(double T, double x)
 {
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
-    return Vapourus_Pressures(T, x, s[0], s[1], s[2]);
+    return Vapourus_Pressures(T, x, s[0], s[1], s[2], kShownDigits);
 }
 
 // Whether p, rounded to eight significant digits, is a root to those digits: the limb crosses x
@@ -119,8 +122,9 @@ TEST(VapourusPressures, SeekTheLowerOfTwoBelowTheVapourusMaximum)
     const double T = 300.0, x = 1e-26;
     const double maximum = Sub_MAX(MaxCurveLookup::TemperatureToPressure, T);
     ASSERT_LT(maximum, 0.000612);
-    const double lower = Vapourus_LowerPressure(T, x, maximum);
+    const double lower = Vapourus_LowerPressure(T, x, maximum, kShownDigits);
     EXPECT_GT(lower, 0.0);
     EXPECT_LT(lower, maximum);
-    EXPECT_EQ(Vapourus_LowerPressure(T, 1e-30, maximum), 0.0);  // the vapourus minimum at 300 K is 8.4e-29
+    // The vapourus minimum at 300 K is 8.4e-29.
+    EXPECT_EQ(Vapourus_LowerPressure(T, 1e-30, maximum, kShownDigits), 0.0);
 }

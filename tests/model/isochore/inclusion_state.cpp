@@ -583,7 +583,7 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
     return search;
 }
 
-double FirstSlvCrossingTemperature(const Inclusion& inclusion)
+double FirstSlvCrossingTemperature(const Inclusion& inclusion, double above)
 {
     const auto inside = [&](double T) -> std::optional<bool> {
         const auto fractions = slvFractions(inclusion, T);
@@ -595,6 +595,7 @@ double FirstSlvCrossingTemperature(const Inclusion& inclusion)
     std::optional<bool> state0;
     for (int i = 1; i < steps; ++i) {
         const double T1 = kSlvLowestTemperature + i * (kNaClTriplePoint - kSlvLowestTemperature) / steps;
+        if (!(T1 > above)) continue;
         const std::optional<bool> state1 = inside(T1);
         if (!state1) continue;
         if (state0 && *state0 != *state1) {

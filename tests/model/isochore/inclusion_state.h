@@ -70,8 +70,9 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
 
 // The lowest temperature (K) at which the isochore of the inclusion crosses the SLV curve: one of the
 // three volume fractions of its liquid + vapour + halite state passes zero while the other two lie
-// in [0, 1], on a grid of the curve between its ends; 0 where it crosses nowhere.
-double FirstSlvCrossingTemperature(const Inclusion& inclusion);
+// in [0, 1], on a grid of the curve between its ends; 0 where it crosses nowhere. With `above`, the
+// lowest crossing between points of the grid above that temperature (K).
+double FirstSlvCrossingTemperature(const Inclusion& inclusion, double above = kSlvLowestTemperature);
 
 // The first halite dissolution on heating from T_lo (K): the lowest temperature in (T_lo, T_hi] at
 // which the liquid of composition x, at the pressure (up to P_hi, MPa) where the halite liquidus has

@@ -22,8 +22,9 @@ QuartzReferenceVolume referenceAtHomogenization(double x, double V)
 }
 
 // Two-phase rows at given pressures: the phases of the boundary there, in the share that fills the
-// inclusion. The states and the bulks that the phases of wrong pressures make up are those of an
-// independent transcription of the correlations, printed to 3 or 4 digits: 5e-4 covers the bulks.
+// inclusion. The checker cannot check itself: the states, and the bulks that the phases of wrong
+// pressures make up, come from a separate transcription of the same correlations kept outside this
+// repository, printed to 3 or 4 digits: 5e-4 covers the bulks.
 constexpr double kPrintedBulk = 5e-4;
 TEST(InclusionState, TwoPhaseRowsAreStatesOnlyAtTheirPressure)
 {
@@ -76,7 +77,10 @@ TEST(InclusionState, TwoPhaseRowsAreStatesOnlyAtTheirPressure)
 
 // An inclusion whose quartz correction starts at its first SLV intersection: the SLV row whose path
 // came from uncorrected intersections holds a negative share of halite; the crossings and the
-// homogenization point of the uncorrected isochore are none of the corrected inclusion's.
+// homogenization point of the uncorrected isochore are none of the corrected inclusion's. The first
+// crossing, the SLV row's halite fraction, the uncorrected crossings and `shown` are the model's
+// results for this inclusion; the corrected crossings and Th are those of the transcription outside
+// this repository.
 TEST(InclusionState, CrossingsAndHomogenizationOfTheCorrectedInclusion)
 {
     const double x = 0.00216672, V = 212.22;
@@ -92,7 +96,7 @@ TEST(InclusionState, CrossingsAndHomogenizationOfTheCorrectedInclusion)
         int pair;
         double uncorrected, corrected;  // K
     };
-    // Crossing temperatures of the independent transcription, printed to 1e-4 K.
+    // Crossing temperatures printed to 1e-4 K.
     for (const Crossing& c : {Crossing{SlvPhasePair::HaliteVapour, 678.9103, 682.5481},
                               Crossing{SlvPhasePair::LiquidVapour, 677.9852, 681.6221}}) {
         SCOPED_TRACE(testing::Message() << "pair " << c.pair);
@@ -129,10 +133,11 @@ TEST(InclusionState, LiquidAboveTheHaliteLiquidusIsNoState)
 }
 
 // The independent searches of the state scans: the lowest crossing of an isochore with the SLV
-// curve (the transcription's value, printed to 1e-4 K), where the liquid of a salt-rich inclusion
-// vanishes from its SLV state; the first halite dissolution on heating of a bulk in a quartz host
-// whose halite comes back at the host's alpha-beta transition (printed to 0.01 K); and a state of a
-// row between the pressures of its neighbours.
+// curve, where the liquid of a salt-rich inclusion vanishes from its SLV state; the first halite
+// dissolution on heating of a bulk in a quartz host whose halite comes back at the host's
+// alpha-beta transition; and a state of a row between the pressures of its neighbours. The crossing
+// (printed to 1e-4 K) and the dissolution (to 0.01 K) are those of the transcription outside this
+// repository.
 TEST(InclusionState, IndependentSearchesFindCrossingsDissolutionsAndStates)
 {
     EXPECT_NEAR(FirstSlvCrossingTemperature({0.00216672, 212.22}), 677.9852, 2e-4);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using namespace IsochoreSlot;
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
@@ -335,7 +338,7 @@ TEST(IsochoreCorrection, GivesBackThePressureOfTheMolarVolumeOfABrine)
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.t << " °C, " << c.P << " MPa, x = " << c.x);
         const double T = c.t + 273.15;
-        const MixturePropertiesResult m = MixtureProperties(T, c.P, c.x);
+        const MixturePropertiesResult m = MixtureProperties(T, c.P, c.x, kShownDigits);
         ASSERT_EQ(m.field, PhaseField::LiquidField);
         ASSERT_TRUE(m.liquid && m.liquid->volumeValid);
         const IsochorePoint p =
@@ -636,7 +639,7 @@ TEST(IsochoreCorrection, GivesOneFluidPointsOnTheIsochoreAcrossCompositionsAndVo
             for (double T = 573.15; T <= 1273.15; T += 25.0) {
                 SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V << ", T = " << T << " K");
                 const double P = Isochore_Correction(IsochoreAssemblage::OneFluid, T, x, V, 0.1, 0.0)[Pressure];
-                const int field = P > 0.0 ? Field_Definition(T, P, x) : -1;
+                const int field = P > 0.0 ? Field_Definition(T, P, x, kShownDigits) : -1;
                 onePhase.push_back(field == PhaseField::LiquidField || field == PhaseField::VapourField ? P : 0.0);
                 if (!(P > 0.0)) continue;
                 ++given;

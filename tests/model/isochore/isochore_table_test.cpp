@@ -36,28 +36,31 @@ IsochorePathBounds pathBounds(double x, double V, std::int64_t& code)
 // with a negative amount of one of them shows the two others: x 0.978, V 44 at 1000 K (below its
 // crossing at 1067.95 K; the SLV state needs a liquid fraction of -0.073) is vapour + halite; x
 // 0.0989956, V 300 at 473.15 K (just below halite saturation; the SLV state needs a halite fraction
-// of -0.0017) is liquid + vapour. Check values from a bisection of the lever rule over the phases
-// of the boundary at T, an independent evaluation of the same correlations, printed to ten digits;
-// the pressure searches of the table close to about 1e-9 of the pressure.
+// of -0.0017) is liquid + vapour. The pressure is that of the checker's state of the two phases, a
+// bisection of the lever rule over the phases of the boundary at T (12.15385461 and 1.180670857
+// MPa); the pressure searches of the table close to about 1e-9 of the pressure.
 TEST(IsochoreTable, ShowsTheTwoPhasesWhereTheSlvStateNeedsANegativeAmountOfTheThird)
 {
     const struct {
         double x, V, T;
         std::int64_t code;
-        int absent;  // IsochoreSlot of the fraction of the phase that is not there
-        double P;    // MPa
-    } cases[] = {{0.978, 44.0, 1000.0, 10, LiquidFraction, 12.15385461},
-                 {0.0989956, 300.0, 473.15, 19, HaliteFraction, 1.180670857}};
+        inclusion_state::Kind shown;
+        int absent;         // IsochoreSlot of the fraction of the phase that is not there
+        double P_lo, P_hi;  // MPa, around the state of the shown phases
+    } cases[] = {{0.978, 44.0, 1000.0, 10, inclusion_state::Kind::VapourHalite, LiquidFraction, 1.0, 30.0},
+                 {0.0989956, 300.0, 473.15, 19, inclusion_state::Kind::LiquidVapour, HaliteFraction, 0.1, 10.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", T = " << c.T << " K");
         std::int64_t code = 0;
         const IsochorePathBounds bounds = pathBounds(c.x, c.V, code);
         ASSERT_EQ(code, c.code);
         ASSERT_EQ(IsochoreChain(code, c.T, bounds, StepSlvPressure(c.T)).solver, IsochoreSolver::SlvCurve);
+        const double P = inclusion_state::StateBetween(c.shown, false, {c.x, c.V}, c.T, c.P_lo, c.P_hi).point[Pressure];
+        ASSERT_GT(P, 0.0);
         const std::vector<IsochoreTableRow> table = IsochoreTable(code, c.x, c.V, c.T, c.T, 1.0, 0.0, bounds, 8);
         ASSERT_EQ(table.size(), 1u);
         const IsochoreTableRow& row = table[0];
-        EXPECT_NEAR(row[1 + Pressure], c.P, 2e-9 * c.P);
+        EXPECT_NEAR(row[1 + Pressure], P, 2e-9 * P);
         EXPECT_EQ(row[1 + c.absent], 0.0);
         for (int slot : {LiquidFraction, VapourFraction, HaliteFraction}) {
             EXPECT_GE(row[1 + slot], 0.0);

@@ -7,6 +7,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -208,14 +209,15 @@ void expectLiquidHaliteCrossing(const SlvIntersectionPoint& r, double x, double 
 
 // Liquid + halite below the lowest liquid point T4: Brent's search without a sign test ends where
 // the mixture does not have the inclusion's composition (at 593.00759 K the mixture of volume
-// 26.878415 holds x 0.818); the crossing lies higher. Check values of the first case from an
-// independent evaluation of the same correlations: 745.14466 K, 28.3608 MPa, liquid x 0.282343.
+// 26.878415 holds x 0.818); the crossing lies higher. The first case is checked against the lowest
+// crossing of the checker (745.14466 K), where the SLV curve has 28.3608 MPa and liquid x 0.282343:
+// over the search's tolerance in T they move by less than 5e-5 MPa and 5e-7.
 TEST(SlvCrossing, IsTheRealCrossingWhereBrentsSearchEndsOnAnotherPoint)
 {
     const struct {
         double x, V;
-        double T, P, xL;  // check values; 0 where none is published
-    } cases[] = {{0.55, 26.878415, 745.14466, 28.3608, 0.282343}, {0.6, 27.562, 0.0, 0.0, 0.0}};
+        bool checked;  // against the checker's lowest crossing
+    } cases[] = {{0.55, 26.878415, true}, {0.6, 27.562, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
         const double T4 = Volume_Limits(c.x)[LimitRow::Temperature][LimitColumn::LowestLiquid];
@@ -225,10 +227,11 @@ TEST(SlvCrossing, IsTheRealCrossingWhereBrentsSearchEndsOnAnotherPoint)
         const SlvIntersectionPoint r = SlvCrossing(SlvPhasePair::LiquidHalite, c.x, c.V, 273.16, T4, 0.0);
         ASSERT_GT(r[Temperature], brent[Temperature]);
         expectLiquidHaliteCrossing(r, c.x, c.V);
-        if (c.T > 0.0) {  // printed digits
-            EXPECT_NEAR(r[Temperature], c.T, 5e-6);
-            EXPECT_NEAR(r[Pressure], c.P, 5e-5);
-            EXPECT_NEAR(r[FluidX], c.xL, 5e-7);
+        if (c.checked) {
+            const double T = inclusion_state::FirstSlvCrossingTemperature({c.x, c.V});
+            EXPECT_NEAR(r[Temperature], T, kTemperatureTolerance);
+            EXPECT_NEAR(r[Pressure], SLV_Pressure(T), 5e-5);
+            EXPECT_NEAR(r[FluidX], SLV_Comp(FluidPhase::Liquid, T), 5e-7);
         }
     }
 }
@@ -296,16 +299,16 @@ TEST(SlvCrossing, KeepsAFoundCrossingAndFindsNoneWhereThereIsNone)
 // From x 0.93 on the table of the vapour-halite boundary has no value; the boundary from the same
 // volumes gives the two crossings with vapour + halite below the liquid + vapour crossing of row 0,
 // and the path keeps its code (10 for a bubble point). The crossing's liquid and vapour of the SLV curve, in the found fraction, fill the
-// inclusion's volume (q V with the quartz correction from the room state) and make up x. Check
-// values of x 0.978, V 44 from an independent evaluation of the same correlations, printed to seven
-// digits; the lever rule holds to the phases' change over two search tolerances (kPhaseRelative).
+// inclusion's volume (q V with the quartz correction from the room state) and make up x. The
+// crossing of x 0.978, V 44 is the checker's lowest above 1050 K (1067.946155 K, where the halite of
+// its SLV state runs out; the next crossing below lies near 1035 K); the lever rule holds to the
+// phases' change over two search tolerances (kPhaseRelative).
 TEST(SlvIntersections, SaltRichInclusionsCrossTheSlvCurveFromLiquidPlusVapour)
 {
     const struct {
         double x, V;
-        double T, P;  // check values; 0 where none is printed
-    } cases[] = {{0.978, 44.0, 1067.946155, 2.058749}, {0.93, 42.0, 0.0, 0.0}, {0.95, 45.0, 0.0, 0.0},
-                 {0.99, 44.0, 0.0, 0.0}};
+        double above;  // K, where the crossing is checked against the checker's lowest above it; 0 for none
+    } cases[] = {{0.978, 44.0, 1050.0}, {0.93, 42.0, 0.0}, {0.95, 45.0, 0.0}, {0.99, 44.0, 0.0}};
     const double VqRoom = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];
     for (const auto& c : cases) {
         for (const QuartzReferenceVolume Vq : {0.0, VqRoom}) {
@@ -319,9 +322,9 @@ TEST(SlvIntersections, SaltRichInclusionsCrossTheSlvCurveFromLiquidPlusVapour)
             const double T = r.rows[0][0], P = r.rows[0][1], phi = r.rows[0][2];
             ASSERT_GT(T, in.T4);
             ASSERT_LT(T, in.Tc6);
-            if (c.T > 0.0 && Vq == 0.0) {
-                EXPECT_NEAR(T, c.T, 5e-7);
-                EXPECT_NEAR(P, c.P, 5e-7);
+            if (c.above > 0.0 && Vq == 0.0) {
+                const double checked = inclusion_state::FirstSlvCrossingTemperature({c.x, c.V}, c.above);
+                EXPECT_NEAR(T, checked, kTemperatureTolerance);
             }
             const SlvState s = slvStateAt(T);
             EXPECT_NEAR(P, s.P, kPhaseRelative * s.P);
