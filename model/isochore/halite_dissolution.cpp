@@ -14,6 +14,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/search_memo.h"
+#include "model/isochore/volume_at_homogenization.h"
 
 namespace {
 
@@ -74,28 +75,12 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
         minimum.V = uncorrectedLiquidVolume(minimum.T, minimum.P, x);
     }
 
-    double Vlast = 0.0, Th = 0.0, Ph = 0.0;  // of the last temperature search
     const auto homogenizeAt = [&](double V) {
-        ThSearchResult th;
-        if (!hasMinimum)
-            th = Th_liquidus_Brent(x, V, slv.T, high.T, slv.P, high.P, 0);
-        else if (minimum.V > V)
-            th = Th_liquidus_Brent(x, V, minimum.T, high.T, minimum.P, high.P, 0);
-        else
-            th = Th_liquidus_Brent(x, V, minimum.T, slv.T, slv.P, minimum.P, 0);
-        Vlast = V;
-        Th = th[ThSearchSlot::Temperature];
-        Ph = th[ThSearchSlot::Pressure];
+        if (!hasMinimum) return Th_liquidus_Brent(x, V, slv.T, high.T, slv.P, high.P, 0);
+        if (minimum.V > V) return Th_liquidus_Brent(x, V, minimum.T, high.T, minimum.P, high.P, 0);
+        return Th_liquidus_Brent(x, V, minimum.T, slv.T, slv.P, minimum.P, 0);
     };
-    const auto residual = [&](double V) {
-        homogenizeAt(V);
-        return V_ref - V / quartzFactor(Th, Ph, Vq_ref);
-    };
-    const auto r = Root_Brent(residual, high.V, slv.V, 3e-11, 1e-12, signChangeFor(strict));
-    if (!r.found) return {};
-    // A search that stops at once on the end evaluated first reports that end's own homogenization.
-    if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
-    return {Th, Ph, r.root};
+    return isochore_detail::volumeAtHomogenization(homogenizeAt, high.V, slv.V, V_ref, Vq_ref, strict);
 }
 
 }  // namespace
