@@ -30,6 +30,24 @@ struct IsoplethPoint {
     double T = 0.0, P = 0.0, V = 0.0;
 };
 
+// The halite-saturated liquid of x at T: its liquidus pressure, sought between P_lo and P_hi (0
+// where that search fails), and its volume there.
+struct SaturatedLiquid {
+    double P = 0.0, V = 0.0;
+};
+
+// Every temperature search of one homogenization starts on the same two temperatures of the
+// isopleth, whatever its trial volume: the saturated liquids are kept on each thread by the bits of
+// their arguments.
+SaturatedLiquid saturatedLiquid(double T, double x, double P_lo, double P_hi)
+{
+    thread_local isochore_detail::SearchMemo<4, SaturatedLiquid, 10> kept;
+    return kept({T, x, P_lo, P_hi}, [&] {
+        const double P = Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 0)[0];
+        return SaturatedLiquid{P, isothermLiquidVolume(T, P, x)};
+    });
+}
+
 }  // namespace
 
 ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, double P_lo, double P_hi, int strict)
@@ -37,8 +55,9 @@ ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, d
     double P = 0.0;
     ResidualRecord record;
     const auto residual = [&](double T) {
-        P = Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 0)[0];
-        const double f = V - isothermLiquidVolume(T, P, x);
+        const SaturatedLiquid liquid = saturatedLiquid(T, x, P_lo, P_hi);
+        P = liquid.P;
+        const double f = V - liquid.V;
         record.add(T, f);
         return f;
     };
