@@ -14,10 +14,25 @@ namespace isochore_detail {
 // trial volume's Th and Ph slots 0 and 1 of `innerSearch`(V), taken without a test (0 where that
 // search fails). The point [Th, Ph, V_h] of the last trial evaluated, the root in its volume slot;
 // zeros where the outer search finds none.
+//
+// Without a host (Vq_ref not above 0) q is 1 whatever the trial's Th and Ph, and the residual
+// V_ref - V is known without an inner search: the outer search runs on it alone, and only the
+// inner search of its last trial volume, whose Th and Ph the point reports, is made.
 template <class InnerSearch>
 HomogenizationPoint volumeAtHomogenization(InnerSearch&& innerSearch, double Va, double Vb, double V_ref,
                                            double Vq_ref, int strict)
 {
+    if (!(Vq_ref > 0.0)) {
+        double Vlast = 0.0;
+        const auto residual = [&](double Vtrial) {
+            Vlast = Vtrial;
+            return V_ref - Vtrial;
+        };
+        const auto r = Root_Brent(residual, Va, Vb, 3e-11, 1e-12, signChangeFor(strict));
+        if (!r.found) return {};
+        const ThSearchResult th = innerSearch(r.passes == 1 ? r.root : Vlast);
+        return {th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], r.root};
+    }
     double Vlast = 0.0, Th = 0.0, Ph = 0.0;  // of the last inner search
     const auto homogenizeAt = [&](double Vtrial) {
         const ThSearchResult th = innerSearch(Vtrial);
