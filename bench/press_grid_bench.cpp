@@ -1,4 +1,5 @@
-// A grid of the presses a user makes, each timed once, and the ten slowest listed with their inputs:
+// A grid of the presses a user makes, each timed once, and the ten slowest listed with their inputs (of
+// the microthermometry presses, every one over 100 ms):
 //  - the microthermometry window's "calculate*" from a homogenization temperature (ThTm::calculate),
 //    every dissolution mode with its homogenization modes, without and with the quartz host, the
 //    dissolution and homogenization temperatures over their ranges; and its limits table per
@@ -323,7 +324,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char* kind : {"micro/", "micro_limits/", "isochore/"}) printSlowest(kind, 10);
+        // Every microthermometry press over 100 ms, each to be accounted for; the ten slowest of the others.
+        printSlowest("micro/", 10, true);
+        for (const char* kind : {"micro_limits/", "isochore/"}) printSlowest(kind, 10, false);
     }
 
 private:
@@ -354,7 +357,7 @@ private:
         return parts[0] + "/" + parts[1];
     }
 
-    void printSlowest(const std::string& kind, std::size_t count) const
+    void printSlowest(const std::string& kind, std::size_t count, bool everyOver100ms) const
     {
         struct Row {
             std::string name, label;
@@ -384,6 +387,7 @@ private:
                         *std::max_element(cpu.begin(), cpu.end()));
         }
         std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.cpu > b.cpu; });
+        if (everyOver100ms) count = std::max(count, over100);
         std::printf("\nThe %zu slowest %s presses of %zu (CPU ms, median %.1f; %zu over 100 ms, %zu over 1 s):\n",
                     std::min(count, rows.size()), kind.c_str(), rows.size(), median(all), over100, over1000);
         for (std::size_t i = 0; i < rows.size() && i < count; ++i)

@@ -14,6 +14,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/search_memo.h"
+#include "model/isochore/volume_at_homogenization.h"
 
 namespace {
 
@@ -29,6 +30,24 @@ struct IsoplethPoint {
     double T = 0.0, P = 0.0, V = 0.0;
 };
 
+// The halite-saturated liquid of x at T: its liquidus pressure, sought between P_lo and P_hi (0
+// where that search fails), and its volume there.
+struct SaturatedLiquid {
+    double P = 0.0, V = 0.0;
+};
+
+// Every temperature search of one homogenization starts on the same two temperatures of the
+// isopleth, whatever its trial volume: the saturated liquids are kept on each thread by the bits of
+// their arguments.
+SaturatedLiquid saturatedLiquid(double T, double x, double P_lo, double P_hi)
+{
+    thread_local isochore_detail::SearchMemo<4, SaturatedLiquid, 10> kept;
+    return kept({T, x, P_lo, P_hi}, [&] {
+        const double P = Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 0)[0];
+        return SaturatedLiquid{P, isothermLiquidVolume(T, P, x)};
+    });
+}
+
 }  // namespace
 
 ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, double P_lo, double P_hi, int strict)
@@ -36,8 +55,9 @@ ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, d
     double P = 0.0;
     ResidualRecord record;
     const auto residual = [&](double T) {
-        P = Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 0)[0];
-        const double f = V - isothermLiquidVolume(T, P, x);
+        const SaturatedLiquid liquid = saturatedLiquid(T, x, P_lo, P_hi);
+        P = liquid.P;
+        const double f = V - liquid.V;
         record.add(T, f);
         return f;
     };
@@ -74,28 +94,12 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
         minimum.V = uncorrectedLiquidVolume(minimum.T, minimum.P, x);
     }
 
-    double Vlast = 0.0, Th = 0.0, Ph = 0.0;  // of the last temperature search
     const auto homogenizeAt = [&](double V) {
-        ThSearchResult th;
-        if (!hasMinimum)
-            th = Th_liquidus_Brent(x, V, slv.T, high.T, slv.P, high.P, 0);
-        else if (minimum.V > V)
-            th = Th_liquidus_Brent(x, V, minimum.T, high.T, minimum.P, high.P, 0);
-        else
-            th = Th_liquidus_Brent(x, V, minimum.T, slv.T, slv.P, minimum.P, 0);
-        Vlast = V;
-        Th = th[ThSearchSlot::Temperature];
-        Ph = th[ThSearchSlot::Pressure];
+        if (!hasMinimum) return Th_liquidus_Brent(x, V, slv.T, high.T, slv.P, high.P, 0);
+        if (minimum.V > V) return Th_liquidus_Brent(x, V, minimum.T, high.T, minimum.P, high.P, 0);
+        return Th_liquidus_Brent(x, V, minimum.T, slv.T, slv.P, minimum.P, 0);
     };
-    const auto residual = [&](double V) {
-        homogenizeAt(V);
-        return V_ref - V / quartzFactor(Th, Ph, Vq_ref);
-    };
-    const auto r = Root_Brent(residual, high.V, slv.V, 3e-11, 1e-12, signChangeFor(strict));
-    if (!r.found) return {};
-    // A search that stops at once on the end evaluated first reports that end's own homogenization.
-    if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
-    return {Th, Ph, r.root};
+    return isochore_detail::volumeAtHomogenization(homogenizeAt, high.V, slv.V, V_ref, Vq_ref, strict);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/volume_at_homogenization.h"
 
 #include <cmath>
 #include <functional>
@@ -114,28 +115,14 @@ VolumeBracket vapourusBracket(double Vr, const LimitTable& t)
 
 namespace {
 
-// The molar volume at homogenization V_h = q(Th, Ph) V_ref between the bracket's volumes, each
-// trial volume's Th and Ph from the inner temperature search `innerSearch`(V, bracket).
+// The molar volume at homogenization between the bracket's volumes, each trial volume's Th and Ph
+// from the inner temperature search `innerSearch`(V, bracket).
 template <class InnerSearch>
 HomogenizationPoint correctedHomogenization(InnerSearch&& innerSearch, const VolumeBracket& bracket, double V_ref,
                                             double Vq_ref, int strict)
 {
-    double Vlast = 0.0, Th = 0.0, Ph = 0.0;  // of the last inner search
-    const auto homogenizeAt = [&](double Vtrial) {
-        const ThSearchResult th = innerSearch(Vtrial, bracket);
-        Vlast = Vtrial;
-        Th = th[ThSearchSlot::Temperature];
-        Ph = th[ThSearchSlot::Pressure];
-    };
-    const auto residual = [&](double Vtrial) {
-        homogenizeAt(Vtrial);
-        return V_ref - Vtrial / quartzFactor(Th, Ph, Vq_ref);
-    };
-    const auto r = Root_Brent(residual, bracket.Va, bracket.Vb, 3e-11, 1e-12, signChangeFor(strict));
-    if (!r.found) return {};
-    // A search that stops at once on the end evaluated first reports that end's own homogenization.
-    if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
-    return {Th, Ph, r.root};
+    return isochore_detail::volumeAtHomogenization([&](double V) { return innerSearch(V, bracket); }, bracket.Va,
+                                                   bracket.Vb, V_ref, Vq_ref, strict);
 }
 
 // The temperature search that the outer search runs at each trial volume, within a bracket.

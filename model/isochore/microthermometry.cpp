@@ -260,6 +260,7 @@ struct PieceSearch {
     // solution itself (near a fold of the path, where Th - T_h touches 0 without crossing it).
     std::optional<Trial> between(const Point& lo, const Point& hi) const
     {
+        if (!reachesObservedFractions(lo.trial.phi, hi.trial.phi)) return std::nullopt;
         if ((lo.f > 0.0 && hi.f > 0.0) || (lo.f < 0.0 && hi.f < 0.0)) {
             for (const Point* end : {&lo, &hi})
                 if (end->solution) return end->trial;
@@ -281,20 +282,40 @@ struct PieceSearch {
         return kept.trial;
     }
 
+    // Whether fractions from a to b, ends included, reach those that the observed phases make (0 to
+    // 1). Brent's search stays within its bracket: between fractions that do not reach them it can
+    // close on no solution, nor can either end be one.
+    static bool reachesObservedFractions(double a, double b)
+    {
+        return !((a < 0.0 && b < 0.0) || (a > 1.0 && b > 1.0));
+    }
+
     // The piece between two fractions, divided evenly in the logarithm of the bulk molar volume
-    // (vapour-rich bulks span decades of volume within a small fraction), searched from `from` on.
+    // (vapour-rich bulks span decades of volume within a small fraction), searched from `from` on. A
+    // fraction is homogenized only where a part beside it reaches the observed fractions.
     std::optional<Trial> piece(double from, double to) const
     {
         constexpr int kParts = 8;
         if (!(std::fabs(to - from) > 0.0)) return std::nullopt;
         const double Vfrom = o.volume(from), Vto = o.volume(to);
         if (!(Vfrom > 0.0 && Vto > 0.0 && std::isfinite(Vfrom) && std::isfinite(Vto))) return std::nullopt;
-        Point previous = at(from);
+        // The division's fractions, those of volumes that no fraction makes left out.
+        std::array<double, kParts + 1> nodes{from};
+        int count = 1;
         for (int i = 1; i <= kParts; ++i) {
             double phi = to;
             if (i < kParts && !o.fractionOfVolume(Vfrom * std::pow(Vto / Vfrom, double(i) / kParts), phi)) continue;
-            const Point next = at(phi);
-            if (std::optional<Trial> found = between(previous, next)) return found;
+            nodes[count++] = phi;
+        }
+        std::optional<Point> previous;
+        for (int i = 1; i < count; ++i) {
+            if (!reachesObservedFractions(nodes[i - 1], nodes[i])) {
+                previous.reset();
+                continue;
+            }
+            if (!previous) previous = at(nodes[i - 1]);
+            const Point next = at(nodes[i]);
+            if (std::optional<Trial> found = between(*previous, next)) return found;
             previous = next;
         }
         return std::nullopt;
@@ -353,7 +374,8 @@ std::optional<Trial> searchOutsideBracket(const TrialHomogenization& h, const Ob
         const double xEnd = maximum ? std::max(xS, x600) : std::min(xS, x600);
         if (!(xExtremum > 0.0) || (maximum ? xExtremum <= xEnd : xExtremum >= xEnd)) continue;
         double phiExtremum = 0.0, phiEnd = 0.0;
-        if (!o.fractionOfHaliteComposition(xExtremum, phiExtremum) || !o.fractionOfHaliteComposition(xEnd, phiEnd))
+        if (!o.fractionOfHaliteComposition(xExtremum, phiExtremum) || !o.fractionOfHaliteComposition(xEnd, phiEnd) ||
+            !PieceSearch::reachesObservedFractions(phiEnd, phiExtremum))
             continue;
         if (std::optional<Trial> found = search.between(search.at(phiEnd), search.at(phiExtremum))) return found;
     }

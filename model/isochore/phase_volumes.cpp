@@ -4,12 +4,17 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/search_memo.h"
 
 namespace isochore_detail {
 
+// The searches ask for the volumes of the same states again (each temperature search of a
+// homogenization starts on the same two temperatures, whatever its trial volume): the liquid and
+// vapour volumes are kept on each thread by the bits of their arguments.
 double isothermLiquidVolume(double T, double P, double xL)
 {
-    return MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
+    thread_local SearchMemo<3, double, 10> kept;
+    return kept({T, P, xL}, [&] { return MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume; });
 }
 
 double slvLiquidVolume(double T, double P, double xL)
@@ -19,7 +24,8 @@ double slvLiquidVolume(double T, double P, double xL)
 
 double vapourVolume(double T, double P, double xV)
 {
-    return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume;
+    thread_local SearchMemo<3, double, 10> kept;
+    return kept({T, P, xV}, [&] { return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume; });
 }
 
 double uncorrectedLiquidVolume(double T, double P, double x)

@@ -16,7 +16,7 @@ namespace isochore_detail {
 
 // Kept results in 2^SlotBits slots, each set of arguments in the slot its bits hash to, where it
 // replaces the one before.
-template <std::size_t Arguments, class Result, unsigned SlotBits = 11>
+template <std::size_t Arguments, class Result, unsigned SlotBits = 13>
 class SearchMemo {
 public:
     // The kept result of the search of these arguments, or search() kept.
