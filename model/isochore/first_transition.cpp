@@ -126,7 +126,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
     first.type = liquid ? BubblePoint : DewPoint;
-    first.point = {oneFluid, P, homogenization::quartzFactor(oneFluid, P, Vq) * V};
+    first.point = {oneFluid, P, quartzFactor(oneFluid, P, Vq) * V};
     const int firstBoundary = liquid ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
     return IsHomogenizationState(firstBoundary, x, V, Vq, first.point) ? first : h;
 }

@@ -20,7 +20,6 @@ namespace {
 
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::uncorrectedLiquidVolume;
-using homogenization::quartzFactor;
 using homogenization::ResidualRecord;
 
 constexpr double kMinimumBandLow = 0.1669;      // compositions whose liquidus passes a
@@ -61,7 +60,7 @@ ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, d
         record.add(T, f);
         return f;
     };
-    const auto r = Root_Brent(residual, T_lo, T_hi, 3e-9, 1e-10, signChangeFor(strict));
+    const auto r = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
     if (!r.found) return {};
     return {r.root, P, record.at(r.root), static_cast<double>(r.passes)};
 }

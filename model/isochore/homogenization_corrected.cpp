@@ -240,7 +240,7 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     const double Pc = limits[LimitRow::Pressure][LimitColumn::Critical];
     const auto criticalPointBracket = [&]() -> OptionalBracket {
         if (!(Vq_ref > 0.0 && Tc > 0.0)) return std::nullopt;
-        const double Vc_inclusion = V_ref * homogenization::quartzFactor(Tc, Pc, Vq_ref);
+        const double Vc_inclusion = V_ref * quartzFactor(Tc, Pc, Vq_ref);
         const VolumeBracket atCritical = homogenization::dewBracket(Vc_inclusion, limits);
         if (atCritical.code == bracket.code) return std::nullopt;
         return atCritical;
@@ -330,7 +330,7 @@ bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, 
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
     const double Vh = p[HomogenizationSlot::Volume];
     if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
-    const double inclusionVolume = homogenization::quartzFactor(Th, Ph, Vq_ref) * V_ref;
+    const double inclusionVolume = quartzFactor(Th, Ph, Vq_ref) * V_ref;
     return agrees(Vh, inclusionVolume, kHomogenizationVolumeTolerance) &&
            (agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement) ||
             homogenization::isWaterHomogenization(boundary, x, p));

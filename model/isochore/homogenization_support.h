@@ -1,6 +1,5 @@
 // Pieces shared by the homogenization searches: the agreement of volumes that a homogenization point
-// is held to, the quartz-host factor (quartzFactor of isochore.h) and a record of the residuals a
-// search has evaluated.
+// is held to and a record of the residuals a search has evaluated.
 #pragma once
 
 #include <array>
@@ -16,9 +15,6 @@ namespace homogenization {
 // and pressure tolerances of the inner searches; a search that closes without a root, on a jump of
 // its residual, misses it by several 1e-3 and more.
 inline constexpr double kPhaseVolumeAgreement = 1e-3;
-
-// The quartz-host factor of isochore.h, for the searches that call it within this namespace.
-using ::quartzFactor;
 
 // The residuals a Brent search has evaluated, so that an owner can report the residual at the
 // root it returns (the root is always a point the search evaluated). At most 202 evaluations.

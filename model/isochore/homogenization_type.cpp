@@ -126,7 +126,7 @@ LiquidVapourEnd liquidVapourEnd(double T, double x, double V, QuartzReferenceVol
     LiquidVapourEnd end;
     end.found = true;
     end.boundary = liquid > 0.5 ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    end.point = {withBoth, P, homogenization::quartzFactor(withBoth, P, Vq) * V};
+    end.point = {withBoth, P, quartzFactor(withBoth, P, Vq) * V};
     return end;
 }
 
@@ -245,7 +245,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         // isopleth is nearly isothermal, the search in temperature can close on no state too.
         if (Vq > 0.0 || !state(HomogenizationBoundary::Liquidus, p)) {
             p = FirstLiquidusCrossing(x, V, Vq, p);
-            const bool denserInHost = check.VL > homogenization::quartzFactor(check.T, check.Pmax, Vq) * V;
+            const bool denserInHost = check.VL > quartzFactor(check.T, check.Pmax, Vq) * V;
             if (!state(HomogenizationBoundary::Liquidus, p) && denserInHost) {
                 aboveMaxPressure();
                 break;

@@ -217,7 +217,7 @@ bool homogenizesThere(const TrialHomogenization& h, const Trial& t)
 {
     constexpr double kVolumeTolerance = 1e-5;  // relative; converged points agree to 1e-7
     const double V = h.mode == ThTmMode::Dew ? vapourVolume(t.Th, t.P, t.x) : isothermLiquidVolume(t.Th, t.P, t.x);
-    const double Vh = homogenization::quartzFactor(t.Th, t.P, h.Vq_ref) * t.V;
+    const double Vh = quartzFactor(t.Th, t.P, h.Vq_ref) * t.V;
     return std::fabs(V - Vh) <= kVolumeTolerance * Vh;
 }
 
@@ -275,7 +275,7 @@ struct PieceSearch {
             kept = at(phi);
             return kept.f;
         };
-        const auto r = Root_Brent(residual, lo.trial.phi, hi.trial.phi, 3e-9, 1e-10, SignChange::Required);
+        const auto r = Root_Brent(residual, lo.trial.phi, hi.trial.phi, kBrentMedium, SignChange::Required);
         if (!r.found) return std::nullopt;
         if (kept.trial.phi != r.root) kept = r.root == lo.trial.phi ? lo : at(r.root);
         if (!kept.solution) return std::nullopt;
@@ -462,7 +462,7 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
         if (n == 1 && !br.evaluateB) return br.fb;
         return evaluate(phi);
     };
-    const auto r = Root_Brent(residual, br.a, br.b, 3e-9, 1e-10, signChangeFor(strict));
+    const auto r = Root_Brent(residual, br.a, br.b, kBrentMedium, signChangeFor(strict));
     std::optional<Settled> closed;
     if (r.found) {
         // A search that stops at its first test may return the end whose value was given rather
@@ -610,6 +610,6 @@ bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double
     double phi = 0.0;
     if (!(x600 > 0.0 && x600 < 1.0) || !o.fractionOfHaliteComposition(x600, phi) || !(phi >= 0.0 && phi <= 1.0))
         return false;
-    const double V = homogenization::quartzFactor(Th, kHaliteLiquidusTopPressure, Vq_ref) * o.volume(phi);
+    const double V = quartzFactor(Th, kHaliteLiquidusTopPressure, Vq_ref) * o.volume(phi);
     return V < isothermLiquidVolume(Th, kHaliteLiquidusTopPressure, x600);
 }

@@ -28,7 +28,7 @@ HomogenizationPoint volumeAtHomogenization(InnerSearch&& innerSearch, double Va,
             Vlast = Vtrial;
             return V_ref - Vtrial;
         };
-        const auto r = Root_Brent(residual, Va, Vb, 3e-11, 1e-12, signChangeFor(strict));
+        const auto r = Root_Brent(residual, Va, Vb, kBrentFine, signChangeFor(strict));
         if (!r.found) return {};
         const ThSearchResult th = innerSearch(r.passes == 1 ? r.root : Vlast);
         return {th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], r.root};
@@ -42,9 +42,9 @@ HomogenizationPoint volumeAtHomogenization(InnerSearch&& innerSearch, double Va,
     };
     const auto residual = [&](double Vtrial) {
         homogenizeAt(Vtrial);
-        return V_ref - Vtrial / homogenization::quartzFactor(Th, Ph, Vq_ref);
+        return V_ref - Vtrial / quartzFactor(Th, Ph, Vq_ref);
     };
-    const auto r = Root_Brent(residual, Va, Vb, 3e-11, 1e-12, signChangeFor(strict));
+    const auto r = Root_Brent(residual, Va, Vb, kBrentFine, signChangeFor(strict));
     if (!r.found) return {};
     // A search that stops at once on the end evaluated first reports that end's own homogenization.
     if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
