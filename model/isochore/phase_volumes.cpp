@@ -4,12 +4,14 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/search_memo.h"
 
 namespace isochore_detail {
 
 double isothermLiquidVolume(double T, double P, double xL)
 {
-    return MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume;
+    thread_local SearchMemo<3, double, 12> kept;
+    return kept({T, P, xL}, [&] { return MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume; });
 }
 
 double slvLiquidVolume(double T, double P, double xL)
@@ -19,7 +21,8 @@ double slvLiquidVolume(double T, double P, double xL)
 
 double vapourVolume(double T, double P, double xV)
 {
-    return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume;
+    thread_local SearchMemo<3, double, 12> kept;
+    return kept({T, P, xV}, [&] { return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume; });
 }
 
 double uncorrectedLiquidVolume(double T, double P, double x)

@@ -41,6 +41,10 @@ constexpr std::array<PowerTerm, 36> kPowerTerms{{
 }};
 constexpr int kMaxK = 9, kMaxL = 6;
 
+// An exponent below which exp gives 0 in double precision (e^-745.14 is half the smallest
+// subnormal number, which rounds to 0).
+constexpr double kExpUnderflow = -746.0;
+
 // Residual Gaussian terms g delta^l exp(-alpha delta^k - beta theta^2), delta = (rho - rho_j)/rho_j,
 // theta = (T - T_j)/T_j.
 struct GaussianTerm {
@@ -173,9 +177,15 @@ struct ResidualSums {
     double S0 = 0.0, S1 = 0.0, S2 = 0.0, S3 = 0.0, S4 = 0.0, S5 = 0.0;
 };
 
-template <bool withTemperatureDerivatives>
+// The sums a quantity needs: the pressure S1 alone (the volume searches evaluate nothing else, and
+// most of the time of a search goes into these sums), the density sums S0-S2, or all six. Each sum
+// is accumulated term by term in the same order whichever others are taken, so it has the same value.
+enum class ResidualSet { Pressure, Density, All };
+
+template <ResidualSet set>
 ResidualSums residualSums(double T, double rho)
 {
+    constexpr bool density = set != ResidualSet::Pressure, temperature = set == ResidualSet::All;
     ResidualSums s;
     const double e = std::exp(-rho);
     const double q = 1.0 - e;
@@ -192,19 +202,21 @@ ResidualSums residualSums(double T, double rho)
         const int k = term.k, l = term.l;
         const double u = term.g / k;
         const double h = hPow[l];
-        const double Q = qPow[k];
         const double QRho = k * e * qPow[k - 1];
-        const double QRhoRho = k == 1 ? -e : k * (k - 1) * e * e * qPow[k - 2] - k * e * qPow[k - 1];
-        s.S0 += u * h * Q;
         s.S1 += u * h * QRho;
-        s.S2 += u * h * QRhoRho;
-        if constexpr (withTemperatureDerivatives) {
-            // d/dT (T0/T)^l = -l (T0/T)^l / T and d2/dT2 = l (l + 1) (T0/T)^l / T^2.
-            const double hT = l > 0 ? -l * h / T : 0.0;
-            const double hTT = l > 0 ? l * (l + 1) * h / (T * T) : 0.0;
-            s.S3 += u * Q * hT;
-            s.S4 += u * Q * hTT;
-            s.S5 += u * hT * QRho;
+        if constexpr (density) {
+            const double Q = qPow[k];
+            const double QRhoRho = k == 1 ? -e : k * (k - 1) * e * e * qPow[k - 2] - k * e * qPow[k - 1];
+            s.S0 += u * h * Q;
+            s.S2 += u * h * QRhoRho;
+            if constexpr (temperature) {
+                // d/dT (T0/T)^l = -l (T0/T)^l / T and d2/dT2 = l (l + 1) (T0/T)^l / T^2.
+                const double hT = l > 0 ? -l * h / T : 0.0;
+                const double hTT = l > 0 ? l * (l + 1) * h / (T * T) : 0.0;
+                s.S3 += u * Q * hT;
+                s.S4 += u * Q * hTT;
+                s.S5 += u * hT * QRho;
+            }
         }
     }
 
@@ -212,21 +224,26 @@ ResidualSums residualSums(double T, double rho)
         const int k = term.k, l = term.l;
         const double delta = (rho - term.rho) / term.rho;
         const double theta = (T - term.T) / term.T;
-        const double E = std::exp(-term.alpha * wholePower(delta, k) - term.beta * theta * theta);
+        // Away from the critical region the exponent of the first three terms lies far below the
+        // point where exp underflows to 0: it is taken as that 0 without evaluating it.
+        const double exponent = -term.alpha * wholePower(delta, k) - term.beta * theta * theta;
+        const double E = exponent < kExpUnderflow ? 0.0 : std::exp(exponent);
         const double D = wholePower(delta, l);
         const double DRho = l > 0 ? l * wholePower(delta, l - 1) / term.rho : 0.0;
-        const double DRhoRho = l > 0 ? (l - 1) * l * wholePower(delta, l - 2) / (term.rho * term.rho) : 0.0;
         const double XRho = -k * term.alpha * wholePower(delta, k - 1) / term.rho;
-        const double XRhoRho = -(k - 1) * k * term.alpha * wholePower(delta, k - 2) / (term.rho * term.rho);
-        s.S0 += term.g * D * E;
         s.S1 += term.g * (DRho * E + D * E * XRho);
-        s.S2 += term.g * (DRhoRho * E + 2.0 * DRho * E * XRho + D * E * (XRhoRho + XRho * XRho));
-        if constexpr (withTemperatureDerivatives) {
-            const double XT = -2.0 * term.beta * theta / term.T;
-            const double XTT = -2.0 * term.beta / (term.T * term.T);
-            s.S3 += term.g * D * E * XT;
-            s.S4 += term.g * D * E * (XTT + XT * XT);
-            s.S5 += term.g * E * XT * (D * XRho + DRho);
+        if constexpr (density) {
+            const double DRhoRho = l > 0 ? (l - 1) * l * wholePower(delta, l - 2) / (term.rho * term.rho) : 0.0;
+            const double XRhoRho = -(k - 1) * k * term.alpha * wholePower(delta, k - 2) / (term.rho * term.rho);
+            s.S0 += term.g * D * E;
+            s.S2 += term.g * (DRhoRho * E + 2.0 * DRho * E * XRho + D * E * (XRhoRho + XRho * XRho));
+            if constexpr (temperature) {
+                const double XT = -2.0 * term.beta * theta / term.T;
+                const double XTT = -2.0 * term.beta / (term.T * term.T);
+                s.S3 += term.g * D * E * XT;
+                s.S4 += term.g * D * E * (XTT + XT * XT);
+                s.S5 += term.g * E * XT * (D * XRho + DRho);
+            }
         }
     }
     return s;
@@ -276,11 +293,11 @@ double Haar_Residual(int quantity, double T, double V)
     if (!(rho > 0.0 && T > 0.0)) return 0.0;
 
     switch (quantity) {
-    case HaarQuantity::Pressure: return rho * rho * residualSums<false>(T, rho).S1;
-    case HaarQuantity::ReducedHelmholtz: return MolarMassH2O * residualSums<false>(T, rho).S0 / (kR * T);
-    case HaarQuantity::Helmholtz: return MolarMassH2O * residualSums<false>(T, rho).S0;
+    case HaarQuantity::Pressure: return rho * rho * residualSums<ResidualSet::Pressure>(T, rho).S1;
+    case HaarQuantity::ReducedHelmholtz: return MolarMassH2O * residualSums<ResidualSet::Density>(T, rho).S0 / (kR * T);
+    case HaarQuantity::Helmholtz: return MolarMassH2O * residualSums<ResidualSet::Density>(T, rho).S0;
     case HaarQuantity::PressureDensitySlope: {
-        const ResidualSums s = residualSums<false>(T, rho);
+        const ResidualSums s = residualSums<ResidualSet::Density>(T, rho);
         return MolarMassH2O * (2.0 * rho * s.S1 + rho * rho * s.S2);
     }
     default: break;
@@ -289,7 +306,7 @@ double Haar_Residual(int quantity, double T, double V)
     if (!(quantity == HaarQuantity::PressureTemperatureSlope ||
           (quantity >= HaarQuantity::Entropy && quantity <= HaarQuantity::Cv)))
         return 0.0;
-    const ResidualSums s = residualSums<true>(T, rho);
+    const ResidualSums s = residualSums<ResidualSet::All>(T, rho);
     switch (quantity) {
     case HaarQuantity::Entropy: return -MolarMassH2O * s.S3;
     case HaarQuantity::InternalEnergy: return MolarMassH2O * (s.S0 - T * s.S3);
