@@ -189,12 +189,15 @@ double Volume_Correction18(double T, double P, double x)
 
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant)
 {
+    // Eq. 18 replaces the liquid volume outright (Eq. 17 as well where both apply): neither the volume
+    // at the scaled temperature nor Eq. 17 is evaluated there.
+    const bool corrected = phase == FluidPhase::Liquid && variant.liquidCorrections;
+    if (corrected && T > kEq18TemperatureBound && P < kEq18PressureBound)
+        return {Volume_Correction18(T, P, x), DensityEquation::Eq18};
+
     const double Tv = Temperature_Modified(T, P, x);
     MixtureVolume result{waterVolumeOfMixture(T, Tv, P, phase), DensityEquation::Eq7to16};
-    if (phase != FluidPhase::Liquid || !variant.liquidCorrections) return result;
-
-    // Eq. 18 overrides Eq. 17 where both apply.
-    if (T > kEq18TemperatureBound && P < kEq18PressureBound) return {Volume_Correction18(T, P, x), DensityEquation::Eq18};
+    if (!corrected) return result;
     const bool eq17TestHolds = (variant.eq17Test == Eq17Test::PressureTest && P < kEq17PressureBound) ||
                                (variant.eq17Test == Eq17Test::TemperatureTest && T < kEq17TemperatureBound);
     if (result.volume > variant.eq17Threshold && eq17TestHolds) {
