@@ -10,7 +10,7 @@ namespace isochore_detail {
 
 double isothermLiquidVolume(double T, double P, double xL)
 {
-    thread_local SearchMemo<3, double, 12> kept;
+    thread_local SearchMemo<3, double> kept;
     return kept({T, P, xL}, [&] { return MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume; });
 }
 
@@ -21,7 +21,7 @@ double slvLiquidVolume(double T, double P, double xL)
 
 double vapourVolume(double T, double P, double xV)
 {
-    thread_local SearchMemo<3, double, 12> kept;
+    thread_local SearchMemo<3, double> kept;
     return kept({T, P, xV}, [&] { return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume; });
 }
 

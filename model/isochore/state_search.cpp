@@ -59,7 +59,7 @@ Mixture oneFluidAt(const Inclusion& inc, double P)
 {
     Mixture m;
     const double Vb = inc.correctedVolume(P);
-    thread_local SearchMemo<4, double, 12> kept;
+    thread_local SearchMemo<4, double> kept;
     const double V = kept({inc.T, P, inc.x, Vb}, [&] { return OneFluidVolume(inc.T, P, inc.x, Vb); });
     if (!(V > 0.0)) return m;
     m.residual = V - Vb;
