@@ -80,111 +80,132 @@ double uncorrectedLiquidSlope(double T, double P, double x, double V)
     return V * V * (dPdT * dTwdP - 1.0) / dPdc;
 }
 
+// The results of the latest few calls on one thread, by the bits of their arguments: the phases and
+// trial pressures of a search at one temperature ask for the same coefficients again and again. The
+// coefficients are plain functions of the arguments, so a kept result is the one computed anew.
+template <std::size_t Arguments, class Result>
+class LatestResults {
+public:
+    template <class Compute>
+    const Result& operator()(const std::array<double, Arguments>& arguments, Compute&& compute)
+    {
+        std::array<std::uint64_t, Arguments> key;
+        for (std::size_t i = 0; i < Arguments; ++i) key[i] = std::bit_cast<std::uint64_t>(arguments[i]);
+        for (const Entry& e : entries_)
+            if (e.taken && e.key == key) return e.result;
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % kKept;
+        e = {true, key, compute()};
+        return e.result;
+    }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    struct Entry {
+        bool taken = false;
+        std::array<std::uint64_t, Arguments> key{};
+        Result result{};
+    };
+    std::array<Entry, kKept> entries_{};
+    std::size_t next_ = 0;
+};
+
+// The Eq. 17 curve of one pressure: the boiling point Tb of water there and, where the curve joins
+// a liquid of water at Tb, its coefficients.
+struct Eq17Curve {
+    double Tb = 0.0;
+    bool joins = false;
+    double o0 = 0.0, o1 = 0.0, o2 = 0.0;
+};
+
+Eq17Curve eq17Curve(double P)
+{
+    Eq17Curve curve;
+    // Boiling point of the equation of state, searched within 1 % of the auxiliary equation's.
+    const double auxiliaryTb = SaturationT(SaturationInput::Pressure, P)[0];
+    const SaturationPoint sat = Equal_Fugacity_Th(P, 0.99 * auxiliaryTb, 1.01 * auxiliaryTb, 0);
+    const bool found = sat[SaturationPointSlot::Value] > 0.0;
+    const double Tb = found ? sat[SaturationPointSlot::Value] : auxiliaryTb;
+    const double Vb = found ? sat[SaturationPointSlot::LiquidVolume] : SaturationV(FluidPhase::Liquid, auxiliaryTb);
+    curve.Tb = Tb;
+
+    const double L = std::log(10.0 * P) / std::log(10.0);  // log10 of the pressure in bar
+    const double o2 = 2.0125e-07 + 3.29977e-09 * std::exp(-4.31279 * L) - 1.17748e-07 * L + 7.58009e-08 * L * L;
+
+    // The curve continues a liquid of water: without a liquid volume just below the boiling point
+    // (the boiling point below the triple point of water, or no volume found) there is none to join.
+    if (Haar_Volume_Phase(Tb - 1e-06, P, FluidPhase::Liquid) <= 0.0) return curve;
+
+    // Slope (dV/dT)_P of the saturated liquid at Tb from the equation of state's own derivatives,
+    // V^2 (dP/dT)_V / (dP/dc)_T with c = 1/V the molar density: a difference of two searched
+    // volumes over a small step would carry the searches' tolerance into the slope. Without a
+    // mechanically stable liquid volume at the boiling point there is no correction.
+    if (!(Vb > 0.0)) return curve;
+    const double dPdc = Haar_Base(HaarQuantity::PressureDensitySlope, Tb, Vb) +
+                        Haar_Residual(HaarQuantity::PressureDensitySlope, Tb, Vb);
+    if (!(dPdc > 0.0)) return curve;
+    const double dPdT = Haar_Base(HaarQuantity::PressureTemperatureSlope, Tb, Vb) +
+                        Haar_Residual(HaarQuantity::PressureTemperatureSlope, Tb, Vb);
+    const double slope = Vb * Vb * dPdT / dPdc;
+
+    const double tb = Tb - kCelsiusZero;
+    curve.o2 = o2;
+    curve.o1 = slope - 3.0 * o2 * tb * tb;
+    curve.o0 = Vb - curve.o1 * tb - o2 * tb * tb * tb;
+    curve.joins = true;
+    return curve;
+}
+
+// The Eq. 18 fit of one temperature and composition (valid false where it has none).
+struct Eq18Fit {
+    bool valid = false;
+    double o3 = 0.0, o4 = 0.0, o5 = 0.0;
+};
+
+Eq18Fit eq18Fit(double T, double x)
+{
+    Eq18Fit fit;
+    const double V1 = uncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
+    const double V2 = uncorrectedLiquidVolume(T, kEq18PressureBound, x);
+    if (V1 <= 0.0 || V2 <= 0.0) return fit;
+    const double d = uncorrectedLiquidSlope(T, kEq18PressureBound, x, V2) / 10.0;  // per bar
+    if (std::isnan(d)) return fit;
+
+    const double p1 = kEq18UpperFitPressureBar;
+    const double p2 = kEq18LowerFitPressureBar;
+    fit.o4 = (V1 - V2 - d * (p1 - p2)) / (std::log((p1 + 1000.0) / (p2 + 1000.0)) - (p1 - p2) / (p2 + 1000.0));
+    fit.o5 = d - fit.o4 / (p2 + 1000.0);
+    fit.o3 = V1 - fit.o4 * std::log(p1 + 1000.0) - fit.o5 * p1;
+    fit.valid = true;
+    return fit;
+}
+
 }  // namespace
 
 // Driesner (2007), Eq. 17: V = o0 + o1 t + o2 t^3 (t in °C) with o2 of his Table 4; o1 and o0 join
-// the curve to the saturated liquid of water at the boiling point Tb in value and slope. The boiling
-// point and the coefficients depend on the pressure alone, and the phases of one pressure ask for
-// them in turn: the last few are kept per thread, by the bits of P.
+// the curve to the saturated liquid of water at the boiling point Tb in value and slope. The curve
+// depends on the pressure alone: the latest few are kept per thread.
 double Volume_Correction17(double Tv, double P)
 {
     if (P >= kHaarCriticalPressure) return 0.0;
-
-    struct Curve {
-        std::uint64_t P = 0;
-        bool taken = false, joins = false;
-        double Tb = 0.0, o0 = 0.0, o1 = 0.0, o2 = 0.0;
-    };
-    constexpr std::size_t kKept = 4;
-    thread_local std::array<Curve, kKept> kept;
-    thread_local std::size_t next = 0;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(P);
-    const Curve* curve = nullptr;
-    for (const Curve& c : kept)
-        if (c.taken && c.P == bits) curve = &c;
-    if (!curve) {
-        Curve& c = kept[next];
-        next = (next + 1) % kKept;
-        c = Curve{bits, true};
-        curve = &c;
-
-        // Boiling point of the equation of state, searched within 1 % of the auxiliary equation's.
-        const double auxiliaryTb = SaturationT(SaturationInput::Pressure, P)[0];
-        const SaturationPoint sat = Equal_Fugacity_Th(P, 0.99 * auxiliaryTb, 1.01 * auxiliaryTb, 0);
-        const bool found = sat[SaturationPointSlot::Value] > 0.0;
-        const double Tb = found ? sat[SaturationPointSlot::Value] : auxiliaryTb;
-        const double Vb = found ? sat[SaturationPointSlot::LiquidVolume] : SaturationV(FluidPhase::Liquid, auxiliaryTb);
-        c.Tb = Tb;
-
-        const double L = std::log(10.0 * P) / std::log(10.0);  // log10 of the pressure in bar
-        const double o2 = 2.0125e-07 + 3.29977e-09 * std::exp(-4.31279 * L) - 1.17748e-07 * L + 7.58009e-08 * L * L;
-
-        // The curve continues a liquid of water: without a liquid volume just below the boiling point
-        // (the boiling point below the triple point of water, or no volume found) there is none to join.
-        // Slope (dV/dT)_P of the saturated liquid at Tb from the equation of state's own derivatives,
-        // V^2 (dP/dT)_V / (dP/dc)_T with c = 1/V the molar density: a difference of two searched
-        // volumes over a small step would carry the searches' tolerance into the slope. Without a
-        // mechanically stable liquid volume at the boiling point there is no correction.
-        if (Haar_Volume_Phase(Tb - 1e-06, P, FluidPhase::Liquid) > 0.0 && Vb > 0.0) {
-            const double dPdc = Haar_Base(HaarQuantity::PressureDensitySlope, Tb, Vb) +
-                                Haar_Residual(HaarQuantity::PressureDensitySlope, Tb, Vb);
-            if (dPdc > 0.0) {
-                const double dPdT = Haar_Base(HaarQuantity::PressureTemperatureSlope, Tb, Vb) +
-                                    Haar_Residual(HaarQuantity::PressureTemperatureSlope, Tb, Vb);
-                const double slope = Vb * Vb * dPdT / dPdc;
-                const double tb = Tb - kCelsiusZero;
-                c.o2 = o2;
-                c.o1 = slope - 3.0 * o2 * tb * tb;
-                c.o0 = Vb - c.o1 * tb - o2 * tb * tb * tb;
-                c.joins = true;
-            }
-        }
-    }
-    if (Tv <= curve->Tb || !curve->joins) return 0.0;
+    thread_local LatestResults<1, Eq17Curve> kept;
+    const Eq17Curve& curve = kept({P}, [&] { return eq17Curve(P); });
+    if (Tv <= curve.Tb || !curve.joins) return 0.0;
     const double t = Tv - kCelsiusZero;
-    return curve->o0 + curve->o1 * t + curve->o2 * t * t * t;
+    return curve.o0 + curve.o1 * t + curve.o2 * t * t * t;
 }
 
 // V = o3 + o4 ln(p + 1000) + o5 p (p in bar), through V1 at 1000 bar and through V2 at 390.1474 bar
 // with the slope d of the uncorrected volumes there, from the equation of state's derivatives: a
 // difference of two searched volumes over a small step would carry the searches' tolerance into d.
-// The coefficients depend on T and x alone, and a search over pressure at one temperature asks for
-// them at every trial: the last few are kept per thread, by the bits of T and x.
+// The fit depends on T and x alone: the latest few are kept per thread.
 double Volume_Correction18(double T, double P, double x)
 {
-    struct Fit {
-        std::uint64_t T = 0, x = 0;
-        bool taken = false, valid = false;
-        double o3 = 0.0, o4 = 0.0, o5 = 0.0;
-    };
-    constexpr std::size_t kKept = 4;
-    thread_local std::array<Fit, kKept> kept;
-    thread_local std::size_t next = 0;
-    const std::uint64_t Tbits = std::bit_cast<std::uint64_t>(T), xbits = std::bit_cast<std::uint64_t>(x);
-    const Fit* fit = nullptr;
-    for (const Fit& f : kept)
-        if (f.taken && f.T == Tbits && f.x == xbits) fit = &f;
-    if (!fit) {
-        Fit& f = kept[next];
-        next = (next + 1) % kKept;
-        f = Fit{Tbits, xbits, true};
-        const double V1 = uncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
-        const double V2 = uncorrectedLiquidVolume(T, kEq18PressureBound, x);
-        const double d = V1 <= 0.0 || V2 <= 0.0 ? 0.0 : uncorrectedLiquidSlope(T, kEq18PressureBound, x, V2) / 10.0;  // per bar
-        if (V1 > 0.0 && V2 > 0.0 && !std::isnan(d)) {
-            const double p1 = kEq18UpperFitPressureBar;
-            const double p2 = kEq18LowerFitPressureBar;
-            f.o4 = (V1 - V2 - d * (p1 - p2)) / (std::log((p1 + 1000.0) / (p2 + 1000.0)) - (p1 - p2) / (p2 + 1000.0));
-            f.o5 = d - f.o4 / (p2 + 1000.0);
-            f.o3 = V1 - f.o4 * std::log(p1 + 1000.0) - f.o5 * p1;
-            f.valid = true;
-        }
-        fit = &f;
-    }
-    if (!fit->valid) return 0.0;
-    const double o3 = fit->o3, o4 = fit->o4, o5 = fit->o5;
+    thread_local LatestResults<2, Eq18Fit> kept;
+    const Eq18Fit& fit = kept({T, x}, [&] { return eq18Fit(T, x); });
+    if (!fit.valid) return 0.0;
     const double p = 10.0 * P;
-    return o3 + o4 * std::log(p + 1000.0) + o5 * p;
+    return fit.o3 + fit.o4 * std::log(p + 1000.0) + fit.o5 * p;
 }
 
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant)
