@@ -289,10 +289,17 @@ void registerIsochores(bool fine)
     const double Vs[] = {18.0, 20.0, 22.0, 25.0, 30.0, 40.0, 100.0, 300.0, 373.15};
     for (double x : xs)
         for (double V : Vs) registerIsochore(x, V, 1.0);
-    // Inclusions whose tables took seconds by 0.1 degrees; on the fine grid every one.
-    const std::pair<double, double> heavy[] = {{1e-12, 373.15}, {1e-12, 20.0},  {0.0989956, 20.0},
-                                               {0.0989956, 40.0}, {0.1, 22.0},  {0.001, 300.0},
-                                               {0.2, 19.5},      {0.45, 25.0}, {0.64329, 29.9341}};
+    // Inclusions whose tables took seconds by 0.1 degrees, and two whose rows the state search
+    // decides over a range of temperatures; on the fine grid every one. Those off the grid by 1
+    // degree as well.
+    const std::pair<double, double> heavy[] = {{1e-12, 373.15},           {1e-12, 20.0},  {0.0989956, 20.0},
+                                               {0.0989956, 40.0},         {0.1, 22.0},    {0.001, 300.0},
+                                               {0.2, 19.5},               {0.45, 25.0},   {0.64329, 29.9341},
+                                               {0.917813697, 38.4375726}, {0.55, 28.58665}};
+    for (const auto& [x, V] : heavy)
+        if (std::find(std::begin(xs), std::end(xs), x) == std::end(xs) ||
+            std::find(std::begin(Vs), std::end(Vs), V) == std::end(Vs))
+            registerIsochore(x, V, 1.0);
     if (fine) {
         for (double x : xs)
             for (double V : Vs) registerIsochore(x, V, 0.1);

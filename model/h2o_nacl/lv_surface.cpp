@@ -100,15 +100,17 @@ private:
     bool waterLimb_ = false, exists_ = false;
 };
 
-// The liquid limb of T, kept on each thread for the latest temperature: a search over pressure at
-// one temperature (of the liquid + vapour states of an isochore row, of a bubble or dew pressure)
-// asks for the liquid at every trial pressure, and the limb, with its boiling-pressure search of
-// water, is the same at every one. The limb depends on T alone, so a kept limb gives every result
-// to the last bit.
-const LiquidLimb& liquidLimbAt(double T)
+// The limb of T, kept on each thread for the latest temperature: a search over pressure at one
+// temperature (of the liquid + vapour states of an isochore row, of a bubble or dew pressure) asks
+// for the liquid and the vapour at every trial pressure, and the limb, with the boiling-pressure
+// search of water of the liquid, the anchor pressures and the liquidus composition of the vapour, is
+// the same at every one. A limb depends on T alone, so a kept limb gives every result to the last
+// bit.
+template <class Limb>
+const Limb& limbAt(double T)
 {
     thread_local double keptT = 0.0;
-    thread_local std::optional<LiquidLimb> kept;
+    thread_local std::optional<Limb> kept;
     if (!kept || !(keptT == T)) {
         kept.emplace(T);
         keptT = T;
@@ -159,7 +161,7 @@ public:
 
         // Below the SLV pressure the vapour coexists with halite and a halite-saturated liquid.
         if (T_ <= kNaClTriplePoint && p < ps_) return Halite_Liquidus_CompLiq(T_, P) / K;
-        return liquidLimbAt(T_)(P) / K;
+        return limbAt<LiquidLimb>(T_)(P) / K;
     }
 
 private:
@@ -188,9 +190,9 @@ std::array<double, 2> searchLimb(int mode, double x, double A, double lo, double
 
 }  // namespace
 
-double LV_LiquidBrancheX(double T, double P) { return liquidLimbAt(T)(P); }
+double LV_LiquidBrancheX(double T, double P) { return limbAt<LiquidLimb>(T)(P); }
 
-double LV_VapourBrancheX(double T, double P) { return VapourLimb(T)(P); }
+double LV_VapourBrancheX(double T, double P) { return limbAt<VapourLimb>(T)(P); }
 
 std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict)
 {

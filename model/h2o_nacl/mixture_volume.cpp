@@ -10,7 +10,11 @@
 // pressure, joined to the saturated liquid of water; and Eq. 18, a fit in ln(p + 1000) and p joined
 // to the uncorrected volumes of the same mixture at 100 MPa and, in value and slope, at 39.01474
 // MPa, for the strong deviation of the scaled temperature at high temperature and low pressure.
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 
@@ -76,82 +80,149 @@ double uncorrectedLiquidSlope(double T, double P, double x, double V)
     return V * V * (dPdT * dTwdP - 1.0) / dPdc;
 }
 
-}  // namespace
+// The results of the latest few calls on one thread, by the bits of their arguments: the phases and
+// trial pressures of a search at one temperature ask for the same coefficients again and again. The
+// coefficients are plain functions of the arguments, so a kept result is the one computed anew.
+template <std::size_t Arguments, class Result>
+class LatestResults {
+public:
+    template <class Compute>
+    const Result& operator()(const std::array<double, Arguments>& arguments, Compute&& compute)
+    {
+        std::array<std::uint64_t, Arguments> key;
+        for (std::size_t i = 0; i < Arguments; ++i) key[i] = std::bit_cast<std::uint64_t>(arguments[i]);
+        for (const Entry& e : entries_)
+            if (e.taken && e.key == key) return e.result;
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % kKept;
+        e = {true, key, compute()};
+        return e.result;
+    }
 
-// Driesner (2007), Eq. 17: V = o0 + o1 t + o2 t^3 (t in °C) with o2 of his Table 4; o1 and o0 join
-// the curve to the saturated liquid of water at the boiling point Tb in value and slope.
-double Volume_Correction17(double Tv, double P)
+private:
+    static constexpr std::size_t kKept = 4;
+    struct Entry {
+        bool taken = false;
+        std::array<std::uint64_t, Arguments> key{};
+        Result result{};
+    };
+    std::array<Entry, kKept> entries_{};
+    std::size_t next_ = 0;
+};
+
+// The Eq. 17 curve of one pressure: the boiling point Tb of water there and, where the curve joins
+// a liquid of water at Tb, its coefficients.
+struct Eq17Curve {
+    double Tb = 0.0;
+    bool joins = false;
+    double o0 = 0.0, o1 = 0.0, o2 = 0.0;
+};
+
+Eq17Curve eq17Curve(double P)
 {
-    if (P >= kHaarCriticalPressure) return 0.0;
-
+    Eq17Curve curve;
     // Boiling point of the equation of state, searched within 1 % of the auxiliary equation's.
     const double auxiliaryTb = SaturationT(SaturationInput::Pressure, P)[0];
     const SaturationPoint sat = Equal_Fugacity_Th(P, 0.99 * auxiliaryTb, 1.01 * auxiliaryTb, 0);
     const bool found = sat[SaturationPointSlot::Value] > 0.0;
     const double Tb = found ? sat[SaturationPointSlot::Value] : auxiliaryTb;
     const double Vb = found ? sat[SaturationPointSlot::LiquidVolume] : SaturationV(FluidPhase::Liquid, auxiliaryTb);
-    if (Tv <= Tb) return 0.0;
+    curve.Tb = Tb;
 
     const double L = std::log(10.0 * P) / std::log(10.0);  // log10 of the pressure in bar
     const double o2 = 2.0125e-07 + 3.29977e-09 * std::exp(-4.31279 * L) - 1.17748e-07 * L + 7.58009e-08 * L * L;
 
     // The curve continues a liquid of water: without a liquid volume just below the boiling point
     // (the boiling point below the triple point of water, or no volume found) there is none to join.
-    if (Haar_Volume_Phase(Tb - 1e-06, P, FluidPhase::Liquid) <= 0.0) return 0.0;
+    if (Haar_Volume_Phase(Tb - 1e-06, P, FluidPhase::Liquid) <= 0.0) return curve;
 
     // Slope (dV/dT)_P of the saturated liquid at Tb from the equation of state's own derivatives,
     // V^2 (dP/dT)_V / (dP/dc)_T with c = 1/V the molar density: a difference of two searched
     // volumes over a small step would carry the searches' tolerance into the slope. Without a
     // mechanically stable liquid volume at the boiling point there is no correction.
-    if (!(Vb > 0.0)) return 0.0;
+    if (!(Vb > 0.0)) return curve;
     const double dPdc = Haar_Base(HaarQuantity::PressureDensitySlope, Tb, Vb) +
                         Haar_Residual(HaarQuantity::PressureDensitySlope, Tb, Vb);
-    if (!(dPdc > 0.0)) return 0.0;
+    if (!(dPdc > 0.0)) return curve;
     const double dPdT = Haar_Base(HaarQuantity::PressureTemperatureSlope, Tb, Vb) +
                         Haar_Residual(HaarQuantity::PressureTemperatureSlope, Tb, Vb);
     const double slope = Vb * Vb * dPdT / dPdc;
 
     const double tb = Tb - kCelsiusZero;
-    const double o1 = slope - 3.0 * o2 * tb * tb;
-    const double o0 = Vb - o1 * tb - o2 * tb * tb * tb;
+    curve.o2 = o2;
+    curve.o1 = slope - 3.0 * o2 * tb * tb;
+    curve.o0 = Vb - curve.o1 * tb - o2 * tb * tb * tb;
+    curve.joins = true;
+    return curve;
+}
+
+// The Eq. 18 fit of one temperature and composition (valid false where it has none).
+struct Eq18Fit {
+    bool valid = false;
+    double o3 = 0.0, o4 = 0.0, o5 = 0.0;
+};
+
+Eq18Fit eq18Fit(double T, double x)
+{
+    Eq18Fit fit;
+    const double V1 = uncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
+    const double V2 = uncorrectedLiquidVolume(T, kEq18PressureBound, x);
+    if (V1 <= 0.0 || V2 <= 0.0) return fit;
+    const double d = uncorrectedLiquidSlope(T, kEq18PressureBound, x, V2) / 10.0;  // per bar
+    if (std::isnan(d)) return fit;
+
+    const double p1 = kEq18UpperFitPressureBar;
+    const double p2 = kEq18LowerFitPressureBar;
+    fit.o4 = (V1 - V2 - d * (p1 - p2)) / (std::log((p1 + 1000.0) / (p2 + 1000.0)) - (p1 - p2) / (p2 + 1000.0));
+    fit.o5 = d - fit.o4 / (p2 + 1000.0);
+    fit.o3 = V1 - fit.o4 * std::log(p1 + 1000.0) - fit.o5 * p1;
+    fit.valid = true;
+    return fit;
+}
+
+}  // namespace
+
+// Driesner (2007), Eq. 17: V = o0 + o1 t + o2 t^3 (t in °C) with o2 of his Table 4; o1 and o0 join
+// the curve to the saturated liquid of water at the boiling point Tb in value and slope. The curve
+// depends on the pressure alone: the latest few are kept per thread.
+double Volume_Correction17(double Tv, double P)
+{
+    if (P >= kHaarCriticalPressure) return 0.0;
+    thread_local LatestResults<1, Eq17Curve> kept;
+    const Eq17Curve& curve = kept({P}, [&] { return eq17Curve(P); });
+    if (Tv <= curve.Tb || !curve.joins) return 0.0;
     const double t = Tv - kCelsiusZero;
-    return o0 + o1 * t + o2 * t * t * t;
+    return curve.o0 + curve.o1 * t + curve.o2 * t * t * t;
 }
 
 // V = o3 + o4 ln(p + 1000) + o5 p (p in bar), through V1 at 1000 bar and through V2 at 390.1474 bar
 // with the slope d of the uncorrected volumes there, from the equation of state's derivatives: a
 // difference of two searched volumes over a small step would carry the searches' tolerance into d.
+// The fit depends on T and x alone: the latest few are kept per thread.
 double Volume_Correction18(double T, double P, double x)
 {
-    const double V1 = uncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
-    const double V2 = uncorrectedLiquidVolume(T, kEq18PressureBound, x);
-    if (V1 <= 0.0 || V2 <= 0.0) return 0.0;
-    const double d = uncorrectedLiquidSlope(T, kEq18PressureBound, x, V2) / 10.0;  // per bar
-    if (std::isnan(d)) return 0.0;
-
-    const double p1 = kEq18UpperFitPressureBar;
-    const double p2 = kEq18LowerFitPressureBar;
-    const double o4 = (V1 - V2 - d * (p1 - p2)) / (std::log((p1 + 1000.0) / (p2 + 1000.0)) - (p1 - p2) / (p2 + 1000.0));
-    const double o5 = d - o4 / (p2 + 1000.0);
-    const double o3 = V1 - o4 * std::log(p1 + 1000.0) - o5 * p1;
+    thread_local LatestResults<2, Eq18Fit> kept;
+    const Eq18Fit& fit = kept({T, x}, [&] { return eq18Fit(T, x); });
+    if (!fit.valid) return 0.0;
     const double p = 10.0 * P;
-    return o3 + o4 * std::log(p + 1000.0) + o5 * p;
+    return fit.o3 + fit.o4 * std::log(p + 1000.0) + fit.o5 * p;
 }
 
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant)
 {
+    // Eq. 18 replaces the liquid volume outright (Eq. 17 as well where both apply): neither the volume
+    // at the scaled temperature nor Eq. 17 is evaluated there.
+    const bool corrected = phase == FluidPhase::Liquid && variant.liquidCorrections;
+    if (corrected && T > kEq18TemperatureBound && P < kEq18PressureBound)
+        return {Volume_Correction18(T, P, x), DensityEquation::Eq18};
+
     const double Tv = Temperature_Modified(T, P, x);
     MixtureVolume result{waterVolumeOfMixture(T, Tv, P, phase), DensityEquation::Eq7to16};
-    if (phase != FluidPhase::Liquid || !variant.liquidCorrections) return result;
-
+    if (!corrected) return result;
     const bool eq17TestHolds = (variant.eq17Test == Eq17Test::PressureTest && P < kEq17PressureBound) ||
                                (variant.eq17Test == Eq17Test::TemperatureTest && T < kEq17TemperatureBound);
     if (result.volume > variant.eq17Threshold && eq17TestHolds) {
         result = {Volume_Correction17(Tv, P), DensityEquation::Eq17};
-    }
-    // Eq. 18 overrides Eq. 17 where both apply.
-    if (T > kEq18TemperatureBound && P < kEq18PressureBound) {
-        result = {Volume_Correction18(T, P, x), DensityEquation::Eq18};
     }
     return result;
 }

@@ -12,6 +12,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/search_memo.h"
 #include "model/water/root_search.h"
 #include "model/water/water.h"
 
@@ -58,7 +59,8 @@ Mixture oneFluidAt(const Inclusion& inc, double P)
 {
     Mixture m;
     const double Vb = inc.correctedVolume(P);
-    const double V = OneFluidVolume(inc.T, P, inc.x, Vb);
+    thread_local SearchMemo<4, double> kept;
+    const double V = kept({inc.T, P, inc.x, Vb}, [&] { return OneFluidVolume(inc.T, P, inc.x, Vb); });
     if (!(V > 0.0)) return m;
     m.residual = V - Vb;
     const bool vapour = Vb > inc.Vc;

@@ -4,7 +4,10 @@
 // and 4 Gaussian terms of the critical region, and the ideal-gas part of Woolley as fitted there.
 // Each part returns its contribution to the quantity chosen by HaarQuantity.
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "model/water/water.h"
 
@@ -40,6 +43,10 @@ constexpr std::array<PowerTerm, 36> kPowerTerms{{
     {6883.3257944332, 3, 0},   {21757.245522644, 3, 3},   {-2662.794482977, 1, 3},   {-70730.418082074, 5, 3},
 }};
 constexpr int kMaxK = 9, kMaxL = 6;
+
+// An exponent below which exp gives 0 in double precision (e^-745.14 is half the smallest
+// subnormal number, which rounds to 0).
+constexpr double kExpUnderflow = -746.0;
 
 // Residual Gaussian terms g delta^l exp(-alpha delta^k - beta theta^2), delta = (rho - rho_j)/rho_j,
 // theta = (T - T_j)/T_j.
@@ -80,10 +87,10 @@ struct BaseCore {
     double b, B, y, w, c;
 };
 
-inline BaseCore baseCore(double T, double rho)
+// The parts of the base that depend on T alone.
+inline BaseCore baseTemperatureCore(double T)
 {
     BaseCore s{};
-    s.rho = rho;
     s.T = T;
     s.tau = T / kT0;
     s.inv1 = 1.0 / s.tau;
@@ -93,9 +100,18 @@ inline BaseCore baseCore(double T, double rho)
     s.inv5 = s.inv4 * s.inv1;
     s.b = kb0 + kb1 * std::log(s.tau) + kb3 * s.inv3 + kb5 * s.inv5;
     s.B = kB0 + kB1 * s.inv1 + kB2 * s.inv2 + kB4 * s.inv4;
+    s.c = s.b / 4.0;
+    return s;
+}
+
+const BaseCore& keptBaseTemperatureCore(double T);
+
+inline BaseCore baseCore(double T, double rho)
+{
+    BaseCore s = keptBaseTemperatureCore(T);
+    s.rho = rho;
     s.y = s.b * rho / 4.0;
     s.w = 1.0 - s.y;
-    s.c = s.b / 4.0;
     return s;
 }
 
@@ -173,9 +189,67 @@ struct ResidualSums {
     double S0 = 0.0, S1 = 0.0, S2 = 0.0, S3 = 0.0, S4 = 0.0, S5 = 0.0;
 };
 
-template <bool withTemperatureDerivatives>
+// The sums a quantity needs: the pressure S1 alone (the volume searches evaluate nothing else, and
+// most of the time of a search goes into these sums), the density sums S0-S2, or all six. Each sum
+// is accumulated term by term in the same order whichever others are taken, so it has the same value.
+enum class ResidualSet { Pressure, Density, All };
+
+// ---- Terms of one temperature ----
+
+// The parts of the base and the residual that depend on T alone: the base's volume parameters, and of
+// each power term g/k, (T0/T)^l and their product, and of each Gaussian term theta and beta theta^2.
+// A volume search evaluates the pressure at one temperature many times: the terms of the latest
+// temperature are kept on each thread, computed as the sums would compute them, so the sums have the
+// same value.
+struct TemperatureTerms {
+    BaseCore base;
+    std::array<double, kPowerTerms.size()> u{}, h{}, uh{};
+    std::array<double, kGaussianTerms.size()> theta{}, betaTheta2{};
+};
+
+TemperatureTerms temperatureTermsOf(double T)
+{
+    TemperatureTerms t;
+    t.base = baseTemperatureCore(T);
+    std::array<double, kMaxL + 1> hPow{};  // (T0/T)^0 ... (T0/T)^6
+    const double ratio = kT0 / T;
+    hPow[0] = 1.0;
+    for (int l = 1; l <= kMaxL; ++l) hPow[l] = hPow[l - 1] * ratio;
+    for (std::size_t i = 0; i < kPowerTerms.size(); ++i) {
+        const PowerTerm& term = kPowerTerms[i];
+        t.u[i] = term.g / term.k;
+        t.h[i] = hPow[term.l];
+        t.uh[i] = t.u[i] * t.h[i];
+    }
+    for (std::size_t j = 0; j < kGaussianTerms.size(); ++j) {
+        const GaussianTerm& term = kGaussianTerms[j];
+        t.theta[j] = (T - term.T) / term.T;
+        t.betaTheta2[j] = term.beta * t.theta[j] * t.theta[j];
+    }
+    return t;
+}
+
+const TemperatureTerms& keptTemperatureTerms(double T)
+{
+    thread_local bool taken = false;
+    thread_local std::uint64_t bits = 0;
+    thread_local TemperatureTerms kept;
+    const auto Tbits = std::bit_cast<std::uint64_t>(T);
+    if (!taken || Tbits != bits) {
+        kept = temperatureTermsOf(T);
+        bits = Tbits;
+        taken = true;
+    }
+    return kept;
+}
+
+const BaseCore& keptBaseTemperatureCore(double T) { return keptTemperatureTerms(T).base; }
+
+template <ResidualSet set>
 ResidualSums residualSums(double T, double rho)
 {
+    constexpr bool density = set != ResidualSet::Pressure, temperature = set == ResidualSet::All;
+    const TemperatureTerms& t = keptTemperatureTerms(T);
     ResidualSums s;
     const double e = std::exp(-rho);
     const double q = 1.0 - e;
@@ -183,50 +257,54 @@ ResidualSums residualSums(double T, double rho)
     std::array<double, kMaxK + 1> qPow{};  // q^0 ... q^9
     qPow[0] = 1.0;
     for (int k = 1; k <= kMaxK; ++k) qPow[k] = qPow[k - 1] * q;
-    std::array<double, kMaxL + 1> hPow{};  // (T0/T)^0 ... (T0/T)^6
-    const double ratio = kT0 / T;
-    hPow[0] = 1.0;
-    for (int l = 1; l <= kMaxL; ++l) hPow[l] = hPow[l - 1] * ratio;
 
-    for (const PowerTerm& term : kPowerTerms) {
-        const int k = term.k, l = term.l;
-        const double u = term.g / k;
-        const double h = hPow[l];
-        const double Q = qPow[k];
+    for (std::size_t i = 0; i < kPowerTerms.size(); ++i) {
+        const int k = kPowerTerms[i].k, l = kPowerTerms[i].l;
+        const double uh = t.uh[i];
         const double QRho = k * e * qPow[k - 1];
-        const double QRhoRho = k == 1 ? -e : k * (k - 1) * e * e * qPow[k - 2] - k * e * qPow[k - 1];
-        s.S0 += u * h * Q;
-        s.S1 += u * h * QRho;
-        s.S2 += u * h * QRhoRho;
-        if constexpr (withTemperatureDerivatives) {
-            // d/dT (T0/T)^l = -l (T0/T)^l / T and d2/dT2 = l (l + 1) (T0/T)^l / T^2.
-            const double hT = l > 0 ? -l * h / T : 0.0;
-            const double hTT = l > 0 ? l * (l + 1) * h / (T * T) : 0.0;
-            s.S3 += u * Q * hT;
-            s.S4 += u * Q * hTT;
-            s.S5 += u * hT * QRho;
+        s.S1 += uh * QRho;
+        if constexpr (density) {
+            const double Q = qPow[k];
+            const double QRhoRho = k == 1 ? -e : k * (k - 1) * e * e * qPow[k - 2] - k * e * qPow[k - 1];
+            s.S0 += uh * Q;
+            s.S2 += uh * QRhoRho;
+            if constexpr (temperature) {
+                // d/dT (T0/T)^l = -l (T0/T)^l / T and d2/dT2 = l (l + 1) (T0/T)^l / T^2.
+                const double u = t.u[i], h = t.h[i];
+                const double hT = l > 0 ? -l * h / T : 0.0;
+                const double hTT = l > 0 ? l * (l + 1) * h / (T * T) : 0.0;
+                s.S3 += u * Q * hT;
+                s.S4 += u * Q * hTT;
+                s.S5 += u * hT * QRho;
+            }
         }
     }
 
-    for (const GaussianTerm& term : kGaussianTerms) {
+    for (std::size_t j = 0; j < kGaussianTerms.size(); ++j) {
+        const GaussianTerm& term = kGaussianTerms[j];
         const int k = term.k, l = term.l;
         const double delta = (rho - term.rho) / term.rho;
-        const double theta = (T - term.T) / term.T;
-        const double E = std::exp(-term.alpha * wholePower(delta, k) - term.beta * theta * theta);
+        // Away from the critical region the exponent of the first three terms lies far below the
+        // point where exp underflows to 0: it is taken as that 0 without evaluating it.
+        const double exponent = -term.alpha * wholePower(delta, k) - t.betaTheta2[j];
+        const double E = exponent < kExpUnderflow ? 0.0 : std::exp(exponent);
         const double D = wholePower(delta, l);
         const double DRho = l > 0 ? l * wholePower(delta, l - 1) / term.rho : 0.0;
-        const double DRhoRho = l > 0 ? (l - 1) * l * wholePower(delta, l - 2) / (term.rho * term.rho) : 0.0;
         const double XRho = -k * term.alpha * wholePower(delta, k - 1) / term.rho;
-        const double XRhoRho = -(k - 1) * k * term.alpha * wholePower(delta, k - 2) / (term.rho * term.rho);
-        s.S0 += term.g * D * E;
         s.S1 += term.g * (DRho * E + D * E * XRho);
-        s.S2 += term.g * (DRhoRho * E + 2.0 * DRho * E * XRho + D * E * (XRhoRho + XRho * XRho));
-        if constexpr (withTemperatureDerivatives) {
-            const double XT = -2.0 * term.beta * theta / term.T;
-            const double XTT = -2.0 * term.beta / (term.T * term.T);
-            s.S3 += term.g * D * E * XT;
-            s.S4 += term.g * D * E * (XTT + XT * XT);
-            s.S5 += term.g * E * XT * (D * XRho + DRho);
+        if constexpr (density) {
+            const double DRhoRho = l > 0 ? (l - 1) * l * wholePower(delta, l - 2) / (term.rho * term.rho) : 0.0;
+            const double XRhoRho = -(k - 1) * k * term.alpha * wholePower(delta, k - 2) / (term.rho * term.rho);
+            s.S0 += term.g * D * E;
+            s.S2 += term.g * (DRhoRho * E + 2.0 * DRho * E * XRho + D * E * (XRhoRho + XRho * XRho));
+            if constexpr (temperature) {
+                const double theta = t.theta[j];
+                const double XT = -2.0 * term.beta * theta / term.T;
+                const double XTT = -2.0 * term.beta / (term.T * term.T);
+                s.S3 += term.g * D * E * XT;
+                s.S4 += term.g * D * E * (XTT + XT * XT);
+                s.S5 += term.g * E * XT * (D * XRho + DRho);
+            }
         }
     }
     return s;
@@ -276,11 +354,11 @@ double Haar_Residual(int quantity, double T, double V)
     if (!(rho > 0.0 && T > 0.0)) return 0.0;
 
     switch (quantity) {
-    case HaarQuantity::Pressure: return rho * rho * residualSums<false>(T, rho).S1;
-    case HaarQuantity::ReducedHelmholtz: return MolarMassH2O * residualSums<false>(T, rho).S0 / (kR * T);
-    case HaarQuantity::Helmholtz: return MolarMassH2O * residualSums<false>(T, rho).S0;
+    case HaarQuantity::Pressure: return rho * rho * residualSums<ResidualSet::Pressure>(T, rho).S1;
+    case HaarQuantity::ReducedHelmholtz: return MolarMassH2O * residualSums<ResidualSet::Density>(T, rho).S0 / (kR * T);
+    case HaarQuantity::Helmholtz: return MolarMassH2O * residualSums<ResidualSet::Density>(T, rho).S0;
     case HaarQuantity::PressureDensitySlope: {
-        const ResidualSums s = residualSums<false>(T, rho);
+        const ResidualSums s = residualSums<ResidualSet::Density>(T, rho);
         return MolarMassH2O * (2.0 * rho * s.S1 + rho * rho * s.S2);
     }
     default: break;
@@ -289,7 +367,7 @@ double Haar_Residual(int quantity, double T, double V)
     if (!(quantity == HaarQuantity::PressureTemperatureSlope ||
           (quantity >= HaarQuantity::Entropy && quantity <= HaarQuantity::Cv)))
         return 0.0;
-    const ResidualSums s = residualSums<true>(T, rho);
+    const ResidualSums s = residualSums<ResidualSet::All>(T, rho);
     switch (quantity) {
     case HaarQuantity::Entropy: return -MolarMassH2O * s.S3;
     case HaarQuantity::InternalEnergy: return MolarMassH2O * (s.S0 - T * s.S3);
