@@ -464,10 +464,15 @@ IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, Q
 IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
-    if (x <= homogenization::kNearlyPureWater) return point;
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
     IsochorePoint state = IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
-    if (!(state[Pressure] > 0.0)) return IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+    if (!(state[Pressure] > 0.0)) {
+        const IsochorePoint found = IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+        // Nearly pure water near the critical point of water, where the mixture holds no state of it
+        // (the equation of state has no vapour at its dew pressure), keeps the point of its own
+        // searches: water's liquid and vapour.
+        return found[Pressure] > 0.0 || x > homogenization::kNearlyPureWater ? found : point;
+    }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;
 }
