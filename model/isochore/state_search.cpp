@@ -438,6 +438,24 @@ IsochorePoint stateBelow(const IsochorePoint& state, const Inclusion& inc)
     return {};
 }
 
+// Whether the boundaries of a two-phase point's assemblage end within the resolution of its pressure
+// (`digits` significant digits): the liquid of nearly pure water lies at the end of the liquid limb,
+// the boiling pressure of water, to that resolution, and its pressure is not known closer to that end
+// than the digits shown. A point of one fluid or none has no such end.
+bool endsWithinShownDigits(const IsochorePoint& point, double T, int digits)
+{
+    const int sel = assemblageOf(point);
+    if (sel != IsochoreAssemblage::LiquidVapour && sel != IsochoreAssemblage::LiquidHalite &&
+        sel != IsochoreAssemblage::VapourHalite)
+        return false;
+    const double reach = 0.5 * std::pow(10.0, 1 - digits);  // half a unit of the last digit, at most
+    for (const double P : {point[Pressure] * (1.0 - reach), point[Pressure] * (1.0 + reach)}) {
+        const std::array<double, 2> c = CoexistingCompositions(sel, T, P);
+        if (!(c[0] > 0.0 && c[0] <= 1.0 && c[1] > 0.0 && c[1] <= 1.0)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
@@ -467,11 +485,14 @@ IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, 
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
     IsochorePoint state = IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
     if (!(state[Pressure] > 0.0)) {
+        // Nearly pure water keeps the point of its own searches where the verdict on a state cannot
+        // judge it (its liquid boils at the boiling pressure of water to the digits shown), and where
+        // the mixture holds no state of it: near the critical point of water, where the equation of
+        // state has no vapour at its dew pressure, its searches give water's liquid and vapour.
+        const bool nearlyPure = x <= homogenization::kNearlyPureWater;
+        if (nearlyPure && endsWithinShownDigits(point, T, digits)) return point;
         const IsochorePoint found = IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
-        // Nearly pure water near the critical point of water, where the mixture holds no state of it
-        // (the equation of state has no vapour at its dew pressure), keeps the point of its own
-        // searches: water's liquid and vapour.
-        return found[Pressure] > 0.0 || x > homogenization::kNearlyPureWater ? found : point;
+        return found[Pressure] > 0.0 || !nearlyPure ? found : point;
     }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;
