@@ -488,10 +488,15 @@ IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, 
         // Nearly pure water keeps the point of its own searches where the verdict on a state cannot
         // judge it (its liquid boils at the boiling pressure of water to the digits shown), and where
         // the mixture holds no state of it: near the critical point of water, where the equation of
-        // state has no vapour at its dew pressure, its searches give water's liquid and vapour.
+        // state has no vapour at its dew pressure, its searches give water's liquid and vapour. Below
+        // its homogenization (the path's liquid + vapour) only liquid + vapour is sought: a single
+        // fluid of the mixture there lies above the boiling pressure of water, where the liquid-vapour
+        // surface of nearly pure water has no phases to hold it against, and is no stable fluid.
         const bool nearlyPure = x <= homogenization::kNearlyPureWater;
         if (nearlyPure && endsWithinShownDigits(point, T, digits)) return point;
-        const IsochorePoint found = IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+        const IsochorePoint found = nearlyPure && first == IsochoreAssemblage::LiquidVapour
+                                        ? lowestState(first, inc)
+                                        : IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
         return found[Pressure] > 0.0 || !nearlyPure ? found : point;
     }
     const IsochorePoint below = stateBelow(state, inc);

@@ -103,16 +103,29 @@ void judgeMissingSlvReference(double x, double V, Tally& tally)
 
 // Rows without a point ("no conv."): where the checker's own search finds a state of the inclusion at
 // that temperature, the table misses it.
+//
+// A stated limit: nearly pure water (x up to 1e-5) below its homogenization temperature, above
+// kWaterLoopStart. The equation of state of water has no vapour at the dew pressure there; the one
+// state the mixture gives at such a temperature is a single fluid whose volume lies between the
+// saturated liquid and vapour volumes of water's coexistence at T (x 1e-8, V 56 at 373.5 C: 21.9276
+// MPa, inside 47.2-68.4 cm3/mol at 21.945 MPa), a fluid inside the loop of the isotherm that splits
+// into liquid and vapour. The rules of a single fluid do not see it (its bulk lies below the
+// compositions of the liquid-vapour surface there), and the table rightly shows none.
+constexpr double kNearlyPureWater = 1e-5;
+constexpr double kWaterLoopStart = 646.0;  // K
+
 void judgeRowsWithoutPoint(const Inclusion& inclusion, Quartz quartz, const std::vector<IsochoreTableRow>& table,
-                           Tally& tally)
+                           double Th, Tally& tally)
 {
     for (const IsochoreTableRow& row : table) {
         if (row[1 + IsochoreSlot::Pressure] > 0.0) continue;
         const double T = row[0] + kCelsiusZero;
         const IsochorePoint state = inclusion_state::StateAt(inclusion, T);
+        const bool insideWaterLoop = inclusion.x <= kNearlyPureWater && T > kWaterLoopStart && T < Th &&
+                                     inclusion_state::KindOf(state) == Kind::OneFluid;
         std::ostringstream fault;
         fault.precision(9);
-        if (state[IsochoreSlot::Pressure] > 0.0)
+        if (state[IsochoreSlot::Pressure] > 0.0 && !insideWaterLoop)
             fault << "no point, where " << inclusion_state::KindName(inclusion_state::KindOf(state)) << " at "
                   << state[IsochoreSlot::Pressure] << " MPa is a state";
         tally.judge("no conv.", inclusion.x, inclusion.V, quartz, T, {fault.str()});
@@ -242,7 +255,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
         tally.judge(inclusion_state::KindName(kind), x, V, quartz, T,
                     inclusion_state::JudgeIsochorePoint(inclusion, T, point));
     }
-    judgeRowsWithoutPoint(inclusion, quartz, run.table, tally);
+    judgeRowsWithoutPoint(inclusion, quartz, run.table, run.bounds.Th, tally);
     return run;
 }
 
