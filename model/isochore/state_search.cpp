@@ -490,8 +490,9 @@ IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, 
         // the mixture holds no state of it: near the critical point of water, where the equation of
         // state has no vapour at its dew pressure, its searches give water's liquid and vapour. Below
         // its homogenization (the path's liquid + vapour) only liquid + vapour is sought: a single
-        // fluid of the mixture there lies above the boiling pressure of water, where the liquid-vapour
-        // surface of nearly pure water has no phases to hold it against, and is no stable fluid.
+        // fluid of the mixture found there is no stable fluid, a vapour above the boiling pressure of
+        // water (where the liquid-vapour surface of nearly pure water has no phases to hold it
+        // against) or, near the critical point of water, a fluid inside water's coexistence.
         const bool nearlyPure = x <= homogenization::kNearlyPureWater;
         if (nearlyPure && endsWithinShownDigits(point, T, digits)) return point;
         const IsochorePoint found = nearlyPure && first == IsochoreAssemblage::LiquidVapour
