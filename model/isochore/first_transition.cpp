@@ -69,7 +69,7 @@ double shownResolution(double T, int digits)
 {
     const double shown = std::fabs(T - kCelsiusZero);
     if (!(shown > 0.0)) return kHomogenizationBoundaryReach;
-    return 0.5 * std::pow(10.0, std::floor(std::log10(shown)) - (digits - 1));
+    return homogenization::halfUnitOfLastDigit(shown, digits);
 }
 
 // Outward from `from` in steps that double from kHomogenizationBoundaryReach, within the temperatures of

@@ -231,6 +231,12 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
         if (!nearWaterCritical) return std::nullopt;
         return bracket;
     };
+    // The vapour of nearly pure water changes its composition steeply with the pressure at every
+    // temperature: the search that closes the dew pressure to its roundoff applies to all of it.
+    const auto nearlyPureBracket = [&]() -> OptionalBracket {
+        if (x > homogenization::kNearlyPureWater) return std::nullopt;
+        return bracket;
+    };
     // The limit points bound the volume at homogenization, which the host has changed from V_ref: an
     // inclusion a little denser than the critical fluid of its composition at the reference state,
     // whose host has expanded by the critical point, homogenizes on the dew-point curve just above the
@@ -264,7 +270,7 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
         case DewAttempt::ReferenceVolume: return {inner, referenceBracket};
         case DewAttempt::CriticalPointVolume: return {fromCritical, criticalPointBracket};
         case DewAttempt::NearCriticalWater: return {nearCritical, nearCriticalBracket};
-        case DewAttempt::ExactDewCurve: return {exact, nearCriticalBracket};
+        case DewAttempt::ExactDewCurve: return {exact, nearlyPureBracket};
         }
         return {inner, [] { return OptionalBracket{}; }};
     };

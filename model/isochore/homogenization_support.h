@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "model/isochore/isochore.h"
@@ -15,6 +16,13 @@ namespace homogenization {
 // and pressure tolerances of the inner searches; a search that closes without a root, on a jump of
 // its residual, misses it by several 1e-3 and more.
 inline constexpr double kPhaseVolumeAgreement = 1e-3;
+
+// Half a unit of the last of `digits` significant digits of a nonzero value, the rounding of the
+// value as shown to that many digits.
+inline double halfUnitOfLastDigit(double value, int digits)
+{
+    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (digits - 1));
+}
 
 // The residuals a Brent search has evaluated, so that an owner can report the residual at the
 // root it returns (the root is always a point the search evaluated). At most 202 evaluations.

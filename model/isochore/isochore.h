@@ -164,7 +164,9 @@ IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, Q
 // on the pressure, the fixed point of the correction); else IsochoreStateSearch. Where the state is
 // one of liquid + halite, a lower liquid + halite state within a factor 2 below it is taken instead:
 // a folded isochore of a halite-bearing inclusion is heated along its lowest branch. Nearly pure
-// water keeps the point of its own searches.
+// water (x up to kNearlyPureWater) below its homogenization seeks only liquid + vapour, and where no
+// state is found, or its liquid boils at the boiling pressure of water to the digits shown, keeps the
+// point of its own searches, which near the critical point of water are water's.
 IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);
 
@@ -386,8 +388,8 @@ HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const 
 
 // The searches of the homogenization on the dew-point curve. Each finds the volume at homogenization
 // between limit points of x, and the first whose point is a state of the inclusion on the dew-point
-// curve of x (IsHomogenizationState, held to the rounding of the shown pressure near the critical
-// point of water) is the homogenization.
+// curve of x (IsHomogenizationState; for nearly pure water held to the rounding of the shown Th and
+// Ph) is the homogenization.
 enum class DewAttempt {
     // The limit points that the reference volume V_ref falls between.
     ReferenceVolume,
@@ -400,7 +402,8 @@ enum class DewAttempt {
     // the liquid-vapour surface has no liquid limb, the limit points of the reference volume again:
     // with the temperature search that looks on the saturation curve of water there,
     NearCriticalWater,
-    // and with the temperature search whose dew pressure of every trial is closed to its roundoff.
+    // For nearly pure water, at every temperature, the limit points of the reference volume with the
+    // temperature search whose dew pressure of every trial is closed to its roundoff.
     ExactDewCurve,
 };
 inline constexpr std::array<DewAttempt, 4> kDewAttempts{DewAttempt::ReferenceVolume, DewAttempt::CriticalPointVolume,

@@ -1,8 +1,8 @@
 // Homogenization of nearly pure water near the critical point of water, where the liquid-vapour
 // surface approaches the critical curve: the temperature searches that look beyond the critical
-// temperature of water or on the saturation curve of water, the dew-point search with the dew
-// pressure closed to its roundoff, and the test that a dew-point homogenization lies on the
-// dew-point curve of its composition or is water's.
+// temperature of water or on the saturation curve of water; and at every temperature the dew-point
+// search with the dew pressure closed to its roundoff, and the test that a dew-point homogenization
+// lies on the dew-point curve of its composition or is water's.
 #include "model/isochore/near_critical_water.h"
 
 #include <cmath>
@@ -27,17 +27,15 @@ using isochore_detail::vapourVolume;
 // eighth significant digit of a pressure of 22 MPa (2.3e-8 of it).
 constexpr double kFoldStep = 2.5e-9;
 constexpr int kFoldSteps = 8;
-// The pressure, relative, within which the rounding of Th and Ph to eight significant digits leaves
-// a dew point near the critical point of water (20 to 22 MPa, 638 to 647 K): half a unit of the
-// eighth digit of Ph (2.3e-8 to 2.5e-8 of it) and the move of the dew-point curve over half a unit
-// of the eighth digit of Th (5e-6 K at 0.25 to 0.27 MPa/K, about 6e-8).
-constexpr double kShownPressureRounding = 8.5e-8;
+// Th (in degrees Celsius) and Ph are shown to eight significant digits.
+constexpr int kShownDigits = 8;
 
 // Dew pressure of the vapour of composition x at T in the interval p, closed to the roundoff of the
 // pressure: below the boiling pressure of water the vapour of nearly pure water changes its
-// composition by some 2e-3 per MPa, so that the tolerance of the dew-point search (6e-7 of the
-// pressure) leaves the composition of a vapour of x 1e-8 uncertain by several times x. 0 without a
-// change of sign.
+// composition steeply with the pressure (by some 2e-3 per MPa near the critical point of water), so
+// that the tolerance of the dew-point search (6e-7 of the pressure) leaves the composition of a
+// vapour of x 1e-8 uncertain by several times x there, and at lower temperatures leaves the dew
+// point some 1e-3 K off the dew-point curve of x (x 2.3e-6 at 606 K). 0 without a change of sign.
 double exactDewPressure(double x, double T, const PressureInterval& p)
 {
     const auto misfit = [x, T](double P) { return LV_VapourBrancheX(T, P) - x; };
@@ -52,16 +50,19 @@ bool closedOnVolume(const ThSearchResult& th, double V)
     return th[ThSearchSlot::Temperature] > 0.0 && std::fabs(th[ThSearchSlot::Residual]) <= kPhaseVolumeAgreement * V;
 }
 
-// Whether the equation of state holds a vapour beside its liquid at the scaled temperature of the
-// fluid of x at (T, P): near the critical point of water the dew pressure of nearly pure water (about
-// the boiling pressure of the saturation equations, above that of the equation of state) passes the
-// top of the isotherm's loop a little below 646.1 K, and the fluid there is a single liquid-like one.
+// Whether the equation of state holds the fluid of x at (T, P) as a vapour at its scaled
+// temperature: beside its liquid where the isotherm has both, or as its only fluid on the vapour side
+// of the critical volume, below the isotherm's loop (the low-pressure dew points, far below the
+// boiling pressure of water). Near the critical point of water the dew pressure of nearly pure water
+// (about the boiling pressure of the saturation equations, above that of the equation of state)
+// passes the top of the isotherm's loop a little below 646.1 K, and the fluid there is a single
+// liquid-like one.
 bool holdsVapour(double T, double P, double x)
 {
     const double Tv = Temperature_Modified(T, P, x);
     const double VL = Haar_Volume_Phase(Tv, P, FluidPhase::Liquid);
     const double VV = Haar_Volume_Phase(Tv, P, FluidPhase::Vapour);
-    return VL > 0.0 && VV > VL;
+    return (VL > 0.0 && VV > VL) || VV > kHaarCriticalVolume;
 }
 
 // Homogenization of nearly pure water of molar volume V into the phase `phase` near its critical
@@ -232,19 +233,23 @@ bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p)
 bool liesOnDewCurve(double x, const HomogenizationPoint& p)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
-    // Above the temperature of the auxiliary saturation equations the isotherms of the equation of
-    // state fold, and the vapour of nearly pure water changes its composition steeply with the
-    // pressure below the boiling pressure of water.
-    if (x > kNearlyPureWater || !(Th > kAuxiliarySaturationTemperature) || !(Ph > 0.0) ||
-        Th >= kSaturationCriticalTemperature)
+    // The vapour of nearly pure water changes its composition steeply with the pressure below the
+    // boiling pressure of water, at every temperature; above the temperature of the auxiliary
+    // saturation equations the isotherms of the equation of state fold as well.
+    if (x > kNearlyPureWater || !(Th > kCelsiusZero) || !(Ph > 0.0) || Th >= kSaturationCriticalTemperature)
         return true;
     // Where the model has no dew point, nearly pure water homogenizes as water does.
     if (isWaterHomogenization(HomogenizationBoundary::Dew, x, p)) return true;
     // A dew point of the model: its vapour holds x, and the equation of state holds it as a vapour.
+    // The dew-point curve of x passes within the rounding of the shown Th and Ph where the vapour's
+    // composition at (Th, Ph) differs from x by no more than half a unit of the last shown digit of
+    // each moves it.
     const double xV = LV_VapourBrancheX(Th, Ph);
-    const double step = kShownPressureRounding * Ph;
-    const double slope = (LV_VapourBrancheX(Th, Ph + step) - LV_VapourBrancheX(Th, Ph - step)) / (2.0 * step);
-    return std::fabs(xV - x) <= std::fabs(slope) * kShownPressureRounding * Ph && holdsVapour(Th, Ph, x);
+    const double hP = homogenization::halfUnitOfLastDigit(Ph, kShownDigits);
+    const double hT = homogenization::halfUnitOfLastDigit(Th - kCelsiusZero, kShownDigits);
+    const double slopeP = (LV_VapourBrancheX(Th, Ph + hP) - LV_VapourBrancheX(Th, Ph - hP)) / (2.0 * hP);
+    const double slopeT = (LV_VapourBrancheX(Th + hT, Ph) - LV_VapourBrancheX(Th - hT, Ph)) / (2.0 * hT);
+    return std::fabs(xV - x) <= std::fabs(slopeP) * hP + std::fabs(slopeT) * hT && holdsVapour(Th, Ph, x);
 }
 
 }  // namespace homogenization

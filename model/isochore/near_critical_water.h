@@ -1,9 +1,9 @@
-// Homogenization of nearly pure water near the critical point of water, where the liquid-vapour
-// surface approaches the critical curve and the vapour of nearly pure water changes its composition
-// steeply with the pressure: the temperature searches of the bubble-point and dew-point curves that
-// look beyond the critical temperature of water or on the saturation curve of water, the dew-point
-// search with the dew pressure closed to its roundoff, and the test that a dew-point homogenization
-// lies on the dew-point curve of its composition or is water's.
+// Homogenization of nearly pure water, whose vapour changes its composition steeply with the
+// pressure, near the critical point of water, where the liquid-vapour surface approaches the critical
+// curve: the temperature searches of the bubble-point and dew-point curves that look beyond the
+// critical temperature of water or on the saturation curve of water; and at every temperature the
+// dew-point search with the dew pressure closed to its roundoff, and the test that a dew-point
+// homogenization lies on the dew-point curve of its composition or is water's.
 #pragma once
 
 #include "model/isochore/isochore.h"
@@ -40,10 +40,11 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
 // homogenization: the saturated phase of water (saturation equations) has the volume at
 // homogenization at Th, or at the end of the curve a volume beyond it.
 bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p);
-// Whether a dew-point homogenization of nearly pure water above kAuxiliarySaturationTemperature
-// lies on the dew-point curve of x: the vapour of the liquid-vapour surface at its Th and Ph holds x
-// within the rounding of Ph and the equation of state holds that fluid as a vapour beside its liquid,
-// or the point is water's homogenization. True for every other point.
+// Whether a dew-point homogenization of nearly pure water lies on the dew-point curve of x: the
+// vapour of the liquid-vapour surface at its Th and Ph holds x within what half a unit of the eighth
+// significant digit of Th (in degrees Celsius) and of Ph moves its composition, and the equation of
+// state holds that fluid as a vapour, or the point is water's homogenization. True for every other
+// point.
 bool liesOnDewCurve(double x, const HomogenizationPoint& p);
 
 }  // namespace homogenization

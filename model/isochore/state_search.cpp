@@ -440,6 +440,24 @@ IsochorePoint stateBelow(const IsochorePoint& state, const Inclusion& inc)
     return {};
 }
 
+// Whether the boundaries of a two-phase point's assemblage end within the resolution of its pressure
+// (`digits` significant digits): the liquid of nearly pure water lies at the end of the liquid limb,
+// the boiling pressure of water, to that resolution, and its pressure is not known closer to that end
+// than the digits shown. A point of one fluid or none has no such end.
+bool endsWithinShownDigits(const IsochorePoint& point, double T, int digits)
+{
+    const int sel = assemblageOf(point);
+    if (sel != IsochoreAssemblage::LiquidVapour && sel != IsochoreAssemblage::LiquidHalite &&
+        sel != IsochoreAssemblage::VapourHalite)
+        return false;
+    const double reach = 0.5 * std::pow(10.0, 1 - digits);  // half a unit of the last digit, at most
+    for (const double P : {point[Pressure] * (1.0 - reach), point[Pressure] * (1.0 + reach)}) {
+        const std::array<double, 2> c = CoexistingCompositions(sel, T, P);
+        if (!(c[0] > 0.0 && c[0] <= 1.0 && c[1] > 0.0 && c[1] <= 1.0)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
@@ -466,10 +484,24 @@ IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, Q
 IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
-    if (x <= homogenization::kNearlyPureWater) return point;
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
     IsochorePoint state = IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
-    if (!(state[Pressure] > 0.0)) return IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+    if (!(state[Pressure] > 0.0)) {
+        // Nearly pure water keeps the point of its own searches where the verdict on a state cannot
+        // judge it (its liquid boils at the boiling pressure of water to the digits shown), and where
+        // the mixture holds no state of it: near the critical point of water, where the equation of
+        // state has no vapour at its dew pressure, its searches give water's liquid and vapour. Below
+        // its homogenization (the path's liquid + vapour) only liquid + vapour is sought: a single
+        // fluid of the mixture found there is no stable fluid, a vapour above the boiling pressure of
+        // water (where the liquid-vapour surface of nearly pure water has no phases to hold it
+        // against) or, near the critical point of water, a fluid inside water's coexistence.
+        const bool nearlyPure = x <= homogenization::kNearlyPureWater;
+        if (nearlyPure && endsWithinShownDigits(point, T, digits)) return point;
+        const IsochorePoint found = nearlyPure && first == IsochoreAssemblage::LiquidVapour
+                                        ? lowestState(first, inc)
+                                        : IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+        return found[Pressure] > 0.0 || !nearlyPure ? found : point;
+    }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;
 }

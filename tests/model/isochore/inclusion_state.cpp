@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "model/isochore/phase_volumes.h"
@@ -67,8 +68,15 @@ constexpr double kSaturationTemperatureTolerance = kHomogenizationTemperatureTol
 constexpr double kLiquidusHighestPressure = 600.0;  // MPa
 // The grids of the independent searches: pressures of a state at one temperature (geometric), the
 // SLV curve (K), and the heating path of a halite dissolution (K).
-constexpr int kStatePressureSteps = 64;
 constexpr double kSlvCurveStep = 1.0;
+// The pressures in which a state at one temperature is sought anywhere (MPa): from the start of the
+// model's vapour + halite searches to the top of its one-fluid search, by steps per decade.
+constexpr double kLowestStatePressure = kLowestVapourHalitePressure;
+constexpr double kHighestStatePressure = 1000.0;
+constexpr int kStateStepsPerDecade = 48;
+// Halvings that close in on the end of an assemblage's phases inside a step of the grid: to 1e-15 of
+// the step.
+constexpr int kEdgeHalvings = 50;
 constexpr double kHeatingStep = 1.0;
 
 bool agrees(double a, double b, double relative)
@@ -212,15 +220,21 @@ std::string bulkVolumeFault(const std::array<Phase, N>& phases, double Vb, doubl
     return {};
 }
 
+// The molar volume of the fluid of x at its critical point: a single fluid of a larger volume is
+// vapour-like, of a smaller one liquid-like.
+double criticalVolume(double x)
+{
+    const double Tc = x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x)
+                                                        : kCriticalCurveEndTemperature;
+    return Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), x) : 0.0;
+}
+
 // The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,
 // switching to Eq. 17 above that volume.
 double oneFluidVolume(double x, bool liquid, double T, double P)
 {
-    const double Tc = x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x)
-                                                        : kCriticalCurveEndTemperature;
-    const double Vc = Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), x) : 0.0;
     const MixtureVolumeVariant variant{
-        .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
+        .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = criticalVolume(x)};
     return MixtureMolarVolume(T, P, x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
 }
 
@@ -249,6 +263,45 @@ std::string haliteSaturationFault(const char* name, bool liquid, double x, doubl
            " MPa (" + text(offset) + " K from it)";
 }
 
+// How far below the SLV pressure at T a point with halite beside the liquid, or a single liquid, may
+// lie: the pressure resolution of the searches and the temperature resolution of the crossing at
+// which the path changes its assemblage.
+double slvAllowance(double T, double P)
+{
+    const double slope =
+        (SLV_Pressure(T + kCrossingSlopeStep) - SLV_Pressure(T - kCrossingSlopeStep)) / (2.0 * kCrossingSlopeStep);
+    return kPressureTolerance * P + std::fabs(slope) * kCrossingTolerance;
+}
+
+// Whether the misfit, whose zero lies within `reach` of P (relative), meets it by a continuous change,
+// not a jump (the edge of a volume root, a switch between equations): across a bracket of its change
+// of sign the change of the misfit shrinks with each of kContinuityHalvings halvings, to 1/2 where it
+// is linear in the pressure, to 2^(-1/3) where it goes with the cube root of the distance to a
+// critical point; across a jump it stays.
+constexpr int kContinuityHalvings = 4;
+constexpr double kContinuousShrink = 0.9;
+// The bracket reaches this many times the implied distance of the zero, and at least kSmallestReach.
+constexpr double kRootReach = 2.0;
+constexpr double kSmallestReach = 1e-13;
+
+bool continuousRoot(const std::function<double(double)>& misfit, double P, double reach)
+{
+    double a = P * (1.0 - reach), b = P * (1.0 + reach);
+    double fa = misfit(a), fb = misfit(b);
+    if (!(std::isfinite(fa) && std::isfinite(fb)) || (fa < 0.0) == (fb < 0.0)) return false;
+    double change = std::fabs(fb - fa);
+    for (int k = 0; k < kContinuityHalvings; ++k) {
+        const double m = 0.5 * (a + b), fm = misfit(m);
+        if (!std::isfinite(fm)) return false;
+        ((fm < 0.0) == (fa < 0.0) ? a : b) = m;
+        ((fm < 0.0) == (fa < 0.0) ? fa : fb) = fm;
+        const double halved = std::fabs(fb - fa);
+        if (!(halved <= kContinuousShrink * change)) return false;
+        change = halved;
+    }
+    return true;
+}
+
 Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
 {
     const double P = p[Pressure];
@@ -257,6 +310,9 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     const double shownX = liquid ? p[LiquidX] : p[VapourX];
     const double shownV = liquid ? p[LiquidVolume] : p[VapourVolume];
     if (shownX != inc.x) return {"fluid composition " + text(shownX) + ", bulk " + text(inc.x)};
+    if (liquid != (shownV <= criticalVolume(inc.x)))
+        return {std::string(liquid ? "liquid" : "vapour") + " of volume " + text(shownV) + ", critical volume " +
+                text(criticalVolume(inc.x))};
     const auto mixtureVolume = [&](double P1) { return oneFluidVolume(inc.x, liquid, T, P1); };
     // The shown volume is the inclusion's to the settling of the quartz correction.
     if (!agrees(shownV, Vb, kVolumeTolerance)) return {"shown volume " + text(shownV) + ", inclusion " + text(Vb)};
@@ -264,9 +320,30 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     // the volume within the pressure resolution of the search.
     const auto misfit = [&](double P1) { return mixtureVolume(P1) - shownV; };
     const double Vm = mixtureVolume(P);
-    if (!agrees(Vm, shownV, kVolumeTolerance) && !(impliedRelativeOffset(misfit, P) <= kPressureTolerance))
-        return {"mixture volume " + text(Vm) + " at " + text(P) + " MPa, inclusion " + text(Vb)};
-    return {haliteSaturationFault(liquid ? "liquid" : "vapour", liquid, inc.x, T, P)};
+    if (!agrees(Vm, shownV, kVolumeTolerance)) {
+        const double offset = impliedRelativeOffset(misfit, P);
+        if (!(offset <= kPressureTolerance))
+            return {"mixture volume " + text(Vm) + " at " + text(P) + " MPa, inclusion " + text(Vb)};
+        if (!continuousRoot(misfit, P, std::max(kRootReach * offset, kSmallestReach)))
+            return {"mixture volume " + text(Vm) + " at " + text(P) + " MPa jumps across the inclusion's " + text(Vb)};
+    }
+    if (std::string fault = haliteSaturationFault(liquid ? "liquid" : "vapour", liquid, inc.x, T, P); !fault.empty())
+        return {fault};
+    // Below the SLV pressure the fluid beside halite is vapour: a liquid lies above it, to the
+    // temperature resolution of the crossing at which the path changes its assemblage.
+    if (liquid && T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T) - slvAllowance(T, P))
+        return {"liquid at " + text(P) + " MPa, below the SLV pressure " + text(SLV_Pressure(T))};
+    // Outside the liquid-vapour field: x does not lie between the liquid and the vapour that coexist
+    // at (T, P), beyond the pressure resolution of the searches.
+    const auto depth = [&](double P1) {
+        const double xL = LV_LiquidBrancheX(T, P1), xV = LV_VapourBrancheX(T, P1);
+        if (!(xL > 0.0 && xV > 0.0) || xL == xV) return -1.0;
+        return std::min(inc.x - std::min(xL, xV), std::max(xL, xV) - inc.x);
+    };
+    if (depth(P) > 0.0 && !(impliedRelativeOffset(depth, P) <= kPressureTolerance))
+        return {"fluid of x " + text(inc.x) + " inside the liquid-vapour field at " + text(P) + " MPa (liquid x " +
+                text(LV_LiquidBrancheX(T, P)) + ", vapour x " + text(LV_VapourBrancheX(T, P)) + ")"};
+    return {};
 }
 
 // How far the bulk composition of the shown phases moves where the liquid takes the Eq. 18 volume
@@ -313,9 +390,7 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     // temperature resolution of the crossing at which the path changes its assemblage.
     if (kind != Kind::LiquidVapour && T > kSlvLowestTemperature && T < kNaClTriplePoint) {
         const double Ps = SLV_Pressure(T);
-        const double slope = (SLV_Pressure(T + kCrossingSlopeStep) - SLV_Pressure(T - kCrossingSlopeStep)) /
-                             (2.0 * kCrossingSlopeStep);
-        const double allowance = kPressureTolerance * P + std::fabs(slope) * kCrossingTolerance;
+        const double allowance = slvAllowance(T, P);
         if (kind == Kind::VapourHalite ? P > Ps + allowance : P < Ps - allowance)
             return {std::string("halite beside the ") + names[0] + " at " + text(P) + " MPa, SLV pressure " + text(Ps)};
     }
@@ -540,7 +615,8 @@ Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersec
     return {};
 }
 
-StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi)
+StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi,
+                         int steps)
 {
     const auto pointAt = [&](double P) {
         if (kind != Kind::OneFluid) return TwoPhasePointAt(kind, inclusion, T, P);
@@ -552,35 +628,91 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
         p[x + 2] = 1.0;
         return p;
     };
+    // The misfit has no value where the assemblage has no phases (their compositions past 0 beyond
+    // the end of a boundary, no volume).
+    const auto phasesIn = [&](const IsochorePoint& p) {
+        if (kind == Kind::OneFluid) return p[liquid ? LiquidVolume : VapourVolume] > 0.0;
+        return KindOf(p) == kind && p[LiquidX] <= 1.0 && p[VapourX] <= 1.0 &&
+               (p[LiquidX] > 0.0) == (p[LiquidVolume] > 0.0) && (p[VapourX] > 0.0) == (p[VapourVolume] > 0.0);
+    };
     const auto misfit = [&](double P) {
         const IsochorePoint p = pointAt(P);
+        if (!phasesIn(p)) return std::numeric_limits<double>::quiet_NaN();
         return kind == Kind::OneFluid ? p[liquid ? LiquidVolume : VapourVolume] - CorrectedVolume(inclusion, T, P)
                                       : BulkOf(p).x - inclusion.x;
     };
     StateSearch search;
-    const auto hasPhases = [&](double P) {
-        if (kind == Kind::OneFluid) return oneFluidVolume(inclusion.x, liquid, T, P) > 0.0;
-        const std::array<Phase, 2> phases = modelPhases(kind, T, P);
-        return phases[0].x > 0.0 && phases[1].x > 0.0 && phases[0].V > 0.0 && phases[1].V > 0.0;
+    // The state at the zero of the misfit between a and b (of opposite signs there), where it is one.
+    const auto judgedZero = [&](double a, double b) {
+        const IsochorePoint p = pointAt(bisect(misfit, a, b));
+        if (JudgeIsochorePoint(inclusion, T, p).isState()) search.point = p;
+        return search.point[Pressure] > 0.0;
     };
-    const double ratio = std::pow(P_hi / P_lo, 1.0 / kStatePressureSteps);
+    const double ratio = std::pow(P_hi / P_lo, 1.0 / steps);
     double P0 = P_lo, m0 = misfit(P0);
-    search.hasPhases = hasPhases(P0);
-    for (int i = 1; i <= kStatePressureSteps; ++i) {
-        const double P1 = i == kStatePressureSteps ? P_hi : P_lo * std::pow(ratio, i);
+    search.hasPhases = std::isfinite(m0);
+    for (int i = 1; i <= steps; ++i) {
+        const double P1 = i == steps ? P_hi : P_lo * std::pow(ratio, i);
         const double m1 = misfit(P1);
-        search.hasPhases = search.hasPhases || hasPhases(P1);
-        if (std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0)) {
-            const IsochorePoint p = pointAt(bisect(misfit, P0, P1));
-            if (JudgeIsochorePoint(inclusion, T, p).isState()) {
-                search.point = p;
-                return search;
+        search.hasPhases = search.hasPhases || std::isfinite(m1);
+        if (std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0) && judgedZero(P0, P1)) return search;
+        if (std::isfinite(m0) != std::isfinite(m1)) {
+            // The phases end inside the step (the liquid limb at the boiling pressure of water): the
+            // last pressure with phases, closed in on by halving, ends the step.
+            double inside = std::isfinite(m0) ? P0 : P1, outside = std::isfinite(m0) ? P1 : P0;
+            const double mInside = std::isfinite(m0) ? m0 : m1;
+            const double end = inside;
+            for (int k = 0; k < kEdgeHalvings; ++k) {
+                const double mid = 0.5 * (inside + outside);
+                (std::isfinite(misfit(mid)) ? inside : outside) = mid;
             }
+            const double mEdge = misfit(inside);
+            if (inside != end && (mEdge < 0.0) != (mInside < 0.0) && judgedZero(end, inside)) return search;
         }
         P0 = P1;
         m0 = m1;
     }
     return search;
+}
+
+IsochorePoint StateAt(const Inclusion& inclusion, double T)
+{
+    // Liquid, vapour and halite on the SLV curve, where the three make up the inclusion in fractions
+    // in [0, 1].
+    if (T > kSlvLowestTemperature && T < kNaClTriplePoint) {
+        if (const auto fractions = slvFractions(inclusion, T); fractions && inUnitInterval(*fractions)) {
+            const double P = SLV_Pressure(T);
+            std::array<Phase, 3> phases = slvPhases(T, P);
+            IsochorePoint p{};
+            p[Pressure] = P;
+            p[LiquidX] = phases[0].x, p[LiquidVolume] = phases[0].V, p[LiquidFraction] = (*fractions)[0];
+            p[VapourX] = phases[1].x, p[VapourVolume] = phases[1].V, p[VapourFraction] = (*fractions)[1];
+            p[HaliteVolume] = phases[2].V, p[HaliteFraction] = (*fractions)[2];
+            if (JudgeIsochorePoint(inclusion, T, p).isState()) return p;
+        }
+    }
+    // Halite lies beside the vapour below the SLV pressure and beside the liquid above it, where a
+    // single liquid and the liquid of the liquid-vapour surface also lie (below, the liquid would
+    // hold more salt than halite leaves it).
+    const bool onSlv = T > kSlvLowestTemperature && T < kNaClTriplePoint;
+    const double Ps = onSlv ? SLV_Pressure(T) : kLowestStatePressure;
+    struct Sought {
+        Kind kind;
+        bool liquid;
+        double P_lo, P_hi;
+    };
+    const Sought sought[] = {{Kind::OneFluid, true, Ps, kHighestStatePressure},
+                             {Kind::OneFluid, false, kLowestStatePressure, kHighestStatePressure},
+                             {Kind::LiquidVapour, true, Ps, kHighestStatePressure},
+                             {Kind::LiquidHalite, true, Ps, kHighestStatePressure},
+                             {Kind::VapourHalite, false, kLowestStatePressure, onSlv ? Ps : 0.0}};
+    for (const Sought& s : sought) {
+        if (!(s.P_lo < s.P_hi)) continue;
+        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(s.P_hi / s.P_lo)));
+        const StateSearch search = StateBetween(s.kind, s.liquid, inclusion, T, s.P_lo, s.P_hi, steps);
+        if (search.point[Pressure] > 0.0) return search.point;
+    }
+    return {};
 }
 
 double FirstSlvCrossingTemperature(const Inclusion& inclusion, double above)

@@ -66,7 +66,15 @@ struct StateSearch {
     IsochorePoint point{};
     bool hasPhases = false;
 };
-StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi);
+inline constexpr int kStatePressureSteps = 64;
+StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi,
+                         int steps = kStatePressureSteps);
+
+// A state of the inclusion at T anywhere in the pressures of the model: liquid + vapour + halite on
+// the SLV curve, else the first that StateBetween finds of a single fluid (liquid-like, then
+// vapour-like), liquid + vapour, liquid + halite and vapour + halite from 1e-6 to 1000 MPa; all zeros
+// where none is.
+IsochorePoint StateAt(const Inclusion& inclusion, double T);
 
 // The lowest temperature (K) at which the isochore of the inclusion crosses the SLV curve: one of the
 // three volume fractions of its liquid + vapour + halite state passes zero while the other two lie

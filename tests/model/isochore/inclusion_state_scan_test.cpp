@@ -1,6 +1,7 @@
 // Seeded inclusions driven through the presses of the isochore window (homogenization conditions,
 // SLV intersections, isochore table) in the three quartz modes: every homogenization point, SLV
-// crossing and table row that the presses accept must be a state of the inclusion.
+// crossing and table row that the presses accept must be a state of the inclusion, and at the
+// temperature of a row without a point the inclusion must have no state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,10 +48,6 @@ int boundaryOfType(std::int64_t type)
 // A crossing of the SLV curve found within this distance (K) of the checker's own, which closes its
 // grid of the curve by bisection on the sign of the phase fractions.
 constexpr double kCrossingFound = 0.1;
-
-// A row without a point is sought between the pressures of its neighbours widened by this factor:
-// the isochore bends between rows.
-constexpr double kGapBracket = 1.5;
 
 // What one run of the presses gave, and what of it is no state.
 struct Finding {
@@ -101,40 +98,34 @@ void judgeMissingSlvReference(double x, double V, Tally& tally)
                     {"no reference, though the isochore crosses the SLV curve"});
 }
 
-// Rows without a point between two rows of one assemblage: where a state of that assemblage lies
-// between the pressures of the two, the table misses it.
+// Rows without a point ("no conv."): where the checker's own search finds a state of the inclusion at
+// that temperature, the table misses it.
+//
+// A stated limit: nearly pure water (x up to 1e-5) below its homogenization temperature, above
+// kWaterLoopStart. The equation of state of water has no vapour at the dew pressure there; the one
+// state the mixture gives at such a temperature is a single fluid whose volume lies between the
+// saturated liquid and vapour volumes of water's coexistence at T (x 1e-8, V 56 at 373.5 C: 21.9276
+// MPa, inside 47.2-68.4 cm3/mol at 21.945 MPa), a fluid inside the loop of the isotherm that splits
+// into liquid and vapour. The rules of a single fluid do not see it (its bulk lies below the
+// compositions of the liquid-vapour surface there), and the table rightly shows none.
+constexpr double kNearlyPureWater = 1e-5;
+constexpr double kWaterLoopStart = 646.0;  // K
+
 void judgeRowsWithoutPoint(const Inclusion& inclusion, Quartz quartz, const std::vector<IsochoreTableRow>& table,
-                           Tally& tally)
+                           double Th, Tally& tally)
 {
-    const auto hasPoint = [](const IsochoreTableRow& row) { return row[1 + IsochoreSlot::Pressure] > 0.0; };
-    for (std::size_t i = 1; i + 1 < table.size(); ++i) {
-        if (hasPoint(table[i]) || !hasPoint(table[i - 1])) continue;
-        std::size_t next = i + 1;
-        while (next < table.size() && !hasPoint(table[next])) ++next;
-        if (next == table.size()) break;
-        const IsochorePoint before = pointOf(table[i - 1]), after = pointOf(table[next]);
-        const Kind kind = inclusion_state::KindOf(before);
-        const bool liquid = before[IsochoreSlot::LiquidFraction] == 1.0;
-        if (kind != inclusion_state::KindOf(after) || kind == Kind::LiquidVapourHalite ||
-            (kind == Kind::OneFluid && liquid != (after[IsochoreSlot::LiquidFraction] == 1.0)))
-            continue;
-        const auto [P_lo, P_hi] = std::minmax(before[IsochoreSlot::Pressure], after[IsochoreSlot::Pressure]);
-        for (std::size_t k = i; k < next; ++k) {
-            const double T = table[k][0] + kCelsiusZero;
-            const inclusion_state::StateSearch search =
-                inclusion_state::StateBetween(kind, liquid, inclusion, T, P_lo / kGapBracket, P_hi * kGapBracket);
-            // Where the boundary has no phases between the two pressures (the liquid-vapour surface
-            // has no liquid from 646.675 to 647.126 K, where the boiling pressure of water reaches the
-            // critical pressure), no state lies there, and the row rightly has none.
-            std::ostringstream fault;
-            fault.precision(9);
-            if (search.point[IsochoreSlot::Pressure] > 0.0)
-                fault << "no point, where " << inclusion_state::KindName(kind) << " at "
-                      << search.point[IsochoreSlot::Pressure] << " MPa is a state";
-            if (!fault.str().empty())
-                tally.judge(inclusion_state::KindName(kind), inclusion.x, inclusion.V, quartz, T, {fault.str()});
-        }
-        i = next - 1;
+    for (const IsochoreTableRow& row : table) {
+        if (row[1 + IsochoreSlot::Pressure] > 0.0) continue;
+        const double T = row[0] + kCelsiusZero;
+        const IsochorePoint state = inclusion_state::StateAt(inclusion, T);
+        const bool insideWaterLoop = inclusion.x <= kNearlyPureWater && T > kWaterLoopStart && T < Th &&
+                                     inclusion_state::KindOf(state) == Kind::OneFluid;
+        std::ostringstream fault;
+        fault.precision(9);
+        if (state[IsochoreSlot::Pressure] > 0.0 && !insideWaterLoop)
+            fault << "no point, where " << inclusion_state::KindName(inclusion_state::KindOf(state)) << " at "
+                  << state[IsochoreSlot::Pressure] << " MPa is a state";
+        tally.judge("no conv.", inclusion.x, inclusion.V, quartz, T, {fault.str()});
     }
 }
 
@@ -248,7 +239,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
         tally.judge(inclusion_state::KindName(kind), x, V, quartz, T,
                     inclusion_state::JudgeIsochorePoint(inclusion, T, point));
     }
-    judgeRowsWithoutPoint(inclusion, quartz, run.table, tally);
+    judgeRowsWithoutPoint(inclusion, quartz, run.table, run.bounds.Th, tally);
     return run;
 }
 
@@ -359,6 +350,10 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
         const double x = draws.logUniform(0.001, 0.3);
         return std::pair{x, CriticalVolume(x).V * draws.uniform(0.98, 1.02)};
     });
+    // Nearly pure vapour of large volume, which holds more salt than the vapourus leaves it over a
+    // range of temperatures: vapour + halite there.
+    scanFamily({"nearly pure vapour", 4, 20.0, 1000.0, 20.0},
+               [&] { return std::pair{draws.logUniform(1e-7, 1e-5), draws.logUniform(300.0, 1000.0)}; });
 
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.

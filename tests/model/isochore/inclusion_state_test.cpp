@@ -160,4 +160,31 @@ TEST(InclusionState, IndependentSearchesFindCrossingsDissolutionsAndStates)
     EXPECT_TRUE(JudgeIsochorePoint(brine, 564.0 + kCelsius, search.point).isState());
 }
 
+// A state anywhere at one temperature (the judge of rows without a point) follows the rules of a
+// single fluid: a liquid lies above the SLV pressure, outside the liquid-vapour field, and no larger
+// than the critical volume of the bulk (a larger fluid is vapour-like). Without them a liquid at
+// 0.0101 MPa, one inside the field at 106.99 MPa, one at 0.00115 MPa and one of 56.43 cm3/mol at
+// 21.9275 MPa (whose vapour-like volume there is 70.7) would be taken. The states are the rows of the
+// isochore table.
+TEST(InclusionState, AStateAtOneTemperatureFollowsTheRulesOfASingleFluid)
+{
+    struct Case {
+        Inclusion inclusion;
+        double T;  // degrees C
+        Kind kind;
+        double P;  // MPa
+    };
+    const Case cases[] = {
+        {{0.0182219294, 83.1170259}, 500.0, Kind::LiquidVapour, 43.098688},
+        {{0.104313421, 37.8819664}, 719.0, Kind::LiquidVapour, 123.236997},
+        {{2.10459298e-07, 724.681651}, 362.0, Kind::VapourHalite, 6.4262124},
+        {{1.47179822e-09, 56.4304918}, 373.5, Kind::None, 0.0},
+    };
+    for (const Case& c : cases) {
+        const IsochorePoint state = StateAt(c.inclusion, c.T + kCelsius);
+        EXPECT_EQ(KindOf(state), c.kind) << c.inclusion.x << " at " << c.T << " C: " << state[IsochoreSlot::Pressure];
+        EXPECT_NEAR(state[IsochoreSlot::Pressure], c.P, 1e-7 * c.P) << c.inclusion.x << " at " << c.T << " C";
+    }
+}
+
 }  // namespace

@@ -111,6 +111,12 @@ TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
         // A folded corrected isochore: the branch that rises from the SLV crossing.
         {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 626.0, Kind::LiquidHalite, "169.8711", 0.40236},
         {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 627.0, Kind::LiquidHalite, "173.815", -1},
+        // Nearly pure vapour holding more salt than the vapourus leaves it (1.048e-7 at 362 C): halite
+        // beside the vapour, not the vapour alone. (Its isochore meets no SLV curve: no reference from
+        // the SLV intersection.)
+        {"vapour + halite", 2.10459298e-07, 724.681651, Q::None, 362.0, Kind::VapourHalite, "6.426212", -1},
+        {"vapour + halite", 2.10459298e-07, 724.681651, Q::FromHomogenization, 362.0, Kind::VapourHalite, "6.3973841",
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.what << ", x " << c.x << ", V " << c.V << " at " << c.T << " C");

@@ -108,6 +108,22 @@ std::string firstCrossingFound(double x, double V)
     return fault;
 }
 
+// A dew point of nearly pure water on the dew-point curve of x within the rounding of its eight
+// shown digits (1e-5 K), without correction and in quartz from Th.
+std::string dewPointOnItsCurve(double x, double V, double Th, double Ph)
+{
+    std::string fault;
+    for (Quartz quartz : {Quartz::None, Quartz::FromHomogenization}) {
+        const Presses run = press(x, V, quartz);
+        const std::string off = homogenizesAt(run, HomogenizationType::DewPoint, Th, Ph) +
+                                inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq},
+                                                                     HomogenizationBoundary::Dew, run.h.point, 1e-5)
+                                    .fault;
+        if (!off.empty()) fault += off + "; ";
+    }
+    return fault;
+}
+
 ThTm::Outcome microthermometry(ThTm::DissolutionMode dissolution, ThTm::HomogenizationMode homogenization,
                                double TmC, double ThC, bool quartz)
 {
@@ -195,6 +211,14 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
              return homogenizesAt(run, DewPoint, 693.0314469, 33.1223398) +
                     inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, run.h.point).fault;
          }},
+        // Nearly pure water far below the critical point of water: the dew-point search took the dew
+        // pressure to its own tolerance and closed 1.2e-3 K off the dew-point curve of x (shown
+        // 332.75392 C); on the low-pressure branch, where the isotherm holds only the vapour, 5.8e-3 K
+        // off (shown 352.53693 C).
+        {"x 2.3387425e-6, V 426.497463, dew point on its curve",
+         [] { return dewPointOnItsCurve(2.3387425004498678e-06, 426.49746274559789, 605.90381852, 9.1151275757); }},
+        {"x 5.623413252e-6, V 337.404795, dew point on its curve, low-pressure branch",
+         [] { return dewPointOnItsCurve(5.623413252e-06, 337.4047951, 625.68686239, 11.443145434); }},
         // Denser than the critical fluid of x at the reference state, less dense where it
         // homogenizes: into the vapour at the Th of microthermometry, on the path that ends there.
         {"x 0.10723012, V 33.189027, into the vapour in quartz",
