@@ -6,6 +6,7 @@
 
 #include "bench/cold_run.h"
 #include "model/isochore/isochore.h"
+#include "procedures/shown_digits.h"
 
 namespace {
 
@@ -40,8 +41,13 @@ void BM_Homogenization(benchmark::State& state, Inclusion c)
     for (auto _ : state) {
         coldRun([&] {
             switch (c.path) {
-            case Path::Bubble: benchmark::DoNotOptimize(Homogenization_Bubble_Correction(c.x, c.V, limits, Vq, 0)); break;
-            case Path::Dew: benchmark::DoNotOptimize(Homogenization_Dew_Correction(c.x, c.V, limits, Vq, 0)); break;
+            case Path::Bubble:
+                benchmark::DoNotOptimize(
+                    Homogenization_Bubble_Correction(c.x, c.V, limits, Vq, 0, kShownPressureDigits));
+                break;
+            case Path::Dew:
+                benchmark::DoNotOptimize(Homogenization_Dew_Correction(c.x, c.V, limits, Vq, 0, kShownPressureDigits));
+                break;
             case Path::Vapourus:
                 benchmark::DoNotOptimize(Homogenization_Vapourus_Correction(c.x, c.V, limits, Vq, 0));
                 break;
@@ -98,7 +104,10 @@ void BM_Microthermometry(benchmark::State& state, Observation c)
         x2 = 0.0;
     }
     for (auto _ : state)
-        coldRun([&] { benchmark::DoNotOptimize(Th_Tm_calculationSLV(c.mode, c.Th, 266.0, VL, xL, V2, x2, Vq, 0)); });
+        coldRun([&] {
+            benchmark::DoNotOptimize(
+                Th_Tm_calculationSLV(c.mode, c.Th, 266.0, VL, xL, V2, x2, Vq, 0, kShownPressureDigits));
+        });
 }
 BENCHMARK_CAPTURE(BM_Microthermometry, liquidRich, Observation{ThTmMode::Bubble, 573.15, 0.0332})
     ->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/shown_digits.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ struct Inclusion {
 Inclusion bubblePoint()
 {
     Inclusion inc{1, 0.05, 20.0, {}};
-    const HomogenizationPoint h = Homogenization_Bubble_Correction(inc.x, inc.V, Volume_Limits(inc.x), 0.0, 0);
+    const HomogenizationPoint h =
+        Homogenization_Bubble_Correction(inc.x, inc.V, Volume_Limits(inc.x), 0.0, 0, kShownPressureDigits);
     inc.bounds.Th = h[0];
     inc.bounds.Ph = h[1];
     return inc;

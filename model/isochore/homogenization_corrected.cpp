@@ -170,7 +170,7 @@ bool nearWaterCritical(double x, const VolumeBracket& b)
 }  // namespace homogenization
 
 HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
-                                                     int strict)
+                                                     int strict, int digits)
 {
     using homogenization::VolumeBracket;
     using OptionalBracket = std::optional<VolumeBracket>;
@@ -182,11 +182,11 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     // liquid either where its scaled temperature lies between 647.096 and 647.126 K, a few hundredths
     // of a kelvin, where the searches can close again; the searches of the stretches of the curve
     // beside both ranges.
-    const auto nearCritical = [x](double V, const VolumeBracket& b) {
-        return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi);
+    const auto nearCritical = [x, digits](double V, const VolumeBracket& b) {
+        return homogenization::liquidThNearWaterCritical(x, V, b.T_lo, b.T_hi, digits);
     };
-    const auto besideNoLiquid = [x](double V, const VolumeBracket& b) {
-        return homogenization::liquidThBesideNoLiquidRanges(x, V, b.T_lo, b.T_hi);
+    const auto besideNoLiquid = [x, digits](double V, const VolumeBracket& b) {
+        return homogenization::liquidThBesideNoLiquidRanges(x, V, b.T_lo, b.T_hi, digits);
     };
     const VolumeBracket bracket = homogenization::bubbleBracket(limits);
     const auto referenceBracket = [&]() -> OptionalBracket { return bracket; };
@@ -217,7 +217,7 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
 }
 
 HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
-                                      std::span<const DewAttempt> attempts)
+                                      std::span<const DewAttempt> attempts, int digits)
 {
     using homogenization::VolumeBracket;
     using OptionalBracket = std::optional<VolumeBracket>;
@@ -259,8 +259,8 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
         if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
         return th;
     };
-    const auto nearCritical = [x](double V, const VolumeBracket& b) {
-        return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code);
+    const auto nearCritical = [x, digits](double V, const VolumeBracket& b) {
+        return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code, digits);
     };
     const auto exact = [x](double V, const VolumeBracket& b) {
         return homogenization::vapourThOnExactDewCurve(x, V, b.T_lo, b.T_hi, b.code);
@@ -278,20 +278,20 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     for (const DewAttempt a : attempts) chosen.push_back(search(a));
     const auto onDewCurve = [&](const HomogenizationPoint& p) {
         return IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) &&
-               homogenization::liesOnDewCurve(x, p);
+               homogenization::liesOnDewCurve(x, p, digits);
     };
     const homogenization::AttemptOutcome outcome =
         homogenization::firstAccepted(chosen, onDewCurve, V_ref, Vq_ref, strict);
     // Where the searches near the critical point of water apply and none finds a point on the
     // dew-point curve of x, a point of the first search off that curve is no homogenization either.
-    if (!outcome.accepted && nearWaterCritical && !homogenization::liesOnDewCurve(x, outcome.point)) return {};
+    if (!outcome.accepted && nearWaterCritical && !homogenization::liesOnDewCurve(x, outcome.point, digits)) return {};
     return outcome.point;
 }
 
 HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
-                                                  int strict)
+                                                  int strict, int digits)
 {
-    return DewHomogenization(x, V_ref, limits, Vq_ref, strict, kDewAttempts);
+    return DewHomogenization(x, V_ref, limits, Vq_ref, strict, kDewAttempts, digits);
 }
 
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,

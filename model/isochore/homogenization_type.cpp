@@ -181,7 +181,7 @@ LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
     return check;
 }
 
-HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq)
+HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq, int digits)
 {
     using namespace HomogenizationType;
     namespace Outcome = HomogenizationOutcome;
@@ -211,7 +211,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     // x 0.43 to 0.54), an inclusion between the two volumes homogenizes on the rising limb. It is
     // taken as a bubble-point homogenization where the search finds that point.
     if (column == LimitColumn::BubbleAt1473) {
-        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
+        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
         if (state(HomogenizationBoundary::Bubble, p)) {
             h.type = BubblePoint;
             solvedIf(p, true);
@@ -220,7 +220,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     }
     switch (h.type) {
     case BubblePoint: {
-        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
+        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
         solvedIf(p, state(HomogenizationBoundary::Bubble, p));
         break;
     }
@@ -255,7 +255,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         break;
     }
     case DewPoint: {
-        const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0);
+        const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0, digits);
         solvedIf(p, state(HomogenizationBoundary::Dew, p));
         break;
     }
@@ -277,13 +277,13 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     // the reference volume finds no point, the other side's search is taken where it finds one.
     if (Vq > 0.0 && h.outcome == Outcome::SolverFailed && limits[LimitRow::Temperature][LimitColumn::Critical] > 0.0) {
         if (h.type == BubblePoint) {
-            const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0);
+            const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0, digits);
             if (liquidVapourPoint(HomogenizationBoundary::Dew, p)) {
                 h.type = DewPoint;
                 solvedIf(p, true);
             }
         } else if (h.type == DewPoint) {
-            const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
+            const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
             if (liquidVapourPoint(HomogenizationBoundary::Bubble, p)) {
                 h.type = BubblePoint;
                 solvedIf(p, true);

@@ -66,8 +66,10 @@ struct HomogenizationConditions {
 // point of the inclusion; an inclusion that still holds liquid and vapour at 1473.15 K homogenizes
 // above 1200 degrees C (Above1200C); below, where no search gives a point of the inclusion up to
 // 1473.15 K, the temperature at which its liquid + vapour state ends with one phase vanishing,
-// closed by bisection from the searches' last temperature.
-HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq);
+// closed by bisection from the searches' last temperature. Th and Ph are shown to `digits`
+// significant digits (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
+HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq,
+                                    int digits);
 
 // How far (K) from the homogenization temperature its boundary may reach the bulk composition at Ph;
 // and how far below it the inclusion is held not to be one fluid yet, and above it not to hold two

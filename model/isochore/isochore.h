@@ -383,13 +383,19 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // saturated liquid's volume and the inclusion's; the one at the lowest temperature replaces the
 // point p of that search where it lies below p or p is no state.
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
-HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
-HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
+// Homogenization on the bubble-point and the dew-point curve. Near the critical point of water,
+// nearly pure water that homogenizes as water does takes its pressure within the last of `digits`
+// shown digits, and its dew points are held to the rounding of Th and Ph shown to `digits`
+// significant digits.
+HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                     int strict, int digits);
+HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                  int strict, int digits);
 
 // The searches of the homogenization on the dew-point curve. Each finds the volume at homogenization
 // between limit points of x, and the first whose point is a state of the inclusion on the dew-point
-// curve of x (IsHomogenizationState; for nearly pure water held to the rounding of the shown Th and
-// Ph) is the homogenization.
+// curve of x (IsHomogenizationState; for nearly pure water held to the rounding of Th and Ph shown to
+// `digits` significant digits) is the homogenization.
 enum class DewAttempt {
     // The limit points that the reference volume V_ref falls between.
     ReferenceVolume,
@@ -413,7 +419,7 @@ inline constexpr std::array<DewAttempt, 4> kDewAttempts{DewAttempt::ReferenceVol
 // none where that lies off the dew-point curve of nearly pure water whose bracket reaches the range
 // without a liquid limb.
 HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
-                                      std::span<const DewAttempt> attempts);
+                                      std::span<const DewAttempt> attempts, int digits);
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 
 // The boundary on which an inclusion homogenizes, and so the phase whose volume it takes there.
@@ -444,8 +450,9 @@ int ThTm_Boundary(int mode);
 // Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode. By halite dissolution
 // in a quartz host the point is the first dissolution on heating: the lowest crossing of the liquidus
 // isopleth of x by the inclusion's volume, where that lies below the point of
-// Homogenization_Liquidus_Correction.
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref);
+// Homogenization_Liquidus_Correction. Th and Ph are shown to `digits` significant digits
+// (Homogenization_Bubble_Correction, DewHomogenization).
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits);
 
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
 // [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa); zeros on failure.
@@ -476,9 +483,10 @@ inline constexpr double kThTmHomogenizationTolerance = 0.05;
 // solution is a bulk whose halite dissolves first at Th (ThTm_Homogenization); into the vapour it
 // lies on the branch of the dew-point curve of the bulk without the host: where the searches find no
 // bulk, or one less dense than the bracket's dew point at the dew-point limit curve (or at 1473.15 K),
-// the bracket and the denser bulks beyond it are searched in pieces.
+// the bracket and the denser bulks beyond it are searched in pieces. Th and Ph of the homogenizations
+// are shown to `digits` significant digits (ThTm_Homogenization).
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
-                                  double Vq_ref, int strict);
+                                  double Vq_ref, int strict, int digits);
 
 // Whether the liquid (VL, xL) and halite (molar volume VH) of the observation state make no bulk
 // that dissolves its halite at Th below 600 MPa because the homogenization pressure would lie above:
@@ -495,4 +503,5 @@ struct ThTmSearch {
     HomogenizationPoint homogenization{};
     bool homogenizesAtTh = false;
 };
-ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref);
+ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
+                       int digits);

@@ -153,12 +153,13 @@ struct TrialHomogenization {
     double Vq_ref;
     std::span<const DewAttempt> dewAttempts;
     bool firstDissolution;
+    int digits;  // significant digits of the shown Th and Ph
 
     HomogenizationPoint of(double x, double V) const
     {
         switch (mode) {
-        case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0);
-        case ThTmMode::Dew: return DewHomogenization(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts);
+        case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0, digits);
+        case ThTmMode::Dew: return DewHomogenization(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts, digits);
         case ThTmMode::Liquidus: {
             const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
             return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p) : p;
@@ -190,13 +191,16 @@ struct TrialHomogenization {
     }
 };
 
-TrialHomogenization observedHomogenization(int mode, double Vq_ref) { return {mode, Vq_ref, kDewAttempts, true}; }
+TrialHomogenization observedHomogenization(int mode, double Vq_ref, int digits)
+{
+    return {mode, Vq_ref, kDewAttempts, true, digits};
+}
 
 }  // namespace
 
-HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref)
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits)
 {
-    return observedHomogenization(mode, Vq_ref).of(x, V);
+    return observedHomogenization(mode, Vq_ref, digits).of(x, V);
 }
 
 namespace {
@@ -426,11 +430,11 @@ Settled settledOn(const TrialHomogenization& h, const Trial& t, double phi, bool
 
 // The homogenization of the settled bulk that a heating stage shows, made where the strategy's own
 // was another.
-const HomogenizationPoint& observedPoint(int mode, double Vq_ref, Settled& s)
+const HomogenizationPoint& observedPoint(int mode, double Vq_ref, int digits, Settled& s)
 {
     if (!s.asObserved) {
         s.point = ThTm_Homogenization(mode, s.solution[ThTmSlot::Composition], s.solution[ThTmSlot::MolarVolume],
-                                      Vq_ref);
+                                      Vq_ref, digits);
         s.asObserved = true;
     }
     return s.point;
@@ -524,7 +528,7 @@ Settled searchWith(const TrialHomogenization& h, const Observation& o, const Bra
 }
 
 // The search of Th_Tm_calculationSLV for the bulk of the observed phases o.
-Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int strict)
+Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int strict, int digits)
 {
     const Bracket br = bracketOf(mode, o, Th, Tm);
     if (!br.valid) return {};
@@ -532,8 +536,8 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
     // The dew-point homogenizations of the first search take the limit points of the reference volume
     // only; the searches of the observed homogenization take those of the volume at the critical point
     // as well and the halite's first dissolution.
-    const TrialHomogenization referenceVolume{mode, Vq_ref, kReferenceVolumeDewAttempts, false};
-    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref);
+    const TrialHomogenization referenceVolume{mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits};
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return searchWith(referenceVolume, o, br, Th, strict);
 
     const Strategy bracketed = [&] { return liquidFractionSearch(referenceVolume, o, br, Th, strict); };
@@ -549,7 +553,7 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
         const Strategy firstDissolution = [&] { return liquidFractionSearch(observed, o, br, Th, strict); };
         const Strategy strategies[] = {bracketed, firstDissolution, inside};
         return firstAccepted(std::span(strategies), [&](Settled& s) {
-            return s.isSolution && homogenizesAt(Th, observedPoint(mode, Vq_ref, s));
+            return s.isSolution && homogenizesAt(Th, observedPoint(mode, Vq_ref, digits, s));
         });
     }
 
@@ -557,7 +561,7 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
     // observation state homogenize into the vapour just above their critical temperature, where the
     // host has expanded; where the first search finds no solution, the homogenizations that bracket
     // them by their volume at the critical point find them.
-    const TrialHomogenization everyDewSearch{mode, Vq_ref, kDewAttempts, false};
+    const TrialHomogenization everyDewSearch{mode, Vq_ref, kDewAttempts, false, digits};
     const Strategy dewSearches = [&]() -> std::optional<Settled> {
         const std::optional<Settled> first = bracketed();
         if (first && first->isSolution) return first;
@@ -574,9 +578,9 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
         if (s.solution[ThTmSlot::LiquidFraction] >= br.a) return true;
         const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
         if (!(Plimit > 0.0)) return true;
-        const TrialHomogenization withoutHost{mode, 0.0, kReferenceVolumeDewAttempts, false};
+        const TrialHomogenization withoutHost{mode, 0.0, kReferenceVolumeDewAttempts, false, digits};
         Settled bare = searchWith(withoutHost, o, br, Th, strict);
-        return !homogenizesAt(Th, observedPoint(mode, 0.0, bare)) ||
+        return !homogenizesAt(Th, observedPoint(mode, 0.0, digits, bare)) ||
                (s.solution[ThTmSlot::Pressure] > Plimit) == (bare.solution[ThTmSlot::Pressure] > Plimit);
     };
     const Strategy strategies[] = {dewSearches, inside};
@@ -586,20 +590,21 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
 }  // namespace
 
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
-                                  double Vq_ref, int strict)
+                                  double Vq_ref, int strict, int digits)
 {
     const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
-    return searchBulk(mode, Th, Tm, o, Vq_ref, strict).solution;
+    return searchBulk(mode, Th, Tm, o, Vq_ref, strict, digits).solution;
 }
 
-ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref)
+ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
+                       int digits)
 {
     const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
-    Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0);
+    Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
     const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
     // Without a molar volume the bulk is no state of an inclusion.
     if (!(V > 0.0)) return {s.solution};
-    const HomogenizationPoint& h = observedPoint(mode, Vq_ref, s);
+    const HomogenizationPoint& h = observedPoint(mode, Vq_ref, digits, s);
     return {s.solution, h, homogenizesAt(Th, h) && IsHomogenizationState(ThTm_Boundary(mode), x, V, Vq_ref, h)};
 }
 

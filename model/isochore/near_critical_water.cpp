@@ -23,12 +23,11 @@ using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
 
 // Relative pressure steps over which the saturation homogenization of nearly pure water looks for
-// the volume V beside a fold of the isotherm: eight steps of 2.5e-9, within half a unit of the
-// eighth significant digit of a pressure of 22 MPa (2.3e-8 of it).
-constexpr double kFoldStep = 2.5e-9;
+// the volume V beside a fold of the isotherm: eight steps, together 2 * 10^-digits of the pressure
+// (2e-8 for eight shown digits, steps of 2.5e-9), within half a unit of the last of `digits`
+// significant digits of a pressure of 22 MPa (2.3 * 10^-digits of it).
 constexpr int kFoldSteps = 8;
-// Th (in degrees Celsius) and Ph are shown to eight significant digits.
-constexpr int kShownDigits = 8;
+double foldStep(int digits) { return 2.0 * std::pow(10.0, -digits) / kFoldSteps; }
 
 // Dew pressure of the vapour of composition x at T in the interval p, closed to the roundoff of the
 // pressure: below the boiling pressure of water the vapour of nearly pure water changes its
@@ -70,8 +69,9 @@ bool holdsVapour(double T, double P, double x)
 // saturated phase has the volume V, or at the end of that curve where V lies between its last liquid
 // and vapour volumes. The pressure is the one at which the fluid of x has the volume V at that
 // temperature (within some 0.02 MPa of the boiling pressure, the difference between the equation of
-// state and the saturation curve there). A point outside [T_lo, T_hi] is none.
-ThSearchResult waterSaturationHomogenization(double x, double V, int phase, double T_lo, double T_hi)
+// state and the saturation curve there), taken within the last of its `digits` shown digits beside a
+// fold of the isotherm. A point outside [T_lo, T_hi] is none.
+ThSearchResult waterSaturationHomogenization(double x, double V, int phase, double T_lo, double T_hi, int digits)
 {
     const int slot = phase == FluidPhase::Liquid ? SaturationPointSlot::LiquidVolume : SaturationPointSlot::VapourVolume;
     // The saturated liquid expands and the vapour shrinks towards the end of the curve.
@@ -98,11 +98,12 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
     double f = V - phaseVolume(P);
     // Near the critical point the isotherm of the equation of state folds, with two vapour volumes
     // within a few 1e-6 MPa: the pressure of V can give the other one, and V lies a few 1e-9 of the
-    // pressure away. The pressure is taken there, within the last of its eight shown digits. Where
-    // V lies on the unstable stretch of the isotherm, the pressure of V is kept.
+    // pressure away. The pressure is taken there, within the last of its shown digits. Where V lies
+    // on the unstable stretch of the isotherm, the pressure of V is kept.
+    const double step = foldStep(digits);
     for (int k = 1; k <= kFoldSteps && !(std::fabs(f) <= kPhaseVolumeAgreement * V); ++k) {
         for (const double side : {1.0, -1.0}) {
-            const double Pk = P * (1.0 + side * k * kFoldStep);
+            const double Pk = P * (1.0 + side * k * step);
             const double fk = V - phaseVolume(Pk);
             if (std::fabs(fk) <= kPhaseVolumeAgreement * V) {
                 P = Pk;
@@ -129,7 +130,7 @@ double bridgedLiquidVolume(double T, double P, double x)
 
 namespace homogenization {
 
-ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi)
+ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi, int digits)
 {
     const ThSearchResult th = Th_liquid_Brent(x, V, T_lo, T_hi, 0);
     if (closedOnVolume(th, V) || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
@@ -143,15 +144,15 @@ ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double
         if (closedOnVolume(above, V)) return above;
     }
     if (x <= homogenization::kNearlyPureWater) {
-        const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi);
+        const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi, digits);
         if (water[ThSearchSlot::Temperature] > 0.0) return water;
     }
     return th;
 }
 
-ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi)
+ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi, int digits)
 {
-    const ThSearchResult th = liquidThNearWaterCritical(x, V, T_lo, T_hi);
+    const ThSearchResult th = liquidThNearWaterCritical(x, V, T_lo, T_hi, digits);
     if (closedOnVolume(th, V)) return th;
     // The residual also jumps where the scaled temperature of the bubble-point curve has no liquid
     // volume of water, over a few hundredths of a kelvin above 647.096 K, where the searches can
@@ -169,7 +170,7 @@ ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, dou
     return th;
 }
 
-ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket)
+ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket, int digits)
 {
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
     if (x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
@@ -178,7 +179,7 @@ ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double
     // beside its liquid (the search closes on the jump of the vapour's volume where the dew pressure
     // passes the top of the isotherm's loop, or on the liquid-like fluid above it), nearly pure water
     // homogenizes into the vapour as water does.
-    const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi);
+    const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi, digits);
     return water[ThSearchSlot::Temperature] > 0.0 ? water : th;
 }
 
@@ -230,7 +231,7 @@ bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p)
     return std::fabs(Vs - Vh) <= kPhaseVolumeAgreement * Vh;
 }
 
-bool liesOnDewCurve(double x, const HomogenizationPoint& p)
+bool liesOnDewCurve(double x, const HomogenizationPoint& p, int digits)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
     // The vapour of nearly pure water changes its composition steeply with the pressure below the
@@ -245,8 +246,8 @@ bool liesOnDewCurve(double x, const HomogenizationPoint& p)
     // composition at (Th, Ph) differs from x by no more than half a unit of the last shown digit of
     // each moves it.
     const double xV = LV_VapourBrancheX(Th, Ph);
-    const double hP = homogenization::halfUnitOfLastDigit(Ph, kShownDigits);
-    const double hT = homogenization::halfUnitOfLastDigit(Th - kCelsiusZero, kShownDigits);
+    const double hP = homogenization::halfUnitOfLastDigit(Ph, digits);
+    const double hT = homogenization::halfUnitOfLastDigit(Th - kCelsiusZero, digits);
     const double slopeP = (LV_VapourBrancheX(Th, Ph + hP) - LV_VapourBrancheX(Th, Ph - hP)) / (2.0 * hP);
     const double slopeT = (LV_VapourBrancheX(Th + hT, Ph) - LV_VapourBrancheX(Th - hT, Ph)) / (2.0 * hT);
     return std::fabs(xV - x) <= std::fabs(slopeP) * hP + std::fabs(slopeT) * hT && holdsVapour(Th, Ph, x);

@@ -22,15 +22,16 @@ inline constexpr double kNearlyPureWater = 1e-5;
 // The temperature searches of the bubble-point and dew-point curves (without a sign test), and where
 // they close on no root near the critical point of water: the bubble-point curve of a dilute liquid
 // above the critical temperature of water, and for nearly pure water (x up to kNearlyPureWater) the
-// saturation curve of water where the saturated phase has the volume V; for the vapour also where
-// the point closed on holds no vapour beside the liquid of the equation of state.
-ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi);
-ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket);
+// saturation curve of water where the saturated phase has the volume V (its pressure taken within
+// the last of `digits` shown digits); for the vapour also where the point closed on holds no vapour
+// beside the liquid of the equation of state.
+ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi, int digits);
+ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket, int digits);
 // The bubble-point search of liquidThNearWaterCritical, and where that closes on no root, the
 // stretches of the bubble-point curve below kLiquidLimbGapStart and above the critical temperature of
 // water, each where its residual changes sign, with the volume of the fluid where the scaled temperature has no liquid
 // volume of water (647.096 to 647.126 K above the critical pressure of water).
-ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi);
+ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi, int digits);
 // The temperature search of the dew-point curve with the dew pressure of every trial closed to its
 // roundoff, near the root of the search that takes the dew pressure to its own tolerance; that
 // search's result where it has no root nearby that gives the vapour the volume V.
@@ -41,10 +42,10 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
 // homogenization at Th, or at the end of the curve a volume beyond it.
 bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p);
 // Whether a dew-point homogenization of nearly pure water lies on the dew-point curve of x: the
-// vapour of the liquid-vapour surface at its Th and Ph holds x within what half a unit of the eighth
-// significant digit of Th (in degrees Celsius) and of Ph moves its composition, and the equation of
+// vapour of the liquid-vapour surface at its Th and Ph holds x within what half a unit of the last of
+// `digits` significant digits of Th (in degrees Celsius) and of Ph moves its composition, and the equation of
 // state holds that fluid as a vapour, or the point is water's homogenization. True for every other
 // point.
-bool liesOnDewCurve(double x, const HomogenizationPoint& p);
+bool liesOnDewCurve(double x, const HomogenizationPoint& p, int digits);
 
 }  // namespace homogenization

@@ -11,5 +11,6 @@
 inline HomogenizationConditions HomogenizationStep(double x, double V, const LimitTable& limits,
                                                    QuartzReferenceVolume Vq)
 {
-    return FirstTransitionOnHeating(Homogenize(x, V, limits, Vq), x, V, Vq, kShownPressureDigits);
+    return FirstTransitionOnHeating(Homogenize(x, V, limits, Vq, kShownPressureDigits), x, V, Vq,
+                                    kShownPressureDigits);
 }

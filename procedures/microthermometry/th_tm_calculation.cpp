@@ -6,6 +6,7 @@
 
 #include "model/isochore/isochore.h"
 #include "model/salinity/salinity.h"
+#include "procedures/shown_digits.h"
 
 #include <cmath>
 
@@ -125,7 +126,7 @@ void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Ph
         row.above600MPa = true;
         return;
     }
-    HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0);
+    HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0, kShownPressureDigits);
     // Near the liquidus minimum the isopleth is nearly isothermal over a wide range of pressure, and
     // the search in temperature can close on no state: the first crossing along the isopleth.
     if (!IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
@@ -238,7 +239,7 @@ Outcome calculate(const Observations& observed)
     const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
     // The dissolution temperature is the reference of the all-liquid end in every mode.
     const ThTmSearch found = ThTm_Search(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x, second->V,
-                                         second->x, Vq);
+                                         second->x, Vq, kShownPressureDigits);
     const ThTmSolution& s = found.solution;
     // No bulk that dissolves its halite at Th below 600 MPa: the message names the pressure where
     // the bulk would need more.

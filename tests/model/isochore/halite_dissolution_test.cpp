@@ -11,6 +11,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 // Mole fraction of NaCl of a solution of w mass percent NaCl.
 double moleFraction(double w) { return (w / 58.443) / (w / 58.443 + (100.0 - w) / 18.015); }
 
@@ -133,7 +136,7 @@ TEST(LiquidusHomogenization, InQuartzTheHaliteDissolvesFirstOnHeatingOrAbove600M
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const double Vq = QuartzVolume(c.Tref, c.Pref)[QuartzSlot::Volume];
-        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq, kShownDigits);
         EXPECT_EQ(h.outcome, c.outcome);
         if (c.outcome == HomogenizationOutcome::AboveMaxPressure) {
             EXPECT_EQ(h.type, HomogenizationType::AboveMaxPressure);

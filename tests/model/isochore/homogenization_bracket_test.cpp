@@ -11,6 +11,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using homogenization::VolumeBracket;
 
 struct Point {
@@ -163,7 +166,7 @@ TEST(CorrectedHomogenization, GivesZerosWhenNoRuleHoldsAndASignChangeIsDemanded)
 {
     const LimitTable empty{};
     const HomogenizationPoint zeros{0.0, 0.0, 0.0};
-    EXPECT_EQ(Homogenization_Dew_Correction(1e-5, 500.0, empty, 0.0, 1), zeros);
+    EXPECT_EQ(Homogenization_Dew_Correction(1e-5, 500.0, empty, 0.0, 1, kShownDigits), zeros);
     EXPECT_EQ(Homogenization_Vapourus_Correction(1e-8, 5000.0, empty, 0.0, 1), zeros);
 }
 

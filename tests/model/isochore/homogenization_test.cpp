@@ -14,6 +14,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 // Molar volume of quartz at 20 C and 0.1 MPa: the reference of an inclusion observed at room
 // conditions.
 double roomQuartzVolume() { return QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]; }
@@ -47,7 +50,7 @@ TEST(BubbleHomogenization, SaturatedLiquidWaterHomogenizesAtItsSaturationTempera
     for (const auto& s : kIapws95) {
         SCOPED_TRACE(testing::Message() << "T = " << s.T << " K");
         const double V = waterVolume(s.rhoLiquid);
-        const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, limits, 0.0, 0);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, limits, 0.0, 0, kShownDigits);
         EXPECT_NEAR(h[HomogenizationSlot::Temperature], s.T, kSaturationTemperatureTolerance);
         EXPECT_NEAR(h[HomogenizationSlot::Pressure], s.p, kSaturationPressureTolerance * s.p);
         // Without quartz the volume at homogenization is the inclusion's own, to the outer tolerance.
@@ -67,7 +70,7 @@ TEST(BubbleHomogenization, GivesPureWaterTheVapourPressureOfWaterAtEveryTemperat
         SCOPED_TRACE(testing::Message() << "T = " << T << " K");
         const double Ps = SaturationP(T);
         const double V = Haar_Volume_Phase(T, Equal_Fugacity_Ph(T, 0.99 * Ps, std::fmin(22.064, 1.01 * Ps), 0)[0], 1);
-        const HomogenizationPoint h = Homogenization_Bubble_Correction(0.0, V, limits, 0.0, 0);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(0.0, V, limits, 0.0, 0, kShownDigits);
         const double Th = h[HomogenizationSlot::Temperature];
         ASSERT_NEAR(Th, T, 1e-4);
         const double PsTh = SaturationP(Th);
@@ -94,7 +97,8 @@ TEST(BubbleHomogenization, NearlyPureWaterHomogenizesAsWater)
         ASSERT_TRUE(water.found);
         for (double x : {1e-12, 1e-10, 1e-8, 1e-7}) {
             SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V);
-            const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0);
+            const HomogenizationPoint h =
+                Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0, kShownDigits);
             EXPECT_NEAR(h[HomogenizationSlot::Temperature], water.root, 1e-6 * water.root);
             const double Pw = vapourPressure(water.root);
             EXPECT_NEAR(h[HomogenizationSlot::Pressure], Pw, (1e-6 + 25.0 * x) * Pw);
@@ -102,7 +106,8 @@ TEST(BubbleHomogenization, NearlyPureWaterHomogenizesAsWater)
         }
     }
     // The saturated liquid of water at 473.15 K (Haar, Gallagher and Kell 1984: 1.5537 MPa).
-    const HomogenizationPoint h = Homogenization_Bubble_Correction(1e-10, 20.83277, Volume_Limits(1e-10), 0.0, 0);
+    const HomogenizationPoint h =
+        Homogenization_Bubble_Correction(1e-10, 20.83277, Volume_Limits(1e-10), 0.0, 0, kShownDigits);
     EXPECT_NEAR(h[HomogenizationSlot::Temperature], 473.15, 1e-3);
     EXPECT_NEAR(h[HomogenizationSlot::Pressure], 1.5537, 5e-5);
 }
@@ -114,7 +119,7 @@ TEST(DewHomogenization, SaturatedWaterVapourHomogenizesAtItsSaturationTemperatur
     for (const auto& s : kIapws95) {
         SCOPED_TRACE(testing::Message() << "T = " << s.T << " K");
         const double V = waterVolume(s.rhoVapour);
-        const HomogenizationPoint h = Homogenization_Dew_Correction(x, V, limits, 0.0, 0);
+        const HomogenizationPoint h = Homogenization_Dew_Correction(x, V, limits, 0.0, 0, kShownDigits);
         EXPECT_NEAR(h[HomogenizationSlot::Temperature], s.T, kSaturationTemperatureTolerance);
         EXPECT_NEAR(h[HomogenizationSlot::Pressure], s.p, kSaturationPressureTolerance * s.p);
         EXPECT_NEAR(h[HomogenizationSlot::Volume], V, 1e-9 * V);
@@ -131,7 +136,7 @@ TEST(BubbleHomogenization, InclusionAtTheCriticalVolumeHomogenizesAtTheCriticalT
         const LimitTable limits = Volume_Limits(x);
         const LimitPoint critical = limitPoint(limits, LimitColumn::Critical);
         ASSERT_GT(critical.V, 0.0);
-        const HomogenizationPoint h = Homogenization_Bubble_Correction(x, critical.V, limits, 0.0, 0);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(x, critical.V, limits, 0.0, 0, kShownDigits);
         EXPECT_NEAR(h[HomogenizationSlot::Temperature], critical.T, 1e-7 * critical.T);
         EXPECT_NEAR(h[HomogenizationSlot::Pressure], critical.P, 1e-6 * critical.P);
     }
@@ -150,7 +155,7 @@ TEST(BubbleHomogenization, InclusionAtTheLowestLiquidVolumeHomogenizesAtTheLowes
     const LimitPoint lowest = limitPoint(limits, LimitColumn::LowestLiquid);
     ASSERT_GT(lowest.V, 0.0);
     ASSERT_EQ(limitPoint(limits, LimitColumn::Critical).T, 0.0);
-    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, lowest.V, limits, 0.0, 0);
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, lowest.V, limits, 0.0, 0, kShownDigits);
     EXPECT_EQ(h[HomogenizationSlot::Volume], lowest.V);
     EXPECT_NEAR(h[HomogenizationSlot::Temperature], lowest.T, 1e-6 * lowest.T);
     EXPECT_NEAR(h[HomogenizationSlot::Pressure], lowest.P, 1e-6 * lowest.P);
@@ -169,7 +174,7 @@ TEST(BubbleHomogenization, InclusionAboveTheVolumeAt1473KHomogenizesOnTheRisingL
     const double x0 = 0.4501915, V0 = 33.873176;
     const LimitTable limits0 = Volume_Limits(x0);
     ASSERT_LT(limits0[LimitRow::Volume][LimitColumn::BubbleAt1473], V0);
-    const HomogenizationPoint h0 = Homogenization_Bubble_Correction(x0, V0, limits0, 0.0, 0);
+    const HomogenizationPoint h0 = Homogenization_Bubble_Correction(x0, V0, limits0, 0.0, 0, kShownDigits);
     EXPECT_NEAR(h0[HomogenizationSlot::Temperature], 1353.15, 1e-3);
     EXPECT_NEAR(h0[HomogenizationSlot::Pressure], 167.9365, 1e-3);
     EXPECT_NEAR(h0[HomogenizationSlot::Volume], V0, 1e-9 * V0);
@@ -189,7 +194,7 @@ TEST(BubbleHomogenization, InclusionAboveTheVolumeAt1473KHomogenizesOnTheRisingL
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.Vref << (c.quartz ? ", in quartz" : ""));
         const double Vq = c.quartz ? roomQuartzVolume() : 0.0;
         const LimitTable limits = Volume_Limits(c.x);
-        const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0);
+        const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0, kShownDigits);
         const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
         const double Vh = h[HomogenizationSlot::Volume];
         ASSERT_TRUE(IsHomogenizationState(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h));
@@ -227,7 +232,7 @@ TEST(BubbleHomogenization, BrineBeyondTheUncorrectedVolumeAt1473KHomogenizesOnIt
         ASSERT_LT(limits[LimitRow::Volume][LimitColumn::LowestLiquid], c.Vref);
         for (double Vq : {0.0, roomQuartzVolume()}) {
             SCOPED_TRACE(Vq > 0.0 ? "in quartz" : "no host");
-            const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0);
+            const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0, kShownDigits);
             const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
             const double Vh = h[HomogenizationSlot::Volume];
             ASSERT_TRUE(IsHomogenizationState(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h));
@@ -273,8 +278,8 @@ TEST(CorrectedHomogenization, LiesOnTheBoundaryAndOnTheIsochoreOfTheInclusion)
             SCOPED_TRACE(testing::Message() << c.what << (quartz > 0.0 ? ", in quartz" : ""));
             const LimitTable limits = Volume_Limits(c.x);
             HomogenizationPoint h;
-            if (c.path == Bubble) h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, quartz, 0);
-            if (c.path == Dew) h = Homogenization_Dew_Correction(c.x, c.Vref, limits, quartz, 0);
+            if (c.path == Bubble) h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, quartz, 0, kShownDigits);
+            if (c.path == Dew) h = Homogenization_Dew_Correction(c.x, c.Vref, limits, quartz, 0, kShownDigits);
             if (c.path == Vapourus) h = Homogenization_Vapourus_Correction(c.x, c.Vref, limits, quartz, 0);
             const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
             const double Vh = h[HomogenizationSlot::Volume];
@@ -405,8 +410,8 @@ TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBracket
     const auto solve = [](int boundary, double x, double V, double Vq) {
         const LimitTable limits = Volume_Limits(x);
         switch (boundary) {
-        case Bubble: return Homogenization_Bubble_Correction(x, V, limits, Vq, 0);
-        case Dew: return Homogenization_Dew_Correction(x, V, limits, Vq, 0);
+        case Bubble: return Homogenization_Bubble_Correction(x, V, limits, Vq, 0, kShownDigits);
+        case Dew: return Homogenization_Dew_Correction(x, V, limits, Vq, 0, kShownDigits);
         case Liquidus: return Homogenization_Liquidus_Correction(x, V, Vq, 0);
         default: return Homogenization_Vapourus_Correction(x, V, limits, Vq, 0);
         }
@@ -450,7 +455,7 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
-        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownDigits);
         ASSERT_EQ(h.type, c.type);
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
         const int boundary = c.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
@@ -464,7 +469,7 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
     }
     const double x = 1e-5;
     const LimitTable limits = Volume_Limits(x);
-    const HomogenizationConditions h = Homogenize(x, 56.0, limits, 0.0);
+    const HomogenizationConditions h = Homogenize(x, 56.0, limits, 0.0, kShownDigits);
     ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
     EXPECT_TRUE(IsHomogenizationState(HomogenizationBoundary::Bubble, x, 56.0, 0.0, h.point));
     EXPECT_GT(h.point[HomogenizationSlot::Temperature], kHaarCriticalTemperature);
@@ -503,7 +508,7 @@ TEST(BubbleHomogenization, DiluteLiquidHomogenizesOnItsBubblePointCurveAboveTheC
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << (c.quartz ? ", quartz" : ""));
         const double Vq = c.quartz ? roomQuartzVolume() : 0.0;
-        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq, kShownDigits);
         ASSERT_EQ(h.type, HomogenizationType::BubblePoint);
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 1e-4);
@@ -535,7 +540,7 @@ TEST(DewHomogenization, NearlyPureVapourBesideTheFoldOfTheIsothermHomogenizesAsW
             const double mid = 0.5 * (lo + hi);
             (SaturationV(FluidPhase::Vapour, mid) > c.V ? lo : hi) = mid;
         }
-        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownDigits);
         EXPECT_EQ(h.type, HomogenizationType::DewPoint);
         EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
         const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
@@ -576,7 +581,7 @@ TEST(DewHomogenization, NearlyPureVapourHomogenizesAtTheModelsDewPointOrAsWater)
         bool previousAsWater = true;
         for (const double V : kVolumes) {
             SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V);
-            const HomogenizationConditions h = Homogenize(x, V, limits, 0.0);
+            const HomogenizationConditions h = Homogenize(x, V, limits, 0.0, kShownDigits);
             ASSERT_EQ(h.type, HomogenizationType::DewPoint);
             ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
             const inclusion_state::Verdict verdict =
@@ -609,7 +614,7 @@ TEST(DewHomogenization, NearlyPureVapourHomogenizesAtTheModelsDewPointOrAsWater)
 TEST(DewHomogenization, DiluteVapourHomogenizesWhereItsLastLiquidIsGone)
 {
     const double x = 0.000204806911, V = 125.289341;
-    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0);
+    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0, kShownDigits);
     ASSERT_EQ(h.type, HomogenizationType::DewPoint);
     ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
     const inclusion_state::Inclusion inclusion{x, V, 0.0};

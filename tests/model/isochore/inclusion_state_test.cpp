@@ -9,6 +9,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using namespace inclusion_state;
 
 constexpr double kCelsius = kCelsiusZero;
@@ -16,7 +19,7 @@ constexpr double kCelsius = kCelsiusZero;
 // The quartz reference of an inclusion corrected from its uncorrected homogenization point.
 QuartzReferenceVolume referenceAtHomogenization(double x, double V)
 {
-    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0);
+    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0, kShownDigits);
     const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
     return QuartzVolume(Th, Ph)[QuartzSlot::Volume];
 }
@@ -108,7 +111,7 @@ TEST(InclusionState, CrossingsAndHomogenizationOfTheCorrectedInclusion)
         EXPECT_TRUE(JudgeSlvCrossing(inclusion, c.pair, k).isState()) << JudgeSlvCrossing(inclusion, c.pair, k).fault;
     }
 
-    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), inclusion.Vq);
+    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), inclusion.Vq, kShownDigits);
     ASSERT_EQ(h.type, HomogenizationType::DewPoint);
     EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 1350.028, 1e-3);
     EXPECT_TRUE(JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point).isState());

@@ -271,7 +271,7 @@ TEST(IsochoreCorrection, FindsTheLiquidVapourStateOfNearlyPureWater)
 TEST(IsochoreCorrection, KeepsADiluteInclusionTwoPhaseUpToItsHomogenization)
 {
     constexpr double x = 1e-5, V = 30.0;
-    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0);
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0, kShownDigits);
     ASSERT_GT(h[HomogenizationSlot::Temperature], 600.0);
     double lastTwoPhase = 0.0;
     for (double T = 300.0; T < 700.0; T += 1.0) {

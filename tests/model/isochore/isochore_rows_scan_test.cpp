@@ -20,6 +20,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using inclusion_state::Kind;
 
 // The path code, its bounds and the table's quartz reference, as the presses of the window give them.
@@ -34,7 +37,7 @@ Path pathOf(double x, double V, QuartzCorrection correction)
     const LimitTable limits = Volume_Limits(x);
     const QuartzReference reference =
         CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-    const HomogenizationConditions h = Homogenize(x, V, limits, reference.Vq);
+    const HomogenizationConditions h = Homogenize(x, V, limits, reference.Vq, kShownDigits);
     Path path;
     if (h.outcome == HomogenizationOutcome::Solved) {
         path.bounds.Th = h.point[HomogenizationSlot::Temperature];

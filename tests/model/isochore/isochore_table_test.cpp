@@ -7,6 +7,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using namespace IsochoreSlot;
 
 // The bounds of the heating path as the homogenization and SLV intersection steps give them,
@@ -14,7 +17,7 @@ using namespace IsochoreSlot;
 IsochorePathBounds pathBounds(double x, double V, std::int64_t& code)
 {
     const LimitTable limits = Volume_Limits(x);
-    const HomogenizationConditions h = Homogenize(x, V, limits, 0.0);
+    const HomogenizationConditions h = Homogenize(x, V, limits, 0.0, kShownDigits);
     IsochorePathBounds bounds;
     if (h.outcome == HomogenizationOutcome::Solved) {
         bounds.Th = h.point[HomogenizationSlot::Temperature];

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 constexpr double kRoomTemperature = 293.15;  // K, observation state
 
 // The two phases of an inclusion at the observation state.
@@ -69,7 +72,7 @@ TEST(Microthermometry, BulkHomogenizesAtTheObservedTemperature)
         for (double quartz : {0.0, Vq}) {
             SCOPED_TRACE(testing::Message() << c.what << (quartz > 0.0 ? ", in quartz" : ""));
             const ThTmSolution s =
-                Th_Tm_calculationSLV(c.mode, c.Th, 266.0, c.o.VL, c.o.xL, c.o.V2, c.o.x2, quartz, 0);
+                Th_Tm_calculationSLV(c.mode, c.Th, 266.0, c.o.VL, c.o.xL, c.o.V2, c.o.x2, quartz, 0, kShownDigits);
             const double phi = s[ThTmSlot::LiquidFraction];
             ASSERT_GT(phi, 0.0);
             ASSERT_LT(phi, 1.0);
@@ -80,7 +83,7 @@ TEST(Microthermometry, BulkHomogenizesAtTheObservedTemperature)
             // Fed back into its homogenization, the bulk homogenizes at the observed temperature:
             // Th changes by far less than 1e3 K per unit of phi, and phi is found to 2.4e-8.
             const HomogenizationPoint h =
-                ThTm_Homogenization(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], quartz);
+                ThTm_Homogenization(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], quartz, kShownDigits);
             EXPECT_NEAR(h[HomogenizationSlot::Temperature], c.Th, 1e-4);
             EXPECT_NEAR(h[HomogenizationSlot::Pressure], s[ThTmSlot::Pressure], 1e-6 * s[ThTmSlot::Pressure]);
         }
@@ -93,19 +96,21 @@ TEST(Microthermometry, AllLiquidEndWhenHomogenizationAndDissolutionCoincide)
 {
     const Observation o = liquidAndVapour(0.0332);
     const double Th = 300.0;
-    const ThTmSolution s = Th_Tm_calculationSLV(ThTmMode::Bubble, Th, Th, o.VL, o.xL, o.V2, o.x2, 0.0, 0);
+    const ThTmSolution s = Th_Tm_calculationSLV(ThTmMode::Bubble, Th, Th, o.VL, o.xL, o.V2, o.x2, 0.0, 0, kShownDigits);
     EXPECT_EQ(s[ThTmSlot::LiquidFraction], 1.0);
     EXPECT_DOUBLE_EQ(s[ThTmSlot::Composition], o.xL);
     EXPECT_DOUBLE_EQ(s[ThTmSlot::MolarVolume], o.VL);
-    const HomogenizationPoint liquid = ThTm_Homogenization(ThTmMode::Bubble, o.xL, o.VL, 0.0);
+    const HomogenizationPoint liquid = ThTm_Homogenization(ThTmMode::Bubble, o.xL, o.VL, 0.0, kShownDigits);
     EXPECT_EQ(s[ThTmSlot::Pressure], liquid[HomogenizationSlot::Pressure]);
 }
 
 TEST(Microthermometry, HaliteCompositionArgumentHasNoEffect)
 {
     const Observation o = liquidAndHalite();
-    const ThTmSolution withOne = Th_Tm_calculationSLV(ThTmMode::Liquidus, 473.15, 0.0, o.VL, o.xL, o.V2, 1.0, 0.0, 0);
-    const ThTmSolution withHalf = Th_Tm_calculationSLV(ThTmMode::Liquidus, 473.15, 0.0, o.VL, o.xL, o.V2, 0.5, 0.0, 0);
+    const ThTmSolution withOne =
+        Th_Tm_calculationSLV(ThTmMode::Liquidus, 473.15, 0.0, o.VL, o.xL, o.V2, 1.0, 0.0, 0, kShownDigits);
+    const ThTmSolution withHalf =
+        Th_Tm_calculationSLV(ThTmMode::Liquidus, 473.15, 0.0, o.VL, o.xL, o.V2, 0.5, 0.0, 0, kShownDigits);
     EXPECT_EQ(withOne, withHalf);
 }
 
@@ -114,7 +119,7 @@ TEST(Microthermometry, HaliteCompositionArgumentHasNoEffect)
 TEST(Microthermometry, UnknownModeStopsAtTheAllLiquidEnd)
 {
     const Observation o = liquidAndVapour(0.0332);
-    const ThTmSolution s = Th_Tm_calculationSLV(3, 573.15, 266.0, o.VL, o.xL, o.V2, o.x2, 0.0, 0);
+    const ThTmSolution s = Th_Tm_calculationSLV(3, 573.15, 266.0, o.VL, o.xL, o.V2, o.x2, 0.0, 0, kShownDigits);
     EXPECT_EQ(s[ThTmSlot::LiquidFraction], 1.0);
     EXPECT_DOUBLE_EQ(s[ThTmSlot::Composition], o.xL);
     EXPECT_DOUBLE_EQ(s[ThTmSlot::MolarVolume], o.VL);
@@ -126,8 +131,9 @@ TEST(Microthermometry, UnknownModeStopsAtTheAllLiquidEnd)
 TEST(Microthermometry, GivesZerosWhereABracketEndHasNoFraction)
 {
     const ThTmSolution zeros{0.0, 0.0, 0.0, 0.0};
-    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 266.0, 20.0, 0.0332, 20.0, 0.0, 0.0, 0), zeros);
-    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Dew, 623.15, 266.0, 20.0, 1e-5, 20.0, 0.0, 0.0, 0), zeros);
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 266.0, 20.0, 0.0332, 20.0, 0.0, 0.0, 0, kShownDigits),
+              zeros);
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Dew, 623.15, 266.0, 20.0, 1e-5, 20.0, 0.0, 0.0, 0, kShownDigits), zeros);
 
     // V2 (x600 - xL) + (1 - x600) VL = 0 exactly for the halite-saturated liquid x600 at 600 MPa:
     // x600 - xL = 1/8 and VL = 16 are exact in binary, so V2 = -8 (1 - x600) VL cancels exactly.
@@ -137,7 +143,7 @@ TEST(Microthermometry, GivesZerosWhereABracketEndHasNoFraction)
     ASSERT_LT(x600, 0.25);
     const double xL = x600 - 0.125;
     const double V2 = -8.0 * ((1.0 - x600) * VL);
-    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Liquidus, Th, 0.0, VL, xL, V2, 1.0, 0.0, 0), zeros);
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Liquidus, Th, 0.0, VL, xL, V2, 1.0, 0.0, 0, kShownDigits), zeros);
 }
 
 TEST(Microthermometry, RefusesABracketWithoutSignChangeOnlyWhenStrict)
@@ -145,7 +151,8 @@ TEST(Microthermometry, RefusesABracketWithoutSignChangeOnlyWhenStrict)
     // A dissolution temperature above Th: both ends homogenize above the observation.
     const Observation o = liquidAndVapour(0.0332);
     const ThTmSolution zeros{0.0, 0.0, 0.0, 0.0};
-    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 600.0, o.VL, o.xL, o.V2, o.x2, 0.0, 1), zeros);
+    EXPECT_EQ(Th_Tm_calculationSLV(ThTmMode::Bubble, 573.15, 600.0, o.VL, o.xL, o.V2, o.x2, 0.0, 1, kShownDigits),
+              zeros);
 }
 
 // Where the bracket of the liquid fraction leaves the root out, the solver searches outside it: the halite
@@ -170,15 +177,18 @@ TEST(Microthermometry, SearchesWhereTheBracketLeavesTheRootOut)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ThTmSolution s = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, c.o.VL, c.o.xL, c.o.V2, c.o.x2, 0.0, 0);
+        const ThTmSolution s =
+            Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, c.o.VL, c.o.xL, c.o.V2, c.o.x2, 0.0, 0, kShownDigits);
         EXPECT_NEAR(s[ThTmSlot::Composition], c.x, 5e-7);
         EXPECT_NEAR(s[ThTmSlot::MolarVolume], c.V, 5e-5);
         EXPECT_NEAR(s[ThTmSlot::LiquidFraction], c.phi, 5e-7);
-        const HomogenizationPoint h = ThTm_Homogenization(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], 0.0);
+        const HomogenizationPoint h =
+            ThTm_Homogenization(c.mode, s[ThTmSlot::Composition], s[ThTmSlot::MolarVolume], 0.0, kShownDigits);
         EXPECT_NEAR(h[HomogenizationSlot::Temperature], c.Th, 1e-3);
         EXPECT_EQ(h[HomogenizationSlot::Pressure], s[ThTmSlot::Pressure]);
 
-        const ThTmSolution strict = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, c.o.VL, c.o.xL, c.o.V2, c.o.x2, 0.0, 1);
+        const ThTmSolution strict =
+            Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, c.o.VL, c.o.xL, c.o.V2, c.o.x2, 0.0, 1, kShownDigits);
         EXPECT_NE(strict[ThTmSlot::Composition], s[ThTmSlot::Composition]);
     }
 }

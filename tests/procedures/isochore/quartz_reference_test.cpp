@@ -7,6 +7,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 // The three presses of the correction from the SLV intersection take one reference: the
 // homogenization step and the isochore table (from the rows the intersection step keeps) the same
 // quartz volume, at intersection 1 of the uncorrected isochore, which the intersection step keeps
@@ -81,7 +84,7 @@ TEST(QuartzReference, EachCorrectionGivesTheInclusionItsReference)
     // Crosses the SLV curve at 415.6 degrees C; its halite dissolves at 489.6 degrees C, 93.4 MPa.
     const double x = 0.3, V = 25.0;
     const LimitTable limits = Volume_Limits(x);
-    const HomogenizationConditions uncorrected = Homogenize(x, V, limits, 0.0);
+    const HomogenizationConditions uncorrected = Homogenize(x, V, limits, 0.0, kShownDigits);
     ASSERT_EQ(uncorrected.outcome, HomogenizationOutcome::Solved);
     const SlvIntersectionPoint first = FirstSlvIntersection(x, V, limits);
     ASSERT_GT(first[SlvIntersectionSlot::Temperature], 0.0);
@@ -100,7 +103,7 @@ TEST(QuartzReference, EachCorrectionGivesTheInclusionItsReference)
             m.correction, HomogenizationStepQuartzReferenceStates(m.correction, x, V, limits));
         ASSERT_TRUE(homogenizationReference.defined);
         EXPECT_EQ(homogenizationReference.Vq, m.homogenizationVq);
-        const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq);
+        const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq, kShownDigits);
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
         IsochorePathBounds bounds;
         bounds.Th = h.point[HomogenizationSlot::Temperature];

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 class IsochoreCalculation : public IsochoreWindowTest {
 public:
     void range(const char* lower, const char* upper, const char* interval)
@@ -154,7 +157,8 @@ TEST_F(IsochoreCalculation, ShowsTheStatesOfAnIsochoreOfPathCodeZero)
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
 {
     inclusion("0.05", "20");
-    const HomogenizationPoint h = Homogenization_Bubble_Correction(0.05, 20.0, Volume_Limits(0.05), 0.0, 0);
+    const HomogenizationPoint h =
+        Homogenization_Bubble_Correction(0.05, 20.0, Volume_Limits(0.05), 0.0, 0, kShownDigits);
     Globals::Homogenizations[0] = {h[0], h[1], h[2]};
     Globals::Isoc_global = 1;
     range("300", "320", "10");  // above Th = 177 degrees C: one fluid

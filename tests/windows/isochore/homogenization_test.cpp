@@ -10,6 +10,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using namespace HomogenizationType;
 
 // A limit table with the given volumes in columns 0 to 8; the other rows do not classify.
@@ -88,21 +91,21 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
     for (const auto& c : cases) {
         for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
             SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << Vq);
-            const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq);
+            const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq, kShownDigits);
             EXPECT_EQ(h.type, c.type);
             EXPECT_EQ(h.outcome, HomogenizationOutcome::SolverFailed);
             EXPECT_EQ(h.point, HomogenizationPoint{});
         }
     }
     for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
-        const HomogenizationConditions h = Homogenize(0.99, 48.0, Volume_Limits(0.99), Vq);
+        const HomogenizationConditions h = Homogenize(0.99, 48.0, Volume_Limits(0.99), Vq, kShownDigits);
         EXPECT_EQ(h.type, Above1200C);
         EXPECT_EQ(h.outcome, HomogenizationOutcome::NotCalculated);
     }
     // Nearly pure water below its critical volume homogenizes on the bubble-point curve.
     for (double x : {1e-12, 1e-10, 1e-8}) {
         SCOPED_TRACE(testing::Message() << "x = " << x);
-        const HomogenizationConditions h = Homogenize(x, 20.0, Volume_Limits(x), 0.0);
+        const HomogenizationConditions h = Homogenize(x, 20.0, Volume_Limits(x), 0.0, kShownDigits);
         EXPECT_EQ(h.type, BubblePoint);
         EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 439.95435, 1e-4);
@@ -125,14 +128,14 @@ TEST(HomogenizationClassification, FindsTheBubblePointOfBrinesBeyondTheVolumeAt1
                  {0.45, 33.873176, 1355.1255, 168.88824, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
-        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownDigits);
         EXPECT_EQ(h.type, BubblePoint);
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 0.03);
         EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], c.Ph, 1e-3);
         EXPECT_NEAR(h.point[HomogenizationSlot::Volume], c.V, 1e-9 * c.V);
         const HomogenizationConditions inQuartz =
-            Homogenize(c.x, c.V, Volume_Limits(c.x), QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]);
+            Homogenize(c.x, c.V, Volume_Limits(c.x), QuartzVolume(293.15, 0.1)[QuartzSlot::Volume], kShownDigits);
         if (!c.inQuartz) {
             EXPECT_EQ(inQuartz.type, Above1200C);
             continue;
@@ -204,7 +207,7 @@ TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
 {
     // The dew-point solver of the model finds no point for this thin, nearly pure vapour, just
     // below the composition of the dew maximum (1.87e-5).
-    ASSERT_EQ(Homogenize(1.77828e-5, 1000.0, Volume_Limits(1.77828e-5), 0.0).outcome,
+    ASSERT_EQ(Homogenize(1.77828e-5, 1000.0, Volume_Limits(1.77828e-5), 0.0, kShownDigits).outcome,
               HomogenizationOutcome::SolverFailed);
     inclusion("1.77828e-5", "1000");
     press("homogenization");

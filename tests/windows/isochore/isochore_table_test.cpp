@@ -19,6 +19,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using namespace IsochoreSolver;
 
 // Intersections 1 to 5 at 700, 600, 500, 400 and 300 K with pressures 11 to 15 MPa, homogenization
@@ -159,9 +162,9 @@ TEST(IsochoreTable, ReachesTheHomogenizationPressureAtTheHomogenizationTemperatu
         const LimitTable limits = Volume_Limits(inc.x);
         HomogenizationPoint h{};
         switch (inc.code) {
-        case 1: h = Homogenization_Bubble_Correction(inc.x, inc.V, limits, 0.0, 0); break;
+        case 1: h = Homogenization_Bubble_Correction(inc.x, inc.V, limits, 0.0, 0, kShownDigits); break;
         case 2: h = Homogenization_Liquidus_Correction(inc.x, inc.V, 0.0, 0); break;
-        case 3: h = Homogenization_Dew_Correction(inc.x, inc.V, limits, 0.0, 0); break;
+        case 3: h = Homogenization_Dew_Correction(inc.x, inc.V, limits, 0.0, 0, kShownDigits); break;
         case 4: h = Homogenization_Vapourus_Correction(inc.x, inc.V, limits, 0.0, 0); break;
         }
         ASSERT_GT(h[0], 0.0);
@@ -181,7 +184,7 @@ TEST(IsochoreTable, ReachesTheHomogenizationPressureAtTheHomogenizationTemperatu
 TEST(IsochoreTable, IsTheTableOfAWalkStepByStep)
 {
     const double x = 0.05, V = 20.0;
-    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0);
+    const HomogenizationPoint h = Homogenization_Bubble_Correction(x, V, Volume_Limits(x), 0.0, 0, kShownDigits);
     IsochorePathBounds b;
     b.Th = h[0];
     b.Ph = h[1];

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using namespace th_tm_testing;
 
 // ---- Calculation ----
@@ -335,7 +338,7 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         const bool liquidus = c.mode == ThTmMode::Liquidus;
         const double x2 = liquidus ? 1.0 : s.xV, V2 = liquidus ? s.Vh : s.VV;
         const double Vq = isOn("RadioButtonQtzYes") ? QuartzVolume(s.T, s.P)[0] : 0.0;
-        const ThTmSolution solution = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, s.VL, s.xL, V2, x2, Vq, 0);
+        const ThTmSolution solution = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, s.VL, s.xL, V2, x2, Vq, 0, kShownDigits);
         const double x = solution[0], V = solution[1];
         const double M = 58.443 * x + 18.015 * (1.0 - x);
         const bool melted = isOn("RadioButtonSLV1") || isOn("RadioButtonSLV2");
@@ -348,7 +351,7 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         EXPECT_EQ(shown("ResultW"), number(100.0 * x * 58.443 / M));
         // Within the search's own tolerance, far less than a change of the fraction's last digit;
         // at 1473.15 K the homogenization searches end at the model's upper temperature.
-        EXPECT_NEAR(ThTm_Homogenization(c.mode, x, V, Vq)[0], c.Th, c.Th < 1473.0 ? 1e-3 : 0.05);
+        EXPECT_NEAR(ThTm_Homogenization(c.mode, x, V, Vq, kShownDigits)[0], c.Th, c.Th < 1473.0 ? 1e-3 : 0.05);
     }
 }
 
@@ -724,7 +727,7 @@ TEST_F(ThTmCalculationTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
         const double Tc = c.printedAt == 1 ? refused.Tc99 : refused.Tc01;
         EXPECT_EQ(hundredths(Tc), limit);
         const int mode = c.printedAt == 1 ? ThTmMode::Dew : ThTmMode::Bubble;
-        EXPECT_NEAR(ThTm_Homogenization(mode, number("ResultX"), number("ResultV"), 0.0)[0], Tc, 1e-3);
+        EXPECT_NEAR(ThTm_Homogenization(mode, number("ResultX"), number("ResultV"), 0.0, kShownDigits)[0], Tc, 1e-3);
     }
 
     // Halite beside liquid at 200 °C: rows whose bulk dissolves its halite below 600 MPa give their

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The significant digits to which the windows show a pressure.
+constexpr int kShownDigits = 8;
+
 using ThTm::DissolutionMode;
 using ThTm::HomogenizationMode;
 
@@ -74,7 +77,7 @@ BoundaryBulk bulkHomogenizingAt(int path, double Th, const ThTm::Phase& L, const
             result.P = 0.5 * (a + b);
             volumeMismatch(path, Th, result.P, L, S, Vq, result.phi);
             const ThTm::Phase bulk = ThTm::mixture(L, S, result.phi);
-            result.Th = ThTm_Homogenization(path, bulk.x, bulk.V, Vq)[HomogenizationSlot::Temperature];
+            result.Th = ThTm_Homogenization(path, bulk.x, bulk.V, Vq, kShownDigits)[HomogenizationSlot::Temperature];
             result.found = std::fabs(result.Th - Th) <= kThTmHomogenizationTolerance;
         }
         Pprevious = P;
