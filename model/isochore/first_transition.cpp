@@ -108,6 +108,12 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     if (earlier) {
         oneFluid = below;
         twoPhases = outwardTo(inc, below, -1.0, false);
+        // Below a point on its boundary, one fluid moves the first transition down only where two
+        // phases lie below that fluid. Near the critical point of water the model can have no state of
+        // the inclusion there (x 4.73e-5, V 50.5: none below 646.766 K, one fluid above it, and the
+        // bubble point at 647.447 K): a change from no state to one fluid is no homogenization.
+        if (onBoundary(boundary, x, h.point) && !(twoPhases > 0.0 && fluidsAt(inc, twoPhases) == Fluids::TwoPhases))
+            return h;
     } else if (later) {
         twoPhases = above;
         oneFluid = outwardTo(inc, above, 1.0, true);

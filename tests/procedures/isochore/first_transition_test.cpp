@@ -211,6 +211,16 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
              return homogenizesAt(run, DewPoint, 693.0314469, 33.1223398) +
                     inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, run.h.point).fault;
          }},
+        // Dilute brine near the critical point of water: the state search finds no state below
+        // 646.766 K and a single liquid above it, up to the bubble point at 647.447 K; the change from
+        // no state to one fluid moved Th down to 646.766 K, where the liquid of the surface holds 1.3e-3.
+        {"x 4.7254855e-5, V 50.5024122, bubble point beyond the critical temperature of water",
+         [] {
+             const double x = 4.7254855451588573e-05, V = 50.502412160458647;
+             const Presses run = press(x, V, Quartz::None);
+             return homogenizesAt(run, BubblePoint, 647.446774, 22.1304779) +
+                    inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Bubble, run.h.point).fault;
+         }},
         // Nearly pure water far below the critical point of water: the dew-point search took the dew
         // pressure to its own tolerance and closed 1.2e-3 K off the dew-point curve of x (shown
         // 332.75392 C); on the low-pressure branch, where the isotherm holds only the vapour, 5.8e-3 K
