@@ -116,6 +116,12 @@ bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
 // state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
 // one.
 TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
+// The liquid + vapour state in the top sample interval of [P_lo, P_hi] that TwoPhaseIsochoreState
+// searches, sampled again and again towards P_hi down to the roundoff of the pressure: just below the
+// critical pressure of a high-temperature isotherm, where the vapour composition rises steeply to the
+// liquid's, the residual can change sign twice within that interval and show one sign at its ends.
+// Only a state whose phases make up x (to 2e-5) is taken; all zeros without one.
+TwoPhaseIsochorePoint LiquidVapourStateBelowUpperEnd(double x, double V, double T, double P_lo, double P_hi);
 // The liquid + vapour state of an inclusion of nearly pure water, whose pressure lies about 1.5 to 2.7 x
 // (relative) below the boiling pressure of water, sought in [P_lo, P_hi]: the search changes sign
 // across the boiling pressure and closes to the roundoff of the pressure. All zeros without a state,

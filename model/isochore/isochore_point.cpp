@@ -407,15 +407,15 @@ std::optional<Pass> stateOrNone(const Pass& pass)
 }
 
 // Each pass k (from 1) takes the point that pointAt(k, m, pressure of the pass before) gives at the
-// molar volume m that the host gives the inclusion at the pressure of the pass before (V_ref at pass
-// 1); a run whose pointAt gives none ends unsettled. A run ends settled where the pressure of a pass
-// gives back its m, unsettled at its pass limit or where `repeats` says that the next m sets the
-// passes going round a cycle.
+// molar volume m that the host gives the inclusion at the pressure of the pass before (`from` at pass
+// 1, V_ref where not given); a run whose pointAt gives none ends unsettled. A run ends settled where
+// the pressure of a pass gives back its m, unsettled at its pass limit or where `repeats` says that
+// the next m sets the passes going round a cycle.
 template <class PointAt, class Repeats>
-Correction correct(const QuartzHost& host, PointAt pointAt, Repeats repeats)
+Correction correct(const QuartzHost& host, PointAt pointAt, Repeats repeats, double from = 0.0)
 {
     Correction run;
-    run.m = host.V_ref;
+    run.m = from > 0.0 ? from : host.V_ref;
     for (int k = 1;; ++k) {
         const std::optional<Pass> point = pointAt(k, run.m, run.pass.pressure);
         if (!point) return {};
@@ -550,6 +550,9 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
     // its bracket.
     if (sel == LiquidVapour && run.settled) settleOnUpperEnd(run.pass, assemblage, run.m);
     const bool ownGoOnInStates = !run.settled && own.goOnInStates();
+    // Where the own passes settle on a point that is no state, the volume they settle on is that of
+    // the host at their pressure, which V_ref need not be near; without a correction it is V_ref.
+    const double ownSettledVolume = run.settled && !run.pass.isState && run.m != V_ref ? run.m : 0.0;
 
     if (!(run.settled && run.pass.isState)) {
         run = correct(
@@ -569,6 +572,25 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
         run.pass = fixedPointOfCorrection(assemblage, host, own.atPassLimit().pressure);
         run.settled = run.pass.isState;
         run.hostPhase = host.phaseAt(run.pass.pressure);
+    }
+    // The states sought from V_ref can find none where the inclusion has V_ref in no state of the
+    // assemblage, before the host has carried it to the volume it has at the temperature (a
+    // liquid + vapour inclusion just below the critical pressure of a high-temperature isotherm, for
+    // instance): they are then sought from the volume on which the own passes settled, a liquid +
+    // vapour state also in the top of its bracket, where the search over the whole bracket misses it.
+    if (!givesPoint(run) && ownSettledVolume > 0.0) {
+        run = correct(
+            host,
+            [&](int, double m, double pressureBefore) {
+                Pass pass = stateAt(assemblage, m, nullptr, pressureBefore);
+                if (!pass.isState && sel == LiquidVapour) {
+                    const LiquidVapourBracket& bracket = assemblage.lvBracket;
+                    pass = liquidVapourPass(LiquidVapourStateBelowUpperEnd(x, m, T, bracket.lo, bracket.hi),
+                                            bracket.hi);
+                }
+                return stateOrNone(pass);
+            },
+            never, ownSettledVolume);
     }
 
     if (!givesPoint(run)) return {};

@@ -261,6 +261,26 @@ TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double 
     }
 }
 
+TwoPhaseIsochorePoint LiquidVapourStateBelowUpperEnd(double x, double V, double T, double P_lo, double P_hi)
+{
+    const LiquidVapourResidual residual{x, V, T, {}};
+    // A state whose phases make up the bulk x: beside the roots, the residual jumps where the vapour
+    // composition does.
+    const auto twoPhaseState = [x](const TwoPhaseIsochorePoint& r) {
+        using namespace TwoPhaseSlot;
+        if (!IsTwoPhaseState(r)) return false;
+        const TwoPhaseTrial phases{r[FirstX], r[SecondX], r[FirstFraction], r[FirstVolume], r[SecondVolume]};
+        return std::fabs(mixtureComposition(phases, phases.fraction) - x) <= kBulkCompositionResolution;
+    };
+    for (double lo = P_lo;;) {
+        const double top = IntervalSample(lo, P_hi, kSampleIntervals - 1, kSampleIntervals);
+        if (!(top > lo && top < P_hi)) return {};
+        lo = top;
+        const TwoPhaseIsochorePoint point = stateInRange(residual, lo, P_hi, twoPhaseState);
+        if (twoPhaseState(point)) return point;
+    }
+}
+
 TwoPhaseIsochorePoint Sub_IsochoreLV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict)
 {
     return brentPoint(LiquidVapourResidual{x, V, T, {}}, P_lo, P_hi, strict);

@@ -250,6 +250,19 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
                         .fault +
                     (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
          }},
+        // In quartz from the SLV intersection the inclusion holds liquid and vapour from the crossing
+        // (523.58 K) up to 1473.15 K, where the liquid fills 0.785 of it at 272.5276 MPa, just below the
+        // dew pressure of x (272.5567 MPa). Without correction it homogenizes at 1371.09926 K.
+        {"x 0.137547271, V 36.7364855, above 1200 C in quartz",
+         [] {
+             const double x = 0.13754727130456207, V = 36.736485468396573;
+             const Presses run = press(x, V, Quartz::FromSlvIntersection);
+             const IsochorePoint top = Isochore_Correction(IsochoreAssemblage::LiquidVapour, 1473.15, x, V,
+                                                           StepSlvPressure(1473.15), run.tableReference.Vq);
+             return (run.h.type == Above1200C ? "" : "type " + std::to_string(run.h.type) + "; ") +
+                    inclusion_state::JudgeIsochorePoint({x, V, run.tableReference.Vq}, 1473.15, top).fault +
+                    homogenizesAt(press(x, V, Quartz::None), DewPoint, 1371.09926, 244.27181);
+         }},
         // Salt-rich inclusions leave the SLV curve into vapour + halite where its state would need a
         // negative amount of liquid (288.21 C for x 0.978, V 44) and come back onto it below the
         // liquid + vapour crossing; at the lowest liquid composition liquid + vapour comes onto the
