@@ -27,7 +27,7 @@ VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b);
 // search of the bubble-point curve evaluates it.
 double bubbleLiquidVolume(double x, double T);
 
-// Dew-point curve: nine rules on V_ref, the last that holds decides.
+// Dew-point curve: ten rules on V_ref, the last that holds decides.
 VolumeBracket dewBracket(double V_ref, const LimitTable& limits);
 // Vapourus: four rules on V_ref, the last that holds decides.
 VolumeBracket vapourusBracket(double V_ref, const LimitTable& limits);

@@ -88,6 +88,11 @@ VolumeBracket dewBracket(double Vr, const LimitTable& t)
     const auto exist = [](double va, double vb) { return va > 0.0 && vb > 0.0; };
 
     VolumeBracket b;
+    // Below the composition at which the dew-point and sublimation limit curves meet, the vapour of x
+    // has no point on the dew-point limit curve: its dew-point curve above the SLV curve runs from one
+    // SLV point of its vapour to the next, and a vapour between their volumes homogenizes on it, above
+    // the pressure of the dew-point limit curve. Any rule below that holds decides instead.
+    if (exist(v5, v6) && !(v12 > 0.0) && v5 < Vr && Vr < v6) b = between(t, SlvVapour1, SlvVapour2, DewBracket::SlvToDewMax);
     if (exist(v1, v10) && v1 < Vr && Vr <= v10) b = between(t, Critical, DewIsoplethMaximum, DewBracket::CriticalToIsoplethMaximum);
     if (exist(v11, v10) && v10 < Vr && Vr <= v11) b = between(t, DewIsoplethMinimum, DewIsoplethMaximum, DewBracket::IsoplethMinimumToMaximum);
     if (exist(v11, v4) && v11 < Vr && Vr <= v4) b = between(t, DewIsoplethMinimum, SlvVapour0, DewBracket::IsoplethMinimumToSlv);

@@ -229,6 +229,24 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
          [] { return dewPointOnItsCurve(2.3387425004498678e-06, 426.49746274559789, 605.90381852, 9.1151275757); }},
         {"x 5.623413252e-6, V 337.404795, dew point on its curve, low-pressure branch",
          [] { return dewPointOnItsCurve(5.623413252e-06, 337.4047951, 625.68686239, 11.443145434); }},
+        // A vapour just below the composition at which the dew-point and sublimation limit curves
+        // meet: no dew bracket held between its SLV points, so no point was given. It holds liquid and
+        // vapour above its SLV crossing (1045.83 K) up to the dew point.
+        {"x 1.802025e-5, V 914.758384, dew point between the SLV points of its vapour",
+         [] {
+             const double x = 1.8020250166726524e-05, V = 914.75838385287057;
+             std::string fault;
+             for (Quartz quartz : {Quartz::None, Quartz::FromSlvIntersection}) {
+                 const Presses run = press(x, V, quartz);
+                 const std::string off =
+                     (run.h.type == DewPoint && run.h.outcome == HomogenizationOutcome::Solved ? "" : "no dew point, ") +
+                     inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq}, HomogenizationBoundary::Dew,
+                                                          run.h.point)
+                         .fault;
+                 if (!off.empty()) fault += off + "; ";
+             }
+             return fault + homogenizesAt(press(x, V, Quartz::None), DewPoint, 1046.07211, 9.32349);
+         }},
         // Denser than the critical fluid of x at the reference state, less dense where it
         // homogenizes: into the vapour at the Th of microthermometry, on the path that ends there.
         {"x 0.10723012, V 33.189027, into the vapour in quartz",

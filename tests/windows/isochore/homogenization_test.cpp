@@ -205,16 +205,16 @@ TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPo
 // the SLV intersection step can still run.
 TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
 {
-    // The dew-point solver of the model finds no point for this thin, nearly pure vapour, just
-    // below the composition of the dew maximum (1.87e-5).
-    ASSERT_EQ(Homogenize(1.77828e-5, 1000.0, Volume_Limits(1.77828e-5), 0.0, kShownDigits).outcome,
+    // The dew-point solver of the model finds no point for this nearly pure vapour a little less
+    // dense than the critical fluid of water.
+    ASSERT_EQ(Homogenize(1.77828e-5, 60.0, Volume_Limits(1.77828e-5), 0.0, kShownDigits).outcome,
               HomogenizationOutcome::SolverFailed);
-    inclusion("1.77828e-5", "1000");
+    inclusion("1.77828e-5", "60");
     press("homogenization");
     EXPECT_EQ(shown("homog"), "Error in homogenization calculation");
     EXPECT_EQ(shown("ResultTh"), "---");
     EXPECT_EQ(shown("ResultPh"), "---");
-    EXPECT_EQ(shown("ResultVh"), "1000");
+    EXPECT_EQ(shown("ResultVh"), "60");
     EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
     EXPECT_EQ(Globals::Mode_global, DewPoint);
     press("SLV_Inter");
