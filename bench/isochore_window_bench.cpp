@@ -4,6 +4,7 @@
 // "SLV intersection*" and the SLV reference of "hom. cond.".
 #include <benchmark/benchmark.h>
 
+#include "bench/cold_run.h"
 #include "bench/isochore_press.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
@@ -199,5 +200,20 @@ void correctedSlvIntersectionStep(benchmark::State& state, double x, double V)
 }
 BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fourCrossings, 0.01, 150.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fiveCrossings, 0.12, 150.0)->Unit(benchmark::kMillisecond);
+
+// "hom. cond." for dilute brine near the critical point of water, whose first change to one fluid
+// is sought by the state search at each temperature, several temperatures at once (wall time): a
+// bubble point above a range without a state (x 4.73e-5, V 50.5), a dew point the searches do not
+// find (x 1.5e-5, V 60) and one they place at the critical point of x (x 5.1e-5, V 56.15).
+void homogenizationStep(benchmark::State& state, double x, double V)
+{
+    const LimitTable limits = Volume_Limits(x);
+    for (auto _ : state) coldRun([&] { benchmark::DoNotOptimize(HomogenizationStep(x, V, limits, 0.0)); });
+}
+BENCHMARK_CAPTURE(homogenizationStep, diluteBubble, 4.7254855451588573e-05, 50.502412160458647)
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(homogenizationStep, diluteDewNotFound, 1.5e-5, 60.0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(homogenizationStep, diluteDewAtCritical, 5.1045090851467818e-05, 56.150524538482749)
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

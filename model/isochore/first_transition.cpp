@@ -3,7 +3,12 @@
 // the mixture its two-phase states fold and the searches on the bubble-point and dew-point curves
 // can close on the critical pressure, where the liquid-vapour surface has no composition.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
@@ -32,9 +37,9 @@ bool hasOneFluidState(const Inclusion& inc, double T)
 // with both present, or a halite-bearing state), one fluid (a single fluid, or liquid + vapour with one
 // of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found.
 enum class Fluids { TwoPhases, OneFluid, NoState };
-Fluids fluidsAt(const Inclusion& inc, double T)
+// What the state p that the search found first, liquid + vapour sought first, makes of the inclusion.
+Fluids fluidsOf(const Inclusion& inc, double T, const IsochorePoint& p)
 {
-    const IsochorePoint p = IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, T, inc.x, inc.V, inc.Vq, inc.digits);
     if (!(p[Pressure] > 0.0)) return Fluids::NoState;
     const bool liquid = p[LiquidX] > 0.0, vapour = p[VapourX] > 0.0, halite = p[HaliteVolume] > 0.0;
     if (halite) return Fluids::TwoPhases;
@@ -42,9 +47,24 @@ Fluids fluidsAt(const Inclusion& inc, double T)
     if (p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return Fluids::TwoPhases;
     return hasOneFluidState(inc, T) ? Fluids::OneFluid : Fluids::NoState;
 }
+Fluids fluidsAt(const Inclusion& inc, double T)
+{
+    return fluidsOf(inc, T,
+                    IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, T, inc.x, inc.V, inc.Vq, inc.digits));
+}
 
-// Homogenized at T: one fluid. Two phases, or no state found, count as not yet homogenized.
-bool isOneFluid(const Inclusion& inc, double T) { return fluidsAt(inc, T) == Fluids::OneFluid; }
+// Homogenized at T: one fluid. Two phases, or no state found, count as not yet homogenized. The
+// search takes liquid + vapour, the SLV curve and one fluid in that order; the halite-bearing states
+// it would seek next tell only two phases from none, neither of them one fluid.
+bool isOneFluid(const Inclusion& inc, double T)
+{
+    IsochorePoint p{};
+    for (const int sel : {IsochoreAssemblage::LiquidVapour, kSlvCurveState, IsochoreAssemblage::OneFluid}) {
+        p = IsochoreAssemblageState(sel, T, inc.x, inc.V, inc.Vq, inc.digits);
+        if (p[Pressure] > 0.0) break;
+    }
+    return fluidsOf(inc, T, p) == Fluids::OneFluid;
+}
 
 // Whether the homogenizing phase of the boundary at (Th, Ph) has the composition x on the
 // liquid-vapour surface, within kHomogenizationBoundaryReach of Th: the temperature that the
@@ -72,14 +92,81 @@ double shownResolution(double T, int digits)
     return homogenization::halfUnitOfLastDigit(shown, digits);
 }
 
+// isOneFluid at each of the temperatures, on threads of their own where the system gives them: the
+// searches at one temperature share nothing with those at another, so the answers are those of
+// one thread. The searches near the critical point of water take tens of milliseconds each.
+std::vector<char> oneFluidAt(const Inclusion& inc, const std::vector<double>& temperatures)
+{
+    std::vector<char> answers(temperatures.size());
+    const auto answer = [&](std::size_t i) { answers[i] = isOneFluid(inc, temperatures[i]); };
+    std::size_t started = 1;  // the calling thread answers the first
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            for (; started < temperatures.size(); ++started) helpers.emplace_back(answer, started);
+        } catch (const std::system_error&) {
+            // No further thread: the calling thread answers the rest.
+        }
+        if (!temperatures.empty()) answer(0);
+        for (std::size_t i = started; i < temperatures.size(); ++i) answer(i);
+    }
+    return answers;
+}
+
+// How many temperatures are judged at once: the cores of the machine, at least one.
+std::size_t concurrentJudgements() { return std::max(1u, std::thread::hardware_concurrency()); }
+
 // Outward from `from` in steps that double from kHomogenizationBoundaryReach, within the temperatures of
-// the model's isochores: the first temperature at which isOneFluid gives `oneFluid`; 0 where none.
+// the model's isochores: the first temperature at which isOneFluid gives `oneFluid`; 0 where none. The
+// next steps are judged together, the first of them that gives `oneFluid` taken.
 double outwardTo(const Inclusion& inc, double from, double direction, bool oneFluid)
 {
-    for (double step = kHomogenizationBoundaryReach;; step *= 2.0) {
-        const double T = std::clamp(from + direction * step, kWaterTriplePoint, kHighestIsochoreTemperature);
-        if (isOneFluid(inc, T) == oneFluid) return T;
-        if (T <= kWaterTriplePoint || T >= kHighestIsochoreTemperature) return 0.0;
+    double step = kHomogenizationBoundaryReach;
+    for (;;) {
+        std::vector<double> temperatures;
+        bool last = false;
+        while (temperatures.size() < concurrentJudgements() && !last) {
+            const double T = std::clamp(from + direction * step, kWaterTriplePoint, kHighestIsochoreTemperature);
+            temperatures.push_back(T);
+            last = T <= kWaterTriplePoint || T >= kHighestIsochoreTemperature;
+            step *= 2.0;
+        }
+        const std::vector<char> answers = oneFluidAt(inc, temperatures);
+        for (std::size_t i = 0; i < temperatures.size(); ++i)
+            if (static_cast<bool>(answers[i]) == oneFluid) return temperatures[i];
+        if (last) return 0.0;
+    }
+}
+
+// Bisection between a temperature without one fluid (twoPhases) and one with it (oneFluid), to half
+// a unit of the last of `digits` significant digits of the upper end in degrees Celsius: both ends
+// close in. The midpoints of the next few halvings, of every way they can go, are judged together;
+// the halvings then take theirs in turn, as one at a time would.
+void bisectToOneFluid(const Inclusion& inc, double& twoPhases, double& oneFluid, int digits)
+{
+    // Halvings judged at once: the 2^levels - 1 midpoints fill the cores.
+    int levels = 1;
+    while ((std::size_t{1} << (levels + 1)) - 1 <= concurrentJudgements()) ++levels;
+    while (oneFluid - twoPhases > shownResolution(oneFluid, digits)) {
+        // The intervals of the halvings, level by level: node k has children 2k + 1 (its midpoint
+        // one fluid: the lower half) and 2k + 2 (the upper half).
+        const std::size_t nodes = (std::size_t{1} << levels) - 1;
+        std::vector<std::array<double, 2>> interval(nodes);
+        std::vector<double> midpoints(nodes);
+        interval[0] = {twoPhases, oneFluid};
+        for (std::size_t k = 0; k < nodes; ++k) {
+            const auto [lo, hi] = interval[k];
+            midpoints[k] = 0.5 * (lo + hi);
+            if (2 * k + 2 < nodes) {
+                interval[2 * k + 1] = {lo, midpoints[k]};
+                interval[2 * k + 2] = {midpoints[k], hi};
+            }
+        }
+        const std::vector<char> answers = oneFluidAt(inc, midpoints);
+        for (std::size_t k = 0; k < nodes && oneFluid - twoPhases > shownResolution(oneFluid, digits);) {
+            (answers[k] ? oneFluid : twoPhases) = midpoints[k];
+            k = answers[k] ? 2 * k + 1 : 2 * k + 2;
+        }
     }
 }
 
@@ -89,42 +176,61 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
                                                   QuartzReferenceVolume Vq, int digits)
 {
     using namespace HomogenizationType;
-    if (h.outcome != HomogenizationOutcome::Solved || (h.type != BubblePoint && h.type != DewPoint) ||
+    const bool solved = h.outcome == HomogenizationOutcome::Solved;
+    if (!(solved || h.outcome == HomogenizationOutcome::SolverFailed) || (h.type != BubblePoint && h.type != DewPoint) ||
         x <= homogenization::kNearlyPureWater)
         return h;
     const Inclusion inc{x, V, Vq, digits};
-    const double Th = h.point[HomogenizationSlot::Temperature];
-    const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    // Two phases below Th, one fluid above it: where the inclusion is one fluid kFirstTransitionProbe
-    // below Th, its first transition lies lower; where it still holds two phases that far above Th,
-    // and no one fluid (a quartz-corrected isochore can hold both at one temperature), higher.
-    const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
-    const bool earlier = isOneFluid(inc, below);
-    const bool later = !earlier && fluidsAt(inc, above) == Fluids::TwoPhases && !hasOneFluidState(inc, above);
-    if (!earlier && !later && onBoundary(boundary, x, h.point)) return h;
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
-    if (earlier) {
-        oneFluid = below;
-        twoPhases = outwardTo(inc, below, -1.0, false);
-        // Below a point on its boundary, one fluid moves the first transition down only where two
-        // phases lie below that fluid. Near the critical point of water the model can have no state of
-        // the inclusion there (x 4.73e-5, V 50.5: none below 646.766 K, one fluid above it, and the
-        // bubble point at 647.447 K): a change from no state to one fluid is no homogenization.
-        if (onBoundary(boundary, x, h.point) && !(twoPhases > 0.0 && fluidsAt(inc, twoPhases) == Fluids::TwoPhases))
-            return h;
-    } else if (later) {
-        twoPhases = above;
-        oneFluid = outwardTo(inc, above, 1.0, true);
+    if (!solved) {
+        // The searches on the bubble-point and dew-point curves find no point where the model has no
+        // homogenization of the inclusion on its boundary: near the critical point of water the
+        // vapour of a dilute dew-point curve is no vapour of the equation of state from about 646 K
+        // (x 1.5e-5, V 60: liquid + vapour up to 645.9 K, no state up to 647.4 K, one fluid above).
+        // The inclusion then first becomes one fluid where the state search finds it so, sought from
+        // the critical temperature of x, beyond which a dew-point inclusion is one fluid.
+        const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
+        if (!(Tc > kWaterTriplePoint)) return h;
+        oneFluid = isOneFluid(inc, Tc) ? Tc : outwardTo(inc, Tc, 1.0, true);
+        if (oneFluid > 0.0) twoPhases = outwardTo(inc, oneFluid, -1.0, false);
     } else {
-        twoPhases = below;
-        oneFluid = isOneFluid(inc, Th) ? Th : outwardTo(inc, Th, 1.0, true);
+        const double Th = h.point[HomogenizationSlot::Temperature];
+        const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+        // Two phases below Th, one fluid above it: where the inclusion is one fluid
+        // kFirstTransitionProbe below Th, its first transition lies lower, also where no state lies
+        // below that fluid (near the critical point of water the model has none of a dilute inclusion
+        // over a range of temperatures: x 4.73e-5, V 50.5 is liquid + vapour up to 645.9 K, without a
+        // state up to 646.77 K, one fluid above it, also at its bubble point of 647.45 K); where it
+        // still holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can
+        // hold both at one temperature), higher.
+        const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
+        const bool earlier = isOneFluid(inc, below);
+        const bool later = !earlier && fluidsAt(inc, above) == Fluids::TwoPhases && !hasOneFluidState(inc, above);
+        if (!earlier && !later && onBoundary(boundary, x, h.point)) return h;
+        if (earlier) {
+            oneFluid = below;
+            twoPhases = outwardTo(inc, below, -1.0, false);
+        } else if (later) {
+            twoPhases = above;
+            oneFluid = outwardTo(inc, above, 1.0, true);
+        } else {
+            twoPhases = below;
+            oneFluid = isOneFluid(inc, Th) ? Th : outwardTo(inc, Th, 1.0, true);
+        }
     }
     if (!(twoPhases > 0.0 && oneFluid > 0.0)) return h;
-    while (oneFluid - twoPhases > shownResolution(oneFluid, digits)) {
-        const double mid = 0.5 * (twoPhases + oneFluid);
-        (isOneFluid(inc, mid) ? oneFluid : twoPhases) = mid;
+    bisectToOneFluid(inc, twoPhases, oneFluid, digits);
+    // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
+    // states of one fluid (near the critical point of water the scaled temperature of a liquid has
+    // no volume of water from 647.096 to 647.126 K, and beside the jump of the mixture's volume the
+    // one fluid is found by turns), and the first transition lies lower.
+    while (isOneFluid(inc, twoPhases - kFirstTransitionProbe)) {
+        oneFluid = twoPhases - kFirstTransitionProbe;
+        twoPhases = outwardTo(inc, oneFluid, -1.0, false);
+        if (!(twoPhases > 0.0)) return h;
+        bisectToOneFluid(inc, twoPhases, oneFluid, digits);
     }
     const IsochorePoint p = IsochoreStateSearch(IsochoreAssemblage::OneFluid, oneFluid, x, V, Vq, digits);
     const double P = p[Pressure];
@@ -132,7 +238,10 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
     first.type = liquid ? BubblePoint : DewPoint;
+    first.outcome = HomogenizationOutcome::Solved;
     first.point = {oneFluid, P, quartzFactor(oneFluid, P, Vq) * V};
     const int firstBoundary = liquid ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    return IsHomogenizationState(firstBoundary, x, V, Vq, first.point) ? first : h;
+    // Where the searches found no point, the one fluid of the state search is the answer: near the
+    // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
+    return !solved || IsHomogenizationState(firstBoundary, x, V, Vq, first.point) ? first : h;
 }

@@ -84,10 +84,14 @@ inline constexpr double kFirstTransitionProbe = 0.05;
 // the homogenizing phase at (Th, Ph) has no composition on the liquid-vapour surface or not x within
 // kHomogenizationBoundaryReach of Th, where the inclusion is one fluid already kFirstTransitionProbe
 // below Th, or where it still holds two phases kFirstTransitionProbe above it, the
-// homogenization is where its two phases end: bisection in T between a temperature without one fluid
-// and one with it (sought outward in doubling steps), closed to half a unit of the last of `digits`
-// significant digits of the temperature in degrees Celsius. The point is the state of one fluid at
-// the upper end, into the liquid (BubblePoint) or the vapour (DewPoint) as that fluid is, where it
-// is a homogenization state (IsHomogenizationState); h itself elsewhere.
+// homogenization is where its two phases, or a range of temperatures without a state, end: bisection
+// in T between a temperature without one fluid and one with it (sought outward in doubling steps),
+// closed to half a unit of the last of `digits` significant digits of the temperature in degrees
+// Celsius, and begun again below where one fluid lies kFirstTransitionProbe below the lower end.
+// Where the searches found no point (SolverFailed), the same from the critical temperature of x. The
+// point is the state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour
+// (DewPoint) as that fluid is, where it is a homogenization state (IsHomogenizationState) or no
+// point was found; h itself elsewhere. Temperatures are judged several at a time, on threads of
+// their own.
 HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                                   QuartzReferenceVolume Vq, int digits);

@@ -163,6 +163,10 @@ bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_r
 inline constexpr int kSlvCurveState = 4;
 inline constexpr int kStateSearchPointsPerDecade = 8;
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
+// The state of the one assemblage `sel` (an IsochoreAssemblage, or kSlvCurveState) that
+// IsochoreStateSearch takes for it at T; all zeros where it has none.
+IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                      int digits);
 
 // The state of a step of an isochore table whose path's searches (`first`, as for
 // IsochoreStateSearch) gave `point`: the point itself where it is a state; else the state of its

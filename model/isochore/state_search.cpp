@@ -440,6 +440,15 @@ IsochorePoint stateBelow(const IsochorePoint& state, const Inclusion& inc)
     return {};
 }
 
+// The state of one assemblage, or of the SLV curve (kSlvCurveState), whose one point SLV_Isochore is
+// judged.
+IsochorePoint assemblageState(int sel, const Inclusion& inc)
+{
+    if (sel != kSlvCurveState) return lowestState(sel, inc);
+    const IsochorePoint slv = SLV_Isochore(inc.T, inc.V_ref, inc.x, inc.Vq_ref);
+    return inc.isState(slv) ? slv : IsochorePoint{};
+}
+
 // Whether the boundaries of a two-phase point's assemblage end within the resolution of its pressure
 // (`digits` significant digits): the liquid of nearly pure water lies at the end of the liquid limb,
 // the boiling pressure of water, to that resolution, and its pressure is not known closer to that end
@@ -460,15 +469,17 @@ bool endsWithinShownDigits(const IsochorePoint& point, double T, int digits)
 
 }  // namespace
 
+IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                      int digits)
+{
+    return assemblageState(sel, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)});
+}
+
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
 {
     using namespace IsochoreAssemblage;
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
-    const auto stateOf = [&](int sel) -> IsochorePoint {
-        if (sel != kSlvCurveState) return lowestState(sel, inc);
-        const IsochorePoint slv = SLV_Isochore(T, V_ref, x, Vq_ref);
-        return inc.isState(slv) ? slv : IsochorePoint{};
-    };
+    const auto stateOf = [&](int sel) { return assemblageState(sel, inc); };
     if (first >= OneFluid && first <= kSlvCurveState) {
         const IsochorePoint p = stateOf(first);
         if (p[Pressure] > 0.0) return p;

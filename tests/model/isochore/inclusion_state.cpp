@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/water/water.h"
 
@@ -35,6 +36,16 @@ constexpr double kBoundarySlopeStep = 1e-3;
 // near the critical point of water such an inclusion homogenizes as water does, on the saturation
 // curve of Wagner and Pruss (1993), which ends at 647.096 K and 22.064 MPa.
 constexpr double kNearlyPureWater = 1e-5;
+// Dilute brine near the critical point of water (DiluteBrineNearWaterCritical): up to this x, from
+// this temperature (K).
+constexpr double kDiluteBrineNearWaterCritical = 3e-4;
+constexpr double kDiluteBrineBandStart = 644.0;
+// Beside the jump of the mixture's volume the searches of a state find the one fluid by turns over
+// up to about 10 mK, where its root lies within their resolution of the jump: a fluid on the jump
+// has the volume of the inclusion to what that moves the edge of the jump, and no one fluid only
+// lies as far below Th as a heating stage resolves (kFirstTransitionProbe, K).
+constexpr double kJumpVolumeAgreement = 1e-3;
+constexpr double kJumpEdgeReach = kFirstTransitionProbe;
 constexpr double kWaterSaturationEnd = 647.096;          // K
 constexpr double kWaterSaturationEndPressure = 22.064;  // MPa
 // The volume of the fluid of x at Ph agrees with that of saturated water to the agreement of the
@@ -536,7 +547,29 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
                             double temperatureTolerance)
 {
     const double Th = point[HomogenizationSlot::Temperature], Ph = point[HomogenizationSlot::Pressure];
-    if (!IsHomogenizationState(boundary, inclusion.x, inclusion.V, inclusion.Vq, point)) {
+    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
+    // Dilute brine near the critical point of water turns one fluid where it leaves two phases, or
+    // where its isochore leaves the jump of the mixture's volume (the coexistence of the water of its
+    // scaled temperature) after a range without a state: there the fluid of x at (Th, Ph) is a state
+    // of one fluid or lies on that jump, the volumes on either side of Ph enclosing Vh, and the
+    // inclusion holds no one fluid only the tolerance (at least kJumpEdgeReach) below Th.
+    const auto turnsOneFluid = [&] {
+        if (!(bubbleOrDew && DiluteBrineNearWaterCritical(inclusion.x, Th))) return false;
+        IsochorePoint fluid{};
+        const bool liquid = boundary == HomogenizationBoundary::Bubble;
+        const double Vh = point[HomogenizationSlot::Volume];
+        fluid[Pressure] = Ph;
+        fluid[liquid ? LiquidX : VapourX] = inclusion.x;
+        fluid[liquid ? LiquidVolume : VapourVolume] = Vh;
+        fluid[liquid ? LiquidFraction : VapourFraction] = 1.0;
+        const auto volumeAt = [&](double P) { return oneFluidVolume(inclusion.x, liquid, Th, P); };
+        const double below = volumeAt(Ph * (1.0 - kPressureTolerance)), above = volumeAt(Ph * (1.0 + kPressureTolerance));
+        const bool onJump = agrees(volumeAt(Ph), Vh, kJumpVolumeAgreement) && (below - Vh) * (above - Vh) <= 0.0;
+        return agrees(Vh, CorrectedVolume(inclusion, Th, Ph), kVolumeTolerance) &&
+               (JudgeIsochorePoint(inclusion, Th, fluid).isState() || onJump) &&
+               !HoldsOneFluidOnly(inclusion, Th - std::max(temperatureTolerance, kJumpEdgeReach));
+    };
+    if (!IsHomogenizationState(boundary, inclusion.x, inclusion.V, inclusion.Vq, point) && !turnsOneFluid()) {
         const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
         const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
         return {"Vh " + text(point[HomogenizationSlot::Volume]) + ": the inclusion's volume " +
@@ -546,7 +579,6 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
     // point of it (the vapour of its dew-point curve is no vapour of the equation of state beside its
     // liquid there, from about 646.05 K), homogenizes as water: on the saturation curve where the
     // saturated phase has the volume Vh, or at the end of that curve.
-    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
     if (bubbleOrDew && inclusion.x <= kNearlyPureWater && Th > kAuxiliarySaturationTemperature) {
         if (Th == kWaterSaturationEnd) return {};
         if (Th < kWaterSaturationEnd) {
@@ -567,7 +599,7 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
     };
     const auto misfit = [&](double T) { return boundaryX(T) - inclusion.x; };
     const double offset = impliedRelativeOffset(misfit, Th, kBoundarySlopeStep / Th) * Th;
-    if (!(offset <= temperatureTolerance))
+    if (!(offset <= temperatureTolerance) && !turnsOneFluid())
         return {"the boundary at (" + text(Th) + " K, " + text(Ph) + " MPa) has x " + text(boundaryX(Th)) +
                 ", bulk " + text(inclusion.x) + " (" + text(offset) + " K from it)"};
     return {};
@@ -673,6 +705,25 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
         m0 = m1;
     }
     return search;
+}
+
+bool HoldsOneFluidOnly(const Inclusion& inclusion, double T)
+{
+    const bool onSlv = T > kSlvLowestTemperature && T < kNaClTriplePoint;
+    const double Ps = onSlv ? SLV_Pressure(T) : kLowestStatePressure;
+    const auto found = [&](Kind kind, bool liquid, double P_lo) {
+        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(kHighestStatePressure / P_lo)));
+        return StateBetween(kind, liquid, inclusion, T, P_lo, kHighestStatePressure, steps).point;
+    };
+    const IsochorePoint twoPhases = found(Kind::LiquidVapour, true, Ps);
+    if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0) return false;
+    return found(Kind::OneFluid, true, Ps)[Pressure] > 0.0 || found(Kind::OneFluid, false, kLowestStatePressure)[Pressure] > 0.0;
+}
+
+bool DiluteBrineNearWaterCritical(double x, double T)
+{
+    return x > kNearlyPureWater && x <= kDiluteBrineNearWaterCritical && T >= kDiluteBrineBandStart &&
+           T <= CriticalTemperatureOfComposition(x);
 }
 
 IsochorePoint StateAt(const Inclusion& inclusion, double T)

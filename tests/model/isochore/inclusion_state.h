@@ -51,7 +51,10 @@ Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochoreP
 
 // A homogenization point on the boundary (HomogenizationBoundary): the fluid of composition x at
 // (Th, Ph) fills the corrected volume Vh and lies on that boundary, whose composition at Ph is x
-// within temperatureTolerance (K) of Th. The homogenization searches of the isochore end within
+// within temperatureTolerance (K) of Th; for dilute brine near the critical point of water
+// (DiluteBrineNearWaterCritical), or where the inclusion turns one fluid at Th: the fluid of x at
+// (Th, Ph) is a state of one fluid, or lies on the jump of the mixture's volume, and the inclusion
+// holds no one fluid only temperatureTolerance (at least kFirstTransitionProbe) below Th. The homogenization searches of the isochore end within
 // 1e-4 K of their temperature and take Ph from the boundary there.
 inline constexpr double kHomogenizationTemperatureTolerance = 1e-3;  // K
 Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
@@ -75,6 +78,18 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
 // vapour-like), liquid + vapour, liquid + halite and vapour + halite from 1e-6 to 1000 MPa; all zeros
 // where none is.
 IsochorePoint StateAt(const Inclusion& inclusion, double T);
+
+// Whether the inclusion holds one fluid only at T: a state of a single fluid (liquid-like or
+// vapour-like) and no state of liquid + vapour with both phases present.
+bool HoldsOneFluidOnly(const Inclusion& inclusion, double T);
+
+// Dilute brine near the critical point of water: x above 1e-5 up to 3e-4 at T from 644 K to the
+// critical temperature of x. The one fluid of the model reaches into the liquid + vapour field of
+// the liquid-vapour surface there (its bulk lies below the compositions of both limbs), and the
+// vapour of the dew-point curve is no vapour of the equation of state from about 646.05 K (its
+// volume falls from 72 to 44 cm3/mol at x 5e-5): such an inclusion becomes one fluid off its
+// boundary, from two phases or from a range of temperatures in which the model holds no state of it.
+bool DiluteBrineNearWaterCritical(double x, double T);
 
 // The lowest temperature (K) at which the isochore of the inclusion crosses the SLV curve: one of the
 // three volume fractions of its liquid + vapour + halite state passes zero while the other two lie

@@ -160,6 +160,14 @@ void judgeFirstTransition(const Inclusion& inclusion, const Presses& run, const 
                                                             600.0);
         if (run.h.type == HomogenizationType::BubblePoint)
             first = inclusion_state::FirstBubblePoint(sought, std::max(T1, kHaarCriticalTemperature + 1.0), before);
+        // Dilute brine near the critical point of water can turn one fluid below its bubble or dew
+        // point, off its boundary.
+        const bool liquidOrVapour =
+            run.h.type == HomogenizationType::BubblePoint || run.h.type == HomogenizationType::DewPoint;
+        const double probe = run.bounds.Th - kFirstTransitionProbe;
+        if (first == 0.0 && liquidOrVapour && inclusion_state::DiluteBrineNearWaterCritical(inclusion.x, probe) &&
+            inclusion_state::HoldsOneFluidOnly(sought, probe))
+            first = probe;
         tally.judge("first transition", inclusion.x, inclusion.V, quartz, run.bounds.Th,
                     first > 0.0 ? Verdict{"homogenizes first at " + std::to_string(first - kCelsiusZero) + " C"}
                                 : Verdict{});
@@ -354,6 +362,12 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     // range of temperatures: vapour + halite there.
     scanFamily({"nearly pure vapour", 4, 20.0, 1000.0, 20.0},
                [&] { return std::pair{draws.logUniform(1e-7, 1e-5), draws.logUniform(300.0, 1000.0)}; });
+    // Dilute brine near the critical volume of water, which turns one fluid off its boundary, from two
+    // phases or from a range of temperatures without a state.
+    scanFamily({"dilute brine near the critical volume", 6, 20.0, 1000.0, 98.0}, [&] {
+        const double x = draws.logUniform(1.1e-5, 3e-4);
+        return std::pair{x, CriticalVolume(x).V * draws.uniform(0.8, 1.3)};
+    });
 
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -211,15 +212,39 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
              return homogenizesAt(run, DewPoint, 693.0314469, 33.1223398) +
                     inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, run.h.point).fault;
          }},
-        // Dilute brine near the critical point of water: the state search finds no state below
-        // 646.766 K and a single liquid above it, up to the bubble point at 647.447 K; the change from
-        // no state to one fluid moved Th down to 646.766 K, where the liquid of the surface holds 1.3e-3.
-        {"x 4.7254855e-5, V 50.5024122, bubble point beyond the critical temperature of water",
+        // Dilute brine near the critical point of water, where the model's vapour of the dew-point
+        // curve is no vapour from about 646.05 K and its one fluid reaches into the liquid + vapour
+        // field: the first change to one fluid, judged with no one fluid only a heating stage's
+        // resolution below Th. x 4.73e-5: no state from 645.9 to 646.766 K, one fluid above it also at
+        // the bubble point of 647.447 K that was shown. x 5.1e-5: the dew-point search closed on the
+        // critical point of x (647.758 K). x 1.5e-5, V 60: no point was found. x 1.29e-5: Th was the
+        // end of the gap in the one fluid at 647.12-647.14 K, where the scaled temperature of the liquid
+        // has no volume of water; the one fluid begins at 646.629 K.
+        {"dilute brine near the critical point of water, first change to one fluid",
          [] {
-             const double x = 4.7254855451588573e-05, V = 50.502412160458647;
-             const Presses run = press(x, V, Quartz::None);
-             return homogenizesAt(run, BubblePoint, 647.446774, 22.1304779) +
-                    inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Bubble, run.h.point).fault;
+             struct Case {
+                 double x, V;
+                 std::int64_t type;
+                 double Th, Ph;
+             };
+             const Case cases[] = {
+                 {4.7254855451588573e-05, 50.502412160458647, BubblePoint, 646.7655518, 21.9417275},
+                 {5.1045090851467818e-05, 56.150524538482749, DewPoint, 647.1139212, 22.0310253},
+                 {1.5e-5, 60.0, DewPoint, 647.1497187, 22.0543136},
+                 {1.2937277145561617e-05, 53.243096297330702, BubblePoint, 646.6290520, 21.9179959},
+             };
+             std::string fault;
+             for (const Case& c : cases) {
+                 const Presses run = press(c.x, c.V, Quartz::None);
+                 const int boundary =
+                     c.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+                 const double Th = run.h.point[HomogenizationSlot::Temperature];
+                 fault += homogenizesAt(run, c.type, c.Th, c.Ph) +
+                          inclusion_state::JudgeHomogenization({c.x, c.V}, boundary, run.h.point).fault;
+                 if (inclusion_state::HoldsOneFluidOnly({c.x, c.V}, Th - kFirstTransitionProbe))
+                     fault += "one fluid already below Th " + std::to_string(Th) + "; ";
+             }
+             return fault;
          }},
         // Nearly pure water far below the critical point of water: the dew-point search took the dew
         // pressure to its own tolerance and closed 1.2e-3 K off the dew-point curve of x (shown

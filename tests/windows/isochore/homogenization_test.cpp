@@ -205,16 +205,15 @@ TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPo
 // the SLV intersection step can still run.
 TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
 {
-    // The dew-point solver of the model finds no point for this nearly pure vapour a little less
-    // dense than the critical fluid of water.
-    ASSERT_EQ(Homogenize(1.77828e-5, 60.0, Volume_Limits(1.77828e-5), 0.0, kShownDigits).outcome,
+    // The dew-point solver of the model finds no point for this nearly pure vapour of large volume.
+    ASSERT_EQ(Homogenize(3.96042938e-8, 1394.00309, Volume_Limits(3.96042938e-8), 0.0, kShownDigits).outcome,
               HomogenizationOutcome::SolverFailed);
-    inclusion("1.77828e-5", "60");
+    inclusion("3.96042938e-8", "1394.00309");
     press("homogenization");
     EXPECT_EQ(shown("homog"), "Error in homogenization calculation");
     EXPECT_EQ(shown("ResultTh"), "---");
     EXPECT_EQ(shown("ResultPh"), "---");
-    EXPECT_EQ(shown("ResultVh"), "60");
+    EXPECT_EQ(shown("ResultVh"), kit::formatNumber(1394.00309));
     EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
     EXPECT_EQ(Globals::Mode_global, DewPoint);
     press("SLV_Inter");
