@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
+#include "model/isochore/thread_shares.h"
 
 namespace {
 
@@ -92,24 +92,12 @@ double shownResolution(double T, int digits)
     return homogenization::halfUnitOfLastDigit(shown, digits);
 }
 
-// isOneFluid at each of the temperatures, on threads of their own where the system gives them: the
-// searches at one temperature share nothing with those at another, so the answers are those of
-// one thread. The searches near the critical point of water take tens of milliseconds each.
+// isOneFluid at each of the temperatures, each on a thread of its own (RunShares): the searches near
+// the critical point of water take tens of milliseconds at each temperature.
 std::vector<char> oneFluidAt(const Inclusion& inc, const std::vector<double>& temperatures)
 {
     std::vector<char> answers(temperatures.size());
-    const auto answer = [&](std::size_t i) { answers[i] = isOneFluid(inc, temperatures[i]); };
-    std::size_t started = 1;  // the calling thread answers the first
-    {
-        std::vector<std::jthread> helpers;
-        try {
-            for (; started < temperatures.size(); ++started) helpers.emplace_back(answer, started);
-        } catch (const std::system_error&) {
-            // No further thread: the calling thread answers the rest.
-        }
-        if (!temperatures.empty()) answer(0);
-        for (std::size_t i = started; i < temperatures.size(); ++i) answer(i);
-    }
+    RunShares(temperatures.size(), [&](std::size_t i) { answers[i] = isOneFluid(inc, temperatures[i]); });
     return answers;
 }
 

@@ -2,9 +2,9 @@
 #include "model/isochore/isochore_table.h"
 
 #include "model/isochore/isochore.h"
+#include "model/isochore/thread_shares.h"
 
 #include <algorithm>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -195,18 +195,6 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
     constexpr std::size_t kStepsPerCore = 32;  // fewer steps are not worth a thread
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t workers = std::clamp<std::size_t>(temperatures.size() / kStepsPerCore, 1, cores);
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(workers - 1);
-        std::size_t started = 1;  // the calling thread takes the steps of share 0
-        try {
-            for (; started < workers; ++started) helpers.emplace_back(solveSteps, started, workers);
-        } catch (const std::system_error&) {
-            // The system starts no further thread (a process or memory limit): the calling
-            // thread solves the shares that found no thread.
-        }
-        solveSteps(0, workers);
-        for (std::size_t w = started; w < workers; ++w) solveSteps(w, workers);
-    }
+    RunShares(workers, [&](std::size_t w) { solveSteps(w, workers); });
     return table;
 }
