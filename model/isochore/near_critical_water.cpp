@@ -29,6 +29,10 @@ using isochore_detail::vapourVolume;
 constexpr int kFoldSteps = 8;
 double foldStep(int digits) { return 2.0 * std::pow(10.0, -digits) / kFoldSteps; }
 
+// The scaled temperature of nearly pure water lies within 0.016 K of T (x 1e-5) and changes by some
+// 3e-5 K per MPa: three substitutions of the pressure settle it.
+constexpr int kScaledTemperatureSubstitutions = 3;
+
 // Dew pressure of the vapour of composition x at T in the interval p, closed to the roundoff of the
 // pressure: below the boiling pressure of water the vapour of nearly pure water changes its
 // composition steeply with the pressure (by some 2e-3 per MPa near the critical point of water), so
@@ -88,9 +92,11 @@ ThSearchResult waterSaturationHomogenization(double x, double V, int phase, doub
         if (!r.found) return {};
         Th = r.root;
     }
-    // The pressure of the fluid of x at Th with the volume V: that of water at the scaled temperature.
+    // The pressure of the fluid of x at Th with the volume V: that of water at the scaled temperature,
+    // which depends on the pressure: kScaledTemperatureSubstitutions substitutions from water's own.
     double P = Haar_Pressure(Th, V);
-    for (int i = 0; i < 3 && P > 0.0; ++i) P = Haar_Pressure(Temperature_Modified(Th, P, x), V);
+    for (int i = 0; i < kScaledTemperatureSubstitutions && P > 0.0; ++i)
+        P = Haar_Pressure(Temperature_Modified(Th, P, x), V);
     if (!(P > 0.0)) return {};
     const auto phaseVolume = [&](double P1) {
         return phase == FluidPhase::Liquid ? isothermLiquidVolume(Th, P1, x) : vapourVolume(Th, P1, x);
