@@ -165,8 +165,8 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
 {
     using namespace HomogenizationType;
     const bool solved = h.outcome == HomogenizationOutcome::Solved;
-    if (!(solved || h.outcome == HomogenizationOutcome::SolverFailed) || (h.type != BubblePoint && h.type != DewPoint) ||
-        x <= homogenization::kNearlyPureWater)
+    const bool failed = h.outcome == HomogenizationOutcome::SolverFailed;
+    if (!(solved || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
         return h;
     const Inclusion inc{x, V, Vq, digits};
 

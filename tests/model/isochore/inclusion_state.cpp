@@ -563,7 +563,8 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
         fluid[liquid ? LiquidVolume : VapourVolume] = Vh;
         fluid[liquid ? LiquidFraction : VapourFraction] = 1.0;
         const auto volumeAt = [&](double P) { return oneFluidVolume(inclusion.x, liquid, Th, P); };
-        const double below = volumeAt(Ph * (1.0 - kPressureTolerance)), above = volumeAt(Ph * (1.0 + kPressureTolerance));
+        const double below = volumeAt(Ph * (1.0 - kPressureTolerance));
+        const double above = volumeAt(Ph * (1.0 + kPressureTolerance));
         const bool onJump = agrees(volumeAt(Ph), Vh, kJumpVolumeAgreement) && (below - Vh) * (above - Vh) <= 0.0;
         return agrees(Vh, CorrectedVolume(inclusion, Th, Ph), kVolumeTolerance) &&
                (JudgeIsochorePoint(inclusion, Th, fluid).isState() || onJump) &&
@@ -717,7 +718,8 @@ bool HoldsOneFluidOnly(const Inclusion& inclusion, double T)
     };
     const IsochorePoint twoPhases = found(Kind::LiquidVapour, true, Ps);
     if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0) return false;
-    return found(Kind::OneFluid, true, Ps)[Pressure] > 0.0 || found(Kind::OneFluid, false, kLowestStatePressure)[Pressure] > 0.0;
+    return found(Kind::OneFluid, true, Ps)[Pressure] > 0.0 ||
+           found(Kind::OneFluid, false, kLowestStatePressure)[Pressure] > 0.0;
 }
 
 bool DiluteBrineNearWaterCritical(double x, double T)

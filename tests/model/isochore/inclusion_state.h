@@ -51,11 +51,12 @@ Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochoreP
 
 // A homogenization point on the boundary (HomogenizationBoundary): the fluid of composition x at
 // (Th, Ph) fills the corrected volume Vh and lies on that boundary, whose composition at Ph is x
-// within temperatureTolerance (K) of Th; for dilute brine near the critical point of water
-// (DiluteBrineNearWaterCritical), or where the inclusion turns one fluid at Th: the fluid of x at
-// (Th, Ph) is a state of one fluid, or lies on the jump of the mixture's volume, and the inclusion
-// holds no one fluid only temperatureTolerance (at least kFirstTransitionProbe) below Th. The homogenization searches of the isochore end within
-// 1e-4 K of their temperature and take Ph from the boundary there.
+// within temperatureTolerance (K) of Th. Dilute brine near the critical point of water
+// (DiluteBrineNearWaterCritical) may instead turn one fluid at Th off its boundary: the fluid of x
+// at (Th, Ph) is a state of one fluid, or lies on the jump of the mixture's volume, and the
+// inclusion holds no one fluid only temperatureTolerance (at least kFirstTransitionProbe) below Th.
+// The homogenization searches of the isochore end within 1e-4 K of their temperature and take Ph
+// from the boundary there.
 inline constexpr double kHomogenizationTemperatureTolerance = 1e-3;  // K
 Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
                             double temperatureTolerance = kHomogenizationTemperatureTolerance);
