@@ -26,12 +26,13 @@ struct Inclusion {
     int digits;
 };
 
-// Whether the inclusion has a state of one fluid at T, whatever other states it has there.
-bool hasOneFluidState(const Inclusion& inc, double T)
+// The state of one fluid of the inclusion at T, whatever other states it has there; all zeros where
+// it has none.
+IsochorePoint oneFluidState(const Inclusion& inc, double T)
 {
-    const IsochorePoint one = IsochoreStateSearch(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
-    return one[Pressure] > 0.0 && (one[LiquidX] > 0.0) != (one[VapourX] > 0.0) && !(one[HaliteVolume] > 0.0);
+    return IsochoreAssemblageState(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
 }
+bool hasOneFluidState(const Inclusion& inc, double T) { return oneFluidState(inc, T)[Pressure] > 0.0; }
 
 // What the inclusion is at T by its state there (IsochoreStateSearch): two phases (liquid + vapour
 // with both present, or a halite-bearing state), one fluid (a single fluid, or liquid + vapour with one
@@ -220,7 +221,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         if (!(twoPhases > 0.0)) return h;
         bisectToOneFluid(inc, twoPhases, oneFluid, digits);
     }
-    const IsochorePoint p = IsochoreStateSearch(IsochoreAssemblage::OneFluid, oneFluid, x, V, Vq, digits);
+    const IsochorePoint p = oneFluidState(inc, oneFluid);
     const double P = p[Pressure];
     if (!(P > 0.0)) return h;
     HomogenizationConditions first = h;

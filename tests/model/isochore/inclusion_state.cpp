@@ -553,7 +553,7 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
     // scaled temperature) after a range without a state: there the fluid of x at (Th, Ph) is a state
     // of one fluid or lies on that jump, the volumes on either side of Ph enclosing Vh, and the
     // inclusion holds no one fluid only the tolerance (at least kJumpEdgeReach) below Th.
-    const auto turnsOneFluid = [&] {
+    const auto turnsOneFluidAt = [&] {
         if (!(bubbleOrDew && DiluteBrineNearWaterCritical(inclusion.x, Th))) return false;
         IsochorePoint fluid{};
         const bool liquid = boundary == HomogenizationBoundary::Bubble;
@@ -569,6 +569,11 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
         return agrees(Vh, CorrectedVolume(inclusion, Th, Ph), kVolumeTolerance) &&
                (JudgeIsochorePoint(inclusion, Th, fluid).isState() || onJump) &&
                !HoldsOneFluidOnly(inclusion, Th - std::max(temperatureTolerance, kJumpEdgeReach));
+    };
+    std::optional<bool> turns;  // judged once, where a test of the boundary fails
+    const auto turnsOneFluid = [&] {
+        if (!turns) turns = turnsOneFluidAt();
+        return *turns;
     };
     if (!IsHomogenizationState(boundary, inclusion.x, inclusion.V, inclusion.Vq, point) && !turnsOneFluid()) {
         const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
