@@ -1,6 +1,6 @@
-// Work split into shares that run on threads of their own: the searches of one share keep nothing
-// that another reads (the model's memos are kept per thread, each the result the search would give),
-// so the results are those of one thread taking every share in turn.
+// Work split into shares that run side by side on worker threads: the searches of one share keep
+// nothing that another reads (the model's memos are kept per thread, each the result the search would
+// give), so the results are those of one thread taking every share in turn.
 #pragma once
 
 #include <algorithm>
