@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <thread>
@@ -65,6 +66,22 @@ TEST(RunShares, RunsEveryShareOnceForTwoThreadsAtOnce)
     first.join();
     second.join();
     EXPECT_EQ(wrong, 0);
+}
+
+// The searches keep their results on each thread: the shares of many calls run on the calling
+// thread and at most one worker per further core the process may use, whose kept results serve the
+// later calls.
+TEST(RunShares, KeepsItsWorkersFromOneCallToTheNext)
+{
+    std::atomic<std::size_t> threadsSeen{0};
+    for (int call = 0; call < 50; ++call)
+        RunShares(2 * UsableCores(), [&threadsSeen](std::size_t) {
+            thread_local bool seen = false;
+            if (!seen) ++threadsSeen;
+            seen = true;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        });
+    EXPECT_LE(threadsSeen, UsableCores());
 }
 
 TEST(RunShares, ThrowsAShareExceptionOnceEveryShareIsDone)
