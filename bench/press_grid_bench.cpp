@@ -5,19 +5,27 @@
 //    dissolution and homogenization temperatures over their ranges; and its limits table per
 //    dissolution mode and temperature;
 //  - the isochore window's "hom. cond.", "SLV intersection*" and "calculate isochore" in a row, for
-//    a grid of inclusions, in every quartz mode, 20 to 1000 degrees C by 1 and by 0.1 degrees.
+//    a grid of inclusions, in every quartz mode, 20 to 1000 degrees C by 1 and by 0.1 degrees
+//    (isochore/); for inclusions whose heating path is the one fluid from the start, x 0.01 to 0.2
+//    with V 60 to 300 and 16 to 19 (isochore_path0/); and for dilute brine near the critical point
+//    of water, x 1e-5 to 3e-4 with V 40 to 70, seeded draws and named inclusions
+//    (isochore_near_critical/). --benchmark_filter=isochore_ runs these two groups alone.
 // The grid is coarse by default (a few minutes on one core plus the table threads); the environment
 // variable PRESS_GRID=fine selects a finer one (homogenization temperatures by 25 K, more
 // dissolution temperatures, every inclusion by 0.1 degrees). Google Benchmark's flags apply:
 // --benchmark_filter=micro or =isochore for one window, --benchmark_repetitions=3 for the median of
 // three runs of each press (the list of the slowest then shows medians).
-// Each press runs on a thread of its own (cold_run.h). CPU time: that of the process, one core for
-// microthermometry, every thread of the table for the isochore presses (solved on all cores); wall
-// time beside it.
+// Each press runs on a thread of its own with new worker threads (cold_run.h). CPU time: that of the
+// process, one core for microthermometry, every thread of the table for the isochore presses (solved
+// on all cores); wall time beside it. Of every isochore press the CPU and wall time of "hom. cond."
+// with "SLV intersection*" and of "calculate isochore" are also taken apart, and each group's median
+// and worst listed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +33,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "bench/cold_run.h"
 #include "bench/isochore_press.h"
@@ -230,33 +240,62 @@ void registerMicrothermometry(bool fine)
 
 // ---- Isochore ----
 
+// The CPU time of the process and the wall time, in ms.
+struct Times {
+    double cpu = 0.0, wall = 0.0;
+
+    static Times now()
+    {
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+        return {1e3 * static_cast<double>(cpu.tv_sec) + 1e-6 * static_cast<double>(cpu.tv_nsec),
+                std::chrono::duration<double, std::milli>(wall).count()};
+    }
+    Times operator-(const Times& earlier) const { return {cpu - earlier.cpu, wall - earlier.wall}; }
+};
+
 // "hom. cond.", then "SLV intersection*", then "calculate isochore", 20 to 1000 degrees C, as the
 // isochore window runs them for the inclusion (x, V) in the quartz mode; the table is left out where
-// the window refuses it.
+// the window refuses it. The times of the steps before the table and of the table are counters of
+// the run.
 void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection correction, double step)
 {
     std::size_t rows = 0;
     bool tabled = false;
+    std::int64_t code = 0;
+    Times before, table;
     Fingerprint f;
     const auto press = [&] {
         f = Fingerprint{};
+        table = {};
+        const Times start = Times::now();
         const IsochorePressSteps steps = IsochoreStepsBeforeTheTable(x, V, correction);
+        const Times stepsDone = Times::now();
+        before = stepsDone - start;
+        code = steps.slv.code;
         for (double v : steps.h.point) f.add(v);
         f.add(static_cast<double>(steps.h.type));
         f.add(static_cast<double>(steps.slv.code));
         for (int k = 0; k < 5; ++k) f.add(steps.bounds.T[k] + steps.bounds.P[k]);
         tabled = steps.tabled;
         if (!tabled) return;
-        const auto table =
+        const auto rowsOfTable =
             IsochoreTableStep(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
+        table = Times::now() - stepsDone;
         rows = 0;
-        for (const auto& row : table) {
+        for (const auto& row : rowsOfTable) {
             rows += row[1] > 0.0;
             for (double v : row) f.add(v);
         }
     };
     for (auto _ : state) coldRun(press);
-    state.SetLabel((tabled ? std::to_string(rows) + " rows with a pressure " : "no table ") + f.text());
+    state.counters["steps_cpu_ms"] = before.cpu;
+    state.counters["steps_wall_ms"] = before.wall;
+    state.counters["table_cpu_ms"] = table.cpu;
+    state.counters["table_wall_ms"] = table.wall;
+    state.SetLabel("code " + std::to_string(code) + ", " +
+                   (tabled ? std::to_string(rows) + " rows with a pressure " : "no table ") + f.text());
 }
 
 const char* correctionName(QuartzCorrection correction)
@@ -269,18 +308,25 @@ const char* correctionName(QuartzCorrection correction)
     return "?";
 }
 
+constexpr QuartzCorrection kQuartzModes[] = {QuartzCorrection::None, QuartzCorrection::FromHomogenization,
+                                             QuartzCorrection::FromSlvIntersection};
+
+// The press of (x, V) in the quartz mode by `step` degrees, in the group (isochore, isochore_path0,
+// isochore_near_critical).
+void registerIsochore(const std::string& group, double x, double V, QuartzCorrection c, double step)
+{
+    const std::string name =
+        group + "/x=" + number(x) + "/V=" + number(V) + "/" + correctionName(c) + "/by" + number(step);
+    benchmark::RegisterBenchmark(name.c_str(), isochorePress, x, V, c, step)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void registerIsochore(double x, double V, double step)
 {
-    for (QuartzCorrection c :
-         {QuartzCorrection::None, QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
-        const std::string name = "isochore/x=" + number(x) + "/V=" + number(V) + "/" + correctionName(c) + "/by" +
-                                 number(step);
-        benchmark::RegisterBenchmark(name.c_str(), isochorePress, x, V, c, step)
-            ->Iterations(1)
-            ->UseRealTime()
-            ->MeasureProcessCPUTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    for (QuartzCorrection c : kQuartzModes) registerIsochore("isochore", x, V, c, step);
 }
 
 void registerIsochores(bool fine)
@@ -308,6 +354,41 @@ void registerIsochores(bool fine)
     }
 }
 
+// Inclusions that are one fluid from the start of their heating path, in every quartz mode by 1
+// degree, and three of them by 0.1 degree as well.
+void registerOneFluidPaths()
+{
+    for (double x : {0.01, 0.03, 0.05, 0.08, 0.2})
+        for (double V : {60.0, 80.0, 100.0, 200.0, 300.0, 16.0, 17.0, 18.0, 19.0})
+            for (QuartzCorrection c : kQuartzModes) registerIsochore("isochore_path0", x, V, c, 1.0);
+    for (const auto& [x, V] : {std::pair{0.05, 100.0}, std::pair{0.08, 80.0}, std::pair{0.03, 100.0}})
+        registerIsochore("isochore_path0", x, V, QuartzCorrection::None, 0.1);
+}
+
+// Dilute brine near the critical point of water: 20 inclusions drawn with a fixed seed, x evenly in
+// its logarithm over 1e-5 to 3e-4 and V evenly over 40 to 70, in every quartz mode; and named
+// inclusions, in their quartz mode where it mattered, by 1 degree.
+void registerNearCritical()
+{
+    std::uint64_t seed = 0x5eed2026u;
+    const auto uniform = [&seed] {  // splitmix64, the same draws with every standard library
+        std::uint64_t z = (seed += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+    };
+    for (int i = 0; i < 20; ++i) {
+        const double x = std::exp(std::log(1e-5) + uniform() * std::log(3e-4 / 1e-5));
+        const double V = 40.0 + 30.0 * uniform();
+        for (QuartzCorrection c : kQuartzModes) registerIsochore("isochore_near_critical", x, V, c, 1.0);
+    }
+    registerIsochore("isochore_near_critical", 4.27677e-05, 49.7245, QuartzCorrection::FromHomogenization, 1.0);
+    registerIsochore("isochore_near_critical", 0.01, 70.0, QuartzCorrection::FromSlvIntersection, 1.0);
+    for (const auto& [x, V] : {std::pair{4.73e-5, 50.5}, std::pair{1.5e-5, 60.0}, std::pair{5.1e-5, 56.15},
+                               std::pair{0.000110952604, 52.7891153}})
+        for (QuartzCorrection c : kQuartzModes) registerIsochore("isochore_near_critical", x, V, c, 1.0);
+}
+
 // ---- The slowest presses ----
 
 // The console output of every run, and at the end the slowest presses by CPU time (the median of
@@ -324,6 +405,10 @@ public:
             p.cpu.push_back(run.GetAdjustedCPUTime());
             p.real.push_back(run.GetAdjustedRealTime());
             p.label = run.report_label;
+            for (const char* counter : {"steps_cpu_ms", "steps_wall_ms", "table_cpu_ms", "table_wall_ms"}) {
+                const auto c = run.counters.find(counter);
+                if (c != run.counters.end()) p.counters[counter].push_back(c->second.value);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -333,13 +418,16 @@ public:
         ConsoleReporter::Finalize();
         // Every microthermometry press over 100 ms, each to be accounted for; the ten slowest of the others.
         printSlowest("micro/", 10, true);
-        for (const char* kind : {"micro_limits/", "isochore/"}) printSlowest(kind, 10, false);
+        for (const char* kind : {"micro_limits/", "isochore/", "isochore_path0/", "isochore_near_critical/"})
+            printSlowest(kind, 10, false);
+        printIsochoreSteps();
     }
 
 private:
     struct Press {
         std::vector<double> cpu, real;  // ms
         std::string label;
+        std::map<std::string, std::vector<double>> counters;  // ms
     };
     std::map<std::string, Press> presses_;
 
@@ -362,6 +450,50 @@ private:
         if (parts[0] == "micro" && parts.size() >= 4) return parts[0] + "/" + parts[1] + "/" + parts[2] + "/" + parts[3];
         if (parts[0] == "isochore" && parts.size() >= 5) return parts[0] + "/" + parts[3] + "/" + parts[4];
         return parts[0] + "/" + parts[1];
+    }
+
+    // Of each group of isochore presses (isochore, isochore_path0, isochore_near_critical) by each
+    // step: the median and worst CPU and wall time of "hom. cond." with "SLV intersection*", of the
+    // tables given, and of the whole press, beside the table of x 0.1, V 22 without quartz by 1 degree.
+    void printIsochoreSteps() const
+    {
+        struct Group {
+            std::vector<double> stepsCpu, stepsWall, tableCpu, tableWall, cpu, wall;
+        };
+        std::map<std::string, Group> groups;
+        for (const auto& [name, p] : presses_) {
+            if (name.rfind("isochore", 0) != 0 || !p.counters.count("steps_cpu_ms")) continue;
+            const std::string group = name.substr(0, name.find('/')) + name.substr(name.rfind('/'));
+            Group& g = groups[group];
+            g.stepsCpu.push_back(median(p.counters.at("steps_cpu_ms")));
+            g.stepsWall.push_back(median(p.counters.at("steps_wall_ms")));
+            if (p.label.find("no table") == std::string::npos) {
+                g.tableCpu.push_back(median(p.counters.at("table_cpu_ms")));
+                g.tableWall.push_back(median(p.counters.at("table_wall_ms")));
+            }
+            g.cpu.push_back(median(p.cpu));
+            g.wall.push_back(median(p.real));
+        }
+        if (groups.empty()) return;
+        const auto reference = presses_.find("isochore/x=0.1/V=22/No/by1");
+        if (reference != presses_.end() && reference->second.counters.count("table_cpu_ms"))
+            std::printf("\nTable of x 0.1, V 22 without quartz by 1 degree: %.1f CPU ms, %.1f wall ms\n",
+                        median(reference->second.counters.at("table_cpu_ms")),
+                        median(reference->second.counters.at("table_wall_ms")));
+        std::printf("\nIsochore presses by group, ms (median / worst): hom. cond. + SLV intersection*, CPU and"
+                    " wall; calculate isochore, CPU and wall (presses with a table); the whole press, CPU and wall\n");
+        const auto both = [](const std::vector<double>& t) {
+            char text[48];
+            if (t.empty())
+                std::snprintf(text, sizeof text, "%21s", "-");
+            else
+                std::snprintf(text, sizeof text, "%9.1f / %9.1f", median(t), *std::max_element(t.begin(), t.end()));
+            return std::string(text);
+        };
+        for (const auto& [group, g] : groups)
+            std::printf("%-30s %4zu  %s %s  %4zu  %s %s  %s %s\n", group.c_str(), g.cpu.size(), both(g.stepsCpu).c_str(),
+                        both(g.stepsWall).c_str(), g.tableCpu.size(), both(g.tableCpu).c_str(),
+                        both(g.tableWall).c_str(), both(g.cpu).c_str(), both(g.wall).c_str());
     }
 
     void printSlowest(const std::string& kind, std::size_t count, bool everyOver100ms) const
@@ -412,6 +544,8 @@ int main(int argc, char** argv)
     const bool fine = fineGrid();
     registerMicrothermometry(fine);
     registerIsochores(fine);
+    registerOneFluidPaths();
+    registerNearCritical();
     SlowestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

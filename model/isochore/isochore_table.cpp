@@ -168,9 +168,10 @@ int CountTemperatureSteps(double L, double U, double delta)
     return forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [](double) {});
 }
 
-// The steps are independent of each other (the model keeps no state), so they are solved side by
-// side on the processor's cores, each core taking every n-th step so that the slow steps of one
-// part of the path are shared out; the table is the one a walk step by step gives.
+// The steps are independent of each other (what the model keeps, each thread's last results of its
+// searches, gives what the searches would), so they are solved side by side on the cores the process
+// may use, each core taking every n-th step so that the slow steps of one part of the path are shared
+// out; the table is the one a walk step by step gives.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
                                             int pressureDigits)
@@ -193,8 +194,7 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
         }
     };
     constexpr std::size_t kStepsPerCore = 32;  // fewer steps are not worth a thread
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::clamp<std::size_t>(temperatures.size() / kStepsPerCore, 1, cores);
+    const std::size_t workers = std::clamp<std::size_t>(temperatures.size() / kStepsPerCore, 1, UsableCores());
     RunShares(workers, [&](std::size_t w) { solveSteps(w, workers); });
     return table;
 }
