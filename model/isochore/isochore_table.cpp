@@ -2,6 +2,7 @@
 #include "model/isochore/isochore_table.h"
 
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
 #include "model/isochore/thread_shares.h"
 
 #include <algorithm>
@@ -78,6 +79,8 @@ constexpr Chain kChains[] = {
      4,
      {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1},
        kAbove(OneFluid, Start::Ph)}}},
+    // The table of an inclusion of path code 0 that stays liquid + vapour (IsochoreTablePathCode).
+    {{kLiquidVapourTablePath, 0}, 1, {{kAbove(LiquidVapour, Start::Ps)}}},
 };
 
 const Chain* chainOf(std::int64_t code)
@@ -156,6 +159,31 @@ bool IsochoreChainNeedsHomogenization(std::int64_t code)
         if ((!last && link.bound == Bound::Th) || link.start == Start::Ph) return true;
     }
     return false;
+}
+
+std::int64_t IsochoreTablePathCode(std::int64_t code, double x, double V, QuartzReferenceVolume Vq, int pressureDigits)
+{
+    if (code != 0) return code;
+    using namespace IsochoreSlot;
+    const IsochorePoint p =
+        IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, kRoomTemperature, x, V, Vq, pressureDigits);
+    const bool liquidVapour = p[Pressure] > 0.0 && p[LiquidX] > 0.0 && p[VapourX] > 0.0 && !(p[HaliteVolume] > 0.0);
+    return liquidVapour ? kLiquidVapourTablePath : 0;
+}
+
+bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    constexpr double P = kHighestIsochorePressure;
+    const double Vb = hostCarriedVolume(T, P, V, Vq);
+    const std::array<isochore_detail::CoexistingPhase, 2> lh =
+        isochore_detail::CoexistingPhases(IsochoreAssemblage::LiquidHalite, T, P);
+    const isochore_detail::CoexistingPhase &liquid = lh[0], &halite = lh[1];
+    if (liquid.x > 0.0 && liquid.x < x && liquid.V > 0.0 && halite.V > 0.0) {
+        // Halite beside the liquid of the liquidus, in the amounts that make up x.
+        const double liquidAmount = (1.0 - x) / (1.0 - liquid.x);
+        return liquidAmount * liquid.V + (1.0 - liquidAmount) * halite.V > Vb;
+    }
+    return OneFluidVolume(T, P, x, Vb) > Vb;
 }
 
 double StepSlvPressure(double T)

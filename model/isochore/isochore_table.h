@@ -41,6 +41,36 @@ IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathB
 // homogenization point such a chain would run the one-fluid solver inside the two-phase field.
 bool IsochoreChainNeedsHomogenization(std::int64_t code);
 
+// The path of the table of an inclusion of path code 0 that holds liquid + vapour at room
+// temperature: its homogenization lies above 1200 C and its isochore meets no SLV curve, so it stays
+// liquid + vapour over the whole range, searched from the SLV pressure. No path code of the SLV
+// intersection step takes this value.
+inline constexpr std::int64_t kLiquidVapourTablePath = 100;
+
+// The temperature (K) at which the assemblage of a path-code-0 inclusion is taken.
+inline constexpr double kRoomTemperature = 298.15;
+
+// The code whose chain the table of the inclusion (x, V, quartz reference volume Vq) follows: the
+// path code itself, or for path code 0 kLiquidVapourTablePath where its state at room temperature
+// (IsochoreStateSearch, liquid + vapour sought first, the pressure known to pressureDigits
+// significant digits) is liquid + vapour. Other inclusions of path code 0 (a single liquid, or
+// liquid + halite, at pressures of hundreds of MPa) keep 0: the one-fluid and liquid + halite
+// solvers close their pressures less tightly than the state search, which finds each of their steps
+// at little cost.
+std::int64_t IsochoreTablePathCode(std::int64_t code, double x, double V, QuartzReferenceVolume Vq,
+                                   int pressureDigits);
+
+// The highest pressure of the model (MPa), where the state search's one fluid ends.
+inline constexpr double kHighestIsochorePressure = 1000.0;
+
+// Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
+// highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
+// carried with its host there, and fills more the lower the pressure. Its fluid there is liquid +
+// halite where the halite liquidus leaves the liquid less salt than x, in the amounts that make up
+// x, else the one fluid of composition x. A step without a state for this reason has none within the
+// model.
+bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
+
 // The SLV pressure of a step: SLV_Pressure at T below the triple point of NaCl, at 1073.85 K above.
 double StepSlvPressure(double T);
 

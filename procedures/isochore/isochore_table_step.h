@@ -5,11 +5,26 @@
 #include "model/isochore/isochore_table.h"
 #include "procedures/shown_digits.h"
 
+#include <optional>
+
 // The isochore table (IsochoreTable) at the window's resolution of the pressure: a row is a state of
-// the inclusion when the state's pressure has the digits shown.
+// the inclusion when the state's pressure has the digits shown. An inclusion of path code 0 follows
+// the path of its assemblage at room temperature (IsochoreTablePathCode).
 inline std::vector<IsochoreTableRow> IsochoreTableStep(std::int64_t code, double x, double V, double L, double U,
                                                        double delta, QuartzReferenceVolume Vq,
                                                        const IsochorePathBounds& bounds)
 {
-    return IsochoreTable(code, x, V, L, U, delta, Vq, bounds, kShownPressureDigits);
+    return IsochoreTable(IsochoreTablePathCode(code, x, V, Vq, kShownPressureDigits), x, V, L, U, delta, Vq, bounds,
+                         kShownPressureDigits);
+}
+
+// The temperature (degrees C) of the first row of the table that has no state because the
+// inclusion's state lies above the highest pressure of the model there (IsochoreAbovePressureLimit);
+// none where no row stops for that reason.
+inline std::optional<double> FirstRowAbovePressureLimit(const std::vector<IsochoreTableRow>& table, double x,
+                                                        double V, QuartzReferenceVolume Vq)
+{
+    for (const IsochoreTableRow& row : table)
+        if (!(row[1] > 0.0) && IsochoreAbovePressureLimit(row[0] + kCelsiusZero, x, V, Vq)) return row[0];
+    return std::nullopt;
 }

@@ -19,6 +19,9 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 using kit::Kind;
@@ -211,6 +214,23 @@ IsochorePathBounds keptPathBounds()
     return bounds;
 }
 
+// The message under a table whose rows read "no conv.": that the isochore lies outside the model
+// where no row has a state, and the first row from which the inclusion's pressure lies above the
+// highest pressure of the model. Empty where every row has a state.
+QString tableNote(const std::vector<IsochoreTableRow>& table, double x, double V, QuartzReferenceVolume Vq)
+{
+    const auto hasState = [](const IsochoreTableRow& row) { return row[1] > 0.0; };
+    QString note;
+    if (!table.empty() && std::none_of(table.begin(), table.end(), hasState))
+        note = QStringLiteral("The isochore lies outside the range of the model.");
+    if (const std::optional<double> T = FirstRowAbovePressureLimit(table, x, V, Vq)) {
+        if (!note.isEmpty()) note += QStringLiteral(" ");
+        note += QStringLiteral("From ") + kit::formatNumber(*T) + QStringLiteral(" \u00B0C the pressure exceeds ") +
+                kit::formatNumber(kHighestIsochorePressure) + QStringLiteral(" MPa, the upper limit of the model.");
+    }
+    return note;
+}
+
 // The busy cursor for the length of a long calculation.
 class BusyCursor {
 public:
@@ -344,8 +364,7 @@ void IsochoreWindow::calculate_Action()
     rows.removeAllRows();
     for (const IsochoreTableRow& row : table)
         rows.addRow({kit::formatNumber(row[0]), row[1] > 0.0 ? kit::formatNumber(row[1]) : kNoConversion});
-    // Path code 0 has no sequence of phase assemblages: no step has a point.
-    if (code == 0) setText("warning", QStringLiteral("The isochore lies outside the range of the model."));
+    setText("warning", tableNote(table, x, V, Vq));
     Globals::Exports = std::move(table);
     tableSource_ = currentTableSource();
     tableCurrent_ = true;

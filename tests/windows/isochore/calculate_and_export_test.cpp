@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IsochoreCalculation, AppendsOneRowPerStepAndStoresTheTable)
 {
-    ready(0);  // a path without solver: the states are sought at every step, and the message stands
+    ready(0);  // a path without solver: the states are sought at every step
     press("calculate");
-    EXPECT_EQ(shown("warning"), "The isochore lies outside the range of the model.");
+    EXPECT_EQ(shown("warning"), "");
     EXPECT_EQ(column(0), QStringList({"20", "25", "30"}));
     ASSERT_EQ(Globals::Exports.size(), 3u);
     EXPECT_EQ(kit::formatNumber(Globals::Exports[2][0]), "30");
@@ -130,8 +130,8 @@ TEST_F(IsochoreCalculation, AppendsOneRowPerStepAndStoresTheTable)
 }
 
 // An inclusion within the LV field at room temperature that homogenizes above 1200 degrees C has
-// path code 0: no path's searches run, the message says so, and each step shows the inclusion's
-// state, liquid + vapour up to 300 degrees C.
+// path code 0 and no strip; its table follows liquid + vapour, a state at every step, and no message
+// says that it lies outside the model.
 TEST_F(IsochoreCalculation, ShowsTheStatesOfAnIsochoreOfPathCodeZero)
 {
     inclusion("0.05", "100");
@@ -139,19 +139,60 @@ TEST_F(IsochoreCalculation, ShowsTheStatesOfAnIsochoreOfPathCodeZero)
     press("SLV_Inter");
     ASSERT_EQ(shown("sLV_warning"), "Within the LV field at room temperature");
     ASSERT_EQ(Globals::Isoc_global, 0);
+    EXPECT_FALSE(canvas("Canvas1").isVisible());
     range("100", "300", "100");
     press("calculate");
     EXPECT_EQ(column(1), QStringList({"0.090173997", "1.3893558", "7.7009325"}));
     for (const IsochoreTableRow& row : Globals::Exports) EXPECT_GT(row[1 + IsochoreSlot::VapourFraction], 0.0);
-    EXPECT_EQ(shown("warning"), "The isochore lies outside the range of the model.");
+    EXPECT_EQ(shown("warning"), "");
 
-    // An isochore with a path has no such line.
-    inclusion("0.2", "30");
+    inclusion("0.03", "100");
     press("homogenization");
     press("SLV_Inter");
-    range("300", "400", "50");
+    ASSERT_EQ(Globals::Isoc_global, 0);
+    range("20", "1000", "20");
     press("calculate");
+    ASSERT_EQ(list().rowCount(), 50);
+    EXPECT_FALSE(column(1).contains(QStringLiteral("no conv.")));
     EXPECT_EQ(shown("warning"), "");
+}
+
+// Where rows have no state the message says why: from the first row whose pressure would pass 1000
+// MPa, the top of the model (liquid + halite of x 0.45, V 25 passes it between 630 and 635 degrees
+// C); that the isochore lies outside the model where no row has a state, as near the critical point
+// of water, where the model has no state of x 4.73e-5, V 50.5 below 646.766 K (373.616 C) on its
+// liquid + vapour path, or as for a brine whose pressure lies above the top from room temperature.
+TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
+{
+    const QString kOutside = QStringLiteral("The isochore lies outside the range of the model.");
+    inclusion("0.45", "25");
+    press("homogenization");
+    press("SLV_Inter");
+    range("600", "700", "5");
+    press("calculate");
+    EXPECT_EQ(shown("warning"), "From 635 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model.");
+    ASSERT_EQ(list().rowCount(), 21);
+    for (int r = 0; r < list().rowCount(); ++r) {
+        SCOPED_TRACE(list().cell(r, 0).toStdString());
+        EXPECT_EQ(list().cell(r, 1) == QStringLiteral("no conv."), r >= 7);
+    }
+
+    inclusion("4.73e-5", "50.5");
+    Globals::Isoc_global = 1;
+    Globals::Homogenizations[0] = {646.765659, 21.9, 50.5};
+    range("373.55", "373.6", "0.01");
+    press("calculate");
+    ASSERT_EQ(list().rowCount(), 6);
+    EXPECT_EQ(shown("warning"), kOutside);
+
+    inclusion("0.157566067", "16.5330931");
+    press("homogenization");
+    press("SLV_Inter");
+    range("20", "100", "20");
+    press("calculate");
+    EXPECT_EQ(shown("warning"),
+              kOutside +
+                  QStringLiteral(" From 20 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model."));
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)

@@ -74,6 +74,8 @@ const ChainCase kChainCases[] = {
     {22, 599.0, LiquidVapour, Ps},  {22, 650.0, SlvCurve, 0.0},   {22, 700.0, LiquidVapour, 11.0},
     {22, 800.0, OneFluid, 20.0},
     {11, 500.0, None, 0.0},         {-10, 500.0, None, 0.0},
+    // The table of a liquid + vapour inclusion of path code 0: liquid + vapour from Ps throughout.
+    {kLiquidVapourTablePath, 299.0, LiquidVapour, Ps}, {kLiquidVapourTablePath, 1200.0, LiquidVapour, Ps},
 };
 
 TEST(IsochoreChain, SelectsTheSolverAndStartPressureOfEachRangeOfThePath)

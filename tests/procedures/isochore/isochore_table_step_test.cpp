@@ -1,0 +1,131 @@
+// The isochore table of the window's "calculate isochore" for inclusions whose path code is 0, and
+// the rows that stop where the pressure passes the top of the model.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
+#include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_table_step.h"
+#include "procedures/isochore/slv_intersection_step.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using namespace IsochoreSlot;
+
+// The homogenization and SLV intersection steps of the window without quartz correction: the path
+// code and the bounds the table reads.
+struct Classified {
+    std::int64_t type = 0, code = 0;
+    IsochorePathBounds bounds;
+};
+Classified classify(double x, double V)
+{
+    const LimitTable limits = Volume_Limits(x);
+    const HomogenizationConditions h = HomogenizationStep(x, V, limits, 0.0);
+    Classified c;
+    c.type = h.type;
+    if (h.outcome == HomogenizationOutcome::Solved) {
+        c.bounds.Th = h.point[HomogenizationSlot::Temperature];
+        c.bounds.Ph = h.point[HomogenizationSlot::Pressure];
+    }
+    const SlvIntersectionResult r =
+        SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), QuartzCorrection::None, 0.0, 0.0);
+    c.code = r.code;
+    for (int k = 0; k < 5; ++k) {
+        c.bounds.T[k] = r.rows[k][0];
+        c.bounds.P[k] = r.rows[k][1];
+    }
+    return c;
+}
+
+IsochorePoint rowAt(const Classified& c, double x, double V, double T)
+{
+    const std::vector<IsochoreTableRow> table = IsochoreTableStep(c.code, x, V, T, T, 1.0, 0.0, c.bounds);
+    IsochorePoint p{};
+    if (table.size() == 1) std::copy(table[0].begin() + 1, table[0].end(), p.begin());
+    return p;
+}
+
+// Inclusions that homogenize above 1200 degrees C and meet no SLV curve have path code 0; they stay
+// liquid + vapour from room temperature to 1000 degrees C, and their rows are the points of the
+// liquid + vapour solver searched from the SLV pressure wherever that point is a state. At 240
+// degrees C x 0.080642399, V 51.2681712 also has a one fluid at 8.78 MPa; its heating path holds
+// liquid + vapour at 2.809 MPa there, between the rows of 239 and 241 degrees C.
+TEST(IsochoreTableStep, FollowsLiquidPlusVapourWhereAnInclusionOfPathCodeZeroStaysTwoPhase)
+{
+    const struct {
+        double x, V;
+        double T[3];  // degrees C
+    } cases[] = {{0.05, 100.0, {20.0, 500.0, 1000.0}},
+                 {0.08, 80.0, {20.0, 374.0, 1000.0}},
+                 {0.03, 100.0, {25.0, 600.0, 999.9}},
+                 {0.080642399, 51.2681712, {240.0, 239.0, 241.0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const Classified path = classify(c.x, c.V);
+        ASSERT_EQ(path.type, HomogenizationType::Above1200C);
+        ASSERT_EQ(path.code, 0);
+        EXPECT_EQ(IsochoreTablePathCode(0, c.x, c.V, 0.0, kShownPressureDigits), kLiquidVapourTablePath);
+        for (const double t : c.T) {
+            SCOPED_TRACE(testing::Message() << t << " C");
+            const double T = t + kCelsiusZero;
+            const IsochorePoint row = rowAt(path, c.x, c.V, T);
+            EXPECT_EQ(inclusion_state::KindOf(row), inclusion_state::Kind::LiquidVapour);
+            const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({c.x, c.V}, T, row);
+            EXPECT_TRUE(verdict.isState()) << verdict.fault;
+            const IsochorePoint solver =
+                Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, c.x, c.V, StepSlvPressure(T), 0.0);
+            if (IsInclusionState(solver, T, c.x, c.V, 0.0, kShownPressureDigits)) {
+                EXPECT_EQ(row, solver);
+            }
+        }
+    }
+}
+
+// A dense inclusion of path code 0, a single liquid or liquid + halite at hundreds of MPa, keeps the
+// state search at every step; every other path code is its own table's.
+TEST(IsochoreTableStep, KeepsTheStateSearchForDenseInclusionsOfPathCodeZero)
+{
+    EXPECT_EQ(IsochoreTablePathCode(0, 0.05, 16.0, 0.0, kShownPressureDigits), 0);  // liquid at 593 MPa
+    EXPECT_EQ(IsochoreTablePathCode(0, 0.2, 18.0, 0.0, kShownPressureDigits), 0);   // liquid + halite
+    EXPECT_EQ(IsochoreTablePathCode(10, 0.05, 100.0, 0.0, kShownPressureDigits), 10);
+    EXPECT_EQ(IsochoreChain(kLiquidVapourTablePath, 1273.15, IsochorePathBounds{}, 7.0).solver,
+              IsochoreSolver::LiquidVapour);
+    EXPECT_FALSE(IsochoreChainNeedsHomogenization(kLiquidVapourTablePath));
+}
+
+// The rows stop where the inclusion's pressure passes 1000 MPa: liquid + halite of x 0.45, V 25
+// reaches it between 632 and 633 degrees C (997.47 MPa at 632), the liquid of x 0.1, V 22 between
+// 884 and 885 degrees C. A table whose rows all have states has no such row.
+TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
+{
+    const struct {
+        double x, V, L, U;  // degrees C, by 1 degree
+        std::optional<double> first;
+    } cases[] = {{0.45, 25.0, 620.0, 640.0, 633.0}, {0.1, 22.0, 875.0, 895.0, 885.0}, {0.05, 100.0, 20.0, 1000.0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const Classified path = classify(c.x, c.V);
+        const std::vector<IsochoreTableRow> table =
+            IsochoreTableStep(path.code, c.x, c.V, c.L + kCelsiusZero, c.U + kCelsiusZero, 1.0, 0.0, path.bounds);
+        const std::optional<double> first = FirstRowAbovePressureLimit(table, c.x, c.V, 0.0);
+        ASSERT_EQ(first.has_value(), c.first.has_value());
+        if (!first) continue;
+        EXPECT_NEAR(*first, *c.first, 1e-9);
+        for (const IsochoreTableRow& row : table) {
+            SCOPED_TRACE(row[0]);
+            if (row[0] < *first - 0.5) {
+                EXPECT_GT(row[1 + Pressure], 0.0);
+                EXPECT_LT(row[1 + Pressure], kHighestIsochorePressure);
+            } else {
+                EXPECT_EQ(row[1 + Pressure], 0.0);
+            }
+        }
+    }
+}
+
+}  // namespace
