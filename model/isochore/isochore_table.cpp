@@ -79,7 +79,8 @@ constexpr Chain kChains[] = {
      4,
      {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1},
        kAbove(OneFluid, Start::Ph)}}},
-    // The table of an inclusion of path code 0 that stays liquid + vapour (IsochoreTablePathCode).
+    // The table of an inclusion of path code 0 that stays liquid + vapour (IsochoreTablePathCode):
+    // its steps are found by the state search, liquid + vapour sought first.
     {{kLiquidVapourTablePath, 0}, 1, {{kAbove(LiquidVapour, Start::Ps)}}},
 };
 
@@ -214,6 +215,8 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
             IsochorePoint point{};
             if (step.solver == SlvCurve)
                 point = SlvStepState(T, V, x, Vq);
+            else if (code == kLiquidVapourTablePath)
+                point = IsochoreStateSearch(step.solver, T, x, V, Vq, pressureDigits);
             else if (step.solver != None)
                 point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
             point = IsochoreRowState(step.solver, point, T, x, V, Vq, pressureDigits);

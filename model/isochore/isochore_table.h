@@ -43,8 +43,10 @@ bool IsochoreChainNeedsHomogenization(std::int64_t code);
 
 // The path of the table of an inclusion of path code 0 that holds liquid + vapour at room
 // temperature: its homogenization lies above 1200 C and its isochore meets no SLV curve, so it stays
-// liquid + vapour over the whole range, searched from the SLV pressure. No path code of the SLV
-// intersection step takes this value.
+// liquid + vapour over the whole range. Each of its steps is the state of the inclusion that the
+// state search finds with liquid + vapour sought first (IsochoreStateSearch): the state a search of
+// every assemblage gives there, without the search for a one fluid where the inclusion holds two
+// phases. No path code of the SLV intersection step takes this value.
 inline constexpr std::int64_t kLiquidVapourTablePath = 100;
 
 // The temperature (K) at which the assemblage of a path-code-0 inclusion is taken.

@@ -51,10 +51,11 @@ IsochorePoint rowAt(const Classified& c, double x, double V, double T)
 }
 
 // Inclusions that homogenize above 1200 degrees C and meet no SLV curve have path code 0; they stay
-// liquid + vapour from room temperature to 1000 degrees C, and their rows are the points of the
-// liquid + vapour solver searched from the SLV pressure wherever that point is a state. At 240
-// degrees C x 0.080642399, V 51.2681712 also has a one fluid at 8.78 MPa; its heating path holds
-// liquid + vapour at 2.809 MPa there, between the rows of 239 and 241 degrees C.
+// liquid + vapour from room temperature to 1000 degrees C, and their rows are the states that a
+// search of every assemblage finds there, to the last bit, where that is liquid + vapour. At 240
+// degrees C x 0.080642399, V 51.2681712 also has a one fluid at 8.78 MPa, which such a search takes
+// first; its heating path holds liquid + vapour at 2.809 MPa there, between the rows of 239 and 241
+// degrees C.
 TEST(IsochoreTableStep, FollowsLiquidPlusVapourWhereAnInclusionOfPathCodeZeroStaysTwoPhase)
 {
     const struct {
@@ -77,10 +78,10 @@ TEST(IsochoreTableStep, FollowsLiquidPlusVapourWhereAnInclusionOfPathCodeZeroSta
             EXPECT_EQ(inclusion_state::KindOf(row), inclusion_state::Kind::LiquidVapour);
             const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({c.x, c.V}, T, row);
             EXPECT_TRUE(verdict.isState()) << verdict.fault;
-            const IsochorePoint solver =
-                Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, c.x, c.V, StepSlvPressure(T), 0.0);
-            if (IsInclusionState(solver, T, c.x, c.V, 0.0, kShownPressureDigits)) {
-                EXPECT_EQ(row, solver);
+            const IsochorePoint everyAssemblage =
+                IsochoreStateSearch(IsochoreSolver::None, T, c.x, c.V, 0.0, kShownPressureDigits);
+            if (inclusion_state::KindOf(everyAssemblage) == inclusion_state::Kind::LiquidVapour) {
+                EXPECT_EQ(row, everyAssemblage);
             }
         }
     }
