@@ -415,8 +415,15 @@ IsochorePoint closedNear(const IsochorePoint& near, const Inclusion& inc)
         if ((fa > 0.0) != (fb > 0.0)) return closedState(sel, inc, a, fa, b, fb);
         const double c = b - fb * (b - a) / (fb - fa);
         if (!(std::isfinite(c) && std::fabs(c - near[Pressure]) <= kNearWidest * near[Pressure]) || c == b) break;
+        const double fc = residual(c);
+        if (!std::isfinite(fc)) {
+            // Beyond the edge of the pressures of the phases: the bracket is widened around the nearer
+            // of the two pressures with phases.
+            if (std::fabs(fa) < std::fabs(fb)) b = a, fb = fa;
+            break;
+        }
         a = b, fa = fb;
-        b = c, fb = residual(c);
+        b = c, fb = fc;
     }
     if (!std::isfinite(fb)) return {};
     for (double w = kNearSecantFirst; w <= kNearWidest; w *= kNearGrowth) {
@@ -504,6 +511,42 @@ bool isStateToFinerDigits(const IsochorePoint& point, const Inclusion& inc)
     return false;
 }
 
+// The bulk composition that the phases of a liquid + vapour point make up by the lever rule: per
+// unit volume of inclusion each phase holds its volume fraction over its molar volume in moles.
+double bulkComposition(const IsochorePoint& p)
+{
+    const double liquid = p[LiquidFraction] / p[LiquidVolume], vapour = p[VapourFraction] / p[VapourVolume];
+    return (liquid * p[LiquidX] + vapour * p[VapourX]) / (liquid + vapour);
+}
+
+// Share of x to which the phases of a state give it back, at least; and the units of roundoff of the
+// pressure, and the step of the pressure (relative) over which the bulk's change with it is taken.
+constexpr double kBulkAgreement = 1e-6;
+constexpr double kRoundoffUnits = 16.0;
+constexpr double kBulkSlopeStep = 1e-9;
+
+// The state of nearly pure water at a point of its own searches. Its phases change their composition
+// steeply with the pressure (the liquid of x 1e-8 boils some 1.5e-8 of the pressure below water), so
+// that the digits shown hardly tell its state from the phases of a pressure nearby, or the phases of
+// a search's last trial from those of its root, which make up another bulk (24 % more for x 1e-8). A
+// liquid + vapour point is kept where its phases give back x to kBulkAgreement of it, or to what a few
+// units of roundoff of its pressure move the bulk; else the state is closed to that roundoff near it,
+// and the point kept where that finds none and it is a state.
+IsochorePoint nearlyPureState(const IsochorePoint& point, const Inclusion& inc)
+{
+    const bool state = inc.isState(point);
+    if (assemblageOf(point) != IsochoreAssemblage::LiquidVapour) return state ? point : closedNear(point, inc);
+    const double P = point[Pressure];
+    const double atP = bulkComposition(mixtureAt(IsochoreAssemblage::LiquidVapour, inc, P).point);
+    const double below =
+        bulkComposition(mixtureAt(IsochoreAssemblage::LiquidVapour, inc, P * (1.0 - kBulkSlopeStep)).point);
+    const double roundoff = std::fabs(below - atP) / kBulkSlopeStep * kRoundoffUnits * kPressureRoundoff;
+    const double off = std::fabs(bulkComposition(point) - inc.x);
+    if (state && off <= kBulkAgreement * inc.x + roundoff) return point;
+    const IsochorePoint closed = closedNear(point, inc);
+    return closed[Pressure] > 0.0 || !state ? closed : point;
+}
+
 }  // namespace
 
 IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
@@ -533,12 +576,10 @@ IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, 
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
-    // Nearly pure water keeps the point of its own searches also where its liquid boils at the
-    // boiling pressure of water to the digits shown, if its phases give back x and V to a finer
-    // resolution of the pressure; else its state is closed to the roundoff of the pressure.
     const bool nearlyPure = x <= homogenization::kNearlyPureWater;
-    const bool kept = nearlyPure ? inc.isState(point) : IsInclusionState(point, T, x, V_ref, Vq_ref, digits);
-    const IsochorePoint state = kept ? point : closedNear(point, inc);
+    const IsochorePoint state = nearlyPure                                              ? nearlyPureState(point, inc)
+                                : IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point
+                                                                                         : closedNear(point, inc);
     if (!(state[Pressure] > 0.0)) {
         // Below its homogenization (the path's liquid + vapour) nearly pure water seeks only liquid +
         // vapour: a single fluid of the mixture found there is no stable fluid, a vapour above the

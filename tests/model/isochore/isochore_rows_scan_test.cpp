@@ -179,8 +179,9 @@ TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
 // Rows of nearly pure water below its homogenization and of a dilute brine just below the critical
 // pressure of its temperature: liquid + vapour whose phases give back the bulk x by the lever rule
 // (the liquid of x 1e-8 boils within the shown digits of the pressure, where the state's phases make
-// up x and those of a pressure a few 1e-9 off make up 24 % more; x 1e-12 comes back to what the
-// roundoff of the pressure moves it), or "no conv." where the inclusion holds no liquid + vapour
+// up x and those of a pressure a few 1e-9 off make up 24 % more, the phases of a search's last trial
+// 22 %, those of x 1e-6 0.3 %; x 1e-12 comes back to what the roundoff of the pressure moves it), or
+// "no conv." where the inclusion holds no liquid + vapour
 // (near the critical point of water the equation of state has no vapour at the boiling pressure of
 // water, and the searches' point there made up x 1e-3).
 TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
@@ -197,6 +198,8 @@ TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
         {1e-8, 56.0, 373.5, Kind::None, 0, -1},
         {1e-6, 50.0, 373.0, Kind::None, 0, -1},
         {1e-8, 70.0, 353.1, Kind::LiquidVapour, 1e-6, -1},
+        {1e-8, 90.0, 345.2, Kind::LiquidVapour, 1e-6, -1},
+        {1e-6, 70.0, 340.2, Kind::LiquidVapour, 1e-6, -1},
         {0.00198159238, 48.1856402, 385.6, Kind::LiquidVapour, 1e-6, 0.354054},
     };
     for (const Row& r : rows) {
