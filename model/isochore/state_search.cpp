@@ -52,11 +52,11 @@ bool endsWithinShownDigits(const IsochorePoint& point, double T, int digits);
 bool isStateToFinerDigits(const IsochorePoint& point, const Inclusion& inc);
 
 // A state to the digits shown, or where the boundaries of its phases end within them, to a finer
-// resolution.
+// resolution (judged first there: the pressures of the digits shown reach past that end).
 bool Inclusion::isState(const IsochorePoint& p) const
 {
-    return IsInclusionState(p, T, x, V_ref, Vq_ref, digits) ||
-           (endsWithinShownDigits(p, T, digits) && isStateToFinerDigits(p, *this));
+    return (endsWithinShownDigits(p, T, digits) && isStateToFinerDigits(p, *this)) ||
+           IsInclusionState(p, T, x, V_ref, Vq_ref, digits);
 }
 
 // The assemblage at P in the amounts that make up x: the volume its phases fill less the inclusion's
@@ -536,12 +536,12 @@ IsochorePoint nearlyPureState(const IsochorePoint& point, const Inclusion& inc)
 {
     const bool state = inc.isState(point);
     if (assemblageOf(point) != IsochoreAssemblage::LiquidVapour) return state ? point : closedNear(point, inc);
-    const double P = point[Pressure];
-    const double atP = bulkComposition(mixtureAt(IsochoreAssemblage::LiquidVapour, inc, P).point);
-    const double below =
-        bulkComposition(mixtureAt(IsochoreAssemblage::LiquidVapour, inc, P * (1.0 - kBulkSlopeStep)).point);
-    const double roundoff = std::fabs(below - atP) / kBulkSlopeStep * kRoundoffUnits * kPressureRoundoff;
-    const double off = std::fabs(bulkComposition(point) - inc.x);
+    // The bulk's change with the pressure, from the point's phases and those a step below it.
+    const double shown = bulkComposition(point);
+    const double below = bulkComposition(
+        mixtureAt(IsochoreAssemblage::LiquidVapour, inc, point[Pressure] * (1.0 - kBulkSlopeStep)).point);
+    const double roundoff = std::fabs(below - shown) / kBulkSlopeStep * kRoundoffUnits * kPressureRoundoff;
+    const double off = std::fabs(shown - inc.x);
     if (state && off <= kBulkAgreement * inc.x + roundoff) return point;
     const IsochorePoint closed = closedNear(point, inc);
     return closed[Pressure] > 0.0 || !state ? closed : point;
