@@ -174,9 +174,11 @@ IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref,
 // on the pressure, the fixed point of the correction); else IsochoreStateSearch. Where the state is
 // one of liquid + halite, a lower liquid + halite state within a factor 2 below it is taken instead:
 // a folded isochore of a halite-bearing inclusion is heated along its lowest branch. Nearly pure
-// water (x up to kNearlyPureWater) below its homogenization seeks only liquid + vapour, and where no
-// state is found, or its liquid boils at the boiling pressure of water to the digits shown, keeps the
-// point of its own searches, which near the critical point of water are water's.
+// water (x up to kNearlyPureWater) below its homogenization seeks only liquid + vapour; a point of it
+// whose liquid boils at the boiling pressure of water to the digits shown is judged to a finer
+// resolution of the pressure, and a liquid + vapour point is kept only where its phases give back x
+// (to 1e-6 of it, or to what the roundoff of the pressure moves the bulk), else closed to that
+// roundoff. All zeros where no state is found.
 IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);
 

@@ -44,9 +44,20 @@ struct Inclusion {
     {
         return hostCarriedVolume(T, P, V_ref, Vq_ref);
     }
-    bool isState(const IsochorePoint& p) const { return IsInclusionState(p, T, x, V_ref, Vq_ref, digits); }
+    bool isState(const IsochorePoint& p) const;
     double hostPhase(double P) const { return Vq_ref > 0.0 ? QuartzVolume(T, P)[QuartzSlot::Phase] : 0.0; }
 };
+
+bool endsWithinShownDigits(const IsochorePoint& point, double T, int digits);
+bool isStateToFinerDigits(const IsochorePoint& point, const Inclusion& inc);
+
+// A state to the digits shown, or where the boundaries of its phases end within them, to a finer
+// resolution (judged first there: the pressures of the digits shown reach past that end).
+bool Inclusion::isState(const IsochorePoint& p) const
+{
+    return (endsWithinShownDigits(p, T, digits) && isStateToFinerDigits(p, *this)) ||
+           IsInclusionState(p, T, x, V_ref, Vq_ref, digits);
+}
 
 // The assemblage at P in the amounts that make up x: the volume its phases fill less the inclusion's
 // (not a number where it has no phases there), and its point.
@@ -187,7 +198,11 @@ struct Range {
     double lo = 0.0, hi = 0.0;
 };
 
-constexpr double kBelowCritical = 1e-8;        // MPa cm3 / (mol K)
+// The top of the liquid + vapour range, as a share of the critical pressure of T below it: a dilute
+// brine near its critical point holds liquid + vapour 3e-9 of the pressure below it (x 2e-3 at
+// 658.75 K); within 1e-12 of it the two phases hardly differ, and a heating path found two
+// phases there above the temperature at which their boundary holds the bulk.
+constexpr double kBelowCritical = 1e-10;
 constexpr double kLowestCompressibility = 0.1;  // PV/RT of a vapour
 // The host changes the inclusion's volume by a few per cent over the pressures of one temperature.
 constexpr double kHostVolumeMargin = 1.1;
@@ -392,13 +407,23 @@ IsochorePoint closedNear(const IsochorePoint& near, const Inclusion& inc)
     const auto residual = [&](double P1) { return mixtureAt(sel, inc, P1).residual; };
     double a = near[Pressure], fa = residual(a);
     double b = a * (1.0 + kNearFirst), fb = residual(b);
+    // A point at the upper end of the pressures of its phases (the liquid of nearly pure water boils
+    // just above it) is stepped from downwards.
+    if (std::isfinite(fa) && !std::isfinite(fb)) b = a * (1.0 - kNearFirst), fb = residual(b);
     for (int k = 0; k < kSecantSteps; ++k) {
         if (!(std::isfinite(fa) && std::isfinite(fb))) return {};
         if ((fa > 0.0) != (fb > 0.0)) return closedState(sel, inc, a, fa, b, fb);
         const double c = b - fb * (b - a) / (fb - fa);
         if (!(std::isfinite(c) && std::fabs(c - near[Pressure]) <= kNearWidest * near[Pressure]) || c == b) break;
+        const double fc = residual(c);
+        if (!std::isfinite(fc)) {
+            // Beyond the edge of the pressures of the phases: the bracket is widened around the nearer
+            // of the two pressures with phases.
+            if (std::fabs(fa) < std::fabs(fb)) b = a, fb = fa;
+            break;
+        }
         a = b, fa = fb;
-        b = c, fb = residual(c);
+        b = c, fb = fc;
     }
     if (!std::isfinite(fb)) return {};
     for (double w = kNearSecantFirst; w <= kNearWidest; w *= kNearGrowth) {
@@ -459,12 +484,67 @@ bool endsWithinShownDigits(const IsochorePoint& point, double T, int digits)
     if (sel != IsochoreAssemblage::LiquidVapour && sel != IsochoreAssemblage::LiquidHalite &&
         sel != IsochoreAssemblage::VapourHalite)
         return false;
-    const double reach = 0.5 * std::pow(10.0, 1 - digits);  // half a unit of the last digit, at most
+    // The pressures that show the digits of P lie within half a unit of the last digit of the value
+    // shown, P rounded: within a unit of that digit of P, at most 10^(1 - digits) of it.
+    const double reach = std::pow(10.0, 1 - digits);
     for (const double P : {point[Pressure] * (1.0 - reach), point[Pressure] * (1.0 + reach)}) {
         const std::array<double, 2> c = CoexistingCompositions(sel, T, P);
         if (!(c[0] > 0.0 && c[0] <= 1.0 && c[1] > 0.0 && c[1] <= 1.0)) return true;
     }
     return false;
+}
+
+// The finest resolution of a pressure: a double holds some 15 significant digits.
+constexpr int kFinestPressureDigits = 15;
+
+// Whether a point whose boundaries end within its shown digits (endsWithinShownDigits) is a state to a
+// finer resolution of its pressure, one whose pressures the boundaries cover: the verdict judges it
+// there, and its phases give back x and V closer than the digits shown resolve. The resolutions are
+// tried from the finest, to which a state closed to the roundoff of the pressure is judged at once,
+// until the boundaries end within the digits (as they do at every coarser resolution). (Where the
+// pressures of one resolution fall around the point's unevenly, a coarser one may still judge it.)
+bool isStateToFinerDigits(const IsochorePoint& point, const Inclusion& inc)
+{
+    for (int digits = kFinestPressureDigits; digits > inc.digits && !endsWithinShownDigits(point, inc.T, digits);
+         --digits)
+        if (IsInclusionState(point, inc.T, inc.x, inc.V_ref, inc.Vq_ref, digits)) return true;
+    return false;
+}
+
+// The bulk composition that the phases of a liquid + vapour point make up by the lever rule: per
+// unit volume of inclusion each phase holds its volume fraction over its molar volume in moles.
+double bulkComposition(const IsochorePoint& p)
+{
+    const double liquid = p[LiquidFraction] / p[LiquidVolume], vapour = p[VapourFraction] / p[VapourVolume];
+    return (liquid * p[LiquidX] + vapour * p[VapourX]) / (liquid + vapour);
+}
+
+// Share of x to which the phases of a state give it back, at least; and the units of roundoff of the
+// pressure, and the step of the pressure (relative) over which the bulk's change with it is taken.
+constexpr double kBulkAgreement = 1e-6;
+constexpr double kRoundoffUnits = 16.0;
+constexpr double kBulkSlopeStep = 1e-9;
+
+// The state of nearly pure water at a point of its own searches. Its phases change their composition
+// steeply with the pressure (the liquid of x 1e-8 boils some 1.5e-8 of the pressure below water), so
+// that the digits shown hardly tell its state from the phases of a pressure nearby, or the phases of
+// a search's last trial from those of its root, which make up another bulk (24 % more for x 1e-8). A
+// liquid + vapour point is kept where its phases give back x to kBulkAgreement of it, or to what a few
+// units of roundoff of its pressure move the bulk; else the state is closed to that roundoff near it,
+// and the point kept where that finds none and it is a state.
+IsochorePoint nearlyPureState(const IsochorePoint& point, const Inclusion& inc)
+{
+    const bool state = inc.isState(point);
+    if (assemblageOf(point) != IsochoreAssemblage::LiquidVapour) return state ? point : closedNear(point, inc);
+    // The bulk's change with the pressure, from the point's phases and those a step below it.
+    const double shown = bulkComposition(point);
+    const double below = bulkComposition(
+        mixtureAt(IsochoreAssemblage::LiquidVapour, inc, point[Pressure] * (1.0 - kBulkSlopeStep)).point);
+    const double roundoff = std::fabs(below - shown) / kBulkSlopeStep * kRoundoffUnits * kPressureRoundoff;
+    const double off = std::fabs(shown - inc.x);
+    if (state && off <= kBulkAgreement * inc.x + roundoff) return point;
+    const IsochorePoint closed = closedNear(point, inc);
+    return closed[Pressure] > 0.0 || !state ? closed : point;
 }
 
 }  // namespace
@@ -496,22 +576,21 @@ IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, 
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
-    IsochorePoint state = IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
+    const bool nearlyPure = x <= homogenization::kNearlyPureWater;
+    const IsochorePoint state = nearlyPure                                              ? nearlyPureState(point, inc)
+                                : IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point
+                                                                                         : closedNear(point, inc);
     if (!(state[Pressure] > 0.0)) {
-        // Nearly pure water keeps the point of its own searches where the verdict on a state cannot
-        // judge it (its liquid boils at the boiling pressure of water to the digits shown), and where
-        // the mixture holds no state of it: near the critical point of water, where the equation of
-        // state has no vapour at its dew pressure, its searches give water's liquid and vapour. Below
-        // its homogenization (the path's liquid + vapour) only liquid + vapour is sought: a single
-        // fluid of the mixture found there is no stable fluid, a vapour above the boiling pressure of
-        // water (where the liquid-vapour surface of nearly pure water has no phases to hold it
-        // against) or, near the critical point of water, a fluid inside water's coexistence.
-        const bool nearlyPure = x <= homogenization::kNearlyPureWater;
-        if (nearlyPure && endsWithinShownDigits(point, T, digits)) return point;
-        const IsochorePoint found = nearlyPure && first == IsochoreAssemblage::LiquidVapour
-                                        ? lowestState(first, inc)
-                                        : IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
-        return found[Pressure] > 0.0 || !nearlyPure ? found : point;
+        // Below its homogenization (the path's liquid + vapour) nearly pure water seeks only liquid +
+        // vapour: a single fluid of the mixture found there is no stable fluid, a vapour above the
+        // boiling pressure of water (where the liquid-vapour surface of nearly pure water has no
+        // phases to hold it against) or, near the critical point of water, a fluid inside water's
+        // coexistence. Where the mixture holds no state, the row has none: near the critical point of
+        // water the equation of state has no vapour at the boiling pressure of water, and the point
+        // of the searches there is the state of another bulk.
+        return nearlyPure && first == IsochoreAssemblage::LiquidVapour
+                   ? lowestState(first, inc)
+                   : IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
     }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;

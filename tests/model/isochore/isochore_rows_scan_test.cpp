@@ -175,3 +175,48 @@ TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
 }
 
 }  // namespace
+
+// Rows of nearly pure water below its homogenization and of a dilute brine just below the critical
+// pressure of its temperature: liquid + vapour whose phases give back the bulk x by the lever rule
+// (the liquid of x 1e-8 boils within the shown digits of the pressure, where the state's phases make
+// up x and those of a pressure a few 1e-9 off make up 24 % more, the phases of a search's last trial
+// 22 %, those of x 1e-6 0.3 %; x 1e-12 comes back to what the roundoff of the pressure moves it), or
+// "no conv." where the inclusion holds no liquid + vapour
+// (near the critical point of water the equation of state has no vapour at the boiling pressure of
+// water, and the searches' point there made up x 1e-3).
+TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, degrees C
+        Kind kind;
+        double bulk;    // share of x to which the phases give it back
+        double liquid;  // volume fraction of the liquid, or -1
+    };
+    const Row rows[] = {
+        {1e-12, 56.0, 372.8, Kind::LiquidVapour, 1e-3, -1},
+        {1e-12, 56.0, 373.4, Kind::None, 0, -1},
+        {1e-8, 56.0, 373.5, Kind::None, 0, -1},
+        {1e-6, 50.0, 373.0, Kind::None, 0, -1},
+        {1e-8, 70.0, 353.1, Kind::LiquidVapour, 1e-6, -1},
+        {1e-8, 90.0, 345.2, Kind::LiquidVapour, 1e-6, -1},
+        {1e-6, 70.0, 340.2, Kind::LiquidVapour, 1e-6, -1},
+        {0.00198159238, 48.1856402, 385.6, Kind::LiquidVapour, 1e-6, 0.354054},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
+        const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
+        const double T = r.T + kCelsiusZero;
+        const auto table = IsochoreTableStep(path.code, r.x, r.V, T, T, 1.0, path.Vq, path.bounds);
+        ASSERT_EQ(table.size(), 1u);
+        const IsochorePoint row = pointOf(table[0]);
+        EXPECT_EQ(inclusion_state::KindOf(row), r.kind);
+        if (r.kind == Kind::None || inclusion_state::KindOf(row) != r.kind) continue;
+        const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
+            << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
+        EXPECT_NEAR(inclusion_state::BulkOf(row).x, r.x, r.bulk * r.x);
+        if (r.liquid >= 0.0) {
+            EXPECT_NEAR(row[IsochoreSlot::LiquidFraction], r.liquid, 1e-4);
+        }
+    }
+}
