@@ -18,6 +18,10 @@
 // and the highest dissolution and homogenization temperature of microthermometry.
 inline constexpr double kHighestIsochoreTemperature = 1473.15;
 
+// The highest pressure of the model's isochores (MPa): the upper end of the state search over
+// pressures, above which a row of the isochore table has no state.
+inline constexpr double kHighestIsochorePressure = 1000.0;
+
 // Molar volume of quartz at the reference state of an inclusion, slot 0 of QuartzVolume there
 // (cm3/mol); a value not above 0 means that no quartz-host correction is applied.
 using QuartzReferenceVolume = double;

@@ -62,9 +62,6 @@ inline constexpr double kRoomTemperature = 298.15;
 std::int64_t IsochoreTablePathCode(std::int64_t code, double x, double V, QuartzReferenceVolume Vq,
                                    int pressureDigits);
 
-// The highest pressure of the model (MPa), where the state search's one fluid ends.
-inline constexpr double kHighestIsochorePressure = 1000.0;
-
 // Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
 // highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
 // carried with its host there, and fills more the lower the pressure. Its fluid there is liquid +

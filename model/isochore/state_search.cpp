@@ -22,7 +22,7 @@ using namespace IsochoreSlot;
 using namespace isochore_detail;
 
 constexpr double kLowestPressure = kLowestVapourHalitePressure;  // MPa
-constexpr double kHighestPressure = 1000.0;                      // MPa, the one-fluid search's upper end
+constexpr double kHighestPressure = kHighestIsochorePressure;    // MPa, the one-fluid search's upper end
 // Brent's method closed to the roundoff of the pressure: a final bracket of a few units in the last
 // place.
 constexpr double kPressureRoundoff = std::numeric_limits<double>::epsilon();
