@@ -22,6 +22,7 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -221,6 +222,16 @@ TEST_P(IsochoreMicrothermometryRoundTrip, GivesBackTheBulk)
     EXPECT_NEAR(out.x, c.x, tolerance.x);
     EXPECT_NEAR(out.V, seen.Vobserved, tolerance.V);
     EXPECT_NEAR(out.P, inclusion.Ph, 1e-6 * inclusion.Ph);
+    // The bulk given back homogenizes at Th on the boundary of its path, the quartz host taking the
+    // observation state as its reference.
+    const int boundary = o->observed.homogenization == HomogenizationMode::LVToL   ? HomogenizationBoundary::Bubble
+                         : o->observed.homogenization == HomogenizationMode::LVToV ? HomogenizationBoundary::Dew
+                                                                                    : HomogenizationBoundary::Liquidus;
+    const inclusion_state::Inclusion given{
+        out.x, out.V, c.quartz ? QuartzVolume(seen.state.T, seen.state.P)[QuartzSlot::Volume] : 0.0};
+    const HomogenizationPoint point{o->observed.Th, out.P,
+                                    inclusion_state::CorrectedVolume(given, o->observed.Th, out.P)};
+    EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, point, kThTmHomogenizationTolerance).fault, "");
 }
 
 const Case kCases[] = {
@@ -245,12 +256,18 @@ const Case kCases[] = {
     {"x 0.001, dew point, quartz", 0.001, 60.0, true},
     {"x 0.001, dew point of a vapour-rich inclusion", 0.001, 150.0, false},
     {"x 0.01, dew point at 1141.9740 degrees C", 0.01, 100.0, false},
+    // Dilute vapour-rich inclusions whose lighter neighbours homogenize on the vapourus, with no dew
+    // point, and the still lighter ones far above Th; the denser neighbours of the first homogenize
+    // below their critical temperature, some ending their dew-point search on points that are no state.
+    {"x 1e-4, dew point at 378.05739 degrees C", 1e-4, 135.0, false},
+    {"x 1e-4, dew point at 384.75408 degrees C", 1e-4, 140.0, false},
+    {"x 1e-4, dew point at 395.46692 degrees C", 1e-4, 150.0, false},
+    {"x 1e-4, dew point at 408.87671 degrees C", 1e-4, 160.0, false},
+    {"x 3e-5, dew point at 375.69714 degrees C", 3e-5, 204.0, false},
     // Very dilute vapour-rich inclusions reach their dew point below the critical temperature of
     // their bulk: the microthermometry window refuses "LV to V" there.
     {"x 1.097e-4, dew point at 369.433 degrees C", 1.097e-4, 120.30, false, Message::BelowCriticalTemperature},
     {"x 1e-12, dew point at 340.09556 degrees C", 1e-12, 194.0, false, Message::BelowCriticalTemperature},
-    // A dew point above the critical temperature for which the fraction search finds no bulk.
-    {"x 1e-4, dew point at 395.46692 degrees C", 1e-4, 150.0, false, Message::NoSolution},
     // Halite beside the vapour to the end: no calculation homogenizes into the vapour beside halite.
     {"x 1e-4, vapourus", 1e-4, 200.0, false, Message::NoCalculationForHaliteSV},
 };
