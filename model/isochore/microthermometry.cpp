@@ -16,6 +16,7 @@
 #include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
 
 namespace {
@@ -566,8 +567,11 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
     // as well and the halite's first dissolution.
     const TrialHomogenization referenceVolume{mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits};
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
-    const bool bareDew = mode == ThTmMode::Dew && !(Vq_ref > 0.0);
-    if (strict == 1 || mode == ThTmMode::Bubble || (mode == ThTmMode::Liquidus && !(Vq_ref > 0.0)))
+    // Without a host, the dew points of brine are searched in pieces as well (below). Nearly pure
+    // water is left to the bracketed search: its dew-point homogenizations also seek the saturation
+    // curve of water, and searched in pieces they cost several times that search.
+    const bool bareDew = mode == ThTmMode::Dew && !(Vq_ref > 0.0) && o.xL > homogenization::kNearlyPureWater;
+    if (strict == 1 || mode == ThTmMode::Bubble || (!(Vq_ref > 0.0) && !bareDew))
         return searchWith(referenceVolume, o, br, Th, strict);
 
     const Strategy bracketed = [&] { return liquidFractionSearch(referenceVolume, o, br, Th, strict); };
