@@ -16,6 +16,7 @@
 #include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
 
 namespace {
@@ -225,6 +226,20 @@ bool homogenizesThere(const TrialHomogenization& h, const Trial& t)
     return std::fabs(V - Vh) <= kVolumeTolerance * Vh;
 }
 
+// How the pieces count a bulk whose homogenization point is no state of it, to the tolerances of
+// IsHomogenizationState.
+enum class StatelessBulk {
+    // By the temperature of its point, its homogenization volume alone judged.
+    ByItsPoint,
+    // As homogenizing above the model's range.
+    Above,
+    // As homogenizing above the model's range where its search found no point, else by the
+    // temperature of its point: near the critical point of water the dew-point search of some dilute
+    // vapour-rich bulks ends below their critical temperature on points that are no state of them,
+    // among bulks that homogenize there.
+    AboveWithoutPoint,
+};
+
 // The searches outside the bracket of the liquid fraction: each trial knows whether it is a
 // solution, and its residual Th - T_h counts a bulk whose homogenization search ended at the model's
 // upper temperature without a state there as homogenizing above it (the residual is otherwise 0 on
@@ -235,9 +250,7 @@ struct PieceSearch {
     const TrialHomogenization& h;
     const Observation& o;
     double Th;
-    // Every bulk whose homogenization point is no state, to the tolerances of IsHomogenizationState,
-    // counts as homogenizing above the model's range.
-    bool noStateAbove = false;
+    StatelessBulk stateless = StatelessBulk::ByItsPoint;
 
     struct Point {
         Trial trial;
@@ -248,13 +261,16 @@ struct PieceSearch {
     {
         Point p{h.trial(o, phi)};
         const bool real = homogenizesThere(h, p.trial) &&
-                          (!noStateAbove || IsHomogenizationState(ThTm_Boundary(h.mode), p.trial.x, p.trial.V,
-                                                                  h.Vq_ref, {p.trial.Th, p.trial.P, p.trial.Vh}));
+                          (stateless == StatelessBulk::ByItsPoint ||
+                           IsHomogenizationState(ThTm_Boundary(h.mode), p.trial.x, p.trial.V, h.Vq_ref,
+                                                 {p.trial.Th, p.trial.P, p.trial.Vh}));
         p.solution = real && isSolution(p.trial, Th);
         // A bulk without a point on the bubble-point curve keeps its vapour up to the model's upper
         // temperature, or homogenizes into the vapour: either way not into the liquid at Th.
         const bool aboveModel =
-            !real && (noStateAbove || h.mode == ThTmMode::Bubble || p.trial.Th >= kHighestIsochoreTemperature);
+            !real && (stateless == StatelessBulk::Above ||
+                      (stateless == StatelessBulk::AboveWithoutPoint && !(p.trial.Th > 0.0)) ||
+                      h.mode == ThTmMode::Bubble || p.trial.Th >= kHighestIsochoreTemperature);
         p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
         return p;
     }
@@ -391,7 +407,8 @@ std::optional<Trial> searchOutsideBracket(const TrialHomogenization& h, const Ob
 // homogenizes lower than its neighbours: the bracketed search can stop on the end or close on a bulk
 // without a state while the bracket holds a solution on the branch of the bulk without the host.
 // The bracket itself is searched in pieces, each bulk without a homogenization state counting as
-// homogenizing above the model's range (its halite dissolving only above 600 MPa). On the dew-point
+// homogenizing above the model's range (its halite dissolving only above 600 MPa). Without a host,
+// on the dew-point curve, only the bulks whose search finds no point count so. On the dew-point
 // curve the host, expanded by Th, makes the bulk of that branch denser than without it by its
 // expansion, which can carry it past the bracket's end at the critical reference: the denser bulks
 // within that expansion beyond that end follow, those denser than their critical fluid at the
@@ -404,10 +421,12 @@ std::optional<Trial> searchInsideBracket(const TrialHomogenization& observed, co
     // The quartz host expands by at most 4.7 % from room temperature (to 23.71 cm3/mol of beta quartz
     // at its transition at low pressure, from 22.65): the denser bulks reach at most that far.
     constexpr double kHostExpansionBound = 1.05;
-    const PieceSearch inside{observed, o, Th, true};
+    const PieceSearch inside{observed, o, Th,
+                             observed.Vq_ref > 0.0 ? StatelessBulk::Above : StatelessBulk::AboveWithoutPoint};
     if (std::optional<Trial> found = inside.piece(br.a, br.b)) return found;
     double denserEnd = 1.0;
-    if (observed.mode != ThTmMode::Dew || !o.fractionOfVolume(o.volume(br.b) / kHostExpansionBound, denserEnd))
+    if (observed.mode != ThTmMode::Dew || !(observed.Vq_ref > 0.0) ||
+        !o.fractionOfVolume(o.volume(br.b) / kHostExpansionBound, denserEnd))
         return std::nullopt;
     return inside.piece(br.b, std::min(denserEnd, 1.0));
 }
@@ -443,6 +462,16 @@ const HomogenizationPoint& observedPoint(int mode, double Vq_ref, int digits, Se
 bool homogenizesAt(double Th, const HomogenizationPoint& p)
 {
     return std::fabs(p[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
+}
+
+// Whether the settled bulk, homogenized as a heating stage shows it, homogenizes at Th in a state of
+// it; without a molar volume the bulk is no state of an inclusion.
+bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settled& s)
+{
+    const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
+    if (!(V > 0.0)) return false;
+    const HomogenizationPoint& h = observedPoint(mode, Vq_ref, digits, s);
+    return homogenizesAt(Th, h) && IsHomogenizationState(ThTm_Boundary(mode), x, V, Vq_ref, h);
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
@@ -538,7 +567,12 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
     // as well and the halite's first dissolution.
     const TrialHomogenization referenceVolume{mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits};
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
-    if (strict == 1 || !(Vq_ref > 0.0) || mode == ThTmMode::Bubble) return searchWith(referenceVolume, o, br, Th, strict);
+    // Without a host, the dew points of brine are searched in pieces as well (below). Nearly pure
+    // water is left to the bracketed search: its dew-point homogenizations also seek the saturation
+    // curve of water, and searched in pieces they cost several times that search.
+    const bool bareDew = mode == ThTmMode::Dew && !(Vq_ref > 0.0) && o.xL > homogenization::kNearlyPureWater;
+    if (strict == 1 || mode == ThTmMode::Bubble || (!(Vq_ref > 0.0) && !bareDew))
+        return searchWith(referenceVolume, o, br, Th, strict);
 
     const Strategy bracketed = [&] { return liquidFractionSearch(referenceVolume, o, br, Th, strict); };
     const Strategy inside = [&]() -> std::optional<Settled> {
@@ -546,6 +580,17 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
         if (!found) return std::nullopt;
         return settledOn(observed, *found, found->phi, true);
     };
+    if (bareDew) {
+        // Between the vapour-rich bulks of the dew-point limit curve and those near the critical
+        // point, dilute bulks meet no dew point: halite saturates their vapour first, and their
+        // homogenization search has no point. Counted as homogenizing at 0 K, they make a change of
+        // sign beside the vapour-rich bulks that homogenize far above Th, on which the bracketed
+        // search closes; the bracket searched in pieces counts them as homogenizing above the
+        // model's range, beside those vapour-rich bulks, and finds the bulk homogenizing at Th.
+        const Strategy strategies[] = {bracketed, inside};
+        return firstAccepted(std::span(strategies),
+                             [&](Settled& s) { return homogenizesInStateAt(mode, Th, Vq_ref, digits, s); });
+    }
     if (mode == ThTmMode::Liquidus) {
         // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
         // dissolves at Th after an earlier dissolution is no solution, and the bulks are searched
@@ -601,11 +646,9 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
 {
     const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
     Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
-    const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
-    // Without a molar volume the bulk is no state of an inclusion.
-    if (!(V > 0.0)) return {s.solution};
-    const HomogenizationPoint& h = observedPoint(mode, Vq_ref, digits, s);
-    return {s.solution, h, homogenizesAt(Th, h) && IsHomogenizationState(ThTm_Boundary(mode), x, V, Vq_ref, h)};
+    if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return {s.solution};
+    const bool solved = homogenizesInStateAt(mode, Th, Vq_ref, digits, s);
+    return {s.solution, s.point, solved};
 }
 
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)

@@ -37,9 +37,10 @@ constexpr double kBoundarySlopeStep = 1e-3;
 // curve of Wagner and Pruss (1993), which ends at 647.096 K and 22.064 MPa.
 constexpr double kNearlyPureWater = 1e-5;
 // Dilute brine near the critical point of water (DiluteBrineNearWaterCritical): up to this x, from
-// this temperature (K).
+// this temperature (K), a little below the lowest at which such an inclusion was seen to turn one
+// fluid off its boundary (645.988 K).
 constexpr double kDiluteBrineNearWaterCritical = 3e-4;
-constexpr double kDiluteBrineBandStart = 644.0;
+constexpr double kDiluteBrineBandStart = 645.9;
 // Beside the jump of the mixture's volume the searches of a state find the one fluid by turns over
 // up to about 10 mK, where its root lies within their resolution of the jump: a fluid on the jump
 // has the volume of the inclusion to what that moves the edge of the jump, and no one fluid only

@@ -84,7 +84,7 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T);
 // vapour-like) and no state of liquid + vapour with both phases present.
 bool HoldsOneFluidOnly(const Inclusion& inclusion, double T);
 
-// Dilute brine near the critical point of water: x above 1e-5 up to 3e-4 at T from 644 K to the
+// Dilute brine near the critical point of water: x above 1e-5 up to 3e-4 at T from 645.9 K to the
 // critical temperature of x. The one fluid of the model reaches into the liquid + vapour field of
 // the liquid-vapour surface there (its bulk lies below the compositions of both limbs), and the
 // vapour of the dew-point curve is no vapour of the equation of state from about 646.05 K (its

@@ -1,0 +1,284 @@
+// The isochore window and the microthermometry window give back each other's numbers: an inclusion of
+// bulk x and V homogenizes in the isochore window ("hom. cond.") at Th; typed into the
+// microthermometry window as shown there, with the dissolution temperature Tm whose liquid at the
+// observation state makes up that bulk, Th gives back x and V to what the shown digits of Th and Tm
+// and the resolution of the fraction search allow. Where the microthermometry window refuses the
+// observation, the table names its message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/salinity/salinity.h"
+#include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/quartz_reference.h"
+#include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using ThTm::DissolutionMode;
+using ThTm::HomogenizationMode;
+using ThTm::Message;
+
+// A temperature (K) as the windows show it in degrees Celsius, to 8 significant digits, typed back.
+double shownTemperature(double T)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, T - kCelsiusZero, std::chars_format::general, 8).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr) + kCelsiusZero;
+}
+// One unit of the last of those 8 digits (K).
+double shownTemperatureUnit(double T)
+{
+    return std::pow(10.0, std::floor(std::log10(std::fabs(T - kCelsiusZero))) - 7.0);
+}
+
+// The isochore window's homogenization of (x, V), the correction from its own point or none.
+HomogenizationConditions isochoreHomogenization(double x, double V, bool quartz)
+{
+    const QuartzCorrection correction = quartz ? QuartzCorrection::FromHomogenization : QuartzCorrection::None;
+    const LimitTable limits = Volume_Limits(x);
+    const QuartzReference reference =
+        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
+    return HomogenizationStep(x, V, limits, reference.Vq);
+}
+
+// The dissolution a microthermometrist sees in an inclusion that homogenizes as `type`: halite
+// dissolution last for homogenization on the liquidus, halite beside the vapour on the vapourus;
+// otherwise the last ice, hydrohalite or halite to dissolve beside liquid and vapour, by whichever
+// range of Tm holds a liquid that makes up x.
+struct Dissolution {
+    DissolutionMode mode;
+    double lowest, highest;  // K, the range of Tm of the mode
+};
+const Dissolution kDissolutionModes[] = {
+    {DissolutionMode::IceLVToLV, kEutecticTemperature, kCelsiusZero},
+    {DissolutionMode::HydrohaliteLVToLV, kEutecticTemperature, kSlvLowestTemperature},
+    {DissolutionMode::HaliteLVToLV, kSlvLowestTemperature, kNaClTriplePoint},
+};
+
+// The inclusion seen at the observation state of a dissolution temperature: its bulk as the
+// liquid and the second phase there make it up by the lever rule at the inclusion's molar volume at
+// that state (V at Th carried there by the quartz host).
+struct Seen {
+    ThTm::ObservationState state;
+    ThTm::Phase liquid, second;
+    double Vobserved = 0.0, phi = 0.0;
+    ThTm::Phase bulk;
+};
+struct Inclusion {
+    double x, V;
+    bool quartz;
+    double Th, Ph;  // of the isochore window
+};
+Seen seenAt(DissolutionMode mode, double Tm, const Inclusion& inclusion)
+{
+    Seen seen;
+    seen.state = ThTm::observationState(mode, Tm);
+    seen.liquid = seen.state.liquid;
+    seen.second = *ThTm::secondPhase(mode, seen.state);
+    seen.Vobserved = inclusion.V;
+    if (inclusion.quartz)
+        seen.Vobserved *= QuartzVolume(seen.state.T, seen.state.P)[QuartzSlot::Volume] /
+                          QuartzVolume(inclusion.Th, inclusion.Ph)[QuartzSlot::Volume];
+    seen.phi = (1.0 / seen.Vobserved - 1.0 / seen.second.V) / (1.0 / seen.liquid.V - 1.0 / seen.second.V);
+    seen.bulk = ThTm::mixture(seen.liquid, seen.second, seen.phi);
+    return seen;
+}
+
+// The Tm of the mode whose observation state makes up x: the lowest on a grid of the mode's range
+// up to Th, closed by Brent's method.
+std::optional<double> dissolutionTemperature(DissolutionMode mode, double lowest, double highest,
+                                             const Inclusion& inclusion)
+{
+    const auto residual = [&](double Tm) { return seenAt(mode, Tm, inclusion).bulk.x - inclusion.x; };
+    highest = std::min(highest, inclusion.Th);
+    constexpr int kSteps = 200;
+    double a = lowest, ra = residual(a);
+    for (int k = 1; k <= kSteps; ++k) {
+        const double b = lowest + (highest - lowest) * k / kSteps, rb = residual(b);
+        if ((ra <= 0.0) != (rb <= 0.0)) {
+            const RootSearchResult r = Root_Brent(residual, a, b, kBrentFinest, SignChange::Required);
+            if (r.found) return r.root;
+        }
+        a = b;
+        ra = rb;
+    }
+    return std::nullopt;
+}
+
+struct Observation {
+    ThTm::Observations observed;
+    double Tm = 0.0;  // K, before it is shown
+};
+std::optional<Observation> observationOf(const HomogenizationConditions& h, const Inclusion& inclusion)
+{
+    Observation o;
+    o.observed.Th = shownTemperature(inclusion.Th);
+    o.observed.quartz = inclusion.quartz;
+    if (h.type == HomogenizationType::VapourusCurve) {
+        o.observed.dissolution = DissolutionMode::HaliteLVToSV;
+        o.observed.homogenization = HomogenizationMode::SVToV;
+        o.observed.Tm = kSlvLowestTemperature;  // refused whatever the temperature
+        return o;
+    }
+    std::vector<Dissolution> modes(std::begin(kDissolutionModes), std::end(kDissolutionModes));
+    if (h.type == HomogenizationType::LiquidusAboveZero) {
+        modes = {{DissolutionMode::HaliteLVToSL, kSlvLowestTemperature, kNaClTriplePoint}};
+        o.observed.homogenization = HomogenizationMode::SLToL;
+    } else {
+        o.observed.homogenization =
+            h.type == HomogenizationType::BubblePoint ? HomogenizationMode::LVToL : HomogenizationMode::LVToV;
+    }
+    for (const Dissolution& d : modes) {
+        if (const auto Tm = dissolutionTemperature(d.mode, d.lowest, d.highest, inclusion)) {
+            o.observed.dissolution = d.mode;
+            o.Tm = *Tm;
+            o.observed.Tm = shownTemperature(*Tm);
+            return o;
+        }
+    }
+    return std::nullopt;
+}
+
+// How far the microthermometry window's x and V may lie from the inclusion's: the shown digits of Th
+// (one unit of the last: half from the display, half from the searches that close to it), half a unit
+// of the last shown digit of Tm, and the search of the liquid fraction, which ends within 2 tol1 of
+// its root (tol1 = 2 3e-9 phi + 5e-11), each times the slope of the result. At a fixed Tm the bulk
+// moves along the mixing line of the observation state with phi, and its Th with it (dTh/dphi); a
+// change of Tm at a fixed Th moves the bulk with the observation state and phi back to Th.
+struct Tolerance {
+    double x, V;
+};
+Tolerance toleranceOf(const Observation& o, const Inclusion& inclusion)
+{
+    const auto thOf = [&](const ThTm::Phase& bulk, const Seen& seen) {
+        const double Vh = bulk.V * inclusion.V / seen.Vobserved;
+        return isochoreHomogenization(bulk.x, Vh, false).point[HomogenizationSlot::Temperature];
+    };
+    const Seen seen = seenAt(o.observed.dissolution, o.Tm, inclusion);
+    const double dphi = 1e-4 * seen.phi;
+    const ThTm::Phase moved = ThTm::mixture(seen.liquid, seen.second, seen.phi + dphi);
+    const double dThdphi = (thOf(moved, seen) - inclusion.Th) / dphi;
+    const double dxdphi = (moved.x - seen.bulk.x) / dphi, dVdphi = (moved.V - seen.bulk.V) / dphi;
+
+    const double dTm = 1e-2;
+    const Seen warmer = seenAt(o.observed.dissolution, o.Tm + dTm, inclusion);
+    const ThTm::Phase atPhi = ThTm::mixture(warmer.liquid, warmer.second, seen.phi);
+    const double dThdTm = (thOf(atPhi, warmer) - inclusion.Th) / dTm;
+    // At a fixed Th: the bulk of phi moved by the observation state, and phi back to Th.
+    const double dxdTm = (atPhi.x - seen.bulk.x) / dTm - dxdphi * dThdTm / dThdphi;
+    const double dVdTm = (atPhi.V - seen.bulk.V) / dTm - dVdphi * dThdTm / dThdphi;
+
+    const double dTh = shownTemperatureUnit(inclusion.Th);
+    const double dTmShown = 0.5 * shownTemperatureUnit(o.Tm);
+    const double dphiSearch = 2.0 * (2.0 * 3e-9 * seen.phi + 0.5 * 1e-10);
+    return {std::fabs(dxdphi / dThdphi) * dTh + std::fabs(dxdTm) * dTmShown + std::fabs(dxdphi) * dphiSearch,
+            std::fabs(dVdphi / dThdphi) * dTh + std::fabs(dVdTm) * dTmShown + std::fabs(dVdphi) * dphiSearch};
+}
+
+struct Case {
+    const char* what;
+    double x, V;
+    bool quartz;
+    Message refused = Message::None;  // the microthermometry window's message, None: it gives results
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+class IsochoreMicrothermometryRoundTrip : public testing::TestWithParam<Case> {};
+
+TEST_P(IsochoreMicrothermometryRoundTrip, GivesBackTheBulk)
+{
+    const Case& c = GetParam();
+    const HomogenizationConditions h = isochoreHomogenization(c.x, c.V, c.quartz);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+    const Inclusion inclusion{c.x, c.V, c.quartz, h.point[HomogenizationSlot::Temperature],
+                              h.point[HomogenizationSlot::Pressure]};
+    const auto o = observationOf(h, inclusion);
+    ASSERT_TRUE(o) << "no dissolution temperature makes up x " << c.x;
+    const ThTm::Outcome out = ThTm::calculate(o->observed);
+    SCOPED_TRACE(testing::Message() << "Th " << inclusion.Th << " K, Tm " << o->Tm << " K, dissolution "
+                                    << static_cast<int>(o->observed.dissolution));
+    ASSERT_EQ(out.message, c.refused);
+    if (c.refused != Message::None) {
+        EXPECT_FALSE(out.hasResults);
+        return;
+    }
+    ASSERT_TRUE(out.hasResults);
+    const Seen seen = seenAt(o->observed.dissolution, o->Tm, inclusion);
+    const Tolerance tolerance = toleranceOf(*o, inclusion);
+    EXPECT_NEAR(out.x, c.x, tolerance.x);
+    EXPECT_NEAR(out.V, seen.Vobserved, tolerance.V);
+    EXPECT_NEAR(out.P, inclusion.Ph, 1e-6 * inclusion.Ph);
+    // The bulk given back homogenizes at Th on the boundary of its path, the quartz host taking the
+    // observation state as its reference.
+    const int boundary = o->observed.homogenization == HomogenizationMode::LVToL   ? HomogenizationBoundary::Bubble
+                         : o->observed.homogenization == HomogenizationMode::LVToV ? HomogenizationBoundary::Dew
+                                                                                    : HomogenizationBoundary::Liquidus;
+    const inclusion_state::Inclusion given{
+        out.x, out.V, c.quartz ? QuartzVolume(seen.state.T, seen.state.P)[QuartzSlot::Volume] : 0.0};
+    const HomogenizationPoint point{o->observed.Th, out.P,
+                                    inclusion_state::CorrectedVolume(given, o->observed.Th, out.P)};
+    EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, point, kThTmHomogenizationTolerance).fault, "");
+}
+
+const Case kCases[] = {
+    // Ice melts last; the inclusion homogenizes into the liquid.
+    {"x 0.001, liquid-rich", 0.001, 20.0, false},
+    {"x 0.01, liquid-rich", 0.01, 25.0, false},
+    {"x 0.01, liquid-rich, quartz", 0.01, 25.0, true},
+    {"x 0.05, bubble point at 427.85086 degrees C", 0.05, 30.0, false},
+    // Hydrohalite melts last.
+    {"x 0.09, hydrohalite", 0.09, 22.0, false},
+    {"x 0.09, hydrohalite, quartz", 0.09, 22.0, true},
+    // Halite dissolves, then liquid and vapour homogenize into the liquid.
+    {"x 0.15, halite then bubble point", 0.15, 24.0, false},
+    {"x 0.2, halite then bubble point, quartz", 0.2, 25.0, true},
+    {"x 0.5, halite then bubble point", 0.5, 30.0, false},
+    // The vapour disappears beside halite, which dissolves last.
+    {"x 0.2, halite dissolution", 0.2, 22.0, false},
+    {"x 0.3, halite dissolution", 0.3, 24.0, false},
+    {"x 0.3, halite dissolution, quartz", 0.3, 24.0, true},
+    // Dew points.
+    {"x 0.001, dew point", 0.001, 60.0, false},
+    {"x 0.001, dew point, quartz", 0.001, 60.0, true},
+    {"x 0.001, dew point of a vapour-rich inclusion", 0.001, 150.0, false},
+    {"x 0.01, dew point at 1141.9740 degrees C", 0.01, 100.0, false},
+    // Dilute vapour-rich inclusions whose lighter neighbours homogenize on the vapourus, with no dew
+    // point, and the still lighter ones far above Th; the denser neighbours of the first homogenize
+    // below their critical temperature, some ending their dew-point search on points that are no state.
+    {"x 1e-4, dew point at 378.05739 degrees C", 1e-4, 135.0, false},
+    {"x 1e-4, dew point at 384.75408 degrees C", 1e-4, 140.0, false},
+    {"x 1e-4, dew point at 395.46692 degrees C", 1e-4, 150.0, false},
+    {"x 1e-4, dew point at 408.87671 degrees C", 1e-4, 160.0, false},
+    {"x 3e-5, dew point at 375.69714 degrees C", 3e-5, 204.0, false},
+    // Very dilute vapour-rich inclusions reach their dew point below the critical temperature of
+    // their bulk: the microthermometry window refuses "LV to V" there.
+    {"x 1.097e-4, dew point at 369.433 degrees C", 1.097e-4, 120.30, false, Message::BelowCriticalTemperature},
+    {"x 1e-12, dew point at 340.09556 degrees C", 1e-12, 194.0, false, Message::BelowCriticalTemperature},
+    // Halite beside the vapour to the end: no calculation homogenizes into the vapour beside halite.
+    {"x 1e-4, vapourus", 1e-4, 200.0, false, Message::NoCalculationForHaliteSV},
+};
+
+// The case's description with every character that is no letter or digit as an underscore.
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.what;
+    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::ValuesIn(kCases), caseName);
+
+}  // namespace
