@@ -499,7 +499,10 @@ inline constexpr double kThTmHomogenizationTolerance = 0.05;
 // solution is a bulk whose halite dissolves first at Th (ThTm_Homogenization); into the vapour it
 // lies on the branch of the dew-point curve of the bulk without the host: where the searches find no
 // bulk, or one less dense than the bracket's dew point at the dew-point limit curve (or at 1473.15 K),
-// the bracket and the denser bulks beyond it are searched in pieces. Th and Ph of the homogenizations
+// the bracket and the denser bulks beyond it are searched in pieces. Without a host, dew points of
+// brine whose liquid holds more salt than kNearlyPureWater are searched in pieces as well where the
+// bracketed search ends on no accepted bulk: only a bulk whose dew-point search finds no point counts
+// as homogenizing above the model's range there. Th and Ph of the homogenizations
 // are shown to `digits` significant digits (ThTm_Homogenization).
 ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
                                   double Vq_ref, int strict, int digits);
