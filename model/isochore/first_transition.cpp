@@ -4,9 +4,10 @@
 // can close on the critical pressure, where the liquid-vapour surface has no composition.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <thread>
+#include <map>
 #include <vector>
 
 #include "model/isochore/homogenization_support.h"
@@ -32,39 +33,84 @@ IsochorePoint oneFluidState(const Inclusion& inc, double T)
 {
     return IsochoreAssemblageState(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
 }
-bool hasOneFluidState(const Inclusion& inc, double T) { return oneFluidState(inc, T)[Pressure] > 0.0; }
+IsochorePoint assemblageState(const Inclusion& inc, int sel, double T)
+{
+    return IsochoreAssemblageState(sel, T, inc.x, inc.V, inc.Vq, inc.digits);
+}
+
+// Whether the inclusion has a state of one fluid at T, asked once: sought first near the pressure
+// nearP (MPa) at which one fluid was found at a nearby temperature (IsochoreOneFluidStateNear), which
+// finds a state where the state search finds one, and only there.
+class OneFluidAt {
+public:
+    OneFluidAt(const Inclusion& inc, double T, double nearP) : inc_(inc), T_(T), nearP_(nearP) {}
+    bool operator()()
+    {
+        if (!asked_) {
+            P_ = IsochoreOneFluidStateNear(nearP_, T_, inc_.x, inc_.V, inc_.Vq, inc_.digits)[Pressure];
+            asked_ = true;
+        }
+        return P_ > 0.0;
+    }
+    // The pressure of the one fluid found, 0 where none was sought or found.
+    double pressure() const { return asked_ && P_ > 0.0 ? P_ : 0.0; }
+
+private:
+    const Inclusion& inc_;
+    double T_, nearP_;
+    bool asked_ = false;
+    double P_ = 0.0;
+};
 
 // What the inclusion is at T by its state there (IsochoreStateSearch): two phases (liquid + vapour
 // with both present, or a halite-bearing state), one fluid (a single fluid, or liquid + vapour with one
 // of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found.
 enum class Fluids { TwoPhases, OneFluid, NoState };
 // What the state p that the search found first, liquid + vapour sought first, makes of the inclusion.
-Fluids fluidsOf(const Inclusion& inc, double T, const IsochorePoint& p)
+Fluids fluidsOf(const IsochorePoint& p, OneFluidAt& hasOneFluid)
 {
     if (!(p[Pressure] > 0.0)) return Fluids::NoState;
     const bool liquid = p[LiquidX] > 0.0, vapour = p[VapourX] > 0.0, halite = p[HaliteVolume] > 0.0;
     if (halite) return Fluids::TwoPhases;
     if (liquid != vapour) return Fluids::OneFluid;
     if (p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return Fluids::TwoPhases;
-    return hasOneFluidState(inc, T) ? Fluids::OneFluid : Fluids::NoState;
+    return hasOneFluid() ? Fluids::OneFluid : Fluids::NoState;
 }
-Fluids fluidsAt(const Inclusion& inc, double T)
+
+// The first state of liquid + vapour, else of the SLV curve; all zeros where neither has one.
+IsochorePoint liquidVapourOrSlv(const Inclusion& inc, double T)
 {
-    return fluidsOf(inc, T,
-                    IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, T, inc.x, inc.V, inc.Vq, inc.digits));
+    const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::LiquidVapour, T);
+    return p[Pressure] > 0.0 ? p : assemblageState(inc, kSlvCurveState, T);
 }
 
 // Homogenized at T: one fluid. Two phases, or no state found, count as not yet homogenized. The
 // search takes liquid + vapour, the SLV curve and one fluid in that order; the halite-bearing states
-// it would seek next tell only two phases from none, neither of them one fluid.
-bool isOneFluid(const Inclusion& inc, double T)
+// it would seek next tell only two phases from none, neither of them one fluid. Also the pressure of
+// the one fluid found, 0 where none was.
+struct Judgement {
+    bool oneFluid = false;
+    double P = 0.0;
+};
+Judgement judge(const Inclusion& inc, double T, double nearP)
 {
-    IsochorePoint p{};
-    for (const int sel : {IsochoreAssemblage::LiquidVapour, kSlvCurveState, IsochoreAssemblage::OneFluid}) {
-        p = IsochoreAssemblageState(sel, T, inc.x, inc.V, inc.Vq, inc.digits);
-        if (p[Pressure] > 0.0) break;
-    }
-    return fluidsOf(inc, T, p) == Fluids::OneFluid;
+    OneFluidAt hasOneFluid(inc, T, nearP);
+    const IsochorePoint p = liquidVapourOrSlv(inc, T);
+    const bool oneFluid = p[Pressure] > 0.0 ? fluidsOf(p, hasOneFluid) == Fluids::OneFluid : hasOneFluid();
+    return {oneFluid, hasOneFluid.pressure()};
+}
+
+// Still two phases at T, and no one fluid: the first state of the state search, liquid + vapour
+// sought first, holds two phases, and the inclusion has no state of one fluid there.
+bool stillTwoPhases(const Inclusion& inc, double T, double nearP)
+{
+    OneFluidAt hasOneFluid(inc, T, nearP);
+    const IsochorePoint p = liquidVapourOrSlv(inc, T);
+    if (p[Pressure] > 0.0) return fluidsOf(p, hasOneFluid) == Fluids::TwoPhases && !hasOneFluid();
+    if (hasOneFluid()) return false;
+    for (const int sel : {IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::VapourHalite})
+        if (assemblageState(inc, sel, T)[Pressure] > 0.0) return true;
+    return false;
 }
 
 // Whether the homogenizing phase of the boundary at (Th, Ph) has the composition x on the
@@ -93,22 +139,60 @@ double shownResolution(double T, int digits)
     return homogenization::halfUnitOfLastDigit(shown, digits);
 }
 
-// isOneFluid at each of the temperatures, each on a thread of its own (RunShares): the searches near
-// the critical point of water take tens of milliseconds at each temperature.
-std::vector<char> oneFluidAt(const Inclusion& inc, const std::vector<double>& temperatures)
+// How many temperatures are judged at once where no scope sets it (FirstTransitionJudgementsAtOnce):
+// a few, not more than the cores this process may run on. Judgements of the bisection made ahead of
+// need cost time that one thread would not spend: three judge two halvings at once for one and a
+// half times the work.
+constexpr std::size_t kMostJudgementsAtOnce = 3;
+std::atomic<std::size_t> judgementsAtOnce{0};  // 0: not set
+std::size_t concurrentJudgements()
 {
-    std::vector<char> answers(temperatures.size());
-    RunShares(temperatures.size(), [&](std::size_t i) { answers[i] = isOneFluid(inc, temperatures[i]); });
-    return answers;
+    const std::size_t set = judgementsAtOnce.load();
+    return set > 0 ? set : std::min(UsableCores(), kMostJudgementsAtOnce);
 }
 
-// How many temperatures are judged at once: the cores of the machine, at least one.
-std::size_t concurrentJudgements() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The judgements (judge) of one search for the first transition of an inclusion, each temperature
+// judged once, several at a time on threads of their own (RunShares): the searches near the critical
+// point of water take tens of milliseconds at each temperature. The one fluid is sought first near
+// the pressure at which it was last found.
+class Judgements {
+public:
+    explicit Judgements(const Inclusion& inc) : inc_(inc) {}
+    const Inclusion& inclusion() const { return inc_; }
+    double nearP() const { return nearP_; }
+
+    std::vector<char> oneFluidAt(const std::vector<double>& temperatures)
+    {
+        std::vector<char> answers(temperatures.size());
+        std::vector<std::size_t> asked;
+        for (std::size_t i = 0; i < temperatures.size(); ++i) {
+            const auto kept = judged_.find(temperatures[i]);
+            if (kept != judged_.end())
+                answers[i] = kept->second;
+            else
+                asked.push_back(i);
+        }
+        std::vector<Judgement> found(asked.size());
+        RunShares(asked.size(), [&](std::size_t k) { found[k] = judge(inc_, temperatures[asked[k]], nearP_); });
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            answers[asked[k]] = found[k].oneFluid;
+            judged_[temperatures[asked[k]]] = found[k].oneFluid;
+            if (found[k].P > 0.0) nearP_ = found[k].P;
+        }
+        return answers;
+    }
+    bool oneFluidAt(double T) { return oneFluidAt(std::vector<double>{T})[0]; }
+
+private:
+    const Inclusion& inc_;
+    std::map<double, char> judged_;
+    double nearP_ = 0.0;
+};
 
 // Outward from `from` in steps that double from kHomogenizationBoundaryReach, within the temperatures of
-// the model's isochores: the first temperature at which isOneFluid gives `oneFluid`; 0 where none. The
-// next steps are judged together, the first of them that gives `oneFluid` taken.
-double outwardTo(const Inclusion& inc, double from, double direction, bool oneFluid)
+// the model's isochores: the first temperature at which the inclusion is one fluid, or is not
+// (`oneFluid`); 0 where none. The next steps are judged together, the first of them taken.
+double outwardTo(Judgements& judgements, double from, double direction, bool oneFluid)
 {
     double step = kHomogenizationBoundaryReach;
     for (;;) {
@@ -120,7 +204,7 @@ double outwardTo(const Inclusion& inc, double from, double direction, bool oneFl
             last = T <= kWaterTriplePoint || T >= kHighestIsochoreTemperature;
             step *= 2.0;
         }
-        const std::vector<char> answers = oneFluidAt(inc, temperatures);
+        const std::vector<char> answers = judgements.oneFluidAt(temperatures);
         for (std::size_t i = 0; i < temperatures.size(); ++i)
             if (static_cast<bool>(answers[i]) == oneFluid) return temperatures[i];
         if (last) return 0.0;
@@ -131,12 +215,16 @@ double outwardTo(const Inclusion& inc, double from, double direction, bool oneFl
 // a unit of the last of `digits` significant digits of the upper end in degrees Celsius: both ends
 // close in. The midpoints of the next few halvings, of every way they can go, are judged together;
 // the halvings then take theirs in turn, as one at a time would.
-void bisectToOneFluid(const Inclusion& inc, double& twoPhases, double& oneFluid, int digits)
+void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFluid, int digits)
 {
-    // Halvings judged at once: the 2^levels - 1 midpoints fill the cores.
-    int levels = 1;
-    while ((std::size_t{1} << (levels + 1)) - 1 <= concurrentJudgements()) ++levels;
+    // Halvings judged at once: their 2^levels - 1 midpoints, as many as are judged at once, and no
+    // more halvings than the resolution leaves.
+    int most = 1;
+    while ((std::size_t{1} << (most + 1)) - 1 <= concurrentJudgements()) ++most;
     while (oneFluid - twoPhases > shownResolution(oneFluid, digits)) {
+        int levels = 1;
+        while (levels < most && std::ldexp(oneFluid - twoPhases, -levels) > shownResolution(oneFluid, digits))
+            ++levels;
         // The intervals of the halvings, level by level: node k has children 2k + 1 (its midpoint
         // one fluid: the lower half) and 2k + 2 (the upper half).
         const std::size_t nodes = (std::size_t{1} << levels) - 1;
@@ -151,7 +239,7 @@ void bisectToOneFluid(const Inclusion& inc, double& twoPhases, double& oneFluid,
                 interval[2 * k + 2] = {midpoints[k], hi};
             }
         }
-        const std::vector<char> answers = oneFluidAt(inc, midpoints);
+        const std::vector<char> answers = judgements.oneFluidAt(midpoints);
         for (std::size_t k = 0; k < nodes && oneFluid - twoPhases > shownResolution(oneFluid, digits);) {
             (answers[k] ? oneFluid : twoPhases) = midpoints[k];
             k = answers[k] ? 2 * k + 1 : 2 * k + 2;
@@ -170,6 +258,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     if (!(solved || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
         return h;
     const Inclusion inc{x, V, Vq, digits};
+    Judgements judgements(inc);
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
@@ -182,8 +271,8 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         // the critical temperature of x, beyond which a dew-point inclusion is one fluid.
         const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
         if (!(Tc > kWaterTriplePoint)) return h;
-        oneFluid = isOneFluid(inc, Tc) ? Tc : outwardTo(inc, Tc, 1.0, true);
-        if (oneFluid > 0.0) twoPhases = outwardTo(inc, oneFluid, -1.0, false);
+        oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
+        if (oneFluid > 0.0) twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
     } else {
         const double Th = h.point[HomogenizationSlot::Temperature];
         const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
@@ -195,31 +284,31 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         // still holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can
         // hold both at one temperature), higher.
         const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
-        const bool earlier = isOneFluid(inc, below);
-        const bool later = !earlier && fluidsAt(inc, above) == Fluids::TwoPhases && !hasOneFluidState(inc, above);
+        const bool earlier = judgements.oneFluidAt(below);
+        const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
         if (!earlier && !later && onBoundary(boundary, x, h.point)) return h;
         if (earlier) {
             oneFluid = below;
-            twoPhases = outwardTo(inc, below, -1.0, false);
+            twoPhases = outwardTo(judgements, below, -1.0, false);
         } else if (later) {
             twoPhases = above;
-            oneFluid = outwardTo(inc, above, 1.0, true);
+            oneFluid = outwardTo(judgements, above, 1.0, true);
         } else {
             twoPhases = below;
-            oneFluid = isOneFluid(inc, Th) ? Th : outwardTo(inc, Th, 1.0, true);
+            oneFluid = judgements.oneFluidAt(Th) ? Th : outwardTo(judgements, Th, 1.0, true);
         }
     }
     if (!(twoPhases > 0.0 && oneFluid > 0.0)) return h;
-    bisectToOneFluid(inc, twoPhases, oneFluid, digits);
+    bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
     // states of one fluid (near the critical point of water the scaled temperature of a liquid has
     // no volume of water from 647.096 to 647.126 K, and beside the jump of the mixture's volume the
     // one fluid is found by turns), and the first transition lies lower.
-    while (isOneFluid(inc, twoPhases - kFirstTransitionProbe)) {
+    while (judgements.oneFluidAt(twoPhases - kFirstTransitionProbe)) {
         oneFluid = twoPhases - kFirstTransitionProbe;
-        twoPhases = outwardTo(inc, oneFluid, -1.0, false);
+        twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         if (!(twoPhases > 0.0)) return h;
-        bisectToOneFluid(inc, twoPhases, oneFluid, digits);
+        bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     }
     const IsochorePoint p = oneFluidState(inc, oneFluid);
     const double P = p[Pressure];
@@ -234,3 +323,10 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
     return !solved || IsHomogenizationState(firstBoundary, x, V, Vq, first.point) ? first : h;
 }
+
+FirstTransitionJudgementsAtOnce::FirstTransitionJudgementsAtOnce(std::size_t judgements)
+    : before_(judgementsAtOnce.exchange(std::max<std::size_t>(judgements, 1)))
+{
+}
+
+FirstTransitionJudgementsAtOnce::~FirstTransitionJudgementsAtOnce() { judgementsAtOnce.store(before_); }

@@ -5,6 +5,7 @@
 
 #include "model/isochore/isochore.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The value set of the isochore window's Mode_global.
@@ -95,3 +96,17 @@ inline constexpr double kFirstTransitionProbe = 0.05;
 // their own.
 HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                                   QuartzReferenceVolume Vq, int digits);
+
+// Within its scope, the searches of FirstTransitionOnHeating judge `judgements` temperatures at once
+// (at least one) instead of as many as they would: their answer is that of one at a time whatever
+// the number.
+class FirstTransitionJudgementsAtOnce {
+public:
+    explicit FirstTransitionJudgementsAtOnce(std::size_t judgements);
+    ~FirstTransitionJudgementsAtOnce();
+    FirstTransitionJudgementsAtOnce(const FirstTransitionJudgementsAtOnce&) = delete;
+    FirstTransitionJudgementsAtOnce& operator=(const FirstTransitionJudgementsAtOnce&) = delete;
+
+private:
+    std::size_t before_;
+};

@@ -3,10 +3,25 @@
 // thread taking every share in turn.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <system_error>
 #include <thread>
 #include <vector>
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+// The CPUs this process may run on: its affinity mask on Linux, the machine's cores elsewhere; at
+// least one.
+inline std::size_t UsableCores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // Runs share(k) for every k in [0, shares): share 0 on the calling thread, each other on a thread of
 // its own, and on the calling thread every share for which the system starts no thread (a process or

@@ -3,7 +3,9 @@
 // inclusions whose results were no first transition, no crossing or no answer, each checked on its own.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -352,6 +354,31 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         {"limits Th, Tm 367.74 C, row 0.03", [] { return showsAbove600MPa(367.74, 0.03); }},
     };
     for (const auto& c : cases) EXPECT_EQ(c.fault(), "") << c.what;
+}
+
+// The first-transition search judges several temperatures at once, the bisection's midpoints ahead of
+// need among them: its homogenization is bit for bit that of one judgement at a time.
+TEST(FirstTransition, SameHomogenizationWhateverTheJudgementsAtOnce)
+{
+    const struct {
+        double x, V;
+        Quartz quartz;
+    } cases[] = {
+        {4.7254855451588573e-05, 50.502412160458647, Quartz::None},
+        {1.5e-5, 60.0, Quartz::None},
+        {0.000110952604, 52.7891153, Quartz::FromHomogenization},
+    };
+    for (const auto& c : cases) {
+        HomogenizationPoint one{};
+        for (const std::size_t judgements : {1, 3, 8}) {
+            const FirstTransitionJudgementsAtOnce atOnce(judgements);
+            const HomogenizationPoint p = press(c.x, c.V, c.quartz).h.point;
+            if (judgements == 1) one = p;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(p[k]), std::bit_cast<std::uint64_t>(one[k]))
+                    << "x " << c.x << ", V " << c.V << ", slot " << k << " with " << judgements << " at once";
+        }
+    }
 }
 
 }  // namespace
