@@ -86,18 +86,21 @@ IsochorePoint liquidVapourOrSlv(const Inclusion& inc, double T)
 
 // Homogenized at T: one fluid. Two phases, or no state found, count as not yet homogenized. The
 // search takes liquid + vapour, the SLV curve and one fluid in that order; the halite-bearing states
-// it would seek next tell only two phases from none, neither of them one fluid. Also the pressure of
-// the one fluid found, 0 where none was.
+// it would seek next tell only two phases from none, neither of them one fluid: without a state of
+// liquid + vapour, the SLV curve or one fluid the inclusion counts as holding no state. Also the
+// pressure of the one fluid found, 0 where none was.
 struct Judgement {
-    bool oneFluid = false;
+    Fluids fluids = Fluids::NoState;
     double P = 0.0;
 };
 Judgement judge(const Inclusion& inc, double T, double nearP)
 {
     OneFluidAt hasOneFluid(inc, T, nearP);
     const IsochorePoint p = liquidVapourOrSlv(inc, T);
-    const bool oneFluid = p[Pressure] > 0.0 ? fluidsOf(p, hasOneFluid) == Fluids::OneFluid : hasOneFluid();
-    return {oneFluid, hasOneFluid.pressure()};
+    const Fluids fluids = p[Pressure] > 0.0 ? fluidsOf(p, hasOneFluid)
+                          : hasOneFluid()   ? Fluids::OneFluid
+                                            : Fluids::NoState;
+    return {fluids, hasOneFluid.pressure()};
 }
 
 // Still two phases at T, and no one fluid: the first state of the state search, liquid + vapour
@@ -140,10 +143,11 @@ double shownResolution(double T, int digits)
 }
 
 // How many temperatures are judged at once where no scope sets it (FirstTransitionJudgementsAtOnce):
-// a few, not more than the cores this process may run on. Judgements of the bisection made ahead of
-// need cost time that one thread would not spend: three judge two halvings at once for one and a
-// half times the work.
-constexpr std::size_t kMostJudgementsAtOnce = 3;
+// two, not more than the cores this process may run on. Judgements made ahead of need cost time that
+// one thread would not spend, most where the inclusion has no state (tens of milliseconds each near
+// the critical point of water): the bisection then judges one midpoint at a time, where three would
+// judge two halvings at once for one and a half times the work.
+constexpr std::size_t kMostJudgementsAtOnce = 2;
 std::atomic<std::size_t> judgementsAtOnce{0};  // 0: not set
 std::size_t concurrentJudgements()
 {
@@ -161,9 +165,9 @@ public:
     const Inclusion& inclusion() const { return inc_; }
     double nearP() const { return nearP_; }
 
-    std::vector<char> oneFluidAt(const std::vector<double>& temperatures)
+    std::vector<Fluids> fluidsAt(const std::vector<double>& temperatures)
     {
-        std::vector<char> answers(temperatures.size());
+        std::vector<Fluids> answers(temperatures.size());
         std::vector<std::size_t> asked;
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             const auto kept = judged_.find(temperatures[i]);
@@ -175,17 +179,24 @@ public:
         std::vector<Judgement> found(asked.size());
         RunShares(asked.size(), [&](std::size_t k) { found[k] = judge(inc_, temperatures[asked[k]], nearP_); });
         for (std::size_t k = 0; k < asked.size(); ++k) {
-            answers[asked[k]] = found[k].oneFluid;
-            judged_[temperatures[asked[k]]] = found[k].oneFluid;
+            answers[asked[k]] = found[k].fluids;
+            judged_[temperatures[asked[k]]] = found[k].fluids;
             if (found[k].P > 0.0) nearP_ = found[k].P;
         }
         return answers;
     }
-    bool oneFluidAt(double T) { return oneFluidAt(std::vector<double>{T})[0]; }
+    std::vector<char> oneFluidAt(const std::vector<double>& temperatures)
+    {
+        const std::vector<Fluids> fluids = fluidsAt(temperatures);
+        std::vector<char> answers(fluids.size());
+        for (std::size_t i = 0; i < fluids.size(); ++i) answers[i] = fluids[i] == Fluids::OneFluid;
+        return answers;
+    }
+    bool oneFluidAt(double T) { return fluidsAt(std::vector<double>{T})[0] == Fluids::OneFluid; }
 
 private:
     const Inclusion& inc_;
-    std::map<double, char> judged_;
+    std::map<double, Fluids> judged_;
     double nearP_ = 0.0;
 };
 
@@ -247,6 +258,46 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
     }
 }
 
+// Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
+// liquid + vapour field of the model, and the inclusion can turn one fluid below a pocket of liquid +
+// vapour under Th (x 1.1e-4, V 52.79: one fluid from 646.85 to 647.95 K, liquid + vapour at
+// 648.05-648.15 K, one fluid again above its bubble point of 648.22 K), from this temperature (K) up.
+constexpr double kDiluteBrine = 3e-4;
+constexpr double kDiluteBrineLowest = 644.0;
+// Temperatures without a state in a row (kFirstTransitionProbe apart) that the scan below Th crosses:
+// the one fluid below a pocket of two phases lies under it or under a single temperature without a
+// state, while a longer range without a state lies where the isochore's volume falls within the
+// jump of the mixture's volume, below which the model holds such brine in two phases (seeded draws
+// of x 1e-5 to 3e-4, V 40 to 70 cm3/mol). A temperature without a state costs the state search its
+// whole pressure range, one in two phases a fraction of it.
+constexpr int kMostStatelessSteps = 1;
+
+// Below `from` in steps of kFirstTransitionProbe down to kDiluteBrineLowest, across two phases and
+// single temperatures without a state: the first temperature at which the inclusion is one fluid; 0
+// where it has none there. The next steps are judged together, one at a time after a temperature
+// without a state.
+double oneFluidBelowPocket(Judgements& judgements, double from)
+{
+    int stateless = 0;
+    for (int k = 1;;) {
+        std::vector<double> temperatures;
+        const std::size_t batch = stateless > 0 ? 1 : concurrentJudgements();
+        for (; temperatures.size() < batch; ++k) {
+            const double T = from - k * kFirstTransitionProbe;
+            if (T < kDiluteBrineLowest) break;
+            temperatures.push_back(T);
+        }
+        if (temperatures.empty()) return 0.0;
+        const std::vector<Fluids> fluids = judgements.fluidsAt(temperatures);
+        for (std::size_t i = 0; i < fluids.size(); ++i) {
+            if (fluids[i] == Fluids::OneFluid) return temperatures[i];
+            stateless = fluids[i] == Fluids::NoState ? stateless + 1 : 0;
+            if (stateless > kMostStatelessSteps) return 0.0;
+        }
+        if (temperatures.back() - kFirstTransitionProbe < kDiluteBrineLowest) return 0.0;
+    }
+}
+
 }  // namespace
 
 HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
@@ -286,8 +337,14 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
         const bool earlier = judgements.oneFluidAt(below);
         const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
-        if (!earlier && !later && onBoundary(boundary, x, h.point)) return h;
-        if (earlier) {
+        const double pocket = !earlier && !later && onBoundary(boundary, x, h.point)
+                                  ? (x <= kDiluteBrine ? oneFluidBelowPocket(judgements, Th) : 0.0)
+                                  : -1.0;
+        if (pocket == 0.0) return h;
+        if (pocket > 0.0) {
+            oneFluid = pocket;
+            twoPhases = outwardTo(judgements, pocket, -1.0, false);
+        } else if (earlier) {
             oneFluid = below;
             twoPhases = outwardTo(judgements, below, -1.0, false);
         } else if (later) {
@@ -303,9 +360,13 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
     // states of one fluid (near the critical point of water the scaled temperature of a liquid has
     // no volume of water from 647.096 to 647.126 K, and beside the jump of the mixture's volume the
-    // one fluid is found by turns), and the first transition lies lower.
-    while (judgements.oneFluidAt(twoPhases - kFirstTransitionProbe)) {
-        oneFluid = twoPhases - kFirstTransitionProbe;
+    // one fluid is found by turns), and the first transition lies lower; so too where dilute brine
+    // is one fluid below a pocket of two phases under the edge.
+    for (;;) {
+        double lower = twoPhases - kFirstTransitionProbe;
+        if (!judgements.oneFluidAt(lower)) lower = x <= kDiluteBrine ? oneFluidBelowPocket(judgements, twoPhases) : 0.0;
+        if (!(lower > 0.0)) break;
+        oneFluid = lower;
         twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         if (!(twoPhases > 0.0)) return h;
         bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
