@@ -261,9 +261,12 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
 // Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
 // liquid + vapour field of the model, and the inclusion can turn one fluid below a pocket of liquid +
 // vapour under Th (x 1.1e-4, V 52.79: one fluid from 646.85 to 647.95 K, liquid + vapour at
-// 648.05-648.15 K, one fluid again above its bubble point of 648.22 K), from this temperature (K) up.
+// 648.05-648.15 K, one fluid again above its bubble point of 648.22 K), between these temperatures
+// (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K), which the dew points
+// of such brine approach. Elsewhere (a quartz-corrected isochore of x 7.7e-5, V 536 reaches its dew
+// point at 1114 K) no scan below Th is made.
 constexpr double kDiluteBrine = 3e-4;
-constexpr double kDiluteBrineLowest = 644.0;
+constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
 // Temperatures without a state in a row (kFirstTransitionProbe apart) that the scan below Th crosses:
 // the one fluid below a pocket of two phases lies under it or under a single temperature without a
 // state, while a longer range without a state lies where the isochore's volume falls within the
@@ -272,12 +275,13 @@ constexpr double kDiluteBrineLowest = 644.0;
 // whole pressure range, one in two phases a fraction of it.
 constexpr int kMostStatelessSteps = 1;
 
-// Below `from` in steps of kFirstTransitionProbe down to kDiluteBrineLowest, across two phases and
-// single temperatures without a state: the first temperature at which the inclusion is one fluid; 0
-// where it has none there. The next steps are judged together, one at a time after a temperature
-// without a state.
+// Below `from` (up to kDiluteBrineHighest) in steps of kFirstTransitionProbe down to
+// kDiluteBrineLowest, across two phases and single temperatures without a state: the first
+// temperature at which the inclusion is one fluid; 0 where it has none there. The next steps are
+// judged together, one at a time after a temperature without a state.
 double oneFluidBelowPocket(Judgements& judgements, double from)
 {
+    if (from > kDiluteBrineHighest) return 0.0;
     int stateless = 0;
     for (int k = 1;;) {
         std::vector<double> temperatures;
