@@ -275,13 +275,14 @@ constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
 // whole pressure range, one in two phases a fraction of it.
 constexpr int kMostStatelessSteps = 1;
 
-// Below `from` (up to kDiluteBrineHighest) in steps of kFirstTransitionProbe down to
-// kDiluteBrineLowest, across two phases and single temperatures without a state: the first
-// temperature at which the inclusion is one fluid; 0 where it has none there. The next steps are
-// judged together, one at a time after a temperature without a state.
+// Dilute brine (x up to kDiluteBrine) below `from` (up to kDiluteBrineHighest) in steps of
+// kFirstTransitionProbe down to kDiluteBrineLowest, across two phases and single temperatures
+// without a state: the first temperature at which the inclusion is one fluid; 0 where it has none
+// there, and for every other inclusion. The next steps are judged together, one at a time after a
+// temperature without a state.
 double oneFluidBelowPocket(Judgements& judgements, double from)
 {
-    if (from > kDiluteBrineHighest) return 0.0;
+    if (judgements.inclusion().x > kDiluteBrine || from > kDiluteBrineHighest) return 0.0;
     int stateless = 0;
     for (int k = 1;;) {
         std::vector<double> temperatures;
@@ -337,17 +338,15 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         // over a range of temperatures: x 4.73e-5, V 50.5 is liquid + vapour up to 645.9 K, without a
         // state up to 646.77 K, one fluid above it, also at its bubble point of 647.45 K); where it
         // still holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can
-        // hold both at one temperature), higher.
+        // hold both at one temperature), higher; on its boundary between the two, lower where dilute
+        // brine is one fluid below a pocket of two phases under Th (oneFluidBelowPocket).
         const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
         const bool earlier = judgements.oneFluidAt(below);
         const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
-        const double pocket = !earlier && !later && onBoundary(boundary, x, h.point)
-                                  ? (x <= kDiluteBrine ? oneFluidBelowPocket(judgements, Th) : 0.0)
-                                  : -1.0;
-        if (pocket == 0.0) return h;
-        if (pocket > 0.0) {
-            oneFluid = pocket;
-            twoPhases = outwardTo(judgements, pocket, -1.0, false);
+        if (!earlier && !later && onBoundary(boundary, x, h.point)) {
+            oneFluid = oneFluidBelowPocket(judgements, Th);
+            if (!(oneFluid > 0.0)) return h;
+            twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
             oneFluid = below;
             twoPhases = outwardTo(judgements, below, -1.0, false);
@@ -368,7 +367,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     // is one fluid below a pocket of two phases under the edge.
     for (;;) {
         double lower = twoPhases - kFirstTransitionProbe;
-        if (!judgements.oneFluidAt(lower)) lower = x <= kDiluteBrine ? oneFluidBelowPocket(judgements, twoPhases) : 0.0;
+        if (!judgements.oneFluidAt(lower)) lower = oneFluidBelowPocket(judgements, twoPhases);
         if (!(lower > 0.0)) break;
         oneFluid = lower;
         twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
