@@ -64,8 +64,10 @@ private:
 
 // What the inclusion is at T by its state there (IsochoreStateSearch): two phases (liquid + vapour
 // with both present, or a halite-bearing state), one fluid (a single fluid, or liquid + vapour with one
-// of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found.
-enum class Fluids { TwoPhases, OneFluid, NoState };
+// of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found;
+// or, where only the state of one fluid was sought and none found, not one fluid (either of the
+// other two).
+enum class Fluids { TwoPhases, OneFluid, NoState, NotOneFluid };
 // What the state p that the search found first, liquid + vapour sought first, makes of the inclusion.
 Fluids fluidsOf(const IsochorePoint& p, OneFluidAt& hasOneFluid)
 {
@@ -88,14 +90,18 @@ IsochorePoint liquidVapourOrSlv(const Inclusion& inc, double T)
 // search takes liquid + vapour, the SLV curve and one fluid in that order; the halite-bearing states
 // it would seek next tell only two phases from none, neither of them one fluid: without a state of
 // liquid + vapour, the SLV curve or one fluid the inclusion counts as holding no state. Also the
-// pressure of the one fluid found, 0 where none was.
+// pressure of the one fluid found, 0 where none was. Each search is a function of the temperature
+// alone, so the order in which they are made changes no answer: with `oneFluidFirst`, where the
+// inclusion has no state of one fluid it is not one fluid whatever its other states (NotOneFluid),
+// which spares the search of liquid + vapour over its whole range where it has none either.
 struct Judgement {
     Fluids fluids = Fluids::NoState;
     double P = 0.0;
 };
-Judgement judge(const Inclusion& inc, double T, double nearP)
+Judgement judge(const Inclusion& inc, double T, double nearP, bool oneFluidFirst)
 {
     OneFluidAt hasOneFluid(inc, T, nearP);
+    if (oneFluidFirst && !hasOneFluid()) return {Fluids::NotOneFluid, 0.0};
     const IsochorePoint p = liquidVapourOrSlv(inc, T);
     const Fluids fluids = p[Pressure] > 0.0 ? fluidsOf(p, hasOneFluid)
                           : hasOneFluid()   ? Fluids::OneFluid
@@ -158,46 +164,57 @@ std::size_t concurrentJudgements()
 // The judgements (judge) of one search for the first transition of an inclusion, each temperature
 // judged once, several at a time on threads of their own (RunShares): the searches near the critical
 // point of water take tens of milliseconds at each temperature. The one fluid is sought first near
-// the pressure at which it was last found.
+// the pressure at which it was last found; and where only one fluid or not is asked, before the
+// other states once the latest temperature told apart without one fluid had no state (a range
+// without a state borders the one fluid there, and the search of liquid + vapour is the dearer one
+// above the critical point of water).
 class Judgements {
 public:
     explicit Judgements(const Inclusion& inc) : inc_(inc) {}
     const Inclusion& inclusion() const { return inc_; }
     double nearP() const { return nearP_; }
 
-    std::vector<Fluids> fluidsAt(const std::vector<double>& temperatures)
+    // What the inclusion is at each of the temperatures, two phases told from none.
+    std::vector<Fluids> fluidsAt(const std::vector<double>& temperatures) { return judged(temperatures, true); }
+    std::vector<char> oneFluidAt(const std::vector<double>& temperatures)
+    {
+        const std::vector<Fluids> fluids = judged(temperatures, false);
+        std::vector<char> answers(fluids.size());
+        for (std::size_t i = 0; i < fluids.size(); ++i) answers[i] = fluids[i] == Fluids::OneFluid;
+        return answers;
+    }
+    bool oneFluidAt(double T) { return oneFluidAt(std::vector<double>{T})[0]; }
+
+private:
+    std::vector<Fluids> judged(const std::vector<double>& temperatures, bool toldApart)
     {
         std::vector<Fluids> answers(temperatures.size());
         std::vector<std::size_t> asked;
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             const auto kept = judged_.find(temperatures[i]);
-            if (kept != judged_.end())
+            if (kept != judged_.end() && !(toldApart && kept->second == Fluids::NotOneFluid))
                 answers[i] = kept->second;
             else
                 asked.push_back(i);
         }
+        const bool oneFluidFirst = !toldApart && stateless_;
         std::vector<Judgement> found(asked.size());
-        RunShares(asked.size(), [&](std::size_t k) { found[k] = judge(inc_, temperatures[asked[k]], nearP_); });
+        RunShares(asked.size(),
+                  [&](std::size_t k) { found[k] = judge(inc_, temperatures[asked[k]], nearP_, oneFluidFirst); });
         for (std::size_t k = 0; k < asked.size(); ++k) {
             answers[asked[k]] = found[k].fluids;
             judged_[temperatures[asked[k]]] = found[k].fluids;
             if (found[k].P > 0.0) nearP_ = found[k].P;
+            if (found[k].fluids == Fluids::TwoPhases || found[k].fluids == Fluids::NoState)
+                stateless_ = found[k].fluids == Fluids::NoState;
         }
         return answers;
     }
-    std::vector<char> oneFluidAt(const std::vector<double>& temperatures)
-    {
-        const std::vector<Fluids> fluids = fluidsAt(temperatures);
-        std::vector<char> answers(fluids.size());
-        for (std::size_t i = 0; i < fluids.size(); ++i) answers[i] = fluids[i] == Fluids::OneFluid;
-        return answers;
-    }
-    bool oneFluidAt(double T) { return fluidsAt(std::vector<double>{T})[0] == Fluids::OneFluid; }
 
-private:
     const Inclusion& inc_;
     std::map<double, Fluids> judged_;
     double nearP_ = 0.0;
+    bool stateless_ = false;  // the latest temperature told apart without one fluid had no state
 };
 
 // Outward from `from` in steps that double from kHomogenizationBoundaryReach, within the temperatures of
