@@ -27,12 +27,8 @@ struct Inclusion {
     int digits;
 };
 
-// The state of one fluid of the inclusion at T, whatever other states it has there; all zeros where
-// it has none.
-IsochorePoint oneFluidState(const Inclusion& inc, double T)
-{
-    return IsochoreAssemblageState(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
-}
+// The state of the assemblage `sel` of the inclusion at T (IsochoreAssemblageState), whatever other
+// states it has there; all zeros where it has none.
 IsochorePoint assemblageState(const Inclusion& inc, int sel, double T)
 {
     return IsochoreAssemblageState(sel, T, inc.x, inc.V, inc.Vq, inc.digits);
@@ -391,7 +387,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         if (!(twoPhases > 0.0)) return h;
         bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     }
-    const IsochorePoint p = oneFluidState(inc, oneFluid);
+    const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::OneFluid, oneFluid);
     const double P = p[Pressure];
     if (!(P > 0.0)) return h;
     HomogenizationConditions first = h;
