@@ -4,9 +4,10 @@
 // can close on the critical pressure, where the liquid-vapour surface has no composition.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <thread>
+#include <map>
 #include <vector>
 
 #include "model/isochore/homogenization_support.h"
@@ -26,45 +27,95 @@ struct Inclusion {
     int digits;
 };
 
-// The state of one fluid of the inclusion at T, whatever other states it has there; all zeros where
-// it has none.
-IsochorePoint oneFluidState(const Inclusion& inc, double T)
+// The state of the assemblage `sel` of the inclusion at T (IsochoreAssemblageState), whatever other
+// states it has there; all zeros where it has none.
+IsochorePoint assemblageState(const Inclusion& inc, int sel, double T)
 {
-    return IsochoreAssemblageState(IsochoreAssemblage::OneFluid, T, inc.x, inc.V, inc.Vq, inc.digits);
+    return IsochoreAssemblageState(sel, T, inc.x, inc.V, inc.Vq, inc.digits);
 }
-bool hasOneFluidState(const Inclusion& inc, double T) { return oneFluidState(inc, T)[Pressure] > 0.0; }
+
+// Whether the inclusion has a state of one fluid at T, asked once: sought first near the pressure
+// nearP (MPa) at which one fluid was found at a nearby temperature (IsochoreOneFluidStateNear), which
+// finds a state where the state search finds one, and only there.
+class OneFluidAt {
+public:
+    OneFluidAt(const Inclusion& inc, double T, double nearP) : inc_(inc), T_(T), nearP_(nearP) {}
+    bool operator()()
+    {
+        if (!asked_) {
+            P_ = IsochoreOneFluidStateNear(nearP_, T_, inc_.x, inc_.V, inc_.Vq, inc_.digits)[Pressure];
+            asked_ = true;
+        }
+        return P_ > 0.0;
+    }
+    // The pressure of the one fluid found, 0 where none was sought or found.
+    double pressure() const { return asked_ && P_ > 0.0 ? P_ : 0.0; }
+
+private:
+    const Inclusion& inc_;
+    double T_, nearP_;
+    bool asked_ = false;
+    double P_ = 0.0;
+};
 
 // What the inclusion is at T by its state there (IsochoreStateSearch): two phases (liquid + vapour
 // with both present, or a halite-bearing state), one fluid (a single fluid, or liquid + vapour with one
-// of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found.
-enum class Fluids { TwoPhases, OneFluid, NoState };
+// of them at a fraction of 0 or 1 beside a state of one fluid), or neither where no state is found;
+// or, where only the state of one fluid was sought and none found, not one fluid (either of the
+// other two).
+enum class Fluids { TwoPhases, OneFluid, NoState, NotOneFluid };
 // What the state p that the search found first, liquid + vapour sought first, makes of the inclusion.
-Fluids fluidsOf(const Inclusion& inc, double T, const IsochorePoint& p)
+Fluids fluidsOf(const IsochorePoint& p, OneFluidAt& hasOneFluid)
 {
     if (!(p[Pressure] > 0.0)) return Fluids::NoState;
     const bool liquid = p[LiquidX] > 0.0, vapour = p[VapourX] > 0.0, halite = p[HaliteVolume] > 0.0;
     if (halite) return Fluids::TwoPhases;
     if (liquid != vapour) return Fluids::OneFluid;
     if (p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return Fluids::TwoPhases;
-    return hasOneFluidState(inc, T) ? Fluids::OneFluid : Fluids::NoState;
+    return hasOneFluid() ? Fluids::OneFluid : Fluids::NoState;
 }
-Fluids fluidsAt(const Inclusion& inc, double T)
+
+// The first state of liquid + vapour, else of the SLV curve; all zeros where neither has one.
+IsochorePoint liquidVapourOrSlv(const Inclusion& inc, double T)
 {
-    return fluidsOf(inc, T,
-                    IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, T, inc.x, inc.V, inc.Vq, inc.digits));
+    const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::LiquidVapour, T);
+    return p[Pressure] > 0.0 ? p : assemblageState(inc, kSlvCurveState, T);
 }
 
 // Homogenized at T: one fluid. Two phases, or no state found, count as not yet homogenized. The
 // search takes liquid + vapour, the SLV curve and one fluid in that order; the halite-bearing states
-// it would seek next tell only two phases from none, neither of them one fluid.
-bool isOneFluid(const Inclusion& inc, double T)
+// it would seek next tell only two phases from none, neither of them one fluid: without a state of
+// liquid + vapour, the SLV curve or one fluid the inclusion counts as holding no state. Also the
+// pressure of the one fluid found, 0 where none was. Each search is a function of the temperature
+// alone, so the order in which they are made changes no answer: with `oneFluidFirst`, where the
+// inclusion has no state of one fluid it is not one fluid whatever its other states (NotOneFluid),
+// which spares the search of liquid + vapour over its whole range where it has none either.
+struct Judgement {
+    Fluids fluids = Fluids::NoState;
+    double P = 0.0;
+};
+Judgement judge(const Inclusion& inc, double T, double nearP, bool oneFluidFirst)
 {
-    IsochorePoint p{};
-    for (const int sel : {IsochoreAssemblage::LiquidVapour, kSlvCurveState, IsochoreAssemblage::OneFluid}) {
-        p = IsochoreAssemblageState(sel, T, inc.x, inc.V, inc.Vq, inc.digits);
-        if (p[Pressure] > 0.0) break;
-    }
-    return fluidsOf(inc, T, p) == Fluids::OneFluid;
+    OneFluidAt hasOneFluid(inc, T, nearP);
+    if (oneFluidFirst && !hasOneFluid()) return {Fluids::NotOneFluid, 0.0};
+    const IsochorePoint p = liquidVapourOrSlv(inc, T);
+    const Fluids fluids = p[Pressure] > 0.0 ? fluidsOf(p, hasOneFluid)
+                          : hasOneFluid()   ? Fluids::OneFluid
+                                            : Fluids::NoState;
+    return {fluids, hasOneFluid.pressure()};
+}
+
+// Still two phases at T, and no one fluid: the first state of the state search, liquid + vapour
+// sought first, holds two phases, and the inclusion has no state of one fluid there.
+bool stillTwoPhases(const Inclusion& inc, double T, double nearP)
+{
+    OneFluidAt hasOneFluid(inc, T, nearP);
+    const IsochorePoint p = liquidVapourOrSlv(inc, T);
+    if (p[Pressure] > 0.0) return fluidsOf(p, hasOneFluid) == Fluids::TwoPhases && !hasOneFluid();
+    if (hasOneFluid()) return false;
+    for (const int sel : {IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::VapourHalite})
+        if (assemblageState(inc, sel, T)[Pressure] > 0.0) return true;
+    return false;
 }
 
 // Whether the homogenizing phase of the boundary at (Th, Ph) has the composition x on the
@@ -93,22 +144,79 @@ double shownResolution(double T, int digits)
     return homogenization::halfUnitOfLastDigit(shown, digits);
 }
 
-// isOneFluid at each of the temperatures, each on a thread of its own (RunShares): the searches near
-// the critical point of water take tens of milliseconds at each temperature.
-std::vector<char> oneFluidAt(const Inclusion& inc, const std::vector<double>& temperatures)
+// How many temperatures are judged at once where no scope sets it (FirstTransitionJudgementsAtOnce):
+// two, not more than the cores this process may run on. Judgements made ahead of need cost time that
+// one thread would not spend, most where the inclusion has no state (tens of milliseconds each near
+// the critical point of water): the bisection then judges one midpoint at a time, where three would
+// judge two halvings at once for one and a half times the work.
+constexpr std::size_t kMostJudgementsAtOnce = 2;
+std::atomic<std::size_t> judgementsAtOnce{0};  // 0: not set
+std::size_t concurrentJudgements()
 {
-    std::vector<char> answers(temperatures.size());
-    RunShares(temperatures.size(), [&](std::size_t i) { answers[i] = isOneFluid(inc, temperatures[i]); });
-    return answers;
+    const std::size_t set = judgementsAtOnce.load();
+    return set > 0 ? set : std::min(UsableCores(), kMostJudgementsAtOnce);
 }
 
-// How many temperatures are judged at once: the cores of the machine, at least one.
-std::size_t concurrentJudgements() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The judgements (judge) of one search for the first transition of an inclusion, each temperature
+// judged once, several at a time on threads of their own (RunShares): the searches near the critical
+// point of water take tens of milliseconds at each temperature. The one fluid is sought first near
+// the pressure at which it was last found; and where only one fluid or not is asked, before the
+// other states once the latest temperature told apart without one fluid had no state (a range
+// without a state borders the one fluid there, and the search of liquid + vapour is the dearer one
+// above the critical point of water).
+class Judgements {
+public:
+    explicit Judgements(const Inclusion& inc) : inc_(inc) {}
+    const Inclusion& inclusion() const { return inc_; }
+    double nearP() const { return nearP_; }
+
+    // What the inclusion is at each of the temperatures, two phases told from none.
+    std::vector<Fluids> fluidsAt(const std::vector<double>& temperatures) { return judged(temperatures, true); }
+    std::vector<char> oneFluidAt(const std::vector<double>& temperatures)
+    {
+        const std::vector<Fluids> fluids = judged(temperatures, false);
+        std::vector<char> answers(fluids.size());
+        for (std::size_t i = 0; i < fluids.size(); ++i) answers[i] = fluids[i] == Fluids::OneFluid;
+        return answers;
+    }
+    bool oneFluidAt(double T) { return oneFluidAt(std::vector<double>{T})[0]; }
+
+private:
+    std::vector<Fluids> judged(const std::vector<double>& temperatures, bool toldApart)
+    {
+        std::vector<Fluids> answers(temperatures.size());
+        std::vector<std::size_t> asked;
+        for (std::size_t i = 0; i < temperatures.size(); ++i) {
+            const auto kept = judged_.find(temperatures[i]);
+            if (kept != judged_.end() && !(toldApart && kept->second == Fluids::NotOneFluid))
+                answers[i] = kept->second;
+            else
+                asked.push_back(i);
+        }
+        const bool oneFluidFirst = !toldApart && stateless_;
+        std::vector<Judgement> found(asked.size());
+        RunShares(asked.size(),
+                  [&](std::size_t k) { found[k] = judge(inc_, temperatures[asked[k]], nearP_, oneFluidFirst); });
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            answers[asked[k]] = found[k].fluids;
+            judged_[temperatures[asked[k]]] = found[k].fluids;
+            if (found[k].P > 0.0) nearP_ = found[k].P;
+            if (found[k].fluids == Fluids::TwoPhases || found[k].fluids == Fluids::NoState)
+                stateless_ = found[k].fluids == Fluids::NoState;
+        }
+        return answers;
+    }
+
+    const Inclusion& inc_;
+    std::map<double, Fluids> judged_;
+    double nearP_ = 0.0;
+    bool stateless_ = false;  // the latest temperature told apart without one fluid had no state
+};
 
 // Outward from `from` in steps that double from kHomogenizationBoundaryReach, within the temperatures of
-// the model's isochores: the first temperature at which isOneFluid gives `oneFluid`; 0 where none. The
-// next steps are judged together, the first of them that gives `oneFluid` taken.
-double outwardTo(const Inclusion& inc, double from, double direction, bool oneFluid)
+// the model's isochores: the first temperature at which the inclusion is one fluid, or is not
+// (`oneFluid`); 0 where none. The next steps are judged together, the first of them taken.
+double outwardTo(Judgements& judgements, double from, double direction, bool oneFluid)
 {
     double step = kHomogenizationBoundaryReach;
     for (;;) {
@@ -120,7 +228,7 @@ double outwardTo(const Inclusion& inc, double from, double direction, bool oneFl
             last = T <= kWaterTriplePoint || T >= kHighestIsochoreTemperature;
             step *= 2.0;
         }
-        const std::vector<char> answers = oneFluidAt(inc, temperatures);
+        const std::vector<char> answers = judgements.oneFluidAt(temperatures);
         for (std::size_t i = 0; i < temperatures.size(); ++i)
             if (static_cast<bool>(answers[i]) == oneFluid) return temperatures[i];
         if (last) return 0.0;
@@ -131,12 +239,16 @@ double outwardTo(const Inclusion& inc, double from, double direction, bool oneFl
 // a unit of the last of `digits` significant digits of the upper end in degrees Celsius: both ends
 // close in. The midpoints of the next few halvings, of every way they can go, are judged together;
 // the halvings then take theirs in turn, as one at a time would.
-void bisectToOneFluid(const Inclusion& inc, double& twoPhases, double& oneFluid, int digits)
+void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFluid, int digits)
 {
-    // Halvings judged at once: the 2^levels - 1 midpoints fill the cores.
-    int levels = 1;
-    while ((std::size_t{1} << (levels + 1)) - 1 <= concurrentJudgements()) ++levels;
+    // Halvings judged at once: their 2^levels - 1 midpoints, as many as are judged at once, and no
+    // more halvings than the resolution leaves.
+    int most = 1;
+    while ((std::size_t{1} << (most + 1)) - 1 <= concurrentJudgements()) ++most;
     while (oneFluid - twoPhases > shownResolution(oneFluid, digits)) {
+        int levels = 1;
+        while (levels < most && std::ldexp(oneFluid - twoPhases, -levels) > shownResolution(oneFluid, digits))
+            ++levels;
         // The intervals of the halvings, level by level: node k has children 2k + 1 (its midpoint
         // one fluid: the lower half) and 2k + 2 (the upper half).
         const std::size_t nodes = (std::size_t{1} << levels) - 1;
@@ -151,11 +263,56 @@ void bisectToOneFluid(const Inclusion& inc, double& twoPhases, double& oneFluid,
                 interval[2 * k + 2] = {midpoints[k], hi};
             }
         }
-        const std::vector<char> answers = oneFluidAt(inc, midpoints);
+        const std::vector<char> answers = judgements.oneFluidAt(midpoints);
         for (std::size_t k = 0; k < nodes && oneFluid - twoPhases > shownResolution(oneFluid, digits);) {
             (answers[k] ? oneFluid : twoPhases) = midpoints[k];
             k = answers[k] ? 2 * k + 1 : 2 * k + 2;
         }
+    }
+}
+
+// Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
+// liquid + vapour field of the model, and the inclusion can turn one fluid below a pocket of liquid +
+// vapour under Th (x 1.1e-4, V 52.79: one fluid from 646.85 to 647.95 K, liquid + vapour at
+// 648.05-648.15 K, one fluid again above its bubble point of 648.22 K), between these temperatures
+// (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K), which the dew points
+// of such brine approach. Elsewhere (a quartz-corrected isochore of x 7.7e-5, V 536 reaches its dew
+// point at 1114 K) no scan below Th is made.
+constexpr double kDiluteBrine = 3e-4;
+constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
+// Temperatures without a state in a row (kFirstTransitionProbe apart) that the scan below Th crosses:
+// the one fluid below a pocket of two phases lies under it or under a single temperature without a
+// state, while a longer range without a state lies where the isochore's volume falls within the
+// jump of the mixture's volume, below which the model holds such brine in two phases (seeded draws
+// of x 1e-5 to 3e-4, V 40 to 70 cm3/mol). A temperature without a state costs the state search its
+// whole pressure range, one in two phases a fraction of it.
+constexpr int kMostStatelessSteps = 1;
+
+// Dilute brine (x up to kDiluteBrine) below `from` (up to kDiluteBrineHighest) in steps of
+// kFirstTransitionProbe down to kDiluteBrineLowest, across two phases and single temperatures
+// without a state: the first temperature at which the inclusion is one fluid; 0 where it has none
+// there, and for every other inclusion. The next steps are judged together, one at a time after a
+// temperature without a state.
+double oneFluidBelowPocket(Judgements& judgements, double from)
+{
+    if (judgements.inclusion().x > kDiluteBrine || from > kDiluteBrineHighest) return 0.0;
+    int stateless = 0;
+    for (int k = 1;;) {
+        std::vector<double> temperatures;
+        const std::size_t batch = stateless > 0 ? 1 : concurrentJudgements();
+        for (; temperatures.size() < batch; ++k) {
+            const double T = from - k * kFirstTransitionProbe;
+            if (T < kDiluteBrineLowest) break;
+            temperatures.push_back(T);
+        }
+        if (temperatures.empty()) return 0.0;
+        const std::vector<Fluids> fluids = judgements.fluidsAt(temperatures);
+        for (std::size_t i = 0; i < fluids.size(); ++i) {
+            if (fluids[i] == Fluids::OneFluid) return temperatures[i];
+            stateless = fluids[i] == Fluids::NoState ? stateless + 1 : 0;
+            if (stateless > kMostStatelessSteps) return 0.0;
+        }
+        if (temperatures.back() - kFirstTransitionProbe < kDiluteBrineLowest) return 0.0;
     }
 }
 
@@ -170,6 +327,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     if (!(solved || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
         return h;
     const Inclusion inc{x, V, Vq, digits};
+    Judgements judgements(inc);
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
@@ -182,8 +340,8 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         // the critical temperature of x, beyond which a dew-point inclusion is one fluid.
         const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
         if (!(Tc > kWaterTriplePoint)) return h;
-        oneFluid = isOneFluid(inc, Tc) ? Tc : outwardTo(inc, Tc, 1.0, true);
-        if (oneFluid > 0.0) twoPhases = outwardTo(inc, oneFluid, -1.0, false);
+        oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
+        if (oneFluid > 0.0) twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
     } else {
         const double Th = h.point[HomogenizationSlot::Temperature];
         const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
@@ -193,35 +351,43 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         // over a range of temperatures: x 4.73e-5, V 50.5 is liquid + vapour up to 645.9 K, without a
         // state up to 646.77 K, one fluid above it, also at its bubble point of 647.45 K); where it
         // still holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can
-        // hold both at one temperature), higher.
+        // hold both at one temperature), higher; on its boundary between the two, lower where dilute
+        // brine is one fluid below a pocket of two phases under Th (oneFluidBelowPocket).
         const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
-        const bool earlier = isOneFluid(inc, below);
-        const bool later = !earlier && fluidsAt(inc, above) == Fluids::TwoPhases && !hasOneFluidState(inc, above);
-        if (!earlier && !later && onBoundary(boundary, x, h.point)) return h;
-        if (earlier) {
+        const bool earlier = judgements.oneFluidAt(below);
+        const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
+        if (!earlier && !later && onBoundary(boundary, x, h.point)) {
+            oneFluid = oneFluidBelowPocket(judgements, Th);
+            if (!(oneFluid > 0.0)) return h;
+            twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
+        } else if (earlier) {
             oneFluid = below;
-            twoPhases = outwardTo(inc, below, -1.0, false);
+            twoPhases = outwardTo(judgements, below, -1.0, false);
         } else if (later) {
             twoPhases = above;
-            oneFluid = outwardTo(inc, above, 1.0, true);
+            oneFluid = outwardTo(judgements, above, 1.0, true);
         } else {
             twoPhases = below;
-            oneFluid = isOneFluid(inc, Th) ? Th : outwardTo(inc, Th, 1.0, true);
+            oneFluid = judgements.oneFluidAt(Th) ? Th : outwardTo(judgements, Th, 1.0, true);
         }
     }
     if (!(twoPhases > 0.0 && oneFluid > 0.0)) return h;
-    bisectToOneFluid(inc, twoPhases, oneFluid, digits);
+    bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
     // states of one fluid (near the critical point of water the scaled temperature of a liquid has
     // no volume of water from 647.096 to 647.126 K, and beside the jump of the mixture's volume the
-    // one fluid is found by turns), and the first transition lies lower.
-    while (isOneFluid(inc, twoPhases - kFirstTransitionProbe)) {
-        oneFluid = twoPhases - kFirstTransitionProbe;
-        twoPhases = outwardTo(inc, oneFluid, -1.0, false);
+    // one fluid is found by turns), and the first transition lies lower; so too where dilute brine
+    // is one fluid below a pocket of two phases under the edge.
+    for (;;) {
+        double lower = twoPhases - kFirstTransitionProbe;
+        if (!judgements.oneFluidAt(lower)) lower = oneFluidBelowPocket(judgements, twoPhases);
+        if (!(lower > 0.0)) break;
+        oneFluid = lower;
+        twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         if (!(twoPhases > 0.0)) return h;
-        bisectToOneFluid(inc, twoPhases, oneFluid, digits);
+        bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     }
-    const IsochorePoint p = oneFluidState(inc, oneFluid);
+    const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::OneFluid, oneFluid);
     const double P = p[Pressure];
     if (!(P > 0.0)) return h;
     HomogenizationConditions first = h;
@@ -234,3 +400,10 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
     return !solved || IsHomogenizationState(firstBoundary, x, V, Vq, first.point) ? first : h;
 }
+
+FirstTransitionJudgementsAtOnce::FirstTransitionJudgementsAtOnce(std::size_t judgements)
+    : before_(judgementsAtOnce.exchange(std::max<std::size_t>(judgements, 1)))
+{
+}
+
+FirstTransitionJudgementsAtOnce::~FirstTransitionJudgementsAtOnce() { judgementsAtOnce.store(before_); }

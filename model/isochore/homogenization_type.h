@@ -5,6 +5,7 @@
 
 #include "model/isochore/isochore.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The value set of the isochore window's Mode_global.
@@ -87,11 +88,29 @@ inline constexpr double kFirstTransitionProbe = 0.05;
 // homogenization is where its two phases, or a range of temperatures without a state, end: bisection
 // in T between a temperature without one fluid and one with it (sought outward in doubling steps),
 // closed to half a unit of the last of `digits` significant digits of the temperature in degrees
-// Celsius, and begun again below where one fluid lies kFirstTransitionProbe below the lower end.
+// Celsius, and begun again below where one fluid lies kFirstTransitionProbe below the lower end, or
+// where dilute brine near the critical point of water (x up to 3e-4, 644 to 651 K) is one fluid
+// further below, under a pocket of two phases: from Th, and from each lower end, its temperatures
+// kFirstTransitionProbe apart are judged downward across two phases and single temperatures without
+// a state.
 // Where the searches found no point (SolverFailed), the same from the critical temperature of x. The
 // point is the state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour
 // (DewPoint) as that fluid is, where it is a homogenization state (IsHomogenizationState) or no
-// point was found; h itself elsewhere. Temperatures are judged several at a time, on threads of
-// their own.
+// point was found; h itself elsewhere. Temperatures are judged two at a time (or as a
+// FirstTransitionJudgementsAtOnce in scope sets), on threads of their own.
 HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                                   QuartzReferenceVolume Vq, int digits);
+
+// Within its scope, the searches of FirstTransitionOnHeating judge `judgements` temperatures at once
+// (at least one) instead of as many as they would: their answer is that of one at a time whatever
+// the number.
+class FirstTransitionJudgementsAtOnce {
+public:
+    explicit FirstTransitionJudgementsAtOnce(std::size_t judgements);
+    ~FirstTransitionJudgementsAtOnce();
+    FirstTransitionJudgementsAtOnce(const FirstTransitionJudgementsAtOnce&) = delete;
+    FirstTransitionJudgementsAtOnce& operator=(const FirstTransitionJudgementsAtOnce&) = delete;
+
+private:
+    std::size_t before_;
+};

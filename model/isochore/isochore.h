@@ -524,3 +524,11 @@ struct ThTmSearch {
 };
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits);
+
+// A state of one fluid of the inclusion at T where IsochoreAssemblageState finds one, and only
+// there: first the change of sign around nearP (MPa) in the steps of that search's grid, and of the
+// parts it refines them into, that hold nearP, closed as that search closes it; that search's state
+// where this is none. Where the one fluid lay near nearP at a nearby temperature, this finds a state
+// at a fraction of the cost of the search from the lowest pressure up.
+IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                        int digits);

@@ -595,3 +595,34 @@ IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, 
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;
 }
+
+IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                        int digits)
+{
+    using IsochoreAssemblage::OneFluid;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
+    const Range range = rangeOf(OneFluid, inc);
+    if (!(range.lo > 0.0 && range.lo < range.hi) || outOfReach(OneFluid, inc, range)) return {};
+    // The steps that hold nearP, from the grid's down through the refinements the search makes of
+    // them: the search takes a step's parts where its closed change of sign, or the host's passage
+    // through its alpha-beta transition inside it, leaves no state. The deepest change of sign met
+    // there is closed as the search would close it; where it is a state, the search finds one too.
+    double lo = range.lo, hi = range.hi;
+    int steps = gridSteps(range);
+    double closeLo = 0.0, closeHi = 0.0, fLo = NAN, fHi = NAN;
+    for (int level = 0; level <= kRefinements && nearP > lo && nearP <= hi; ++level) {
+        int i = 1;
+        while (i < steps && IntervalSample(lo, hi, i, steps) < nearP) ++i;
+        const double a = i == 1 ? lo : IntervalSample(lo, hi, i - 1, steps), b = IntervalSample(lo, hi, i, steps);
+        const double fa = mixtureAt(OneFluid, inc, a).residual, fb = mixtureAt(OneFluid, inc, b).residual;
+        const bool signChange = std::isfinite(fa) && std::isfinite(fb) && (fa > 0.0) != (fb > 0.0);
+        if (signChange) closeLo = a, closeHi = b, fLo = fa, fHi = fb;
+        if (!(signChange || inc.hostPhase(a) != inc.hostPhase(b))) break;
+        lo = a, hi = b, steps = kRefinedSteps;
+    }
+    if (closeLo > 0.0) {
+        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi);
+        if (p[Pressure] > 0.0) return p;
+    }
+    return lowestState(OneFluid, inc);
+}

@@ -3,7 +3,10 @@
 // inclusions whose results were no first transition, no crossing or no answer, each checked on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -352,6 +355,56 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         {"limits Th, Tm 367.74 C, row 0.03", [] { return showsAbove600MPa(367.74, 0.03); }},
     };
     for (const auto& c : cases) EXPECT_EQ(c.fault(), "") << c.what;
+}
+
+// Dilute brine near the critical point of water that is one fluid below a pocket of liquid + vapour
+// under its bubble point (648.2175 K, 375.07 C): one fluid from 373.7 to 374.8 C, liquid + vapour at
+// 374.9-375.0 C. It first turns one fluid at 373.645 C, and the isochore table by 0.1 C from 370 C
+// shows one fluid from 373.7 C, none below Th.
+TEST(FirstTransition, OneFluidBelowAPocketOfTwoPhases)
+{
+    const double x = 0.000110952604, V = 52.7891153;
+    const Presses run = press(x, V, Quartz::None);
+    const double Th = run.h.point[HomogenizationSlot::Temperature];
+    EXPECT_EQ(homogenizesAt(run, HomogenizationType::BubblePoint, 646.7952726, 21.9231171) +
+                  inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Bubble, run.h.point).fault,
+              "");
+    ASSERT_FALSE(IsochoreChainNeedsHomogenization(run.slv.code) && !(Th > 0.0));
+    double firstOneFluid = 0.0;
+    for (const IsochoreTableRow& row :
+         IsochoreTableStep(run.slv.code, x, V, 643.15, 653.15, 0.1, run.tableReference.Vq, run.bounds)) {
+        IsochorePoint point{};
+        std::copy(row.begin() + 1, row.end(), point.begin());
+        if (inclusion_state::KindOf(point) != inclusion_state::Kind::OneFluid) continue;
+        EXPECT_GE(row[0] + kCelsiusZero, Th) << "one fluid at " << row[0] << " C";
+        if (firstOneFluid == 0.0) firstOneFluid = row[0];
+    }
+    EXPECT_NEAR(firstOneFluid, 373.7, 1e-9);
+}
+
+// The first-transition search judges several temperatures at once, the bisection's midpoints ahead of
+// need among them: its homogenization is bit for bit that of one judgement at a time.
+TEST(FirstTransition, SameHomogenizationWhateverTheJudgementsAtOnce)
+{
+    const struct {
+        double x, V;
+        Quartz quartz;
+    } cases[] = {
+        {4.7254855451588573e-05, 50.502412160458647, Quartz::None},
+        {1.5e-5, 60.0, Quartz::None},
+        {0.000110952604, 52.7891153, Quartz::FromHomogenization},
+    };
+    for (const auto& c : cases) {
+        HomogenizationPoint one{};
+        for (const std::size_t judgements : {1, 3, 8}) {
+            const FirstTransitionJudgementsAtOnce atOnce(judgements);
+            const HomogenizationPoint p = press(c.x, c.V, c.quartz).h.point;
+            if (judgements == 1) one = p;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(p[k]), std::bit_cast<std::uint64_t>(one[k]))
+                    << "x " << c.x << ", V " << c.V << ", slot " << k << " with " << judgements << " at once";
+        }
+    }
 }
 
 }  // namespace
