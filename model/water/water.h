@@ -107,7 +107,8 @@ double Holloway_MolarVolume(int phase, double T, double P);
 // Molar volume (cm3/mol) of FluidPhase at T (K) and P (MPa); 0 when none is found. Always a stable
 // root of the isotherm (the pressure falls as the volume grows): below the critical temperature the
 // liquid is its smallest root and the vapour its largest, and where the isotherm has a single stable
-// root at P, a phase whose search finds a volume has that one.
+// root at P, a phase whose search finds a volume has that one. Below 630 K a vapour compressed past
+// its spinodal (the isotherm's stretch through the saturated vapour stays below P) has no volume.
 double Haar_Volume_Phase(double T, double P, int phase);
 
 // [V in cm3/mol, pass count] of Haar_Pressure(T, V) = P; zeros on failure.

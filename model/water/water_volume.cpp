@@ -2,8 +2,9 @@
 // of state of L. Haar, J. S. Gallagher and G. S. Kell (1984), NBS/NRC Steam Tables, Hemisphere,
 // Washington, within brackets taken from the saturation curve of W. Wagner and A. Pruss (1993),
 // J. Phys. Chem. Ref. Data 22, 783, below the critical temperature of the equation of state and from
-// the Redlich-Kwong volume of J. R. Holloway (1977) above it. Brent's method searches the bracket; a
-// damped secant search is the fallback.
+// the Redlich-Kwong volume of J. R. Holloway (1977) above it. Brent's method searches the bracket;
+// where it holds no root, the isotherm tells whether the phase has one beyond it, and a damped secant
+// search and Brent's method look for it there.
 #include <array>
 #include <cmath>
 
@@ -57,6 +58,10 @@ double pressureDensitySlope(double T, double V)
     return Haar_Base(HaarQuantity::PressureDensitySlope, T, V) + Haar_Residual(HaarQuantity::PressureDensitySlope, T, V);
 }
 
+// Step of the grids on which the isotherm is followed at volume V: 1 % of the volume up to 150
+// cm3/mol, 5 % up to 6000, then 50 %, fine enough to see every loop.
+double gridFactor(double V) { return V < 150.0 ? 1.01 : V < 6000.0 ? 1.05 : 1.5; }
+
 // Below the critical temperature the isotherm of the equation of state has one or two loops between
 // about 20 and 6000 cm3/mol (two van der Waals loops, with a stable stretch between them, near the
 // critical point from 40 to 85 cm3/mol). At a pressure P it has up to five roots; the smallest and
@@ -90,8 +95,7 @@ double outermostRoot(double T, double P, int phase)
     double previous = V, rPrevious = residual(V);
     double lo = 0.0, hi = 0.0;  // the bracket of the smallest or the latest sign change
     while (previous < top) {
-        const double factor = previous < 150.0 ? 1.01 : previous < 6000.0 ? 1.05 : 1.5;
-        const double next = std::fmin(previous * factor, top);
+        const double next = std::fmin(previous * gridFactor(previous), top);
         const double rNext = residual(next);
         if ((rPrevious < 0.0) != (rNext < 0.0) || rNext == 0.0) {
             lo = previous;
@@ -124,6 +128,73 @@ bool rootBeyond(double T, double P, double V, int phase)
     for (double U = V / 1.01; U > std::fmin(V / 1.6, 30.0) / 1.01; U /= 1.01)
         if (!(residual(U) < 0.0)) return true;
     return false;
+}
+
+// Derivative of the pressure with respect to the density at a volume, whose zeros are the spinodals
+// of the isotherm.
+struct DensitySlope {
+    double T;
+    double operator()(double V) const { return pressureDensitySlope(T, V); }
+};
+
+// The root at P of the stretch of the isotherm through V0 on which the pressure falls as the volume
+// grows, or 0 where that stretch does not reach P. The isotherm is followed on the grid towards P
+// (to larger volumes where the pressure at V0 is above P, to smaller ones where it is below) until
+// the pressure passes P, where Brent's method closes the root, or until the stretch ends at a
+// spinodal: Brent's method finds the extremum of the pressure between the last two grid volumes,
+// and the root lies between it and the last volume if the pressure there is beyond P; otherwise
+// the stretch stays on one side of P and has no root. Nothing is followed from a volume where the
+// isotherm does not fall, nor beyond a thousand times the ideal-gas volume or below 1 cm3/mol.
+double rootOnStretch(double T, double P, double V0)
+{
+    if (!(V0 > 0.0) || !(pressureDensitySlope(T, V0) > 0.0)) return 0.0;
+    const PressureResidual residual{T, P};
+    const bool above = residual(V0) < 0.0;
+    const double top = 8314.41 * T / P;
+    double V = V0;
+    while (above ? V < top : V > 1.0) {
+        const double next = above ? std::fmin(V * gridFactor(V), top) : V / gridFactor(V);
+        const double lo = std::fmin(V, next), hi = std::fmax(V, next);
+        if (!(pressureDensitySlope(T, next) > 0.0)) {
+            const RootSearchResult spinodal = Root_Brent(DensitySlope{T}, lo, hi, kBrentFine, SignChange::Required);
+            if (!spinodal.found || (residual(spinodal.root) < 0.0) == above) return 0.0;
+            return above ? Haar_Volume_Brent(T, P, V, spinodal.root, 1)[0] : Haar_Volume_Brent(T, P, spinodal.root, V, 1)[0];
+        }
+        if ((residual(next) < 0.0) != above) return Haar_Volume_Brent(T, P, lo, hi, 1)[0];
+        V = next;
+    }
+    return 0.0;
+}
+
+// The root of the phase beyond the bracket [lo, hi] of Haar_Volume_Phase, whose ends lie on one side
+// of P, closed by Brent's method; 0 where the isotherm has none there.
+//  - A liquid compressed below 0.8 Vs lies below its bracket (near 640 K and 112 MPa, 23.9 cm3/mol):
+//    the isotherm falls monotonically from half the lower end, where the pressure exceeds P, to
+//    1.01 Vs, where it is below Ps.
+//  - Above the critical temperature the isotherm falls throughout and its single root lies beyond
+//    the bracket's end whose pressure is nearer to P (the upper end where the pressure at both ends
+//    is above P, else the lower one); where that end gives no start (a Redlich-Kwong volume that is
+//    not finite), the root is sought on the grid of the isotherm.
+//  - Just below the critical temperature, where the saturated vapour has no volume, the vapour's
+//    bracket spans the whole isotherm from 0, and its root is the largest.
+//  - Otherwise the root lies on the stretch of the phase's end of the bracket, if that stretch
+//    reaches P: the lower end for the liquid, the upper one for the vapour. A vapour compressed
+//    past its spinodal, or a superheated liquid past its spinodal, has no root of its own there.
+//    Near the critical point (from 630 K, where the loops of the isotherm lie between 38 and 97
+//    cm3/mol and liquid and vapour merge) such a phase is the outermost root of the isotherm on its
+//    side: the liquid the smallest, the vapour the largest, the single stable fluid where there is
+//    one.
+double rootBeyondBracket(double T, double P, int phase, double lo, double hi, bool compressedLiquid)
+{
+    if (compressedLiquid) return Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0];
+    if (T >= kHaarCriticalTemperature) {
+        const double V = rootOnStretch(T, P, Haar_Pressure(T, hi) > P ? hi : lo);
+        return V > 0.0 ? V : outermostRoot(T, P, FluidPhase::Liquid);
+    }
+    if (!(lo > 0.0)) return outermostRoot(T, P, FluidPhase::Vapour);
+    const double V = rootOnStretch(T, P, phase == FluidPhase::Liquid ? lo : hi);
+    if (!(V > 0.0) && T >= 630.0) return outermostRoot(T, P, phase);
+    return V;
 }
 
 }  // namespace
@@ -195,27 +266,33 @@ double Haar_Volume_Phase(double T, double P, int phase)
     if (lo == 0.0 && hi == 0.0) return 0.0;
 
     double V = Haar_Volume_Brent(T, P, lo, hi, 1)[0];
-    const bool bySecant = !(V > 0.0);
-    if (bySecant) {
-        // Where the bracket holds no root the secant search looks beyond it: a superheated liquid
-        // past its spinodal finds the vapour there, the single stable fluid at P.
+    const bool beyondBracket = !(V > 0.0);
+    if (beyondBracket) {
+        // The pressure at both ends of the bracket lies on one side of P. Where the isotherm has a
+        // root of the phase beyond the bracket, the secant search from the bracket's ends looks for
+        // it, and Brent's method closes it where the secant search ends without it. Below 630 K a
+        // superheated liquid past its spinodal is left to the secant search's reach: beyond the
+        // bracket it finds the fluid at P there, the vapour where that is the single stable fluid,
+        // or nothing. Where the isotherm has no root of the phase (below 630 K a vapour compressed
+        // past its spinodal) there is no volume, and nothing is searched.
+        const double closed = rootBeyondBracket(T, P, phase, lo, hi, compressedLiquid);
+        const bool pastSpinodalLiquid = !(closed > 0.0) && phase == FluidPhase::Liquid && T < kHaarCriticalTemperature;
+        if (!(closed > 0.0) && !pastSpinodalLiquid) return 0.0;
         V = Haar_Volume_Sectant(T, P, lo, hi)[0];
-        // A liquid compressed below 0.8 Vs lies outside its bracket, and the secant search from the
-        // bracket's ends can stop on a volume whose pressure is not P (near 640 K and 112 MPa, 16.7
-        // instead of 23.9 cm3/mol). The isotherm falls monotonically from half the lower end, where
-        // the pressure exceeds P, to 1.01 Vs, where it is below Ps: Brent's method finds the root.
-        if (compressedLiquid && !reproducesPressure(T, P, V)) V = Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0];
+        // From the ends of the compressed liquid's bracket the secant search can stop on a volume
+        // whose pressure is not P (near 640 K and 112 MPa, 16.7 instead of 23.9 cm3/mol).
+        if (!(V > 0.0) || (compressedLiquid && !reproducesPressure(T, P, V))) V = closed;
     }
-    // Never a root on a rising stretch of the isotherm, nor between its loops, nor a volume of the
-    // secant search whose pressure is not P: the stable root of the phase asked for, or the single
-    // stable root at P. A root that is already that one is kept as the search found it. Where the
-    // searches find no volume there is none (the saturation searches stop where a phase has none).
-    // Brent's method in a bracket of the saturation curve below 550 K lies on a stable branch, far
-    // from the loops of the isotherm.
-    const bool nearLoops = bySecant || T >= 550.0;
+    // Never a root on a rising stretch of the isotherm, nor between its loops, nor a volume whose
+    // pressure is not P: the stable root of the phase asked for, or the single stable root at P. A
+    // root that is already that one is kept as the search found it. Where the searches find no volume
+    // there is none (the saturation searches stop where a phase has none). Brent's method in a
+    // bracket of the saturation curve below 550 K lies on a stable branch, far from the loops of the
+    // isotherm.
+    const bool nearLoops = beyondBracket || T >= 550.0;
     if (V > 0.0 && T < kHaarCriticalTemperature && nearLoops &&
         (!(pressureDensitySlope(T, V) > 0.0) || rootBeyond(T, P, V, phase) ||
-         (bySecant && !reproducesPressure(T, P, V)))) {
+         (beyondBracket && !reproducesPressure(T, P, V)))) {
         const double outermost = outermostRoot(T, P, phase);
         if (!(std::fabs(outermost - V) <= 1e-9 * V)) V = outermost;
     }

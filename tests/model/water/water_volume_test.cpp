@@ -22,15 +22,24 @@ struct VolumeCase {
     int phase;
 };
 // Stable liquid and vapour, metastable liquid and vapour, dense and dilute supercritical fluid, the
-// critical isotherm away from the critical pressure, and a liquid compressed below its bracket on
-// which the secant search from the bracket's ends stops at 16.7 cm3/mol, where the pressure is 967 MPa.
+// critical isotherm away from the critical pressure, a liquid compressed below its bracket on which
+// the secant search from the bracket's ends stops at 16.7 cm3/mol, where the pressure is 967 MPa, and
+// vapours beyond their brackets: just below the saturated volume at the saturation pressure (627.34
+// K, 144.5 cm3/mol), and at the maximum of the isotherm near the critical point, where the lower end
+// of the bracket lies on a rising stretch (646.02 K, about 70 cm3/mol).
 constexpr VolumeCase kRoundTrips[] = {
     {298.15, 0.1, FluidPhase::Liquid},     {298.15, 500.0, FluidPhase::Liquid}, {373.15, 0.05, FluidPhase::Vapour},
     {573.15, 20.0, FluidPhase::Liquid},    {573.15, 5.0, FluidPhase::Liquid},   {573.15, 5.0, FluidPhase::Vapour},
     {573.15, 9.0, FluidPhase::Vapour},     {640.0, 20.0, FluidPhase::Liquid},   {640.0, 19.0, FluidPhase::Vapour},
     {700.0, 30.0, FluidPhase::Liquid},     {1000.0, 100.0, FluidPhase::Vapour}, {1273.15, 0.1, FluidPhase::Vapour},
     {647.126, 1000.0, FluidPhase::Liquid}, {647.126, 10.0, FluidPhase::Vapour}, {640.190553, 111.807, FluidPhase::Liquid},
+    {627.340645774, 17.3929062022, FluidPhase::Vapour},                        {646.022027165, 21.7803103991, FluidPhase::Vapour},
 };
+
+double densitySlope(double T, double V)
+{
+    return Haar_Base(HaarQuantity::PressureDensitySlope, T, V) + Haar_Residual(HaarQuantity::PressureDensitySlope, T, V);
+}
 
 TEST(WaterVolume, ReproducesTheGivenPressure)
 {
@@ -78,6 +87,7 @@ TEST(WaterVolume, FallsBackOnTheSecantSearchNearTheCriticalPoint)
 // single stable root at P, a phase whose search finds a volume has that one.
 TEST(WaterVolume, IsAStableRootOfThePhaseAroundTheCriticalPoint)
 {
+    int judged = 0;
     for (double T = 640.0; T <= 647.0; T += 0.5) {
         for (double P = 19.0; P <= 22.5; P += 0.1) {
             double smallest = 0.0, largest = 0.0;
@@ -95,12 +105,54 @@ TEST(WaterVolume, IsAStableRootOfThePhaseAroundTheCriticalPoint)
                 SCOPED_TRACE(testing::Message() << T << " K, " << P << " MPa, phase " << phase);
                 const double V = Haar_Volume_Phase(T, P, phase);
                 if (V == 0.0) continue;
-                const double slope = Haar_Base(HaarQuantity::PressureDensitySlope, T, V) +
-                                     Haar_Residual(HaarQuantity::PressureDensitySlope, T, V);
-                EXPECT_GT(slope, 0.0);  // dP/drho > 0: dP/dV < 0
+                ++judged;
+                EXPECT_GT(densitySlope(T, V), 0.0);  // dP/drho > 0: dP/dV < 0
                 EXPECT_NEAR(V, phase == FluidPhase::Liquid ? smallest : largest, 1e-3 * V);
             }
         }
+    }
+    EXPECT_GT(judged, 1000);  // of 1050 (all of them); a phase without a volume is skipped
+}
+
+// Beyond the bracket of the saturation curve the isotherm tells whether the phase has a root there.
+// Below 630 K a vapour compressed past its spinodal has none: from the saturated vapour towards
+// smaller volumes the pressure rises only up to the spinodal, below P (the isotherm's single root or
+// smallest root there is the liquid). Formerly the secant search ran its 1000 passes from the
+// bracket's ends at such states without a volume, or stopped on the liquid (609.23 K, 28.4 cm3/mol;
+// 604.19 K, 27.2 cm3/mol).
+TEST(WaterVolume, HasNoVapourCompressedPastItsSpinodal)
+{
+    const VolumeCase cases[] = {
+        {609.23493, 16.089095, FluidPhase::Vapour}, {580.037475, 15.3724049, FluidPhase::Vapour},
+        {604.193288, 19.2753506, FluidPhase::Vapour}, {464.180573, 3.71084915, FluidPhase::Vapour},
+        {300.0, 1.0, FluidPhase::Vapour},           {500.0, 22.054915, FluidPhase::Vapour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " MPa");
+        double maximum = 0.0;
+        for (double V = 1.01 * SaturationV(FluidPhase::Vapour, c.T); densitySlope(c.T, V) > 0.0; V /= 1.001)
+            maximum = std::fmax(maximum, Haar_Pressure(c.T, V));
+        EXPECT_LT(maximum, c.P);
+        EXPECT_EQ(Haar_Volume_Phase(c.T, c.P, c.phase), 0.0);
+    }
+}
+
+// Above the critical temperature the isotherm falls throughout and has a single root at every
+// pressure. Where the Redlich-Kwong volumes of the bracket are not finite, the fluid is the root of
+// the isotherm all the same; formerly the secant search from those ends ran 1000 passes without it.
+TEST(WaterVolume, FindsTheSupercriticalFluidWhereTheBracketHasNoFiniteEnds)
+{
+    const VolumeCase cases[] = {
+        {930.17956440245086, 897.25085589355479, FluidPhase::Liquid},
+        {1028.0765118549286, 641.86410360927232, FluidPhase::Liquid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " MPa");
+        const double V = Haar_Volume_Phase(c.T, c.P, c.phase);
+        ASSERT_GT(V, 0.0);
+        EXPECT_NEAR(Haar_Pressure(c.T, V), c.P, pressureTolerance(c.T, V));
+        EXPECT_GT(densitySlope(c.T, V), 0.0);
+        EXPECT_EQ(Haar_Volume_Phase(c.T, c.P, FluidPhase::Vapour), V);
     }
 }
 

@@ -854,7 +854,7 @@ TEST_F(HaliteLiquidusWindowTest, ValuesThatCannotBeGivenAreNotShownAsNumbers)
         double T, P;  // K, MPa
         bool enthalpy, volume;
     };
-    for (const Case& c : {Case{780.0, 5600.0, false, true}, Case{660.0, 4300.0, true, false}}) {
+    for (const Case& c : {Case{780.0, 5600.0, false, false}, Case{660.0, 4300.0, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " MPa");
         calculate("RadioButtonTP", Unit::Kelvin, fmt(c.T), fmt(c.P));
         choose("Solution1");
