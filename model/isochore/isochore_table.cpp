@@ -213,6 +213,13 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
             const double T = temperatures[j];
             const IsochoreChainStep step = IsochoreChain(code, T, bounds, StepSlvPressure(T));
             IsochorePoint point{};
+            // A step of an inclusion without a path whose fluid still fills more than the inclusion at
+            // the highest pressure of the model has no state there: the search of every assemblage
+            // that would back it up finds none, at the cost of each assemblage's whole pressure range.
+            if (code == 0 && IsochoreAbovePressureLimit(T, x, V, Vq)) {
+                table[j][0] = T - kCelsiusZero;
+                continue;
+            }
             if (step.solver == SlvCurve)
                 point = SlvStepState(T, V, x, Vq);
             else if (code == kLiquidVapourTablePath)
