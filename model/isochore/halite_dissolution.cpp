@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
@@ -61,8 +62,7 @@ ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, d
         return f;
     };
     const auto r = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
-    if (!r.found) return {};
-    return {r.root, P, record.at(r.root), static_cast<double>(r.passes)};
+    return homogenization::searchResult(r, P, record);
 }
 
 namespace {

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/isochore/homogenization_bracket.h"
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -368,6 +371,49 @@ TEST(DewTemperatureSearch, KeepsPressureEndsThatACaseDoesNotSet)
     const ThSearchResult r = Th_vapour_Brent(x, V, Tlo, Thi, DewBracket::IsoplethMinimumToMaximum, 1);
     const ThSearchResult expected{Thi, P, 0.0, 1.0};
     EXPECT_EQ(r, expected);
+}
+
+// A temperature search of the dew-point curve or of the halite vapourus evaluates the boundary
+// pressure at each trial temperature; its root need not be the temperature it evaluated last. The
+// temperature, pressure and residual it reports are those of one evaluation, the root's: the
+// vapour of x at (Th, Ph) leaves exactly the reported residual of the volume V.
+TEST(VapourTemperatureSearch, ReportsThePressureAndResidualOfItsRoot)
+{
+    struct Case {
+        const char* name;
+        double x, V;
+        ThSearchResult r;
+    };
+    const double xDew = 0.01, Vdew = 100.0;
+    const homogenization::VolumeBracket dew = homogenization::dewBracket(Vdew, Volume_Limits(xDew));
+    const double xVapourus = 1e-8, Vvapourus = 3570.0;
+    const homogenization::VolumeBracket vapourus =
+        homogenization::vapourusBracket(Vvapourus, Volume_Limits(xVapourus));
+    ASSERT_NE(dew.code, 0);
+    ASSERT_NE(vapourus.code, 0);
+    const Case cases[] = {
+        {"dew", xDew, Vdew, Th_vapour_Brent(xDew, Vdew, dew.T_lo, dew.T_hi, dew.code, 0)},
+        {"vapourus", xVapourus, Vvapourus,
+         Th_vapourus_Brent(xVapourus, Vvapourus, vapourus.T_lo, vapourus.T_hi, vapourus.code, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double Th = c.r[ThSearchSlot::Temperature], Ph = c.r[ThSearchSlot::Pressure];
+        ASSERT_GT(Th, 0.0);
+        EXPECT_GT(c.r[ThSearchSlot::Passes], 2.0);  // the root is not an end of the bracket
+        EXPECT_EQ(c.r[ThSearchSlot::Residual], c.V - isochore_detail::vapourVolume(Th, Ph, c.x));
+    }
+}
+
+// A root the search never evaluated has no residual: it passes no test of one, where a residual of
+// 0 would pass for a perfect root.
+TEST(VapourTemperatureSearch, GivesARootNeverEvaluatedNoResidual)
+{
+    homogenization::ResidualRecord record;
+    record.add(650.0, 1.0, 20.0);
+    const RootSearchResult r{true, 655.0, 3};
+    EXPECT_TRUE(std::isnan(homogenization::searchResult(r, 21.0, record)[ThSearchSlot::Residual]));
+    EXPECT_EQ(homogenization::searchResultAtRoot(r, record), ThSearchResult{});
 }
 
 // When the lower bracket end is already the root, the search stops in its first pass there. The
