@@ -146,15 +146,17 @@ double bubbleLiquidVolume(double x, double T)
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
 {
-    thread_local isochore_detail::SearchMemo<5, ThSearchResult> kept;
-    return kept({x, V, T_lo, T_hi, double(strict)},
+    struct BubbleTemperatureSearches;
+    return isochore_detail::PerThreadSearchMemo<BubbleTemperatureSearches, 5, ThSearchResult>::kept(
+        {x, V, T_lo, T_hi, double(strict)},
                 [&] { return homogenization::liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume); });
 }
 
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
 {
-    thread_local isochore_detail::SearchMemo<6, ThSearchResult> kept;
-    return kept({x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
+    struct DewTemperatureSearches;
+    return isochore_detail::PerThreadSearchMemo<DewTemperatureSearches, 6, ThSearchResult>::kept(
+        {x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
         DewSearch search;
         const auto residual = homogenization::dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
             return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
