@@ -52,17 +52,15 @@ SaturatedLiquid saturatedLiquid(double T, double x, double P_lo, double P_hi)
 
 ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, double P_lo, double P_hi, int strict)
 {
-    double P = 0.0;
     ResidualRecord record;
     const auto residual = [&](double T) {
         const SaturatedLiquid liquid = saturatedLiquid(T, x, P_lo, P_hi);
-        P = liquid.P;
         const double f = V - liquid.V;
-        record.add(T, f);
+        record.add(T, f, liquid.P);
         return f;
     };
     const auto r = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
-    return homogenization::searchResult(r, P, record);
+    return homogenization::searchResultAtRoot(r, record);
 }
 
 namespace {
