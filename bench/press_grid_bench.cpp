@@ -43,13 +43,12 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
+#include "model/water/water.h"
 
 namespace {
 
 using ThTm::DissolutionMode;
 using ThTm::HomogenizationMode;
-
-constexpr double kZeroCelsius = 273.15;
 
 bool fineGrid()
 {
@@ -124,8 +123,8 @@ void microthermometryPress(benchmark::State& state, ThTmPress press)
     ThTm::Observations observed;
     observed.dissolution = press.dissolution;
     observed.homogenization = press.homogenization;
-    observed.Tm = press.Tm + kZeroCelsius;
-    observed.Th = press.Th + kZeroCelsius;
+    observed.Tm = press.Tm + kCelsiusZero;
+    observed.Th = press.Th + kCelsiusZero;
     observed.quartz = press.quartz;
     ThTm::Outcome outcome;
     for (auto _ : state) coldRun([&] { outcome = ThTm::calculate(observed); });
@@ -153,7 +152,7 @@ struct Fingerprint {
 void limitsPress(benchmark::State& state, DissolutionMode mode, double Tm)
 {
     std::vector<ThTm::LimitRow> rows;
-    for (auto _ : state) coldRun([&] { rows = ThTm::homogenizationLimits(mode, Tm + kZeroCelsius); });
+    for (auto _ : state) coldRun([&] { rows = ThTm::homogenizationLimits(mode, Tm + kCelsiusZero); });
     Fingerprint f;
     for (const ThTm::LimitRow& row : rows) {
         for (double v : {row.phi, row.x, row.T}) f.add(v);

@@ -106,8 +106,10 @@ private:
 // search of water of the liquid, the anchor pressures and the liquidus composition of the vapour, is
 // the same at every one. A limb depends on T alone, so a kept limb gives every result to the last
 // bit.
+// It is given back by value: a limb is a few numbers, and a copy outlives the next call, which
+// prepares the limb of another temperature in the same place.
 template <class Limb>
-const Limb& limbAt(double T)
+Limb limbAt(double T)
 {
     thread_local double keptT = 0.0;
     thread_local std::optional<Limb> kept;

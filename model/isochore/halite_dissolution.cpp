@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
@@ -40,8 +41,8 @@ struct SaturatedLiquid {
 // their arguments.
 SaturatedLiquid saturatedLiquid(double T, double x, double P_lo, double P_hi)
 {
-    thread_local isochore_detail::SearchMemo<4, SaturatedLiquid, 10> kept;
-    return kept({T, x, P_lo, P_hi}, [&] {
+    struct SaturatedLiquids;
+    return isochore_detail::PerThreadSearchMemo<SaturatedLiquids, 4, SaturatedLiquid, 10>::kept({T, x, P_lo, P_hi}, [&] {
         const double P = Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 0)[0];
         return SaturatedLiquid{P, isothermLiquidVolume(T, P, x)};
     });
@@ -51,18 +52,15 @@ SaturatedLiquid saturatedLiquid(double T, double x, double P_lo, double P_hi)
 
 ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, double P_lo, double P_hi, int strict)
 {
-    double P = 0.0;
     ResidualRecord record;
     const auto residual = [&](double T) {
         const SaturatedLiquid liquid = saturatedLiquid(T, x, P_lo, P_hi);
-        P = liquid.P;
         const double f = V - liquid.V;
-        record.add(T, f);
+        record.add(T, f, liquid.P);
         return f;
     };
     const auto r = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
-    if (!r.found) return {};
-    return {r.root, P, record.at(r.root), static_cast<double>(r.passes)};
+    return homogenization::searchResultAtRoot(r, record);
 }
 
 namespace {
@@ -105,8 +103,9 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
 
 HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
 {
-    thread_local isochore_detail::SearchMemo<4, HomogenizationPoint, 8> kept;
-    return kept({x, V_ref, Vq_ref, double(strict)}, [&] { return liquidusHomogenization(x, V_ref, Vq_ref, strict); });
+    struct LiquidusHomogenizations;
+    return isochore_detail::PerThreadSearchMemo<LiquidusHomogenizations, 4, HomogenizationPoint, 8>::kept(
+        {x, V_ref, Vq_ref, double(strict)}, [&] { return liquidusHomogenization(x, V_ref, Vq_ref, strict); });
 }
 
 namespace {
@@ -132,8 +131,9 @@ void isoplethPoint(double P, double x, double& T, double& V)
 
 // The scan of x, taken once per composition on each thread and kept for the last few compositions:
 // a trial bulk of a search is homogenized again as the search ends and its result is checked, and
-// every first-dissolution test of one bulk reads the same isopleth.
-const IsoplethScan& isoplethScan(double x)
+// every first-dissolution test of one bulk reads the same isopleth. The scan is given back by value,
+// so that it outlives the scans of other compositions that take its place.
+IsoplethScan isoplethScan(double x)
 {
     constexpr std::size_t kKept = 4;
     thread_local std::array<IsoplethScan, kKept> kept;
@@ -163,11 +163,15 @@ const IsoplethScan& isoplethScan(double x)
     return scan;
 }
 
+// The pressure at which the isopleth crosses the inclusion's isochore, closed to 2e-12 of itself
+// and 5e-11 MPa.
+constexpr BrentTolerance kCrossingPressureTolerance{1e-12, 1e-10};
+
 }  // namespace
 
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
 {
-    const IsoplethScan& scan = isoplethScan(x);
+    const IsoplethScan scan = isoplethScan(x);
     if (!scan.hasSlvPoint) return p;
     // The saturated liquid's volume less the inclusion's, as the host carries it to (T, P).
     const auto mismatch = [&](double P, double T, double V) {
@@ -193,7 +197,7 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
                 evaluated.push_back({Pc, mismatch(Pc, Tc, Vc), Tc});
                 return evaluated.back().f;
             };
-            const auto r = Root_Brent(residual, scan.P[i - 1], scan.P[i], 1e-12, 1e-10, SignChange::Required);
+            const auto r = Root_Brent(residual, scan.P[i - 1], scan.P[i], kCrossingPressureTolerance, SignChange::Required);
             if (r.found) {
                 residual(r.root);
                 double Tc = 0.0;

@@ -14,6 +14,8 @@
 #include "model/isochore/search_memo.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -120,7 +122,17 @@ PressureInterval dewInterval(int dewBracket, double T, const PressureInterval& p
 ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record)
 {
     if (!r.found) return {};
-    return {r.root, pressure, record.at(r.root), static_cast<double>(r.passes)};
+    const std::optional<ResidualRecord::Evaluation> atRoot = record.at(r.root);
+    const double residual = atRoot ? atRoot->f : std::numeric_limits<double>::quiet_NaN();
+    return {r.root, pressure, residual, static_cast<double>(r.passes)};
+}
+
+ThSearchResult searchResultAtRoot(const RootSearchResult& r, const ResidualRecord& record)
+{
+    if (!r.found) return {};
+    const std::optional<ResidualRecord::Evaluation> atRoot = record.at(r.root);
+    if (!atRoot) return {};
+    return {r.root, atRoot->P, atRoot->f, static_cast<double>(r.passes)};
 }
 
 double bubbleLiquidVolume(double x, double T)
@@ -134,36 +146,37 @@ double bubbleLiquidVolume(double x, double T)
 
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
 {
-    thread_local isochore_detail::SearchMemo<5, ThSearchResult> kept;
-    return kept({x, V, T_lo, T_hi, double(strict)},
+    struct BubbleTemperatureSearches;
+    return isochore_detail::PerThreadSearchMemo<BubbleTemperatureSearches, 5, ThSearchResult>::kept(
+        {x, V, T_lo, T_hi, double(strict)},
                 [&] { return homogenization::liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume); });
 }
 
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
 {
-    thread_local isochore_detail::SearchMemo<6, ThSearchResult> kept;
-    return kept({x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
+    struct DewTemperatureSearches;
+    return isochore_detail::PerThreadSearchMemo<DewTemperatureSearches, 6, ThSearchResult>::kept(
+        {x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
         DewSearch search;
         const auto residual = homogenization::dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
             return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
         });
         const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
-        return homogenization::searchResult(r, search.P, search.record);
+        return homogenization::searchResultAtRoot(r, search.record);
     });
 }
 
 ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict)
 {
     bool first = true;
-    double P = 0.0;
     ResidualRecord record;
     const auto residual = [&](double T) {
-        P = vapourusPressure(x, T, vapourusInterval(vapourusBracket, T, first));
+        const double P = vapourusPressure(x, T, vapourusInterval(vapourusBracket, T, first));
         first = false;
         const double f = V - vapourVolume(T, P, x);
-        record.add(T, f);
+        record.add(T, f, P);
         return f;
     };
     const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
-    return homogenization::searchResult(r, P, record);
+    return homogenization::searchResultAtRoot(r, record);
 }

@@ -140,25 +140,27 @@ struct Attempt {
     std::function<std::optional<VolumeBracket>()> bracket;
 };
 
-// The point of the first of the attempts, tried in order, that `accepts` takes; where none is taken,
-// the point of the first attempt that applies, with accepted false.
+// What the attempts, tried in order, found: the point of the first that `accepts` takes, none where
+// no attempt's point is taken; and the point of the first attempt that applies, whatever it is, none
+// where no attempt applies.
 struct AttemptOutcome {
-    HomogenizationPoint point{};
-    bool accepted = false;
+    std::optional<HomogenizationPoint> accepted;
+    std::optional<HomogenizationPoint> firstApplied;
 };
 template <class Accepts>
 AttemptOutcome firstAccepted(std::span<const Attempt> attempts, const Accepts& accepts, double V_ref, double Vq_ref,
                              int strict)
 {
     AttemptOutcome outcome;
-    bool first = true;
     for (const Attempt& attempt : attempts) {
         const std::optional<VolumeBracket> bracket = attempt.bracket();
         if (!bracket) continue;
         const HomogenizationPoint p = correctedHomogenization(attempt.inner, *bracket, V_ref, Vq_ref, strict);
-        if (accepts(p)) return {p, true};
-        if (first) outcome.point = p;
-        first = false;
+        if (!outcome.firstApplied) outcome.firstApplied = p;
+        if (accepts(p)) {
+            outcome.accepted = p;
+            break;
+        }
     }
     return outcome;
 }
@@ -218,7 +220,14 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const auto isState = [&](const HomogenizationPoint& p) {
         return IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p);
     };
-    return homogenization::firstAccepted(attempts, isState, V_ref, Vq_ref, strict).point;
+    const homogenization::AttemptOutcome outcome =
+        homogenization::firstAccepted(attempts, isState, V_ref, Vq_ref, strict);
+    if (outcome.accepted) return *outcome.accepted;
+    // No search closed on a homogenization of the inclusion: the point of the search in the
+    // reference bracket is given back as it closed, without a root where it met none. Its callers
+    // hold every point to IsHomogenizationState and take this one as a failed search, whose
+    // temperature tells them where the bubble-point search ended.
+    return outcome.firstApplied.value_or(HomogenizationPoint{});
 }
 
 HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
@@ -287,10 +296,15 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     };
     const homogenization::AttemptOutcome outcome =
         homogenization::firstAccepted(chosen, onDewCurve, V_ref, Vq_ref, strict);
+    if (outcome.accepted) return *outcome.accepted;
+    const HomogenizationPoint first = outcome.firstApplied.value_or(HomogenizationPoint{});
     // Where the searches near the critical point of water apply and none finds a point on the
     // dew-point curve of x, a point of the first search off that curve is no homogenization either.
-    if (!outcome.accepted && nearWaterCritical && !homogenization::liesOnDewCurve(x, outcome.point, digits)) return {};
-    return outcome.point;
+    if (nearWaterCritical && !homogenization::liesOnDewCurve(x, first, digits)) return {};
+    // Otherwise no search closed on a homogenization on the dew-point curve: the point of the first
+    // search is given back as it closed, for the callers, which hold every point to
+    // IsHomogenizationState, to take as a failed search that ended at its temperature.
+    return first;
 }
 
 HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,

@@ -26,15 +26,21 @@ PressureInterval bubblePressureInterval(double T);
 // IsoplethMinimumToMaximum above that range, and both ends of a code that is no DewBracket.
 PressureInterval dewInterval(int dewBracket, double T, const PressureInterval& previous);
 
-// The search's result at its root, with the pressure of that root and the residual evaluated there.
+// The search's result at its root, with the pressure `pressure` found again at the root and the
+// residual evaluated there (not a number where the root was never evaluated, so that it passes no
+// test of a residual).
 ThSearchResult searchResult(const RootSearchResult& r, double pressure, const ResidualRecord& record);
+
+// The search's result at its root, with the pressure and the residual of the evaluation at the root
+// itself, which need not be the last one the search made; no result where the root was never
+// evaluated.
+ThSearchResult searchResultAtRoot(const RootSearchResult& r, const ResidualRecord& record);
 
 // Residual V - V_V(T) of the temperature searches of the dew-point curve, with the dew pressure
 // `dewPressure`(T, interval) sought in the interval of the DewBracket, whose ends live across the
-// evaluations of one search; it keeps the pressure of the evaluation made last and the residuals.
+// evaluations of one search; it keeps each evaluation's residual and dew pressure.
 struct DewSearch {
     PressureInterval interval;
-    double P = 0.0;
     ResidualRecord record;
 };
 template <class DewPressure>
@@ -42,9 +48,9 @@ auto dewResidual(double x, double V, int dewBracket, DewSearch& search, DewPress
 {
     return [x, V, dewBracket, &search, dewPressure](double T) {
         search.interval = dewInterval(dewBracket, T, search.interval);
-        search.P = dewPressure(T, search.interval);
-        const double f = V - isochore_detail::vapourVolume(T, search.P, x);
-        search.record.add(T, f);
+        const double P = dewPressure(T, search.interval);
+        const double f = V - isochore_detail::vapourVolume(T, P, x);
+        search.record.add(T, f, P);
         return f;
     };
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "model/isochore/isochore.h"
 
@@ -24,27 +25,28 @@ inline double halfUnitOfLastDigit(double value, int digits)
     return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (digits - 1));
 }
 
-// The residuals a Brent search has evaluated, so that an owner can report the residual at the
-// root it returns (the root is always a point the search evaluated). At most 202 evaluations.
+// The evaluations a Brent search has made, so that an owner can report the residual and the
+// boundary pressure at the root it returns (the root is always a point the search evaluated). At
+// most 202 evaluations.
 class ResidualRecord {
 public:
-    void add(double x, double f)
+    struct Evaluation {
+        double x = 0.0, f = 0.0, P = 0.0;
+    };
+    void add(double x, double f, double P = 0.0)
     {
-        if (count_ < points_.size()) points_[count_++] = {x, f};
+        if (count_ < points_.size()) points_[count_++] = {x, f, P};
     }
-    // Residual of the latest evaluation at x; 0 when x was never evaluated.
-    double at(double x) const
+    // The latest evaluation at x; none when x was never evaluated.
+    std::optional<Evaluation> at(double x) const
     {
         for (std::size_t i = count_; i-- > 0;)
-            if (points_[i].x == x) return points_[i].f;
-        return 0.0;
+            if (points_[i].x == x) return points_[i];
+        return std::nullopt;
     }
 
 private:
-    struct Point {
-        double x, f;
-    };
-    std::array<Point, kBrentPassLimit + 2> points_{};
+    std::array<Evaluation, kBrentPassLimit + 2> points_{};
     std::size_t count_ = 0;
 };
 

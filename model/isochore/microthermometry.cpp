@@ -518,18 +518,32 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
 // One way of finding the bulk: a search of the liquid fraction with the homogenizations it takes.
 using Strategy = std::function<std::optional<Settled>()>;
 
-// The bulk of the first strategy, tried in order, that `accepts` takes; where none is taken, the
-// bulk of the first strategy (all zeros where it found none).
+// What the strategies, tried in order, found: the bulk of the first that `accepts` takes, none where
+// none is taken; and the bulk the first strategy settled on, none where it found none.
+struct StrategyOutcome {
+    std::optional<Settled> accepted;
+    std::optional<Settled> first;
+
+    // The accepted bulk; where none is accepted, the bulk the first strategy settled on, which is no
+    // solution (all zeros where it found none). The callers of the bulk search judge it again:
+    // ThTm_Search reports it unsolved, and the strict search gives back the bulk where its bracketed
+    // search closed.
+    Settled acceptedOrFirstSettled() const { return accepted ? *accepted : first.value_or(Settled{}); }
+};
 template <class Accepts>
-Settled firstAccepted(std::span<const Strategy> strategies, const Accepts& accepts)
+StrategyOutcome firstAccepted(std::span<const Strategy> strategies, const Accepts& accepts)
 {
-    Settled first;
+    StrategyOutcome outcome;
     for (std::size_t i = 0; i < strategies.size(); ++i) {
         std::optional<Settled> s = strategies[i]();
-        if (s && accepts(*s)) return *s;
-        if (i == 0 && s) first = *s;
+        const bool taken = s && accepts(*s);
+        if (i == 0) outcome.first = s;
+        if (taken) {
+            outcome.accepted = s;
+            break;
+        }
     }
-    return first;
+    return outcome;
 }
 
 // The bracket of the liquid fraction for the mode's path, its ends in increasing order; not valid
@@ -553,7 +567,7 @@ Bracket bracketOf(int mode, const Observation& o, double Th, double Tm)
 Settled searchWith(const TrialHomogenization& h, const Observation& o, const Bracket& br, double Th, int strict)
 {
     const Strategy search = [&] { return liquidFractionSearch(h, o, br, Th, strict); };
-    return firstAccepted(std::span(&search, 1), [](const Settled& s) { return s.isSolution; });
+    return firstAccepted(std::span(&search, 1), [](const Settled& s) { return s.isSolution; }).acceptedOrFirstSettled();
 }
 
 // The search of Th_Tm_calculationSLV for the bulk of the observed phases o.
@@ -589,7 +603,8 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
         // model's range, beside those vapour-rich bulks, and finds the bulk homogenizing at Th.
         const Strategy strategies[] = {bracketed, inside};
         return firstAccepted(std::span(strategies),
-                             [&](Settled& s) { return homogenizesInStateAt(mode, Th, Vq_ref, digits, s); });
+                             [&](Settled& s) { return homogenizesInStateAt(mode, Th, Vq_ref, digits, s); })
+            .acceptedOrFirstSettled();
     }
     if (mode == ThTmMode::Liquidus) {
         // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
@@ -598,8 +613,9 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
         const Strategy firstDissolution = [&] { return liquidFractionSearch(observed, o, br, Th, strict); };
         const Strategy strategies[] = {bracketed, firstDissolution, inside};
         return firstAccepted(std::span(strategies), [&](Settled& s) {
-            return s.isSolution && homogenizesAt(Th, observedPoint(mode, Vq_ref, digits, s));
-        });
+                   return s.isSolution && homogenizesAt(Th, observedPoint(mode, Vq_ref, digits, s));
+               })
+            .acceptedOrFirstSettled();
     }
 
     // In a quartz host, bulks a little denser than the critical fluid of their composition at the
@@ -629,7 +645,8 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
                (s.solution[ThTmSlot::Pressure] > Plimit) == (bare.solution[ThTmSlot::Pressure] > Plimit);
     };
     const Strategy strategies[] = {dewSearches, inside};
-    return firstAccepted(std::span(strategies), [&](const Settled& s) { return s.isSolution && onBranchOfBareBulk(s); });
+    return firstAccepted(std::span(strategies), [&](const Settled& s) { return s.isSolution && onBranchOfBareBulk(s); })
+        .acceptedOrFirstSettled();
 }
 
 }  // namespace

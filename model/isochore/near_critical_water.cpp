@@ -205,7 +205,7 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
     constexpr double kFirstStep = 1e-4, kLastStep = 0.1;  // K
     const double lowest = std::fmin(T_lo, T_hi), highest = std::fmax(T_lo, T_hi);
     const double fc = residual(Tc);
-    if (fc == 0.0) return searchResult({true, Tc, 1}, search.P, search.record);
+    if (fc == 0.0) return homogenization::searchResultAtRoot({true, Tc, 1}, search.record);
     RootSearchResult r;
     for (double step = kFirstStep; step <= kLastStep && !r.found; step *= 10.0) {
         for (const double end : {std::fmin(Tc + step, highest), std::fmax(Tc - step, lowest)}) {

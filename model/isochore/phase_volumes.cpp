@@ -13,8 +13,9 @@ namespace isochore_detail {
 // vapour volumes are kept on each thread by the bits of their arguments.
 double isothermLiquidVolume(double T, double P, double xL)
 {
-    thread_local SearchMemo<3, double, 10> kept;
-    return kept({T, P, xL}, [&] { return MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume; });
+    struct LiquidVolumes;
+    return PerThreadSearchMemo<LiquidVolumes, 3, double, 10>::kept(
+        {T, P, xL}, [&] { return MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).volume; });
 }
 
 double slvLiquidVolume(double T, double P, double xL)
@@ -24,8 +25,9 @@ double slvLiquidVolume(double T, double P, double xL)
 
 double vapourVolume(double T, double P, double xV)
 {
-    thread_local SearchMemo<3, double, 10> kept;
-    return kept({T, P, xV}, [&] { return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume; });
+    struct VapourVolumes;
+    return PerThreadSearchMemo<VapourVolumes, 3, double, 10>::kept(
+        {T, P, xV}, [&] { return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume; });
 }
 
 double uncorrectedLiquidVolume(double T, double P, double x)

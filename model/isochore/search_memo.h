@@ -14,16 +14,19 @@
 
 namespace isochore_detail {
 
-// Kept results in 2^SlotBits slots, each set of arguments in the slot its bits hash to, where it
-// replaces the one before.
-template <std::size_t Arguments, class Result, unsigned SlotBits = 13>
-class SearchMemo {
+// Kept results of one search in 2^SlotBits slots, each set of arguments in the slot its bits hash
+// to, where it replaces the one before. Site is a type that names the search, one for each search,
+// so that searches of the same arguments and result keep apart. Every thread has slots of its own,
+// held in thread-local storage of the type: no thread reads the results another is writing.
+template <class Site, std::size_t Arguments, class Result, unsigned SlotBits = 13>
+class PerThreadSearchMemo {
 public:
-    // The kept result of the search of these arguments, or search() kept.
+    PerThreadSearchMemo() = delete;
+
+    // The result this thread keeps for the search of these arguments, or search() kept.
     template <class Search>
-    Result operator()(const std::array<double, Arguments>& arguments, Search&& search)
+    static Result kept(const std::array<double, Arguments>& arguments, Search&& search)
     {
-        if (!slots_) slots_ = std::make_unique<std::array<Slot, kSlots>>();
         Key key;
         std::uint64_t hash = 0x9e3779b97f4a7c15u;
         for (std::size_t i = 0; i < Arguments; ++i) {
@@ -31,7 +34,7 @@ public:
             hash = (hash ^ key[i]) * 0xff51afd7ed558ccdu;
             hash ^= hash >> 32;
         }
-        Slot& slot = (*slots_)[hash & (kSlots - 1)];
+        Slot& slot = slots()[hash & (kSlots - 1)];
         if (slot.kept && slot.key == key) return slot.result;
         slot = {true, key, search()};
         return slot.result;
@@ -45,7 +48,12 @@ private:
         Key key{};
         Result result{};
     };
-    std::unique_ptr<std::array<Slot, kSlots>> slots_;
+    // This thread's slots, made at its first search: the same slots whatever function searches.
+    static std::array<Slot, kSlots>& slots()
+    {
+        thread_local const std::unique_ptr<std::array<Slot, kSlots>> held = std::make_unique<std::array<Slot, kSlots>>();
+        return *held;
+    }
 };
 
 }  // namespace isochore_detail

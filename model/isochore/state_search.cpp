@@ -70,8 +70,9 @@ Mixture oneFluidAt(const Inclusion& inc, double P)
 {
     Mixture m;
     const double Vb = inc.correctedVolume(P);
-    thread_local SearchMemo<4, double> kept;
-    const double V = kept({inc.T, P, inc.x, Vb}, [&] { return OneFluidVolume(inc.T, P, inc.x, Vb); });
+    struct OneFluidVolumes;
+    const double V = PerThreadSearchMemo<OneFluidVolumes, 4, double>::kept(
+        {inc.T, P, inc.x, Vb}, [&] { return OneFluidVolume(inc.T, P, inc.x, Vb); });
     if (!(V > 0.0)) return m;
     m.residual = V - Vb;
     const bool vapour = Vb > inc.Vc;
@@ -203,6 +204,15 @@ struct Range {
 // 658.75 K); within 1e-12 of it the two phases hardly differ, and a heating path found two
 // phases there above the temperature at which their boundary holds the bulk.
 constexpr double kBelowCritical = 1e-10;
+// Below the critical temperature of water, liquid + vapour reaches up to the vapour pressure of
+// water (brine boils below it) or to the critical curve continued below that temperature, whichever
+// is higher; the top of the range lies a margin of 1 % above it, so that the grid's last step holds
+// the top of the two phases.
+constexpr double kAboveLiquidVapourTop = 1.01;
+// The vapour pressure of water is taken at most at 647.0 K, just below the critical point of the
+// saturation curve (647.096 K), above which SaturationP gives a continuation rather than the curve,
+// while the equation of state keeps two phases up to its own critical point (647.126 K).
+constexpr double kHighestSaturationTemperature = 647.0;  // K
 constexpr double kLowestCompressibility = 0.1;  // PV/RT of a vapour
 // The host changes the inclusion's volume by a few per cent over the pressures of one temperature.
 constexpr double kHostVolumeMargin = 1.1;
@@ -223,7 +233,8 @@ Range rangeOf(int sel, const Inclusion& inc)
         if (Critical_Composition(T) > 0.0)
             return {std::max(kLowestPressure, Ps), std::min(kHighestPressure, (1.0 - kBelowCritical) * Critical_Pressure(T))};
         return {std::max(kLowestPressure, Ps),
-                std::min(kHighestPressure, 1.01 * std::max(Critical_Pressure(T), SaturationP(std::min(T, 647.0))))};
+                std::min(kHighestPressure, kAboveLiquidVapourTop * std::max(Critical_Pressure(T),
+                                                                            SaturationP(std::min(T, kHighestSaturationTemperature))))};
     case IsochoreAssemblage::LiquidHalite: return {std::max(kLowestPressure, Ps), kHighestPressure};
     case IsochoreAssemblage::VapourHalite: return onSlv ? Range{vapourFloor(Ps), Ps} : Range{};
     default:

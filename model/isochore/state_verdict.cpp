@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
@@ -51,12 +52,6 @@ Bulk leverRule(const std::array<Phase, N>& phases)
 bool within(double a, double b, double tolerance)
 {
     return std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= tolerance;
-}
-
-// Half a unit of the last of `digits` significant digits of P.
-double halfLastDigit(double P, int digits)
-{
-    return 0.5 * std::pow(10.0, std::floor(std::log10(P)) - (digits - 1));
 }
 
 // The inclusion and where its pressure is judged: at P and at the ends of the pressures that show the
@@ -327,7 +322,7 @@ bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_r
         if (!std::isfinite(v)) return false;
     // The state's pressure has the digits shown: it lies within half a unit of the last digit of
     // the value that P rounds to.
-    const double h = halfLastDigit(P, digits);
+    const double h = homogenization::halfUnitOfLastDigit(P, digits);
     const double shown = std::round(P / (2.0 * h)) * (2.0 * h);
     const Judged judged{T, x, V_ref, Vq_ref, {P, shown - h, shown + h}};
     const bool liquid = point[LiquidX] > 0.0, vapour = point[VapourX] > 0.0, halite = point[HaliteVolume] > 0.0;

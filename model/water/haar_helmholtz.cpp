@@ -104,7 +104,7 @@ inline BaseCore baseTemperatureCore(double T)
     return s;
 }
 
-const BaseCore& keptBaseTemperatureCore(double T);
+BaseCore keptBaseTemperatureCore(double T);
 
 inline BaseCore baseCore(double T, double rho)
 {
@@ -229,7 +229,14 @@ TemperatureTerms temperatureTermsOf(double T)
     return t;
 }
 
-const TemperatureTerms& keptTemperatureTerms(double T)
+// The terms kept on this thread for the latest temperature, by reference: they are too many to copy
+// at every evaluation of the sums, and the next call on the same thread overwrites them with the
+// terms of its own temperature. Read them before the next call.
+struct TermsUntilNextCall {
+    const TemperatureTerms& terms;
+};
+
+TermsUntilNextCall keptTemperatureTerms(double T)
 {
     thread_local bool taken = false;
     thread_local std::uint64_t bits = 0;
@@ -240,16 +247,16 @@ const TemperatureTerms& keptTemperatureTerms(double T)
         bits = Tbits;
         taken = true;
     }
-    return kept;
+    return {kept};
 }
 
-const BaseCore& keptBaseTemperatureCore(double T) { return keptTemperatureTerms(T).base; }
+BaseCore keptBaseTemperatureCore(double T) { return keptTemperatureTerms(T).terms.base; }
 
 template <ResidualSet set>
 ResidualSums residualSums(double T, double rho)
 {
     constexpr bool density = set != ResidualSet::Pressure, temperature = set == ResidualSet::All;
-    const TemperatureTerms& t = keptTemperatureTerms(T);
+    const TemperatureTerms& t = keptTemperatureTerms(T).terms;
     ResidualSums s;
     const double e = std::exp(-rho);
     const double q = 1.0 - e;

@@ -6,12 +6,11 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore.h"
+#include "model/water/water.h"
 
 namespace {
 
 using namespace diagram_data;
-
-constexpr double kZeroCelsius = 273.15;
 
 // The phase diagram below 0 °C passes through the invariant points of H2O-NaCl: the eutectic at
 // -21.2 °C, 23.2 mass % and the peritectic at +0.1 °C, 26.3 mass % (Bodnar 1993; the model gives
@@ -132,7 +131,7 @@ TEST(VolumeCorrectionDiagrams, ShowTheVolumesThatTheModelTakes)
     EXPECT_NEAR(b.eq17.front().y, b.boiling.y, 1e-12);
     EXPECT_GT(b.liquidRootEnd, b.boiling.x);
     auto modelVolume = [&](double t) {
-        return MixtureMolarVolume(t + kZeroCelsius, b.P, 0.0, FluidPhase::Liquid, Eq17Test::PressureTest);
+        return MixtureMolarVolume(t + kCelsiusZero, b.P, 0.0, FluidPhase::Liquid, Eq17Test::PressureTest);
     };
     for (const auto& p : b.metastable) {
         if (p.x <= b.boiling.x) continue;

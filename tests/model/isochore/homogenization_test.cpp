@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/isochore/homogenization_bracket.h"
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -368,6 +371,59 @@ TEST(DewTemperatureSearch, KeepsPressureEndsThatACaseDoesNotSet)
     const ThSearchResult r = Th_vapour_Brent(x, V, Tlo, Thi, DewBracket::IsoplethMinimumToMaximum, 1);
     const ThSearchResult expected{Thi, P, 0.0, 1.0};
     EXPECT_EQ(r, expected);
+}
+
+// A temperature search of the dew-point curve, of the halite vapourus or of the halite liquidus
+// evaluates the boundary pressure at each trial temperature; its root need not be the temperature it
+// evaluated last. The temperature, pressure and residual it reports are those of one evaluation, the
+// root's: the homogenizing phase of x at (Th, Ph) leaves exactly the reported residual of the
+// volume V.
+TEST(BoundaryTemperatureSearch, ReportsThePressureAndResidualOfItsRoot)
+{
+    struct Case {
+        const char* name;
+        double x, V;
+        ThSearchResult r;
+        double (*phaseVolume)(double T, double P, double x);
+    };
+    const double xDew = 0.01, Vdew = 100.0;
+    const homogenization::VolumeBracket dew = homogenization::dewBracket(Vdew, Volume_Limits(xDew));
+    const double xVapourus = 1e-8, Vvapourus = 3570.0;
+    const homogenization::VolumeBracket vapourus =
+        homogenization::vapourusBracket(Vvapourus, Volume_Limits(xVapourus));
+    ASSERT_NE(dew.code, 0);
+    ASSERT_NE(vapourus.code, 0);
+    // The liquidus isopleth of x 0.3 from its SLV point up to 600 MPa.
+    const double xLiquidus = 0.3, Vliquidus = 25.0;
+    const double Tslv = SLV_TemperatureX(FluidPhase::Liquid, xLiquidus)[0];
+    const double Ttop = Halite_Liquidus_Temperature(kHaliteLiquidusTopPressure, xLiquidus);
+    const Case cases[] = {
+        {"dew", xDew, Vdew, Th_vapour_Brent(xDew, Vdew, dew.T_lo, dew.T_hi, dew.code, 0), isochore_detail::vapourVolume},
+        {"vapourus", xVapourus, Vvapourus,
+         Th_vapourus_Brent(xVapourus, Vvapourus, vapourus.T_lo, vapourus.T_hi, vapourus.code, 0),
+         isochore_detail::vapourVolume},
+        {"liquidus", xLiquidus, Vliquidus,
+         Th_liquidus_Brent(xLiquidus, Vliquidus, Tslv, Ttop, SLV_Pressure(Tslv), kHaliteLiquidusTopPressure, 0),
+         isochore_detail::isothermLiquidVolume},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double Th = c.r[ThSearchSlot::Temperature], Ph = c.r[ThSearchSlot::Pressure];
+        ASSERT_GT(Th, 0.0);
+        EXPECT_GT(c.r[ThSearchSlot::Passes], 2.0);  // the root is not an end of the bracket
+        EXPECT_EQ(c.r[ThSearchSlot::Residual], c.V - c.phaseVolume(Th, Ph, c.x));
+    }
+}
+
+// A root the search never evaluated has no residual: it passes no test of one, where a residual of
+// 0 would pass for a perfect root.
+TEST(BoundaryTemperatureSearch, GivesARootNeverEvaluatedNoResidual)
+{
+    homogenization::ResidualRecord record;
+    record.add(650.0, 1.0, 20.0);
+    const RootSearchResult r{true, 655.0, 3};
+    EXPECT_TRUE(std::isnan(homogenization::searchResult(r, 21.0, record)[ThSearchSlot::Residual]));
+    EXPECT_EQ(homogenization::searchResultAtRoot(r, record), ThSearchResult{});
 }
 
 // When the lower bracket end is already the root, the search stops in its first pass there. The

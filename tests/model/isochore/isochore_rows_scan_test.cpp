@@ -101,7 +101,7 @@ TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
         {"liquid by SLV", 0.55, 28.58665, Q::FromSlvIntersection, 670.0, Kind::OneFluid, "278.246", -1},
         {"liquid by SLV", 0.55, 28.58665, Q::FromSlvIntersection, 690.0, Kind::OneFluid, "370.335", -1},
         {"L+V above Th", 0.316142197, 28.0778094, Q::FromHomogenization, 587.0, Kind::LiquidVapour, "53.48547", 0.9972},
-        {"liquid by Th", 0.430594544, 26.488176, Q::FromHomogenization, 664.0, Kind::OneFluid, "306.183", -1},
+        {"liquid by Th", 0.430594544, 26.488176, Q::FromHomogenization, 664.0, Kind::OneFluid, "306.1825", -1},
         {"liquid by Th", 0.430594544, 26.488176, Q::FromHomogenization, 700.0, Kind::OneFluid, "451.854", -1},
         // The host nearly cancels the fluid's compressibility: the fixed point closed on the pressure.
         {"liquid by SLV", 0.3, 25.0, Q::FromSlvIntersection, 638.0, Kind::OneFluid, "264.49419", -1},

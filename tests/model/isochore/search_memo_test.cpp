@@ -41,19 +41,33 @@ TEST(SearchMemo, KeepsAResultForItsExactArgumentsOnly)
             return 2.0 * value + 1.0;
         };
     };
-    isochore_detail::SearchMemo<2, double> memo;
-    EXPECT_EQ(memo({1.5, 0.0}, search(1.5)), 4.0);
-    EXPECT_EQ(memo({1.5, 0.0}, search(99.0)), 4.0);  // kept: not searched
+    using Memo = isochore_detail::PerThreadSearchMemo<struct TwoArguments, 2, double>;
+    EXPECT_EQ(Memo::kept({1.5, 0.0}, search(1.5)), 4.0);
+    EXPECT_EQ(Memo::kept({1.5, 0.0}, search(99.0)), 4.0);  // kept: not searched
     EXPECT_EQ(searches, 1);
-    EXPECT_EQ(memo({1.5, -0.0}, search(2.0)), 5.0);
-    EXPECT_EQ(memo({std::nextafter(1.5, 2.0), 0.0}, search(3.0)), 7.0);
+    EXPECT_EQ(Memo::kept({1.5, -0.0}, search(2.0)), 5.0);
+    EXPECT_EQ(Memo::kept({std::nextafter(1.5, 2.0), 0.0}, search(3.0)), 7.0);
     EXPECT_EQ(searches, 3);
 
-    isochore_detail::SearchMemo<1, double, 0> oneSlot;
-    EXPECT_EQ(oneSlot({1.0}, search(1.0)), 3.0);
-    EXPECT_EQ(oneSlot({2.0}, search(2.0)), 5.0);
-    EXPECT_EQ(oneSlot({1.0}, search(1.0)), 3.0);
+    using OneSlot = isochore_detail::PerThreadSearchMemo<struct OneSlotSearch, 1, double, 0>;
+    EXPECT_EQ(OneSlot::kept({1.0}, search(1.0)), 3.0);
+    EXPECT_EQ(OneSlot::kept({2.0}, search(2.0)), 5.0);
+    EXPECT_EQ(OneSlot::kept({1.0}, search(1.0)), 3.0);
     EXPECT_EQ(searches, 6);
+}
+
+// Each thread keeps its own results, and each search its own: a thread does not see what another
+// kept, nor a search what another search of the same arguments kept.
+TEST(SearchMemo, KeepsResultsApartByThreadAndBySearch)
+{
+    using First = isochore_detail::PerThreadSearchMemo<struct FirstSearch, 1, double>;
+    using Second = isochore_detail::PerThreadSearchMemo<struct SecondSearch, 1, double>;
+    EXPECT_EQ(First::kept({1.0}, [] { return 10.0; }), 10.0);
+    EXPECT_EQ(Second::kept({1.0}, [] { return 20.0; }), 20.0);
+    double onOtherThread = 0.0;
+    onFreshThread([&] { onOtherThread = First::kept({1.0}, [] { return 30.0; }); });
+    EXPECT_EQ(onOtherThread, 30.0);
+    EXPECT_EQ(First::kept({1.0}, [] { return 40.0; }), 10.0);
 }
 
 // The first dissolution in quartz of two inclusions of one composition, with different volumes and

@@ -1,13 +1,16 @@
 // The search for the molar volume at homogenization: without a quartz host the inclusion keeps its
 // volume, and the search makes a single temperature search, at its last trial volume, whose
-// temperature and pressure it reports.
+// temperature and pressure it reports; with the temperature searches of the boundaries it ends on a
+// homogenization of the inclusion.
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/volume_at_homogenization.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -51,4 +54,38 @@ TEST(VolumeAtHomogenization, InAHostHomogenizesEveryTrial)
     const HomogenizationPoint p = isochore_detail::volumeAtHomogenization(search, 20.0, 40.0, 27.5, Vq_ref, 0);
     EXPECT_GT(search.volumes.size(), 2u);
     EXPECT_EQ(p[HomogenizationSlot::Temperature], 600.0 + search.volumes.back());
+}
+
+// With the temperature searches of the bubble-point and dew-point curves in their brackets, with
+// and without a quartz host from room conditions, the search ends on a homogenization of the
+// inclusion: the fluid of x fills the host-carried volume at (Th, Ph) on its boundary.
+TEST(VolumeAtHomogenization, WithTheTemperatureSearchesEndsOnAHomogenizationOfTheInclusion)
+{
+    struct Case {
+        int boundary;
+        double x, V, Vq;
+    };
+    const double roomQuartz = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    const Case cases[] = {
+        {HomogenizationBoundary::Bubble, 0.1, 22.0, 0.0},
+        {HomogenizationBoundary::Bubble, 0.1, 22.0, roomQuartz},
+        {HomogenizationBoundary::Dew, 0.01, 100.0, 0.0},
+        {HomogenizationBoundary::Dew, 0.01, 100.0, roomQuartz},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", Vq " << c.Vq);
+        const LimitTable limits = Volume_Limits(c.x);
+        const bool bubble = c.boundary == HomogenizationBoundary::Bubble;
+        const homogenization::VolumeBracket b =
+            bubble ? homogenization::bubbleBracket(limits) : homogenization::dewBracket(c.V, limits);
+        ASSERT_GT(b.T_hi, 0.0);
+        const auto inner = [&](double V) {
+            return bubble ? Th_liquid_Brent(c.x, V, b.T_lo, b.T_hi, 0) : Th_vapour_Brent(c.x, V, b.T_lo, b.T_hi, b.code, 0);
+        };
+        const HomogenizationPoint p = isochore_detail::volumeAtHomogenization(inner, b.Va, b.Vb, c.V, c.Vq, 0);
+        ASSERT_GT(p[HomogenizationSlot::Temperature], 0.0);
+        const inclusion_state::Verdict verdict =
+            inclusion_state::JudgeHomogenization({c.x, c.V, c.Vq}, c.boundary, p);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    }
 }

@@ -467,7 +467,7 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
     window = std::make_unique<ThTmWindow>();
     calculate({{"Celsius", "RadioButtonSLV4"}, "300", "320"});
     EXPECT_EQ(shown("ResultX"), "0.16671579");
-    EXPECT_EQ(shown("ResultP"), "35.56938");
+    EXPECT_EQ(shown("ResultP"), "35.56924");
 }
 
 // Halite that dissolves above the triple point of NaCl (1073.85 K, 800.7 \u00B0C) has no SLV point:
