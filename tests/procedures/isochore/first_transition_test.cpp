@@ -149,7 +149,8 @@ Microthermometry microthermometry(ThTm::DissolutionMode dissolution, ThTm::Homog
     const ThTm::Outcome o = ThTm::calculate(observed);
     const ThTm::ObservationState state = ThTm::observationState(dissolution, observed.Tm);
     const ThTm::Phase& second = *ThTm::secondPhase(dissolution, state);
-    const inclusion_state::Inclusion inclusion{o.x, o.V, quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0};
+    const double Vq = quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+    const inclusion_state::Inclusion inclusion{o.x, o.V, Vq};
     IsochorePoint atTm{};
     atTm[Pressure] = state.P;
     atTm[LiquidX] = state.liquid.x;
