@@ -4,9 +4,7 @@
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/isochore_table.h"
-#include "model/isochore/near_critical_water.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -58,76 +56,6 @@ bool onLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p
 bool liquidVapourAtHighestTemperature(double x, double V, QuartzReferenceVolume Vq)
 {
     return isState(liquidVapourState(kHighestIsochoreTemperature, x, V, Vq));
-}
-
-// The first step (K) of the searches outward from a temperature for one with and one without
-// liquid + vapour; each further step doubles. The end of the liquid + vapour state is closed to
-// kLiquidVapourEndResolution.
-constexpr double kLiquidVapourEndStep = 1.0;
-constexpr double kLiquidVapourEndResolution = 1e-6;
-constexpr double kVanishingFraction = 1e-3;
-
-// Where the liquid + vapour state of the inclusion ends on heating, sought from T (K): outward from
-// T to a temperature with both phases below one without them (between the triple point of water
-// and 1473.15 K), then by bisection between the two. It is a homogenization where one phase
-// vanishes there, its fraction at the last state at most kVanishingFraction: the point is that
-// state's, its boundary that of the phase which fills the inclusion. Elsewhere the state ends on an
-// edge of the liquid-vapour surface of the model with both phases present, and is no
-// homogenization. Not found then, nor where no such pair of temperatures lies in that range.
-struct LiquidVapourEnd {
-    bool found = false;
-    int boundary = HomogenizationBoundary::Bubble;
-    HomogenizationPoint point{};
-};
-LiquidVapourEnd liquidVapourEnd(double T, double x, double V, QuartzReferenceVolume Vq)
-{
-    double withBoth = 0.0, without = 0.0;
-    IsochorePoint last = liquidVapourState(T, x, V, Vq);
-    if (isState(last)) {
-        withBoth = T;
-        for (double step = kLiquidVapourEndStep;; step *= 2.0) {
-            const double Tn = std::min(T + step, kHighestIsochoreTemperature);
-            const IsochorePoint p = liquidVapourState(Tn, x, V, Vq);
-            if (!isState(p)) {
-                without = Tn;
-                break;
-            }
-            if (Tn >= kHighestIsochoreTemperature) return {};
-            withBoth = Tn;
-            last = p;
-        }
-    } else {
-        without = T;
-        for (double step = kLiquidVapourEndStep;; step *= 2.0) {
-            const double Tn = std::max(T - step, kWaterTriplePoint);
-            const IsochorePoint p = liquidVapourState(Tn, x, V, Vq);
-            if (isState(p)) {
-                withBoth = Tn;
-                last = p;
-                break;
-            }
-            if (Tn <= kWaterTriplePoint) return {};
-            without = Tn;
-        }
-    }
-    while (without - withBoth > kLiquidVapourEndResolution) {
-        const double Tm = 0.5 * (withBoth + without);
-        const IsochorePoint p = liquidVapourState(Tm, x, V, Vq);
-        if (isState(p)) {
-            withBoth = Tm;
-            last = p;
-        } else {
-            without = Tm;
-        }
-    }
-    const double P = last[IsochoreSlot::Pressure];
-    const double liquid = last[IsochoreSlot::LiquidFraction];
-    if (!(std::min(liquid, 1.0 - liquid) <= kVanishingFraction)) return {};
-    LiquidVapourEnd end;
-    end.found = true;
-    end.boundary = liquid > 0.5 ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    end.point = {withBoth, P, quartzFactor(withBoth, P, Vq) * V};
-    return end;
 }
 
 }  // namespace
@@ -188,10 +116,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     HomogenizationConditions h;
     const int column = HomogenizationColumn(limits, V);
     h.type = HomogenizationTypeOfColumn(column, x);
-    // The homogenization temperature of the last search made, whether or not its point is taken.
-    double lastSearched = 0.0;
-    const auto solvedIf = [&h, &lastSearched](const HomogenizationPoint& p, bool found) {
-        lastSearched = p[HomogenizationSlot::Temperature];
+    const auto solvedIf = [&h](const HomogenizationPoint& p, bool found) {
         h.outcome = found ? Outcome::Solved : Outcome::SolverFailed;
         if (found) h.point = p;
     };
@@ -200,9 +125,8 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     const auto state = [x, V, Vq](int boundary, const HomogenizationPoint& p) {
         return IsHomogenizationState(boundary, x, V, Vq, p);
     };
-    // A point of the searches on the other side of the critical point than the reference volume, or
-    // of the end of the liquid + vapour state, counts where its homogenizing phase lies on its
-    // boundary in composition too.
+    // A point of the searches on the other side of the critical point than the reference volume
+    // counts where its homogenizing phase lies on its boundary in composition too.
     const auto liquidVapourPoint = [&](int boundary, const HomogenizationPoint& p) {
         return state(boundary, p) && onLiquidVapourBoundary(boundary, x, p);
     };
@@ -292,9 +216,8 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     }
     // Homogenization into the liquid or the vapour above the model's upper temperature: the inclusion
     // holds both at 1473.15 K. Below it, where the searches on the bubble-point and dew-point curves
-    // give no point of the inclusion, or one above 1473.15 K, the homogenization is where its liquid +
-    // vapour state ends on heating, sought from the searches' last temperature, into the phase that
-    // fills the inclusion there.
+    // give no point of the inclusion, or one above 1473.15 K, no point is given: the first change to
+    // one fluid on heating (FirstTransitionOnHeating) is then sought by the state of the inclusion.
     if (h.type == BubblePoint || h.type == DewPoint) {
         const bool above = !(h.point[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature);
         if (h.outcome == Outcome::Solved && !above) return h;
@@ -306,17 +229,6 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         }
         h.outcome = Outcome::SolverFailed;
         h.point = {};
-        // Nearly pure water homogenizes as water does near its critical point, where its searches
-        // judge their points themselves.
-        if (x <= homogenization::kNearlyPureWater) return h;
-        const double from = lastSearched > kWaterTriplePoint && lastSearched < kHighestIsochoreTemperature
-                                ? lastSearched
-                                : kHighestIsochoreTemperature;
-        const LiquidVapourEnd end = liquidVapourEnd(from, x, V, Vq);
-        if (end.found && liquidVapourPoint(end.boundary, end.point)) {
-            h.type = end.boundary == HomogenizationBoundary::Bubble ? BubblePoint : DewPoint;
-            solvedIf(end.point, true);
-        }
     }
     return h;
 }

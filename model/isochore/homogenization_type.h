@@ -66,9 +66,9 @@ struct HomogenizationConditions {
 // search of the side of the critical point of x on which V lies finds no point, the other side's
 // point of the inclusion; an inclusion that still holds liquid and vapour at 1473.15 K homogenizes
 // above 1200 degrees C (Above1200C); below, where no search gives a point of the inclusion up to
-// 1473.15 K, the temperature at which its liquid + vapour state ends with one phase vanishing,
-// closed by bisection from the searches' last temperature. Th and Ph are shown to `digits`
-// significant digits (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
+// 1473.15 K, the solver has failed (SolverFailed), and FirstTransitionOnHeating seeks where the
+// inclusion first turns one fluid. Th and Ph are shown to `digits` significant digits
+// (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq,
                                     int digits);
 

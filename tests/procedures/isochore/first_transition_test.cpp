@@ -112,8 +112,8 @@ std::string firstCrossingFound(double x, double V)
     return fault;
 }
 
-// A dew point of nearly pure water on the dew-point curve of x within the rounding of its eight
-// shown digits (1e-5 K), without correction and in quartz from Th.
+// A dew point on the dew-point curve of x within the rounding of its eight shown digits (1e-5 K),
+// without correction and in quartz from Th.
 std::string dewPointOnItsCurve(double x, double V, double Th, double Ph)
 {
     std::string fault;
@@ -128,30 +128,76 @@ std::string dewPointOnItsCurve(double x, double V, double Th, double Ph)
     return fault;
 }
 
-ThTm::Outcome microthermometry(ThTm::DissolutionMode dissolution, ThTm::HomogenizationMode homogenization,
-                               double TmC, double ThC, bool quartz)
+// A microthermometry outcome and what the checker finds wrong with its bulk, taken as an inclusion
+// whose reference state is the observation state at Tm (in quartz, the host's volume there): at Tm
+// the observed phases in the fraction phi make it up, and at Th it homogenizes on the boundary of
+// the observed homogenization at the outcome's pressure.
+struct Microthermometry {
+    ThTm::Outcome o;
+    std::string judged;
+};
+Microthermometry microthermometry(ThTm::DissolutionMode dissolution, ThTm::HomogenizationMode homogenization,
+                                  double TmC, double ThC, bool quartz)
 {
+    using namespace IsochoreSlot;
     ThTm::Observations observed;
     observed.dissolution = dissolution;
     observed.homogenization = homogenization;
     observed.Tm = TmC + kCelsiusZero;
     observed.Th = ThC + kCelsiusZero;
     observed.quartz = quartz;
-    return ThTm::calculate(observed);
+    const ThTm::Outcome o = ThTm::calculate(observed);
+    const ThTm::ObservationState state = ThTm::observationState(dissolution, observed.Tm);
+    const ThTm::Phase& second = *ThTm::secondPhase(dissolution, state);
+    const double Vq = quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+    const inclusion_state::Inclusion inclusion{o.x, o.V, Vq};
+    IsochorePoint atTm{};
+    atTm[Pressure] = state.P;
+    atTm[LiquidX] = state.liquid.x;
+    atTm[LiquidVolume] = state.liquid.V;
+    atTm[LiquidFraction] = o.phi;
+    const bool halite = &second == &state.halite;
+    atTm[halite ? HaliteVolume : VapourVolume] = second.V;
+    atTm[halite ? HaliteFraction : VapourFraction] = 1.0 - o.phi;
+    if (!halite) atTm[VapourX] = second.x;
+    const int boundary = homogenization == ThTm::HomogenizationMode::LVToL   ? HomogenizationBoundary::Bubble
+                         : homogenization == ThTm::HomogenizationMode::LVToV ? HomogenizationBoundary::Dew
+                         : homogenization == ThTm::HomogenizationMode::SLToL ? HomogenizationBoundary::Liquidus
+                                                                             : HomogenizationBoundary::Vapourus;
+    const HomogenizationPoint atTh{observed.Th, o.P, inclusion_state::CorrectedVolume(inclusion, observed.Th, o.P)};
+    return {o, inclusion_state::JudgeIsochorePoint(inclusion, observed.Tm, atTm).fault +
+                   inclusion_state::JudgeHomogenization(inclusion, boundary, atTh).fault};
 }
 
-// The cell of the limits table row whose liquid fraction is phi after halite dissolution at TmC.
-ThTm::LimitRow limitsRow(double TmC, double phi)
+// The limits row of liquid fraction phi after halite dissolution at TmC, its temperature expected at
+// ThC (0: "> 600 MPa"), judged by the checker on its bulk, the observed liquid and halite mixed: the
+// bulk first dissolves its halite on heating at that temperature, where its liquid fills it on the
+// halite liquidus, and still holds halite kFirstTransitionProbe below; a bulk shown "> 600 MPa" keeps
+// its halite at 600 MPa or below up to 1473.15 K.
+std::string limitsRow(double TmC, double phi, double ThC)
 {
-    for (const ThTm::LimitRow& row : ThTm::homogenizationLimits(ThTm::DissolutionMode::HaliteLVToSL, TmC + kCelsiusZero))
-        if (std::fabs(row.phi - phi) < 1e-9) return row;
-    return {};
-}
-
-std::string showsAbove600MPa(double TmC, double phi)
-{
-    const ThTm::LimitCell cell = ThTm::limitCell(ThTm::DissolutionMode::HaliteLVToSL, limitsRow(TmC, phi));
-    return cell == ThTm::LimitCell::Above600MPa ? "" : "cell " + std::to_string(static_cast<int>(cell));
+    using ThTm::DissolutionMode;
+    const double Tm = TmC + kCelsiusZero;
+    ThTm::LimitRow row;
+    for (const ThTm::LimitRow& r : ThTm::homogenizationLimits(DissolutionMode::HaliteLVToSL, Tm))
+        if (std::fabs(r.phi - phi) < 1e-9) row = r;
+    const ThTm::ObservationState state = ThTm::observationState(DissolutionMode::HaliteLVToSL, Tm);
+    const ThTm::Phase bulk = ThTm::mixture(state.liquid, state.halite, phi);
+    const inclusion_state::Inclusion inclusion{bulk.x, bulk.V};
+    const ThTm::LimitCell cell = ThTm::limitCell(DissolutionMode::HaliteLVToSL, row);
+    if (ThC == 0.0) {
+        const double T = inclusion_state::FirstHaliteDissolution(inclusion, Tm, kHighestIsochoreTemperature,
+                                                                 kHaliteLiquidusTopPressure);
+        return (cell == ThTm::LimitCell::Above600MPa ? "" : "cell " + std::to_string(static_cast<int>(cell)) + "; ") +
+               (T > 0.0 ? "halite dissolves at " + std::to_string(T) + " K" : "");
+    }
+    const IsochorePoint liquid = inclusion_state::StateBetween(inclusion_state::Kind::OneFluid, true, inclusion, row.T,
+                                                               SLV_Pressure(row.T), kHaliteLiquidusTopPressure)
+                                     .point;
+    const HomogenizationPoint h{row.T, liquid[IsochoreSlot::Pressure], bulk.V};
+    return near("T", row.T - kCelsiusZero, ThC, 1e-4) +
+           inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Liquidus, h).fault +
+           (inclusion_state::HoldsOneFluidOnly(inclusion, row.T - kFirstTransitionProbe) ? "no halite below T" : "");
 }
 
 TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
@@ -169,9 +215,10 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
          [] { return homogenizesAt(press(0.55, 28.58665, Quartz::FromSlvIntersection), LiquidusAboveZero, 938.98543, 262.43503); }},
         {"x 0.55, V 28.58665 from microthermometry",
          [] {
-             const ThTm::Outcome o =
+             const auto [o, judged] =
                  microthermometry(DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 591.0435, 665.8354, true);
-             return near("x", o.x, 0.55, 1e-6) + near("V", o.V, 28.58665, 1e-4) + near("P", o.P, 262.435, 1e-2);
+             return near("x", o.x, 0.55, 1e-6) + near("V", o.V, 28.58665, 1e-4) + near("P", o.P, 262.435, 1e-2) +
+                    judged;
          }},
         // Liquid and vapour at 1200 degrees C: homogenization above it.
         {"x 0.946758868, V 282.901998, above 1200 C", [] { return above1200C(0.946758868, 282.901998); }},
@@ -185,15 +232,12 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
                                                              1276.0974, 217.00216)
                                              : "type " + std::to_string(run.h.type);
          }},
-        // The dew-point search closes 0.09 K above the dew point on no state of the inclusion: its
-        // liquid + vapour state ends at 641.3779 K, where the liquid vanishes.
-        {"x 0.0001, V 120.547, end of the liquid + vapour state",
-         [] {
-             const Presses run = press(0.0001, 120.547, Quartz::None);
-             return homogenizesAt(run, DewPoint, 641.37790, 19.890328) +
-                    inclusion_state::JudgeHomogenization({0.0001, 120.547}, HomogenizationBoundary::Dew, run.h.point)
-                        .fault;
-         }},
+        // The dew-point search closes 0.09 K above the dew point on no state of the inclusion: it
+        // first turns one fluid, the vapour, where its liquid vanishes (641.37797 K), on the dew-point
+        // curve within the rounding of its shown digits; the end of its liquid + vapour state by
+        // bisection lies 1e-4 K below that curve.
+        {"x 0.0001, V 120.547, dew point where the search closes on no state",
+         [] { return dewPointOnItsCurve(0.0001, 120.547, 641.37797, 19.890338); }},
         // The crossing of the isochore corrected from the homogenization point lies 0.06 K below
         // the temperature at which the SLV liquid and halite have equal molar volumes.
         {"x 0.590344298, V 29.4008098, crossing in quartz from Th",
@@ -322,37 +366,37 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         // reference crossing (582.178 C) and off again at 585.894 C.
         {"x 0.5707, V 28.45, first SLV crossing below the alpha-beta transition",
          [] { return firstCrossingFound(0.5707, 28.45); }},
-        // Microthermometry: the bulk exists, denser than the critical references of the bracket.
+        // Microthermometry: the bulk exists, denser than the critical references of the bracket; the
+        // checker judges it at Tm and Th.
         {"halite-LV to LV, LV to L, Tm 800 C, Th 825 C",
          [] {
              std::string fault;
              for (bool quartz : {false, true}) {
-                 const ThTm::Outcome o =
+                 const auto [o, judged] =
                      microthermometry(DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 800.0, 825.0, quartz);
                  fault += near("phi", o.phi, 0.99250796, 1e-7) + near("x", o.x, 0.9975521541, 1e-9) +
-                          near("P", o.P, 0.300157, 1e-5);
+                          near("P", o.P, 0.300157, 1e-5) + judged;
              }
              return fault;
          }},
         {"halite-LV to LV, LV to L, Tm 800.1 C, Th 926.85 C",
          [] {
-             const ThTm::Outcome o =
+             const auto [o, judged] =
                  microthermometry(DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 800.1, 926.85, false);
-             return near("phi", o.phi, 0.95533387, 1e-7) + near("P", o.P, 0.32243912, 1e-7);
+             return near("phi", o.phi, 0.95533387, 1e-7) + near("P", o.P, 0.32243912, 1e-7) + judged;
          }},
         {"halite-LV to LV, LV to L, Tm 800 C, Th 1000 C",
          [] {
-             const ThTm::Outcome o =
+             const auto [o, judged] =
                  microthermometry(DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 800.0, 1000.0, false);
-             return near("phi", o.phi, 0.92074361, 1e-7) + near("V", o.V, 40.84157286, 1e-6);
+             return near("phi", o.phi, 0.92074361, 1e-7) + near("V", o.V, 40.84157286, 1e-6) + judged;
          }},
         // The limits table: a bulk near the liquidus minimum, and bulks whose liquidus temperature at
         // 600 MPa the secant search misses.
-        {"limits Th, Tm 110.85 C, row 0.91",
-         [] { return near("T", limitsRow(110.85, 0.91).T - kCelsiusZero, 316.52788, 1e-4); }},
-        {"limits Th, Tm 582.802615 C, row 0.01", [] { return showsAbove600MPa(582.802615, 0.01); }},
-        {"limits Th, Tm 561.45 C, row 0.1", [] { return showsAbove600MPa(561.45, 0.1); }},
-        {"limits Th, Tm 367.74 C, row 0.03", [] { return showsAbove600MPa(367.74, 0.03); }},
+        {"limits Th, Tm 110.85 C, row 0.91", [] { return limitsRow(110.85, 0.91, 316.52788); }},
+        {"limits Th, Tm 582.802615 C, row 0.01", [] { return limitsRow(582.802615, 0.01, 0.0); }},
+        {"limits Th, Tm 561.45 C, row 0.1", [] { return limitsRow(561.45, 0.1, 0.0); }},
+        {"limits Th, Tm 367.74 C, row 0.03", [] { return limitsRow(367.74, 0.03, 0.0); }},
     };
     for (const auto& c : cases) EXPECT_EQ(c.fault(), "") << c.what;
 }
