@@ -166,8 +166,8 @@ std::int64_t IsochoreTablePathCode(std::int64_t code, double x, double V, Quartz
 {
     if (code != 0) return code;
     using namespace IsochoreSlot;
-    const IsochorePoint p =
-        IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, kRoomTemperature, x, V, Vq, pressureDigits);
+    const IsochorePoint p = IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, kPathlessAssemblageTemperature, x, V,
+                                                Vq, pressureDigits);
     const bool liquidVapour = p[Pressure] > 0.0 && p[LiquidX] > 0.0 && p[VapourX] > 0.0 && !(p[HaliteVolume] > 0.0);
     return liquidVapour ? kLiquidVapourTablePath : 0;
 }

@@ -49,8 +49,9 @@ bool IsochoreChainNeedsHomogenization(std::int64_t code);
 // phases. No path code of the SLV intersection step takes this value.
 inline constexpr std::int64_t kLiquidVapourTablePath = 100;
 
-// The temperature (K) at which the assemblage of a path-code-0 inclusion is taken.
-inline constexpr double kRoomTemperature = 298.15;
+// The temperature (K) at which the assemblage of a path-code-0 inclusion is taken: 25 degrees C,
+// room temperature (the microthermometry window observes its volume fractions at 20 degrees C).
+inline constexpr double kPathlessAssemblageTemperature = 298.15;
 
 // The code whose chain the table of the inclusion (x, V, quartz reference volume Vq) follows: the
 // path code itself, or for path code 0 kLiquidVapourTablePath where its state at room temperature
