@@ -318,14 +318,15 @@ double oneFluidBelowPocket(Judgements& judgements, double from)
 
 }  // namespace
 
-HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
-                                                  QuartzReferenceVolume Vq, int digits)
+FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
+                                         QuartzReferenceVolume Vq, int digits)
 {
     using namespace HomogenizationType;
+    const auto miss = [](FirstTransitionMiss why) { return FirstTransition{std::nullopt, why}; };
     const bool solved = h.outcome == HomogenizationOutcome::Solved;
     const bool failed = h.outcome == HomogenizationOutcome::SolverFailed;
     if (!(solved || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
-        return h;
+        return miss(FirstTransitionMiss::NotSought);
     const Inclusion inc{x, V, Vq, digits};
     Judgements judgements(inc);
 
@@ -339,7 +340,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         // The inclusion then first becomes one fluid where the state search finds it so, sought from
         // the critical temperature of x, beyond which a dew-point inclusion is one fluid.
         const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
-        if (!(Tc > kWaterTriplePoint)) return h;
+        if (!(Tc > kWaterTriplePoint)) return miss(FirstTransitionMiss::NoEdge);
         oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
         if (oneFluid > 0.0) twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
     } else {
@@ -358,7 +359,8 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
         if (!earlier && !later && onBoundary(boundary, x, h.point)) {
             oneFluid = oneFluidBelowPocket(judgements, Th);
-            if (!(oneFluid > 0.0)) return h;
+            // h is the first transition: two phases below it, one fluid above, on its boundary.
+            if (!(oneFluid > 0.0)) return {h};
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
             oneFluid = below;
@@ -371,7 +373,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
             oneFluid = judgements.oneFluidAt(Th) ? Th : outwardTo(judgements, Th, 1.0, true);
         }
     }
-    if (!(twoPhases > 0.0 && oneFluid > 0.0)) return h;
+    if (!(twoPhases > 0.0 && oneFluid > 0.0)) return miss(FirstTransitionMiss::NoEdge);
     bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
     // states of one fluid (near the critical point of water the scaled temperature of a liquid has
@@ -384,12 +386,12 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         if (!(lower > 0.0)) break;
         oneFluid = lower;
         twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
-        if (!(twoPhases > 0.0)) return h;
+        if (!(twoPhases > 0.0)) return miss(FirstTransitionMiss::NoEdge);
         bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     }
     const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::OneFluid, oneFluid);
     const double P = p[Pressure];
-    if (!(P > 0.0)) return h;
+    if (!(P > 0.0)) return miss(FirstTransitionMiss::NoOneFluid);
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
     first.type = liquid ? BubblePoint : DewPoint;
@@ -398,7 +400,9 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     const int firstBoundary = liquid ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
-    return !solved || IsHomogenizationState(firstBoundary, x, V, Vq, first.point) ? first : h;
+    if (solved && !IsHomogenizationState(firstBoundary, x, V, Vq, first.point))
+        return miss(FirstTransitionMiss::NoHomogenization);
+    return {first};
 }
 
 FirstTransitionJudgementsAtOnce::FirstTransitionJudgementsAtOnce(std::size_t judgements)

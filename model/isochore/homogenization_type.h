@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The value set of the isochore window's Mode_global.
 namespace HomogenizationType {
@@ -96,10 +97,23 @@ inline constexpr double kFirstTransitionProbe = 0.05;
 // Where the searches found no point (SolverFailed), the same from the critical temperature of x. The
 // point is the state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour
 // (DewPoint) as that fluid is, where it is a homogenization state (IsHomogenizationState) or no
-// point was found; h itself elsewhere. Temperatures are judged two at a time (or as a
+// point was found; h itself where h lies on its boundary with two phases below and one fluid above
+// it. Elsewhere the search gives no point, and says why (FirstTransitionMiss): the caller decides
+// what stands instead. Temperatures are judged two at a time (or as a
 // FirstTransitionJudgementsAtOnce in scope sets), on threads of their own.
-HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
-                                                  QuartzReferenceVolume Vq, int digits);
+enum class FirstTransitionMiss {
+    None,            // the first transition was found
+    NotSought,       // h is no bubble or dew point of brine, solved or failed
+    NoEdge,          // no temperature without one fluid was found below one with it
+    NoOneFluid,      // the temperature of the edge has no state of one fluid
+    NoHomogenization // the one fluid at the edge is no homogenization state of the inclusion
+};
+struct FirstTransition {
+    std::optional<HomogenizationConditions> conditions;  // the first transition, where found
+    FirstTransitionMiss miss = FirstTransitionMiss::None;
+};
+FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
+                                         QuartzReferenceVolume Vq, int digits);
 
 // Within its scope, the searches of FirstTransitionOnHeating judge `judgements` temperatures at once
 // (at least one) instead of as many as they would: their answer is that of one at a time whatever

@@ -7,10 +7,12 @@
 #include "procedures/isochore/isochore_table_step.h"
 
 // Homogenize, held to the first change to one fluid on heating (FirstTransitionOnHeating) at the
-// digits the window shows.
+// digits the window shows. Where that search gives no point (FirstTransitionMiss), the
+// homogenization of the boundary searches stands: their point, a state of the inclusion, or their
+// failure ("no conv.") where they found none.
 inline HomogenizationConditions HomogenizationStep(double x, double V, const LimitTable& limits,
                                                    QuartzReferenceVolume Vq)
 {
-    return FirstTransitionOnHeating(Homogenize(x, V, limits, Vq, kShownPressureDigits), x, V, Vq,
-                                    kShownPressureDigits);
+    const HomogenizationConditions h = Homogenize(x, V, limits, Vq, kShownPressureDigits);
+    return FirstTransitionOnHeating(h, x, V, Vq, kShownPressureDigits).conditions.value_or(h);
 }

@@ -405,6 +405,37 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
 // under its bubble point (648.2175 K, 375.07 C): one fluid from 373.7 to 374.8 C, liquid + vapour at
 // 374.9-375.0 C. It first turns one fluid at 373.645 C, and the isochore table by 0.1 C from 370 C
 // shows one fluid from 373.7 C, none below Th.
+// Where the first-transition search gives no point it says why and gives no conditions, so that the
+// caller, not the search, decides what stands: nearly pure water is not sought; an inclusion that
+// holds liquid and vapour up to the model's upper temperature has no edge to one fluid; an ordinary
+// bubble point is found, and the window's step shows it.
+TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
+{
+    struct Case {
+        double x, V;
+        std::int64_t type;
+        int outcome;
+        FirstTransitionMiss miss;
+    };
+    using namespace HomogenizationType;
+    const Case cases[] = {
+        {1e-8, 60.0, DewPoint, HomogenizationOutcome::Solved, FirstTransitionMiss::NotSought},
+        {0.05, 100.0, DewPoint, HomogenizationOutcome::SolverFailed, FirstTransitionMiss::NoEdge},
+        {0.1, 22.0, BubblePoint, HomogenizationOutcome::Solved, FirstTransitionMiss::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownPressureDigits);
+        if (c.outcome == HomogenizationOutcome::SolverFailed) h = {c.type, c.outcome, {}, 0.0};
+        EXPECT_EQ(h.type, c.type);
+        EXPECT_EQ(h.outcome, c.outcome);
+        const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
+        EXPECT_EQ(first.miss, c.miss);
+        EXPECT_EQ(first.conditions.has_value(), c.miss == FirstTransitionMiss::None);
+        if (first.conditions) EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Solved);
+    }
+}
+
 TEST(FirstTransition, OneFluidBelowAPocketOfTwoPhases)
 {
     const double x = 0.000110952604, V = 52.7891153;
