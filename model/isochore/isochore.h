@@ -172,24 +172,42 @@ IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, Q
 IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                                       int digits);
 
-// The state of a step of an isochore table whose path's searches (`first`, as for
-// IsochoreStateSearch) gave `point`: the point itself where it is a state; else the state of its
-// assemblage nearest its pressure (where the host's correction has settled on the volume rather than
-// on the pressure, the fixed point of the correction); else IsochoreStateSearch. Where the state is
-// one of liquid + halite, a lower liquid + halite state within a factor 2 below it is taken instead:
-// a folded isochore of a halite-bearing inclusion is heated along its lowest branch. Nearly pure
-// water (x up to kNearlyPureWater) below its homogenization seeks only liquid + vapour; a point of it
+// The state of the inclusion at T that a point of a search of one assemblage stands for, its pressure
+// known to `digits` significant digits (IsInclusionState): the point itself where it is a state; else
+// the state of its assemblage nearest its pressure, the residual of that assemblage closed to the
+// roundoff of the pressure (where the host's correction has settled on the volume rather than on the
+// pressure, the fixed point of the correction). Nearly pure water (x up to kNearlyPureWater): a point
 // whose liquid boils at the boiling pressure of water to the digits shown is judged to a finer
 // resolution of the pressure, and a liquid + vapour point is kept only where its phases give back x
 // (to 1e-6 of it, or to what the roundoff of the pressure moves the bulk), else closed to that
-// roundoff. All zeros where no state is found.
+// roundoff. All zeros where none is found.
+IsochorePoint IsochoreStateNear(const IsochorePoint& point, double T, double x, double V_ref,
+                                QuartzReferenceVolume Vq_ref, int digits);
+
+// The state of a step of an isochore table whose path's assemblage (`first`, as for
+// IsochoreStateSearch) has the state `state` at T, closed to `digits` already (IsochoreStateNear,
+// IsochorePathState), all zeros for none: where it is none, IsochoreStateSearch (nearly pure water
+// below its homogenization, x up to kNearlyPureWater and `first` liquid + vapour, seeks only liquid +
+// vapour). Where the state is one of liquid + halite, a lower liquid + halite state within a factor 2
+// below it is taken instead: a folded isochore of a halite-bearing inclusion is heated along its
+// lowest branch.
+IsochorePoint IsochoreClosedRowState(int first, const IsochorePoint& state, double T, double x, double V_ref,
+                                     QuartzReferenceVolume Vq_ref, int digits);
+// The same for a point of another search (the SLV step, the state search), closed first
+// (IsochoreStateNear).
 IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);
 
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
 // sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the
-// quartz host.
+// quartz host, until that volume settles to 1e-6 of itself.
 IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref);
+// The state of the same search with its pressure known to `digits` significant digits: its point
+// where that is a state there, else closed near it (IsochoreStateNear): the assemblage's own searches
+// close to some 3e-7 of the pressure, and the host's correction settles to 1e-6 of the volume, coarser
+// than the pressures of 8 digits resolve. All zeros where neither gives a state.
+IsochorePoint IsochorePathState(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref,
+                                int digits);
 
 // State of a halite + liquid + vapour inclusion on the SLV curve at T (note: V before x).
 IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref);

@@ -4,7 +4,8 @@
 // (the two-phase isochore solvers). The molar volume may be corrected for the expansion and
 // compression of the quartz host (Hosieni, Howald and Scanlon 1985, Am. Mineral. 70, 782-793):
 // since the correction depends on the pressure being solved for, the solution is repeated with the
-// corrected volume until that volume settles.
+// corrected volume until that volume settles. A heating path's state is that point closed to the
+// resolution of the pressure shown.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -598,4 +599,10 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
     result[IsochoreSlot::Pressure] = run.pass.pressure;
     result[IsochoreSlot::HostQuartzPhase] = run.hostPhase;
     return result;
+}
+
+IsochorePoint IsochorePathState(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref,
+                                int digits)
+{
+    return IsochoreStateNear(Isochore_Correction(sel, T, x, V_ref, P_lo, Vq_ref), T, x, V_ref, Vq_ref, digits);
 }

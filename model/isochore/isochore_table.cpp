@@ -220,13 +220,19 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
                 table[j][0] = T - kCelsiusZero;
                 continue;
             }
+            // The path's searches give their state closed to the digits shown; the points of the SLV step
+            // and of the state search are closed here.
             if (step.solver == SlvCurve)
-                point = SlvStepState(T, V, x, Vq);
+                point = IsochoreRowState(step.solver, SlvStepState(T, V, x, Vq), T, x, V, Vq, pressureDigits);
             else if (code == kLiquidVapourTablePath)
-                point = IsochoreStateSearch(step.solver, T, x, V, Vq, pressureDigits);
+                point = IsochoreRowState(step.solver, IsochoreStateSearch(step.solver, T, x, V, Vq, pressureDigits), T,
+                                         x, V, Vq, pressureDigits);
             else if (step.solver != None)
-                point = Isochore_Correction(step.solver, T, x, V, step.P0, Vq);
-            point = IsochoreRowState(step.solver, point, T, x, V, Vq, pressureDigits);
+                point = IsochoreClosedRowState(
+                    step.solver, IsochorePathState(step.solver, T, x, V, step.P0, Vq, pressureDigits), T, x, V, Vq,
+                    pressureDigits);
+            else
+                point = IsochoreClosedRowState(step.solver, {}, T, x, V, Vq, pressureDigits);
             table[j][0] = T - kCelsiusZero;
             std::copy(point.begin(), point.end(), table[j].begin() + 1);
         }

@@ -88,9 +88,10 @@ using IsochoreTableRow = std::array<double, 11>;
 // The isochore of the inclusion (x, V, quartz reference volume Vq) on the path `code`, one row per
 // temperature step of [L, U] (K), the steps solved side by side on the processor's cores. At most
 // kMaxTemperatureSteps rows.
-// Each row is the state of its step (IsochoreRowState) with the pressure known to pressureDigits
-// significant digits, the resolution at which it is shown: it depends on the inclusion, the host's
-// reference and the temperature alone.
+// Each row is the state of its step with the pressure known to pressureDigits significant digits,
+// the resolution at which it is shown: the path's search closed to it (IsochorePathState,
+// IsochoreClosedRowState), the points of the SLV step and of the state search closed by the row
+// (IsochoreRowState). It depends on the inclusion, the host's reference and the temperature alone.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
                                             int pressureDigits);

@@ -583,14 +583,26 @@ IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, Q
     return {};
 }
 
+IsochorePoint IsochoreStateNear(const IsochorePoint& point, double T, double x, double V_ref,
+                                QuartzReferenceVolume Vq_ref, int digits)
+{
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
+    if (x <= homogenization::kNearlyPureWater) return nearlyPureState(point, inc);
+    return IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
+}
+
 IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
+    return IsochoreClosedRowState(first, IsochoreStateNear(point, T, x, V_ref, Vq_ref, digits), T, x, V_ref, Vq_ref,
+                                  digits);
+}
+
+IsochorePoint IsochoreClosedRowState(int first, const IsochorePoint& state, double T, double x, double V_ref,
+                                     QuartzReferenceVolume Vq_ref, int digits)
+{
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
     const bool nearlyPure = x <= homogenization::kNearlyPureWater;
-    const IsochorePoint state = nearlyPure                                              ? nearlyPureState(point, inc)
-                                : IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point
-                                                                                         : closedNear(point, inc);
     if (!(state[Pressure] > 0.0)) {
         // Below its homogenization (the path's liquid + vapour) nearly pure water seeks only liquid +
         // vapour: a single fluid of the mixture found there is no stable fluid, a vapour above the

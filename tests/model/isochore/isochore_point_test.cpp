@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "model/h2o_nacl/mixture_properties.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace {
 
@@ -737,5 +740,62 @@ TEST(IsochoreCorrection, FindsTheOneFluidStateWhereTheHostPassesItsAlphaBetaTran
         const double m = p[LiquidVolume];
         EXPECT_TRUE(reproducesVolume(T, p[Pressure], c.x, m));
         EXPECT_NEAR(m, c.V * QuartzVolume(T, p[Pressure])[QuartzSlot::Volume] / Vq, 1e-6 * m);
+    }
+}
+
+namespace {
+
+// A pressure as the windows show it.
+std::string shownPressure(double P)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", kShownDigits, P);
+    return text;
+}
+
+}  // namespace
+
+// The path's own searches settle coarser than a pressure of 8 digits resolves: the host's correction
+// to 1e-6 of the volume, which moves the pressure of a dense fluid by some 1e-5 of it, the one-fluid
+// search to some 3e-7 of the pressure. The path's state at the shown digits is the state of the
+// inclusion whose pressure the checker's bisection finds to the same digits, where the point of the
+// searches shows other digits; a point that is a state there already is kept bit for bit.
+TEST(IsochorePathState, IsTheSearchsPointClosedToTheDigitsShown)
+{
+    using inclusion_state::Kind;
+    const double roomQuartz = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];
+    struct Case {
+        const char* what;
+        int sel;
+        double T, x, V, P_lo;
+        QuartzReferenceVolume Vq;
+        bool searchedIsState;  // the searches' point shows the state's digits
+    };
+    const Case cases[] = {
+        {"liquid in quartz", IsochoreAssemblage::OneFluid, 823.15, 0.01, 25.0, 0.1, roomQuartz, false},
+        {"liquid", IsochoreAssemblage::OneFluid, 723.15, 0.01, 25.0, 0.1, 0.0, false},
+        {"liquid + vapour in quartz", IsochoreAssemblage::LiquidVapour, 848.15, 0.01, 60.0, SLV_Pressure(848.15),
+         roomQuartz, false},
+        {"vapour + halite in quartz", IsochoreAssemblage::VapourHalite, 848.15, 0.5, 200.0, 1e-6, roomQuartz, false},
+        {"liquid + vapour", IsochoreAssemblage::LiquidVapour, 573.15, 0.05, 25.0, SLV_Pressure(573.15), 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const inclusion_state::Inclusion inclusion{c.x, c.V, c.Vq};
+        const IsochorePoint searched = Isochore_Correction(c.sel, c.T, c.x, c.V, c.P_lo, c.Vq);
+        const IsochorePoint state = IsochorePathState(c.sel, c.T, c.x, c.V, c.P_lo, c.Vq, kShownDigits);
+        ASSERT_GT(state[Pressure], 0.0);
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inclusion, c.T, state).isState());
+        const Kind kind = inclusion_state::KindOf(state);
+        const double P = state[Pressure];
+        const IsochorePoint checked =
+            inclusion_state::StateBetween(kind, state[LiquidX] > 0.0, inclusion, c.T, P * (1.0 - 1e-5), P * (1.0 + 1e-5))
+                .point;
+        ASSERT_GT(checked[Pressure], 0.0);
+        EXPECT_EQ(shownPressure(P), shownPressure(checked[Pressure]));
+        EXPECT_EQ(shownPressure(searched[Pressure]) == shownPressure(checked[Pressure]), c.searchedIsState);
+        if (c.searchedIsState) {
+            EXPECT_EQ(state, searched);
+        }
     }
 }
