@@ -432,7 +432,9 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
         const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
         EXPECT_EQ(first.miss, c.miss);
         EXPECT_EQ(first.conditions.has_value(), c.miss == FirstTransitionMiss::None);
-        if (first.conditions) EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Solved);
+        if (first.conditions) {
+            EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Solved);
+        }
     }
 }
 
