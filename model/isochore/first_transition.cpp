@@ -118,24 +118,6 @@ bool stillTwoPhases(const Inclusion& inc, double T, double nearP)
     return false;
 }
 
-// Whether the homogenizing phase of the boundary at (Th, Ph) has the composition x on the
-// liquid-vapour surface, within kHomogenizationBoundaryReach of Th: the temperature that the
-// difference implies over the slope of the boundary's composition in T across that reach.
-bool onBoundary(int boundary, double x, const HomogenizationPoint& p)
-{
-    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
-    const auto branchX = [&](double T) {
-        return boundary == HomogenizationBoundary::Bubble ? LV_LiquidBrancheX(T, Ph) : LV_VapourBrancheX(T, Ph);
-    };
-    const double xb = branchX(Th);
-    if (!(xb > 0.0)) return false;
-    if (xb == x) return true;
-    const double step = kHomogenizationBoundaryReach;
-    // Beyond the critical temperature of Ph the surface has no composition: 0 there.
-    const double slope = (std::max(branchX(Th + step), 0.0) - std::max(branchX(Th - step), 0.0)) / (2.0 * step);
-    return std::fabs(xb - x) <= std::fabs(slope) * kHomogenizationBoundaryReach;
-}
-
 // Half a unit of the last of `digits` significant digits of T as shown in degrees Celsius.
 double shownResolution(double T, int digits)
 {
@@ -356,7 +338,8 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
         const bool earlier = judgements.oneFluidAt(below);
         const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
-        if (!earlier && !later && onBoundary(boundary, x, h.point)) {
+        if (!earlier && !later &&
+            homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
             oneFluid = oneFluidBelowPocket(judgements, Th);
             if (!(oneFluid > 0.0)) return h;
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
@@ -398,7 +381,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     const int firstBoundary = liquid ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
-    return !solved || IsHomogenizationState(firstBoundary, x, V, Vq, first.point) ? first : h;
+    return !solved || IsHomogenization(firstBoundary, x, V, Vq, first.point, digits) ? first : h;
 }
 
 FirstTransitionJudgementsAtOnce::FirstTransitionJudgementsAtOnce(std::size_t judgements)

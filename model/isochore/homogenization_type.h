@@ -58,8 +58,8 @@ struct HomogenizationConditions {
 };
 
 // The homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected from the
-// reference volume Vq (0: none). A solver's point that is no state of the inclusion
-// (IsHomogenizationState) is a failed solver. A V above the bubble-point volume at 1473.15 K whose
+// reference volume Vq (0: none). A solver's point that is not the homogenization of the inclusion
+// (IsHomogenization) is a failed solver. A V above the bubble-point volume at 1473.15 K whose
 // bubble-point search finds a point of the inclusion homogenizes there (BubblePoint). By halite
 // dissolution the point is the first dissolution on heating (FirstLiquidusCrossing) in a quartz host,
 // and where the search finds no state. Into the liquid or the vapour: in a quartz host, where the
@@ -95,7 +95,7 @@ inline constexpr double kFirstTransitionProbe = 0.05;
 // a state.
 // Where the searches found no point (SolverFailed), the same from the critical temperature of x. The
 // point is the state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour
-// (DewPoint) as that fluid is, where it is a homogenization state (IsHomogenizationState) or no
+// (DewPoint) as that fluid is, where it is the homogenization of the inclusion (IsHomogenization) or no
 // point was found; h itself elsewhere. Temperatures are judged two at a time (or as a
 // FirstTransitionJudgementsAtOnce in scope sets), on threads of their own.
 HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
