@@ -7,6 +7,7 @@
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -83,6 +84,33 @@ TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryAsTheChecker)
                                                              {kHomogenizationBoundaryReach, 0.0}),
                   c.onBoundary);
     }
+}
+
+// Halite that dissolves at 750 degrees C beside liquid and vapour, in quartz, and a bubble point at
+// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. The
+// trial bulks of the search were held to their liquid's volume within 1e-5 of the inclusion's, a
+// test of their own beside that of the homogenization searches, and the calculation found no bulk;
+// held to the one verdict, it finds the bulk, a state of the inclusion that has no bubble point below.
+TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatureInQuartz)
+{
+    ThTm::Observations observed;
+    observed.dissolution = ThTm::DissolutionMode::HaliteLVToLV;
+    observed.homogenization = ThTm::HomogenizationMode::LVToL;
+    observed.Tm = 750.0 + kCelsiusZero;
+    observed.Th = 1200.0 + kCelsiusZero;
+    observed.quartz = true;
+    const ThTm::Outcome outcome = ThTm::calculate(observed);
+    ASSERT_TRUE(outcome.hasResults && outcome.hasPressure);
+    const ThTm::ObservationState state = ThTm::observationState(observed.dissolution, observed.Tm);
+    const inclusion_state::Inclusion inclusion{outcome.x, outcome.V,
+                                               QuartzVolume(state.T, state.P)[QuartzSlot::Volume]};
+    const HomogenizationPoint point{observed.Th, outcome.P,
+                                    inclusion_state::CorrectedVolume(inclusion, observed.Th, outcome.P)};
+    const inclusion_state::Verdict verdict = inclusion_state::JudgeHomogenization(
+        inclusion, HomogenizationBoundary::Bubble, point, kThTmHomogenizationTolerance);
+    EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - kThTmHomogenizationTolerance),
+              0.0);
 }
 
 }  // namespace
