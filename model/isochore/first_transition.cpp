@@ -253,15 +253,11 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
     }
 }
 
-// Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
-// liquid + vapour field of the model, and the inclusion can turn one fluid below a pocket of liquid +
-// vapour under Th (x 1.1e-4, V 52.79: one fluid from 646.85 to 647.95 K, liquid + vapour at
-// 648.05-648.15 K, one fluid again above its bubble point of 648.22 K), between these temperatures
-// (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K), which the dew points
-// of such brine approach. Elsewhere (a quartz-corrected isochore of x 7.7e-5, V 536 reaches its dew
+// Dilute brine near the critical point of water (kDiluteBrine, between kDiluteBrineLowest and
+// kDiluteBrineHighest) can turn one fluid below a pocket of liquid + vapour under Th (x 1.1e-4, V 52.79:
+// one fluid from 646.85 to 647.95 K, liquid + vapour at 648.05-648.15 K, one fluid again above its
+// bubble point of 648.22 K). Elsewhere (a quartz-corrected isochore of x 7.7e-5, V 536 reaches its dew
 // point at 1114 K) no scan below Th is made.
-constexpr double kDiluteBrine = 3e-4;
-constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
 // Temperatures without a state in a row (kFirstTransitionProbe apart) that the scan below Th crosses:
 // the one fluid below a pocket of two phases lies under it or under a single temperature without a
 // state, while a longer range without a state lies where the isochore's volume falls within the
@@ -310,6 +306,16 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         return h;
     const Inclusion inc{x, V, Vq, digits};
     Judgements judgements(inc);
+    // What the searches found where no first transition replaces it: their point where it is the
+    // homogenization of the inclusion, else none.
+    const HomogenizationConditions searched = [&] {
+        const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+        if (!solved || IsHomogenization(boundary, x, V, Vq, h.point, digits, kHomogenizationBoundaryReach)) return h;
+        HomogenizationConditions none = h;
+        none.outcome = HomogenizationOutcome::SolverFailed;
+        none.point = {};
+        return none;
+    }();
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
@@ -321,7 +327,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         // The inclusion then first becomes one fluid where the state search finds it so, sought from
         // the critical temperature of x, beyond which a dew-point inclusion is one fluid.
         const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
-        if (!(Tc > kWaterTriplePoint)) return h;
+        if (!(Tc > kWaterTriplePoint)) return searched;
         oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
         if (oneFluid > 0.0) twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
     } else {
@@ -341,7 +347,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         if (!earlier && !later &&
             homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
             oneFluid = oneFluidBelowPocket(judgements, Th);
-            if (!(oneFluid > 0.0)) return h;
+            if (!(oneFluid > 0.0)) return searched;
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
             oneFluid = below;
@@ -354,7 +360,7 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
             oneFluid = judgements.oneFluidAt(Th) ? Th : outwardTo(judgements, Th, 1.0, true);
         }
     }
-    if (!(twoPhases > 0.0 && oneFluid > 0.0)) return h;
+    if (!(twoPhases > 0.0 && oneFluid > 0.0)) return searched;
     bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
     // states of one fluid (near the critical point of water the scaled temperature of a liquid has
@@ -367,12 +373,12 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
         if (!(lower > 0.0)) break;
         oneFluid = lower;
         twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
-        if (!(twoPhases > 0.0)) return h;
+        if (!(twoPhases > 0.0)) return searched;
         bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     }
     const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::OneFluid, oneFluid);
     const double P = p[Pressure];
-    if (!(P > 0.0)) return h;
+    if (!(P > 0.0)) return searched;
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
     first.type = liquid ? BubblePoint : DewPoint;
@@ -381,7 +387,9 @@ HomogenizationConditions FirstTransitionOnHeating(const HomogenizationConditions
     const int firstBoundary = liquid ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
-    return !solved || IsHomogenization(firstBoundary, x, V, Vq, first.point, digits) ? first : h;
+    return !solved || IsHomogenization(firstBoundary, x, V, Vq, first.point, digits, kHomogenizationBoundaryReach)
+               ? first
+               : searched;
 }
 
 FirstTransitionJudgementsAtOnce::FirstTransitionJudgementsAtOnce(std::size_t judgements)

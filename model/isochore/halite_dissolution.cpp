@@ -213,7 +213,8 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
         fPrevious = f;
     }
     if (!(first > 0.0)) return p;
-    const bool pIsState = IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits);
+    const bool pIsState = IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits,
+                                           kThTmHomogenizationTolerance);
     if (pIsState && !(first < p[HomogenizationSlot::Temperature] - kThTmHomogenizationTolerance)) return p;
     return {first, firstP, quartzFactor(first, firstP, Vq_ref) * V_ref};
 }

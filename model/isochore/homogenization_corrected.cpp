@@ -218,14 +218,14 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
         {inner, risingLimbBracket},
     };
     const auto isState = [&](const HomogenizationPoint& p) {
-        return IsHomogenization(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p, digits);
+        return homogenization::fillsInclusion(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p, digits);
     };
     const homogenization::AttemptOutcome outcome =
         homogenization::firstAccepted(attempts, isState, V_ref, Vq_ref, strict);
     if (outcome.accepted) return *outcome.accepted;
     // No search closed on a homogenization of the inclusion: the point of the search in the
     // reference bracket is given back as it closed, without a root where it met none. Its callers
-    // hold every point to IsHomogenization and take this one as a failed search, whose
+    // hold every point to the verdict on a homogenization and take this one as a failed search, whose
     // temperature tells them where the bubble-point search ended.
     return outcome.firstApplied.value_or(HomogenizationPoint{});
 }
@@ -291,7 +291,7 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     std::vector<homogenization::Attempt> chosen;
     for (const DewAttempt a : attempts) chosen.push_back(search(a));
     const auto onDewCurve = [&](const HomogenizationPoint& p) {
-        return IsHomogenization(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p, digits);
+        return homogenization::fillsInclusion(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p, digits);
     };
     const homogenization::AttemptOutcome outcome =
         homogenization::firstAccepted(chosen, onDewCurve, V_ref, Vq_ref, strict);
@@ -301,8 +301,8 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     // dew-point curve of x, a point of the first search off that curve is no homogenization either.
     if (nearWaterCritical && !homogenization::liesOnDewCurve(x, first, digits)) return {};
     // Otherwise no search closed on a homogenization on the dew-point curve: the point of the first
-    // search is given back as it closed, for the callers, which hold every point to
-    // IsHomogenization, to take as a failed search that ended at its temperature.
+    // search is given back as it closed, for the callers, which hold every point to the verdict on
+    // a homogenization, to take as a failed search that ended at its temperature.
     return first;
 }
 

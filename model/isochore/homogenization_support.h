@@ -31,6 +31,14 @@ struct BoundaryReach {
 // limb, as the vapour of nearly pure water just above its dew pressure), the reach must span x itself.
 bool liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p, const BoundaryReach& reach);
 
+// Whether a search closed on a point of the inclusion (x, V_ref at its reference state, Vq_ref:
+// QuartzReferenceVolume) on the boundary (HomogenizationBoundary), Th and Ph shown to `digits`
+// significant digits: IsHomogenization, except that a bubble or dew point of brine need not lie on
+// its boundary in composition. The searches pick their point by it; whether that point is the
+// homogenization is IsHomogenization's to say.
+bool fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
+                    int digits);
+
 // Half a unit of the last of `digits` significant digits of a nonzero value, the rounding of the
 // value as shown to that many digits.
 inline double halfUnitOfLastDigit(double value, int digits)

@@ -108,9 +108,10 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         if (found) h.point = p;
     };
     // A point counts only where the inclusion has it: the searches run without a sign test and close
-    // on the edge of their bracket where there is no root.
+    // on the edge of their bracket where there is no root. Whether a bubble or dew point of brine lies
+    // on its boundary, FirstTransitionOnHeating judges from it.
     const auto state = [x, V, Vq, digits](int boundary, const HomogenizationPoint& p) {
-        return IsHomogenization(boundary, x, V, Vq, p, digits);
+        return homogenization::fillsInclusion(boundary, x, V, Vq, p, digits);
     };
     // A point of the searches on the other side of the critical point than the reference volume
     // counts where its homogenizing phase lies on its boundary in composition too.

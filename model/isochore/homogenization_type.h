@@ -79,6 +79,13 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
 inline constexpr double kHomogenizationBoundaryReach = 1e-3;
 inline constexpr double kFirstTransitionProbe = 0.05;
 
+// Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
+// liquid + vapour field of the model, and the inclusion can turn one fluid off its boundary, between
+// these temperatures (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K),
+// which the dew points of such brine approach.
+inline constexpr double kDiluteBrine = 3e-4;
+inline constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
+
 // The homogenization h of Homogenize as the first change to one fluid on heating, judged by the
 // state of the inclusion at each temperature (IsochoreStateSearch, its pressures known to `digits`
 // significant digits). Into the liquid or the vapour (x above homogenization::kNearlyPureWater), where

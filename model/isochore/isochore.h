@@ -397,8 +397,8 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // later crossing than the first. The isopleth from its SLV point to 600 MPa, in steps of pressure
 // (its temperature rises or passes one minimum along it), is scanned for the crossings of the
 // saturated liquid's volume and the inclusion's; the one at the lowest temperature replaces the
-// point p of that search where it lies below p or p is not the homogenization (IsHomogenization, Th and
-// Ph shown to `digits` significant digits).
+// point p of that search where it lies below p or p is not the homogenization (IsHomogenization, Ph
+// shown to `digits` significant digits).
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
                                           int digits);
 // Homogenization on the bubble-point and the dew-point curve. Near the critical point of water,
@@ -411,8 +411,8 @@ HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const 
                                                   int strict, int digits);
 
 // The searches of the homogenization on the dew-point curve. Each finds the volume at homogenization
-// between limit points of x, and the first whose point is the homogenization of the inclusion
-// (IsHomogenization, Th and Ph shown to `digits` significant digits) is taken.
+// between limit points of x, and the first whose point is one of the inclusion
+// (homogenization::fillsInclusion, Th and Ph shown to `digits` significant digits) is taken.
 enum class DewAttempt {
     // The limit points that the reference volume V_ref falls between.
     ReferenceVolume,
@@ -448,16 +448,21 @@ inline constexpr int Vapourus = 3;  // the halite-saturated vapour of the vapour
 }  // namespace HomogenizationBoundary
 
 // Whether a homogenization point of the solvers above is the homogenization of the inclusion (x,
-// V_ref at its reference state, Vq_ref: QuartzReferenceVolume, 0 for no host), Th and Ph shown to
-// `digits` significant digits: its volume Vh is V_ref carried with the quartz host to (Th, Ph), and
-// the fluid of composition x on the boundary at (Th, Ph) has that volume; on the dew-point curve of
-// nearly pure water its vapour holds x within what the rounding of the shown Th and Ph moves the
-// vapour's composition, and the equation of state holds it as a vapour. Nearly pure water near the
-// critical point of water where the model has no homogenization point of it homogenizes as water
-// does: the saturated phase of water has Vh at Th. A search that closes on the edge of its bracket,
-// where the inclusion has no homogenization point, returns a point that fails this judgement.
+// V_ref at its reference state, Vq_ref: QuartzReferenceVolume, 0 for no host), Ph shown to `digits`
+// significant digits and Th known to temperatureResolution (K): the reach of the first transition's
+// searches (kHomogenizationBoundaryReach), or a heating stage's for an observed Th
+// (kThTmHomogenizationTolerance). Its volume Vh is V_ref carried with the quartz host to (Th, Ph), and
+// the fluid of composition x on the boundary at (Th, Ph) has that volume; on the bubble-point and
+// dew-point curves that fluid has the composition x on the liquid-vapour surface within
+// temperatureResolution of Th, the vapour of nearly pure water within the rounding of the shown Th and
+// Ph, where the equation of state holds it as a vapour. Nearly pure water near the critical point of
+// water where the model has no homogenization point of it homogenizes as water does: the saturated
+// phase of water has Vh at Th. Dilute brine near the critical point of water (kDiluteBrine) turns one
+// fluid off its boundary, which is not held to its composition there. A search that closes on the
+// edge of its bracket, where the inclusion has no homogenization point, returns a point that fails
+// this judgement.
 bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
-                      int digits);
+                      int digits, double temperatureResolution);
 
 // Microthermometry: the homogenization path of Th_Tm_calculationSLV.
 namespace ThTmMode {

@@ -213,12 +213,13 @@ bool isSolution(const Trial& t, double Th)
            std::isfinite(t.P) && std::fabs(t.Th - Th) <= kThTmHomogenizationTolerance;
 }
 
-// Whether the homogenization point of a trial is the homogenization of its bulk (IsHomogenization).
-// The homogenization searches end on their last estimate even where their bracket holds no root, and
-// a bulk fed back from there homogenizes at the same non-root again.
+// Whether the homogenization search of a trial closed on a point of its bulk (fillsInclusion): the
+// homogenization searches end on their last estimate even where their bracket holds no root, and a
+// bulk fed back from there homogenizes at the same non-root again. Whether the bulk the search settles
+// on homogenizes there is the verdict's (homogenizesInStateAt).
 bool homogenizesThere(const TrialHomogenization& h, const Trial& t)
 {
-    return IsHomogenization(ThTm_Boundary(h.mode), t.x, t.V, h.Vq_ref, {t.Th, t.P, t.Vh}, h.digits);
+    return homogenization::fillsInclusion(ThTm_Boundary(h.mode), t.x, t.V, h.Vq_ref, {t.Th, t.P, t.Vh}, h.digits);
 }
 
 // How the pieces count a bulk whose homogenization point is not the homogenization of it.
@@ -462,7 +463,8 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
     const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
     if (!(V > 0.0)) return false;
     const HomogenizationPoint& h = observedPoint(mode, Vq_ref, digits, s);
-    return homogenizesAt(Th, h) && IsHomogenization(ThTm_Boundary(mode), x, V, Vq_ref, h, digits);
+    return homogenizesAt(Th, h) &&
+           IsHomogenization(ThTm_Boundary(mode), x, V, Vq_ref, h, digits, kThTmHomogenizationTolerance);
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the

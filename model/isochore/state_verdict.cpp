@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
@@ -384,8 +385,8 @@ bool homogenization::liesOnLiquidVapourBoundary(int boundary, double x, const Ho
     return std::fabs(xb - x) <= allowance + reach.composition;
 }
 
-bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
-                      int digits)
+bool homogenization::fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                    const HomogenizationPoint& p, int digits)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
     const double Vh = p[HomogenizationSlot::Volume];
@@ -395,4 +396,19 @@ bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolum
         !homogenization::isWaterHomogenization(boundary, x, p))
         return false;
     return boundary != HomogenizationBoundary::Dew || homogenization::liesOnDewCurve(x, p, digits);
+}
+
+bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
+                      int digits, double temperatureResolution)
+{
+    using namespace homogenization;
+    if (!fillsInclusion(boundary, x, V_ref, Vq_ref, p, digits)) return false;
+    if (boundary != HomogenizationBoundary::Bubble && boundary != HomogenizationBoundary::Dew) return true;
+    // Nearly pure water lies on its dew-point curve to the rounding of the shown Th and Ph or
+    // homogenizes as water does (fillsInclusion); dilute brine near the critical point of water turns
+    // one fluid off its boundary.
+    const double Th = p[HomogenizationSlot::Temperature];
+    if (x <= kNearlyPureWater || (x <= kDiluteBrine && Th >= kDiluteBrineLowest && Th <= kDiluteBrineHighest))
+        return true;
+    return liesOnLiquidVapourBoundary(boundary, x, p, {temperatureResolution, 0.0});
 }

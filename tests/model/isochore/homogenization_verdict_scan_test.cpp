@@ -4,7 +4,6 @@
 
 #include <span>
 
-#include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
@@ -58,31 +57,34 @@ TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheChecker
         const double V = c.volumeFactor * c.V;
         const inclusion_state::Verdict checker = inclusion_state::JudgeHomogenization({c.x, V, Vq}, c.boundary, p);
         EXPECT_EQ(checker.isState(), c.homogenization) << checker.fault;
-        EXPECT_EQ(IsHomogenization(c.boundary, c.x, V, Vq, p, kShownDigits), c.homogenization);
+        EXPECT_EQ(IsHomogenization(c.boundary, c.x, V, Vq, p, kShownDigits, kHomogenizationBoundaryReach), c.homogenization);
     }
 }
 
-// Whether the homogenizing phase lies on its boundary, asked of the dew points of dilute brine: within
-// a heating stage's reach of Th (the question of the first transition) as the checker asks it. The
-// test of the other side of the critical point, which moves Ph by 1e-6 of itself and allows 1e-5 of
-// x besides, took the first point, 2 mK off the dew-point curve at 956.7 K, and refused the second.
-TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryAsTheChecker)
+// Dew points of dilute brine that fill the inclusion: the first lies 2 mK off its dew-point curve at
+// 956.7 K, beyond the reach of the first transition's searches but within a heating stage's
+// resolution, the second on it. The former test of a homogenization (the volumes alone) took both,
+// and the test of the other side of the critical point, which moves Ph by 1e-6 of itself and allows
+// 1e-5 of x besides, took the first and refused the second.
+TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheirTemperature)
 {
     struct Case {
         double x, V;
-        bool onBoundary;
+        bool withinSearchReach;
     };
     const Case cases[] = {{0.0002449489743, 174.9510936, false}, {0.002545647774, 48.05683988, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const HomogenizationPoint p =
             searchPoint(HomogenizationBoundary::Dew, c.x, c.V, 0.0, DewAttempt::ReferenceVolume);
-        const inclusion_state::Verdict checker =
-            inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p);
-        EXPECT_EQ(checker.isState(), c.onBoundary) << checker.fault;
-        EXPECT_EQ(homogenization::liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, c.x, p,
-                                                             {kHomogenizationBoundaryReach, 0.0}),
-                  c.onBoundary);
+        for (const double resolution : {kHomogenizationBoundaryReach, kThTmHomogenizationTolerance}) {
+            const bool expected = c.withinSearchReach || resolution == kThTmHomogenizationTolerance;
+            const inclusion_state::Verdict checker =
+                inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p, resolution);
+            EXPECT_EQ(checker.isState(), expected) << checker.fault;
+            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, resolution),
+                      expected);
+        }
     }
 }
 
