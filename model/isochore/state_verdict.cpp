@@ -5,8 +5,8 @@
 // no liquid holds more salt than the halite liquidus leaves it, no vapour more than the vapourus,
 // and a single fluid lies outside the liquid-vapour field. The pressure is known to the resolution
 // at which it is shown: a value that half a unit of its last shown digit moves counts as met within
-// that movement: a state whose pressure rounds to the shown digits leaves no more. Likewise whether a
-// point of the homogenization searches is the homogenization of its inclusion.
+// that movement: a state whose pressure rounds to the shown digits leaves no more. Beside it, whether
+// a point of the homogenization searches is the homogenization of its inclusion (IsHomogenization).
 #include <algorithm>
 #include <array>
 #include <cmath>
