@@ -118,24 +118,6 @@ bool stillTwoPhases(const Inclusion& inc, double T, double nearP)
     return false;
 }
 
-// Whether the homogenizing phase of the boundary at (Th, Ph) has the composition x on the
-// liquid-vapour surface, within kHomogenizationBoundaryReach of Th: the temperature that the
-// difference implies over the slope of the boundary's composition in T across that reach.
-bool onBoundary(int boundary, double x, const HomogenizationPoint& p)
-{
-    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
-    const auto branchX = [&](double T) {
-        return boundary == HomogenizationBoundary::Bubble ? LV_LiquidBrancheX(T, Ph) : LV_VapourBrancheX(T, Ph);
-    };
-    const double xb = branchX(Th);
-    if (!(xb > 0.0)) return false;
-    if (xb == x) return true;
-    const double step = kHomogenizationBoundaryReach;
-    // Beyond the critical temperature of Ph the surface has no composition: 0 there.
-    const double slope = (std::max(branchX(Th + step), 0.0) - std::max(branchX(Th - step), 0.0)) / (2.0 * step);
-    return std::fabs(xb - x) <= std::fabs(slope) * kHomogenizationBoundaryReach;
-}
-
 // Half a unit of the last of `digits` significant digits of T as shown in degrees Celsius.
 double shownResolution(double T, int digits)
 {
@@ -271,15 +253,11 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
     }
 }
 
-// Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
-// liquid + vapour field of the model, and the inclusion can turn one fluid below a pocket of liquid +
-// vapour under Th (x 1.1e-4, V 52.79: one fluid from 646.85 to 647.95 K, liquid + vapour at
-// 648.05-648.15 K, one fluid again above its bubble point of 648.22 K), between these temperatures
-// (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K), which the dew points
-// of such brine approach. Elsewhere (a quartz-corrected isochore of x 7.7e-5, V 536 reaches its dew
+// Dilute brine near the critical point of water (kDiluteBrine, between kDiluteBrineLowest and
+// kDiluteBrineHighest) can turn one fluid below a pocket of liquid + vapour under Th (x 1.1e-4, V 52.79:
+// one fluid from 646.85 to 647.95 K, liquid + vapour at 648.05-648.15 K, one fluid again above its
+// bubble point of 648.22 K). Elsewhere (a quartz-corrected isochore of x 7.7e-5, V 536 reaches its dew
 // point at 1114 K) no scan below Th is made.
-constexpr double kDiluteBrine = 3e-4;
-constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
 // Temperatures without a state in a row (kFirstTransitionProbe apart) that the scan below Th crosses:
 // the one fluid below a pocket of two phases lies under it or under a single temperature without a
 // state, while a longer range without a state lies where the isochore's volume falls within the
@@ -329,6 +307,9 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         return miss(FirstTransitionMiss::NotSought);
     const Inclusion inc{x, V, Vq, digits};
     Judgements judgements(inc);
+    const auto isHomogenization = [&](const HomogenizationPoint& p, int boundary) {
+        return IsHomogenization(boundary, x, V, Vq, p, digits, kHomogenizationBoundaryReach);
+    };
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
@@ -357,10 +338,14 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
         const bool earlier = judgements.oneFluidAt(below);
         const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
-        if (!earlier && !later && onBoundary(boundary, x, h.point)) {
+        if (!earlier && !later &&
+            homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
             oneFluid = oneFluidBelowPocket(judgements, Th);
-            // h is the first transition: two phases below it, one fluid above, on its boundary.
-            if (!(oneFluid > 0.0)) return {h};
+            // h is the first transition where it is the homogenization of the inclusion: two phases
+            // below it, one fluid above, on its boundary.
+            if (!(oneFluid > 0.0))
+                return isHomogenization(h.point, boundary) ? FirstTransition{h}
+                                                           : miss(FirstTransitionMiss::NoHomogenization);
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
             oneFluid = below;
@@ -400,9 +385,21 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     const int firstBoundary = liquid ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
-    if (solved && !IsHomogenizationState(firstBoundary, x, V, Vq, first.point))
-        return miss(FirstTransitionMiss::NoHomogenization);
+    if (solved && !isHomogenization(first.point, firstBoundary)) return miss(FirstTransitionMiss::NoHomogenization);
     return {first};
+}
+
+HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& h, double x, double V,
+                                                QuartzReferenceVolume Vq, int digits)
+{
+    using namespace HomogenizationType;
+    if (h.outcome != HomogenizationOutcome::Solved || (h.type != BubblePoint && h.type != DewPoint)) return h;
+    const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+    if (IsHomogenization(boundary, x, V, Vq, h.point, digits, kHomogenizationBoundaryReach)) return h;
+    HomogenizationConditions none = h;
+    none.outcome = HomogenizationOutcome::SolverFailed;
+    none.point = {};
+    return none;
 }
 
 FirstTransitionJudgementsAtOnce::FirstTransitionJudgementsAtOnce(std::size_t judgements)

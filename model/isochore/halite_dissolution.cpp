@@ -169,7 +169,8 @@ constexpr BrentTolerance kCrossingPressureTolerance{1e-12, 1e-10};
 
 }  // namespace
 
-HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
+                                          int digits)
 {
     const IsoplethScan scan = isoplethScan(x);
     if (!scan.hasSlvPoint) return p;
@@ -212,7 +213,8 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
         fPrevious = f;
     }
     if (!(first > 0.0)) return p;
-    const bool pIsState = IsHomogenizationState(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p);
+    const bool pIsState = IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits,
+                                           kThTmHomogenizationTolerance);
     if (pIsState && !(first < p[HomogenizationSlot::Temperature] - kThTmHomogenizationTolerance)) return p;
     return {first, firstP, quartzFactor(first, firstP, Vq_ref) * V_ref};
 }

@@ -218,14 +218,14 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
         {inner, risingLimbBracket},
     };
     const auto isState = [&](const HomogenizationPoint& p) {
-        return IsHomogenizationState(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p);
+        return homogenization::fillsInclusion(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p, digits);
     };
     const homogenization::AttemptOutcome outcome =
         homogenization::firstAccepted(attempts, isState, V_ref, Vq_ref, strict);
     if (outcome.accepted) return *outcome.accepted;
     // No search closed on a homogenization of the inclusion: the point of the search in the
     // reference bracket is given back as it closed, without a root where it met none. Its callers
-    // hold every point to IsHomogenizationState and take this one as a failed search, whose
+    // hold every point to the verdict on a homogenization and take this one as a failed search, whose
     // temperature tells them where the bubble-point search ended.
     return outcome.firstApplied.value_or(HomogenizationPoint{});
 }
@@ -291,8 +291,7 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     std::vector<homogenization::Attempt> chosen;
     for (const DewAttempt a : attempts) chosen.push_back(search(a));
     const auto onDewCurve = [&](const HomogenizationPoint& p) {
-        return IsHomogenizationState(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p) &&
-               homogenization::liesOnDewCurve(x, p, digits);
+        return homogenization::fillsInclusion(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p, digits);
     };
     const homogenization::AttemptOutcome outcome =
         homogenization::firstAccepted(chosen, onDewCurve, V_ref, Vq_ref, strict);
@@ -302,8 +301,8 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     // dew-point curve of x, a point of the first search off that curve is no homogenization either.
     if (nearWaterCritical && !homogenization::liesOnDewCurve(x, first, digits)) return {};
     // Otherwise no search closed on a homogenization on the dew-point curve: the point of the first
-    // search is given back as it closed, for the callers, which hold every point to
-    // IsHomogenizationState, to take as a failed search that ended at its temperature.
+    // search is given back as it closed, for the callers, which hold every point to the verdict on
+    // a homogenization, to take as a failed search that ended at its temperature.
     return first;
 }
 
@@ -321,42 +320,4 @@ HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, c
     };
     return homogenization::correctedHomogenization(inner, homogenization::vapourusBracket(V_ref, limits), V_ref,
                                                    Vq_ref, strict);
-}
-
-namespace {
-
-// The outer searches close on V_h to 6e-11 of it; the quartz factor of the last inner search may
-// differ from that at the root by far less than this.
-constexpr double kHomogenizationVolumeTolerance = 1e-6;
-
-// Molar volume of the fluid of composition x on the boundary at (T, P), as the inner search of that
-// boundary takes it.
-double boundaryPhaseVolume(int boundary, double x, double T, double P)
-{
-    using namespace isochore_detail;
-    switch (boundary) {
-    case HomogenizationBoundary::Bubble:
-    case HomogenizationBoundary::Liquidus: return isothermLiquidVolume(T, P, x);
-    case HomogenizationBoundary::Dew:
-    case HomogenizationBoundary::Vapourus: return vapourVolume(T, P, x);
-    default: return 0.0;
-    }
-}
-
-bool agrees(double value, double reference, double tolerance)
-{
-    return std::fabs(value - reference) <= tolerance * reference;
-}
-
-}  // namespace
-
-bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
-{
-    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
-    const double Vh = p[HomogenizationSlot::Volume];
-    if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
-    const double inclusionVolume = quartzFactor(Th, Ph, Vq_ref) * V_ref;
-    return agrees(Vh, inclusionVolume, kHomogenizationVolumeTolerance) &&
-           (agrees(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement) ||
-            homogenization::isWaterHomogenization(boundary, x, p));
 }

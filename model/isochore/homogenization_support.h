@@ -18,6 +18,27 @@ namespace homogenization {
 // its residual, misses it by several 1e-3 and more.
 inline constexpr double kPhaseVolumeAgreement = 1e-3;
 
+// How far from a homogenization point (Th, Ph) its boundary may reach the bulk composition: in
+// temperature (K), in pressure (MPa), and by how much of the composition beyond what those move it.
+struct BoundaryReach {
+    double T = 0.0, P = 0.0, composition = 0.0;
+};
+// Whether the homogenizing phase of the liquid-vapour surface (HomogenizationBoundary Bubble or Dew)
+// at (Th, Ph) has the bulk composition x within `reach`: the composition differs from x by no more
+// than moving Th by reach.T and Ph by reach.P changes it (its slope across each reach; beyond the
+// critical temperature of Ph the surface has no composition and counts as 0), plus
+// reach.composition. Where the surface gives the phase no salt at (Th, Ph) (0: beyond the end of its
+// limb, as the vapour of nearly pure water just above its dew pressure), the reach must span x itself.
+bool liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p, const BoundaryReach& reach);
+
+// Whether a search closed on a point of the inclusion (x, V_ref at its reference state, Vq_ref:
+// QuartzReferenceVolume) on the boundary (HomogenizationBoundary), Th and Ph shown to `digits`
+// significant digits: IsHomogenization, except that a bubble or dew point of brine need not lie on
+// its boundary in composition. The searches pick their point by it; whether that point is the
+// homogenization is IsHomogenization's to say.
+bool fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
+                    int digits);
+
 // Half a unit of the last of `digits` significant digits of a nonzero value, the rounding of the
 // value as shown to that many digits.
 inline double halfUnitOfLastDigit(double value, int digits)

@@ -18,6 +18,11 @@ constexpr double kLowestVapourusTemperature = 274.2;  // K
 // critical curve the two-phase search can end on phases that do not make up the inclusion.
 constexpr double kLeverRuleTolerance = 1e-5;
 
+// A point of the searches on the other side of the critical point than the reference volume counts
+// where its homogenizing phase has the bulk composition x on its boundary, to what moving Ph by this
+// share of itself changes that phase's composition, and kLeverRuleTolerance of x.
+constexpr double kOtherSidePressureReach = 1e-6;
+
 // The liquid + vapour state of the inclusion at T (K), all zeros where it has none.
 IsochorePoint liquidVapourState(double T, double x, double V, QuartzReferenceVolume Vq)
 {
@@ -32,24 +37,6 @@ IsochorePoint liquidVapourState(double T, double x, double V, QuartzReferenceVol
 }
 
 bool isState(const IsochorePoint& p) { return p[IsochoreSlot::Pressure] > 0.0; }
-
-// Whether the homogenizing phase of the boundary (bubble or dew point) at (Th, Ph) has the bulk
-// composition x, to what moving Ph by kBoundaryPressureTolerance of itself changes it: beside the
-// volume of that phase, which IsHomogenizationState checks, its composition. At the critical
-// pressure of Th the liquid-vapour surface gives no composition.
-constexpr double kBoundaryPressureTolerance = 1e-6;
-bool onLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p)
-{
-    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
-    const auto branchX = [boundary, Th](double P) {
-        return boundary == HomogenizationBoundary::Bubble ? LV_LiquidBrancheX(Th, P) : LV_VapourBrancheX(Th, P);
-    };
-    const double xb = branchX(Ph);
-    if (!(xb > 0.0)) return false;
-    const double step = kBoundaryPressureTolerance * Ph;
-    const double slope = (branchX(Ph + step) - branchX(Ph - step)) / (2.0 * step);
-    return std::fabs(xb - x) <= std::fabs(slope) * step + kLeverRuleTolerance * x;
-}
 
 // Whether the inclusion still holds liquid and vapour at the model's upper temperature: then it
 // homogenizes above it, whatever a search on the bubble-point or dew-point curve returns.
@@ -121,14 +108,17 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         if (found) h.point = p;
     };
     // A point counts only where the inclusion has it: the searches run without a sign test and close
-    // on the edge of their bracket where there is no root.
-    const auto state = [x, V, Vq](int boundary, const HomogenizationPoint& p) {
-        return IsHomogenizationState(boundary, x, V, Vq, p);
+    // on the edge of their bracket where there is no root. Whether a bubble or dew point of brine lies
+    // on its boundary, FirstTransitionOnHeating judges from it.
+    const auto state = [x, V, Vq, digits](int boundary, const HomogenizationPoint& p) {
+        return homogenization::fillsInclusion(boundary, x, V, Vq, p, digits);
     };
     // A point of the searches on the other side of the critical point than the reference volume
     // counts where its homogenizing phase lies on its boundary in composition too.
     const auto liquidVapourPoint = [&](int boundary, const HomogenizationPoint& p) {
-        return state(boundary, p) && onLiquidVapourBoundary(boundary, x, p);
+        const homogenization::BoundaryReach reach{0.0, kOtherSidePressureReach * p[HomogenizationSlot::Pressure],
+                                                  kLeverRuleTolerance * x};
+        return state(boundary, p) && homogenization::liesOnLiquidVapourBoundary(boundary, x, p, reach);
     };
     // A volume above the bubble point at 1473.15 K need not homogenize above it: where the liquid of
     // the bubble-point curve expands to a largest volume below 1473.15 K and shrinks again (about
@@ -168,7 +158,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         // liquidus homogenizes above it. Without a host, near the liquidus minimum, where the
         // isopleth is nearly isothermal, the search in temperature can close on no state too.
         if (Vq > 0.0 || !state(HomogenizationBoundary::Liquidus, p)) {
-            p = FirstLiquidusCrossing(x, V, Vq, p);
+            p = FirstLiquidusCrossing(x, V, Vq, p, digits);
             const bool denserInHost = check.VL > quartzFactor(check.T, check.Pmax, Vq) * V;
             if (!state(HomogenizationBoundary::Liquidus, p) && denserInHost) {
                 aboveMaxPressure();

@@ -59,8 +59,8 @@ struct HomogenizationConditions {
 };
 
 // The homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected from the
-// reference volume Vq (0: none). A solver's point that is no state of the inclusion
-// (IsHomogenizationState) is a failed solver. A V above the bubble-point volume at 1473.15 K whose
+// reference volume Vq (0: none). A solver's point that is not the homogenization of the inclusion
+// (IsHomogenization) is a failed solver. A V above the bubble-point volume at 1473.15 K whose
 // bubble-point search finds a point of the inclusion homogenizes there (BubblePoint). By halite
 // dissolution the point is the first dissolution on heating (FirstLiquidusCrossing) in a quartz host,
 // and where the search finds no state. Into the liquid or the vapour: in a quartz host, where the
@@ -80,6 +80,13 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
 inline constexpr double kHomogenizationBoundaryReach = 1e-3;
 inline constexpr double kFirstTransitionProbe = 0.05;
 
+// Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
+// liquid + vapour field of the model, and the inclusion can turn one fluid off its boundary, between
+// these temperatures (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K),
+// which the dew points of such brine approach.
+inline constexpr double kDiluteBrine = 3e-4;
+inline constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
+
 // The homogenization h of Homogenize as the first change to one fluid on heating, judged by the
 // state of the inclusion at each temperature (IsochoreStateSearch, its pressures known to `digits`
 // significant digits). Into the liquid or the vapour (x above homogenization::kNearlyPureWater), where
@@ -96,17 +103,18 @@ inline constexpr double kFirstTransitionProbe = 0.05;
 // a state.
 // Where the searches found no point (SolverFailed), the same from the critical temperature of x. The
 // point is the state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour
-// (DewPoint) as that fluid is, where it is a homogenization state (IsHomogenizationState) or no
-// point was found; h itself where h lies on its boundary with two phases below and one fluid above
-// it. Elsewhere the search gives no point, and says why (FirstTransitionMiss): the caller decides
-// what stands instead. Temperatures are judged two at a time (or as a
+// (DewPoint) as that fluid is, where it is the homogenization of the inclusion (IsHomogenization) or
+// no point was found; h itself where h lies on its boundary with two phases below and one fluid above
+// it and is the homogenization of the inclusion. Elsewhere the search gives no point, and says why
+// (FirstTransitionMiss): the caller decides what stands instead (SearchedHomogenization). Temperatures
+// are judged two at a time (or as a
 // FirstTransitionJudgementsAtOnce in scope sets), on threads of their own.
 enum class FirstTransitionMiss {
     None,            // the first transition was found
     NotSought,       // h is no bubble or dew point of brine, solved or failed
     NoEdge,          // no temperature without one fluid was found below one with it
     NoOneFluid,      // the temperature of the edge has no state of one fluid
-    NoHomogenization // the one fluid at the edge is no homogenization state of the inclusion
+    NoHomogenization // the point at the edge is not the homogenization of the inclusion
 };
 struct FirstTransition {
     std::optional<HomogenizationConditions> conditions;  // the first transition, where found
@@ -114,6 +122,12 @@ struct FirstTransition {
 };
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                          QuartzReferenceVolume Vq, int digits);
+
+// The homogenization h of the bubble-point or dew-point searches (Homogenize) where no first
+// transition replaces it: h where it was not solved or is the homogenization of the inclusion
+// (IsHomogenization to the first transition's reach), else a failed search (SolverFailed, no point).
+HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& h, double x, double V,
+                                                QuartzReferenceVolume Vq, int digits);
 
 // Within its scope, the searches of FirstTransitionOnHeating judge `judgements` temperatures at once
 // (at least one) instead of as many as they would: their answer is that of one at a time whatever

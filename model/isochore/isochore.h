@@ -415,8 +415,10 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // later crossing than the first. The isopleth from its SLV point to 600 MPa, in steps of pressure
 // (its temperature rises or passes one minimum along it), is scanned for the crossings of the
 // saturated liquid's volume and the inclusion's; the one at the lowest temperature replaces the
-// point p of that search where it lies below p or p is no state.
-HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
+// point p of that search where it lies below p or p is not the homogenization (IsHomogenization, Ph
+// shown to `digits` significant digits).
+HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
+                                          int digits);
 // Homogenization on the bubble-point and the dew-point curve. Near the critical point of water,
 // nearly pure water that homogenizes as water does takes its pressure within the last of `digits`
 // shown digits, and its dew points are held to the rounding of Th and Ph shown to `digits`
@@ -427,9 +429,8 @@ HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const 
                                                   int strict, int digits);
 
 // The searches of the homogenization on the dew-point curve. Each finds the volume at homogenization
-// between limit points of x, and the first whose point is a state of the inclusion on the dew-point
-// curve of x (IsHomogenizationState; for nearly pure water held to the rounding of Th and Ph shown to
-// `digits` significant digits) is the homogenization.
+// between limit points of x, and the first whose point is one of the inclusion
+// (homogenization::fillsInclusion, Th and Ph shown to `digits` significant digits) is taken.
 enum class DewAttempt {
     // The limit points that the reference volume V_ref falls between.
     ReferenceVolume,
@@ -464,11 +465,22 @@ inline constexpr int Liquidus = 2;  // the halite-saturated liquid of the liquid
 inline constexpr int Vapourus = 3;  // the halite-saturated vapour of the vapourus
 }  // namespace HomogenizationBoundary
 
-// Whether a homogenization point of the solvers above is a state of the inclusion: its volume Vh is
-// the reference volume V_ref carried with the quartz host to (Th, Ph), and the fluid of composition
-// x on the boundary at (Th, Ph) has that volume. A search that closes on the edge of its bracket,
-// where the inclusion has no homogenization point, returns a point that fails this test.
-bool IsHomogenizationState(int boundary, double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
+// Whether a homogenization point of the solvers above is the homogenization of the inclusion (x,
+// V_ref at its reference state, Vq_ref: QuartzReferenceVolume, 0 for no host), Ph shown to `digits`
+// significant digits and Th known to temperatureResolution (K): the reach of the first transition's
+// searches (kHomogenizationBoundaryReach), or a heating stage's for an observed Th
+// (kThTmHomogenizationTolerance). Its volume Vh is V_ref carried with the quartz host to (Th, Ph), and
+// the fluid of composition x on the boundary at (Th, Ph) has that volume; on the bubble-point and
+// dew-point curves that fluid has the composition x on the liquid-vapour surface within
+// temperatureResolution of Th, the vapour of nearly pure water within the rounding of the shown Th and
+// Ph, where the equation of state holds it as a vapour. Nearly pure water near the critical point of
+// water where the model has no homogenization point of it homogenizes as water does: the saturated
+// phase of water has Vh at Th. Dilute brine near the critical point of water (kDiluteBrine) turns one
+// fluid off its boundary, which is not held to its composition there. A search that closes on the
+// edge of its bracket, where the inclusion has no homogenization point, returns a point that fails
+// this judgement.
+bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
+                      int digits, double temperatureResolution);
 
 // Microthermometry: the homogenization path of Th_Tm_calculationSLV.
 namespace ThTmMode {
@@ -534,7 +546,7 @@ bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double
 
 // Th_Tm_calculationSLV (strict 0) with the verdict on its bulk: the homogenization point of the bulk
 // along the mode's path as a heating stage shows it (ThTm_Homogenization), and whether that lies
-// within kThTmHomogenizationTolerance of Th and is a state of the bulk (IsHomogenizationState).
+// within kThTmHomogenizationTolerance of Th and is the homogenization of the bulk (IsHomogenization).
 struct ThTmSearch {
     ThTmSolution solution{};
     HomogenizationPoint homogenization{};

@@ -163,7 +163,7 @@ struct TrialHomogenization {
         case ThTmMode::Dew: return DewHomogenization(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts, digits);
         case ThTmMode::Liquidus: {
             const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
-            return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p) : p;
+            return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p, digits) : p;
         }
         default: return {};
         }
@@ -213,23 +213,18 @@ bool isSolution(const Trial& t, double Th)
            std::isfinite(t.P) && std::fabs(t.Th - Th) <= kThTmHomogenizationTolerance;
 }
 
-// Whether the homogenization point of a trial is a state of its bulk: the phase of the bulk's
-// composition that the path ends in (liquid on the bubble-point curve and the liquidus, vapour on
-// the dew-point curve) has, at that temperature and pressure, the bulk's molar volume as the host has
-// changed it. The homogenization searches end on their last estimate even where their bracket holds
-// no root, and a bulk fed back from there homogenizes at the same non-root again.
+// Whether the homogenization search of a trial closed on a point of its bulk (fillsInclusion): the
+// homogenization searches end on their last estimate even where their bracket holds no root, and a
+// bulk fed back from there homogenizes at the same non-root again. Whether the bulk the search settles
+// on homogenizes there is the verdict's (homogenizesInStateAt).
 bool homogenizesThere(const TrialHomogenization& h, const Trial& t)
 {
-    constexpr double kVolumeTolerance = 1e-5;  // relative; converged points agree to 1e-7
-    const double V = h.mode == ThTmMode::Dew ? vapourVolume(t.Th, t.P, t.x) : isothermLiquidVolume(t.Th, t.P, t.x);
-    const double Vh = quartzFactor(t.Th, t.P, h.Vq_ref) * t.V;
-    return std::fabs(V - Vh) <= kVolumeTolerance * Vh;
+    return homogenization::fillsInclusion(ThTm_Boundary(h.mode), t.x, t.V, h.Vq_ref, {t.Th, t.P, t.Vh}, h.digits);
 }
 
-// How the pieces count a bulk whose homogenization point is no state of it, to the tolerances of
-// IsHomogenizationState.
+// How the pieces count a bulk whose homogenization point is not the homogenization of it.
 enum class StatelessBulk {
-    // By the temperature of its point, its homogenization volume alone judged.
+    // By the temperature of its point.
     ByItsPoint,
     // As homogenizing above the model's range.
     Above,
@@ -260,10 +255,7 @@ struct PieceSearch {
     Point at(double phi) const
     {
         Point p{h.trial(o, phi)};
-        const bool real = homogenizesThere(h, p.trial) &&
-                          (stateless == StatelessBulk::ByItsPoint ||
-                           IsHomogenizationState(ThTm_Boundary(h.mode), p.trial.x, p.trial.V, h.Vq_ref,
-                                                 {p.trial.Th, p.trial.P, p.trial.Vh}));
+        const bool real = homogenizesThere(h, p.trial);
         p.solution = real && isSolution(p.trial, Th);
         // A bulk without a point on the bubble-point curve keeps its vapour up to the model's upper
         // temperature, or homogenizes into the vapour: either way not into the liquid at Th.
@@ -471,7 +463,8 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
     const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
     if (!(V > 0.0)) return false;
     const HomogenizationPoint& h = observedPoint(mode, Vq_ref, digits, s);
-    return homogenizesAt(Th, h) && IsHomogenizationState(ThTm_Boundary(mode), x, V, Vq_ref, h);
+    return homogenizesAt(Th, h) &&
+           IsHomogenization(ThTm_Boundary(mode), x, V, Vq_ref, h, digits, kThTmHomogenizationTolerance);
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the

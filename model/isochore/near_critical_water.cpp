@@ -248,15 +248,9 @@ bool liesOnDewCurve(double x, const HomogenizationPoint& p, int digits)
     // Where the model has no dew point, nearly pure water homogenizes as water does.
     if (isWaterHomogenization(HomogenizationBoundary::Dew, x, p)) return true;
     // A dew point of the model: its vapour holds x, and the equation of state holds it as a vapour.
-    // The dew-point curve of x passes within the rounding of the shown Th and Ph where the vapour's
-    // composition at (Th, Ph) differs from x by no more than half a unit of the last shown digit of
-    // each moves it.
-    const double xV = LV_VapourBrancheX(Th, Ph);
-    const double hP = homogenization::halfUnitOfLastDigit(Ph, digits);
-    const double hT = homogenization::halfUnitOfLastDigit(Th - kCelsiusZero, digits);
-    const double slopeP = (LV_VapourBrancheX(Th, Ph + hP) - LV_VapourBrancheX(Th, Ph - hP)) / (2.0 * hP);
-    const double slopeT = (LV_VapourBrancheX(Th + hT, Ph) - LV_VapourBrancheX(Th - hT, Ph)) / (2.0 * hT);
-    return std::fabs(xV - x) <= std::fabs(slopeP) * hP + std::fabs(slopeT) * hT && holdsVapour(Th, Ph, x);
+    // The dew-point curve of x passes within the rounding of the shown Th and Ph.
+    const BoundaryReach shown{halfUnitOfLastDigit(Th - kCelsiusZero, digits), halfUnitOfLastDigit(Ph, digits)};
+    return liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, x, p, shown) && holdsVapour(Th, Ph, x);
 }
 
 }  // namespace homogenization

@@ -5,13 +5,16 @@
 // no liquid holds more salt than the halite liquidus leaves it, no vapour more than the vapourus,
 // and a single fluid lies outside the liquid-vapour field. The pressure is known to the resolution
 // at which it is shown: a value that half a unit of its last shown digit moves counts as met within
-// that movement: a state whose pressure rounds to the shown digits leaves no more.
+// that movement: a state whose pressure rounds to the shown digits leaves no more. Beside it, whether
+// a point of the homogenization searches is the homogenization of its inclusion (IsHomogenization).
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
 
 namespace {
@@ -332,4 +335,80 @@ bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_r
     if (vapour && halite) return twoPhaseState(judged, IsochoreAssemblage::VapourHalite, point);
     if (liquid != vapour && !halite) return oneFluidState(judged, point);
     return false;
+}
+
+namespace {
+
+// The outer searches close on the volume at homogenization to 6e-11 of it; the quartz factor of the
+// last inner search may differ from that at the root by far less than this.
+constexpr double kHomogenizationVolumeAgreement = 1e-6;
+
+// Molar volume of the fluid of composition x on the boundary at (T, P), as the inner search of that
+// boundary takes it.
+double boundaryPhaseVolume(int boundary, double x, double T, double P)
+{
+    switch (boundary) {
+    case HomogenizationBoundary::Bubble:
+    case HomogenizationBoundary::Liquidus: return isothermLiquidVolume(T, P, x);
+    case HomogenizationBoundary::Dew:
+    case HomogenizationBoundary::Vapourus: return vapourVolume(T, P, x);
+    default: return 0.0;
+    }
+}
+
+bool agreesRelative(double value, double reference, double tolerance)
+{
+    return std::fabs(value - reference) <= tolerance * reference;
+}
+
+}  // namespace
+
+bool homogenization::liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p,
+                                                const BoundaryReach& reach)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    const auto branchX = [boundary](double T, double P) {
+        return boundary == HomogenizationBoundary::Bubble ? LV_LiquidBrancheX(T, P) : LV_VapourBrancheX(T, P);
+    };
+    const double xb = branchX(Th, Ph);
+    if (xb == x) return true;
+    double allowance = 0.0;
+    if (reach.T > 0.0) {
+        const double slope =
+            (std::max(branchX(Th + reach.T, Ph), 0.0) - std::max(branchX(Th - reach.T, Ph), 0.0)) / (2.0 * reach.T);
+        allowance += std::fabs(slope) * reach.T;
+    }
+    if (reach.P > 0.0) {
+        const double slope = (branchX(Th, Ph + reach.P) - branchX(Th, Ph - reach.P)) / (2.0 * reach.P);
+        allowance += std::fabs(slope) * reach.P;
+    }
+    return std::fabs(xb - x) <= allowance + reach.composition;
+}
+
+bool homogenization::fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                    const HomogenizationPoint& p, int digits)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    const double Vh = p[HomogenizationSlot::Volume];
+    if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
+    if (!agreesRelative(Vh, quartzFactor(Th, Ph, Vq_ref) * V_ref, kHomogenizationVolumeAgreement)) return false;
+    if (!agreesRelative(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement) &&
+        !homogenization::isWaterHomogenization(boundary, x, p))
+        return false;
+    return boundary != HomogenizationBoundary::Dew || homogenization::liesOnDewCurve(x, p, digits);
+}
+
+bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
+                      int digits, double temperatureResolution)
+{
+    using namespace homogenization;
+    if (!fillsInclusion(boundary, x, V_ref, Vq_ref, p, digits)) return false;
+    if (boundary != HomogenizationBoundary::Bubble && boundary != HomogenizationBoundary::Dew) return true;
+    // Nearly pure water lies on its dew-point curve to the rounding of the shown Th and Ph or
+    // homogenizes as water does (fillsInclusion); dilute brine near the critical point of water turns
+    // one fluid off its boundary.
+    const double Th = p[HomogenizationSlot::Temperature];
+    if (x <= kNearlyPureWater || (x <= kDiluteBrine && Th >= kDiluteBrineLowest && Th <= kDiluteBrineHighest))
+        return true;
+    return liesOnLiquidVapourBoundary(boundary, x, p, {temperatureResolution, 0.0});
 }

@@ -7,12 +7,16 @@
 #include "procedures/isochore/isochore_table_step.h"
 
 // Homogenize, held to the first change to one fluid on heating (FirstTransitionOnHeating) at the
-// digits the window shows. Where that search gives no point (FirstTransitionMiss), the
-// homogenization of the boundary searches stands: their point, a state of the inclusion, or their
-// failure ("no conv.") where they found none.
+// digits the window shows. Where that search is not made (halite dissolution, the vapourus, nearly
+// pure water), the homogenization of the boundary searches stands; where it finds no first transition
+// (FirstTransitionMiss), their point stands only where it is the homogenization of the inclusion, and
+// the press shows "no conv." elsewhere (SearchedHomogenization).
 inline HomogenizationConditions HomogenizationStep(double x, double V, const LimitTable& limits,
                                                    QuartzReferenceVolume Vq)
 {
     const HomogenizationConditions h = Homogenize(x, V, limits, Vq, kShownPressureDigits);
-    return FirstTransitionOnHeating(h, x, V, Vq, kShownPressureDigits).conditions.value_or(h);
+    const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, kShownPressureDigits);
+    if (first.conditions) return *first.conditions;
+    if (first.miss == FirstTransitionMiss::NotSought) return h;
+    return SearchedHomogenization(h, x, V, Vq, kShownPressureDigits);
 }

@@ -129,11 +129,13 @@ void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Ph
     HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Liquidus, bulk.x, bulk.V, 0.0, kShownPressureDigits);
     // Near the liquidus minimum the isopleth is nearly isothermal over a wide range of pressure, and
     // the search in temperature can close on no state: the first crossing along the isopleth.
-    if (!IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
-        h = FirstLiquidusCrossing(bulk.x, bulk.V, 0.0, h);
+    if (!IsHomogenization(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h, kShownPressureDigits,
+                         kThTmHomogenizationTolerance))
+        h = FirstLiquidusCrossing(bulk.x, bulk.V, 0.0, h, kShownPressureDigits);
     if (h[HomogenizationSlot::Temperature] > state.T &&
         h[HomogenizationSlot::Pressure] <= kHaliteLiquidusTopPressure &&
-        IsHomogenizationState(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h))
+        IsHomogenization(HomogenizationBoundary::Liquidus, bulk.x, bulk.V, 0.0, h, kShownPressureDigits,
+                         kThTmHomogenizationTolerance))
         row.T = h[HomogenizationSlot::Temperature];
 }
 

@@ -544,6 +544,43 @@ Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochoreP
     }
 }
 
+namespace {
+
+// The outer searches of the volume at homogenization close on it to far less than this share of it.
+constexpr double kHomogenizationVolumeAgreement = 1e-6;
+// Near the critical point the volume of the homogenizing fluid changes by up to a few 1e-4 of itself
+// within the temperature and pressure tolerances of the inner searches.
+constexpr double kBoundaryVolumeAgreement = 1e-3;
+
+// Whether the point's volume Vh is the inclusion's at (Th, Ph) and the fluid of x on the boundary has
+// it there; nearly pure water near the critical point of water, where the model has no such fluid,
+// instead where saturated water (saturation equations) has Vh at Th, or at the end of the saturation
+// curve, a volume beyond its last liquid or vapour.
+bool fillsTheInclusion(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point)
+{
+    const double Th = point[HomogenizationSlot::Temperature], Ph = point[HomogenizationSlot::Pressure];
+    const double Vh = point[HomogenizationSlot::Volume];
+    if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && inclusion.V > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
+    const double V = quartzFactor(Th, Ph, inclusion.Vq) * inclusion.V;
+    if (!(std::fabs(Vh - V) <= kHomogenizationVolumeAgreement * V)) return false;
+    const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
+    const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
+    if (std::fabs(fluid - Vh) <= kBoundaryVolumeAgreement * Vh) return true;
+    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
+    if (!bubbleOrDew || inclusion.x > kNearlyPureWater ||
+        !(Th > kAuxiliarySaturationTemperature && Th <= kWaterSaturationEnd))
+        return false;
+    const bool bubble = boundary == HomogenizationBoundary::Bubble;
+    const double saturated =
+        WaterBoilingPoint(Th)[bubble ? SaturationPointSlot::LiquidVolume : SaturationPointSlot::VapourVolume];
+    if (Th == kWaterSaturationEnd)
+        return bubble ? Vh >= saturated * (1.0 - kBoundaryVolumeAgreement)
+                      : Vh <= saturated * (1.0 + kBoundaryVolumeAgreement);
+    return std::fabs(saturated - Vh) <= kBoundaryVolumeAgreement * Vh;
+}
+
+}  // namespace
+
 Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
                             double temperatureTolerance)
 {
@@ -576,7 +613,7 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
         if (!turns) turns = turnsOneFluidAt();
         return *turns;
     };
-    if (!IsHomogenizationState(boundary, inclusion.x, inclusion.V, inclusion.Vq, point) && !turnsOneFluid()) {
+    if (!fillsTheInclusion(inclusion, boundary, point) && !turnsOneFluid()) {
         const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
         const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
         return {"Vh " + text(point[HomogenizationSlot::Volume]) + ": the inclusion's volume " +

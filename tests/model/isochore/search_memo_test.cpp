@@ -86,7 +86,7 @@ TEST(SearchMemo, KeptSearchesAnswerAsFreshOnes)
     };
     const auto answers = [](const Inclusion& c) {
         const HomogenizationPoint p = Homogenization_Liquidus_Correction(c.x, c.V, c.Vq, 0);
-        return std::array<HomogenizationPoint, 2>{p, FirstLiquidusCrossing(c.x, c.V, c.Vq, p)};
+        return std::array<HomogenizationPoint, 2>{p, FirstLiquidusCrossing(c.x, c.V, c.Vq, p, 8)};
     };
     std::vector<std::array<HomogenizationPoint, 2>> fresh;
     for (const Inclusion& c : inclusions) onFreshThread([&] { fresh.push_back(answers(c)); });

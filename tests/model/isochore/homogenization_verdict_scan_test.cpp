@@ -1,0 +1,118 @@
+// Points of the homogenization searches on which the separate tests of a homogenization used to
+// answer differently, judged by the one verdict and by the independent checker.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+constexpr int kShownDigits = 8;
+
+double roomQuartzVolume() { return QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]; }
+
+// The point of the dew-point search `attempt` alone, or of the bubble-point search.
+HomogenizationPoint searchPoint(int boundary, double x, double V, double Vq, DewAttempt attempt)
+{
+    const LimitTable limits = Volume_Limits(x);
+    if (boundary == HomogenizationBoundary::Bubble)
+        return Homogenization_Bubble_Correction(x, V, limits, Vq, 0, kShownDigits);
+    const DewAttempt one[] = {attempt};
+    return DewHomogenization(x, V, limits, Vq, 0, std::span<const DewAttempt>(one), kShownDigits);
+}
+
+// Near the critical point of water the volume of the homogenizing fluid changes by more than 1e-5 of
+// itself within the resolution of the searches: the microthermometry's test of its trial bulks (the
+// fluid's volume to 1e-5) refused these homogenizations, the test of the homogenization searches
+// (1e-3) took them. The dew point of nearly pure water whose vapour holds no salt at Ph, 8e-9 MPa
+// beyond the end of its limb, lies on its dew-point curve within the rounding of the shown Ph: the
+// boundary tests of the first transition and of the other side of the critical point refused it
+// (no composition there), the dew-curve test took it. A point whose volume is another inclusion's is
+// none.
+TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheCheckerDoes)
+{
+    using namespace HomogenizationBoundary;
+    struct Case {
+        int boundary;
+        double x, V;
+        bool quartz;
+        DewAttempt attempt;
+        double volumeFactor;  // of the inclusion judged
+        bool homogenization;
+    };
+    const Case cases[] = {
+        {Bubble, 1.817120593e-05, 45.63612394, false, DewAttempt::ReferenceVolume, 1.0, true},
+        {Dew, 1.400923958e-05, 69.00497705, true, DewAttempt::ReferenceVolume, 1.0, true},
+        {Dew, 1e-12, 100.0, false, DewAttempt::ReferenceVolume, 1.0, true},
+        {Bubble, 1.817120593e-05, 45.63612394, false, DewAttempt::ReferenceVolume, 1.01, false},
+    };
+    for (const Case& c : cases) {
+        const double Vq = c.quartz ? roomQuartzVolume() : 0.0;
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", Vq " << Vq);
+        const HomogenizationPoint p = searchPoint(c.boundary, c.x, c.V, Vq, c.attempt);
+        const double V = c.volumeFactor * c.V;
+        const inclusion_state::Verdict checker = inclusion_state::JudgeHomogenization({c.x, V, Vq}, c.boundary, p);
+        EXPECT_EQ(checker.isState(), c.homogenization) << checker.fault;
+        EXPECT_EQ(IsHomogenization(c.boundary, c.x, V, Vq, p, kShownDigits, kHomogenizationBoundaryReach), c.homogenization);
+    }
+}
+
+// Dew points of dilute brine that fill the inclusion: the first lies 2 mK off its dew-point curve at
+// 956.7 K, beyond the reach of the first transition's searches but within a heating stage's
+// resolution, the second on it. The former test of a homogenization (the volumes alone) took both,
+// and the test of the other side of the critical point, which moves Ph by 1e-6 of itself and allows
+// 1e-5 of x besides, took the first and refused the second.
+TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheirTemperature)
+{
+    struct Case {
+        double x, V;
+        bool withinSearchReach;
+    };
+    const Case cases[] = {{0.0002449489743, 174.9510936, false}, {0.002545647774, 48.05683988, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const HomogenizationPoint p =
+            searchPoint(HomogenizationBoundary::Dew, c.x, c.V, 0.0, DewAttempt::ReferenceVolume);
+        for (const double resolution : {kHomogenizationBoundaryReach, kThTmHomogenizationTolerance}) {
+            const bool expected = c.withinSearchReach || resolution == kThTmHomogenizationTolerance;
+            const inclusion_state::Verdict checker =
+                inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p, resolution);
+            EXPECT_EQ(checker.isState(), expected) << checker.fault;
+            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, resolution),
+                      expected);
+        }
+    }
+}
+
+// Halite that dissolves at 750 degrees C beside liquid and vapour, in quartz, and a bubble point at
+// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. The
+// trial bulks of the search were held to their liquid's volume within 1e-5 of the inclusion's, a
+// test of their own beside that of the homogenization searches, and the calculation found no bulk;
+// held to the one verdict, it finds the bulk, a state of the inclusion that has no bubble point below.
+TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatureInQuartz)
+{
+    ThTm::Observations observed;
+    observed.dissolution = ThTm::DissolutionMode::HaliteLVToLV;
+    observed.homogenization = ThTm::HomogenizationMode::LVToL;
+    observed.Tm = 750.0 + kCelsiusZero;
+    observed.Th = 1200.0 + kCelsiusZero;
+    observed.quartz = true;
+    const ThTm::Outcome outcome = ThTm::calculate(observed);
+    ASSERT_TRUE(outcome.hasResults && outcome.hasPressure);
+    const ThTm::ObservationState state = ThTm::observationState(observed.dissolution, observed.Tm);
+    const inclusion_state::Inclusion inclusion{outcome.x, outcome.V,
+                                               QuartzVolume(state.T, state.P)[QuartzSlot::Volume]};
+    const HomogenizationPoint point{observed.Th, outcome.P,
+                                    inclusion_state::CorrectedVolume(inclusion, observed.Th, outcome.P)};
+    const inclusion_state::Verdict verdict = inclusion_state::JudgeHomogenization(
+        inclusion, HomogenizationBoundary::Bubble, point, kThTmHomogenizationTolerance);
+    EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - kThTmHomogenizationTolerance),
+              0.0);
+}
+
+}  // namespace
