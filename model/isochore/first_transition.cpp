@@ -294,6 +294,15 @@ double oneFluidBelowPocket(Judgements& judgements, double from)
     }
 }
 
+// Whether the point of a bubble-point or dew-point homogenization is the homogenization of the
+// inclusion, its composition on its boundary to the reach of the first transition's searches.
+bool isHomogenization(const HomogenizationConditions& c, double x, double V, QuartzReferenceVolume Vq, int digits)
+{
+    const int boundary =
+        c.type == HomogenizationType::BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+    return IsHomogenization(boundary, x, V, Vq, c.point, digits, kHomogenizationBoundaryReach);
+}
+
 }  // namespace
 
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
@@ -307,9 +316,6 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         return miss(FirstTransitionMiss::NotSought);
     const Inclusion inc{x, V, Vq, digits};
     Judgements judgements(inc);
-    const auto isHomogenization = [&](const HomogenizationPoint& p, int boundary) {
-        return IsHomogenization(boundary, x, V, Vq, p, digits, kHomogenizationBoundaryReach);
-    };
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
@@ -344,8 +350,8 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
             // h is the first transition where it is the homogenization of the inclusion: two phases
             // below it, one fluid above, on its boundary.
             if (!(oneFluid > 0.0))
-                return isHomogenization(h.point, boundary) ? FirstTransition{h}
-                                                           : miss(FirstTransitionMiss::NoHomogenization);
+                return isHomogenization(h, x, V, Vq, digits) ? FirstTransition{h}
+                                                             : miss(FirstTransitionMiss::NoHomogenization);
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
             oneFluid = below;
@@ -382,10 +388,9 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     first.type = liquid ? BubblePoint : DewPoint;
     first.outcome = HomogenizationOutcome::Solved;
     first.point = {oneFluid, P, quartzFactor(oneFluid, P, Vq) * V};
-    const int firstBoundary = liquid ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
-    if (solved && !isHomogenization(first.point, firstBoundary)) return miss(FirstTransitionMiss::NoHomogenization);
+    if (solved && !isHomogenization(first, x, V, Vq, digits)) return miss(FirstTransitionMiss::NoHomogenization);
     return {first};
 }
 
@@ -394,8 +399,7 @@ HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& 
 {
     using namespace HomogenizationType;
     if (h.outcome != HomogenizationOutcome::Solved || (h.type != BubblePoint && h.type != DewPoint)) return h;
-    const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    if (IsHomogenization(boundary, x, V, Vq, h.point, digits, kHomogenizationBoundaryReach)) return h;
+    if (isHomogenization(h, x, V, Vq, digits)) return h;
     HomogenizationConditions none = h;
     none.outcome = HomogenizationOutcome::SolverFailed;
     none.point = {};

@@ -147,6 +147,7 @@ TEST(LiquidusHomogenization, InQuartzTheHaliteDissolvesFirstOnHeatingOrAbove600M
         EXPECT_NEAR(Th, c.Th, 1e-6);
         EXPECT_NEAR(Ph, c.Ph, 1e-4);
         EXPECT_EQ(QuartzVolume(Th, Ph)[QuartzSlot::Phase], QuartzPhase::Beta);
-        EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Liquidus, c.x, c.V, Vq, h.point, kShownDigits, kHomogenizationBoundaryReach));
+        EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Liquidus, c.x, c.V, Vq, h.point,
+                                     kShownDigits, kHomogenizationBoundaryReach));
     }
 }

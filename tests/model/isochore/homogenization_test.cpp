@@ -200,7 +200,8 @@ TEST(BubbleHomogenization, InclusionAboveTheVolumeAt1473KHomogenizesOnTheRisingL
         const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0, kShownDigits);
         const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
         const double Vh = h[HomogenizationSlot::Volume];
-        ASSERT_TRUE(IsHomogenization(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h, kShownDigits, kHomogenizationBoundaryReach));
+        ASSERT_TRUE(IsHomogenization(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h,
+                                     kShownDigits, kHomogenizationBoundaryReach));
         EXPECT_GT(Vh, limits[LimitRow::Volume][LimitColumn::BubbleAt1473]);
         EXPECT_NEAR(LV_LiquidBrancheX(Th, Ph), c.x, 1e-4 * c.x);  // on the bubble-point curve of x
         const double Tlowest = limits[LimitRow::Temperature][LimitColumn::LowestLiquid];
@@ -238,7 +239,8 @@ TEST(BubbleHomogenization, BrineBeyondTheUncorrectedVolumeAt1473KHomogenizesOnIt
             const HomogenizationPoint h = Homogenization_Bubble_Correction(c.x, c.Vref, limits, Vq, 0, kShownDigits);
             const double Th = h[HomogenizationSlot::Temperature], Ph = h[HomogenizationSlot::Pressure];
             const double Vh = h[HomogenizationSlot::Volume];
-            ASSERT_TRUE(IsHomogenization(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h, kShownDigits, kHomogenizationBoundaryReach));
+            ASSERT_TRUE(IsHomogenization(HomogenizationBoundary::Bubble, c.x, c.Vref, Vq, h,
+                                         kShownDigits, kHomogenizationBoundaryReach));
             // The bulk on the bubble-point curve at Th: the liquid there has composition x and volume Vh.
             EXPECT_NEAR(LV_LiquidBrancheX(Th, Ph), c.x, 1e-6);
             EXPECT_NEAR(MixtureMolarVolume(Th, Ph, c.x, FluidPhase::Liquid, Eq17Test::PressureTest).volume, Vh, 1e-5 * Vh);
@@ -476,12 +478,15 @@ TEST(HomogenizationState, AcceptsTheSolversRootsAndRefusesTheEdgesOfTheirBracket
         for (double Vq : {0.0, roomQuartzVolume()}) {
             SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << Vq);
             const HomogenizationPoint h = solve(c.boundary, c.x, c.V, Vq);
-            EXPECT_EQ(IsHomogenization(c.boundary, c.x, c.V, Vq, h, kShownDigits, kHomogenizationBoundaryReach), c.state);
+            EXPECT_EQ(IsHomogenization(c.boundary, c.x, c.V, Vq, h,
+                                       kShownDigits, kHomogenizationBoundaryReach), c.state);
             // The same point is no state of an inclusion of another volume.
-            EXPECT_FALSE(IsHomogenization(c.boundary, c.x, 1.01 * c.V, Vq, h, kShownDigits, kHomogenizationBoundaryReach));
+            EXPECT_FALSE(IsHomogenization(c.boundary, c.x, 1.01 * c.V, Vq, h,
+                                          kShownDigits, kHomogenizationBoundaryReach));
         }
     }
-    EXPECT_FALSE(IsHomogenization(Bubble, 0.05, 20.0, 0.0, HomogenizationPoint{}, kShownDigits, kHomogenizationBoundaryReach));
+    EXPECT_FALSE(IsHomogenization(Bubble, 0.05, 20.0, 0.0, HomogenizationPoint{},
+                                  kShownDigits, kHomogenizationBoundaryReach));
 }
 
 // Nearly pure water near its critical point: a liquid-like inclusion homogenizes on the bubble-point
@@ -527,7 +532,8 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
     const LimitTable limits = Volume_Limits(x);
     const HomogenizationConditions h = Homogenize(x, 56.0, limits, 0.0, kShownDigits);
     ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
-    EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Bubble, x, 56.0, 0.0, h.point, kShownDigits, kHomogenizationBoundaryReach));
+    EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Bubble, x, 56.0, 0.0, h.point,
+                                 kShownDigits, kHomogenizationBoundaryReach));
     EXPECT_GT(h.point[HomogenizationSlot::Temperature], kHaarCriticalTemperature);
     EXPECT_LT(h.point[HomogenizationSlot::Temperature], limits[LimitRow::Temperature][LimitColumn::Critical]);
     // On the liquid limb of x to within the tolerance of the bubble-pressure search (7e-6 MPa).

@@ -57,7 +57,8 @@ TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheChecker
         const double V = c.volumeFactor * c.V;
         const inclusion_state::Verdict checker = inclusion_state::JudgeHomogenization({c.x, V, Vq}, c.boundary, p);
         EXPECT_EQ(checker.isState(), c.homogenization) << checker.fault;
-        EXPECT_EQ(IsHomogenization(c.boundary, c.x, V, Vq, p, kShownDigits, kHomogenizationBoundaryReach), c.homogenization);
+        EXPECT_EQ(IsHomogenization(c.boundary, c.x, V, Vq, p,
+                                   kShownDigits, kHomogenizationBoundaryReach), c.homogenization);
     }
 }
 
