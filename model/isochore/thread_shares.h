@@ -13,7 +13,6 @@
 #include <new>
 #include <system_error>
 #include <thread>
-#include <type_traits>
 #include <vector>
 #if defined(__linux__)
 #include <sched.h>
@@ -35,8 +34,8 @@ namespace thread_shares_detail {
 // The shares of one RunShares call: the next share no thread has taken, and how many are done.
 struct Batch {
     std::size_t shares = 0;
-    const void* work = nullptr;
-    void (*run)(const void* work, std::size_t k) = nullptr;
+    void* work = nullptr;
+    void (*run)(void* work, std::size_t k) = nullptr;
     std::size_t next = 1;  // share 0 is the caller's
     std::size_t done = 0;
     std::exception_ptr failure;  // the first exception a share threw
@@ -62,7 +61,8 @@ public:
         // A share that itself splits its work into shares runs them on its own worker: the workers
         // are taken by the batch of the share.
         if (batch.shares == 1 || onWorker()) {
-            for (std::size_t k = 0; k < batch.shares; ++k) batch.run(batch.work, k);
+            for (std::size_t k = 0; k < batch.shares; ++k) runShare(batch, k);
+            if (batch.failure) std::rethrow_exception(batch.failure);
             return;
         }
         {
@@ -84,8 +84,11 @@ public:
     }
 
     // Ends the workers (each once its share is done), and with them the results their searches keep.
+    // One end at a time: a second caller waits until the workers of the first have ended, so that
+    // none of them misses the call to end.
     void end()
     {
+        std::lock_guard endingOne(endMutex_);
         std::vector<std::thread> ending;
         {
             std::lock_guard lock(mutex_);
@@ -161,6 +164,7 @@ private:
     }
 
     std::mutex mutex_;
+    std::mutex endMutex_;  // held through a whole end()
     std::condition_variable work_, progress_;
     std::deque<Batch*> open_;  // the batches with shares no thread has taken
     std::vector<std::thread> workers_;
@@ -177,12 +181,12 @@ private:
 template <class Share>
 void RunShares(std::size_t shares, Share&& share)
 {
+    auto call = [&share](std::size_t k) { share(k); };
+    using Call = decltype(call);
     thread_shares_detail::Batch batch;
     batch.shares = shares;
-    batch.work = std::addressof(share);
-    batch.run = [](const void* work, std::size_t k) {
-        (*static_cast<std::remove_reference_t<Share>*>(const_cast<void*>(work)))(k);
-    };
+    batch.work = &call;
+    batch.run = [](void* work, std::size_t k) { (*static_cast<Call*>(work))(k); };
     thread_shares_detail::SharePool::instance().runShares(batch);
 }
 

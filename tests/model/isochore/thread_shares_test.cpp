@@ -1,6 +1,7 @@
 // Shares of work on the kept worker threads: every share runs once and is done when RunShares
 // returns, share 0 on the calling thread, also where shares run shares of their own and where two
-// threads split work at the same time; a share that throws leaves the workers serving.
+// threads split work at the same time; a share that throws leaves the workers serving, and the
+// workers end for two callers at once.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -98,6 +99,40 @@ TEST(RunShares, ThrowsAShareExceptionOnceEveryShareIsDone)
         EXPECT_TRUE(eachOnce(timesRun(16, 0)));
     }
     EndShareWorkers();
+    EXPECT_TRUE(eachOnce(timesRun(16, 2)));
+}
+
+// Shares asked from a worker run on that worker: a share that throws there leaves the others to
+// run too, and its exception comes once all are done.
+TEST(RunShares, RunsEveryShareOnAWorkerBeforeThrowing)
+{
+    constexpr std::size_t kNested = 6;
+    const std::size_t shares = 2 * UsableCores();
+    std::atomic<int> done{0}, thrown{0};
+    RunShares(shares, [&](std::size_t) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves shares to the workers
+        try {
+            RunShares(kNested, [&done](std::size_t j) {
+                if (j == 0) throw std::runtime_error("first nested share");
+                ++done;
+            });
+        } catch (const std::runtime_error&) {
+            ++thrown;
+        }
+    });
+    EXPECT_EQ(thrown, static_cast<int>(shares));
+    EXPECT_EQ(done, static_cast<int>(shares * (kNested - 1)));
+}
+
+// Two threads that end the workers at the same time both return, and the pool serves afterwards.
+TEST(RunShares, EndsItsWorkersForTwoCallersAtOnce)
+{
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_TRUE(eachOnce(timesRun(4 * UsableCores(), 0)));
+        std::thread other(EndShareWorkers);
+        EndShareWorkers();
+        other.join();
+    }
     EXPECT_TRUE(eachOnce(timesRun(16, 2)));
 }
 
