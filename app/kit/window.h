@@ -121,6 +121,15 @@ struct HeightRange {
 
 enum class Placement { Default, Centred };  // the toolkit's placement, or centred on the screen
 
+// The busy cursor for the length of a press whose calculation may take longer than a blink.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 class Window : public QWidget {
     Q_OBJECT
 public:

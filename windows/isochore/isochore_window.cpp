@@ -16,7 +16,6 @@
 #include "windows/isochore/phase_change_strip.h"
 #include "windows/references/definitions_t_window.h"
 
-#include <QGuiApplication>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -231,15 +230,6 @@ QString tableNote(const std::vector<IsochoreTableRow>& table, double x, double V
     return note;
 }
 
-// The busy cursor for the length of a long calculation.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 }  // namespace
 
 IsochoreWindow::IsochoreWindow() : kit::Window(QStringLiteral("Isochore"), {1260, 610}, kControls)
@@ -356,7 +346,7 @@ void IsochoreWindow::calculate_Action()
 
     std::vector<IsochoreTableRow> table;
     {
-        const BusyCursor busy;
+        const kit::BusyCursor busy;
         table = IsochoreTableStep(code, x, V, L, U, delta, Vq, bounds);
     }
     // The list shows the new table alone.
@@ -428,6 +418,7 @@ void IsochoreWindow::homogenization_Action()
         return;
     }
 
+    const kit::BusyCursor busy;
     const LimitTable limits = Volume_Limits(x);
     // The correction from the SLV intersection starts at intersection 1 of the isochore, the
     // reference of the table too; without one there is no reference, and the homogenization point is
@@ -517,6 +508,7 @@ void IsochoreWindow::SLV_Inter_Action()
         return;
     }
 
+    const kit::BusyCursor busy;
     const SlvIntersectionInput in = SlvIntersectionInputOf(x, V, type, Volume_Limits(x));
     Globals::Temp_global4 = in.T4;
     setText("ResultT4", in.T4 > 0.0 ? temperatureText(in.T4) : kit::kNoValue);

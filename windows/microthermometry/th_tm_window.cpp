@@ -417,6 +417,7 @@ void ThTmWindow::calculation_Action()
         observed.Th = typedTemperature("Thomo");
     }
     observed.quartz = isOn("RadioButtonQtzYes");
+    const kit::BusyCursor busy;
     ThTm::Outcome outcome = ThTm::calculate(observed);
     // A critical temperature that a message prints, typed back, stands for that limit itself.
     if (const double limit = ThTm::criticalLimitTypedBack(outcome, observed.Th); limit > 0.0) {
@@ -458,6 +459,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
 void ThTmWindow::Limitation_Action()
 {
     removeLimitRows();
+    const kit::BusyCursor busy;
     const DissolutionMode mode = dissolutionMode();
     auto& table = control<kit::ListBox>("Listbox1");
     for (const ThTm::LimitRow& row : ThTm::homogenizationLimits(mode, typedTemperature("Tmelt"))) {
