@@ -78,7 +78,7 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
 // phases still, half the 0.1 K resolution of a heating stage: Th is then the first transition on
 // heating.
 inline constexpr double kHomogenizationBoundaryReach = 1e-3;
-inline constexpr double kFirstTransitionProbe = 0.05;
+inline constexpr double kFirstTransitionProbe = kThTmHomogenizationTolerance;
 
 // Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
 // liquid + vapour field of the model, and the inclusion can turn one fluid off its boundary, between

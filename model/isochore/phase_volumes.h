@@ -9,6 +9,12 @@
 
 namespace isochore_detail {
 
+// The two-phase searches stop within about 1e-8 of the pressure, which moves a volume fraction by
+// less than 1e-7: a fraction that lies outside [0, 1] by less than this belongs to a phase that has
+// just appeared or is about to vanish (a millikelvin below a homogenization or a crossing of the SLV
+// curve, for instance).
+inline constexpr double kFractionResolution = 1e-6;
+
 // Liquid coexisting with vapour or halite on an isotherm: Eq. 17 under the pressure test
 // (P < 1.5 MPa), Eq. 18 above 873.15 K below 39.01474 MPa.
 double isothermLiquidVolume(double T, double P, double xL);

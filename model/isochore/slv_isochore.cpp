@@ -63,15 +63,6 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
     return result;
 }
 
-namespace {
-
-// A volume fraction within 1e-6 of [0, 1] is one to the resolution of the two-phase searches. So
-// close to a crossing of the SLV curve the two-phase state lies so near the SLV pressure that its
-// search may not find it: the three-phase point then stands for it.
-constexpr double kFractionResolution = 1e-6;
-
-}  // namespace
-
 IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref)
 {
     using namespace IsochoreSlot;
@@ -93,6 +84,9 @@ IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume V
     } else {
         return slv;
     }
-    if (!(withoutIt[Pressure] > 0.0) && missing >= -kFractionResolution) return slv;
+    // A fraction within the resolution of the two-phase searches of [0, 1]: so close to a crossing of
+    // the SLV curve the two-phase state lies so near the SLV pressure that its search may not find
+    // it, and the three-phase point stands for it.
+    if (!(withoutIt[Pressure] > 0.0) && missing >= -isochore_detail::kFractionResolution) return slv;
     return withoutIt;
 }

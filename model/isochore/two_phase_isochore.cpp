@@ -103,11 +103,6 @@ struct VapourHaliteResidual {
 // Pressures at which the residual is sampled when a state is sought over a whole interval.
 constexpr int kSampleIntervals = 32;
 
-// The searches stop within about 1e-8 of the pressure, which moves a volume fraction by less than
-// 1e-7: a fraction that lies outside [0, 1] by less than this belongs to a phase that has just
-// appeared or is about to vanish (a millikelvin below a homogenization, for instance).
-constexpr double kFractionResolution = 1e-6;
-
 // How far the composition of the mixture that a liquid + halite root forms of its phases may lie
 // from the bulk x. The liquid volume scatters by about 1e-5 of itself from one pressure to the next,
 // which leaves up to 6e-6 of the bulk composition in the residual at a root; a search that closes

@@ -13,6 +13,12 @@
 namespace {
 
 constexpr int kSecantPassLimit = 1000;
+// Highest volume sought for a vapour at T and P: 8314.41 T/P cm3/mol, a thousand times the ideal-gas
+// volume with the gas constant of the equation of state (8.31441 J/(mol K)).
+constexpr double kThousandGasConstants = 8314.41;  // cm3 MPa/(mol K)
+// From this temperature up to the critical point the isotherm's loops lie between 38 and 97
+// cm3/mol, with a stable stretch between them: a root there may be that of the other phase.
+constexpr double kNearCriticalLoops = 630.0;  // K
 constexpr double kSlopeStep = 1e-13;  // cm3/mol, step of the isotherm's slope test
 
 // Pressure residual r(V) = P - p(T, V) of the volume searches.
@@ -75,11 +81,11 @@ double gridFactor(double V) { return V < 150.0 ? 1.01 : V < 6000.0 ? 1.05 : 1.5;
 double outermostRoot(double T, double P, int phase)
 {
     const PressureResidual residual{T, P};
-    const double top = 8314.41 * T / P;
+    const double top = kThousandGasConstants * T / P;
     // From 630 K the loops lie between 38 and 97 cm3/mol: the liquid is sought on the grid from 30
     // cm3/mol up, the vapour beyond 100 cm3/mol, where the isotherm falls monotonically, and below it
     // on the grid down from there.
-    if (T >= 630.0 && residual(30.0) < 0.0 && top > 100.0) {
+    if (T >= kNearCriticalLoops && residual(30.0) < 0.0 && top > 100.0) {
         if (phase == FluidPhase::Vapour) {
             if (!(residual(100.0) > 0.0)) return Haar_Volume_Brent(T, P, 100.0, top, 1)[0];
             for (double V = 100.0; V > 30.0; V /= 1.01)
@@ -116,7 +122,7 @@ double outermostRoot(double T, double P, int phase)
 // the isotherm, stepped by 1 % of the volume to beyond its loops (100 and 30 cm3/mol), passes P again.
 bool rootBeyond(double T, double P, double V, int phase)
 {
-    if (!(T >= 630.0)) return false;
+    if (!(T >= kNearCriticalLoops)) return false;
     const PressureResidual residual{T, P};
     if (phase == FluidPhase::Vapour) {
         if (!(V < 61.0)) return false;
@@ -150,7 +156,7 @@ double rootOnStretch(double T, double P, double V0)
     if (!(V0 > 0.0) || !(pressureDensitySlope(T, V0) > 0.0)) return 0.0;
     const PressureResidual residual{T, P};
     const bool above = residual(V0) < 0.0;
-    const double top = 8314.41 * T / P;
+    const double top = kThousandGasConstants * T / P;
     double V = V0;
     while (above ? V < top : V > 1.0) {
         const double next = above ? std::fmin(V * gridFactor(V), top) : V / gridFactor(V);
@@ -193,7 +199,7 @@ double rootBeyondBracket(double T, double P, int phase, double lo, double hi, bo
     }
     if (!(lo > 0.0)) return outermostRoot(T, P, FluidPhase::Vapour);
     const double V = rootOnStretch(T, P, phase == FluidPhase::Liquid ? lo : hi);
-    if (!(V > 0.0) && T >= 630.0) return outermostRoot(T, P, phase);
+    if (!(V > 0.0) && T >= kNearCriticalLoops) return outermostRoot(T, P, phase);
     return V;
 }
 
@@ -220,7 +226,7 @@ std::array<double, 2> Haar_Volume_Sectant(double T, double P, double V1, double 
 
 double Haar_Volume_Phase(double T, double P, int phase)
 {
-    // No volume at a non-positive pressure: the vapour bracket 8314.41 T/P would be infinite.
+    // No volume at a non-positive pressure: the vapour bracket would be infinite.
     if (!(P > 0.0)) return 0.0;
     // The critical point itself; at any other pressure the critical isotherm is searched like a
     // supercritical one.
@@ -254,7 +260,7 @@ double Haar_Volume_Phase(double T, double P, int phase)
                 hi = 1.01 * Vs;
             } else {
                 lo = Vs;
-                hi = 8314.41 * T / P;  // a thousand times the ideal-gas volume
+                hi = kThousandGasConstants * T / P;  // a thousand times the ideal-gas volume
             }
         }
     }
