@@ -526,7 +526,8 @@ void LiquidVapourWindow::calculateDewPoints()
         return;
     }
     const double T = typedTemperature();
-    DewSolutions dew = dewPoints(T, x);
+    const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
+    DewSolutions dew = dewPointsOnLimb(T, x, standsFor);
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
     // end: where the searches find no dew point, the dew point at the end is listed.
     if (!dew.found()) {
@@ -539,9 +540,9 @@ void LiquidVapourWindow::calculateDewPoints()
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)
         kit::showSolution(*this, kSolutions[row], dew.pressures[row], QStringLiteral("MPa"), kit::kNoValue);
-    if (dew.region == DewRegion::NoRegion)
+    if (dew.region == DewRegion::NoRegion && !dew.found())
         setText("warning", QStringLiteral("Error: select new values for parameters within limits"));
-    if (dew.region == DewRegion::SvTemperatureWindow)
+    if (dew.region == DewRegion::SvTemperatureWindow && !dew.found())
         setText("warning", QStringLiteral("Error: selected temperature is within SV-window"));
     if (dew.secondNotConverged()) kit::showSolution(*this, kSolutions[1], 0.0, QString(), kNoConversion);
 }
