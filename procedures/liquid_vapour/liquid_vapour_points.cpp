@@ -170,8 +170,13 @@ double limbPressure(const PressureRange& range, double s)
 
 std::vector<VapourLimbPoint> vapourLimbTurns(double T)
 {
-    const PressureRange range = liquidLimbBounds(T);
+    PressureRange range = liquidLimbBounds(T);
     if (!(range.lower < range.upper)) return {};
+    // From the critical point of water on, the limb ends at the critical pressure of the mixture,
+    // where it may give no composition (0) by the round-off of its pressure scale: it ends at the
+    // last pressure below that where it has one.
+    for (int step = 0; step < 8 && T >= kHaarCriticalTemperature && !(LV_VapourBrancheX(T, range.upper) > 0.0); ++step)
+        range.upper = std::nextafter(range.upper, range.lower);
     std::array<double, kLimbSteps + 1> x{};
     for (int i = 0; i <= kLimbSteps; ++i) x[static_cast<std::size_t>(i)] = LV_VapourBrancheX(T, limbPressure(range, i / double(kLimbSteps)));
     std::vector<VapourLimbPoint> turns{{range.lower, x.front()}};

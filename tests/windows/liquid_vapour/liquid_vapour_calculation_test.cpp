@@ -369,6 +369,8 @@ const DewRow kDewRows[] = {
     {670.0, 1.8e-5, DewRegion::SvTemperatureWindow, "Error: selected temperature is within SV-window"},
     {1090.0, 5e-5, 1, "Select a solution --->"},
     {1564.0, 0.0063095734448, 1, "Select a solution --->"},  // the second search fails
+    // Poorer than the vapour of the limb's turn: no dew point, though the region brackets two.
+    {1100.0, 3.757e-5, 1, "Error: select new values for parameters within limits"},
     {1090.0, 0.2, 2, "Select a solution --->"},
     {1100.0, 0.3325705, 2, "Select a solution --->"},  // the end of the critical curve, as above it
     {1100.0, 0.34, 2, "Select a solution --->"},
@@ -384,7 +386,7 @@ const DewRow kDewRows[] = {
 
 // The list shows the dew pressures of a region and of the limb in the order of pressure; a missing
 // one shows "---", but the second of regions 1 and 8, whose intervals always bracket one, shows
-// "no conversion".
+// "no conversion" beside a first one.
 TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
 {
     const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
@@ -402,7 +404,7 @@ TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
                     EXPECT_EQ(shown(value), shownAs(dew.pressures[i])) << value;
                     EXPECT_EQ(shown(unit), "MPa") << unit;
                 } else {
-                    const bool noConversion = i == 1 && dew.secondNotConverged();
+                    const bool noConversion = i == 1 && dew.found() && dew.secondNotConverged();
                     EXPECT_EQ(shown(value), noConversion ? "no conversion" : "---") << value;
                     EXPECT_EQ(shown(unit), "") << unit;
                 }
