@@ -175,10 +175,12 @@ std::vector<VapourLimbPoint> vapourLimbTurns(double T)
     // From the critical point of water on, the limb ends at the critical pressure of the mixture,
     // where it may give no composition (0) by the round-off of its pressure scale: it ends at the
     // last pressure below that where it has one.
-    for (int step = 0; step < 8 && T >= kHaarCriticalTemperature && !(LV_VapourBrancheX(T, range.upper) > 0.0); ++step)
+    const bool critical = T >= kHaarCriticalTemperature;
+    for (int step = 0; step < 8 && critical && !(LV_VapourBrancheX(T, range.upper) > 0.0); ++step)
         range.upper = std::nextafter(range.upper, range.lower);
     std::array<double, kLimbSteps + 1> x{};
-    for (int i = 0; i <= kLimbSteps; ++i) x[static_cast<std::size_t>(i)] = LV_VapourBrancheX(T, limbPressure(range, i / double(kLimbSteps)));
+    for (int i = 0; i <= kLimbSteps; ++i)
+        x[static_cast<std::size_t>(i)] = LV_VapourBrancheX(T, limbPressure(range, i / double(kLimbSteps)));
     std::vector<VapourLimbPoint> turns{{range.lower, x.front()}};
     for (std::size_t i = 1; i < static_cast<std::size_t>(kLimbSteps); ++i) {
         const bool maximum = x[i] > x[i - 1] && x[i] > x[i + 1];
@@ -224,7 +226,8 @@ DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor)
         const VapourLimbPoint& t = turns[i];
         const double lower = i > 0 ? turns[i - 1].P : t.P;
         const double upper = i + 1 < turns.size() ? turns[i + 1].P : t.P;
-        const bool holdsNone = std::none_of(added.begin(), added.end(), [&](double P) { return lower <= P && P <= upper; });
+        const bool holdsNone =
+            std::none_of(added.begin(), added.end(), [&](double P) { return lower <= P && P <= upper; });
         if (holdsNone && !listedWithin(lower, upper) && standsFor(x, t.x)) added.push_back(t.P);
     }
     if (added.empty()) return dew;

@@ -82,8 +82,10 @@ TEST(LiquidVapourLimits, GivesThePoorestVapourAboveTheTriplePointOfNaCl)
         const double lowest = lowestVapourComposition(T);
         const PressureRange bounds = liquidLimbBounds(T);
         double scanned = INFINITY;
-        for (int i = 0; i <= 20000; ++i)
-            scanned = std::min(scanned, LV_VapourBrancheX(T, bounds.lower + (bounds.upper - bounds.lower) * i / 20000.0));
+        for (int i = 0; i <= 20000; ++i) {
+            const double P = bounds.lower + (bounds.upper - bounds.lower) * i / 20000.0;
+            scanned = std::min(scanned, LV_VapourBrancheX(T, P));
+        }
         EXPECT_NEAR(lowest, scanned, 1e-6 * scanned);
         EXPECT_LE(lowest, scanned * (1.0 + 1e-12));
     }
