@@ -31,6 +31,15 @@ void BM_DewPointsAboveNaClTriplePoint(benchmark::State& state)
 }
 BENCHMARK(BM_DewPointsAboveNaClTriplePoint)->Unit(benchmark::kMillisecond);
 
+// The dew points of the press of "T and vapour x": the region's and those of the turns of the vapour
+// limb, here of a vapour at the turn of the richest vapour at 638.65 K.
+void BM_DewPointsOnLimb(benchmark::State& state)
+{
+    const auto standsFor = [](double typed, double composition) { return typed == composition; };
+    for (auto _ : state) benchmark::DoNotOptimize(dewPointsOnLimb(638.65, 7.6689944e-5, standsFor));
+}
+BENCHMARK(BM_DewPointsOnLimb)->Unit(benchmark::kMillisecond);
+
 // Liquid composition at 300 °C and 7 MPa, bounded by the boiling pressure of water.
 void BM_LiquidCompositionAt(benchmark::State& state)
 {
@@ -68,7 +77,7 @@ void BM_CoexistingPhases(benchmark::State& state)
 BENCHMARK(BM_CoexistingPhases)->Unit(benchmark::kMicrosecond);
 
 // The compositions of a vapour at 600 K with the pressures of their dew points, sought where a
-// typed composition gives no dew point: the SLV vapour and the boiling pressure of water.
+// typed composition gives no dew point: the richest vapour and the boiling pressure of water.
 void BM_VapourCompositionRange(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(vapourCompositionRange(600.0));

@@ -5,6 +5,9 @@
 
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Above this pressure no critical temperature lies below the end of the critical curve.
@@ -90,14 +93,33 @@ VapourCompositionRange vapourCompositionRange(double T)
     if (T > kNaClTriplePoint) return {};
     const PressureRange bounds = liquidLimbBounds(T);
     const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lower};
-    if (T < kHaarCriticalTemperature) return {{0.0, bounds.upper}, slv};
-    return {slv, {Critical_Composition(T), bounds.upper}};
+    VapourCompositionRange range{{0.0, bounds.upper}, slv, bounds};
+    if (T >= kHaarCriticalTemperature) range = {slv, {Critical_Composition(T), bounds.upper}, bounds};
+    // Near the triple point of NaCl the SLV vapour is richer than the critical one; turns of the
+    // limb between its ends may reach beyond either.
+    std::vector<CompositionEnd> candidates{range.lower, range.upper};
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
+    for (std::size_t i = 1; i + 1 < turns.size(); ++i) candidates.push_back({turns[i].x, turns[i].P});
+    for (const CompositionEnd& c : candidates) {
+        if (c.x > range.upper.x) range.upper = c;
+        if (c.x < range.lower.x) range.lower = c;
+    }
+    return range;
 }
 
 double lowestVapourComposition(double T)
 {
     const double xc = Critical_Composition(T);
-    const double xd = Dew_MAX(MaxCurveLookup::TemperatureToComposition, T);
+    double xd = Dew_MAX(MaxCurveLookup::TemperatureToComposition, T);
+    // The tabulated maximum of the dew curve lies within about 1e-3 of the poorest vapour of the
+    // limb, on either side; the limb's own turn is what has a dew point.
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
+    bool turned = false;
+    for (std::size_t i = 1; i + 1 < turns.size(); ++i) {
+        if (!(turns[i].x > 0.0)) continue;
+        xd = turned ? std::min(xd, turns[i].x) : turns[i].x;
+        turned = true;
+    }
     return xc > xd ? xd : xc;
 }
 

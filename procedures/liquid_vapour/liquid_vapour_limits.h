@@ -6,6 +6,8 @@
 // a temperature or pressure that a search did not find is 0.
 #pragma once
 
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
+
 // The temperatures of the liquid limb at a pressure P.
 struct IsobarTemperatures {
     // The lowest temperature of the limb: the boiling temperature of water up to its critical
@@ -43,8 +45,11 @@ VapourTemperatures vapourTemperatures(double x);
 
 // The compositions between which a vapour at T up to the NaCl triple point has dew points, each with
 // the pressure of its dew point: below the critical point of water from pure water, boiling, to the
-// vapour of the SLV curve at its pressure; from there on from the SLV vapour to the critical point.
-// Above the NaCl triple point both ends are 0 (see lowestVapourComposition).
+// richest vapour, which is that of the SLV curve at its pressure or, where the vapour grows richer
+// above that pressure, the vapour of the turn of the limb; from there on between the SLV vapour
+// and the critical point, or a poorer or richer vapour at a turn of the limb. `pressures` are the
+// ends of the liquid limb at T, between which the dew points lie. Above the NaCl triple point all
+// are 0 (see lowestVapourComposition).
 struct CompositionEnd {
     double x = 0.0;
     double P = 0.0;
@@ -52,12 +57,14 @@ struct CompositionEnd {
 struct VapourCompositionRange {
     CompositionEnd lower;
     CompositionEnd upper;
+    PressureRange pressures;
 };
 VapourCompositionRange vapourCompositionRange(double T);
 
 // The lowest composition of a vapour with a dew point at T above the NaCl triple point: the
-// critical composition or the dew-curve maximum, whichever is lower. The dew-curve maximum is
-// tabulated, not a point of the vapour limb, and gives no dew pressure of its own.
+// critical composition or the poorest vapour of the limb between the boiling pressure of liquid NaCl
+// and the critical pressure (the maximum of the dew curve), whichever is lower; the tabulated
+// dew-curve maximum where the limb has no turn.
 double lowestVapourComposition(double T);
 
 // The compositions of a liquid with a bubble point at P.

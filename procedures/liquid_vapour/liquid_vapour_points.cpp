@@ -2,7 +2,11 @@
 // (2007), Geochim. Cosmochim. Acta 71, 4880-4901.
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "model/isochore/grid_maximum.h"
 
 namespace {
 
@@ -81,7 +85,14 @@ PressureRange bubblePressureRange(double x)
 {
     if (exceedsPureNaCl(x)) return {};
     const TemperatureRange T = bubbleTemperatureRange(x);
-    return {SLV_Pressure(T.lower), Critical_Pressure(T.upper)};
+    PressureRange range{SLV_Pressure(T.lower), Critical_Pressure(T.upper)};
+    // A liquid poorer than the SLV liquid at the peritectic point is not saturated with halite at
+    // the lowest temperature of its range: its bubble point there lies above the SLV pressure.
+    if (x < kSlvLowestLiquidComposition) {
+        const double P = bubblePressure(T.lower, x).value;
+        if (P > 0.0) range.lower = P;
+    }
+    return range;
 }
 
 // At the ends of its range the bubble point of a liquid is the SLV point of the salt-saturated liquid
@@ -104,7 +115,7 @@ BubbleSolution bubbleTemperature(double P, double x)
     if (!(range.lower <= P && P <= range.upper)) return {};
     const TemperatureRange bounds = bubbleTemperatureRange(x);
     double T = LV_LiquidBranche(LvBrancheMode::TemperatureAtPressure, x, P, bounds.lower, bounds.upper, 1)[0];
-    if (!(T > 0.0) && P == range.lower && x > kSlvLowestLiquidComposition) T = bounds.lower;
+    if (!(T > 0.0) && P == range.lower) T = bounds.lower;
     if (!(T > 0.0) && P == range.upper) T = bounds.upper;
     return {true, T};
 }
@@ -136,6 +147,96 @@ DewSolutions dewPoints(double T, double x)
     const std::array<int, 3>& slots = kRegionSlots[static_cast<std::size_t>(dew.region)];
     for (std::size_t row = 0; row < slots.size() && slots[row] >= 0; ++row)
         dew.pressures[row] = bySlot[static_cast<std::size_t>(slots[row])];
+    return dew;
+}
+
+namespace {
+
+// The vapour limb is sampled on an even grid of s in [0, 1], P = upper - (upper - lower) (1 - s)^2,
+// finer towards the upper end, where the limbs meet at the critical point with a square-root slope.
+// A turning point lies within a step of the grid node where the composition turns; the
+// golden-section search between that node's neighbours closes on it.
+constexpr int kLimbSteps = 128;
+constexpr isochore_detail::MaximumTolerance kTurnTolerance{1e-13, 0.0};
+
+double limbPressure(const PressureRange& range, double s)
+{
+    if (s <= 0.0) return range.lower;
+    if (s >= 1.0) return range.upper;
+    return range.upper - (range.upper - range.lower) * (1.0 - s) * (1.0 - s);
+}
+
+}  // namespace
+
+std::vector<VapourLimbPoint> vapourLimbTurns(double T)
+{
+    PressureRange range = liquidLimbBounds(T);
+    if (!(range.lower < range.upper)) return {};
+    // From the critical point of water on, the limb ends at the critical pressure of the mixture,
+    // where it may give no composition (0) by the round-off of its pressure scale: it ends at the
+    // last pressure below that where it has one.
+    const bool critical = T >= kHaarCriticalTemperature;
+    for (int step = 0; step < 8 && critical && !(LV_VapourBrancheX(T, range.upper) > 0.0); ++step)
+        range.upper = std::nextafter(range.upper, range.lower);
+    std::array<double, kLimbSteps + 1> x{};
+    for (int i = 0; i <= kLimbSteps; ++i)
+        x[static_cast<std::size_t>(i)] = LV_VapourBrancheX(T, limbPressure(range, i / double(kLimbSteps)));
+    std::vector<VapourLimbPoint> turns{{range.lower, x.front()}};
+    for (std::size_t i = 1; i < static_cast<std::size_t>(kLimbSteps); ++i) {
+        const bool maximum = x[i] > x[i - 1] && x[i] > x[i + 1];
+        const bool minimum = x[i] < x[i - 1] && x[i] < x[i + 1];
+        if (!maximum && !minimum) continue;
+        const double sign = maximum ? 1.0 : -1.0;
+        const auto f = [&](double s) { return sign * LV_VapourBrancheX(T, limbPressure(range, s)); };
+        const isochore_detail::RefinedMaximum turn = isochore_detail::refineGridMaximum(
+            f, 0.0, 1.0, kLimbSteps, {static_cast<int>(i), sign * x[i]}, kTurnTolerance,
+            isochore_detail::KeptMaximum::Refined);
+        const double P = limbPressure(range, turn.at);
+        turns.push_back({P, LV_VapourBrancheX(T, P)});
+    }
+    turns.push_back({range.upper, x.back()});
+    return turns;
+}
+
+DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor)
+{
+    DewSolutions dew = dewPoints(T, x);
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
+    // A region's dew pressure a little beyond an end of the limb (its interval ends on a boiling
+    // pressure of water of another search) counts as one of the piece at that end.
+    const auto listedWithin = [&](double lower, double upper) {
+        if (lower == turns.front().P) lower = -INFINITY;
+        if (upper == turns.back().P) upper = INFINITY;
+        return std::any_of(dew.pressures.begin(), dew.pressures.end(),
+                           [&](double P) { return P > 0.0 && lower <= P && P <= upper; });
+    };
+    std::vector<double> added;
+    for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
+        const VapourLimbPoint& a = turns[i];
+        const VapourLimbPoint& b = turns[i + 1];
+        if (listedWithin(a.P, b.P)) continue;
+        if (std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x)) {
+            const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, a.P, b.P, 1)[0];
+            if (P > 0.0) added.push_back(P);
+        }
+    }
+    // A composition just beyond the richest or poorest vapour of a turn: the dew point of the
+    // turn's own vapour, as shown, where no piece next to it holds one.
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const VapourLimbPoint& t = turns[i];
+        const double lower = i > 0 ? turns[i - 1].P : t.P;
+        const double upper = i + 1 < turns.size() ? turns[i + 1].P : t.P;
+        const bool holdsNone =
+            std::none_of(added.begin(), added.end(), [&](double P) { return lower <= P && P <= upper; });
+        if (holdsNone && !listedWithin(lower, upper) && standsFor(x, t.x)) added.push_back(t.P);
+    }
+    if (added.empty()) return dew;
+    for (double P : dew.pressures)
+        if (P > 0.0) added.push_back(P);
+    std::sort(added.begin(), added.end());
+    added.erase(std::unique(added.begin(), added.end()), added.end());
+    dew.pressures = {};
+    for (std::size_t row = 0; row < dew.pressures.size() && row < added.size(); ++row) dew.pressures[row] = added[row];
     return dew;
 }
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
@@ -53,7 +55,8 @@ struct BubbleSolution {
 };
 
 // The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV
-// temperature to its critical temperature; and the pressures (MPa) of the curve at those two ends.
+// temperature (the peritectic point for a liquid poorer than the SLV liquid there) to its critical
+// temperature; and the pressures (MPa) of the curve at those two ends.
 // Both ends belong to the range. A liquid richer than NaCl has none: both ranges are empty (0).
 struct TemperatureRange {
     double lower = 0.0;
@@ -87,6 +90,27 @@ struct DewSolutions {
 DewSolutions dewPoints(double T, double x);
 // The one dew point at the pressure P (MPa) of an end of the vapour's composition range.
 DewSolutions dewPointAtRangeEnd(double P);
+
+// The vapour limb at T (K) over the pressures (MPa) of the liquid limb (liquidLimbBounds): its two
+// ends and the turning points of its composition in between, in the order of pressure. Between two
+// neighbours the vapour composition runs one way, so that each piece holds at most one dew point of
+// a composition. Below the critical temperature of water the vapour is richest between the SLV
+// pressure and the boiling pressure of water; above the triple point of NaCl it is poorest between
+// the boiling pressure of liquid NaCl and the critical pressure.
+struct VapourLimbPoint {
+    double P = 0.0;
+    double x = 0.0;
+};
+std::vector<VapourLimbPoint> vapourLimbTurns(double T);
+
+// Whether a typed composition stands for a composition of the limb: the same number as shown.
+using StandsFor = std::function<bool(double typed, double composition)>;
+
+// Every dew point of a vapour of composition x at T: those of its DewRegion, and the dew point of
+// each piece of the vapour limb between its turns (vapourLimbTurns) that the region's intervals
+// leave out, all in the order of pressure. A composition beyond the richest or poorest vapour of a
+// turn or an end that stands for it (`standsFor`) has its dew point at that turn's pressure.
+DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor);
 
 // The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
 // FluidPhase) of the given composition x, the other of the composition of its limb at T and P.

@@ -113,12 +113,13 @@ LimitTexts temperatureVapourLimits(double T, double x)
     if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
                       number(range.upper.x) + QStringLiteral(" , corresponding to pressure limits ") +
-                      number(range.upper.P) + QStringLiteral(" to ") + found(range.lower.P) + QStringLiteral(" MPa");
+                      number(range.pressures.lower) + QStringLiteral(" to ") + found(range.pressures.upper) +
+                      QStringLiteral(" MPa");
     } else if (T <= kNaClTriplePoint) {
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") + number(range.lower.x) +
                       QStringLiteral(" and ") + composition(range.upper.x) +
-                      QStringLiteral(" , corresponding to pressure limits ") + number(range.lower.P) +
-                      QStringLiteral(" to ") + number(range.upper.P) + QStringLiteral(" MPa");
+                      QStringLiteral(" , corresponding to pressure limits ") + number(range.pressures.lower) +
+                      QStringLiteral(" to ") + number(range.pressures.upper) + QStringLiteral(" MPa");
     } else {
         // Above the NaCl triple point the vapour reaches down to the dew-curve maximum.
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
@@ -145,8 +146,10 @@ LimitTexts temperatureVapourLimits(double T, double x)
 LimitTexts pressureLiquidLimits(double P, double x)
 {
     LimitTexts texts;
+    // The bubble pressure at the lowest temperature of the liquid: its SLV pressure, or above it for
+    // a liquid poorer than the SLV liquid at the peritectic point.
     const double slvT = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    const QString slvP = slvT > 0.0 ? number(SLV_Pressure(slvT)) : kit::kNoValue;
+    const QString slvP = slvT > 0.0 ? number(bubblePressureRange(x).lower) : kit::kNoValue;
     if (x <= kCriticalCurveEndComposition) {
         const double Tc = criticalTemperatureOf(x);
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +

@@ -515,8 +515,8 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     kit::showSolution(*this, kSolutions[2], 0.0, QString(), kit::kNoValue);
 }
 
-// Up to three dew pressures of a vapour at T. A region without dew points ends with its message in
-// place of the prompt, the list showing none.
+// Up to three dew pressures of a vapour at T. Without a dew point the message says why in place of
+// the prompt, the list showing none.
 void LiquidVapourWindow::calculateDewPoints()
 {
     const double typed = kit::readNumber(text("dataEntry1"));
@@ -526,7 +526,8 @@ void LiquidVapourWindow::calculateDewPoints()
         return;
     }
     const double T = typedTemperature();
-    DewSolutions dew = dewPoints(T, x);
+    const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
+    DewSolutions dew = dewPointsOnLimb(T, x, standsFor);
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
     // end: where the searches find no dew point, the dew point at the end is listed.
     if (!dew.found()) {
@@ -539,11 +540,13 @@ void LiquidVapourWindow::calculateDewPoints()
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)
         kit::showSolution(*this, kSolutions[row], dew.pressures[row], QStringLiteral("MPa"), kit::kNoValue);
-    if (dew.region == DewRegion::NoRegion)
-        setText("warning", QStringLiteral("Error: select new values for parameters within limits"));
-    if (dew.region == DewRegion::SvTemperatureWindow)
+    // Where the limb holds no dew point of x at T, x lies outside the vapour's range at T.
+    if (dew.region == DewRegion::SvTemperatureWindow && !dew.found())
         setText("warning", QStringLiteral("Error: selected temperature is within SV-window"));
-    if (dew.secondNotConverged()) kit::showSolution(*this, kSolutions[1], 0.0, QString(), kNoConversion);
+    else if (!dew.found())
+        setText("warning", QStringLiteral("Error: select new values for parameters within limits"));
+    if (dew.found() && dew.secondNotConverged())
+        kit::showSolution(*this, kSolutions[1], 0.0, QString(), kNoConversion);
 }
 
 // ---- The chosen solution ----

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The SLV temperatures are searched to about 6e-4 K: the isobar crosses the curve within 1 mK of
@@ -36,26 +39,56 @@ TEST(LiquidVapourLimits, CrossesTheSlvCurveOnEitherSideOfItsMaximum)
 }
 
 // Each end of a vapour's composition range is the vapour of the liquid-vapour surface at the end's
-// pressure: the SLV vapour at the SLV pressure, pure water boiling, the critical point.
+// pressure: pure water boiling, the SLV vapour at the SLV pressure, the critical point, or the
+// richest vapour of the limb between them; no vapour of the limb at T lies outside the range
+// (a fine scan of the limb over its pressures).
 TEST(LiquidVapourLimits, GivesTheDewPointOfEachEndOfAVapourRange)
 {
-    for (double T : {400.0, 600.0, 650.0, 773.15, 900.0, 1050.0}) {
+    for (double T : {273.65, 278.65, 400.0, 473.65, 600.0, 638.65, 650.0, 773.15, 900.0, 1050.0}) {
         SCOPED_TRACE(testing::Message() << T << " K");
         const VapourCompositionRange range = vapourCompositionRange(T);
-        const CompositionEnd slv = T < kHaarCriticalTemperature ? range.upper : range.lower;
-        EXPECT_EQ(slv.P, SLV_Pressure(T));
-        EXPECT_EQ(slv.x, LV_VapourBrancheX(T, slv.P));
+        const PressureRange bounds = liquidLimbBounds(T);
+        EXPECT_EQ(range.pressures.lower, bounds.lower);
+        EXPECT_EQ(range.pressures.upper, bounds.upper);
         if (T < kHaarCriticalTemperature) {
+            EXPECT_EQ(range.upper.x, LV_VapourBrancheX(T, range.upper.P));
             EXPECT_EQ(range.lower.x, 0.0);
             EXPECT_NEAR(range.lower.P, SaturationP(T), 1e-3 * range.lower.P);
+            EXPECT_GE(range.upper.x, SLV_Comp(FluidPhase::Vapour, T));
         } else {
+            EXPECT_EQ(range.lower.P, SLV_Pressure(T));
+            EXPECT_EQ(range.lower.x, LV_VapourBrancheX(T, range.lower.P));
             EXPECT_EQ(range.upper.P, Critical_Pressure(T));
             EXPECT_NEAR(LV_VapourBrancheX(T, range.upper.P), range.upper.x, 1e-9);
+        }
+        for (int i = 0; i <= 5000; ++i) {
+            const double P = bounds.lower + (bounds.upper - bounds.lower) * i / 5000.0;
+            const double x = LV_VapourBrancheX(T, P);
+            EXPECT_LE(x, range.upper.x * (1.0 + 1e-9)) << P;
+            EXPECT_GE(x, range.lower.x * (1.0 - 1e-9)) << P;
         }
     }
     const VapourCompositionRange beyond = vapourCompositionRange(1100.0);
     EXPECT_EQ(beyond.lower.P, 0.0);
     EXPECT_EQ(beyond.upper.P, 0.0);
+}
+
+// Above the triple point of NaCl the poorest vapour with a dew point is the turn of the vapour limb
+// between the boiling pressure of liquid NaCl and the critical pressure.
+TEST(LiquidVapourLimits, GivesThePoorestVapourAboveTheTriplePointOfNaCl)
+{
+    for (double T : {1100.0, 1200.0, 1300.0}) {
+        SCOPED_TRACE(testing::Message() << T << " K");
+        const double lowest = lowestVapourComposition(T);
+        const PressureRange bounds = liquidLimbBounds(T);
+        double scanned = INFINITY;
+        for (int i = 0; i <= 20000; ++i) {
+            const double P = bounds.lower + (bounds.upper - bounds.lower) * i / 20000.0;
+            scanned = std::min(scanned, LV_VapourBrancheX(T, P));
+        }
+        EXPECT_NEAR(lowest, scanned, 1e-6 * scanned);
+        EXPECT_LE(lowest, scanned * (1.0 + 1e-12));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -118,6 +119,25 @@ TEST(BubblePoints, IncludeTheEndsOfTheirRanges)
     EXPECT_FALSE(bubbleTemperature(std::nextafter(Critical_Pressure(Tc), 1e9), x).inRange);
 }
 
+// A liquid poorer than the SLV liquid at the peritectic point starts its range at its bubble point at
+// the peritectic temperature, the lowest of its temperature range; the pressures between the SLV
+// pressure and that one hold none of its bubble points.
+TEST(BubbleTemperature, StartsTheRangeOfADiluteLiquidAtItsBubblePointAtThePeritectic)
+{
+    for (double x : {0.001, 0.01, 0.05, 0.09}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const TemperatureRange temperatures = bubbleTemperatureRange(x);
+        const PressureRange range = bubblePressureRange(x);
+        // To the bubble-pressure search's tolerance of 1e-8 MPa, where x changes by 2e-5 of itself.
+        EXPECT_NEAR(LV_LiquidBrancheX(temperatures.lower, range.lower), x, 5e-5 * x);
+        const BubbleSolution lowest = bubbleTemperature(range.lower, x);
+        EXPECT_TRUE(lowest.inRange);
+        EXPECT_NEAR(lowest.value, temperatures.lower, 1e-4);
+        EXPECT_GT(bubbleTemperature(range.lower * 1.001, x).value, temperatures.lower);
+        EXPECT_FALSE(bubbleTemperature(range.lower * (1.0 - 1e-6), x).inRange);
+    }
+}
+
 // The dew-pressure intervals of each region at T, written out from their boundary curves: the
 // boiling curve of liquid NaCl, the tabulated dew-curve maximum, the critical and SLV curves and the
 // two ends of the dew-point isopleths (the high one below the critical point of water being the
@@ -197,6 +217,72 @@ TEST(DewPoints, TakeTheEndOfTheCriticalCurveAtItsEndComposition)
     const DewSolutions first = dewPoints(650.0, 0.0002);
     const DewSolutions again = dewPoints(650.0, 0.0002);
     EXPECT_EQ(first.pressures, again.pressures);
+}
+
+// The vapour of a point of the liquid limb, typed back with its temperature, has its dew point at
+// the point's pressure. Below the critical point of water the vapour is richest between the SLV and
+// the boiling pressure; beside that turn, and where the tabulated ends of the dew-point isopleths do
+// not reach (near 0 °C), the regions' intervals hold no dew point or only one of two.
+TEST(DewPointsOnLimb, GiveBackThePressureOfTheVapourOfEachPointOfTheLimb)
+{
+    const auto exactly = [](double typed, double composition) { return typed == composition; };
+    struct Point {
+        double T, P;
+    };
+    const Point points[] = {
+        {473.65, 1.352327},  {473.65, 1.2},     {638.65, 19.301181}, {638.65, 19.165372}, {638.65, 19.404005},
+        {278.65, 0.00056},   {278.65, 0.00088}, {273.65, 0.00050},   {273.65, 0.00062},   {273.2, 0.00055},
+        {274.0, 0.00052},    {600.0, 9.0},      {700.0, 30.0},       {1000.0, 100.0},     {1100.0, 5.0},
+        {1100.0, 50.0},      {1500.0, 20.0},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(testing::Message() << "T = " << p.T << " K, P = " << p.P << " MPa");
+        const double x = LV_VapourBrancheX(p.T, p.P);
+        const DewSolutions dew = dewPointsOnLimb(p.T, x, exactly);
+        double nearest = INFINITY;
+        for (double P : dew.pressures)
+            if (P > 0.0) nearest = std::min(nearest, std::fabs(P - p.P));
+        // The dew-pressure search closes to 3e-7 of P and 1e-8 MPa.
+        const auto tolerance = [](double P) { return 1e-6 * P + 1e-8; };
+        EXPECT_LT(nearest, tolerance(p.P)) << "x = " << x;
+        // Each pressure listed is a dew point of x: the vapour limb passes x within the search's
+        // tolerance of it; the pressures come in their order.
+        for (std::size_t row = 0; row < dew.pressures.size(); ++row) {
+            const double P = dew.pressures[row];
+            if (!(P > 0.0)) continue;
+            const double below = LV_VapourBrancheX(p.T, P - tolerance(P)) - x;
+            const double above = LV_VapourBrancheX(p.T, P + tolerance(P)) - x;
+            EXPECT_LE(below * above, 0.0) << "row " << row << ": " << P;
+            if (row > 0 && dew.pressures[row - 1] > 0.0) {
+                EXPECT_LT(dew.pressures[row - 1], dew.pressures[row]);
+            }
+        }
+    }
+}
+
+// A composition just beyond the richest vapour at T, which shows as that vapour, has its dew point
+// at the turn; a composition that does not stand for it has none.
+TEST(DewPointsOnLimb, TakeACompositionThatStandsForTheRichestVapourAtItsTurn)
+{
+    const double T = 638.65;
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
+    ASSERT_EQ(turns.size(), 3u);
+    const VapourLimbPoint richest = turns[1];
+    const double beyond = richest.x * (1.0 + 1e-9);
+    const auto standsForRichest = [&](double typed, double composition) {
+        return typed == beyond && composition == richest.x;
+    };
+    const DewSolutions atTurn = dewPointsOnLimb(T, beyond, standsForRichest);
+    EXPECT_EQ(atTurn.pressures[0], richest.P);
+    EXPECT_EQ(atTurn.pressures[1], 0.0);
+    const auto never = [](double, double) { return false; };
+    EXPECT_FALSE(dewPointsOnLimb(T, beyond, never).found());
+    // The turn is the largest composition of the limb: an independent fine scan finds none larger.
+    const PressureRange bounds = liquidLimbBounds(T);
+    for (int i = 0; i <= 20000; ++i) {
+        const double P = bounds.lower + (bounds.upper - bounds.lower) * i / 20000.0;
+        ASSERT_LE(LV_VapourBrancheX(T, P), richest.x * (1.0 + 1e-12)) << P;
+    }
 }
 
 TEST(CoexistingPhases, TakeMolarValuesPerMoleOfWaterWhereTheOtherPhaseHasNoComposition)

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -172,30 +173,24 @@ TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
             EXPECT_NE(shown("ResultSol1"), "---") << shown("ResultSol1").toStdString();
         }
     }
-    // The compositions of a vapour at a temperature (in degrees Celsius), each with the pressure of
-    // its dew point: from the SLV vapour to the critical point, below the critical point of water
-    // from pure water to the SLV vapour.
+    // The compositions of a vapour at a temperature (in degrees Celsius): from the SLV vapour, or a
+    // poorer one where the limb turns, to the critical point, below the critical point of water from
+    // pure water to the richest vapour; each has a dew point.
     const QRegularExpression vapour(QStringLiteral(
         "between (\\S+) and (\\S+) , corresponding to pressure limits (\\S+) to (\\S+) MPa"));
-    for (const char* t : {"326.85", "376.85", "500", "576.85", "626.85", "726.85", "776.85"}) {
+    for (const char* t : {"5.5", "200.5", "326.85", "365.5", "376.85", "500", "576.85", "626.85", "726.85", "776.85"}) {
         SCOPED_TRACE(std::string(t) + " \u00B0C");
         limits("XTvapRadioButton", Unit::Celsius, t, "0.001");
         const QRegularExpressionMatch match = vapour.match(shown("limits"));
         ASSERT_TRUE(match.hasMatch()) << shown("limits").toStdString();
-        struct End {
-            QString x, P;
-        };
-        std::vector<End> ends{{match.captured(2), match.captured(3)}};  // the SLV vapour of boiling water
-        if (match.captured(1) != "0") ends = {{match.captured(1), match.captured(3)}, {match.captured(2), match.captured(4)}};
-        for (const End& end : ends) {
-            SCOPED_TRACE("x " + end.x.toStdString());
-            calculate("XTvapRadioButton", Unit::Celsius, t, end.x);
+        std::vector<QString> ends{match.captured(2)};
+        if (match.captured(1) != "0") ends.push_back(match.captured(1));
+        for (const QString& end : ends) {
+            SCOPED_TRACE("x " + end.toStdString());
+            calculate("XTvapRadioButton", Unit::Celsius, t, end);
             EXPECT_EQ(shown("warning"), kSelectSolution);
-            const char* const values[] = {"ResultSol1", "ResultSol2", "ResultSol3"};
-            const auto listed = std::find_if(std::begin(values), std::end(values),
-                                             [&](const char* value) { return shown(value) == end.P; });
-            ASSERT_NE(listed, std::end(values)) << "no dew point at " << end.P.toStdString() << " MPa";
-            choose(kSolutionRadios[listed - std::begin(values)]);
+            ASSERT_NE(shown("ResultSol1"), "---");
+            choose("RadioButton1");
             EXPECT_EQ(shown("warning"), kSelectSolution);
             EXPECT_NE(shown("Result4a"), "---");
         }
@@ -298,6 +293,70 @@ TEST_F(LiquidVapourWindowTest, FindsTheSamePointInEveryMode)
     EXPECT_GT(number("ResultSol2"), 7.0);  // the second dew point of a dilute vapour
 }
 
+// Points of "T and P" taken back through the other modes as the window shows them: the vapour
+// through "T and vapour x" lists the point's pressure among its dew points (beside the turn of the
+// richest vapour below the critical point of water, and near 0 \u00B0C, where the tabulated ends of
+// the dew-point isopleths do not reach), the liquid through "T and x liquid" gives the pressure and
+// through "P and x liquid" the temperature. The range of a liquid's bubble temperatures starts at
+// the peritectic point (273.25 K): below it the two liquid modes have no answer.
+TEST_F(LiquidVapourWindowTest, TakesEachPointBackThroughEveryMode)
+{
+    struct Point {
+        const char *T, *P;
+    };
+    const Point points[] = {
+        {"473.65", "1.352327"}, {"638.65", "19.301181"}, {"638.65", "19.165372"}, {"638.65", "19.404005"},
+        {"278.65", "0.00056"},  {"278.65", "0.00085"},   {"273.65", "0.0005"},    {"273.2", "0.00055"},
+        {"573.15", "7"},        {"700", "30"},           {"1100", "50"},
+    };
+    const auto listsNear = [this](double P) {
+        for (const char* value : {"ResultSol1", "ResultSol2", "ResultSol3"}) {
+            bool isNumber = false;
+            const double listed = shown(value).toDouble(&isNumber);
+            if (isNumber && std::fabs(listed - P) <= 1e-5 * P) return true;
+        }
+        return false;
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(std::string(p.T) + " K, " + p.P + " MPa");
+        const double T = std::stod(p.T), P = std::stod(p.P);
+        calculate("TPRadioButton", Unit::Kelvin, p.T, p.P);
+        const QString liquid = shown("ResultSol1");
+        choose("RadioButton1");
+        const QString vapour = shown("Result4b");
+
+        calculate("XTvapRadioButton", Unit::Kelvin, p.T, vapour);
+        EXPECT_EQ(shown("warning"), kSelectSolution) << "x " << vapour.toStdString();
+        EXPECT_TRUE(listsNear(P)) << "x " << vapour.toStdString() << ": " << shown("ResultSol1").toStdString() << ", "
+                                  << shown("ResultSol2").toStdString() << ", " << shown("ResultSol3").toStdString();
+
+        if (T < 273.25) continue;
+        calculate("XTliqRadioButton", Unit::Kelvin, p.T, liquid);
+        EXPECT_NEAR(number("ResultSol1"), P, 1e-5 * P) << "x " << liquid.toStdString();
+        calculate("PXliqRadioButton", Unit::Kelvin, p.P, liquid);
+        EXPECT_NEAR(number("ResultSol1"), T, 1e-3) << "x " << liquid.toStdString();
+    }
+}
+
+// A liquid poorer than the SLV liquid at the peritectic point has its lowest bubble pressure at the
+// peritectic temperature: the printed limit solves, a lower pressure is refused with the range
+// message.
+TEST_F(LiquidVapourWindowTest, GivesTheLowestBubblePressureOfADiluteLiquidAsItsLimit)
+{
+    const QRegularExpression pressures(QStringLiteral("between the limits (\\S+) and (\\S+) MPa"));
+    for (const char* x : {"0.001", "0.01", "0.076"}) {
+        SCOPED_TRACE(std::string("x ") + x);
+        limits("PXliqRadioButton", Unit::Kelvin, "1", x);
+        const QRegularExpressionMatch match = pressures.match(shown("limits"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limits").toStdString();
+        calculate("PXliqRadioButton", Unit::Kelvin, match.captured(1), x);
+        EXPECT_EQ(shown("warning"), "Select solution 1 --->");
+        EXPECT_NEAR(number("ResultSol1"), 273.25, 1e-4);
+        calculate("PXliqRadioButton", Unit::Kelvin, shownAs(0.999 * match.captured(1).toDouble()), x);
+        EXPECT_EQ(shown("warning"), "Error: pressure is not in the range of the bubble-point curve");
+    }
+}
+
 // ---- Dew points ----
 
 struct DewRow {
@@ -310,6 +369,8 @@ const DewRow kDewRows[] = {
     {670.0, 1.8e-5, DewRegion::SvTemperatureWindow, "Error: selected temperature is within SV-window"},
     {1090.0, 5e-5, 1, "Select a solution --->"},
     {1564.0, 0.0063095734448, 1, "Select a solution --->"},  // the second search fails
+    // Poorer than the vapour of the limb's turn: no dew point, though the region brackets two.
+    {1100.0, 3.757e-5, 1, "Error: select new values for parameters within limits"},
     {1090.0, 0.2, 2, "Select a solution --->"},
     {1100.0, 0.3325705, 2, "Select a solution --->"},  // the end of the critical curve, as above it
     {1100.0, 0.34, 2, "Select a solution --->"},
@@ -319,17 +380,19 @@ const DewRow kDewRows[] = {
     {650.0, 0.0002, 6, "Select a solution --->"},
     {650.0, 0.0003, 7, "Select a solution --->"},
     {420.0, 1e-10, 8, "Select a solution --->"},
-    {274.0, 1.6e-25, 8, "Select a solution --->"},  // the second search fails
+    {274.0, 1.6e-25, 8, "Select a solution --->"},  // the region's second search fails; the limb holds it
     {300.0, 1e-30, 9, "Select a solution --->"},
 };
 
-// The list shows a region's dew pressures in interval order; a missing one shows "---", but the
-// second of regions 1 and 8, whose intervals always bracket one, shows "no conversion".
+// The list shows the dew pressures of a region and of the limb in the order of pressure; a missing
+// one shows "---", but the second of regions 1 and 8, whose intervals always bracket one, shows
+// "no conversion" beside a first one.
 TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
 {
+    const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
     for (const DewRow& row : kDewRows) {
         SCOPED_TRACE(testing::Message() << "T = " << row.T << " K, x = " << row.x);
-        const DewSolutions dew = dewPoints(row.T, row.x);
+        const DewSolutions dew = dewPointsOnLimb(row.T, row.x, standsFor);
         ASSERT_EQ(dew.region, row.region);
         for (int press = 0; press < 2; ++press) {  // the same input twice gives the same list
             calculate("XTvapRadioButton", Unit::Kelvin, exactly(row.T), exactly(row.x));
@@ -341,7 +404,7 @@ TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
                     EXPECT_EQ(shown(value), shownAs(dew.pressures[i])) << value;
                     EXPECT_EQ(shown(unit), "MPa") << unit;
                 } else {
-                    const bool noConversion = i == 1 && (row.region == 1 || row.region == 8);
+                    const bool noConversion = i == 1 && dew.found() && dew.secondNotConverged();
                     EXPECT_EQ(shown(value), noConversion ? "no conversion" : "---") << value;
                     EXPECT_EQ(shown(unit), "") << unit;
                 }

@@ -3,11 +3,13 @@
 
 #include "app/shell/start_window.h"
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -506,8 +508,10 @@ std::vector<LimitsCase> temperatureLiquidCases()
 
 std::vector<LimitsCase> temperatureVapourCases()
 {
+    // Below the critical point of water the richest vapour lies between the SLV and the boiling
+    // pressure.
     const QString at600 = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
-                          number(SLV_Comp(FluidPhase::Vapour, 600.0)) +
+                          number(vapourCompositionRange(600.0).upper.x) +
                           QStringLiteral(" , corresponding to pressure limits ") + number(SLV_Pressure(600.0)) +
                           QStringLiteral(" to ") + number(waterBoilingPressure(600.0)) + QStringLiteral(" MPa");
     const auto slv = [](double x, int slot) { return celsius(SLV_TemperatureX(FluidPhase::Vapour, x)[slot]); };
@@ -522,14 +526,19 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" \u00B0C");
     };
     const double xSv = 1.76283139307e-5, xSvTop = 2.818926860174e-4;
+    // At the triple point of NaCl the SLV vapour is NaCl, the vapour limb turns at a poorer one.
     const auto middle = [](double T) {
-        return QStringLiteral("At selected T: composition vapour can vary between ") +
-               number(SLV_Comp(FluidPhase::Vapour, T)) + QStringLiteral(" and ") + number(Critical_Composition(T)) +
+        const VapourCompositionRange range = vapourCompositionRange(T);
+        return QStringLiteral("At selected T: composition vapour can vary between ") + number(range.lower.x) +
+               QStringLiteral(" and ") + number(range.upper.x) +
                QStringLiteral(" , corresponding to pressure limits ") + number(SLV_Pressure(T)) +
                QStringLiteral(" to ") + number(Critical_Pressure(T)) + QStringLiteral(" MPa");
     };
     const QString dilute = minimum(celsius(Dew_minimumT(0.0001))) + maximum(slv(0.0001, 2)) + window(0.0001);
-    const double xd = Dew_MAX(MaxCurveLookup::TemperatureToComposition, 1073.86);
+    // Above the triple point of NaCl the poorest vapour is the turn of the limb (within 1e-3 of the
+    // tabulated dew-curve maximum).
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(1073.86);
+    const double xd = turns.size() == 3 ? turns[1].x : 0.0;
     const double xc = Critical_Composition(1073.86);
     return {
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-25", at600,
@@ -560,7 +569,7 @@ std::vector<LimitsCase> temperatureVapourCases()
         {"XTvapRadioButton", Unit::Kelvin, "647.126", "0.0001", middle(647.126), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.85", "0.0001", middle(1073.85), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.86", "0.34",
-         QStringLiteral("At selected T: composition vapour can vary between ") + number(xc > xd ? xd : xc) +
+         QStringLiteral("At selected T: composition vapour can vary between ") + number(std::min(xc, xd)) +
              QStringLiteral(" and 1 "),
          QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature is defined "
                         "by the vapourus (") +
