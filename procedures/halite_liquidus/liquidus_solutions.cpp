@@ -66,8 +66,9 @@ Largest largestOf(const F& f, double lo, double hi, double closure)
     return {inside.at, inside.value};
 }
 
-// Closures of the searches for the extremes of the liquidus: in temperature (K) and pressure (MPa),
-// far inside the digits shown, where the composition is flat to 1e-16 or better.
+// Closures of the searches for the extremes of the liquidus, in temperature (K) and pressure (MPa):
+// at an extreme the composition changes with the square of the distance from it, so that these
+// leave the extreme composition far inside the digits shown.
 constexpr double kTemperatureClosure = 1e-8;
 constexpr double kPressureClosure = 1e-7;
 // Bisections for the ends of the isopleth close to these widths.
