@@ -4,8 +4,11 @@
 #include "procedures/halite_liquidus/liquidus_solutions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/grid_maximum.h"
+#include "model/water/root_search.h"
 
 using namespace HaliteLiquidusBounds;
 
@@ -34,7 +37,139 @@ double lowestLiquidusPressure(double T)
     return T >= NaClTriplePointTemperature ? PressureT_pureNaCl(NaClCurve::Melting, T) : SLV_Pressure(T);
 }
 
+// The liquidus temperature of x at P inside [T_lo, T_hi], only where the bracket changes sign; 0
+// where it finds none.
+double liquidusTemperatureBetween(double P, double x, double T_lo, double T_hi)
+{
+    const auto residual = [P, x](double T) { return Halite_Liquidus_CompLiq(T, P) - x; };
+    const RootSearchResult r = Root_Brent(residual, T_lo, T_hi, kBrentFine, SignChange::Required);
+    return r.found ? r.root : 0.0;
+}
+
+// The largest value of f on [lo, hi] for a function with one largest value (at an end or inside):
+// a grid finds the largest node and a golden-section search closes on it, to `closure` in the
+// argument; an end is taken where its value is not below the one found inside.
+struct Largest {
+    double at = 0.0, value = 0.0;
+};
+template <class F>
+Largest largestOf(const F& f, double lo, double hi, double closure)
+{
+    using namespace isochore_detail;
+    constexpr int kGridSteps = 40;
+    const GridMaximum node = largestGridNode(f, lo, hi, kGridSteps);
+    const RefinedMaximum inside =
+        refineGridMaximum(f, lo, hi, kGridSteps, node, MaximumTolerance{closure, 0.0}, KeptMaximum::Refined);
+    const double atLo = f(lo), atHi = f(hi);
+    if (atLo >= inside.value && atLo >= atHi) return {lo, atLo};
+    if (atHi >= inside.value) return {hi, atHi};
+    return {inside.at, inside.value};
+}
+
+// Closures of the searches for the extremes of the liquidus, in temperature (K) and pressure (MPa):
+// at an extreme the composition changes with the square of the distance from it, so that these
+// leave the extreme composition far inside the digits shown.
+constexpr double kTemperatureClosure = 1e-8;
+constexpr double kPressureClosure = 1e-7;
+// Bisections for the ends of the isopleth close to these widths.
+constexpr double kTemperatureEndWidth = 1e-9;  // K
+constexpr double kPressureEndWidth = 1e-9;     // relative
+// Two roots closer than this (K or MPa) are the double root at an extreme of the liquidus.
+constexpr double kDoubleRoot = 1e-6;
+
+// The end of the range [inside, outside] on which `holds` is true at `inside` and false at
+// `outside`, by bisection to `width`: the last point at which it holds.
+template <class Holds>
+double lastHolding(const Holds& holds, double inside, double outside, double width)
+{
+    while (std::fabs(outside - inside) > width) {
+        const double middle = 0.5 * (inside + outside);
+        (holds(middle) ? inside : outside) = middle;
+    }
+    return inside;
+}
+
 }  // namespace
+
+LowestLiquidusComposition lowestLiquidusComposition(double P)
+{
+    const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, P);
+    if (!(T_melt > LowestTemperature)) return {};
+    const auto negative = [P](double T) { return -Halite_Liquidus_CompLiq(T, P); };
+    const Largest lowest = largestOf(negative, LowestTemperature, T_melt, kTemperatureClosure);
+    return {lowest.at, -lowest.value};
+}
+
+LiquidusIsotherm liquidusIsotherm(double T, double topPressure)
+{
+    LiquidusIsotherm isotherm;
+    isotherm.P_low = lowestLiquidusPressure(T);
+    isotherm.P_top = topPressure;
+    if (!(isotherm.P_low > 0.0 && isotherm.P_low <= topPressure)) return isotherm;
+    const auto composition = [T](double P) { return Halite_Liquidus_CompLiq(T, P); };
+    isotherm.x_low = composition(isotherm.P_low);
+    isotherm.x_top = composition(topPressure);
+    const Largest peak = largestOf(composition, isotherm.P_low, topPressure, kPressureClosure);
+    isotherm.P_peak = peak.at;
+    isotherm.x_peak = peak.value;
+    isotherm.empty = false;
+    return isotherm;
+}
+
+double lowestIsoplethTemperature(double x, double topPressure)
+{
+    const auto onTheLiquidus = [x, topPressure](double T) {
+        const LiquidusIsotherm isotherm = liquidusIsotherm(T, topPressure);
+        return !isotherm.empty && isotherm.x_peak >= x;
+    };
+    if (onTheLiquidus(LowestTemperature)) return LowestTemperature;
+    const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(x, topPressure);
+    const auto [lowerEnd, upperEnd] = std::minmax(ends.T_SLV, ends.T_top);
+    if (!(lowerEnd > 0.0)) return 0.0;
+    if (!onTheLiquidus(upperEnd)) return lowerEnd;
+    const double lowest = lastHolding(onTheLiquidus, upperEnd, LowestTemperature, kTemperatureEndWidth);
+    // Where the isopleth is lowest at an end, the end is named as its own search gives it.
+    return std::fabs(lowest - lowerEnd) <= kDoubleRoot ? lowerEnd : lowest;
+}
+
+LiquidusPressureRanges liquidusPressureRanges(double x, double topPressure)
+{
+    LiquidusPressureRanges result;
+    const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(x, topPressure);
+    if (!(ends.P_SLV > 0.0 && ends.P_SLV < topPressure)) return result;
+    // x lies on the liquidus above the triple point of water at P where it is not below the
+    // lowest liquidus composition of that isobar, which rises with pressure to a largest value
+    // and falls again.
+    const auto lowestAt = [](double P) { return lowestLiquidusComposition(P).x; };
+    const auto reaches = [&](double P) { return lowestAt(P) <= x; };
+    const Largest highest = largestOf(lowestAt, ends.P_SLV, topPressure, kPressureClosure);
+    const auto temperatureAtTop = [&] {
+        if (ends.P_top == topPressure) return ends.T_top;
+        const LiquidusSolutions top = liquidusTemperature(topPressure, x);
+        return top.status == LiquidusStatus::Solved ? top.values[top.count - 1] : 0.0;
+    };
+    if (reaches(highest.at)) {
+        result.ranges[0] = {ends.P_SLV, ends.T_SLV, topPressure, temperatureAtTop()};
+    } else {
+        // Where the liquidus at the end of the isopleth's first range still rises from the triple
+        // point of water, the range ends there, as the isopleth's own end search gives it.
+        const bool endsAtTheTriplePoint = ends.T_top == LowestTemperature && ends.P_top > ends.P_SLV &&
+                                          ends.P_top < highest.at &&
+                                          lowestLiquidusComposition(ends.P_top).T == LowestTemperature;
+        const double P_to = endsAtTheTriplePoint
+                                ? ends.P_top
+                                : lastHolding(reaches, ends.P_SLV, highest.at, kPressureEndWidth * highest.at);
+        result.ranges[0] = {ends.P_SLV, ends.T_SLV, P_to, lowestLiquidusComposition(P_to).T};
+        if (reaches(topPressure)) {
+            const double P_from = lastHolding(reaches, topPressure, highest.at, kPressureEndWidth * topPressure);
+            result.ranges[1] = {P_from, lowestLiquidusComposition(P_from).T, topPressure, temperatureAtTop()};
+            result.count = 2;
+            return result;
+        }
+    }
+    result.count = 1;
+    return result;
+}
 
 LiquidusIsoplethEnds liquidusIsoplethEnds(double x, double topPressure)
 {
@@ -75,9 +210,21 @@ LiquidusSolutions liquidusTemperature(double P, double x)
     const double P_SLV = SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, x)[0]);
     if (P < P_SLV) return failure(LiquidusStatus::PressureBelowIsopleth, P_SLV);
     if (P > TopPressure) return failure(LiquidusStatus::PressureAboveTop, TopPressure);
-    const double T = Halite_Liquidus_Temperature(P, x);
-    if (T > 0.0) return solved({T, 0.0}, 1);
-    return failure(LiquidusStatus::TemperatureSearchFailed);
+    // Above the triple point of water the isobar's liquidus composition falls to its lowest value
+    // and rises to 1 at the halite melting temperature: x at or above that value lies on the
+    // rising limb once and, where it is not above the composition at the triple point, on the
+    // falling limb once more.
+    const LowestLiquidusComposition lowest = lowestLiquidusComposition(P);
+    if (x < lowest.x) return failure(LiquidusStatus::CompositionBelowMinimum, lowest.x);
+    const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, P);
+    double upper = Halite_Liquidus_Temperature(P, x);
+    if (!(upper >= lowest.T && upper <= T_melt)) upper = liquidusTemperatureBetween(P, x, lowest.T, T_melt);
+    if (!(upper > 0.0)) return failure(LiquidusStatus::TemperatureSearchFailed);
+    if (lowest.T > LowestTemperature && Halite_Liquidus_CompLiq(LowestTemperature, P) >= x) {
+        const double lower = liquidusTemperatureBetween(P, x, LowestTemperature, lowest.T);
+        if (lower > 0.0 && upper - lower > kDoubleRoot) return solved({lower, upper}, 2);
+    }
+    return solved({upper, 0.0}, 1);
 }
 
 LiquidusSolutions liquidusPressures(double T, double x)
@@ -87,30 +234,36 @@ LiquidusSolutions liquidusPressures(double T, double x)
     const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, TopPressure);
     if (T > T_melt) return failure(LiquidusStatus::TemperatureAboveMelting, T_melt);
     // The liquidus compositions of the isotherm run from its lowest pressure (SLV or halite melting
-    // curve) to the top pressure, rising with pressure at some temperatures and falling at others:
-    // the smaller of the two ends bounds x from below.
-    const double x_min = std::min(Halite_Liquidus_CompLiq(T, lowestLiquidusPressure(T)),
-                                  Halite_Liquidus_CompLiq(T, TopPressure));
+    // curve) to the top pressure, rising with pressure to a largest value (at an end or inside) and
+    // falling after it: the smaller of the two ends bounds x from below, the largest value from
+    // above, and x between them lies once on each limb that reaches it.
+    const LiquidusIsotherm isotherm = liquidusIsotherm(T, TopPressure);
+    const double x_min = std::min(isotherm.x_low, isotherm.x_top);
     if (x < x_min) return failure(LiquidusStatus::CompositionBelowMinimum, x_min);
-
+    if (x > isotherm.x_peak)
+        return failure(LiquidusStatus::TemperatureBelowIsopleth, lowestIsoplethTemperature(x, TopPressure));
+    // A limb's root is searched between the isopleth's ends (split at its tabulated temperature
+    // minimum in the band that has one) where such a bracket finds a root on that limb, and
+    // between the limb's own ends otherwise.
     const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(x, TopPressure);
-    const auto onePressure = [&] { return solved({liquidusPressure(T, x, ends.P_SLV, ends.P_top), 0.0}, 1); };
+    std::array<double, 3> isoplethRoots{liquidusPressure(T, x, ends.P_SLV, ends.P_top), 0.0, 0.0};
     if (x >= MinimumBandLow && x <= MinimumBandHigh) {
-        // The isopleth falls from its SLV end to a temperature minimum and rises again to its top:
-        // between the minimum and the SLV temperature a temperature lies on both limbs.
-        const double T_min = Liquidus_Minimum(LiquidusMinimumQuantity::Temperature, x);
         const double P_min = Liquidus_Minimum(LiquidusMinimumQuantity::Pressure, x);
-        if (T >= ends.T_SLV && T <= ends.T_top) return onePressure();
-        if (T >= T_min && T <= ends.T_SLV) {
-            const double lower = liquidusPressure(T, x, ends.P_SLV, P_min);
-            const double upper = liquidusPressure(T, x, P_min, ends.P_top);
-            return solved({lower, upper}, 2);
-        }
-        if (T > ends.T_top) return failure(LiquidusStatus::TemperatureAboveIsopleth, ends.T_top);
-        return failure(LiquidusStatus::TemperatureBelowIsopleth, T_min);
+        isoplethRoots[1] = liquidusPressure(T, x, ends.P_SLV, P_min);
+        isoplethRoots[2] = liquidusPressure(T, x, P_min, ends.P_top);
     }
-    const auto [lowest, highest] = std::minmax(ends.T_SLV, ends.T_top);
-    if (T < lowest) return failure(LiquidusStatus::TemperatureBelowIsopleth, lowest);
-    if (T > highest) return failure(LiquidusStatus::TemperatureAboveIsopleth, highest);
-    return onePressure();
+    const auto limbRoot = [&](double P_lo, double P_hi) {
+        for (const double root : isoplethRoots)
+            if (root > 0.0 && root >= P_lo && root <= P_hi) return root;
+        return liquidusPressure(T, x, P_lo, P_hi);
+    };
+    std::array<double, 2> pressures{};
+    int count = 0;
+    if (isotherm.P_peak > isotherm.P_low && isotherm.x_low <= x)
+        pressures[count++] = limbRoot(isotherm.P_low, isotherm.P_peak);
+    if (isotherm.P_peak < isotherm.P_top && isotherm.x_top <= x) {
+        const double upper = limbRoot(isotherm.P_peak, isotherm.P_top);
+        if (count == 0 || upper == 0.0 || upper - pressures[0] > kDoubleRoot) pressures[count++] = upper;
+    }
+    return solved(pressures, count);
 }

@@ -37,6 +37,43 @@ struct LiquidusIsoplethEnds {
 };
 LiquidusIsoplethEnds liquidusIsoplethEnds(double x, double topPressure);
 
+// The liquidus composition along an isobar, from the triple point of water to the halite melting
+// temperature, is lowest at one temperature: it falls from the triple point to a minimum a degree
+// or so above it between about 160 and 340 MPa, and rises with temperature everywhere else.
+struct LowestLiquidusComposition {
+    double T = 0.0;  // K
+    double x = 0.0;
+};
+LowestLiquidusComposition lowestLiquidusComposition(double P);
+
+// The liquidus composition along an isotherm, from the lowest pressure of the liquidus at T to the
+// top pressure given, has one largest value: at an end, or inside where it rises with pressure and
+// falls again (below about 410 K and between about 600 and 690 K). Empty where the lowest pressure
+// lies above the top pressure.
+struct LiquidusIsotherm {
+    double P_low = 0.0, P_peak = 0.0, P_top = 0.0;  // MPa
+    double x_low = 0.0, x_peak = 0.0, x_top = 0.0;
+    bool empty = true;
+};
+LiquidusIsotherm liquidusIsotherm(double T, double topPressure);
+
+// The lowest temperature (K) at which x lies on the liquidus between its lowest pressure and the top
+// pressure given; the triple point of water where x lies on it there, 0 where x has no isopleth.
+double lowestIsoplethTemperature(double x, double topPressure);
+
+// The pressures at which a composition lies on the liquidus above the triple point of water, up to
+// the top pressure given: from the SLV pressure of x, in one range or, where the isopleth leaves for
+// temperatures below the triple point of water and comes back, in two. Each end with its
+// temperature; no range where a search fails.
+struct LiquidusPressureRange {
+    double P_from = 0.0, T_from = 0.0, P_to = 0.0, T_to = 0.0;  // MPa, K
+};
+struct LiquidusPressureRanges {
+    std::array<LiquidusPressureRange, 2> ranges{};
+    int count = 0;
+};
+LiquidusPressureRanges liquidusPressureRanges(double x, double topPressure);
+
 // The outcome of one calculation; a failure names its bound in LiquidusSolutions::limit.
 enum class LiquidusStatus {
     Solved,
@@ -48,9 +85,8 @@ enum class LiquidusStatus {
     PressureAboveTop,            // limit: the top pressure
     TemperatureSearchFailed,     // no liquidus temperature of x at P
     TemperatureAboveMelting,     // limit: the halite melting temperature at the top pressure (K)
-    CompositionBelowMinimum,     // limit: the smaller liquidus composition of the isotherm's ends
+    CompositionBelowMinimum,     // limit: the lowest liquidus composition of the isotherm or isobar
     TemperatureBelowIsopleth,    // limit: the lowest temperature of the isopleth (K)
-    TemperatureAboveIsopleth,    // limit: the highest temperature of the isopleth (K)
 };
 
 // One or two points of the liquidus: compositions, temperatures (K) or pressures (MPa) by the
@@ -65,8 +101,10 @@ struct LiquidusSolutions {
 // The composition of the halite-saturated liquid at T and P, from the lowest pressure of the
 // liquidus at T upward.
 LiquidusSolutions liquidusComposition(double T, double P);
-// The liquidus temperature of x at P, between the SLV pressure of x and the top pressure.
+// The liquidus temperature or temperatures of x at P, between the SLV pressure of x and the top
+// pressure, above the triple point of water: two, lower one first, where x lies on both sides of
+// the lowest liquidus composition of the isobar.
 LiquidusSolutions liquidusTemperature(double P, double x);
-// The pressure or pressures at which x lies on the liquidus at T: two, lower one first, between
-// the temperature minimum of the isopleth and its SLV temperature.
+// The pressure or pressures at which x lies on the liquidus at T: two, lower one first, where x
+// lies on both sides of the largest liquidus composition of the isotherm.
 LiquidusSolutions liquidusPressures(double T, double x);

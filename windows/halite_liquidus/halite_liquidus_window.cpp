@@ -12,6 +12,7 @@
 #include "app/kit/phase_property_text.h"
 #include "app/kit/property_table.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -190,6 +191,29 @@ QString celsius(double T)
     return kit::formatNumber(T - kCelsiusZero);
 }
 
+// The pressure range of a composition up to the top pressure of the limits texts: one range, or two
+// where the isopleth leaves for temperatures below the triple point of water and comes back.
+QString pressureRangesText(const LiquidusPressureRanges& ranges)
+{
+    bool found = ranges.count > 0;
+    for (int i = 0; i < ranges.count; ++i) {
+        const LiquidusPressureRange& r = ranges.ranges[i];
+        found = found && r.P_from > 0.0 && r.T_from > 0.0 && r.P_to > 0.0 && r.T_to > 0.0;
+    }
+    if (!found) return QStringLiteral(" Error in pressure limits calculation.");
+    const LiquidusPressureRange& first = ranges.ranges[0];
+    QString text = QStringLiteral(" Pressure can only vary between ") + number(first.P_from) +
+                   QStringLiteral(" MPa at SLV (") + celsius(first.T_from) + QStringLiteral(" \u00B0C) and ") +
+                   number(first.P_to) + QStringLiteral(" MPa at ") + celsius(first.T_to) + QStringLiteral(" \u00B0C");
+    if (ranges.count == 2) {
+        const LiquidusPressureRange& second = ranges.ranges[1];
+        text += QStringLiteral(", and between ") + number(second.P_from) + QStringLiteral(" MPa at ") +
+                celsius(second.T_from) + QStringLiteral(" \u00B0C and ") + number(second.P_to) +
+                QStringLiteral(" MPa at ") + celsius(second.T_to) + QStringLiteral(" \u00B0C");
+    }
+    return text + QStringLiteral(" for selected composition.");
+}
+
 // The message of a failed calculation; empty where the calculation fails silently.
 QString failureMessage(HaliteLiquidusWindow::ParameterMode mode, const LiquidusSolutions& solutions)
 {
@@ -215,7 +239,6 @@ QString failureMessage(HaliteLiquidusWindow::ParameterMode mode, const LiquidusS
     case LiquidusStatus::TemperatureBelowIsopleth:
         return QStringLiteral("Error: temperature must exceed ") + celsius(solutions.limit) + QStringLiteral(" \u00B0C");
     case LiquidusStatus::TemperatureAboveMelting:
-    case LiquidusStatus::TemperatureAboveIsopleth:
         return QStringLiteral("Error: temperature must be smaller than ") + celsius(solutions.limit) +
                QStringLiteral(" \u00B0C");
     case LiquidusStatus::CompositionBelowMinimum:
@@ -263,7 +286,6 @@ bool takeLimit(const LiquidusSolutions& refused, LiquidusInputs& in)
         return true;
     case LiquidusStatus::TemperatureAboveMelting:
     case LiquidusStatus::TemperatureBelowIsopleth:
-    case LiquidusStatus::TemperatureAboveIsopleth:
         if (!kit::printsAs(in.first, refused.limit, kit::Printed::Celsius)) return false;
         in.first = refused.limit;
         return true;
@@ -453,14 +475,7 @@ void HaliteLiquidusWindow::PushButton1_Action()
         limits = aboveThePeritectic;
         const double x = kit::readNumber(text("dataEntry2"));
         if (x >= kLimitsLowestPressureComposition && x < 1.0) {
-            const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(x, kLimitsTopPressure);
-            if (ends.P_SLV > 0.0 && ends.P_top > 0.0)
-                range = QStringLiteral(" Pressure can only vary between ") + number(ends.P_SLV) +
-                        QStringLiteral(" MPa at SLV (") + celsius(ends.T_SLV) + QStringLiteral(" \u00B0C) and ") +
-                        number(ends.P_top) + QStringLiteral(" MPa at ") + celsius(ends.T_top) +
-                        QStringLiteral(" \u00B0C for selected composition.");
-            else
-                range = QStringLiteral(" Error in pressure limits calculation.");
+            range = pressureRangesText(liquidusPressureRanges(x, kLimitsTopPressure));
         } else {
             range = kInvalidLimitsComposition;
         }
@@ -502,15 +517,25 @@ void HaliteLiquidusWindow::PushButton1_Action()
                         number(Halite_Liquidus_CompLiq(T, kLimitsTopPressure)) + QStringLiteral(".");
         } else if (x >= PeritecticComposition) {
             const LiquidusIsoplethEnds ends = liquidusIsoplethEnds(x, kLimitsTopPressure);
-            const bool minimumBand = x >= MinimumBandLow && x <= MinimumBandHigh;
-            if (!(ends.T_SLV > 0.0 && ends.T_top > 0.0))
+            // Where the isopleth dips below both of its ends, two pressures belong to each
+            // temperature from its lowest point up to the lower end.
+            const double lowest = ends.T_SLV > 0.0 && ends.T_top > 0.0
+                                      ? lowestIsoplethTemperature(x, kLimitsTopPressure)
+                                      : 0.0;
+            const bool dips = lowest > 0.0 && lowest < std::min(ends.T_SLV, ends.T_top);
+            if (!(ends.T_SLV > 0.0 && ends.T_top > 0.0 && lowest > 0.0))
                 range = QStringLiteral(" Error in temperature limits calculation.");
-            else if (minimumBand)
-                range = QStringLiteral(" Multiple solutions between ") +
-                        celsius(Liquidus_Minimum(LiquidusMinimumQuantity::Temperature, x)) +
+            else if (dips && ends.T_SLV <= ends.T_top)
+                range = QStringLiteral(" Multiple solutions between ") + celsius(lowest) +
                         QStringLiteral(" \u00B0C (min.) and ") + celsius(ends.T_SLV) +
                         QStringLiteral(" \u02DAC at SLV. Maximum temperature at 500 MPa is ") + celsius(ends.T_top) +
                         QStringLiteral(" \u00B0C for the selected composition.");
+            else if (dips)
+                range = QStringLiteral(" Multiple solutions between ") + celsius(lowest) +
+                        QStringLiteral(" \u00B0C (min.) and ") + celsius(ends.T_top) + QStringLiteral(" \u00B0C at ") +
+                        number(ends.P_top) + QStringLiteral(" MPa. Maximum temperature at SLV is ") +
+                        celsius(ends.T_SLV) + QStringLiteral(" \u00B0C (") + number(ends.P_SLV) +
+                        QStringLiteral(" MPa) for the selected composition.");
             else
                 range = QStringLiteral(" Temperature can only vary between ") + celsius(ends.T_SLV) +
                         QStringLiteral(" \u00B0C at SLV (") + number(ends.P_SLV) + QStringLiteral(" MPa) and ") +
@@ -554,8 +579,12 @@ void HaliteLiquidusWindow::showSolutions(ParameterMode mode, const LiquidusSolut
         kit::showSolution(*this, first, solutions.values[0], QString(), kNoSolution);
         break;
     case ParameterMode::PressureComposition:
-        setText(first.radio, QStringLiteral(" T (\u02DAC) = "));
-        kit::showSolution(*this, first, true, solutions.values[0] - kCelsiusZero, QString(), kNoSolution);
+        for (int i = 0; i < solutions.count; ++i) {
+            setText(kSolutionRows[i].radio, QStringLiteral(" T (\u02DAC) = "));
+            kit::showSolution(*this, kSolutionRows[i], true, solutions.values[i] - kCelsiusZero, QString(),
+                              kNoSolution);
+        }
+        if (solutions.count == 2) return;
         break;
     case ParameterMode::CompositionTemperature:
         setText(first.radio, QStringLiteral(" P (MPa) = "));
@@ -586,8 +615,7 @@ std::optional<double> listedValue(const kit::Window& window, const kit::Solution
 }  // namespace
 
 // The point of solution 1: the typed values of the mode with the listed value. A liquidus
-// temperature shown in the table is kept in Temp_global, which no window reads back, and as this
-// window's own result for a change of unit.
+// temperature shown in the table is kept in Temp_global, which no window reads back.
 void HaliteLiquidusWindow::Solution1_Action()
 {
     const std::optional<double> listed = listedValue(*this, kSolutionRows[0]);
@@ -596,13 +624,10 @@ void HaliteLiquidusWindow::Solution1_Action()
         return;
     }
     switch (parameterMode()) {
-    case ParameterMode::PressureComposition: {
-        const double T = *listed + kCelsiusZero;
-        Globals::Temp_global = T;
-        if (showPoint(T, kit::readNumber(text("dataEntry1")), kit::readNumber(text("dataEntry2"))))
-            shownSolutionTemperature_ = T;
+    case ParameterMode::PressureComposition:
+        Globals::Temp_global = *listed + kCelsiusZero;
+        showLiquidusTemperature(*listed);
         break;
-    }
     case ParameterMode::CompositionTemperature:
         showPoint(typedTemperature(), *listed, kit::readNumber(text("dataEntry2")));
         break;
@@ -612,15 +637,27 @@ void HaliteLiquidusWindow::Solution1_Action()
     }
 }
 
-// Only the composition-temperature mode lists a second solution.
+// The temperature-pressure mode lists one solution; the others may list a second.
 void HaliteLiquidusWindow::Solution2_Action()
 {
     const std::optional<double> listed = listedValue(*this, kSolutionRows[1]);
-    if (parameterMode() != ParameterMode::CompositionTemperature || !listed) {
+    if (parameterMode() == ParameterMode::TemperaturePressure || !listed) {
         emptyTable();
         return;
     }
-    showPoint(typedTemperature(), *listed, kit::readNumber(text("dataEntry2")));
+    if (parameterMode() == ParameterMode::PressureComposition)
+        showLiquidusTemperature(*listed);
+    else
+        showPoint(typedTemperature(), *listed, kit::readNumber(text("dataEntry2")));
+}
+
+// The point of a liquidus temperature listed in degrees Celsius at the typed pressure and
+// composition, kept as this window's own result for a change of unit.
+void HaliteLiquidusWindow::showLiquidusTemperature(double listedCelsius)
+{
+    const double T = listedCelsius + kCelsiusZero;
+    if (showPoint(T, kit::readNumber(text("dataEntry1")), kit::readNumber(text("dataEntry2"))))
+        shownSolutionTemperature_ = T;
 }
 
 // The halite-saturated liquid and halite at T (K), P (MPa) and liquid composition x; an empty

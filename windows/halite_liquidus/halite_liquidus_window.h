@@ -38,6 +38,7 @@ private:
     void emptyOutputs();
     void showSolutions(ParameterMode mode, const LiquidusSolutions& solutions);
     bool showPoint(double T, double P, double x);
+    void showLiquidusTemperature(double listedCelsius);
 
     // The liquidus temperature (K) of the pressure-composition mode that ResultT shows as this
     // window's own result, so that a change of unit can show it again; 0 while it shows none.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The liquidus searches stop far inside this in composition; a wrong bracket or end lands on
@@ -89,6 +92,7 @@ TEST(LiquidusSolutions, FailuresNameTheirBound)
         LiquidusSolutions solutions;
         LiquidusStatus status;
         double limit;
+        double tolerance = 0.0;
     };
     const Case cases[] = {
         {"below the SLV curve", liquidusComposition(573.15, 1.0), LiquidusStatus::PressureBelowSlvCurve,
@@ -109,13 +113,15 @@ TEST(LiquidusSolutions, FailuresNameTheirBound)
          LiquidusStatus::TemperatureBelowIsopleth, liquidusIsoplethEnds(0.3, 600.0).T_SLV},
         {"below its end at 600 MPa", liquidusPressures(565.0, 0.158), LiquidusStatus::TemperatureBelowIsopleth,
          liquidusIsoplethEnds(0.158, 600.0).T_top},
+        // x = 0.2 is a node of the table of the minimum: the table gives it to 1e-7 K.
         {"below the temperature minimum of the isopleth", liquidusPressures(640.0, 0.2),
-         LiquidusStatus::TemperatureBelowIsopleth, Liquidus_Minimum(LiquidusMinimumQuantity::Temperature, 0.2)},
+         LiquidusStatus::TemperatureBelowIsopleth, Liquidus_Minimum(LiquidusMinimumQuantity::Temperature, 0.2),
+         1e-7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.solutions.status, c.status);
-        EXPECT_EQ(c.solutions.limit, c.limit);
+        EXPECT_NEAR(c.solutions.limit, c.limit, c.tolerance);
         EXPECT_EQ(c.solutions.count, 0);
     }
 }
@@ -129,6 +135,81 @@ TEST(LiquidusSolutions, CompositionsBetweenTheEndsOfTheIsothermHaveAPressure)
     ASSERT_EQ(s.status, LiquidusStatus::Solved);
     EXPECT_EQ(s.count, 1);
     EXPECT_NEAR(s.values[0], 58.9151213752, 5e-9 * 58.9151213752);  // the search's own 3e-11
+}
+
+// Points of "T and P" taken back through "x and P" and "x and T" with the composition as printed:
+// near 0 °C and at high pressure the liquidus composition falls with temperature to a minimum and
+// rises again along an isobar, and rises with pressure to a maximum and falls again along an
+// isotherm, so that one composition lies on it at two temperatures or two pressures. Every root
+// lies on the liquidus above the triple point of water, one of them at the point given: within
+// the search's tolerance widened by the temperature or pressure that half a unit in the printed
+// eighth digit of x makes (3e-3 K at the flat minimum of the 208 MPa isobar).
+TEST(LiquidusSolutions, PointsNearTheLiquidusExtremesComeBackWithTheirOtherRoot)
+{
+    enum class Given { TemperatureOfPressure, PressureOfTemperature };
+    struct Case {
+        Given given;
+        double fixed, x;    // P (MPa) for a temperature, T (K) for a pressure
+        double point;       // the temperature (K) or pressure (MPa) that gave x
+        double tolerance;   // in the quantity searched for
+        int count;
+    };
+    const Case cases[] = {
+        {Given::TemperatureOfPressure, 208.46765, 0.10383972, 273.65, 6e-3, 2},
+        {Given::TemperatureOfPressure, 12.141206, 0.099474883, 278.65, 3e-4, 1},
+        {Given::TemperatureOfPressure, 0.0008892436, 0.099, 273.6043, 1e-3, 1},
+        {Given::TemperatureOfPressure, 262.9337, 0.10445049, 279.1507, 1e-3, 1},
+        {Given::PressureOfTemperature, 373.65, 0.11223841, 500.0, 5e-3, 2},
+        {Given::PressureOfTemperature, 273.65, 0.10259314, 134.60866, 5e-3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.given == Given::TemperatureOfPressure ? "P = " : "T = ") << c.fixed
+                                        << ", x = " << c.x);
+        const LiquidusSolutions s = c.given == Given::TemperatureOfPressure ? liquidusTemperature(c.fixed, c.x)
+                                                                            : liquidusPressures(c.fixed, c.x);
+        ASSERT_EQ(s.status, LiquidusStatus::Solved);
+        ASSERT_EQ(s.count, c.count);
+        bool hasThePoint = false;
+        for (int i = 0; i < s.count; ++i) {
+            const double root = s.values[i];
+            const double T = c.given == Given::TemperatureOfPressure ? root : c.fixed;
+            const double P = c.given == Given::TemperatureOfPressure ? c.fixed : root;
+            EXPECT_GT(T, 273.16);
+            EXPECT_NEAR(Halite_Liquidus_CompLiq(T, P), c.x, kOnTheLiquidus);
+            hasThePoint = hasThePoint || std::abs(root - c.point) <= c.tolerance;
+        }
+        EXPECT_TRUE(hasThePoint);
+        if (s.count == 2) {
+            EXPECT_LT(s.values[0], s.values[1]);
+        }
+    }
+}
+
+// Where the composition lies below the liquidus of the isobar everywhere above the triple point of
+// water, the refusal names the lowest liquidus composition of the isobar: on x = 0.10445049 between
+// about 265 and 436 MPa the isopleth passes below 0.01 °C, and at 1.19 MPa x = 0.099 lies on the
+// liquidus only at -4.72 °C.
+TEST(LiquidusSolutions, ACompositionBelowTheIsobarAboveTheTriplePointOfWaterIsRefused)
+{
+    struct Case {
+        double P, x;
+    };
+    const Case cases[] = {{298.99987, 0.10445049}, {340.01318, 0.10445049}, {386.65222, 0.10445049},
+                          {1.1890682, 0.099}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "P = " << c.P << ", x = " << c.x);
+        const LiquidusSolutions s = liquidusTemperature(c.P, c.x);
+        EXPECT_EQ(s.status, LiquidusStatus::CompositionBelowMinimum);
+        EXPECT_GT(s.limit, c.x);
+        // The limit is the lowest composition of the isobar above the triple point of water: a
+        // scan of 0.001 K steps finds none lower, and the limit itself lies on the liquidus.
+        double scanned = 1.0;
+        for (double T = 273.16; T < 290.0; T += 0.001) scanned = std::min(scanned, Halite_Liquidus_CompLiq(T, c.P));
+        EXPECT_LE(s.limit, scanned);
+        EXPECT_GT(s.limit, scanned - 1e-11);
+        const LiquidusSolutions atTheLimit = liquidusTemperature(c.P, s.limit);
+        EXPECT_EQ(atTheLimit.status, LiquidusStatus::Solved);
+    }
 }
 
 }  // namespace

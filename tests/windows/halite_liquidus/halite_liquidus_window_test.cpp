@@ -534,7 +534,9 @@ std::vector<MessageCase> messageCases()
          "Error: pressure must exceed " + fmt(SLV_Pressure(1073.84)) + " MPa (SLV)", false},
         {"RadioButtonTP", Unit::Kelvin, "273.17", "2000", "", false},  // liquidus composition below 0
         {"RadioButtonPX", Unit::Kelvin, "10", "0.098998", pxInvalid, false},
-        {"RadioButtonPX", Unit::Kelvin, "10", "0.099", "Error: incorrect temperature calculation", false},
+        // At 10 MPa the liquidus of x = 0.099 lies below the triple point of water.
+        {"RadioButtonPX", Unit::Kelvin, "10", "0.099",
+         "Error: composition must exceed " + fmt(Halite_Liquidus_CompLiq(273.16, 10.0)) + " x(NaCl)", false},
         {"RadioButtonPX", Unit::Kelvin, "0.1", "0.099", "", true},
         {"RadioButtonPX", Unit::Kelvin, "10", "1", pxInvalid, false},
         {"RadioButtonPX", Unit::Kelvin, "0", "0.3", pxInvalid, false},
@@ -689,9 +691,10 @@ TEST_F(HaliteLiquidusWindowTest, IsoplethsWithATemperatureMinimumGiveTwoPressure
     EXPECT_NEAR(Halite_Liquidus_CompLiq(619.41, number("ResultSol1")), 0.18, 1e-7);
 }
 
-// At the SLV temperature the isopleth has one pressure, the SLV pressure itself, at the very end of
-// the bracket of its search: where the search gives none the list says so instead of showing 0;
-// where it closes on the end it shows the SLV pressure.
+// At the SLV temperature the isopleth has the SLV pressure itself, at the very end of the bracket
+// of its search: where the search gives none the list says so instead of showing 0; where it
+// closes on the end it shows the SLV pressure. An isopleth with a temperature minimum (x = 0.2)
+// comes back to that temperature at a second, higher pressure.
 TEST_F(HaliteLiquidusWindowTest, APressureSearchThatFindsNothingShowsNoValue)
 {
     for (const double x : {0.2, 0.3}) {
@@ -704,8 +707,14 @@ TEST_F(HaliteLiquidusWindowTest, APressureSearchThatFindsNothingShowsNoValue)
         if (!none) {
             EXPECT_EQ(shown("ResultSol1"), kit::formatNumber(ends.P_SLV));
         }
-        EXPECT_EQ(shown("Solution2"), " solution 2");
-        EXPECT_EQ(shown("ResultSol2"), " ---");
+        if (x == 0.2) {
+            EXPECT_EQ(shown("Solution2"), " P (MPa) = ");
+            EXPECT_GT(number("ResultSol2"), Liquidus_Minimum(LiquidusMinimumQuantity::Pressure, x));
+            EXPECT_NEAR(Halite_Liquidus_CompLiq(ends.T_SLV, number("ResultSol2")), x, 1e-7);
+        } else {
+            EXPECT_EQ(shown("Solution2"), " solution 2");
+            EXPECT_EQ(shown("ResultSol2"), " ---");
+        }
         if (none) {
             choose("Solution1");
             expectTableEmpty();
@@ -800,7 +809,89 @@ TEST_F(HaliteLiquidusWindowTest, TheTableNamesTheDensityEquationOfThePoint)
     }
 }
 
-TEST_F(HaliteLiquidusWindowTest, OnlyTheCompositionTemperatureModeHasASecondSolution)
+// Near 0 °C and 208 MPa the isobar's liquidus composition falls to a minimum and rises again: the
+// composition of 0.5 °C lies on it also at 1.169 °C. Both are listed, and each pick shows its own
+// point, in the unit that is on.
+TEST_F(HaliteLiquidusWindowTest, AnIsobarThatMeetsTheCompositionTwiceListsBothTemperatures)
+{
+    calculate("RadioButtonPX", Unit::Kelvin, "208.46765", "0.10383972");
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("Solution1"), " T (\u02DAC) = ");
+    EXPECT_EQ(shown("Solution2"), " T (\u02DAC) = ");
+    const double t1 = number("ResultSol1"), t2 = number("ResultSol2");
+    // The printed composition is flat in temperature here: 5e-9 of x moves the roots by 5e-3 K.
+    EXPECT_NEAR(t1, 0.5, 6e-3);
+    EXPECT_NEAR(t2, 1.1640215, 6e-3);
+    for (const double t : {t1, t2}) EXPECT_NEAR(Halite_Liquidus_CompLiq(t + 273.15, 208.46765), 0.10383972, 1e-9);
+    choose("Solution1");
+    EXPECT_EQ(shown("ResultT"), fmt(kit::readNumber(shown("ResultSol1")) + 273.15));
+    const QString second = shown("ResultSol2");
+    choose("Solution2");
+    expectTableShown();
+    EXPECT_EQ(shown("ResultT"), fmt(kit::readNumber(second) + 273.15));
+    choose("Celsius");
+    EXPECT_EQ(shown("ResultT"), second);
+}
+
+// The ranges that the limits texts print around the extremes of the liquidus are what solves:
+// x = 0.10445049 passes below 0.01 °C between two pressure ranges, and the isopleth of
+// x = 0.11223841 dips below both of its ends, so that two pressures answer from its lowest
+// temperature up to its end at 500 MPa.
+TEST_F(HaliteLiquidusWindowTest, PrintedRangesAroundTheLiquidusExtremesAreWhatSolves)
+{
+    const QRegularExpression numberPattern(QStringLiteral("-?\\d+(\\.\\d+)?(e[-+]?\\d+)?"));
+    const auto numbersAfterTheFirstSentence = [&] {
+        std::vector<QString> numbers;
+        const QString text = shown("limits").mid(kAboveThePeritectic.size());
+        for (const auto& match : numberPattern.globalMatch(text)) numbers.push_back(match.captured());
+        return numbers;
+    };
+    calculate("RadioButtonPX", Unit::Kelvin, "", "0.10445049");
+    press("PushButton1");
+    EXPECT_TRUE(shown("limits").contains(QStringLiteral(", and between ")));
+    const std::vector<QString> px = numbersAfterTheFirstSentence();  // P, t, P, t, P, t, P, t
+    ASSERT_EQ(px.size(), 8u);
+    // Where a range ends at the lowest composition of the isobar, the two temperatures part fast
+    // with pressure: the printed pressure puts them within 1e-2 K of the printed one.
+    for (std::size_t i = 0; i < px.size(); i += 2) {
+        SCOPED_TRACE(testing::Message() << "P = " << px[i].toStdString());
+        calculate("RadioButtonPX", Unit::Kelvin, px[i], "0.10445049");
+        EXPECT_EQ(shown("warning"), "");
+        const double t = px[i + 1].toDouble();
+        const bool second = shown("Solution2") == " T (\u02DAC) = ";
+        EXPECT_TRUE(std::abs(number("ResultSol1") - t) < 1e-2 || (second && std::abs(number("ResultSol2") - t) < 1e-2));
+    }
+    const double gap = 0.5 * (px[2].toDouble() + px[4].toDouble());
+    calculate("RadioButtonPX", Unit::Kelvin, fmt(gap), "0.10445049");
+    EXPECT_TRUE(shown("warning").startsWith(QStringLiteral("Error: composition must exceed ")));
+    EXPECT_EQ(shown("ResultSol1"), "");
+
+    calculate("RadioButtonTX", Unit::Celsius, "", "0.11223841");
+    press("PushButton1");
+    EXPECT_TRUE(shown("limits").contains(QStringLiteral("Multiple solutions between ")));
+    const std::vector<QString> tx = numbersAfterTheFirstSentence();  // t min, t, P, t SLV, P SLV
+    ASSERT_EQ(tx.size(), 5u);
+    // At the printed lowest temperature one pressure or two close ones answer.
+    struct Row {
+        QString t;
+        int pressures;  // 0: one or two
+    };
+    const Row rows[] = {{tx[0], 0}, {fmt(0.5 * (tx[0].toDouble() + tx[1].toDouble())), 2}, {tx[1], 2},
+                        {fmt(0.5 * (tx[1].toDouble() + tx[3].toDouble())), 1}, {tx[3], 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "t = " << r.t.toStdString());
+        calculate("RadioButtonTX", Unit::Celsius, r.t, "0.11223841");
+        EXPECT_EQ(shown("warning"), "");
+        EXPECT_EQ(shown("Solution1"), " P (MPa) = ");
+        if (r.pressures != 0) {
+            EXPECT_EQ(shown("Solution2") == " P (MPa) = ", r.pressures == 2);
+        }
+    }
+    calculate("RadioButtonTX", Unit::Celsius, fmt(tx[0].toDouble() - 0.01), "0.11223841");
+    EXPECT_EQ(shown("warning"), "Error: temperature must exceed " + tx[0] + " \u00B0C");
+}
+
+TEST_F(HaliteLiquidusWindowTest, ASolutionListedAloneHasNoSecondPick)
 {
     struct Case {
         const char *mode, *input1, *input2;
