@@ -133,13 +133,15 @@ bool meets(const Judged& j, double target, const std::array<double, 3>& at, F f,
 
 // The most salt a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and below
 // the SLV pressure a vapour that of the vapourus, the vapour limb of the liquid-vapour surface;
-// infinite where the model has no halite-saturated fluid (above the liquidus' highest pressure,
-// kHaliteLiquidusTopPressure).
+// infinite where the model has no halite-saturated fluid. Above the highest pressure of the
+// liquidus' fit (kHaliteLiquidusTopPressure) the liquidus is carried on, as the liquid of liquid +
+// halite and the highest pressure of an isochore take it: a single liquid there holds no more salt
+// than the liquid beside halite at the same (T, P).
 double haliteSaturatedX(bool liquid, double T, double P)
 {
     if (!liquid && T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T))
         return LV_VapourBrancheX(T, P);
-    if (!liquid || P > kHaliteLiquidusTopPressure) return INFINITY;
+    if (!liquid) return INFINITY;
     const double xs = Halite_Liquidus_CompLiq(T, P);
     return xs > 0.0 ? xs : INFINITY;
 }

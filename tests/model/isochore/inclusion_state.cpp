@@ -76,8 +76,6 @@ constexpr double kCrossingTrialDistance = 1e-4;  // K
 // crossing at which the path changes its assemblage) may hold more salt than halite leaves it at a
 // row within that search's resolution of the temperature.
 constexpr double kSaturationTemperatureTolerance = kHomogenizationTemperatureTolerance;  // K
-// The halite liquidus of the model reaches 600 MPa; above it no saturation is judged.
-constexpr double kLiquidusHighestPressure = 600.0;  // MPa
 // The grids of the independent searches: pressures of a state at one temperature (geometric), the
 // SLV curve (K), and the heating path of a halite dissolution (K).
 constexpr double kSlvCurveStep = 1.0;
@@ -252,12 +250,13 @@ double oneFluidVolume(double x, bool liquid, double T, double P)
 
 // The most salt that a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and a
 // vapour below the SLV pressure that of the vapourus, the vapour limb of the liquid-vapour surface
-// there; 0 where the model has no halite-saturated fluid (above the liquidus' highest pressure).
+// there; 0 where the model has no halite-saturated fluid. The liquidus is carried above 600 MPa,
+// the highest pressure of its fit, as the liquid beside halite is there.
 double haliteSaturatedX(bool liquid, double T, double P)
 {
     if (!liquid && T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T))
         return LV_VapourBrancheX(T, P);
-    return P <= kLiquidusHighestPressure ? Halite_Liquidus_CompLiq(T, P) : 0.0;
+    return Halite_Liquidus_CompLiq(T, P);
 }
 
 // A fluid of composition x at (T, P) that holds more salt than halite leaves it, beyond the pressure

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -457,3 +458,53 @@ TEST(InclusionStateScan, InclusionsThatGaveNoStates)
 }
 
 }  // namespace
+
+// Dense brines whose isochores run above 600 MPa near room temperature: where the inclusion holds
+// liquid + halite, a row shows it, not one liquid that holds more salt than the halite liquidus
+// (carried above 600 MPa) leaves it. Every row has a point, each a state by the checker.
+TEST(InclusionStateScan, DenseBrinesAbove600MPaHoldHalite)
+{
+    struct Case {
+        double x, V;
+        double U;  // degrees C, from 20 by 4
+    };
+    // Without a quartz correction: these inclusions have neither a homogenization nor an SLV
+    // crossing to take a reference from.
+    const Case cases[] = {
+        {0.12562, 16.94, 80.0}, {0.13063, 17.094, 80.0}, {0.11, 16.8, 96.0}, {0.14, 17.3, 100.0}, {0.16, 17.6, 100.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        Tally tally;
+        const Presses run = press(c.x, c.V, Quartz::None, 20.0, c.U, 4.0, tally);
+        EXPECT_TRUE(tally.faults.empty()) << summary(tally);
+        EXPECT_FALSE(run.table.empty());
+        EXPECT_EQ(tally.rowsWithoutPoint, 0);
+    }
+}
+
+// Dense brines over x 0.1-0.3 and V 16-22 (300 draws) in every quartz mode, 20-1000 degrees C: every row a state
+// by the checker, with its halite test carried above 600 MPa. A scan of some minutes, run by hand
+// (--gtest_also_run_disabled_tests); it prints what it judged.
+TEST(InclusionStateScan, DISABLED_DenseBrines)
+{
+    Draws draws;
+    Tally tally;
+    std::map<std::string, int> above600;
+    int inclusions = 0;
+    for (int i = 0; i < 300; ++i) {
+        const double x = draws.uniform(0.1, 0.3);
+        const double V = draws.uniform(16.0, 22.0);
+        for (Quartz q : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection}) {
+            const Presses run = press(x, V, q, 20.0, 1000.0, 10.0, tally);
+            inclusions += !run.table.empty();
+            for (const IsochoreTableRow& row : run.table)
+                if (row[1 + IsochoreSlot::Pressure] > 600.0)
+                    ++above600[inclusion_state::KindName(inclusion_state::KindOf(pointOf(row)))];
+        }
+    }
+    std::cout << "tables " << inclusions << "; rows above 600 MPa:";
+    for (const auto& [kind, n] : above600) std::cout << " " << kind << " " << n << ";";
+    std::cout << "\n" << summary(tally);
+    EXPECT_TRUE(tally.faults.empty()) << summary(tally);
+}
