@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
@@ -349,12 +350,59 @@ Share shareAt(int sel, const Inclusion& inc, double P)
 constexpr int kRefinedSteps = 8;
 constexpr int kRefinements = 2;
 
+// The last pressure on the side `side` of the two phases from `from` towards `to`, where the bulk
+// lies there at `from` and not at `to`: closed in on by their compositions to kEdgeHalvings halvings.
+double lastOnSide(int sel, const Inclusion& inc, Share side, double from, double to)
+{
+    for (int k = 0; k < kEdgeHalvings; ++k) {
+        const double mid = 0.5 * (from + to);
+        (shareAt(sel, inc, mid) == side ? from : to) = mid;
+    }
+    return from;
+}
+
+// The state of two phases in the band of pressures, within a step, in which the bulk lies between
+// their compositions next to the end `end`, where it lies on one side of both (at the other end
+// `other` it does not): a state needs the bulk between the two, so the band is closed in on by the
+// compositions and the residual closed where it changes sign across it. Near the critical pressure
+// of a temperature just above the critical temperature of water the two compositions close in on
+// each other and on a dilute bulk (x 9.66e-5 at 648.15 K: between them only within 3e-3 MPa below
+// the critical pressure), while below that band the bulk is made up of a negative amount of the
+// liquid, whose residual changes sign there as well: the residual over the step has roots that are
+// no state, and two roots that leave it with one sign at the ends of their part.
+IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share endShare, double other)
+{
+    if (endShare == Share::Between || endShare == Share::NoPhases) return {};
+    const double outside = lastOnSide(sel, inc, endShare, end, other);
+    // The band's edge next to the end, and its far edge: steps that double from there towards the
+    // other end until the bulk leaves the band, closed in on.
+    const double near = outside + (other - outside) * std::ldexp(1.0, -kEdgeHalvings);
+    if (shareAt(sel, inc, near) != Share::Between) return {};
+    double far = near;
+    for (double w = std::ldexp(1.0, 1 - kEdgeHalvings);; w = std::min(1.0, 2.0 * w)) {
+        const double P = outside + (other - outside) * w;
+        if (shareAt(sel, inc, P) != Share::Between) {
+            far = lastOnSide(sel, inc, Share::Between, far, P);
+            break;
+        }
+        far = P;
+        if (w == 1.0) break;
+    }
+    const double a = std::min(near, far), b = std::max(near, far);
+    if (!(a < b)) return {};
+    const double fa = mixtureAt(sel, inc, a).residual, fb = mixtureAt(sel, inc, b).residual;
+    if (!(std::isfinite(fa) && std::isfinite(fb) && (fa > 0.0) != (fb > 0.0))) return {};
+    return closedState(sel, inc, a, fa, b, fb);
+}
+
 // The lowest-pressure state of the assemblage at T: the residual on kStateSearchPointsPerDecade
 // pressures per decade of its range, each change of sign closed and judged, from the lowest up. Where
 // the assemblage has its phases at one end of a step and not at the other, the step ends at the edge
 // of its phases. The compositions of the boundaries change little and steadily over a step: a step at
 // both ends of which the bulk lies beyond the same one of the two phases holds no state, and its
-// volumes are not computed.
+// volumes are not computed. Where that finds no state of two phases, a step at whose ends the bulk
+// lies on different sides of the phases (or between them at one end only) is searched in the band
+// next to each end where it lies between them (stateInBandBeside).
 IsochorePoint lowestState(int sel, const Inclusion& inc)
 {
     const Range range = rangeOf(sel, inc);
@@ -395,7 +443,23 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
         }
         return {};
     };
-    return scan(scan, range.lo, range.hi, gridSteps(range), kRefinements);
+    const int n = gridSteps(range);
+    const IsochorePoint found = scan(scan, range.lo, range.hi, n, kRefinements);
+    if (found[Pressure] > 0.0 || sel == IsochoreAssemblage::OneFluid) return found;
+    Sample low{range.lo, shareAt(sel, inc, range.lo)};
+    for (int i = 1; i <= n; ++i) {
+        const double P = IntervalSample(range.lo, range.hi, i, n);
+        const Sample high{P, shareAt(sel, inc, P)};
+        if (low.share != high.share) {
+            for (const auto& [end, share, other] :
+                 {std::tuple{low.P, low.share, high.P}, std::tuple{high.P, high.share, low.P}}) {
+                const IsochorePoint p = stateInBandBeside(sel, inc, end, share, other);
+                if (p[Pressure] > 0.0) return p;
+            }
+        }
+        low = high;
+    }
+    return {};
 }
 
 // The assemblage a point shows, or -1 for none and for liquid + vapour + halite.

@@ -99,4 +99,36 @@ TEST(IsochoreTable, HasAStateInEveryRowJustBelowTheCriticalTemperatureOfWater)
     }
 }
 
+// Just above the critical temperature of water the liquid and vapour of a dilute brine close in on
+// each other below the critical pressure of the temperature, and the bulk lies between them only in
+// the last 3e-3 MPa below it; further down the bulk needs a negative amount of liquid, and the lever
+// rule changes sign there too. x 9.6616e-5, V 54.6696 at 375 C, above the homogenization that the
+// isochore window finds for it (the first one fluid on heating, 373.96829 C, path code 3), in a
+// range where its one fluid has no state, holds liquid + vapour at 22.2954689 MPa (the checker's
+// state of the two phases), with and without the host's correction from the homogenization point.
+TEST(IsochoreTable, ShowsLiquidPlusVapourJustBelowTheCriticalPressureAboveTheCriticalTemperatureOfWater)
+{
+    constexpr double x = 9.6616e-5, V = 54.6696, T = 375.0 + kCelsiusZero;
+    constexpr std::int64_t code = 3;
+    IsochorePathBounds bounds;
+    bounds.Th = 647.11829;
+    bounds.Ph = 22.014571;
+    for (const QuartzReferenceVolume Vq : {0.0, QuartzVolume(bounds.Th, bounds.Ph)[QuartzSlot::Volume]}) {
+        SCOPED_TRACE(testing::Message() << "Vq = " << Vq);
+        const inclusion_state::Inclusion inclusion{x, V, Vq};
+        const double P = inclusion_state::StateBetween(inclusion_state::Kind::LiquidVapour, true, inclusion, T, 22.29,
+                                                       Critical_Pressure(T))
+                             .point[Pressure];
+        ASSERT_GT(P, 0.0);
+        const std::vector<IsochoreTableRow> table = IsochoreTable(code, x, V, T, T, 1.0, Vq, bounds, kShownDigits);
+        ASSERT_EQ(table.size(), 1u);
+        IsochorePoint point;
+        std::copy(table[0].begin() + 1, table[0].end(), point.begin());
+        ASSERT_EQ(inclusion_state::KindOf(point), inclusion_state::Kind::LiquidVapour);
+        EXPECT_NEAR(point[Pressure], P, 1e-9 * P);
+        const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint(inclusion, T, point);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    }
+}
+
 }  // namespace
