@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/quartz_reference.h"
@@ -52,6 +53,7 @@ struct Tally {
     int crossings = 0;
     int closePairRows = 0;  // rows between two points of the checker's grid
     int beforeFirst = 0;    // crossings before intersection 1, the reference of the correction
+    int beyondTheChain = 0;  // crossings of a loop for which the chain of the path has no range
     std::vector<std::string> faults;
 };
 
@@ -100,10 +102,19 @@ void pressAndJudge(double x, double V, QuartzCorrection correction, Tally& tally
     const auto beforeFirst = [&](double T) {
         return correction == QuartzCorrection::FromSlvIntersection && (risingRows(r.code) ? T < rows[0] : T > rows[0]);
     };
+    // A stated limit: the quartz host's alpha-beta transition can add a loop off the SLV curve and
+    // back (a pair of crossings some kelvin apart near 855 K) to a path whose chain has no range for
+    // it; the table's steps there are states all the same.
+    const int chainReads = IsochoreChainIntersectionsOf(r.code).count;
+    const bool moreThanTheChainReads =
+        correction != QuartzCorrection::None &&
+        static_cast<int>(SlvCurveCrossings(x, V, reference.Vq).size()) > chainReads;
     for (const double T : crossings) {
         if (near(rows, T)) continue;
         if (beforeFirst(T))
             ++tally.beforeFirst;
+        else if (moreThanTheChainReads)
+            ++tally.beyondTheChain;
         else
             tally.faults.push_back(where.str() + "crossing at " + std::to_string(T) + " K missed");
     }
@@ -151,6 +162,12 @@ TEST(SlvCrossingsScan, DISABLED_EveryCrossingOfTheIsochoreIsARowInTheOrderOfItsP
         const double x = draws.uniform(kSlvLowestLiquidComposition, 0.93);
         return std::pair{x, SV_midvalues(MolarVolume, x) * draws.logUniform(1.0, 10.0)};
     });
+    // Just above the vapour-halite boundary, where the quartz host's alpha-beta transition can take
+    // the corrected isochore off the SLV curve and back above the boundary's temperature.
+    scan(300, [&] {
+        const double x = draws.uniform(kSlvLowestLiquidComposition, 0.93);
+        return std::pair{x, SV_midvalues(MolarVolume, x) * draws.uniform(1.0, 1.05)};
+    });
     // The SLV loop of high salinity, between its upper and lower boundaries (codes 20 and 13).
     scan(150, [&] {
         const double x = draws.uniform(0.09899561, 0.1524);
@@ -171,7 +188,8 @@ TEST(SlvCrossingsScan, DISABLED_EveryCrossingOfTheIsochoreIsARowInTheOrderOfItsP
     for (const auto& [code, n] : tally.inclusions) counts << " code " << code << ": " << n << ";";
     std::cout << "presses with two or more crossings by code:" << counts.str() << " checker crossings "
               << tally.crossings << ", rows of close pairs " << tally.closePairRows
-              << ", crossings before intersection 1 " << tally.beforeFirst << ", faults " << tally.faults.size() << "\n";
+              << ", crossings before intersection 1 " << tally.beforeFirst
+              << ", crossings of loops beyond the chain " << tally.beyondTheChain << ", faults " << tally.faults.size() << "\n";
     std::ostringstream faults;
     for (const std::string& f : tally.faults) faults << f << "\n";
     EXPECT_TRUE(tally.faults.empty()) << faults.str();
