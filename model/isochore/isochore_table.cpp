@@ -162,6 +162,25 @@ bool IsochoreChainNeedsHomogenization(std::int64_t code)
     return false;
 }
 
+IsochoreChainIntersections IsochoreChainIntersectionsOf(std::int64_t code)
+{
+    IsochoreChainIntersections read;
+    const Chain* chain = chainOf(code);
+    if (!chain) return read;
+    // The ranges in rising temperature, each below its bound: the first intersection met is the
+    // lowest.
+    int firstMet = -1;
+    for (int i = 0; i < chain->links - 1; ++i) {
+        const Bound bound = chain->link[i].bound;
+        if (bound == Bound::Th) continue;
+        const int k = static_cast<int>(bound);
+        if (firstMet < 0) firstMet = k;
+        read.count = std::max(read.count, k + 1);
+    }
+    read.rising = read.count > 1 && firstMet == 0;
+    return read;
+}
+
 std::int64_t IsochoreTablePathCode(std::int64_t code, double x, double V, QuartzReferenceVolume Vq, int pressureDigits)
 {
     if (code != 0) return code;

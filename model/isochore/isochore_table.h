@@ -41,6 +41,16 @@ IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathB
 // homogenization point such a chain would run the one-fluid solver inside the two-phase field.
 bool IsochoreChainNeedsHomogenization(std::int64_t code);
 
+// The intersections with the SLV curve that the chain of the code reads as bounds of its ranges
+// (intersections 1 to `count`), and whether their temperatures rise with their number: the chains
+// of codes 14 and 23 walk from intersection 1 up, the other chains of several intersections from
+// the highest-numbered one up to intersection 1. Codes without a chain read none.
+struct IsochoreChainIntersections {
+    int count = 0;
+    bool rising = false;
+};
+IsochoreChainIntersections IsochoreChainIntersectionsOf(std::int64_t code);
+
 // The path of the table of an inclusion of path code 0 that holds liquid + vapour at room
 // temperature: its homogenization lies above 1200 C and its isochore meets no SLV curve, so it stays
 // liquid + vapour over the whole range. Each of its steps is the state of the inclusion that the

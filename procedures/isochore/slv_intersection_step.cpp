@@ -2,8 +2,11 @@
 #include "procedures/isochore/slv_intersection_step.h"
 
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_table.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,30 +31,61 @@ SlvIntersectionResult endingAtHomogenization(SlvIntersectionResult r, std::int64
     return r;
 }
 
-// The paths that leave the SLV curve once, at intersection 1, into liquid + halite (5, 6) or liquid +
-// vapour (7 to 10): the table reads no other row.
-bool leavesSlvCurveOnce(std::int64_t code) { return code >= 5 && code <= 10; }
-
 // Within this distance (K) a crossing of the curve's scan is one the branch has found: the branch's
 // searches end within 0.05 K of their residual's zero.
 constexpr double kSameCrossing = 0.1;
 
-// A quartz host in the steep part of its alpha-beta transition can take the corrected isochore off
-// the SLV curve a few kelvin below the crossing of the branch, back onto it and off again: the
-// crossings of the corrected isochore that the branch's searches miss are added, in rising
-// temperature, into the rows after those it wrote, where the path reads only intersection 1.
-SlvIntersectionResult withEveryCrossing(SlvIntersectionResult r, double x, double V, QuartzReferenceVolume Vq)
+using Row = std::array<double, 3>;  // temperature K, pressure MPa, volume fraction
+
+// The crossings of the scan that no row of the branch holds, in rising temperature.
+std::vector<Row> missedCrossings(const SlvIntersectionResult& r, double x, double V, QuartzReferenceVolume Vq)
 {
-    if (!(Vq > 0.0) || !leavesSlvCurveOnce(r.code)) return r;
-    std::size_t next = 0;
-    while (next < r.rows.size() && r.rows[next][0] > 0.0) ++next;
+    std::vector<Row> missed;
     for (const SlvCurveCrossing& c : SlvCurveCrossings(x, V, Vq)) {
         const double T = c.point[SlvIntersectionSlot::Temperature];
         bool known = false;
-        for (const auto& row : r.rows) known = known || (row[0] > 0.0 && std::fabs(row[0] - T) <= kSameCrossing);
-        if (known || next >= r.rows.size()) continue;
-        r.rows[next++] = {T, c.point[SlvIntersectionSlot::Pressure], c.point[SlvIntersectionSlot::FirstFraction]};
+        for (const Row& row : r.rows) known = known || (row[0] > 0.0 && std::fabs(row[0] - T) <= kSameCrossing);
+        if (!known)
+            missed.push_back({T, c.point[SlvIntersectionSlot::Pressure], c.point[SlvIntersectionSlot::FirstFraction]});
     }
+    return missed;
+}
+
+// A quartz host in the steep part of its alpha-beta transition can take the corrected isochore off
+// the SLV curve and back onto it where the branch's tabulated boundaries do not expect it: the
+// crossings of the corrected isochore that the branch's searches miss are added. Where the path
+// reads intersection 1 alone (it leaves the SLV curve once, into liquid + halite or liquid +
+// vapour) they go, in rising temperature, into the rows after those the branch wrote. Where the
+// chain of the path reads several intersections, the missed crossings take their places among the
+// rows in the temperature order of the chain when together they are the crossings the chain reads,
+// so that each range of the path lies between its own two crossings; intersection 1 stays in row 0,
+// the reference of the correction from the SLV intersection. Crossings that the chain cannot read
+// (more than it has ranges for, or one before intersection 1) leave the rows as the branch wrote them.
+SlvIntersectionResult withEveryCrossing(SlvIntersectionResult r, double x, double V, QuartzReferenceVolume Vq)
+{
+    const IsochoreChainIntersections read = IsochoreChainIntersectionsOf(r.code);
+    if (!(Vq > 0.0) || read.count == 0) return r;
+    const std::vector<Row> missed = missedCrossings(r, x, V, Vq);
+    if (missed.empty()) return r;
+    if (read.count == 1) {
+        std::size_t next = 0;
+        while (next < r.rows.size() && r.rows[next][0] > 0.0) ++next;
+        for (std::size_t k = 0; k < missed.size() && next < r.rows.size(); ++k) r.rows[next++] = missed[k];
+        return r;
+    }
+    const auto before = [&read](const Row& a, const Row& b) { return read.rising ? a[0] < b[0] : a[0] > b[0]; };
+    std::vector<Row> rows;
+    for (const Row& row : r.rows)
+        if (row[0] > 0.0) rows.push_back(row);
+    const bool haveFirst = r.rows[0][0] > 0.0;
+    for (const Row& c : missed) {
+        if (haveFirst && !before(r.rows[0], c)) return r;
+        rows.push_back(c);
+    }
+    if (rows.size() != static_cast<std::size_t>(read.count)) return r;
+    std::stable_sort(rows.begin() + (haveFirst ? 1 : 0), rows.end(), before);
+    r.rows = {};
+    std::copy(rows.begin(), rows.end(), r.rows.begin());
     return r;
 }
 

@@ -19,6 +19,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace {
@@ -176,6 +177,8 @@ const QString kCubicCentimetresPerMole = QStringLiteral("cm\u00B3/mol");
 constexpr double kCriticalFitLimit = 0.1345;
 
 const QString kNoConversion = QStringLiteral("no conv.");
+// A calculation that needs more memory than the system gives.
+const QString kOutOfMemory = QStringLiteral("Error: not enough memory to calculate the isochore.");
 // A correction from the SLV intersection without a crossing to start from.
 const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
@@ -344,17 +347,31 @@ void IsochoreWindow::calculate_Action()
         refuse(QStringLiteral("Error: more than %1 temperature steps. ").arg(kMaxTemperatureSteps));
     if (stop) return;
 
+    // A table that the memory cannot hold leaves the window as it was, the earlier table and its
+    // export included; only a list cut short goes, with the table it no longer shows.
     std::vector<IsochoreTableRow> table;
-    {
-        const kit::BusyCursor busy;
-        table = IsochoreTableStep(code, x, V, L, U, delta, Vq, bounds);
+    bool listChanged = false;
+    try {
+        {
+            const kit::BusyCursor busy;
+            table = IsochoreTableStep(code, x, V, L, U, delta, Vq, bounds);
+        }
+        QList<QStringList> cells;
+        cells.reserve(qsizetype(table.size()));
+        for (const IsochoreTableRow& row : table)
+            cells.append({kit::formatNumber(row[0]), row[1] > 0.0 ? kit::formatNumber(row[1]) : kNoConversion});
+        const QString note = tableNote(table, x, V, Vq);
+        // The list shows the new table alone.
+        auto& rows = control<kit::ListBox>("ListBox1");
+        listChanged = true;
+        rows.removeAllRows();
+        for (const QStringList& row : cells) rows.addRow(row);
+        setText("warning", note);
+    } catch (const std::bad_alloc&) {
+        if (listChanged) emptyTable();
+        setText("warning", kOutOfMemory);
+        return;
     }
-    // The list shows the new table alone.
-    auto& rows = control<kit::ListBox>("ListBox1");
-    rows.removeAllRows();
-    for (const IsochoreTableRow& row : table)
-        rows.addRow({kit::formatNumber(row[0]), row[1] > 0.0 ? kit::formatNumber(row[1]) : kNoConversion});
-    setText("warning", tableNote(table, x, V, Vq));
     Globals::Exports = std::move(table);
     tableSource_ = currentTableSource();
     tableCurrent_ = true;

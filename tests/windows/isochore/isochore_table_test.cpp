@@ -100,6 +100,25 @@ TEST(IsochoreChain, NeedsTheHomogenizationPointWhereTheLastRangeStartsThere)
     }
 }
 
+// The chains of several intersections walk them from the highest-numbered one up to intersection 1,
+// except those of codes 14 and 23, which walk from intersection 1 up.
+TEST(IsochoreChain, ReadsItsIntersectionsInTheOrderOfTheirTemperatures)
+{
+    const struct {
+        std::int64_t code;
+        int count;
+        bool rising;
+    } cases[] = {{0, 0, false},  {1, 0, false},  {5, 1, false},  {10, 1, false}, {12, 4, false}, {13, 5, false},
+                 {14, 2, true},  {15, 4, false}, {19, 3, false}, {20, 3, false}, {21, 2, false}, {22, 2, false},
+                 {23, 2, true},  {kLiquidVapourTablePath, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const IsochoreChainIntersections read = IsochoreChainIntersectionsOf(c.code);
+        EXPECT_EQ(read.count, c.count);
+        EXPECT_EQ(read.rising, c.rising);
+    }
+}
+
 TEST(IsochoreChain, TakesTheSlvPressureOfTheTriplePointAboveIt)
 {
     EXPECT_EQ(StepSlvPressure(1200.0), SLV_Pressure(1073.85));
