@@ -208,6 +208,9 @@ HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_
 
 namespace {
 
+// The composition of the brine as which microthermometry homogenizes pure water.
+constexpr double kWaterAsBrine = 1e-12;
+
 // A bulk that the observed phases can make, and that homogenizes at Th by its path.
 bool isSolution(const Trial& t, double Th)
 {
@@ -778,11 +781,17 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits)
 {
-    const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
+    // Pure water, liquid and vapour of composition 0, homogenizes as nearly pure water does: the
+    // model's water, whose critical point is not the limit of its brine's critical curve, homogenizes
+    // its bulks near that point up to a few percent of volume apart from the brine of x 1e-12 or 1e-8.
+    const bool water = mode != ThTmMode::Liquidus && xL == 0.0 && x2 == 0.0;
+    const double xWater = water ? kWaterAsBrine : 0.0;
+    const Observation o{VL, xL + xWater, V2, mode == ThTmMode::Liquidus ? 1.0 : x2 + xWater};
     Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
     if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return {s.solution};
     if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return {s.solution, s.point, false};
-    const auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
+    auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
+    if (water) closed.solution[ThTmSlot::Composition] = 0.0;
     return {closed.solution, closed.point, true, reach};
 }
 

@@ -83,4 +83,28 @@ TEST(MicrothermometryIsochoreRoundTrip, TheShownBulkHomogenizesAtTheTypedTh)
     }
 }
 
+// Water typed as ice melting at 0 degrees C (bulk x 0) homogenizes into the liquid as nearly pure
+// water does: near the critical point of water the bulk that the isochore window homogenizes at Th
+// for x 1e-12 comes back, as it does for the brine of ice melting 1e-5 K lower.
+TEST(MicrothermometryIsochoreRoundTrip, WaterHomogenizesAsNearlyPureWater)
+{
+    for (const double V : {48.0, 54.0}) {
+        SCOPED_TRACE(testing::Message() << "V " << V);
+        const HomogenizationConditions h = HomogenizationStep(1e-12, V, Volume_Limits(1e-12), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        ThTm::Observations observed;
+        observed.homogenization = HomogenizationMode::LVToL;
+        observed.Tm = kCelsiusZero;
+        observed.Th = h.point[HomogenizationSlot::Temperature];
+        const ThTm::Outcome water = ThTm::calculate(observed);
+        ASSERT_TRUE(water.hasResults);
+        EXPECT_EQ(water.x, 0.0);
+        EXPECT_NEAR(water.V, V, 1e-3 * V);
+        observed.Tm = kCelsiusZero - 1e-5;
+        const ThTm::Outcome brine = ThTm::calculate(observed);
+        ASSERT_TRUE(brine.hasResults);
+        EXPECT_NEAR(water.V, brine.V, 1e-3 * V);
+    }
+}
+
 }  // namespace
