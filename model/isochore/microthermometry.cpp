@@ -475,8 +475,8 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
 // The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
 // homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
 // bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
-// between the last two until a trial homogenizes within `resolution` of Th or the two meet at the
-// roundoff of the fraction. The steps stop where a trial has no homogenization point, the fraction
+// between the last two until a trial homogenizes within `resolution` of Th or the two meet within
+// 1e-11 of the fraction. The steps stop where a trial has no homogenization point, the fraction
 // leaves 0 to 1, or the homogenization moves away from Th by more than a heating stage's 0.1 K.
 // A trial beyond the model's range (beyondModel) counts as homogenizing above Th. Returns every trial
 // made, the accepted bulk first, and whether Th was crossed.
@@ -541,8 +541,9 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
         if (beyondModel(*t)) return -(std::fabs(Th - t->Th) + resolution);
         return std::fabs(Th - t->Th) <= resolution ? 0.0 : Th - t->Th;
     };
-    constexpr BrentTolerance kRoundoffOfFraction{1e-15, 1e-17};
-    Root_Brent(residual, near.phi, far.phi, kRoundoffOfFraction, SignChange::Required);
+    // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
+    constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
+    Root_Brent(residual, near.phi, far.phi, kBeyondShownDigits, SignChange::Required);
     return closing;
 }
 
