@@ -544,13 +544,31 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
 // where the mixture has no such bulk.
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref);
 
+// How close to the observed Th the homogenization of a microthermometric bulk comes: within half a
+// unit of the last of the shown significant digits of Th in degrees Celsius (Closed), or, where no
+// bulk of the observed phases homogenizes that close, the nearest found: beside a break of the model,
+// where the homogenization temperature jumps across Th as the liquid fraction changes (the parts of
+// the critical curve join at 600 degrees C, the boiling pressure of water changes its equation above
+// 365 degrees C); at an extremum of the homogenization temperature in the liquid fraction, which
+// stays on one side of Th; at the model's upper temperature, where the searches of the bulk end.
+enum class ThTmReach { Closed, AcrossBreak, AtExtremum, AtUpperLimit };
+
+// Half a unit of the last of `digits` significant digits of the temperature T (K) shown in degrees
+// Celsius (K).
+double ThTm_ShownTemperatureResolution(double T, int digits);
+
 // Th_Tm_calculationSLV (strict 0) with the verdict on its bulk: the homogenization point of the bulk
 // along the mode's path as a heating stage shows it (ThTm_Homogenization), and whether that lies
 // within kThTmHomogenizationTolerance of Th and is the homogenization of the bulk (IsHomogenization).
+// An accepted bulk is closed to Th along the liquid fraction to ThTm_ShownTemperatureResolution, its
+// x, V, fraction and pressure those of that one evaluation; where no bulk of the observed phases
+// comes that close, the bulk that homogenizes nearest Th among those the closing reached, and
+// `reach` says why.
 struct ThTmSearch {
     ThTmSolution solution{};
     HomogenizationPoint homogenization{};
     bool homogenizesAtTh = false;
+    ThTmReach reach = ThTmReach::Closed;
 };
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits);

@@ -12,9 +12,11 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
@@ -205,6 +207,9 @@ HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_
 }
 
 namespace {
+
+// The composition of the brine as which microthermometry homogenizes pure water.
+constexpr double kWaterAsBrine = 1e-12;
 
 // A bulk that the observed phases can make, and that homogenizes at Th by its path.
 bool isSolution(const Trial& t, double Th)
@@ -467,6 +472,129 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
            IsHomogenization(ThTm_Boundary(mode), x, V, Vq_ref, h, digits, kThTmHomogenizationTolerance);
 }
 
+// The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
+// homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
+// bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
+// between the last two until a trial homogenizes within `resolution` of Th or the two meet within
+// 1e-11 of the fraction. The steps stop where a trial has no homogenization point, the fraction
+// leaves 0 to 1, or the homogenization moves away from Th by more than a heating stage's 0.1 K.
+// A trial beyond the model's range (beyondModel) counts as homogenizing above Th. Returns every trial
+// made, the accepted bulk first, and whether Th was crossed.
+struct Closing {
+    std::vector<Trial> trials;
+    bool crossed = false;
+};
+Closing closingTrials(const TrialHomogenization& h, const Observation& o, double Th, const Trial& start,
+                      double resolution, const std::function<bool(const Trial&)>& beyondModel)
+{
+    Closing closing{{start}};
+    const auto at = [&](double phi) -> std::optional<Trial> {
+        if (!(phi >= 0.0 && phi <= 1.0)) return std::nullopt;
+        const Trial t = h.trial(o, phi);
+        if (!(t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) && t.Th > 0.0 && std::isfinite(t.Th) &&
+              std::isfinite(t.P)))
+            return std::nullopt;
+        closing.trials.push_back(t);
+        return t;
+    };
+    const auto below = [&](const Trial& t) { return t.Th < Th && !beyondModel(t); };
+
+    constexpr double kSlopeStep = 1e-7;
+    double step = kSlopeStep * std::max(start.phi, 1e-3);
+    std::optional<Trial> beside = at(start.phi + step);
+    if (!beside) {
+        step = -step;
+        beside = at(start.phi + step);
+    }
+    if (!beside || beside->Th == start.Th) return closing;
+    const double toward = (Th - start.Th) * step / (beside->Th - start.Th);
+    if (!std::isfinite(toward)) return closing;
+
+    constexpr int kSteps = 16;
+    constexpr double kAwayFromTh = 2.0 * kThTmHomogenizationTolerance;
+    Trial near = start, far = start;
+    // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
+    const double rise = (beside->Th - start.Th) / step;
+    double d = 1.25 * toward;
+    if (std::fabs(d) < std::fabs(step)) d = (below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    for (int k = 0; k < kSteps; ++k, d *= 2.0) {
+        const std::optional<Trial> t = at(start.phi + d);
+        if (!t) break;
+        if (below(*t) != below(start)) {
+            far = *t;
+            closing.crossed = true;
+            break;
+        }
+        if (std::fabs(Th - t->Th) > kAwayFromTh) break;
+        near = *t;
+    }
+    if (!closing.crossed) return closing;
+
+    // A trial without a homogenization point counts as lying beyond the crossing.
+    int call = 0;
+    const auto residual = [&](double phi) {
+        const int n = call++;
+        if (n == 0) return Th - near.Th;
+        if (n == 1) return Th - far.Th;
+        const std::optional<Trial> t = at(phi);
+        if (!t) return Th - far.Th;
+        if (beyondModel(*t)) return -(std::fabs(Th - t->Th) + resolution);
+        return std::fabs(Th - t->Th) <= resolution ? 0.0 : Th - t->Th;
+    };
+    // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
+    constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
+    Root_Brent(residual, near.phi, far.phi, kBeyondShownDigits, SignChange::Required);
+    return closing;
+}
+
+// The accepted bulk s closed to Th (closingTrials): of the trials that homogenize at Th in a state of
+// their bulk (homogenizesInStateAt), the one nearest Th; s itself where it lies within the
+// resolution of Th already or no trial is nearer.
+std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
+                                         const Settled& s)
+{
+    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
+    const ThTmSolution& bulk = s.solution;
+    const Trial start{bulk[ThTmSlot::LiquidFraction],           bulk[ThTmSlot::Composition],
+                      bulk[ThTmSlot::MolarVolume],              s.point[HomogenizationSlot::Temperature],
+                      s.point[HomogenizationSlot::Pressure], s.point[HomogenizationSlot::Volume]};
+    const auto reachOf = [&](const Trial& t, bool crossed) {
+        if (std::fabs(Th - t.Th) <= resolution) return ThTmReach::Closed;
+        if (Th + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
+        return crossed ? ThTmReach::AcrossBreak : ThTmReach::AtExtremum;
+    };
+    // A bulk beyond the model's range: one that homogenizes above its upper temperature, or, without a
+    // host, one whose molar volume the limits of its composition place among those that still hold
+    // liquid and vapour there (HomogenizationColumn), which the isochores count as homogenizing above it.
+    // The bulk as shown is judged as well as the bulk itself.
+    const auto shown = [digits](double v) {
+        const double unit = 2.0 * homogenization::halfUnitOfLastDigit(v, digits);
+        return std::round(v / unit) * unit;
+    };
+    const auto aboveByLimits = [](double x, double V) {
+        return HomogenizationTypeOfColumn(HomogenizationColumn(Volume_Limits(x), V), x) == HomogenizationType::Above1200C;
+    };
+    const auto beyondModel = [&](const Trial& t) {
+        if (t.Th > kHighestIsochoreTemperature) return true;
+        if (Vq_ref > 0.0 || t.Th < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0))
+            return false;
+        return aboveByLimits(t.x, t.V) || aboveByLimits(shown(t.x), shown(t.V));
+    };
+    if (std::fabs(Th - start.Th) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
+    Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel);
+    std::stable_sort(closing.trials.begin(), closing.trials.end(), [Th](const Trial& a, const Trial& b) {
+        return std::fabs(Th - a.Th) < std::fabs(Th - b.Th);
+    });
+    for (const Trial& t : closing.trials) {
+        if (t.phi == start.phi) break;
+        if (beyondModel(t)) continue;
+        Settled candidate = settledOn(observed, t, t.phi, true);
+        if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate)) return {candidate, reachOf(t, closing.crossed)};
+    }
+    return {s, reachOf(start, closing.crossed)};
+}
+
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
 // searches outside its bracket. The bulk where the bracketed search closed, solution or not, where
 // those find none; nothing where neither finds a bulk.
@@ -654,11 +782,25 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits)
 {
-    const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
+    // Pure water, liquid and vapour of composition 0, homogenizes as nearly pure water does: the
+    // model's water, whose critical point is not the limit of its brine's critical curve, homogenizes
+    // its bulks near that point up to a few percent of volume apart from the brine of x 1e-12 or 1e-8.
+    const bool water = mode != ThTmMode::Liquidus && xL == 0.0 && x2 == 0.0;
+    const double xWater = water ? kWaterAsBrine : 0.0;
+    const Observation o{VL, xL + xWater, V2, mode == ThTmMode::Liquidus ? 1.0 : x2 + xWater};
     Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
     if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return {s.solution};
-    const bool solved = homogenizesInStateAt(mode, Th, Vq_ref, digits, s);
-    return {s.solution, s.point, solved};
+    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return {s.solution, s.point, false};
+    auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
+    if (water) closed.solution[ThTmSlot::Composition] = 0.0;
+    return {closed.solution, closed.point, true, reach};
+}
+
+double ThTm_ShownTemperatureResolution(double T, int digits)
+{
+    const double celsius = T - kCelsiusZero;
+    return celsius != 0.0 ? homogenization::halfUnitOfLastDigit(celsius, digits)
+                            : homogenization::halfUnitOfLastDigit(1.0, digits);
 }
 
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)

@@ -267,6 +267,8 @@ Outcome calculate(const Observations& observed)
     outcome.phi = s[ThTmSlot::LiquidFraction];
     outcome.P = s[ThTmSlot::Pressure];
     outcome.hasPressure = true;
+    outcome.reach = found.reach;
+    outcome.ThReached = found.homogenization[HomogenizationSlot::Temperature];
     if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
     return outcome;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore.h"
 
 namespace ThTm {
 
@@ -94,6 +95,11 @@ struct Outcome {
     // Ice or hydrohalite that melts below the eutectic of H2O-NaCl (kEutecticTemperature): the
     // salinity of the liquid extrapolates the melting equation.
     bool belowEutectic = false;
+    // From a homogenization temperature: where no bulk of the observed phases homogenizes at Th to
+    // its shown digits, why (ThTmReach), and the homogenization temperature of the bulk shown, the
+    // nearest found (K).
+    ThTmReach reach = ThTmReach::Closed;
+    double ThReached = 0.0;
 };
 
 // Checks the observations and, where they pass, mixes the phases of the observation state by the

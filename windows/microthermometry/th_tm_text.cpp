@@ -71,6 +71,20 @@ QString belowEutecticText(bool celsius)
            QStringLiteral("): the salinity extrapolates the equation");
 }
 
+QString reachText(const Outcome& outcome, bool celsius)
+{
+    QString why;
+    switch (outcome.reach) {
+    case ThTmReach::Closed: return QString();
+    case ThTmReach::AcrossBreak: why = QStringLiteral("the model is discontinuous there"); break;
+    case ThTmReach::AtExtremum: why = QStringLiteral("no bulk of these phases homogenizes nearer"); break;
+    case ThTmReach::AtUpperLimit: why = QStringLiteral("the upper limit of the model"); break;
+    }
+    const QString T = celsius ? kit::formatNumber(outcome.ThReached - kCelsiusZero) + QStringLiteral(" \u00B0C")
+                              : kit::formatNumber(outcome.ThReached) + QStringLiteral(" K");
+    return QStringLiteral("Nearest bulk homogenizes at ") + T + QStringLiteral(": ") + why;
+}
+
 QString limitCellText(DissolutionMode mode, const LimitRow& row)
 {
     switch (limitCell(mode, row)) {

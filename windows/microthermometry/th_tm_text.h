@@ -22,6 +22,11 @@ double criticalLimitTypedBack(const Outcome& outcome, double T);
 // chosen.
 QString belowEutecticText(bool celsius);
 
+// The note beside the results of a bulk that does not homogenize at the typed Th to its shown digits:
+// the homogenization temperature of the bulk shown, in the unit chosen, and why no bulk comes nearer;
+// empty for a bulk that does.
+QString reachText(const Outcome& outcome, bool celsius);
+
 // The temperature cell of a limits row: the limiting temperature in degrees Celsius, "liquid*",
 // "> 1200", "> 600 MPa", "---", or nothing (see LimitCell).
 QString limitCellText(DissolutionMode mode, const LimitRow& row);

@@ -9,6 +9,8 @@
 #include "app/kit/phase_property_text.h"
 #include "windows/microthermometry/th_tm_text.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -445,7 +447,10 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     default: return;
     }
     if (!outcome.hasResults) return;
-    if (outcome.belowEutectic) setText("warning", ThTm::belowEutecticText(isOn("Celsius")));
+    QStringList notes;
+    if (outcome.belowEutectic) notes << ThTm::belowEutecticText(isOn("Celsius"));
+    if (const QString reach = ThTm::reachText(outcome, isOn("Celsius")); !reach.isEmpty()) notes << reach;
+    if (!notes.isEmpty()) setText("warning", notes.join(QLatin1Char('\n')));
     setText("ResultX", kit::formatNumber(outcome.x));
     setText("ResultV", kit::formatNumber(outcome.V));
     setText("ResultF", kit::formatNumber(100.0 * outcome.phi));

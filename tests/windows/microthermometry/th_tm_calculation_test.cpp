@@ -288,9 +288,10 @@ TEST_F(ThTmCalculationTest, PureWaterHomogenizesOnTheSaturationCurveOfWater)
     EXPECT_NEAR(18.015 / shown("ResultV").toDouble(), 0.83131, 0.83131e-3);
 }
 
-// The results of a homogenization temperature are those of the microthermometry solver, run on the
-// observation state with the dissolution temperature as its reference and with the quartz volume
-// at the observation state; fed back, the bulk homogenizes at the typed temperature.
+// The results of a homogenization temperature are those of the microthermometry search with its
+// verdict, run on the observation state with the dissolution temperature as its reference and with
+// the quartz volume at the observation state; fed back, the bulk homogenizes at the typed temperature
+// to its shown digits.
 TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
 {
     struct Case {
@@ -338,7 +339,7 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         const bool liquidus = c.mode == ThTmMode::Liquidus;
         const double x2 = liquidus ? 1.0 : s.xV, V2 = liquidus ? s.Vh : s.VV;
         const double Vq = isOn("RadioButtonQtzYes") ? QuartzVolume(s.T, s.P)[0] : 0.0;
-        const ThTmSolution solution = Th_Tm_calculationSLV(c.mode, c.Th, c.Tm, s.VL, s.xL, V2, x2, Vq, 0, kShownDigits);
+        const ThTmSolution solution = ThTm_Search(c.mode, c.Th, c.Tm, s.VL, s.xL, V2, x2, Vq, kShownDigits).solution;
         const double x = solution[0], V = solution[1];
         const double M = 58.443 * x + 18.015 * (1.0 - x);
         const bool melted = isOn("RadioButtonSLV1") || isOn("RadioButtonSLV2");
@@ -349,9 +350,8 @@ TEST_F(ThTmCalculationTest, ShowsTheBulkThatHomogenizesAtTheTypedTemperature)
         EXPECT_EQ(shown("ResultP"), number(solution[3]));
         EXPECT_EQ(shown("ResultD"), number(M / V));
         EXPECT_EQ(shown("ResultW"), number(100.0 * x * 58.443 / M));
-        // Within the search's own tolerance, far less than a change of the fraction's last digit;
-        // at 1473.15 K the homogenization searches end at the model's upper temperature.
-        EXPECT_NEAR(ThTm_Homogenization(c.mode, x, V, Vq, kShownDigits)[0], c.Th, c.Th < 1473.0 ? 1e-3 : 0.05);
+        EXPECT_NEAR(ThTm_Homogenization(c.mode, x, V, Vq, kShownDigits)[0], c.Th,
+                    ThTm_ShownTemperatureResolution(c.Th, kShownDigits));
     }
 }
 
@@ -443,10 +443,6 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
         {"halite above the triple point of NaCl, Tm 750, Th 825 \u00B0C",
          {{"Celsius", "RadioButtonSLV4"}, "750", "825"},
          0.8624160, 5e-8, 33.69482, 5e-6, 84.93909, 5e-5, 342.00, 5e-3},
-        // The bulk of the largest liquidus composition at Th homogenizes 0.008 K below it.
-        {"halite at the fold of the liquidus, Tm 350, Th 395 \u00B0C",
-         {{"Celsius", "RadioButtonSLV4"}, "350", "395"},
-         0.2118299, 5e-8, 23.44133, 5e-6, 95.63601, 5e-5, 62.86, 0.02},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -463,11 +459,19 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
         EXPECT_NEAR(shown("ResultP").toDouble(), c.P, c.dP);
     }
 
-    // A result that the bracketed search of the liquid fraction gives stays as it was, digit for digit.
+    // A result that the bracketed search of the liquid fraction gives, closed to the typed Th.
     window = std::make_unique<ThTmWindow>();
     calculate({{"Celsius", "RadioButtonSLV4"}, "300", "320"});
     EXPECT_EQ(shown("ResultX"), "0.16671579");
-    EXPECT_EQ(shown("ResultP"), "35.56924");
+    EXPECT_EQ(shown("ResultP"), "35.569256");
+
+    // Beside the largest liquidus composition at Th the liquidus homogenization jumps from 0.036 K above
+    // Th to 0.0015 K below it: the window shows the bulk below and says how far it lies.
+    window = std::make_unique<ThTmWindow>();
+    calculate({{"Celsius", "RadioButtonSLV4"}, "350", "395"});
+    EXPECT_EQ(shown("warning"), "Nearest bulk homogenizes at 394.99846 \u00B0C: the model is discontinuous there");
+    EXPECT_NEAR(shown("ResultX").toDouble(), 0.2118535, 5e-7);
+    EXPECT_NEAR(shown("ResultP").toDouble(), 62.8334, 5e-4);
 }
 
 // Halite that dissolves above the triple point of NaCl (1073.85 K, 800.7 \u00B0C) has no SLV point:

@@ -1,0 +1,110 @@
+// The microthermometry window's bulk typed into the isochore window: from a dissolution and a
+// homogenization temperature the microthermometry window shows x, V, the liquid fraction and Ph of
+// one bulk, which the isochore window ("hom. cond.") homogenizes at the typed Th to the shown digits
+// of Th, and the checker holds to be that homogenization. Where no bulk of the observed phases
+// homogenizes that close (a break of the model), the window names the homogenization temperature of
+// the bulk it shows, which the isochore window gives back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/isochore/homogenization_type.h"
+#include "procedures/isochore/homogenization_step.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using ThTm::DissolutionMode;
+using ThTm::HomogenizationMode;
+
+struct Case {
+    const char* what;
+    DissolutionMode dissolution;
+    HomogenizationMode homogenization;
+    double TmC, ThC;  // degrees Celsius, as typed
+    ThTmReach reach;
+};
+
+// One unit of the last of 8 significant digits of a temperature shown in degrees Celsius (K).
+double shownUnit(double T) { return 2.0 * ThTm_ShownTemperatureResolution(T, 8); }
+
+TEST(MicrothermometryIsochoreRoundTrip, TheShownBulkHomogenizesAtTheTypedTh)
+{
+    const Case cases[] = {
+        {"halite liquidus, Tm 250, Th 375", DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 250.0, 375.0,
+         ThTmReach::Closed},
+        {"halite liquidus, Tm 300, Th 390", DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 300.0, 390.0,
+         ThTmReach::Closed},
+        {"halite liquidus, Tm 400, Th 405", DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 405.0,
+         ThTmReach::Closed},
+        {"dew point, Tm -1, Th 550", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 550.0,
+         ThTmReach::Closed},
+        {"dew point, Tm -1, Th 1200", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 1200.0,
+         ThTmReach::Closed},
+        {"dew point, Tm -10, Th 1200", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -10.0, 1200.0,
+         ThTmReach::Closed},
+        // The parts of the critical curve join at 600 degrees C: the dew-point temperature jumps there.
+        {"dew point, Tm -1, Th 600", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 600.0,
+         ThTmReach::AcrossBreak},
+        // Above 365 degrees C the boiling pressure of water takes its auxiliary equation.
+        {"bubble point, Tm -0.5, Th 365", DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -0.5, 365.0,
+         ThTmReach::AcrossBreak},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThTm::Observations observed;
+        observed.dissolution = c.dissolution;
+        observed.homogenization = c.homogenization;
+        observed.Tm = c.TmC + kCelsiusZero;
+        observed.Th = c.ThC + kCelsiusZero;
+        const ThTm::Outcome out = ThTm::calculate(observed);
+        ASSERT_EQ(out.message, ThTm::Message::None);
+        ASSERT_TRUE(out.hasResults && out.hasPressure);
+        EXPECT_EQ(out.reach, c.reach);
+        const double unit = shownUnit(observed.Th);
+        if (c.reach == ThTmReach::Closed)
+            EXPECT_NEAR(out.ThReached, observed.Th, unit / 2.0);
+        else
+            EXPECT_GT(std::fabs(out.ThReached - observed.Th), unit / 2.0);
+
+        const HomogenizationConditions h = HomogenizationStep(out.x, out.V, Volume_Limits(out.x), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], out.ThReached, unit);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], out.P, 1e-7 * out.P);
+
+        const int boundary = c.homogenization == HomogenizationMode::LVToL   ? HomogenizationBoundary::Bubble
+                             : c.homogenization == HomogenizationMode::LVToV ? HomogenizationBoundary::Dew
+                                                                              : HomogenizationBoundary::Liquidus;
+        const inclusion_state::Inclusion given{out.x, out.V, 0.0};
+        const HomogenizationPoint point{out.ThReached, out.P,
+                                        inclusion_state::CorrectedVolume(given, out.ThReached, out.P)};
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, point, kThTmHomogenizationTolerance).fault, "");
+    }
+}
+
+// Water typed as ice melting at 0 degrees C (bulk x 0) homogenizes into the liquid as nearly pure
+// water does: near the critical point of water the bulk that the isochore window homogenizes at Th
+// for x 1e-12 comes back, as it does for the brine of ice melting 1e-5 K lower.
+TEST(MicrothermometryIsochoreRoundTrip, WaterHomogenizesAsNearlyPureWater)
+{
+    for (const double V : {48.0, 54.0}) {
+        SCOPED_TRACE(testing::Message() << "V " << V);
+        const HomogenizationConditions h = HomogenizationStep(1e-12, V, Volume_Limits(1e-12), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        ThTm::Observations observed;
+        observed.homogenization = HomogenizationMode::LVToL;
+        observed.Tm = kCelsiusZero;
+        observed.Th = h.point[HomogenizationSlot::Temperature];
+        const ThTm::Outcome water = ThTm::calculate(observed);
+        ASSERT_TRUE(water.hasResults);
+        EXPECT_EQ(water.x, 0.0);
+        EXPECT_NEAR(water.V, V, 1e-3 * V);
+        observed.Tm = kCelsiusZero - 1e-5;
+        const ThTm::Outcome brine = ThTm::calculate(observed);
+        ASSERT_TRUE(brine.hasResults);
+        EXPECT_NEAR(water.V, brine.V, 1e-3 * V);
+    }
+}
+
+}  // namespace
