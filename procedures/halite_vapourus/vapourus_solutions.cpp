@@ -3,15 +3,59 @@
 // coexists with halite.
 #include "procedures/halite_vapourus/vapourus_solutions.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/grid_maximum.h"
+#include "model/isochore/homogenization_support.h"
+#include "model/water/root_search.h"
 #include "procedures/shown_digits.h"
+
+namespace {
+
+// The least composition of an isotherm lies within a factor of 10 of the tabulated vapourus
+// maximum at T (within 1.6 of it at 273.16 K, where the table is continued): the search in ln P
+// covers that span on a grid of kLeastCompositionGrid steps, closed by golden-section search to
+// kLeastCompositionTolerance in ln P.
+constexpr double kLeastCompositionSpan = 10.0;
+constexpr int kLeastCompositionGrid = 40;
+constexpr double kLeastCompositionTolerance = 1e-10;
+
+// The tabulated maximum temperature of a composition lies within this many kelvin of the model's
+// (0.3 K where the table is continued below x = 1e-28).
+constexpr double kMaximumTemperatureReach = 3.0;
+
+}  // namespace
+
+VapourusLeastComposition vapourusLeastComposition(double T)
+{
+    const double tabulated = Sub_MAX(MaxCurveLookup::TemperatureToPressure, T);
+    const double lo = tabulated / kLeastCompositionSpan;
+    const double hi = std::fmin(tabulated * kLeastCompositionSpan, SLV_Pressure(T));
+    if (!(tabulated > 0.0 && lo < hi)) return {};
+    using namespace isochore_detail;
+    const auto negativeComposition = [T](double u) { return -LV_VapourBrancheX(T, std::exp(u)); };
+    const double uLo = std::log(lo), uHi = std::log(hi);
+    const GridMaximum node = largestGridNode(negativeComposition, uLo, uHi, kLeastCompositionGrid);
+    const RefinedMaximum least = refineGridMaximum(negativeComposition, uLo, uHi, kLeastCompositionGrid, node,
+                                                   {kLeastCompositionTolerance, 0.0}, KeptMaximum::Refined);
+    if (!(least.value < 0.0)) return {};
+    return {std::exp(least.at), -least.value};
+}
 
 double vapourusMaximumTemperature(double x)
 {
-    if (x <= VapourusBounds::TabulatedMaximumComposition) return Sub_MAX(MaxCurveLookup::CompositionToTemperature, x);
-    return SLV_TemperatureX(FluidPhase::Vapour, x)[2];
+    if (x > VapourusBounds::TabulatedMaximumComposition) return SLV_TemperatureX(FluidPhase::Vapour, x)[2];
+    const double tabulated = Sub_MAX(MaxCurveLookup::CompositionToTemperature, x);
+    if (x > kSlvVapourLocalMinimum) return tabulated;
+    // The temperature at which the least composition of the isotherm is x.
+    const double lo = std::fmax(tabulated - kMaximumTemperatureReach, VapourusBounds::LowestTemperature);
+    const double hi = tabulated + kMaximumTemperatureReach;
+    const RootSearchResult r = Root_Brent([x](double T) { return vapourusLeastComposition(T).x - x; }, lo, hi,
+                                          kBrentFine, SignChange::Required);
+    return r.found ? r.root : tabulated;
 }
 
 VapourusPressureSolutions vapourusPressures(double T, double x)
@@ -25,6 +69,24 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
     } else if (brackets.count == 2) {
         P.first = Vapourus_LowerPressure(T, x, brackets.firstUpper, kShownPressureDigits);
         P.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper, kShownPressureDigits);
+        if (P.first > 0.0 && P.second > 0.0) return P;
+        // Both pressures lie on one side of the tabulated maximum: the isotherm's least composition
+        // parts them.
+        const VapourusLeastComposition least = vapourusLeastComposition(T);
+        if (!(least.x > 0.0)) return P;
+        // At the maximum temperature of x the two pressures meet where the least composition is x
+        // to its shown digits.
+        if (least.x > x) {
+            if (!(P.first > 0.0) && !(P.second > 0.0) &&
+                least.x - x <= homogenization::halfUnitOfLastDigit(x, kShownCompositionDigits)) {
+                P.count = 1;
+                P.first = least.P;
+            }
+            return P;
+        }
+        if (!(P.first > 0.0)) P.first = Vapourus_LowerPressure(T, x, least.P, kShownPressureDigits);
+        if (!(P.second > 0.0))
+            P.second = Vapourus_Pressure(T, x, least.P, brackets.lastUpper, kShownPressureDigits);
     }
     return P;
 }
