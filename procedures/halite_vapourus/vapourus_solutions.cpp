@@ -27,6 +27,12 @@ constexpr double kLeastCompositionTolerance = 1e-10;
 // (0.3 K where the table is continued below x = 1e-28).
 constexpr double kMaximumTemperatureReach = 3.0;
 
+// Whether the vapour at T and P is x to its shown digits.
+bool showsComposition(double T, double P, double x)
+{
+    return std::fabs(LV_VapourBrancheX(T, P) - x) <= homogenization::halfUnitOfLastDigit(x, kShownCompositionDigits);
+}
+
 }  // namespace
 
 VapourusLeastComposition vapourusLeastComposition(double T)
@@ -64,8 +70,22 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
     const VapourusBrackets brackets = Vapourus_Brackets(T, x, s[0], s[1], s[2]);
     VapourusPressureSolutions P;
     P.count = brackets.count;
+    // The highest pressure of the vapourus is the SLV pressure at T. A bracket that ends at the SLV
+    // pressure of an SLV temperature of x ends short of it by the tolerance of that temperature;
+    // where the digits of x place its root just above it, the vapour of the SLV curve is x to those
+    // digits.
+    const double Ps = SLV_Pressure(T);
+    const auto slvVapour = [T, x, Ps] { return showsComposition(T, Ps, x) ? Ps : 0.0; };
     if (brackets.count == 1) {
         P.first = Pressure_Floor_Retry(T, x, brackets.lastUpper, kShownPressureDigits);
+        if (!(P.first > 0.0)) P.first = Vapourus_Pressure(T, x, brackets.lastUpper, Ps, kShownPressureDigits);
+        if (!(P.first > 0.0)) {
+            P.first = slvVapour();
+        } else if (Ps - P.first > homogenization::halfUnitOfLastDigit(Ps, kShownPressureDigits)) {
+            // At an SLV temperature of x the vapour of the SLV curve is the other pressure.
+            P.second = slvVapour();
+            if (P.second > 0.0) P.count = 2;
+        }
     } else if (brackets.count == 2) {
         P.first = Vapourus_LowerPressure(T, x, brackets.firstUpper, kShownPressureDigits);
         P.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper, kShownPressureDigits);
@@ -77,8 +97,7 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
         // At the maximum temperature of x the two pressures meet where the least composition is x
         // to its shown digits.
         if (least.x > x) {
-            if (!(P.first > 0.0) && !(P.second > 0.0) &&
-                least.x - x <= homogenization::halfUnitOfLastDigit(x, kShownCompositionDigits)) {
+            if (!(P.first > 0.0) && !(P.second > 0.0) && showsComposition(T, least.P, x)) {
                 P.count = 1;
                 P.first = least.P;
             }
@@ -87,6 +106,7 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
         if (!(P.first > 0.0)) P.first = Vapourus_LowerPressure(T, x, least.P, kShownPressureDigits);
         if (!(P.second > 0.0))
             P.second = Vapourus_Pressure(T, x, least.P, brackets.lastUpper, kShownPressureDigits);
+        if (!(P.second > 0.0)) P.second = slvVapour();
     }
     return P;
 }

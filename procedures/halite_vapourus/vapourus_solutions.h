@@ -44,9 +44,12 @@ double vapourusMaximumTemperature(double x);
 // vapourus maximum and the SLV pressure at T (Vapourus_Pressure). Where two pressures are sought
 // and one of them is not found, both may lie on one side of the tabulated maximum: the isotherm's
 // least composition parts the brackets instead; where it is x to the shown digits, the one pressure
-// is that of the least composition. Each pressure found is a root in its own bracket to the digits
-// shown, so two pressures are never one root listed twice. A pressure not found is 0; a count of 0
-// means that no band rule holds (T on the tabulated maximum itself) and nothing was sought.
+// is that of the least composition. The SLV pressure at T ends the vapourus: a single bracket that
+// holds nothing is searched on up to it, and where x is the vapour of the SLV curve to its shown
+// digits, that pressure is listed, as the other pressure beside the one found below it. Each
+// pressure found is a root in its own bracket to the digits shown, so two pressures are never one
+// root listed twice. A pressure not found is 0; a count of 0 means that no band rule holds (T on
+// the tabulated maximum itself) and nothing was sought.
 struct VapourusPressureSolutions {
     int count = 0;
     double first = 0.0;   // MPa

@@ -390,7 +390,11 @@ TEST_F(VapourusWindowTest, ListsThePressureWhoseVapourHasTheCompositionFoundAtIt
     struct Case {
         const char *T, *P;
     };
-    const Case cases[] = {{"900", "1"}, {"700", "0.01"}, {"1000", "5"}, {"1050", "3"}};
+    // The vapour of the SLV curve (the SLV pressure printed): at 1073.65 K the digits of x place
+    // its root just above the SLV pressure; 851.15 K is an SLV temperature of x, whose bracket of one
+    // pressure below it holds the other.
+    const Case cases[] = {{"900", "1"}, {"700", "0.01"}, {"1000", "5"}, {"1050", "3"}, {"1073.65", "0.070501234"},
+                          {"851.15", "38.770725"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, P = " << c.P << " MPa");
         calculate(Mode::TP, Unit::Kelvin, c.T, c.P);
