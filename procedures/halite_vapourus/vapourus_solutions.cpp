@@ -24,7 +24,7 @@ constexpr int kLeastCompositionGrid = 40;
 constexpr double kLeastCompositionTolerance = 1e-10;
 
 // The tabulated maximum temperature of a composition lies within this many kelvin of the model's
-// (0.3 K where the table is continued below x = 1e-28).
+// (0.1 K between the nodes of the table, 0.5 K where it is continued below x = 1e-28).
 constexpr double kMaximumTemperatureReach = 3.0;
 
 // Whether the vapour at T and P is x to its shown digits.
