@@ -5,3 +5,5 @@
 
 // The windows show a pressure to 8 significant digits (kit::formatNumber).
 inline constexpr int kShownPressureDigits = 8;
+// A composition is shown, and typed back, to as many digits.
+inline constexpr int kShownCompositionDigits = 8;

@@ -3,15 +3,65 @@
 // coexists with halite.
 #include "procedures/halite_vapourus/vapourus_solutions.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/grid_maximum.h"
+#include "model/isochore/homogenization_support.h"
+#include "model/water/root_search.h"
 #include "procedures/shown_digits.h"
+
+namespace {
+
+// The least composition of an isotherm lies within a factor of 10 of the tabulated vapourus
+// maximum at T (within 1.6 of it at 273.16 K, where the table is continued): the search in ln P
+// covers that span on a grid of kLeastCompositionGrid steps, closed by golden-section search to
+// kLeastCompositionTolerance in ln P.
+constexpr double kLeastCompositionSpan = 10.0;
+constexpr int kLeastCompositionGrid = 40;
+constexpr double kLeastCompositionTolerance = 1e-10;
+
+// The tabulated maximum temperature of a composition lies within this many kelvin of the model's
+// (0.1 K between the nodes of the table, 0.5 K where it is continued below x = 1e-28).
+constexpr double kMaximumTemperatureReach = 3.0;
+
+// Whether the vapour at T and P is x to its shown digits.
+bool showsComposition(double T, double P, double x)
+{
+    return std::fabs(LV_VapourBrancheX(T, P) - x) <= homogenization::halfUnitOfLastDigit(x, kShownCompositionDigits);
+}
+
+}  // namespace
+
+VapourusLeastComposition vapourusLeastComposition(double T)
+{
+    const double tabulated = Sub_MAX(MaxCurveLookup::TemperatureToPressure, T);
+    const double lo = tabulated / kLeastCompositionSpan;
+    const double hi = std::fmin(tabulated * kLeastCompositionSpan, SLV_Pressure(T));
+    if (!(tabulated > 0.0 && lo < hi)) return {};
+    using namespace isochore_detail;
+    const auto negativeComposition = [T](double u) { return -LV_VapourBrancheX(T, std::exp(u)); };
+    const double uLo = std::log(lo), uHi = std::log(hi);
+    const GridMaximum node = largestGridNode(negativeComposition, uLo, uHi, kLeastCompositionGrid);
+    const RefinedMaximum least = refineGridMaximum(negativeComposition, uLo, uHi, kLeastCompositionGrid, node,
+                                                   {kLeastCompositionTolerance, 0.0}, KeptMaximum::Refined);
+    if (!(least.value < 0.0)) return {};
+    return {std::exp(least.at), -least.value};
+}
 
 double vapourusMaximumTemperature(double x)
 {
-    if (x <= VapourusBounds::TabulatedMaximumComposition) return Sub_MAX(MaxCurveLookup::CompositionToTemperature, x);
-    return SLV_TemperatureX(FluidPhase::Vapour, x)[2];
+    if (x > VapourusBounds::TabulatedMaximumComposition) return SLV_TemperatureX(FluidPhase::Vapour, x)[2];
+    const double tabulated = Sub_MAX(MaxCurveLookup::CompositionToTemperature, x);
+    if (x > kSlvVapourLocalMinimum) return tabulated;
+    // The temperature at which the least composition of the isotherm is x.
+    const double lo = std::fmax(tabulated - kMaximumTemperatureReach, VapourusBounds::LowestTemperature);
+    const double hi = tabulated + kMaximumTemperatureReach;
+    const RootSearchResult r = Root_Brent([x](double T) { return vapourusLeastComposition(T).x - x; }, lo, hi,
+                                          kBrentFine, SignChange::Required);
+    return r.found ? r.root : tabulated;
 }
 
 VapourusPressureSolutions vapourusPressures(double T, double x)
@@ -20,11 +70,43 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
     const VapourusBrackets brackets = Vapourus_Brackets(T, x, s[0], s[1], s[2]);
     VapourusPressureSolutions P;
     P.count = brackets.count;
+    // The highest pressure of the vapourus is the SLV pressure at T. A bracket that ends at the SLV
+    // pressure of an SLV temperature of x ends short of it by the tolerance of that temperature;
+    // where the digits of x place its root just above it, the vapour of the SLV curve is x to those
+    // digits.
+    const double Ps = SLV_Pressure(T);
+    const auto slvVapour = [T, x, Ps] { return showsComposition(T, Ps, x) ? Ps : 0.0; };
     if (brackets.count == 1) {
         P.first = Pressure_Floor_Retry(T, x, brackets.lastUpper, kShownPressureDigits);
+        if (!(P.first > 0.0)) P.first = Vapourus_Pressure(T, x, brackets.lastUpper, Ps, kShownPressureDigits);
+        if (!(P.first > 0.0)) {
+            P.first = slvVapour();
+        } else if (Ps - P.first > homogenization::halfUnitOfLastDigit(Ps, kShownPressureDigits)) {
+            // At an SLV temperature of x the vapour of the SLV curve is the other pressure.
+            P.second = slvVapour();
+            if (P.second > 0.0) P.count = 2;
+        }
     } else if (brackets.count == 2) {
         P.first = Vapourus_LowerPressure(T, x, brackets.firstUpper, kShownPressureDigits);
         P.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper, kShownPressureDigits);
+        if (P.first > 0.0 && P.second > 0.0) return P;
+        // Both pressures lie on one side of the tabulated maximum: the isotherm's least composition
+        // parts them.
+        const VapourusLeastComposition least = vapourusLeastComposition(T);
+        if (!(least.x > 0.0)) return P;
+        // At the maximum temperature of x the two pressures meet where the least composition is x
+        // to its shown digits.
+        if (least.x > x) {
+            if (!(P.first > 0.0) && !(P.second > 0.0) && showsComposition(T, least.P, x)) {
+                P.count = 1;
+                P.first = least.P;
+            }
+            return P;
+        }
+        if (!(P.first > 0.0)) P.first = Vapourus_LowerPressure(T, x, least.P, kShownPressureDigits);
+        if (!(P.second > 0.0))
+            P.second = Vapourus_Pressure(T, x, least.P, brackets.lastUpper, kShownPressureDigits);
+        if (!(P.second > 0.0)) P.second = slvVapour();
     }
     return P;
 }

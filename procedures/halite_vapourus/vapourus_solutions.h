@@ -13,26 +13,43 @@ namespace VapourusBounds {
 // triple point of NaCl.
 inline constexpr double LowestTemperature = kWaterTriplePoint;
 inline constexpr double HighestTemperature = kNaClTriplePoint;
-// A vapour composition must lie above this and not above 1.
-inline constexpr double LowestComposition = 1e-30;
+// A vapour composition must lie above this and not above 1: the least composition of the vapourus
+// at the lowest temperature (4.0583072e-32), rounded up, so that every composition above it has a
+// vapourus temperature.
+inline constexpr double LowestComposition = 4.0584e-32;
 // Vapour compositions up to and including this take their highest temperature from the tabulated
 // vapourus maxima (Sub_MAX), richer ones from the third SLV temperature of the vapour.
 inline constexpr double TabulatedMaximumComposition = kMaxCurvesMeet;
 }  // namespace VapourusBounds
 
-// The highest temperature (K) at which vapour of composition x is saturated with halite: the
-// tabulated maximum of the vapourus up to 1.87e-5, the highest SLV temperature of the vapour above
-// it; 0 where that SLV temperature does not exist (x = 1 among others).
+// The least composition of the vapour saturated with halite at T and the pressure (MPa) at which
+// it lies: the lowest point of the isotherm of the vapourus, within a factor of 10 of the tabulated
+// vapourus maximum at T and below the SLV pressure; 0 and 0 where there is no tabulated maximum.
+struct VapourusLeastComposition {
+    double P = 0.0;
+    double x = 0.0;
+};
+VapourusLeastComposition vapourusLeastComposition(double T);
+
+// The highest temperature (K) at which vapour of composition x is saturated with halite: up to the
+// local minimum of the SLV vapour composition (1.76283139307e-5), the temperature at which x is the
+// least composition of the isotherm; up to 1.87e-5 the tabulated maximum of the vapourus; above it
+// the highest SLV temperature of the vapour, 0 where that does not exist (x = 1 among others).
 double vapourusMaximumTemperature(double x);
 
 // The one or two vapourus pressures of vapour of composition x at T. The composition band of x and
 // the place of T among the SLV temperatures of the vapour choose the count and the brackets
 // (Vapourus_Brackets); the lowest bracket starts at the pressure floor, which is lowered while
 // nothing is found (Pressure_Floor_Retry); a second pressure is sought once, between the tabulated
-// vapourus maximum and the SLV pressure at T (Vapourus_Pressure). Each pressure found is a root in
-// its own bracket to the digits shown, so two pressures are never one root listed twice. A pressure
-// not found is 0; a count of 0 means that no band rule holds (T on the tabulated maximum itself)
-// and nothing was sought.
+// vapourus maximum and the SLV pressure at T (Vapourus_Pressure). Where two pressures are sought
+// and one of them is not found, both may lie on one side of the tabulated maximum: the isotherm's
+// least composition parts the brackets instead; where it is x to the shown digits, the one pressure
+// is that of the least composition. The SLV pressure at T ends the vapourus: a single bracket that
+// holds nothing is searched on up to it, and where x is the vapour of the SLV curve to its shown
+// digits, that pressure is listed, as the other pressure beside the one found below it. Each
+// pressure found is a root in its own bracket to the digits shown, so two pressures are never one
+// root listed twice. A pressure not found is 0; a count of 0 means that no band rule holds (T on
+// the tabulated maximum itself) and nothing was sought.
 struct VapourusPressureSolutions {
     int count = 0;
     double first = 0.0;   // MPa

@@ -1,6 +1,11 @@
 #include "procedures/slv_curve/slv_solutions.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/grid_maximum.h"
+#include "model/isochore/homogenization_support.h"
+#include "procedures/shown_digits.h"
+
+#include <cmath>
 
 namespace {
 
@@ -10,7 +15,52 @@ constexpr std::array<double, 2> kLowPressureBracket{kSlvHighBranchLowestTemperat
 // A vapour on the SLV curve has a mole fraction of NaCl above this.
 constexpr double kLowestVapourCompositionOnCurve = 1e-200;
 
+// The least vapour composition of the curve lies a few kelvin above its lower end: it is sought on
+// an even grid of 1 K steps up to kLeastVapourSearchEnd and closed by golden-section search to
+// kLeastVapourTolerance K.
+constexpr double kLeastVapourSearchEnd = 290.0;  // K
+constexpr double kLeastVapourTolerance = 1e-9;   // K
+// The upper end of the bracket of the rising branch of the vapour below the local minimum of its
+// composition, as in the SLV temperatures of a vapour composition.
+constexpr double kRisingVapourBracketEnd = 833.15;  // K
+
+// The SLV temperatures of a vapour of composition x as the window lists them. Below the curve's
+// vapour at its lower end the vapour has two: one where its composition falls towards the least
+// composition, one where it rises from there; a vapour whose composition is the least one to its
+// shown digits (one unit of the last) has the one temperature of the least composition. Pure NaCl
+// vapour is that of the triple point of NaCl, the highest temperature, where the curve's vapour
+// reaches x = 1 between its last two temperatures. Otherwise the SLV temperatures of the vapour
+// composition.
+std::array<double, 3> slvVapourTemperatures(double x)
+{
+    if (x == 1.0) return {0.0, 0.0, kNaClTriplePoint};
+    const SlvVapourLeastComposition least = slvVapourLeastComposition();
+    if (!(x <= SLV_Comp(FluidPhase::Vapour, kSlvLowestTemperature))) return SLV_TemperatureX(FluidPhase::Vapour, x);
+    if (x <= least.x) {
+        const double unit = 2.0 * homogenization::halfUnitOfLastDigit(x, kShownCompositionDigits);
+        return {x > least.x - unit ? least.T : 0.0, 0.0, 0.0};
+    }
+    return {SLV_TempFitting(FluidPhase::Vapour, x, kSlvLowestTemperature, least.T),
+            SLV_TempFitting(FluidPhase::Vapour, x, least.T, kRisingVapourBracketEnd), 0.0};
+}
+
 }  // namespace
+
+const SlvVapourLeastComposition& slvVapourLeastComposition()
+{
+    static const SlvVapourLeastComposition least = [] {
+        using namespace isochore_detail;
+        const auto negativeComposition = [](double T) { return -SLV_Comp(FluidPhase::Vapour, T); };
+        const int steps = static_cast<int>(kLeastVapourSearchEnd - kSlvLowestTemperature);
+        const GridMaximum node =
+            largestGridNode(negativeComposition, kSlvLowestTemperature, kLeastVapourSearchEnd, steps);
+        const RefinedMaximum refined =
+            refineGridMaximum(negativeComposition, kSlvLowestTemperature, kLeastVapourSearchEnd, steps, node,
+                              {kLeastVapourTolerance, 0.0}, KeptMaximum::Refined);
+        return SlvVapourLeastComposition{refined.at, -refined.value};
+    }();
+    return least;
+}
 
 SlvSolutions slvSolutions(SlvParameterMode mode, double given)
 {
@@ -43,10 +93,12 @@ SlvSolutions slvSolutions(SlvParameterMode mode, double given)
         }
         break;
     case SlvParameterMode::LiquidCompositionInput:
-        solutions.returned[0] = SLV_TemperatureX(FluidPhase::Liquid, given)[0];
+        // Pure NaCl liquid coexists with halite and vapour at the triple point of NaCl, where the
+        // curve's liquid reaches x = 1 (to 2e-16).
+        solutions.returned[0] = given == 1.0 ? kNaClTriplePoint : SLV_TemperatureX(FluidPhase::Liquid, given)[0];
         break;
     case SlvParameterMode::VapourCompositionInput:
-        solutions.returned = SLV_TemperatureX(FluidPhase::Vapour, given);
+        solutions.returned = slvVapourTemperatures(given);
         for (std::size_t k = 0; k < 3; ++k)
             if (solutions.returned[k] > kSlvLowestTemperature) solutions.T[k] = solutions.returned[k];
         return solutions;

@@ -16,6 +16,16 @@ enum class SlvParameterMode { TemperatureInput, PressureInput, LiquidComposition
 inline constexpr double kSlvHighestTemperature = kNaClTriplePoint;  // K, 800.7 °C
 inline constexpr double kSlvLowestPressure = kNaClTriplePointPressure;  // MPa, at the triple point of NaCl
 inline constexpr double kSlvHighestPressure = kSlvMaximumPressure;  // MPa, the maximum near 867.7825 K
+// The vapour of the curve falls from its composition at the lower end (1.43867e-25) to a least
+// composition of 3.45231048e-26 near 276.92 K before it rises: a vapour composition must lie above
+// that least composition rounded down to 8 digits.
+inline constexpr double kSlvLowestVapourInput = 3.4523104e-26;
+
+// The least vapour composition of the curve and its temperature (K).
+struct SlvVapourLeastComposition {
+    double T = 0.0, x = 0.0;
+};
+const SlvVapourLeastComposition& slvVapourLeastComposition();
 
 // The points of one accepted input. A listed point has its temperature in `T` (K); a slot of 0 is
 // shown "---". In the temperature mode solution 1 is the SLV pressure `P` (MPa) at the given
@@ -34,9 +44,11 @@ struct SlvSolutions {
 //    between 1073.848 and 1073.85 K; from there up one point on each side of the pressure maximum,
 //    in [273.25, 867.7825] and [867.7825, 1073.85] K. The stated bounds, which round the curve's
 //    pressures at its ends, give the end points: 1073.85 K and, once, 867.7825 K.
-//  - LiquidCompositionInput: the one SLV temperature of the liquid.
+//  - LiquidCompositionInput: the one SLV temperature of the liquid; 1073.85 K for x = 1.
 //  - VapourCompositionInput: up to three SLV temperatures of the vapour; a temperature at or below
-//    273.25 K (0.1 °C, where the curve ends at the peritectic) is not listed.
+//    273.25 K (0.1 °C, where the curve ends at the peritectic) is not listed. A vapour not richer
+//    than the curve's at 273.25 K has two, one on each side of the least composition, or the one of
+//    the least composition where it is that to its shown digits.
 SlvSolutions slvSolutions(SlvParameterMode mode, double given);
 
 // The point of the property table of a listed solution: temperature (K), pressure (MPa) and the

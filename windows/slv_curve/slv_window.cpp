@@ -203,7 +203,7 @@ constexpr const char* kLimits[] = {
     "pressure may vary between 0.00005 and 39.014744434 MPa",
     "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) liquid > 0.0989956",
     "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) vapour > "
-    "1.43867e-25",
+    "3.4523104e-26",
 };
 
 // The bounds of the input of each mode, tested in this order; the first that the value breaks
@@ -234,8 +234,8 @@ const InputError kInputErrors[] = {
      false},
     {Mode::VapourCompositionInput, [](double x) { return !(x > 0.0); }, "Error: put a valid number for composition",
      false},
-    {Mode::VapourCompositionInput, [](double x) { return x <= kSlvLowestVapourComposition; },
-     "Error: x(NaCl) must be higher than 1.43867e-25", false},
+    {Mode::VapourCompositionInput, [](double x) { return x <= kSlvLowestVapourInput; },
+     "Error: x(NaCl) must be higher than 3.4523104e-26", false},
     {Mode::VapourCompositionInput, [](double x) { return x > 1.0; }, "Error: x(NaCl) has a maximum value of 1",
      false},
 };

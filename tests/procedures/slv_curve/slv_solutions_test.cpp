@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Mode = SlvParameterMode;
@@ -99,8 +101,6 @@ TEST(SlvSolutions, CompositionsListTheTemperaturesWhereThePhaseHasThem)
         {Mode::VapourCompositionInput, 1e-10, FluidPhase::Vapour, {true, false, false}},
         {Mode::VapourCompositionInput, 2e-4, FluidPhase::Vapour, {true, true, true}},
         {Mode::VapourCompositionInput, 3e-4, FluidPhase::Vapour, {false, false, true}},
-        {Mode::LiquidCompositionInput, 1.0, FluidPhase::Liquid, {false, false, false}},
-        {Mode::VapourCompositionInput, 1.0, FluidPhase::Vapour, {false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.phase == FluidPhase::Liquid ? "liquid " : "vapour ") << c.x);
@@ -119,6 +119,54 @@ TEST(SlvSolutions, CompositionsListTheTemperaturesWhereThePhaseHasThem)
         }
         EXPECT_EQ(s.P, 0.0);
     }
+}
+
+// The curve's own compositions, as the window prints them, give back the temperature they were
+// taken at. The vapour falls from 1.43867e-25 at 273.25 K to its least composition near 276.92 K and
+// rises again: below 1.43867e-25 it has a temperature on each side of the least one, which is listed
+// alone where the vapour is the least composition to its digits. Pure NaCl, liquid or vapour, is that
+// of the triple point of NaCl.
+TEST(SlvSolutions, TheCurvesOwnCompositionsGiveBackTheirTemperatures)
+{
+    struct Case {
+        Mode mode;
+        int phase;
+        double x;
+        double T;     // K, the temperature the composition was taken at
+        int listed;   // temperatures listed
+    };
+    const Case cases[] = {
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 1.3169798e-25, 273.35, 2},
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 3.453632e-26, 276.85, 2},
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 5.1276736e-26, 279.35, 2},
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 1.3880012e-25, 281.85, 2},
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 1.43867e-25, kSlvLowestTemperature, 2},
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 3.4523105e-26, slvVapourLeastComposition().T, 2},
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 3.45231045e-26, slvVapourLeastComposition().T, 1},
+        {Mode::LiquidCompositionInput, FluidPhase::Liquid, 1.0, kNaClTriplePoint, 1},
+        {Mode::VapourCompositionInput, FluidPhase::Vapour, 1.0, kNaClTriplePoint, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.phase == FluidPhase::Liquid ? "liquid " : "vapour ") << c.x);
+        const SlvSolutions s = slvSolutions(c.mode, c.x);
+        int listed = 0;
+        bool givesBack = false;
+        for (const double T : s.T) {
+            if (!(T > 0.0)) continue;
+            ++listed;
+            givesBack = givesBack || std::fabs(T - c.T) < 3e-4;
+            if (c.x < 1.0) {
+                EXPECT_NEAR(SLV_Comp(c.phase, T), c.x, 1e-5 * c.x);
+            }
+        }
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_TRUE(givesBack);
+    }
+    // The least composition is the least on a fine scan of the curve's vapour.
+    const SlvVapourLeastComposition least = slvVapourLeastComposition();
+    for (double T = kSlvLowestTemperature; T < 290.0; T += 5e-3) ASSERT_GE(SLV_Comp(FluidPhase::Vapour, T), least.x) << T;
+    EXPECT_LT(kSlvLowestVapourInput, least.x);
+    EXPECT_GT(kSlvLowestVapourInput, least.x - 1e-33);
 }
 
 // The vapour slots are kept as returned; only those above 0.1 °C are listed.

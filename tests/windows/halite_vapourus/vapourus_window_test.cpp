@@ -299,7 +299,8 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::XT, Unit::Kelvin, "500", "0,1", "Error: put a valid number for composition."},
         {Mode::TP, Unit::Celsius, "-300", "1e-5", kInvalidTemperature},
         {Mode::TP, Unit::Kelvin, "500", "0", "Error: put a valid number for pressure."},
-        {Mode::XT, Unit::Kelvin, "500", "1e-30", "Error: put a valid number for composition."},
+        // The least composition of the vapourus, at 273.16 K, rounded up: none is poorer.
+        {Mode::XT, Unit::Kelvin, "500", "4.0584e-32", "Error: put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "500", "1.0000001", "Error: put a valid number for composition."},
         {Mode::TP, Unit::Celsius, "", "1e-5", kInvalidTemperature},  // an empty field is no number
         // 0.01 + 273.15 lies just below 273.16, but prints as the lowest temperature: it stands for it.
@@ -321,6 +322,10 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::XT, Unit::Kelvin, "1058.29", "1.87e-5", ""},
         {Mode::XT, Unit::Kelvin, "1059.04", "1.9e-5", ""},
         {Mode::XT, Unit::Kelvin, "1059.06", "1.9e-5", kTemperatureAboveVapourus},
+        // Below 1.76e-5 the highest temperature is that at which x is the least composition of the
+        // isotherm: 412.5745 K at x = 5.62341e-20, where the table gives 412.6693 K.
+        {Mode::XT, Unit::Kelvin, "412.66", "5.62341e-20", kTemperatureAboveVapourus},
+        {Mode::XT, Unit::Kelvin, "412.57", "5.62341e-20", ""},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.mode == Mode::TP ? "TP" : "XT") << " T = \"" << c.temperature
@@ -385,7 +390,11 @@ TEST_F(VapourusWindowTest, ListsThePressureWhoseVapourHasTheCompositionFoundAtIt
     struct Case {
         const char *T, *P;
     };
-    const Case cases[] = {{"900", "1"}, {"700", "0.01"}, {"1000", "5"}, {"1050", "3"}};
+    // The vapour of the SLV curve (the SLV pressure printed): at 1073.65 K the digits of x place
+    // its root just above the SLV pressure; 851.15 K is an SLV temperature of x, whose bracket of one
+    // pressure below it holds the other.
+    const Case cases[] = {{"900", "1"}, {"700", "0.01"}, {"1000", "5"}, {"1050", "3"}, {"1073.65", "0.070501234"},
+                          {"851.15", "38.770725"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, P = " << c.P << " MPa");
         calculate(Mode::TP, Unit::Kelvin, c.T, c.P);
@@ -404,6 +413,48 @@ TEST_F(VapourusWindowTest, ListsThePressureWhoseVapourHasTheCompositionFoundAtIt
         }
         EXPECT_TRUE(listed);
     }
+}
+
+// Vapours next to the least composition of their isotherm, from "T and P", give back their
+// pressure, and the other pressure of their composition: both pressures lie on one side of the
+// tabulated vapourus maximum at 308.65 K, and at 273.65 K the vapour is poorer than the table's
+// continuation below x = 1e-28 allows.
+TEST_F(VapourusWindowTest, GivesBackThePressuresOfVapoursNextToTheLeastComposition)
+{
+    struct Case {
+        const char *T, *P;  // K, MPa
+        const char* x;      // as "T and P" shows it
+    };
+    const Case cases[] = {
+        {"308.65", "0.00010715661", "7.0100131e-28"},
+        {"308.65", "0.00010345084", "7.0170231e-28"},
+        {"308.65", "0.00011356993", "7.0170231e-28"},
+        {"273.65", "1.5550852e-5", "4.8450393e-32"},
+        {"273.65", "2.7312373e-5", "4.8450393e-32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, P = " << c.P << " MPa");
+        calculate(Mode::TP, Unit::Kelvin, c.T, c.P);
+        ASSERT_EQ(shown("ResultSol1"), c.x);
+        calculate(Mode::XT, Unit::Kelvin, c.T, c.x);
+        EXPECT_EQ(shown("warning"), "");
+        const double T = kit::readNumber(QString::fromLatin1(c.T));
+        const double P = kit::readNumber(QString::fromLatin1(c.P));
+        ASSERT_NE(shown("ResultSol1"), "---");
+        ASSERT_NE(shown("ResultSol2"), "---");
+        const double lower = number("ResultSol1"), upper = number("ResultSol2");
+        EXPECT_LT(lower, upper);
+        EXPECT_TRUE(std::abs(lower - P) <= 1e-6 * P || std::abs(upper - P) <= 1e-6 * P) << lower << " " << upper;
+        for (const double p : {lower, upper}) EXPECT_EQ(kit::formatNumber(LV_VapourBrancheX(T, p)), c.x) << p;
+    }
+    // The maximum temperature that the range text prints, typed back, has the two pressures of x,
+    // which meet at the maximum itself.
+    enter(Mode::XT, Unit::Celsius, "", "4.8450393e-32");
+    press("PushButton1");
+    EXPECT_EQ(shown("limit0"), "At selected composition: maximum temperature is 0.6365221 \u00B0C.");
+    calculate(Mode::XT, Unit::Celsius, "0.6365221", "4.8450393e-32");
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_LT(number("ResultSol1"), number("ResultSol2"));
 }
 
 // The band edges of x are included in their bands; their number of searches differs from that of
@@ -481,7 +532,6 @@ TEST_F(VapourusWindowTest, ShowsNoNumberWhereNoSolutionWasFound)
         // On the tabulated maximum itself no band rule holds: nothing is sought.
         {"T on the tabulated maximum of band 2", Mode::XT,
          exactly(Sub_MAX(MaxCurveLookup::CompositionToTemperature, 1.87e-5)), "1.87e-5", false},
-        {"neither of two searches finds a pressure", Mode::XT, "412.66", "5.62341e-20", false},
         {"the second search, made without a floor retry, finds none", Mode::XT, "276.26", "1e-25", true},
         // Far below the sublimation pressure of halite the vapour limb gives a mole fraction above 1.
         {"no composition at 1e-20 MPa", Mode::TP, "500", "1e-20", false},
@@ -626,10 +676,11 @@ TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
         {Mode::TP, Unit::Celsius, "800.7", kLimitsSentence + kSlvSentence + "5e-5 MPa."},
         {Mode::TP, Unit::Celsius, "1000", kLimitsSentence + kNoSlvCurve},
         {Mode::XT, Unit::Kelvin, "", "Put a valid number for composition."},
-        {Mode::XT, Unit::Kelvin, "1e-30", "Put a valid number for composition."},
+        {Mode::XT, Unit::Kelvin, "4.0584e-32", "Put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "1.5", "Put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "1.87e-5", "At selected composition: maximum temperature is 785.149 \u00B0C."},
-        {Mode::XT, Unit::Kelvin, "1e-10", tabulated(1e-10)},
+        {Mode::XT, Unit::Kelvin, "1e-10", "At selected composition: maximum temperature is 405.49699 \u00B0C."},
+        {Mode::XT, Unit::Kelvin, "1.8e-5", tabulated(1.8e-5)},
         {Mode::XT, Unit::Kelvin, "1.9e-5",
          onSlvCurve(kit::formatNumber(SLV_TemperatureX(FluidPhase::Vapour, 1.9e-5)[2] - 273.15))},
         // No third SLV temperature: no maximum to name.
@@ -667,9 +718,7 @@ TEST_F(VapourusWindowTest, NamesTheMaximumTemperatureThatTheCalculationEnforces)
 // A limit that the range text prints, typed back as printed, is taken as the limit: the calculation
 // lists what the limit itself gives. At 600 °C the SLV pressure is 38.98861478955 MPa (mpmath
 // evaluation of the SLV pressure of Driesner and Heinrich, 2007), printed 38.988615; the vapour
-// saturated with halite there is the vapour of the SLV curve. At the maximum temperature of a
-// composition the pressure searches find no change of sign, at the limit itself as well: both list
-// no value.
+// saturated with halite there is the vapour of the SLV curve.
 TEST_F(VapourusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
 {
     const double T600 = 600.0 + 273.15;
@@ -686,7 +735,6 @@ TEST_F(VapourusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
         {Mode::TP, "600", "", "38.988615", "dataEntry2", exactly(T600), exactly(SLV_Pressure(T600))},
         {Mode::TP, "0.01", "1e-4", "0.01", "dataEntry1", "273.16", "1e-4"},
         {Mode::XT, "", "1.9e-5", kit::formatNumber(maximumT - 273.15), "dataEntry1", exactly(maximumT), "1.9e-5"},
-        {Mode::XT, "", "1e-10", "405.497", "dataEntry1", "678.647", "1e-10"},  // the tabulated maximum
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed.toStdString());

@@ -73,13 +73,14 @@ const Press kPresses[] = {
     {"XliqRadioButton", Unit::Kelvin, "0", "Error: put a valid number for composition", kEmptied},
     {"XliqRadioButton", Unit::Kelvin, "0.0989956", "Error: x(NaCl) must be higher than 0.0989956", kEmptied},
     {"XliqRadioButton", Unit::Kelvin, "1.0001", "Error: x(NaCl) has a maximum value of 1", kEmptied},
-    {"XliqRadioButton", Unit::Kelvin, "1", "", kNone},
+    // Pure NaCl: the triple point of NaCl, where the curve's liquid and vapour reach x = 1.
+    {"XliqRadioButton", Unit::Kelvin, "1", "", {"1073.85  Kelvin", "---", "---"}},
     {"XliqRadioButton", Unit::Kelvin, "0.5", "", {"888.59642  Kelvin", "---", "---"}},
     {"XliqRadioButton", Unit::Celsius, "0.5", "", {"615.44642  \u00B0Celsius", "---", "---"}},
     {"XvapRadioButton", Unit::Kelvin, "-1", "Error: put a valid number for composition", kEmptied},
-    {"XvapRadioButton", Unit::Kelvin, "1.43867e-25", "Error: x(NaCl) must be higher than 1.43867e-25", kEmptied},
+    {"XvapRadioButton", Unit::Kelvin, "3.4523104e-26", "Error: x(NaCl) must be higher than 3.4523104e-26", kEmptied},
     {"XvapRadioButton", Unit::Kelvin, "1.5", "Error: x(NaCl) has a maximum value of 1", kEmptied},
-    {"XvapRadioButton", Unit::Kelvin, "1", "", kNone},
+    {"XvapRadioButton", Unit::Kelvin, "1", "", {"---", "---", "1073.85  Kelvin"}},
     {"XvapRadioButton", Unit::Kelvin, "0.0989956", "", {"---", "---", "1073.8487  Kelvin"}},
     {"XvapRadioButton", Unit::Kelvin, "0.0001", "", {"711.62103  Kelvin", "956.50145  Kelvin", "1072.3257  Kelvin"}},
     // Next to the triple point of NaCl the vapour composition rises by 0.02 per 1e-5 K.

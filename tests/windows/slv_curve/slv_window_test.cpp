@@ -226,7 +226,7 @@ TEST_F(SlvWindowTest, LimitsShowsTheRangeOfTheModeInEitherUnitUntilTheNextActiva
         {"XliqRadioButton", "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) "
                             "liquid > 0.0989956"},
         {"XvapRadioButton", "SLV curve can only be calculated above the peritectic point at 0.1 \u02DAC for x(NaCl) "
-                            "vapour > 1.43867e-25"}};
+                            "vapour > 3.4523104e-26"}};
     for (const auto& range : ranges) {
         for (const char* unit : {"Kelvin", "Celsius"}) {
             SCOPED_TRACE(std::string(range.label) + ", " + unit);
