@@ -691,36 +691,70 @@ std::optional<double> twoPhaseVolume(int sel, double x, double T, double P)
     return first * ph[0].V + (1.0 - first) * ph[1].V;
 }
 
-// Whether the bulk (x, V), carried by the host, holds two phases just below Th, where its boundary
-// meets it at Th: at Th - kHeatingProbe the boundary phase of composition x lies at a pressure near P,
-// a step from which the two phases make up x, with a volume on one side of that phase's; the inclusion
-// holds the two phases where its volume lies on the same side. Where the host's expansion folds the
-// path, the boundary can meet the inclusion at Th in the other sense: on heating the second phase comes
-// back there.
-bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P)
+// The pressure near P at which the boundary phase at T has the composition x; none where the
+// boundary has no such composition within kProbeWidestStep of P.
+std::optional<double> boundaryPressure(const BoundaryPhase& b, double x, double T, double P)
 {
-    const double T = Th - kHeatingProbe;
     const auto offComposition = [&](double Pt) { return CoexistingCompositions(b.sel, T, Pt)[b.index] - x; };
     const double f0 = offComposition(P);
-    if (!std::isfinite(f0)) return false;
+    if (!std::isfinite(f0)) return std::nullopt;
     for (double w = kProbeFirstStep; w <= kProbeWidestStep; w *= 10.0) {
         for (const double other : {P * (1.0 - w), P * (1.0 + w)}) {
             const double fo = offComposition(other);
             if (!std::isfinite(fo) || (fo > 0.0) == (f0 > 0.0)) continue;
             const RootSearchResult r =
                 Root_Brent(offComposition, std::min(P, other), std::max(P, other), kBrentFinest, SignChange::Required);
-            if (!r.found) return false;
-            const double Vb = CoexistingPhases(b.sel, T, r.root)[b.index].V;
-            const double Vi = hostCarriedVolume(T, r.root, V, Vq_ref);
-            for (const double Pt : {r.root * (1.0 - kIntoTwoPhases), r.root * (1.0 + kIntoTwoPhases)}) {
-                const std::optional<double> V2 = twoPhaseVolume(b.sel, x, T, Pt);
-                if (!V2 || *V2 == Vb || Vi == Vb) continue;
-                return (*V2 > Vb) == (Vi > Vb);
-            }
-            return false;
+            if (!r.found) return std::nullopt;
+            return r.root;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// Whether the bulk (x, V), carried by the host, holds two phases at T, where its boundary phase lies
+// at the pressure P: a step from P into the two phases makes up x with a volume on one side of that
+// phase's, and the inclusion holds the two phases where its volume lies on the same side. None where
+// neither step makes up x.
+std::optional<bool> twoPhasesAt(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P)
+{
+    const double Vb = CoexistingPhases(b.sel, T, P)[b.index].V;
+    const double Vi = hostCarriedVolume(T, P, V, Vq_ref);
+    for (const double Pt : {P * (1.0 - kIntoTwoPhases), P * (1.0 + kIntoTwoPhases)}) {
+        const std::optional<double> V2 = twoPhaseVolume(b.sel, x, T, Pt);
+        if (!V2 || *V2 == Vb || Vi == Vb || !(Vb > 0.0)) continue;
+        return (*V2 > Vb) == (Vi > Vb);
+    }
+    return std::nullopt;
+}
+
+// Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
+// just below Th (at Th - kHeatingProbe). Where the host's expansion folds the path, the boundary can
+// meet the inclusion at Th in the other sense: on heating the second phase comes back there.
+bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P)
+{
+    const double T = Th - kHeatingProbe;
+    const std::optional<double> Pb = boundaryPressure(b, x, T, P);
+    return Pb && twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(false);
+}
+
+// Steps of temperature (K) down the boundary of the bulk from Th.
+constexpr double kFirstHomogenizationStep = 1.0;
+
+// Whether the bulk (x, V), meeting its boundary at (Th, P) with two phases just below, holds two
+// phases at every step down its boundary from Th to T_lo, the boundary's pressure followed from step
+// to step: where it holds one fluid at a step, it homogenized below Th and its second phase came back.
+// The walk ends where the boundary no longer has the composition x near the pressure of the step
+// before.
+bool twoPhasesDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P, double T_lo)
+{
+    double Pb = P;
+    for (double T = Th - kFirstHomogenizationStep; T > T_lo; T -= kFirstHomogenizationStep) {
+        const std::optional<double> next = boundaryPressure(b, x, T, Pb);
+        if (!next) return true;
+        Pb = *next;
+        if (!twoPhasesAt(b, x, V, Vq_ref, T, Pb).value_or(true)) return false;
+    }
+    return true;
 }
 
 // The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
@@ -806,13 +840,10 @@ Settled searchBulkInHost(int mode, double Th, double Tm, const Observation& o, d
     // back.
     if (mode == ThTmMode::Dew) return onBoundary;
     const double x = found->x, V = found->V;
+    if (mode == ThTmMode::Bubble)
+        return twoPhasesDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, found->P, Tm) ? onBoundary : s;
     const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), Vq_ref, digits);
-    HomogenizationPoint first = h.outcome == HomogenizationOutcome::Solved ? h.point : HomogenizationPoint{};
-    if (mode == ThTmMode::Bubble) {
-        const FirstTransition transition = FirstTransitionOnHeating(h, x, V, Vq_ref, digits);
-        if (transition.conditions) first = transition.conditions->point;
-    }
-    return homogenizesAt(Th, first) ? onBoundary : s;
+    return h.outcome == HomogenizationOutcome::Solved && homogenizesAt(Th, h.point) ? onBoundary : s;
 }
 
 }  // namespace
