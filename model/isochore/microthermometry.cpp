@@ -649,9 +649,10 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
 // ---- The bulk on its boundary at Th in a quartz host ----
 
 // Where the boundary of the bulks crosses the alpha-beta transition of the host, the host changes its
-// volume steeply with the temperature (and the pressure) there: a bulk's boundary can meet the
-// inclusion at several temperatures (its path folds), the homogenization search of a trial bulk
-// closes on one of them, and the search of the liquid fraction can step over Th. At Th itself the
+// volume steeply with the temperature (and the pressure) there, and where the boundary's volume
+// hardly changes with the temperature the host's steady expansion outweighs it: a bulk's boundary can
+// meet the inclusion at several temperatures (its path folds), the homogenization search of a trial
+// bulk closes on one of them, and the search of the liquid fraction can step over Th. At Th itself the
 // bulk is found along the isotherm: at each pressure P the phase of the boundary (the liquid of the
 // bubble-point curve or of the halite liquidus, the vapour of the dew-point curve) has a molar volume,
 // which the bulk has there, carried by the host from the observation state; the observed phases make
