@@ -42,6 +42,12 @@ inline constexpr int Phase = 1;
 // Molar volume of alpha and beta quartz at T (K) and P (MPa), Hosieni, Howald and Scanlon (1985).
 QuartzState QuartzVolume(double T, double P);
 
+// Where the phase of quartz at T differs at the pressures lo and hi (MPa), the pressure between them at
+// which it passes its alpha-beta transition: the highest pressure of the phase at lo, closed to the
+// roundoff of the pressure. The volume is continuous there and its slope jumps. (The transition
+// temperature rises with the pressure, so that the phase changes once between any two pressures.)
+double QuartzTransitionPressure(double T, double lo, double hi);
+
 // Ratio of the molar volume of the quartz host in the state `quartz`, or at (T, P), to its volume at
 // the reference state of the inclusion: the factor by which the host carries the molar volume of the
 // inclusion from its reference state. 1 without a host (Vq_ref not above 0).
@@ -564,6 +570,10 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // x, V, fraction and pressure those of that one evaluation; where no bulk of the observed phases
 // comes that close, the bulk that homogenizes nearest Th among those the closing reached, and
 // `reach` says why.
+// In a quartz host, where that search finds no bulk homogenizing at Th (the host's alpha-beta
+// transition can fold the path of a bulk, whose boundary then meets the inclusion at several
+// temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase
+// disappears there on heating, its point that homogenization.
 struct ThTmSearch {
     ThTmSolution solution{};
     HomogenizationPoint homogenization{};

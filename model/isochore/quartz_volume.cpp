@@ -75,3 +75,13 @@ QuartzState QuartzVolume(double T, double P)
     if (T <= alphaBeta) return {beta - slope * std::sqrt(g), static_cast<double>(QuartzPhase::Alpha)};
     return {beta, static_cast<double>(QuartzPhase::Beta)};
 }
+
+double QuartzTransitionPressure(double T, double lo, double hi)
+{
+    const double phaseAtLo = QuartzVolume(T, lo)[QuartzSlot::Phase];
+    while (true) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid == lo || mid == hi) return lo;
+        (QuartzVolume(T, mid)[QuartzSlot::Phase] == phaseAtLo ? lo : hi) = mid;
+    }
+}

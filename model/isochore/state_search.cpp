@@ -395,6 +395,26 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
     return closedState(sel, inc, a, fa, b, fb);
 }
 
+// The state in a step over which the host passes its alpha-beta transition, the step cut at the
+// transition pressure. The host's volume is continuous there but its slope jumps: approaching the
+// transition from the side of alpha quartz it falls steeply with the pressure, so that the residual
+// can change sign twice within the step, once on each side of the cut (a state just short of the
+// transition and the fold beyond it), and so show none at the ends of the step or of its parts.
+IsochorePoint stateAcrossHostTransition(int sel, const Inclusion& inc, double lo, double hi)
+{
+    const double cut = QuartzTransitionPressure(inc.T, lo, hi);
+    double a = lo, fa = mixtureAt(sel, inc, lo).residual;
+    for (const double b : {cut, hi}) {
+        const double fb = mixtureAt(sel, inc, b).residual;
+        if (a < b && std::isfinite(fa) && std::isfinite(fb) && (fa > 0.0) != (fb > 0.0)) {
+            const IsochorePoint p = closedState(sel, inc, a, fa, b, fb);
+            if (p[Pressure] > 0.0) return p;
+        }
+        a = b, fa = fb;
+    }
+    return {};
+}
+
 // The lowest-pressure state of the assemblage at T: the residual on kStateSearchPointsPerDecade
 // pressures per decade of its range, each change of sign closed and judged, from the lowest up. Where
 // the assemblage has its phases at one end of a step and not at the other, the step ends at the edge
@@ -437,6 +457,8 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
                     refine = refine || refinements > 0;
                 }
                 if (!(p[Pressure] > 0.0) && refine) p = self(self, low.P, high.P, kRefinedSteps, refinements - 1);
+                if (!(p[Pressure] > 0.0) && refinements == 0 && inc.hostPhase(low.P) != inc.hostPhase(high.P))
+                    p = stateAcrossHostTransition(sel, inc, low.P, high.P);
                 if (p[Pressure] > 0.0) return p;
             }
             low = high;

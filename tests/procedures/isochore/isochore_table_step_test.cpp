@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bench/isochore_press.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "procedures/isochore/homogenization_step.h"
@@ -127,6 +128,33 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
             }
         }
     }
+}
+
+// x 0.44534, V 26.78 in quartz from its homogenization point: the liquid's isochore meets the
+// alpha-beta transition of the host at 735 degrees C, where the host's volume falls steeply with the
+// pressure beyond the transition; the one liquid lies at 630.57313 MPa, just short of it, and from 736
+// degrees C the liquid would need more than 1000 MPa.
+TEST(IsochoreTableStep, FindsTheOneLiquidJustShortOfTheAlphaBetaTransitionOfTheHost)
+{
+    const double x = 0.44534, V = 26.78;
+    const IsochorePressSteps steps = IsochoreStepsBeforeTheTable(x, V, QuartzCorrection::FromHomogenization);
+    ASSERT_TRUE(steps.tabled);
+    const QuartzReferenceVolume Vq = steps.tableReference.Vq;
+    const std::vector<IsochoreTableRow> table =
+        IsochoreTableStep(steps.slv.code, x, V, 734.0 + kCelsiusZero, 736.0 + kCelsiusZero, 1.0, Vq, steps.bounds);
+    ASSERT_EQ(table.size(), 3u);
+    const double pressures[] = {624.04161, 630.57313, 0.0};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const IsochoreTableRow& row = table[i];
+        SCOPED_TRACE(row[0]);
+        EXPECT_NEAR(row[1 + Pressure], pressures[i], 5e-6);
+        if (!(pressures[i] > 0.0)) continue;
+        IsochorePoint point{};
+        std::copy(row.begin() + 1, row.end(), point.begin());
+        EXPECT_EQ(row[1 + LiquidX], x);
+        EXPECT_EQ(inclusion_state::JudgeIsochorePoint({x, V, Vq}, row[0] + kCelsiusZero, point).fault, "");
+    }
+    EXPECT_EQ(FirstRowAbovePressureLimit(table, x, V, Vq), std::optional<double>(736.0));
 }
 
 }  // namespace

@@ -281,4 +281,64 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 }
 INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::ValuesIn(kCases), caseName);
 
+// Observations in a quartz host whose bulks reach their boundary near the alpha-beta transition of
+// the host, or where the boundary's volume hardly changes with the temperature while the host expands:
+// a bulk's boundary can meet the inclusion at several temperatures there (its path folds). Each result
+// homogenizes at the typed Th: its molar volume carried by the host to (Th, P) and typed into the
+// isochore window ("hom. cond." from the homogenization point) homogenizes at Th, and the checker takes
+// the point for its homogenization. No bulk homogenizes at Th where the bulk on its boundary there meets
+// it only in the sense in which the second phase comes back on heating (x 0.0107 at 590 degrees C), or,
+// into the liquid, where it had its first bubble point below Th (Tm 300 degrees C: at 584.5 degrees C).
+TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossTheFoldsOfAQuartzHost)
+{
+    const struct {
+        DissolutionMode dissolution;
+        HomogenizationMode homogenization;
+        double Tm, Th;  // degrees C
+        Message message;
+    } cases[] = {
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 595.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 600.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 590.0, Message::NoSolution},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 595.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 485.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 495.0, Message::NoSolution},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -0.5, 470.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -10.0, 505.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -5.0, 445.0, Message::None},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 300.0, 595.0, Message::NoSolution},
+        {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 590.0, Message::NoSolution},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm
+                                        << ", Th " << c.Th);
+        ThTm::Observations observed;
+        observed.dissolution = c.dissolution;
+        observed.homogenization = c.homogenization;
+        observed.Tm = c.Tm + kCelsiusZero;
+        observed.Th = c.Th + kCelsiusZero;
+        observed.quartz = true;
+        const ThTm::Outcome out = ThTm::calculate(observed);
+        ASSERT_EQ(out.message, c.message);
+        if (c.message != Message::None) continue;
+        ASSERT_TRUE(out.hasResults);
+        const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);
+        const inclusion_state::Inclusion given{out.x, out.V, QuartzVolume(state.T, state.P)[QuartzSlot::Volume]};
+        const double Vh = inclusion_state::CorrectedVolume(given, observed.Th, out.P);
+        const int boundary = c.homogenization == HomogenizationMode::LVToL   ? HomogenizationBoundary::Bubble
+                             : c.homogenization == HomogenizationMode::LVToV ? HomogenizationBoundary::Dew
+                                                                              : HomogenizationBoundary::Liquidus;
+        // The bulk lies on its boundary at the typed Th to a unit of its last shown digit, and the
+        // isochore window's homogenization gives it back to twice the reach within which that closes
+        // on its boundary: where the boundary's volume hardly changes with the temperature (x 0.0054
+        // near 485 degrees C) it lies 1.15e-3 K off.
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, {observed.Th, out.P, Vh},
+                                                       shownTemperatureUnit(observed.Th))
+                      .fault,
+                  "");
+        EXPECT_NEAR(isochoreHomogenization(out.x, Vh, true).point[HomogenizationSlot::Temperature], observed.Th,
+                    2.0 * kHomogenizationBoundaryReach);
+    }
+}
+
 }  // namespace
