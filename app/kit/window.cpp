@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <new>
 
 namespace kit {
 namespace {
@@ -269,8 +271,17 @@ QSize Window::contentSize() const
     return content_->size();
 }
 
-void Window::bind(QAnyStringView name, std::function<void()> handler, int event)
+// A handler that runs out of memory ends there: the window says so and the program goes on. A press
+// that must leave its results as they were handles the shortage itself first.
+void Window::bind(QAnyStringView name, std::function<void()> unguarded, int event)
 {
+    const std::function<void()> handler = [this, unguarded = std::move(unguarded)] {
+        try {
+            unguarded();
+        } catch (const std::bad_alloc&) {
+            reportOutOfMemory();
+        }
+    };
     QWidget& widget = control(name);
     switch (event) {
     case detail::Action:
@@ -303,6 +314,19 @@ void Window::bind(QAnyStringView name, std::function<void()> handler, int event)
         break;
     }
     qFatal("control %s has no such event", qPrintable(name.toString()));
+}
+
+void Window::reportOutOfMemory()
+{
+    try {
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                    QStringLiteral("Error: not enough memory for this calculation."),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    } catch (const std::bad_alloc&) {
+        // Not even the message fits: the press ends without it.
+    }
 }
 
 void Window::setReturnButton(QAnyStringView name)

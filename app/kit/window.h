@@ -200,6 +200,7 @@ private:
     QPoint toParent(QWidget* parent, int left, int top) const;
     QButtonGroup& radioGroup(QWidget* parent);
     void bind(QAnyStringView name, std::function<void()> handler, int event);
+    void reportOutOfMemory();
 
     std::span<const Control> table_;
     std::span<const ShownQuantity> quantities_;

@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,24 @@ TEST(WindowKitReturnButton, CanBeChosen)
     ReturnToCalculate window;
     QTest::keyClick(&window.control<QLineEdit>("dataEntry"), Qt::Key_Return);
     EXPECT_EQ(window.calls, Calls{"Calculate"});
+}
+
+// A window whose limits press runs out of memory after the sample window's own handler of it.
+class OutOfMemoryWindow : public SampleWindow {
+public:
+    OutOfMemoryWindow() { onAction("Limitations", &OutOfMemoryWindow::Limitations_Action); }
+    void Limitations_Action() { throw std::bad_alloc(); }
+};
+
+TEST(WindowKitOutOfMemory, APressThatRunsOutOfMemorySaysSoAndTheWindowGoesOn)
+{
+    OutOfMemoryWindow window;
+    QTest::mouseClick(&window.control<QPushButton>("Limitations"), Qt::LeftButton);
+    const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->text(), "Error: not enough memory for this calculation.");
+    QTest::mouseClick(&window.control<QPushButton>("Calculate"), Qt::LeftButton);
+    EXPECT_EQ(window.calls, (Calls{"Limitations", "Calculate"}));
 }
 
 TEST_F(WindowKit, KeepsALabelTextAsSetAndDrawsItsCarriageReturnsAsLineBreaks)
