@@ -7,6 +7,8 @@
 // search and Brent's method look for it there.
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "model/water/water.h"
 
@@ -64,6 +66,18 @@ double pressureDensitySlope(double T, double V)
     return Haar_Base(HaarQuantity::PressureDensitySlope, T, V) + Haar_Residual(HaarQuantity::PressureDensitySlope, T, V);
 }
 
+// The grid on which the liquid is sought near the critical point: from 30 cm3/mol, each volume 1.01
+// times the one before, up to the first that is not finite.
+const std::vector<double>& nearCriticalGrid()
+{
+    static const std::vector<double> grid = [] {
+        std::vector<double> volumes{30.0};
+        while (std::isfinite(volumes.back())) volumes.push_back(volumes.back() * 1.01);
+        return volumes;
+    }();
+    return grid;
+}
+
 // Step of the grids on which the isotherm is followed at volume V: 1 % of the volume up to 150
 // cm3/mol, 5 % up to 6000, then 50 %, fine enough to see every loop.
 double gridFactor(double V) { return V < 150.0 ? 1.01 : V < 6000.0 ? 1.05 : 1.5; }
@@ -92,9 +106,23 @@ double outermostRoot(double T, double P, int phase)
                 if (!(residual(V / 1.01) > 0.0)) return Haar_Volume_Brent(T, P, V / 1.01, V, 1)[0];
             return 0.0;
         }
-        for (double V = 30.0; V < top; V *= 1.01)
-            if (!(residual(V * 1.01) < 0.0)) return Haar_Volume_Brent(T, P, V, V * 1.01, 1)[0];
-        return 0.0;
+        // Up to 100 cm3/mol the grid is followed step by step through the loops; beyond, where the
+        // isotherm falls monotonically, the first grid volume whose pressure is not above P is
+        // found by halving the range of grid steps, the same step as following the grid would take.
+        const std::vector<double>& grid = nearCriticalGrid();
+        std::size_t k = 0;
+        for (; k + 1 < grid.size() && grid[k] < top && grid[k] < 100.0; ++k)
+            if (!(residual(grid[k + 1]) < 0.0)) return Haar_Volume_Brent(T, P, grid[k], grid[k + 1], 1)[0];
+        std::size_t end = k;  // past the last grid volume below top
+        while (end + 1 < grid.size() && grid[end] < top) ++end;
+        if (end == k || residual(grid[end]) < 0.0) return 0.0;
+        std::size_t lo = k, hi = end - 1;  // the first step whose upper volume is not above P
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (!(residual(grid[mid + 1]) < 0.0)) hi = mid;
+            else lo = mid + 1;
+        }
+        return Haar_Volume_Brent(T, P, grid[lo], grid[lo + 1], 1)[0];
     }
     double V = 14.0;
     while (!(residual(V) < 0.0) && V > 1.0) V *= 0.5;  // the dense end lies above P
@@ -190,17 +218,24 @@ double rootOnStretch(double T, double P, double V0)
 //    cm3/mol and liquid and vapour merge) such a phase is the outermost root of the isotherm on its
 //    side: the liquid the smallest, the vapour the largest, the single stable fluid where there is
 //    one.
-double rootBeyondBracket(double T, double P, int phase, double lo, double hi, bool compressedLiquid)
+// The root beyond the bracket, and whether it is the outermost root of the phase's side of the
+// isotherm (outermostRoot), which no later test of the root can move.
+struct RootBeyond {
+    double V = 0.0;
+    bool outermost = false;
+};
+
+RootBeyond rootBeyondBracket(double T, double P, int phase, double lo, double hi, bool compressedLiquid)
 {
-    if (compressedLiquid) return Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0];
+    if (compressedLiquid) return {Haar_Volume_Brent(T, P, 0.5 * lo, hi, 1)[0]};
     if (T >= kHaarCriticalTemperature) {
         const double V = rootOnStretch(T, P, Haar_Pressure(T, hi) > P ? hi : lo);
-        return V > 0.0 ? V : outermostRoot(T, P, FluidPhase::Liquid);
+        return V > 0.0 ? RootBeyond{V} : RootBeyond{outermostRoot(T, P, FluidPhase::Liquid), true};
     }
-    if (!(lo > 0.0)) return outermostRoot(T, P, FluidPhase::Vapour);
+    if (!(lo > 0.0)) return {outermostRoot(T, P, FluidPhase::Vapour), true};
     const double V = rootOnStretch(T, P, phase == FluidPhase::Liquid ? lo : hi);
-    if (!(V > 0.0) && T >= kNearCriticalLoops) return outermostRoot(T, P, phase);
-    return V;
+    if (!(V > 0.0) && T >= kNearCriticalLoops) return {outermostRoot(T, P, phase), true};
+    return {V};
 }
 
 }  // namespace
@@ -276,12 +311,17 @@ double Haar_Volume_Phase(double T, double P, int phase)
     if (beyondBracket) {
         // The pressure at both ends of the bracket lies on one side of P. Where the isotherm has a
         // root of the phase beyond the bracket, the secant search from the bracket's ends looks for
-        // it, and Brent's method closes it where the secant search ends without it. Below 630 K a
-        // superheated liquid past its spinodal is left to the secant search's reach: beyond the
-        // bracket it finds the fluid at P there, the vapour where that is the single stable fluid,
-        // or nothing. Where the isotherm has no root of the phase (below 630 K a vapour compressed
-        // past its spinodal) there is no volume, and nothing is searched.
-        const double closed = rootBeyondBracket(T, P, phase, lo, hi, compressedLiquid);
+        // it, and Brent's method closes it where the secant search ends without it. Where that root
+        // is the outermost of the isotherm on the phase's side (near the critical point), Brent's
+        // method alone closes it: no test below moves the outermost root, and the secant search
+        // and those tests would each follow the isotherm again. Below 630 K a superheated liquid
+        // past its spinodal is left to the secant search's reach: beyond the bracket it finds the
+        // fluid at P there, the vapour where that is the single stable fluid, or nothing. Where the
+        // isotherm has no root of the phase (below 630 K a vapour compressed past its spinodal)
+        // there is no volume, and nothing is searched.
+        const RootBeyond beyond = rootBeyondBracket(T, P, phase, lo, hi, compressedLiquid);
+        if (beyond.outermost && beyond.V > 0.0) return beyond.V;
+        const double closed = beyond.V;
         const bool pastSpinodalLiquid = !(closed > 0.0) && phase == FluidPhase::Liquid && T < kHaarCriticalTemperature;
         if (!(closed > 0.0) && !pastSpinodalLiquid) return 0.0;
         V = Haar_Volume_Sectant(T, P, lo, hi)[0];

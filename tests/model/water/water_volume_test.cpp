@@ -114,6 +114,28 @@ TEST(WaterVolume, IsAStableRootOfThePhaseAroundTheCriticalPoint)
     EXPECT_GT(judged, 1000);  // of 1050 (all of them); a phase without a volume is skipped
 }
 
+// Near the critical point a liquid stretched past its spinodal has no root of its own: its volume is
+// the single fluid at P, the vapour, far beyond the loops of the isotherm at low pressure (up to
+// some 5e6 cm3/mol at 1 kPa). An independent bisection of the isotherm, which falls monotonically
+// beyond 100 cm3/mol there, gives that root.
+TEST(WaterVolume, IsTheSingleFluidForALiquidPastItsSpinodalNearTheCriticalPoint)
+{
+    for (double T : {630.0, 640.0, 646.5}) {
+        for (double P : {0.001, 0.1, 1.0, 5.0}) {
+            SCOPED_TRACE(testing::Message() << T << " K, " << P << " MPa");
+            double lo = 100.0, hi = 8314.41 * T / P;
+            ASSERT_LT(Haar_Pressure(T, hi), P);
+            while (hi - lo > 1e-13 * hi) {
+                const double mid = 0.5 * (lo + hi);
+                (Haar_Pressure(T, mid) > P ? lo : hi) = mid;
+            }
+            const double V = Haar_Volume_Phase(T, P, FluidPhase::Liquid);
+            EXPECT_NEAR(V, lo, 1e-9 * lo);
+            EXPECT_NEAR(V, Haar_Volume_Phase(T, P, FluidPhase::Vapour), 1e-9 * lo);
+        }
+    }
+}
+
 // Beyond the bracket of the saturation curve the isotherm tells whether the phase has a root there.
 // Below 630 K a vapour compressed past its spinodal has none: from the saturated vapour towards
 // smaller volumes the pressure rises only up to the spinodal, below P (the isotherm's single root or
