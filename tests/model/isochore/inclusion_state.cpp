@@ -148,6 +148,19 @@ double impliedRelativeOffset(const std::function<double(double)>& misfit, double
     return std::isfinite(offset) ? offset : INFINITY;
 }
 
+// As impliedRelativeOffset, with a slope step that shrinks by tenfold, to kSmallestSlopeStep, until
+// the misfit has a value on both sides of P (the phases of a boundary end at its critical pressure).
+constexpr double kSlopeStep = 1e-5;
+constexpr double kSmallestSlopeStep = 1e-12;
+
+double insideRelativeOffset(const std::function<double(double)>& misfit, double P)
+{
+    double h = kSlopeStep;
+    while (h > kSmallestSlopeStep && !(std::isfinite(misfit(P * (1.0 + h))) && std::isfinite(misfit(P * (1.0 - h)))))
+        h *= 0.1;
+    return impliedRelativeOffset(misfit, P, h);
+}
+
 std::string text(double v)
 {
     char buffer[32];
@@ -417,9 +430,17 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     const double shownX = leverRule(shown).x;
     if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown))
         return {};
-    if (const double offset = impliedRelativeOffset(compositionMisfit, P); !(offset <= kPressureTolerance))
+    // Near the critical point the phases end within a slope step of P: the step shrinks until the
+    // phases lie on both sides. The zero must be reached continuously: at the end of a limb (the
+    // boiling pressure of water) the composition jumps, and its steep difference implies a zero
+    // that is not there.
+    const double offset = insideRelativeOffset(compositionMisfit, P);
+    if (!(offset <= kPressureTolerance))
         return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + " (pressure off by " + text(offset) +
                 " of it)"};
+    if (!continuousRoot(compositionMisfit, P, std::max(kRootReach * offset, kSmallestReach)))
+        return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + ": the composition jumps across it at " +
+                text(P) + " MPa"};
     return {};
 }
 

@@ -191,3 +191,22 @@ TEST(InclusionState, AStateAtOneTemperatureFollowsTheRulesOfASingleFluid)
 }
 
 }  // namespace
+
+// Near the critical point of water a state of liquid + vapour gives back the bulk x: at the end of
+// the liquid limb (the boiling pressure of water) the composition of its phases jumps, and a slope
+// across that jump implies a zero beside it that is not there. These phases make up x 2.58e-4 for
+// 1.139e-4, 1.17e-3 and 9.94e-4 for 1.0147e-3.
+TEST(InclusionState, LiquidAndVapourNearTheCriticalPointOfWaterGiveBackTheBulk)
+{
+    struct Case {
+        double x, V, T;  // -, cm3/mol, degrees C
+    };
+    const Case cases[] = {{1.139e-4, 62.0, 372.95}, {1.0147e-3, 53.5, 373.5}, {1.0147e-3, 41.5, 375.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << " at " << c.T << " C");
+        const IsochorePoint p = StateAt({c.x, c.V, 0.0}, c.T + kCelsius);
+        if (KindOf(p) != Kind::None) {
+            EXPECT_NEAR(BulkOf(p).x, c.x, 1e-5 * c.x);
+        }
+    }
+}

@@ -176,6 +176,30 @@ TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
 
 }  // namespace
 
+// Liquid + vapour of dilute brine just below its homogenization near the critical point of water:
+// the phases end at the critical pressure of the temperature, closer to the row than the step of a
+// slope, and their compositions change so steeply there that the phases of the row make up x to a
+// few 1e-5 of it, those of a pressure 1e-10 of it away exactly.
+TEST(IsochoreRows, BesideTheCriticalPressureOfTheirTemperatureAreStates)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, degrees C
+    };
+    const Row rows[] = {{2.18952e-4, 51.57, 375.84}, {2.18952e-4, 51.57, 375.89}, {4.56844e-4, 55.59, 378.75},
+                        {6.46353e-4, 55.65, 380.61}, {6.46353e-4, 55.65, 380.71}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
+        const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
+        const double T = r.T + kCelsiusZero;
+        const auto table = IsochoreTableStep(path.code, r.x, r.V, T, T, 1.0, path.Vq, path.bounds);
+        ASSERT_EQ(table.size(), 1u);
+        const IsochorePoint row = pointOf(table[0]);
+        EXPECT_EQ(inclusion_state::KindOf(row), Kind::LiquidVapour);
+        const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({r.x, r.V, path.Vq}, T, row);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    }
+}
+
 // Rows of nearly pure water below its homogenization and of a dilute brine just below the critical
 // pressure of its temperature: liquid + vapour whose phases give back the bulk x by the lever rule
 // (the liquid of x 1e-8 boils within the shown digits of the pressure, where the state's phases make
