@@ -78,12 +78,20 @@ TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheir
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const HomogenizationPoint p =
             searchPoint(HomogenizationBoundary::Dew, c.x, c.V, 0.0, DewAttempt::ReferenceVolume);
-        for (const double resolution : {kHomogenizationBoundaryReach, kThTmHomogenizationTolerance}) {
-            const bool expected = c.withinSearchReach || resolution == kThTmHomogenizationTolerance;
+        // The resolution of the searches and of a heating stage, the model's and the checker's own.
+        struct Resolution {
+            double model, checker;
+            bool heatingStage;
+        };
+        const Resolution resolutions[] = {
+            {kHomogenizationBoundaryReach, inclusion_state::kHomogenizationTemperatureTolerance, false},
+            {kThTmHomogenizationTolerance, inclusion_state::kHeatingStageResolution, true}};
+        for (const Resolution& r : resolutions) {
+            const bool expected = c.withinSearchReach || r.heatingStage;
             const inclusion_state::Verdict checker =
-                inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p, resolution);
+                inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p, r.checker);
             EXPECT_EQ(checker.isState(), expected) << checker.fault;
-            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, resolution),
+            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, r.model),
                       expected);
         }
     }
@@ -110,9 +118,9 @@ TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatu
     const HomogenizationPoint point{observed.Th, outcome.P,
                                     inclusion_state::CorrectedVolume(inclusion, observed.Th, outcome.P)};
     const inclusion_state::Verdict verdict = inclusion_state::JudgeHomogenization(
-        inclusion, HomogenizationBoundary::Bubble, point, kThTmHomogenizationTolerance);
+        inclusion, HomogenizationBoundary::Bubble, point, inclusion_state::kHeatingStageResolution);
     EXPECT_TRUE(verdict.isState()) << verdict.fault;
-    EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - kThTmHomogenizationTolerance),
+    EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - inclusion_state::kHeatingStageResolution),
               0.0);
 }
 

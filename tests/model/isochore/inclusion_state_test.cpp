@@ -210,3 +210,23 @@ TEST(InclusionState, LiquidAndVapourNearTheCriticalPointOfWaterGiveBackTheBulk)
         }
     }
 }
+
+// Nearly pure water that the searches carry to the end of the saturation curve of water (647.096 K)
+// homogenizes there only with a volume between those of the last saturated liquid and vapour: a
+// vapour-like volume is no bubble point, a liquid-like one no dew point.
+TEST(InclusionState, NearlyPureWaterAtTheEndOfTheSaturationCurveHasItsCriticalVolume)
+{
+    struct Case {
+        int boundary;
+        double V;
+        bool homogenization;
+    };
+    using namespace HomogenizationBoundary;
+    const Case cases[] = {{Bubble, 56.0, true}, {Dew, 56.0, true}, {Bubble, 70.0, false}, {Dew, 45.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boundary " << c.boundary << ", V " << c.V);
+        const HomogenizationPoint point{647.096, 22.0469, c.V};
+        const Verdict verdict = JudgeHomogenization({1e-8, c.V, 0.0}, c.boundary, point);
+        EXPECT_EQ(verdict.isState(), c.homogenization) << verdict.fault;
+    }
+}
