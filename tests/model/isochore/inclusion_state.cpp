@@ -161,12 +161,16 @@ double impliedRelativeOffset(const std::function<double(double)>& misfit, double
 constexpr double kSlopeStep = 1e-5;
 constexpr double kSmallestSlopeStep = 1e-12;
 
-double insideRelativeOffset(const std::function<double(double)>& misfit, double P)
+struct InsideOffset {
+    double offset = 0.0, step = 0.0;  // relative to P
+};
+
+InsideOffset insideRelativeOffset(const std::function<double(double)>& misfit, double P)
 {
     double h = kSlopeStep;
     while (h > kSmallestSlopeStep && !(std::isfinite(misfit(P * (1.0 + h))) && std::isfinite(misfit(P * (1.0 - h)))))
         h *= 0.1;
-    return impliedRelativeOffset(misfit, P, h);
+    return {impliedRelativeOffset(misfit, P, h), h};
 }
 
 std::string text(double v)
@@ -442,11 +446,13 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     // phases lie on both sides. The zero must be reached continuously: at the end of a limb (the
     // boiling pressure of water) the composition jumps, and its steep difference implies a zero
     // that is not there.
-    const double offset = insideRelativeOffset(compositionMisfit, P);
+    // The bracket of the zero spans the pressure tolerance, inside the phases: far wider than the
+    // roundoff of the compositions, narrower than the steps of a jump.
+    const auto [offset, step] = insideRelativeOffset(compositionMisfit, P);
     if (!(offset <= kPressureTolerance))
         return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + " (pressure off by " + text(offset) +
                 " of it)"};
-    if (!continuousRoot(compositionMisfit, P, std::max(kRootReach * offset, kSmallestReach)))
+    if (!continuousRoot(compositionMisfit, P, std::max(kRootReach * offset, std::min(kPressureTolerance, step))))
         return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + ": the composition jumps across it at " +
                 text(P) + " MPa"};
     return {};
