@@ -161,17 +161,20 @@ double impliedRelativeOffset(const std::function<double(double)>& misfit, double
 constexpr double kSlopeStep = 1e-5;
 constexpr double kSmallestSlopeStep = 1e-12;
 
-struct InsideOffset {
-    double offset = 0.0, step = 0.0;  // relative to P
-};
-
-InsideOffset insideRelativeOffset(const std::function<double(double)>& misfit, double P)
+double insideRelativeOffset(const std::function<double(double)>& misfit, double P)
 {
     double h = kSlopeStep;
     while (h > kSmallestSlopeStep && !(std::isfinite(misfit(P * (1.0 + h))) && std::isfinite(misfit(P * (1.0 - h)))))
         h *= 0.1;
-    return {impliedRelativeOffset(misfit, P, h), h};
+    return impliedRelativeOffset(misfit, P, h);
 }
+
+// The narrowest bracket (relative to P) in which a zero of a two-phase composition is sought, and
+// the share of x by which the phases at its change of sign may miss x: far below the jumps of the
+// composition at the end of a limb (0.6 % to 127 % of x near the critical point of water), above what
+// the roundoff of the pressure moves the phases of nearly pure water (2e-5 of x 1e-12).
+constexpr double kNarrowestBracket = 1e-9;
+constexpr double kZeroComposition = 1e-4;
 
 std::string text(double v)
 {
@@ -443,18 +446,27 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown))
         return {};
     // Near the critical point the phases end within a slope step of P: the step shrinks until the
-    // phases lie on both sides. The zero must be reached continuously: at the end of a limb (the
-    // boiling pressure of water) the composition jumps, and its steep difference implies a zero
-    // that is not there.
-    // The bracket of the zero spans the pressure tolerance, inside the phases: far wider than the
-    // roundoff of the compositions, narrower than the steps of a jump.
-    const auto [offset, step] = insideRelativeOffset(compositionMisfit, P);
+    // phases lie on both sides. The zero must be one: at the end of a limb (the boiling pressure of
+    // water) the composition jumps, and its steep difference implies a zero that is not there. The
+    // misfit changes sign across the narrowest bracket about P that holds the implied zero (growing
+    // tenfold up to the pressure tolerance, past the roundoff of the compositions, short of the jumps
+    // of a phase's volume beside it), and at the pressure where it does, bisected to the roundoff of
+    // the pressure, the phases make up x.
+    const double offset = insideRelativeOffset(compositionMisfit, P);
     if (!(offset <= kPressureTolerance))
         return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + " (pressure off by " + text(offset) +
                 " of it)"};
-    if (!continuousRoot(compositionMisfit, P, std::max(kRootReach * offset, std::min(kPressureTolerance, step))))
-        return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + ": the composition jumps across it at " +
-                text(P) + " MPa"};
+    double zero = NAN;
+    for (double reach = std::max(kRootReach * offset, kNarrowestBracket);
+         std::isnan(zero) && reach <= kRootReach * kPressureTolerance; reach *= 10.0) {
+        const double lo = P * (1.0 - reach), hi = P * (1.0 + reach);
+        const double mLo = compositionMisfit(lo), mHi = compositionMisfit(hi);
+        if (std::isfinite(mLo) && std::isfinite(mHi) && (mLo < 0.0) != (mHi < 0.0))
+            zero = compositionMisfit(bisect(compositionMisfit, lo, hi));
+    }
+    if (!(std::fabs(zero) <= kZeroComposition * inc.x))
+        return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + ": no zero of the misfit within " +
+                text(kPressureTolerance) + " of " + text(P) + " MPa (" + text(zero) + " at the change of its sign)"};
     return {};
 }
 
