@@ -1,5 +1,6 @@
-// Points of the homogenization searches on which the separate tests of a homogenization used to
-// answer differently, judged by the one verdict and by the independent checker.
+// Points of the homogenization searches where tests of a single aspect (the fluid's volume alone, the
+// composition alone) would answer differently, judged by the one verdict and by the independent
+// checker.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -26,13 +27,11 @@ HomogenizationPoint searchPoint(int boundary, double x, double V, double Vq, Dew
 }
 
 // Near the critical point of water the volume of the homogenizing fluid changes by more than 1e-5 of
-// itself within the resolution of the searches: the microthermometry's test of its trial bulks (the
-// fluid's volume to 1e-5) refused these homogenizations, the test of the homogenization searches
-// (1e-3) took them. The dew point of nearly pure water whose vapour holds no salt at Ph, 8e-9 MPa
-// beyond the end of its limb, lies on its dew-point curve within the rounding of the shown Ph: the
-// boundary tests of the first transition and of the other side of the critical point refused it
-// (no composition there), the dew-curve test took it. A point whose volume is another inclusion's is
-// none.
+// itself within the resolution of the searches: a test of the fluid's volume to 1e-5 would refuse
+// these homogenizations, which hold to 1e-3. The dew point of nearly pure water whose vapour holds no
+// salt at Ph, 8e-9 MPa beyond the end of its limb, lies on its dew-point curve within the rounding of
+// the shown Ph, though the limb has no composition there. A point whose volume is another
+// inclusion's is none.
 TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheCheckerDoes)
 {
     using namespace HomogenizationBoundary;
@@ -64,9 +63,8 @@ TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheChecker
 
 // Dew points of dilute brine that fill the inclusion: the first lies 2 mK off its dew-point curve at
 // 956.7 K, beyond the reach of the first transition's searches but within a heating stage's
-// resolution, the second on it. The former test of a homogenization (the volumes alone) took both,
-// and the test of the other side of the critical point, which moves Ph by 1e-6 of itself and allows
-// 1e-5 of x besides, took the first and refused the second.
+// resolution, the second on it. The volumes alone would take both; a test that moves Ph by 1e-6 of
+// itself and allows 1e-5 of x besides would take the first and refuse the second.
 TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheirTemperature)
 {
     struct Case {
@@ -78,22 +76,29 @@ TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheir
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const HomogenizationPoint p =
             searchPoint(HomogenizationBoundary::Dew, c.x, c.V, 0.0, DewAttempt::ReferenceVolume);
-        for (const double resolution : {kHomogenizationBoundaryReach, kThTmHomogenizationTolerance}) {
-            const bool expected = c.withinSearchReach || resolution == kThTmHomogenizationTolerance;
+        // The resolution of the searches and of a heating stage, the model's and the checker's own.
+        struct Resolution {
+            double model, checker;
+            bool heatingStage;
+        };
+        const Resolution resolutions[] = {
+            {kHomogenizationBoundaryReach, inclusion_state::kHomogenizationTemperatureTolerance, false},
+            {kThTmHomogenizationTolerance, inclusion_state::kHeatingStageResolution, true}};
+        for (const Resolution& r : resolutions) {
+            const bool expected = c.withinSearchReach || r.heatingStage;
             const inclusion_state::Verdict checker =
-                inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p, resolution);
+                inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p, r.checker);
             EXPECT_EQ(checker.isState(), expected) << checker.fault;
-            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, resolution),
+            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, r.model),
                       expected);
         }
     }
 }
 
 // Halite that dissolves at 750 degrees C beside liquid and vapour, in quartz, and a bubble point at
-// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. The
-// trial bulks of the search were held to their liquid's volume within 1e-5 of the inclusion's, a
-// test of their own beside that of the homogenization searches, and the calculation found no bulk;
-// held to the one verdict, it finds the bulk, a state of the inclusion that has no bubble point below.
+// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. Held
+// to its liquid's volume within 1e-5 of the inclusion's the calculation would find no bulk; held to
+// the one verdict it finds the bulk, a state of the inclusion that has no bubble point below.
 TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatureInQuartz)
 {
     ThTm::Observations observed;
@@ -110,9 +115,9 @@ TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatu
     const HomogenizationPoint point{observed.Th, outcome.P,
                                     inclusion_state::CorrectedVolume(inclusion, observed.Th, outcome.P)};
     const inclusion_state::Verdict verdict = inclusion_state::JudgeHomogenization(
-        inclusion, HomogenizationBoundary::Bubble, point, kThTmHomogenizationTolerance);
+        inclusion, HomogenizationBoundary::Bubble, point, inclusion_state::kHeatingStageResolution);
     EXPECT_TRUE(verdict.isState()) << verdict.fault;
-    EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - kThTmHomogenizationTolerance),
+    EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - inclusion_state::kHeatingStageResolution),
               0.0);
 }
 

@@ -32,26 +32,27 @@ constexpr double kVolumeTolerance = 2e-6;
 constexpr double kPressureTolerance = 1e-6;
 // The slope of a boundary composition over temperature is taken over this step (K).
 constexpr double kBoundarySlopeStep = 1e-3;
-// The bubble and dew points of x up to 1e-5 lie within 1e-4 MPa of the boiling pressure of water:
-// near the critical point of water such an inclusion homogenizes as water does, on the saturation
-// curve of Wagner and Pruss (1993), which ends at 647.096 K and 22.064 MPa.
-constexpr double kNearlyPureWater = 1e-5;
-// Dilute brine near the critical point of water (DiluteBrineNearWaterCritical): up to this x, from
-// this temperature (K), a little below the lowest at which such an inclusion was seen to turn one
-// fluid off its boundary (645.988 K).
+// Brine near the critical point of water: up to this x, from this temperature (K), a little below
+// the lowest at which such an inclusion was seen to turn one fluid off its boundary (645.988 K), to
+// the critical temperature of x (nearly pure water: of water).
 constexpr double kDiluteBrineNearWaterCritical = 3e-4;
 constexpr double kDiluteBrineBandStart = 645.9;
+// The bubble and dew points of x up to 1e-5 lie within 1e-4 MPa of the boiling pressure of water
+// (DiluteBrineNearWaterCritical begins above them).
+constexpr double kNearlyPureWater = 1e-5;
+// The saturation curve of water of Wagner and Pruss (1993): its auxiliary equations from this
+// temperature (K), its end (K, MPa).
+constexpr double kWaterAuxiliarySaturationStart = 638.15;
+constexpr double kWaterCriticalTemperature = 647.096;
+constexpr double kWaterCriticalPressure = 22.064;
+// An inclusion of nearly pure water whose homogenization the searches end at the end of the
+// saturation curve has a volume between those of the saturated liquid and vapour this far (K) below
+// the end, where the saturation of water is still solved.
+constexpr double kWaterCurveEndReach = 1e-4;
 // Beside the jump of the mixture's volume the searches of a state find the one fluid by turns over
 // up to about 10 mK, where its root lies within their resolution of the jump: a fluid on the jump
-// has the volume of the inclusion to what that moves the edge of the jump, and no one fluid only
-// lies as far below Th as a heating stage resolves (kFirstTransitionProbe, K).
+// has the volume of the inclusion to what that moves the edge of the jump.
 constexpr double kJumpVolumeAgreement = 1e-3;
-constexpr double kJumpEdgeReach = kFirstTransitionProbe;
-constexpr double kWaterSaturationEnd = 647.096;          // K
-constexpr double kWaterSaturationEndPressure = 22.064;  // MPa
-// The volume of the fluid of x at Ph agrees with that of saturated water to the agreement of the
-// homogenization searches.
-constexpr double kSaturatedWaterAgreement = 1e-3;
 // An SLV crossing is accepted within 0.05 K of the zero of its residual; its slope is taken over
 // 0.1 K, which averages out the roughness of the liquid volume at high temperature.
 constexpr double kCrossingTolerance = 0.05;  // K
@@ -81,13 +82,20 @@ constexpr double kSaturationTemperatureTolerance = kHomogenizationTemperatureTol
 constexpr double kSlvCurveStep = 1.0;
 // The pressures in which a state at one temperature is sought anywhere (MPa): from the start of the
 // model's vapour + halite searches to the top of its one-fluid search, by steps per decade.
-constexpr double kLowestStatePressure = kLowestVapourHalitePressure;
+constexpr double kLowestStatePressure = 1e-6;
 constexpr double kHighestStatePressure = 1000.0;
 constexpr int kStateStepsPerDecade = 48;
 // Halvings that close in on the end of an assemblage's phases inside a step of the grid: to 1e-15 of
 // the step.
 constexpr int kEdgeHalvings = 50;
 constexpr double kHeatingStep = 1.0;
+
+// Brine of x at T near the critical point of water (kDiluteBrineNearWaterCritical).
+bool nearWaterCritical(double x, double T)
+{
+    return x > 0.0 && x <= kDiluteBrineNearWaterCritical && T >= kDiluteBrineBandStart &&
+           T <= std::max(CriticalTemperatureOfComposition(x), kWaterCriticalTemperature);
+}
 
 bool agrees(double a, double b, double relative)
 {
@@ -147,6 +155,26 @@ double impliedRelativeOffset(const std::function<double(double)>& misfit, double
     const double offset = std::fabs(m / slope) / P;
     return std::isfinite(offset) ? offset : INFINITY;
 }
+
+// As impliedRelativeOffset, with a slope step that shrinks by tenfold, to kSmallestSlopeStep, until
+// the misfit has a value on both sides of P (the phases of a boundary end at its critical pressure).
+constexpr double kSlopeStep = 1e-5;
+constexpr double kSmallestSlopeStep = 1e-12;
+
+double insideRelativeOffset(const std::function<double(double)>& misfit, double P)
+{
+    double h = kSlopeStep;
+    while (h > kSmallestSlopeStep && !(std::isfinite(misfit(P * (1.0 + h))) && std::isfinite(misfit(P * (1.0 - h)))))
+        h *= 0.1;
+    return impliedRelativeOffset(misfit, P, h);
+}
+
+// The narrowest bracket (relative to P) in which a zero of a two-phase composition is sought, and
+// the share of x by which the phases at its change of sign may miss x: far below the jumps of the
+// composition at the end of a limb (0.6 % to 127 % of x near the critical point of water), above what
+// the roundoff of the pressure moves the phases of nearly pure water (2e-5 of x 1e-12).
+constexpr double kNarrowestBracket = 1e-9;
+constexpr double kZeroComposition = 1e-4;
 
 std::string text(double v)
 {
@@ -417,9 +445,28 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     const double shownX = leverRule(shown).x;
     if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown))
         return {};
-    if (const double offset = impliedRelativeOffset(compositionMisfit, P); !(offset <= kPressureTolerance))
+    // Near the critical point the phases end within a slope step of P: the step shrinks until the
+    // phases lie on both sides. The zero must be one: at the end of a limb (the boiling pressure of
+    // water) the composition jumps, and its steep difference implies a zero that is not there. The
+    // misfit changes sign across the narrowest bracket about P that holds the implied zero (growing
+    // tenfold up to the pressure tolerance, past the roundoff of the compositions, short of the jumps
+    // of a phase's volume beside it), and at the pressure where it does, bisected to the roundoff of
+    // the pressure, the phases make up x.
+    const double offset = insideRelativeOffset(compositionMisfit, P);
+    if (!(offset <= kPressureTolerance))
         return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + " (pressure off by " + text(offset) +
                 " of it)"};
+    double zero = NAN;
+    for (double reach = std::max(kRootReach * offset, kNarrowestBracket);
+         std::isnan(zero) && reach <= kRootReach * kPressureTolerance; reach *= 10.0) {
+        const double lo = P * (1.0 - reach), hi = P * (1.0 + reach);
+        const double mLo = compositionMisfit(lo), mHi = compositionMisfit(hi);
+        if (std::isfinite(mLo) && std::isfinite(mHi) && (mLo < 0.0) != (mHi < 0.0))
+            zero = compositionMisfit(bisect(compositionMisfit, lo, hi));
+    }
+    if (!(std::fabs(zero) <= kZeroComposition * inc.x))
+        return {"phases make up x " + text(shownX) + ", bulk " + text(inc.x) + ": no zero of the misfit within " +
+                text(kPressureTolerance) + " of " + text(P) + " MPa (" + text(zero) + " at the change of its sign)"};
     return {};
 }
 
@@ -551,31 +598,28 @@ constexpr double kHomogenizationVolumeAgreement = 1e-6;
 // within the temperature and pressure tolerances of the inner searches.
 constexpr double kBoundaryVolumeAgreement = 1e-3;
 
-// Whether the point's volume Vh is the inclusion's at (Th, Ph) and the fluid of x on the boundary has
-// it there; nearly pure water near the critical point of water, where the model has no such fluid,
-// instead where saturated water (saturation equations) has Vh at Th, or at the end of the saturation
-// curve, a volume beyond its last liquid or vapour.
-bool fillsTheInclusion(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point)
+// The one fluid of x at (Th, Ph) in the volume Vh: liquid-like on the bubble-point and liquidus
+// boundaries, vapour-like on the dew-point boundary.
+IsochorePoint oneFluidPoint(const Inclusion& inclusion, bool liquid, double Ph, double Vh)
 {
-    const double Th = point[HomogenizationSlot::Temperature], Ph = point[HomogenizationSlot::Pressure];
-    const double Vh = point[HomogenizationSlot::Volume];
-    if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && inclusion.V > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
-    const double V = quartzFactor(Th, Ph, inclusion.Vq) * inclusion.V;
-    if (!(std::fabs(Vh - V) <= kHomogenizationVolumeAgreement * V)) return false;
-    const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
-    const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
-    if (std::fabs(fluid - Vh) <= kBoundaryVolumeAgreement * Vh) return true;
-    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
-    if (!bubbleOrDew || inclusion.x > kNearlyPureWater ||
-        !(Th > kAuxiliarySaturationTemperature && Th <= kWaterSaturationEnd))
-        return false;
-    const bool bubble = boundary == HomogenizationBoundary::Bubble;
-    const double saturated =
-        WaterBoilingPoint(Th)[bubble ? SaturationPointSlot::LiquidVolume : SaturationPointSlot::VapourVolume];
-    if (Th == kWaterSaturationEnd)
-        return bubble ? Vh >= saturated * (1.0 - kBoundaryVolumeAgreement)
-                      : Vh <= saturated * (1.0 + kBoundaryVolumeAgreement);
-    return std::fabs(saturated - Vh) <= kBoundaryVolumeAgreement * Vh;
+    IsochorePoint fluid{};
+    fluid[Pressure] = Ph;
+    fluid[liquid ? LiquidX : VapourX] = inclusion.x;
+    fluid[liquid ? LiquidVolume : VapourVolume] = Vh;
+    fluid[liquid ? LiquidFraction : VapourFraction] = 1.0;
+    return fluid;
+}
+
+// Whether the inclusion is one fluid at Th: the one fluid of x at (Th, Ph) is a state of it, or lies
+// on the jump of the mixture's volume (the coexistence of the water of its scaled temperature), the
+// volumes on either side of Ph enclosing Vh.
+bool oneFluidAt(const Inclusion& inclusion, bool liquid, double Th, double Ph, double Vh)
+{
+    if (JudgeIsochorePoint(inclusion, Th, oneFluidPoint(inclusion, liquid, Ph, Vh)).isState()) return true;
+    const auto volumeAt = [&](double P) { return oneFluidVolume(inclusion.x, liquid, Th, P); };
+    const double below = volumeAt(Ph * (1.0 - kPressureTolerance));
+    const double above = volumeAt(Ph * (1.0 + kPressureTolerance));
+    return agrees(volumeAt(Ph), Vh, kJumpVolumeAgreement) && (below - Vh) * (above - Vh) <= 0.0;
 }
 
 }  // namespace
@@ -584,55 +628,16 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
                             double temperatureTolerance)
 {
     const double Th = point[HomogenizationSlot::Temperature], Ph = point[HomogenizationSlot::Pressure];
-    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
-    // Dilute brine near the critical point of water turns one fluid where it leaves two phases, or
-    // where its isochore leaves the jump of the mixture's volume (the coexistence of the water of its
-    // scaled temperature) after a range without a state: there the fluid of x at (Th, Ph) is a state
-    // of one fluid or lies on that jump, the volumes on either side of Ph enclosing Vh, and the
-    // inclusion holds no one fluid only the tolerance (at least kJumpEdgeReach) below Th.
-    const auto turnsOneFluidAt = [&] {
-        if (!(bubbleOrDew && DiluteBrineNearWaterCritical(inclusion.x, Th))) return false;
-        IsochorePoint fluid{};
-        const bool liquid = boundary == HomogenizationBoundary::Bubble;
-        const double Vh = point[HomogenizationSlot::Volume];
-        fluid[Pressure] = Ph;
-        fluid[liquid ? LiquidX : VapourX] = inclusion.x;
-        fluid[liquid ? LiquidVolume : VapourVolume] = Vh;
-        fluid[liquid ? LiquidFraction : VapourFraction] = 1.0;
-        const auto volumeAt = [&](double P) { return oneFluidVolume(inclusion.x, liquid, Th, P); };
-        const double below = volumeAt(Ph * (1.0 - kPressureTolerance));
-        const double above = volumeAt(Ph * (1.0 + kPressureTolerance));
-        const bool onJump = agrees(volumeAt(Ph), Vh, kJumpVolumeAgreement) && (below - Vh) * (above - Vh) <= 0.0;
-        return agrees(Vh, CorrectedVolume(inclusion, Th, Ph), kVolumeTolerance) &&
-               (JudgeIsochorePoint(inclusion, Th, fluid).isState() || onJump) &&
-               !HoldsOneFluidOnly(inclusion, Th - std::max(temperatureTolerance, kJumpEdgeReach));
-    };
-    std::optional<bool> turns;  // judged once, where a test of the boundary fails
-    const auto turnsOneFluid = [&] {
-        if (!turns) turns = turnsOneFluidAt();
-        return *turns;
-    };
-    if (!fillsTheInclusion(inclusion, boundary, point) && !turnsOneFluid()) {
-        const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
-        const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
-        return {"Vh " + text(point[HomogenizationSlot::Volume]) + ": the inclusion's volume " +
-                text(CorrectedVolume(inclusion, Th, Ph)) + ", its fluid's on the boundary " + text(fluid)};
-    }
-    // Nearly pure water near the critical point of water, where the model has no homogenization
-    // point of it (the vapour of its dew-point curve is no vapour of the equation of state beside its
-    // liquid there, from about 646.05 K), homogenizes as water: on the saturation curve where the
-    // saturated phase has the volume Vh, or at the end of that curve.
-    if (bubbleOrDew && inclusion.x <= kNearlyPureWater && Th > kAuxiliarySaturationTemperature) {
-        if (Th == kWaterSaturationEnd) return {};
-        if (Th < kWaterSaturationEnd) {
-            const double Ps = SaturationP(Th);
-            const SaturationPoint s =
-                Equal_Fugacity_Ph(Th, 0.99 * Ps, std::min(1.01 * Ps, kWaterSaturationEndPressure), 0);
-            const double Vs = s[boundary == HomogenizationBoundary::Bubble ? SaturationPointSlot::LiquidVolume
-                                                                          : SaturationPointSlot::VapourVolume];
-            if (agrees(Vs, point[HomogenizationSlot::Volume], kSaturatedWaterAgreement)) return {};
-        }
-    }
+    const double Vh = point[HomogenizationSlot::Volume];
+    if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0) || !std::isfinite(Th + Ph + Vh))
+        return {"no homogenization point (" + text(Th) + " K, " + text(Ph) + " MPa, " + text(Vh) + " cm3/mol)"};
+    const double Vb = CorrectedVolume(inclusion, Th, Ph);
+    if (!agrees(Vh, Vb, kHomogenizationVolumeAgreement))
+        return {"Vh " + text(Vh) + ": the inclusion's volume " + text(Vb)};
+    const bool liquid = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Liquidus;
+    // The fluid of x on its boundary at (Th, Ph): it has the volume Vh, and the boundary has the
+    // composition x within the temperature tolerance of Th.
+    const double fluid = liquid ? isothermLiquidVolume(Th, Ph, inclusion.x) : vapourVolume(Th, Ph, inclusion.x);
     const auto boundaryX = [&](double T) {
         switch (boundary) {
         case HomogenizationBoundary::Bubble: return LV_LiquidBrancheX(T, Ph);
@@ -642,10 +647,42 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
     };
     const auto misfit = [&](double T) { return boundaryX(T) - inclusion.x; };
     const double offset = impliedRelativeOffset(misfit, Th, kBoundarySlopeStep / Th) * Th;
-    if (!(offset <= temperatureTolerance) && !turnsOneFluid())
-        return {"the boundary at (" + text(Th) + " K, " + text(Ph) + " MPa) has x " + text(boundaryX(Th)) +
-                ", bulk " + text(inclusion.x) + " (" + text(offset) + " K from it)"};
-    return {};
+    const bool fillsOnBoundary = agrees(fluid, Vh, kBoundaryVolumeAgreement);
+    if (fillsOnBoundary && offset <= temperatureTolerance) return {};
+    // Near the critical point of water the inclusion may turn one fluid off its boundary (the one
+    // fluid of the model reaches into the liquid + vapour field, the vapour of the dew-point curve is
+    // no vapour of the equation of state, nearly pure water homogenizes as water does): the evidence
+    // of a homogenization is then the inclusion itself, one fluid at Th and two phases or no state
+    // a heating stage's resolution below it.
+    const bool bubbleOrDew = boundary == HomogenizationBoundary::Bubble || boundary == HomogenizationBoundary::Dew;
+    if (bubbleOrDew && nearWaterCritical(inclusion.x, Th) && oneFluidAt(inclusion, liquid, Th, Ph, Vh) &&
+        !HoldsOneFluidOnly(inclusion, Th - std::max(temperatureTolerance, kHeatingStageResolution)))
+        return {};
+    // Nearly pure water homogenizes as water does, on the saturation curve of Wagner and Pruss (1993),
+    // where the model has no bubble or dew point of it near the critical point of water: the
+    // saturated phase has the volume Vh, or at the end of the curve Vh lies between the volumes of
+    // its last liquid and vapour.
+    if (bubbleOrDew && inclusion.x <= kNearlyPureWater && Th >= kWaterAuxiliarySaturationStart &&
+        Th <= kWaterCriticalTemperature) {
+        const auto saturatedWater = [](double T) {
+            const double Ps = SaturationP(T);
+            return Equal_Fugacity_Ph(T, 0.99 * Ps, std::min(1.01 * Ps, kWaterCriticalPressure), 0);
+        };
+        if (Th == kWaterCriticalTemperature) {
+            const SaturationPoint last = saturatedWater(Th - kWaterCurveEndReach);
+            const double VL = last[SaturationPointSlot::LiquidVolume], VV = last[SaturationPointSlot::VapourVolume];
+            if (Vh >= VL * (1.0 - kBoundaryVolumeAgreement) && Vh <= VV * (1.0 + kBoundaryVolumeAgreement)) return {};
+        } else {
+            const double Vs =
+                saturatedWater(Th)[liquid ? SaturationPointSlot::LiquidVolume : SaturationPointSlot::VapourVolume];
+            if (agrees(Vs, Vh, kBoundaryVolumeAgreement)) return {};
+        }
+    }
+    if (!fillsOnBoundary)
+        return {"Vh " + text(Vh) + ": the inclusion's volume " + text(Vb) + ", its fluid's on the boundary " +
+                text(fluid)};
+    return {"the boundary at (" + text(Th) + " K, " + text(Ph) + " MPa) has x " + text(boundaryX(Th)) + ", bulk " +
+            text(inclusion.x) + " (" + text(offset) + " K from it)"};
 }
 
 Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersectionPoint& point)
@@ -766,8 +803,7 @@ bool HoldsOneFluidOnly(const Inclusion& inclusion, double T)
 
 bool DiluteBrineNearWaterCritical(double x, double T)
 {
-    return x > kNearlyPureWater && x <= kDiluteBrineNearWaterCritical && T >= kDiluteBrineBandStart &&
-           T <= CriticalTemperatureOfComposition(x);
+    return x > kNearlyPureWater && nearWaterCritical(x, T);
 }
 
 IsochorePoint StateAt(const Inclusion& inclusion, double T)

@@ -49,15 +49,17 @@ Bulk BulkOf(const IsochorePoint& point);
 // A point of the isochore at T (K), any assemblage.
 Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochorePoint& point);
 
-// A homogenization point on the boundary (HomogenizationBoundary): the fluid of composition x at
-// (Th, Ph) fills the corrected volume Vh and lies on that boundary, whose composition at Ph is x
-// within temperatureTolerance (K) of Th. Dilute brine near the critical point of water
-// (DiluteBrineNearWaterCritical) may instead turn one fluid at Th off its boundary: the fluid of x
-// at (Th, Ph) is a state of one fluid, or lies on the jump of the mixture's volume, and the
-// inclusion holds no one fluid only temperatureTolerance (at least kFirstTransitionProbe) below Th.
+// A homogenization point on the boundary (HomogenizationBoundary): Vh is the corrected volume of the
+// inclusion at (Th, Ph), and the fluid of composition x on that boundary has it there, the boundary
+// having the composition x at Ph within temperatureTolerance (K) of Th. Near the critical point of
+// water (x up to 3e-4 from 645.9 K to the critical temperature of x) the inclusion may instead turn
+// one fluid at Th off its boundary: the one fluid of x at (Th, Ph) is a state of it, or lies on the
+// jump of the mixture's volume, and the inclusion holds two phases or no state
+// temperatureTolerance (at least kHeatingStageResolution) below Th.
 // The homogenization searches of the isochore end within 1e-4 K of their temperature and take Ph
-// from the boundary there.
+// from the boundary there; a heating stage resolves 0.05 K.
 inline constexpr double kHomogenizationTemperatureTolerance = 1e-3;  // K
+inline constexpr double kHeatingStageResolution = 0.05;              // K
 Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
                             double temperatureTolerance = kHomogenizationTemperatureTolerance);
 

@@ -191,3 +191,42 @@ TEST(InclusionState, AStateAtOneTemperatureFollowsTheRulesOfASingleFluid)
 }
 
 }  // namespace
+
+// Near the critical point of water a state of liquid + vapour gives back the bulk x: at the end of
+// the liquid limb (the boiling pressure of water) the composition of its phases jumps, and a slope
+// across that jump implies a zero beside it that is not there. These phases make up x 2.58e-4 for
+// 1.139e-4, 1.17e-3 and 9.94e-4 for 1.0147e-3.
+TEST(InclusionState, LiquidAndVapourNearTheCriticalPointOfWaterGiveBackTheBulk)
+{
+    struct Case {
+        double x, V, T;  // -, cm3/mol, degrees C
+    };
+    const Case cases[] = {{1.139e-4, 62.0, 372.95}, {1.0147e-3, 53.5, 373.5}, {1.0147e-3, 41.5, 375.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << " at " << c.T << " C");
+        const IsochorePoint p = StateAt({c.x, c.V, 0.0}, c.T + kCelsius);
+        if (KindOf(p) != Kind::None) {
+            EXPECT_NEAR(BulkOf(p).x, c.x, 1e-5 * c.x);
+        }
+    }
+}
+
+// Nearly pure water that the searches carry to the end of the saturation curve of water (647.096 K)
+// homogenizes there only with a volume between those of the last saturated liquid and vapour: a
+// vapour-like volume is no bubble point, a liquid-like one no dew point.
+TEST(InclusionState, NearlyPureWaterAtTheEndOfTheSaturationCurveHasItsCriticalVolume)
+{
+    struct Case {
+        int boundary;
+        double V;
+        bool homogenization;
+    };
+    using namespace HomogenizationBoundary;
+    const Case cases[] = {{Bubble, 56.0, true}, {Dew, 56.0, true}, {Bubble, 70.0, false}, {Dew, 45.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boundary " << c.boundary << ", V " << c.V);
+        const HomogenizationPoint point{647.096, 22.0469, c.V};
+        const Verdict verdict = JudgeHomogenization({1e-8, c.V, 0.0}, c.boundary, point);
+        EXPECT_EQ(verdict.isState(), c.homogenization) << verdict.fault;
+    }
+}

@@ -183,7 +183,10 @@ TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
 // 22 %, those of x 1e-6 0.3 %; x 1e-12 comes back to what the roundoff of the pressure moves it), or
 // "no conv." where the inclusion holds no liquid + vapour
 // (near the critical point of water the equation of state has no vapour at the boiling pressure of
-// water, and the searches' point there made up x 1e-3).
+// water, and the searches' point there made up x 1e-3). Rows of dilute brine a few 0.01 K below
+// their homogenization lie so close to the critical pressure of their temperature that the phases
+// end within the step of a slope, and change their compositions so steeply there that the phases of
+// the row make up x to a few 1e-5 of it, those of a pressure 1e-10 of it away exactly.
 TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
 {
     struct Row {
@@ -201,6 +204,11 @@ TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
         {1e-8, 90.0, 345.2, Kind::LiquidVapour, 1e-6, -1},
         {1e-6, 70.0, 340.2, Kind::LiquidVapour, 1e-6, -1},
         {0.00198159238, 48.1856402, 385.6, Kind::LiquidVapour, 1e-6, 0.354054},
+        {2.18952e-4, 51.57, 375.84, Kind::LiquidVapour, 1e-4, -1},
+        {2.18952e-4, 51.57, 375.89, Kind::LiquidVapour, 1e-4, -1},
+        {4.56844e-4, 55.59, 378.75, Kind::LiquidVapour, 1e-4, -1},
+        {6.46353e-4, 55.65, 380.61, Kind::LiquidVapour, 1e-4, -1},
+        {6.46353e-4, 55.65, 380.71, Kind::LiquidVapour, 1e-4, -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");

@@ -60,10 +60,11 @@ Judged judge(const Mode& mode, double Tm, double Th, bool quartz)
         outcome.x, outcome.V, quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0};
     const HomogenizationPoint point{Th, outcome.P, inclusion_state::CorrectedVolume(inclusion, Th, outcome.P)};
     inclusion_state::Verdict verdict =
-        inclusion_state::JudgeHomogenization(inclusion, mode.boundary, point, kThTmHomogenizationTolerance);
+        inclusion_state::JudgeHomogenization(inclusion, mode.boundary, point,
+                                            inclusion_state::kHeatingStageResolution);
     // What is observed is the first homogenization on heating from Tm.
     if (verdict.isState() && mode.boundary != HomogenizationBoundary::Dew) {
-        const double before = Th - kThTmHomogenizationTolerance;
+        const double before = Th - inclusion_state::kHeatingStageResolution;
         const double first =
             mode.boundary == HomogenizationBoundary::Liquidus
                 ? inclusion_state::FirstHaliteDissolution(inclusion, Tm, before, kLiquidusHighestPressure)

@@ -172,7 +172,7 @@ Microthermometry microthermometry(ThTm::DissolutionMode dissolution, ThTm::Homog
 // The limits row of liquid fraction phi after halite dissolution at TmC, its temperature expected at
 // ThC (0: "> 600 MPa"), judged by the checker on its bulk, the observed liquid and halite mixed: the
 // bulk first dissolves its halite on heating at that temperature, where its liquid fills it on the
-// halite liquidus, and still holds halite kFirstTransitionProbe below; a bulk shown "> 600 MPa" keeps
+// halite liquidus, and still holds halite a heating stage's resolution below; a bulk shown "> 600 MPa" keeps
 // its halite at 600 MPa or below up to 1473.15 K.
 std::string limitsRow(double TmC, double phi, double ThC)
 {
@@ -197,7 +197,7 @@ std::string limitsRow(double TmC, double phi, double ThC)
     const HomogenizationPoint h{row.T, liquid[IsochoreSlot::Pressure], bulk.V};
     return near("T", row.T - kCelsiusZero, ThC, 1e-4) +
            inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Liquidus, h).fault +
-           (inclusion_state::HoldsOneFluidOnly(inclusion, row.T - kFirstTransitionProbe) ? "no halite below T" : "");
+           (inclusion_state::HoldsOneFluidOnly(inclusion, row.T - inclusion_state::kHeatingStageResolution) ? "no halite below T" : "");
 }
 
 TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
@@ -288,7 +288,7 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
                  const double Th = run.h.point[HomogenizationSlot::Temperature];
                  fault += homogenizesAt(run, c.type, c.Th, c.Ph) +
                           inclusion_state::JudgeHomogenization({c.x, c.V}, boundary, run.h.point).fault;
-                 if (inclusion_state::HoldsOneFluidOnly({c.x, c.V}, Th - kFirstTransitionProbe))
+                 if (inclusion_state::HoldsOneFluidOnly({c.x, c.V}, Th - inclusion_state::kHeatingStageResolution))
                      fault += "one fluid already below Th " + std::to_string(Th) + "; ";
              }
              return fault;

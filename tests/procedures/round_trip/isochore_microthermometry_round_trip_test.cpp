@@ -231,7 +231,7 @@ TEST_P(IsochoreMicrothermometryRoundTrip, GivesBackTheBulk)
         out.x, out.V, c.quartz ? QuartzVolume(seen.state.T, seen.state.P)[QuartzSlot::Volume] : 0.0};
     const HomogenizationPoint point{o->observed.Th, out.P,
                                     inclusion_state::CorrectedVolume(given, o->observed.Th, out.P)};
-    EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, point, kThTmHomogenizationTolerance).fault, "");
+    EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, point, inclusion_state::kHeatingStageResolution).fault, "");
 }
 
 const Case kCases[] = {
