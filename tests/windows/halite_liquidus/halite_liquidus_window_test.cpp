@@ -393,6 +393,13 @@ std::vector<LimitsCase> limitsCases()
         return " Temperature can only vary between " + celsius(e.T_SLV) + " \u00B0C at SLV (" + fmt(e.P_SLV) +
                " MPa) and " + celsius(e.T_top) + " \u00B0C at " + fmt(e.P_top) + " MPa for selected composition.";
     };
+    const LiquidusPressureRanges x0999 = liquidusPressureRanges(0.0999, 500.0);
+    const LiquidusPressureRanges x01035 = liquidusPressureRanges(0.1035, 500.0);
+    const auto pressureSentence = [&](const LiquidusPressureRanges& r) {
+        const LiquidusPressureRange& p = r.ranges[0];
+        return " Pressure can only vary between " + fmt(p.P_from) + " MPa at SLV (" + celsius(p.T_from) +
+               " \u00B0C) and " + fmt(p.P_to) + " MPa at " + celsius(p.T_to) + " \u00B0C for selected composition.";
+    };
     return {
         {"RadioButtonTP", Unit::Celsius, "0.02", "",
          kCurveToMax + " Minimum pressure = " + fmt(SLV_Pressure(T002)) + " MPa (at SLV curve)."},
@@ -408,8 +415,15 @@ std::vector<LimitsCase> limitsCases()
         {"RadioButtonTP", Unit::Kelvin, "", "", kCurveToMax + " Error: select a temperature above 0.01 \u00B0C."},
         {"RadioButtonPX", Unit::Kelvin, "500", "",
          kAboveThePeritectic + " Error: put a valid number for the composition."},
-        {"RadioButtonPX", Unit::Kelvin, "", "0.0999",
+        {"RadioButtonPX", Unit::Kelvin, "", "0.098998",
          kAboveThePeritectic + " Error: put a valid number for the composition."},
+        // Just above the peritectic point the calculation solves: so does the range.
+        {"RadioButtonPX", Unit::Kelvin, "", "0.0999", kAboveThePeritectic + pressureSentence(x0999)},
+        // The isopleth turns at its highest pressure above the triple point of water and comes
+        // back to it: two temperatures answer between the two pressures.
+        {"RadioButtonPX", Unit::Kelvin, "", "0.1035",
+         kAboveThePeritectic + pressureSentence(x01035) + " Multiple solutions between " +
+             fmt(x01035.P_twoTemperatures) + " MPa at 0.01 \u00B0C and " + fmt(x01035.ranges[0].P_to) + " MPa."},
         {"RadioButtonPX", Unit::Kelvin, "7", "0.1",
          kAboveThePeritectic + " Pressure can only vary between " + fmt(x01.P_SLV) + " MPa at SLV (" +
              celsius(x01.T_SLV) + " \u00B0C) and " + fmt(x01.P_top) + " MPa at 0.01 \u00B0C for selected composition."},
@@ -849,8 +863,16 @@ TEST_F(HaliteLiquidusWindowTest, PrintedRangesAroundTheLiquidusExtremesAreWhatSo
     calculate("RadioButtonPX", Unit::Kelvin, "", "0.10445049");
     press("PushButton1");
     EXPECT_TRUE(shown("limits").contains(QStringLiteral(", and between ")));
-    const std::vector<QString> px = numbersAfterTheFirstSentence();  // P, t, P, t, P, t, P, t
-    ASSERT_EQ(px.size(), 8u);
+    // P, t, P, t, P, t, P, t of the two ranges, then the pressures between which the first range
+    // has two temperatures: P, 0.01, P.
+    std::vector<QString> px = numbersAfterTheFirstSentence();
+    ASSERT_EQ(px.size(), 11u);
+    EXPECT_EQ(px[9], QStringLiteral("0.01"));
+    EXPECT_EQ(px[10], px[2]);
+    calculate("RadioButtonPX", Unit::Kelvin, fmt(0.5 * (px[8].toDouble() + px[10].toDouble())), "0.10445049");
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("Solution2"), " T (\u02DAC) = ");
+    px.resize(8);
     // Where a range ends at the lowest composition of the isobar, the two temperatures part fast
     // with pressure: the printed pressure puts them within 1e-2 K of the printed one.
     for (std::size_t i = 0; i < px.size(); i += 2) {
