@@ -602,9 +602,19 @@ std::vector<LimitsCase> pressureLiquidCases()
              number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.3325705)[0])) + QStringLiteral(" and ") +
              number(Pend) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: x(NaCl) must exceed ") + criticalComposition(kit::readNumber(number(Pend)))},
+        // Beyond the end of the critical curve the bubble-point curve ends at the model's end
+        // temperature; close to pure NaCl it leaves it and comes back.
         {"PXliqRadioButton", Unit::Kelvin, "460", "0.34",
-         QStringLiteral("At selected x: pressure must exceed ") +
-             number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.34)[0])) + QStringLiteral(" MPa"),
+         QStringLiteral("At selected x: pressure must vary between the limits ") +
+             number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.34)[0])) + QStringLiteral(" and ") +
+             number(bubblePressureRange(0.34).upper) + QStringLiteral(" MPa"),
+         QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
+        {"PXliqRadioButton", Unit::Kelvin, "460", "0.9999999",
+         QStringLiteral("At selected x: pressure must vary between the limits ") +
+             number(bubblePressureRange(0.9999999).lower) + QStringLiteral(" and ") +
+             number(bubblePressureGap(0.9999999).lower) + QStringLiteral(" MPa or ") +
+             number(bubblePressureGap(0.9999999).upper) + QStringLiteral(" and ") +
+             number(bubblePressureRange(0.9999999).upper) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
         {"PXliqRadioButton", Unit::Kelvin, "460", "1", QStringLiteral("At selected x: pressure must exceed --- MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
