@@ -211,9 +211,9 @@ QString pressureRangesText(const LiquidusPressureRanges& ranges)
                 QStringLiteral(" MPa at ") + celsius(second.T_to) + QStringLiteral(" \u00B0C");
     }
     text += QStringLiteral(" for selected composition.");
-    if (ranges.P_twoTemperatures > 0.0)
-        text += QStringLiteral(" Multiple solutions between ") + number(ranges.P_twoTemperatures) +
-                QStringLiteral(" MPa at 0.01 \u00B0C and ") + number(first.P_to) + QStringLiteral(" MPa.");
+    // The label holds the note beside one range; beside two it would run past its last line.
+    if (ranges.count == 1 && ranges.P_twoTemperatures > 0.0)
+        text += QStringLiteral(" Two solutions from ") + number(ranges.P_twoTemperatures) + QStringLiteral(" MPa on.");
     return text;
 }
 

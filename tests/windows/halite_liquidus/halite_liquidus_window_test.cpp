@@ -422,8 +422,8 @@ std::vector<LimitsCase> limitsCases()
         // The isopleth turns at its highest pressure above the triple point of water and comes
         // back to it: two temperatures answer between the two pressures.
         {"RadioButtonPX", Unit::Kelvin, "", "0.1035",
-         kAboveThePeritectic + pressureSentence(x01035) + " Multiple solutions between " +
-             fmt(x01035.P_twoTemperatures) + " MPa at 0.01 \u00B0C and " + fmt(x01035.ranges[0].P_to) + " MPa."},
+         kAboveThePeritectic + pressureSentence(x01035) + " Two solutions from " + fmt(x01035.P_twoTemperatures) +
+             " MPa on."},
         {"RadioButtonPX", Unit::Kelvin, "7", "0.1",
          kAboveThePeritectic + " Pressure can only vary between " + fmt(x01.P_SLV) + " MPa at SLV (" +
              celsius(x01.T_SLV) + " \u00B0C) and " + fmt(x01.P_top) + " MPa at 0.01 \u00B0C for selected composition."},
@@ -863,16 +863,8 @@ TEST_F(HaliteLiquidusWindowTest, PrintedRangesAroundTheLiquidusExtremesAreWhatSo
     calculate("RadioButtonPX", Unit::Kelvin, "", "0.10445049");
     press("PushButton1");
     EXPECT_TRUE(shown("limits").contains(QStringLiteral(", and between ")));
-    // P, t, P, t, P, t, P, t of the two ranges, then the pressures between which the first range
-    // has two temperatures: P, 0.01, P.
-    std::vector<QString> px = numbersAfterTheFirstSentence();
-    ASSERT_EQ(px.size(), 11u);
-    EXPECT_EQ(px[9], QStringLiteral("0.01"));
-    EXPECT_EQ(px[10], px[2]);
-    calculate("RadioButtonPX", Unit::Kelvin, fmt(0.5 * (px[8].toDouble() + px[10].toDouble())), "0.10445049");
-    EXPECT_EQ(shown("warning"), "");
-    EXPECT_EQ(shown("Solution2"), " T (\u02DAC) = ");
-    px.resize(8);
+    const std::vector<QString> px = numbersAfterTheFirstSentence();  // P, t, P, t, P, t, P, t
+    ASSERT_EQ(px.size(), 8u);
     // Where a range ends at the lowest composition of the isobar, the two temperatures part fast
     // with pressure: the printed pressure puts them within 1e-2 K of the printed one.
     for (std::size_t i = 0; i < px.size(); i += 2) {
