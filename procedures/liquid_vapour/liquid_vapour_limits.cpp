@@ -21,6 +21,32 @@ constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boili
 constexpr double kDewMaximumShownFrom = 0.000187;
 constexpr double kLowestIsoplethComposition = 1e-24;
 
+// The tabulated ends of the dew-point isopleths lie within about 0.1 K of the temperatures from
+// which the vapour limb holds a dew point of x (about 1 K near 0 degrees C): the end is sought
+// between a temperature a kelvin outside the tabulated one and one a kelvin inside it, by whether
+// the limb holds a dew point of x there.
+constexpr double kTabulatedEndReach = 1.0;  // K
+constexpr int kEndBisections = 40;
+
+bool holdsDewPoint(double T, double x)
+{
+    return dewPointsOnLimb(T, x, [](double typed, double composition) { return typed == composition; }).found();
+}
+
+// The last temperature with a dew point of x when going from `inside` towards `outside`, the
+// tabulated end where the two do not bracket the change.
+double solvedDewEnd(double x, double tabulated, double outside)
+{
+    double inside = tabulated + (tabulated - outside);
+    outside = std::max(outside, kWaterTriplePoint);
+    if (holdsDewPoint(outside, x) || !holdsDewPoint(inside, x)) return tabulated;
+    for (int i = 0; i < kEndBisections; ++i) {
+        const double mid = 0.5 * (inside + outside);
+        (holdsDewPoint(mid, x) ? inside : outside) = mid;
+    }
+    return inside;
+}
+
 }  // namespace
 
 IsobarTemperatures isobarTemperatures(double P)
@@ -69,7 +95,7 @@ VapourTemperatures vapourTemperatures(double x)
         if (dewMinimum > Tc)
             T.minimum = Tc;
         else if (x >= kLowestIsoplethComposition)
-            T.minimum = dewMinimum;
+            T.minimum = solvedDewEnd(x, dewMinimum, dewMinimum - kTabulatedEndReach);
         else
             T.minimumBelowZeroCelsius = true;
     } else {
@@ -77,7 +103,7 @@ VapourTemperatures vapourTemperatures(double x)
     }
     T.maximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
     if (x < kSlvVapourLocalMinimum)
-        T.maximum = s[0] > dewMaximum ? s[0] : dewMaximum;
+        T.maximum = s[0] > dewMaximum ? s[0] : solvedDewEnd(x, dewMaximum, dewMaximum + kTabulatedEndReach);
     else if (x < kDewMaximumShownFrom)
         T.maximum = s[2];
     if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {

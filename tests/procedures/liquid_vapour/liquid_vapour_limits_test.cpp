@@ -92,3 +92,31 @@ TEST(LiquidVapourLimits, GivesThePoorestVapourAboveTheTriplePointOfNaCl)
 }
 
 }  // namespace
+
+namespace {
+
+// The stated lowest and highest temperatures of a dilute vapour are where the vapour limb starts and
+// stops holding a dew point of it: one there, none a micro-kelvin outside.
+TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
+{
+    const auto holds = [](double T, double x) {
+        return dewPointsOnLimb(T, x, [](double typed, double composition) { return typed == composition; }).found();
+    };
+    struct Case {
+        double x;
+        bool maximumToo;  // the highest temperature is that of the dew-point isopleth
+    };
+    for (const Case c : {Case{7.6689944e-5, false}, Case{1e-5, true}, Case{1e-6, true}, Case{1e-10, true},
+                         Case{1e-20, false}}) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x);
+        const VapourTemperatures T = vapourTemperatures(c.x);
+        EXPECT_TRUE(holds(T.minimum, c.x));
+        EXPECT_FALSE(holds(T.minimum - 1e-6, c.x));
+        if (!c.maximumToo) continue;
+        EXPECT_TRUE(holds(T.maximum, c.x));
+        EXPECT_FALSE(holds(T.maximum + 1e-6, c.x));
+    }
+    EXPECT_LE(vapourTemperatures(7.6689944e-5).minimum, 638.65);  // that vapour has a dew point at 638.65 K
+}
+
+}  // namespace

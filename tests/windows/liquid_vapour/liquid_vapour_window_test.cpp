@@ -534,7 +534,7 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" , corresponding to pressure limits ") + number(SLV_Pressure(T)) +
                QStringLiteral(" to ") + number(Critical_Pressure(T)) + QStringLiteral(" MPa");
     };
-    const QString dilute = minimum(celsius(Dew_minimumT(0.0001))) + maximum(slv(0.0001, 2)) + window(0.0001);
+    const QString dilute = minimum(celsius(vapourTemperatures(0.0001).minimum)) + maximum(slv(0.0001, 2)) + window(0.0001);
     // Above the triple point of NaCl the poorest vapour is the turn of the limb (within 1e-3 of the
     // tabulated dew-curve maximum).
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(1073.86);
@@ -543,19 +543,19 @@ std::vector<LimitsCase> temperatureVapourCases()
     return {
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-25", at600,
          QStringLiteral("At selected x: minimum temperature is below 0 \u00B0C") +
-             maximum(celsius(Dew_maximumT(1e-25)))},
+             maximum(celsius(vapourTemperatures(1e-25).maximum))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-24", at600,
-         minimum(celsius(Dew_minimumT(1e-24))) + maximum(celsius(Dew_maximumT(1e-24)))},
+         minimum(celsius(vapourTemperatures(1e-24).minimum)) + maximum(celsius(vapourTemperatures(1e-24).maximum))},
         // Just below the SV band the first SLV temperature lies above the end of the isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.7628e-05", at600,
-         minimum(celsius(Dew_minimumT(1.7628e-05))) + maximum(slv(1.7628e-05, 0))},
+         minimum(celsius(vapourTemperatures(1.7628e-05).minimum)) + maximum(slv(1.7628e-05, 0))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.76283139307e-05", at600,
-         minimum(celsius(Dew_minimumT(xSv))) + maximum(slv(xSv, 2)) + window(xSv)},
+         minimum(celsius(vapourTemperatures(xSv).minimum)) + maximum(slv(xSv, 2)) + window(xSv)},
         // From 1.87e-5 the dew-curve maximum is tabulated, but shown only from 0.000187.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.87e-5", at600,
-         minimum(celsius(Dew_minimumT(1.87e-5))) + maximum(slv(1.87e-5, 2)) + window(1.87e-5)},
+         minimum(celsius(vapourTemperatures(1.87e-5).minimum)) + maximum(slv(1.87e-5, 2)) + window(1.87e-5)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.000187", at600,
-         minimum(celsius(Dew_minimumT(0.000187))) +
+         minimum(celsius(vapourTemperatures(0.000187).minimum)) +
              maximum(celsius(Dew_MAX(MaxCurveLookup::CompositionToTemperature, 0.000187))) + window(0.000187)},
         // Richer vapours reach the critical temperature before the low end of their isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.818926860174e-4", at600,
