@@ -136,6 +136,9 @@ LimitTexts temperatureVapourLimits(double T, double x)
     texts.second = QStringLiteral("At selected x: minimum temperature is ") +
                    (vapour.minimumBelowZeroCelsius ? QStringLiteral("below 0 \u00B0C")
                                                    : celsius(vapour.minimum) + QStringLiteral(" \u00B0C"));
+    if (vapour.hasLowGap)
+        texts.second += QStringLiteral(" (no dew point between ") + celsius(vapour.lowGapFrom) + QStringLiteral(" and ") +
+                        celsius(vapour.lowGapTo) + QStringLiteral(" \u00B0C)");
     texts.second += QStringLiteral(", maximum temperature = ") + celsius(vapour.maximum) + QStringLiteral(" \u00B0C");
     if (vapour.hasSvWindow)
         texts.second += QStringLiteral(" . SV-temperature window between ") + celsius(vapour.svLow) +

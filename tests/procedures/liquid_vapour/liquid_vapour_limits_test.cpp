@@ -117,6 +117,21 @@ TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
         EXPECT_FALSE(holds(T.maximum + 1e-6, c.x));
     }
     EXPECT_LE(vapourTemperatures(7.6689944e-5).minimum, 638.65);  // that vapour has a dew point at 638.65 K
+    // Near 0 degrees C: from the triple point of water, with or without a stretch that has none.
+    for (const double x : {6.4e-26, 1e-25, 1e-24}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const VapourTemperatures T = vapourTemperatures(x);
+        EXPECT_EQ(T.minimum, 273.16);
+        EXPECT_TRUE(holds(273.16, x));
+        EXPECT_TRUE(holds(273.2, x));
+        EXPECT_EQ(T.hasLowGap, x == 1e-24);
+        if (!T.hasLowGap) continue;
+        EXPECT_TRUE(holds(T.lowGapFrom, x));
+        EXPECT_FALSE(holds(T.lowGapFrom + 1e-6, x));
+        EXPECT_FALSE(holds(0.5 * (T.lowGapFrom + T.lowGapTo), x));
+        EXPECT_FALSE(holds(T.lowGapTo - 1e-6, x));
+        EXPECT_TRUE(holds(T.lowGapTo, x));
+    }
 }
 
 }  // namespace

@@ -541,11 +541,16 @@ std::vector<LimitsCase> temperatureVapourCases()
     const double xd = turns.size() == 3 ? turns[1].x : 0.0;
     const double xc = Critical_Composition(1073.86);
     return {
+        // The poorest vapours have dew points from the triple point of water on; near 1e-24 they
+        // lose them for half a kelvin.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-25", at600,
-         QStringLiteral("At selected x: minimum temperature is below 0 \u00B0C") +
+         QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C") +
              maximum(celsius(vapourTemperatures(1e-25).maximum))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-24", at600,
-         minimum(celsius(vapourTemperatures(1e-24).minimum)) + maximum(celsius(vapourTemperatures(1e-24).maximum))},
+         QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C (no dew point between ") +
+             celsius(vapourTemperatures(1e-24).lowGapFrom) + QStringLiteral(" and ") +
+             celsius(vapourTemperatures(1e-24).lowGapTo) + QStringLiteral(" \u00B0C)") +
+             maximum(celsius(vapourTemperatures(1e-24).maximum))},
         // Just below the SV band the first SLV temperature lies above the end of the isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.7628e-05", at600,
          minimum(celsius(vapourTemperatures(1.7628e-05).minimum)) + maximum(slv(1.7628e-05, 0))},
