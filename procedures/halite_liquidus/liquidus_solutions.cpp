@@ -160,6 +160,12 @@ LiquidusPressureRanges liquidusPressureRanges(double x, double topPressure)
                                 ? ends.P_top
                                 : lastHolding(reaches, ends.P_SLV, highest.at, kPressureEndWidth * highest.at);
         result.ranges[0] = {ends.P_SLV, ends.T_SLV, P_to, lowestLiquidusComposition(P_to).T};
+        // A range that ends on a turn above the triple point of water: the isopleth comes back to
+        // the triple point at a lower pressure.
+        if (result.ranges[0].T_to > LowestTemperature) {
+            const double P_back = liquidusPressure(LowestTemperature, x, ends.P_SLV, P_to);
+            if (P_back > ends.P_SLV && P_back < P_to) result.P_twoTemperatures = P_back;
+        }
         if (reaches(topPressure)) {
             const double P_from = lastHolding(reaches, topPressure, highest.at, kPressureEndWidth * topPressure);
             result.ranges[1] = {P_from, lowestLiquidusComposition(P_from).T, topPressure, temperatureAtTop()};

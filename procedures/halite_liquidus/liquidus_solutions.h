@@ -71,6 +71,10 @@ struct LiquidusPressureRange {
 struct LiquidusPressureRanges {
     std::array<LiquidusPressureRange, 2> ranges{};
     int count = 0;
+    // Where the first range ends on the isopleth's turn above the triple point of water and the
+    // isopleth turns back to it at a lower pressure, two temperatures answer from that pressure to
+    // the end of the range; 0 otherwise.
+    double P_twoTemperatures = 0.0;  // MPa
 };
 LiquidusPressureRanges liquidusPressureRanges(double x, double topPressure);
 

@@ -21,6 +21,67 @@ constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boili
 constexpr double kDewMaximumShownFrom = 0.000187;
 constexpr double kLowestIsoplethComposition = 1e-24;
 
+// The tabulated ends of the dew-point isopleths lie within about 0.1 K of the temperatures from
+// which the vapour limb holds a dew point of x (about 1 K near 0 degrees C): the end is sought
+// between a temperature a kelvin outside the tabulated one and one a kelvin inside it, by whether
+// the limb holds a dew point of x there.
+constexpr double kTabulatedEndReach = 1.0;  // K
+constexpr int kEndBisections = 40;
+
+bool holdsDewPoint(double T, double x)
+{
+    return dewPointsOnLimb(T, x, [](double typed, double composition) { return typed == composition; }).found();
+}
+
+// The temperature next to `outside` (no dew point of x) that still has one, from `inside` (one).
+double dewEdge(double x, double inside, double outside)
+{
+    for (int i = 0; i < kEndBisections; ++i) {
+        const double mid = 0.5 * (inside + outside);
+        (holdsDewPoint(mid, x) ? inside : outside) = mid;
+    }
+    return inside;
+}
+
+// The last temperature with a dew point of x when going from inside the range towards `outside`,
+// the tabulated end where the two do not bracket the change.
+double solvedDewEnd(double x, double tabulated, double outside)
+{
+    const double inside = tabulated + (tabulated - outside);
+    outside = std::max(outside, kWaterTriplePoint);
+    if (holdsDewPoint(outside, x) || !holdsDewPoint(inside, x)) return tabulated;
+    return dewEdge(x, inside, outside);
+}
+
+// Near 0 degrees C the richest vapour of the limb does not grow with temperature (that at 273.2 K
+// is richer than that at 273.65 K): a vapour may have dew points from the triple point of water on,
+// lose them and have them again up to a kelvin above the tabulated end of its isopleth. The scan
+// steps are finer than the stretch without dew points.
+constexpr double kLowScanStep = 0.05;  // K
+
+void startAtTheTriplePointOfWater(double x, double tabulated, VapourTemperatures& T)
+{
+    if (!holdsDewPoint(kWaterTriplePoint, x)) return;
+    T.minimum = kWaterTriplePoint;
+    T.minimumBelowZeroCelsius = false;
+    const double top = std::max(tabulated, kWaterTriplePoint) + kTabulatedEndReach;
+    double held = kWaterTriplePoint;
+    for (double t = held + kLowScanStep; t <= top; t += kLowScanStep) {
+        if (holdsDewPoint(t, x)) {
+            held = t;
+            continue;
+        }
+        for (double u = t + kLowScanStep; u <= top; u += kLowScanStep) {
+            if (!holdsDewPoint(u, x)) continue;
+            T.hasLowGap = true;
+            T.lowGapFrom = dewEdge(x, held, t);
+            T.lowGapTo = dewEdge(x, u, u - kLowScanStep);
+            return;
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 IsobarTemperatures isobarTemperatures(double P)
@@ -69,15 +130,16 @@ VapourTemperatures vapourTemperatures(double x)
         if (dewMinimum > Tc)
             T.minimum = Tc;
         else if (x >= kLowestIsoplethComposition)
-            T.minimum = dewMinimum;
+            T.minimum = solvedDewEnd(x, dewMinimum, dewMinimum - kTabulatedEndReach);
         else
             T.minimumBelowZeroCelsius = true;
+        if (!(dewMinimum > Tc)) startAtTheTriplePointOfWater(x, dewMinimum, T);
     } else {
         T.minimum = s[2] > Tc ? Tc : s[2];
     }
     T.maximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
     if (x < kSlvVapourLocalMinimum)
-        T.maximum = s[0] > dewMaximum ? s[0] : dewMaximum;
+        T.maximum = s[0] > dewMaximum ? s[0] : solvedDewEnd(x, dewMaximum, dewMaximum + kTabulatedEndReach);
     else if (x < kDewMaximumShownFrom)
         T.maximum = s[2];
     if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {

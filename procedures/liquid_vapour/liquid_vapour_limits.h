@@ -34,6 +34,11 @@ struct VapourTemperatures {
     double slvHighest = 0.0;
     double minimum = 0.0;
     bool minimumBelowZeroCelsius = false;  // the dew-point isopleth of x ends below 0 °C
+    // A vapour with dew points from the triple point of water may have none between `lowGapFrom`
+    // and `lowGapTo` a little above it.
+    bool hasLowGap = false;
+    double lowGapFrom = 0.0;
+    double lowGapTo = 0.0;
     double maximum = 0.0;
     // Between the SLV vapour's local minimum and maximum in composition, three SLV temperatures
     // exist; between the first two the vapour coexists with halite alone: no dew point.

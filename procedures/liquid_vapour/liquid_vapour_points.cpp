@@ -81,11 +81,45 @@ TemperatureRange bubbleTemperatureRange(double x)
     return {SLV_TemperatureX(FluidPhase::Liquid, x)[0], criticalTemperatureOf(x)};
 }
 
+namespace {
+
+// The bubble pressures (MPa) of x at the end temperature of the model, in the order of pressure:
+// one on each piece of the liquid limb between its turns that x lies on.
+std::vector<double> bubblePressuresAtModelEnd(double x)
+{
+    static const std::vector<VapourLimbPoint> turns = liquidLimbTurns(kCriticalCurveEndTemperature);
+    std::vector<double> pressures;
+    for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
+        const VapourLimbPoint& a = turns[i];
+        const VapourLimbPoint& b = turns[i + 1];
+        if (!(std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x))) continue;
+        const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kCriticalCurveEndTemperature,
+                                          a.P, b.P, 1)[0];
+        if (P > 0.0) pressures.push_back(P);
+    }
+    return pressures;
+}
+
+}  // namespace
+
+PressureRange bubblePressureGap(double x)
+{
+    if (!(x > kCriticalCurveEndComposition) || exceedsPureNaCl(x)) return {};
+    const std::vector<double> P = bubblePressuresAtModelEnd(x);
+    if (P.size() < 3) return {};
+    return {P[0], P[1]};
+}
+
 PressureRange bubblePressureRange(double x)
 {
     if (exceedsPureNaCl(x)) return {};
     const TemperatureRange T = bubbleTemperatureRange(x);
     PressureRange range{SLV_Pressure(T.lower), Critical_Pressure(T.upper)};
+    // Beyond the end of the critical curve the curve ends at the model's end temperature.
+    if (x > kCriticalCurveEndComposition) {
+        const std::vector<double> atEnd = bubblePressuresAtModelEnd(x);
+        if (!atEnd.empty()) range.upper = atEnd.back();
+    }
     // A liquid poorer than the SLV liquid at the peritectic point is not saturated with halite at
     // the lowest temperature of its range: its bubble point there lies above the SLV pressure.
     if (x < kSlvLowestLiquidComposition) {
@@ -113,10 +147,12 @@ BubbleSolution bubbleTemperature(double P, double x)
 {
     const PressureRange range = bubblePressureRange(x);
     if (!(range.lower <= P && P <= range.upper)) return {};
+    const PressureRange gap = bubblePressureGap(x);
+    if (gap.lower < P && P < gap.upper) return {};
     const TemperatureRange bounds = bubbleTemperatureRange(x);
     double T = LV_LiquidBranche(LvBrancheMode::TemperatureAtPressure, x, P, bounds.lower, bounds.upper, 1)[0];
     if (!(T > 0.0) && P == range.lower) T = bounds.lower;
-    if (!(T > 0.0) && P == range.upper) T = bounds.upper;
+    if (!(T > 0.0) && (P == range.upper || P == gap.lower || P == gap.upper)) T = bounds.upper;
     return {true, T};
 }
 
@@ -166,9 +202,10 @@ double limbPressure(const PressureRange& range, double s)
     return range.upper - (range.upper - range.lower) * (1.0 - s) * (1.0 - s);
 }
 
-}  // namespace
-
-std::vector<VapourLimbPoint> vapourLimbTurns(double T)
+// The turns of the composition of one limb, given by limbX(T, P), over the pressures of the liquid
+// limb at T.
+template <class LimbX>
+std::vector<VapourLimbPoint> limbTurns(double T, LimbX limbX)
 {
     PressureRange range = liquidLimbBounds(T);
     if (!(range.lower < range.upper)) return {};
@@ -176,26 +213,38 @@ std::vector<VapourLimbPoint> vapourLimbTurns(double T)
     // where it may give no composition (0) by the round-off of its pressure scale: it ends at the
     // last pressure below that where it has one.
     const bool critical = T >= kHaarCriticalTemperature;
-    for (int step = 0; step < 8 && critical && !(LV_VapourBrancheX(T, range.upper) > 0.0); ++step)
+    for (int step = 0; step < 8 && critical && !(limbX(T, range.upper) > 0.0); ++step)
         range.upper = std::nextafter(range.upper, range.lower);
     std::array<double, kLimbSteps + 1> x{};
     for (int i = 0; i <= kLimbSteps; ++i)
-        x[static_cast<std::size_t>(i)] = LV_VapourBrancheX(T, limbPressure(range, i / double(kLimbSteps)));
+        x[static_cast<std::size_t>(i)] = limbX(T, limbPressure(range, i / double(kLimbSteps)));
     std::vector<VapourLimbPoint> turns{{range.lower, x.front()}};
     for (std::size_t i = 1; i < static_cast<std::size_t>(kLimbSteps); ++i) {
         const bool maximum = x[i] > x[i - 1] && x[i] > x[i + 1];
         const bool minimum = x[i] < x[i - 1] && x[i] < x[i + 1];
         if (!maximum && !minimum) continue;
         const double sign = maximum ? 1.0 : -1.0;
-        const auto f = [&](double s) { return sign * LV_VapourBrancheX(T, limbPressure(range, s)); };
+        const auto f = [&](double s) { return sign * limbX(T, limbPressure(range, s)); };
         const isochore_detail::RefinedMaximum turn = isochore_detail::refineGridMaximum(
             f, 0.0, 1.0, kLimbSteps, {static_cast<int>(i), sign * x[i]}, kTurnTolerance,
             isochore_detail::KeptMaximum::Refined);
         const double P = limbPressure(range, turn.at);
-        turns.push_back({P, LV_VapourBrancheX(T, P)});
+        turns.push_back({P, limbX(T, P)});
     }
     turns.push_back({range.upper, x.back()});
     return turns;
+}
+
+}  // namespace
+
+std::vector<VapourLimbPoint> vapourLimbTurns(double T)
+{
+    return limbTurns(T, [](double T, double P) { return LV_VapourBrancheX(T, P); });
+}
+
+std::vector<VapourLimbPoint> liquidLimbTurns(double T)
+{
+    return limbTurns(T, [](double T, double P) { return LV_LiquidBrancheX(T, P); });
 }
 
 DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor)

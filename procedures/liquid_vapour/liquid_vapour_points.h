@@ -65,6 +65,15 @@ struct TemperatureRange {
 TemperatureRange bubbleTemperatureRange(double x);
 PressureRange bubblePressureRange(double x);
 
+// The bubble-point curve of a liquid richer than the end of the critical curve runs from its SLV
+// point to the end temperature of the model (2273.15 K), where the liquid limb falls from pure NaCl
+// to a composition minimum near 22 MPa, rises above 1 and falls to the critical composition. A
+// liquid richer than that minimum reaches the end temperature at three pressures: its curve runs
+// from the SLV point to the lowest of them, and from the second, through lower temperatures, to the
+// third. No bubble point lies between the first two: bubblePressureGap gives them, {0, 0} for
+// every other liquid. bubblePressureRange ends at the highest of these pressures.
+PressureRange bubblePressureGap(double x);
+
 // Mole fraction NaCl of the liquid at T (K) and P (MPa); none (0) where the limb gives a value
 // above 1.
 BubbleSolution liquidCompositionAt(double T, double P);
@@ -102,6 +111,8 @@ struct VapourLimbPoint {
     double x = 0.0;
 };
 std::vector<VapourLimbPoint> vapourLimbTurns(double T);
+// The same points of the liquid limb at T (K).
+std::vector<VapourLimbPoint> liquidLimbTurns(double T);
 
 // Whether a typed composition stands for a composition of the limb: the same number as shown.
 using StandsFor = std::function<bool(double typed, double composition)>;

@@ -174,11 +174,10 @@ constexpr kit::ParameterMode<Mode> kModes[] = {
     {Mode::CompositionTemperature, "RadioButtonTX", kCompositionTemperatureCaptions},
 };
 
-// The limits texts quote 500 MPa as the top of the liquidus, and state the pressure range of a
-// composition only from x = 0.1 on.
-constexpr double kLimitsTopPressure = 500.0;              // MPa
-constexpr double kLimitsLowestPressureComposition = 0.1;  // mole fraction NaCl
-// The limits of a composition that has none: below 0.1, and from pure NaCl (x = 1) on.
+// The limits texts quote 500 MPa as the top of the liquidus.
+constexpr double kLimitsTopPressure = 500.0;  // MPa
+// The limits of a composition that has none: up to the peritectic point, and from pure NaCl (x = 1)
+// on.
 const QString kInvalidLimitsComposition = QStringLiteral(" Error: put a valid number for the composition.");
 
 QString number(double value)
@@ -211,7 +210,11 @@ QString pressureRangesText(const LiquidusPressureRanges& ranges)
                 celsius(second.T_from) + QStringLiteral(" \u00B0C and ") + number(second.P_to) +
                 QStringLiteral(" MPa at ") + celsius(second.T_to) + QStringLiteral(" \u00B0C");
     }
-    return text + QStringLiteral(" for selected composition.");
+    text += QStringLiteral(" for selected composition.");
+    // The label holds the note beside one range; beside two it would run past its last line.
+    if (ranges.count == 1 && ranges.P_twoTemperatures > 0.0)
+        text += QStringLiteral(" Two solutions from ") + number(ranges.P_twoTemperatures) + QStringLiteral(" MPa on.");
+    return text;
 }
 
 // The message of a failed calculation; empty where the calculation fails silently.
@@ -474,7 +477,7 @@ void HaliteLiquidusWindow::PushButton1_Action()
     case ParameterMode::PressureComposition: {
         limits = aboveThePeritectic;
         const double x = kit::readNumber(text("dataEntry2"));
-        if (x >= kLimitsLowestPressureComposition && x < 1.0) {
+        if (x > PeritecticComposition && x < 1.0) {
             range = pressureRangesText(liquidusPressureRanges(x, kLimitsTopPressure));
         } else {
             range = kInvalidLimitsComposition;

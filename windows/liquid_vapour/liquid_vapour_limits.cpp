@@ -136,6 +136,9 @@ LimitTexts temperatureVapourLimits(double T, double x)
     texts.second = QStringLiteral("At selected x: minimum temperature is ") +
                    (vapour.minimumBelowZeroCelsius ? QStringLiteral("below 0 \u00B0C")
                                                    : celsius(vapour.minimum) + QStringLiteral(" \u00B0C"));
+    if (vapour.hasLowGap)
+        texts.second += QStringLiteral(" (no dew point between ") + celsius(vapour.lowGapFrom) + QStringLiteral(" and ") +
+                        celsius(vapour.lowGapTo) + QStringLiteral(" \u00B0C)");
     texts.second += QStringLiteral(", maximum temperature = ") + celsius(vapour.maximum) + QStringLiteral(" \u00B0C");
     if (vapour.hasSvWindow)
         texts.second += QStringLiteral(" . SV-temperature window between ") + celsius(vapour.svLow) +
@@ -155,6 +158,16 @@ LimitTexts pressureLiquidLimits(double P, double x)
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
                       QStringLiteral(" and ") + (Tc > 0.0 ? number(Critical_Pressure(Tc)) : kit::kNoValue) +
                       QStringLiteral(" MPa");
+    } else if (slvT > 0.0) {
+        // The bubble-point curve ends at the end temperature of the model; a liquid close to pure
+        // NaCl leaves it and comes back, with no bubble point at the pressures in between.
+        const PressureRange range = bubblePressureRange(x);
+        const PressureRange gap = bubblePressureGap(x);
+        texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
+                      QStringLiteral(" and ");
+        if (gap.upper > 0.0)
+            texts.first += number(gap.lower) + QStringLiteral(" MPa or ") + number(gap.upper) + QStringLiteral(" and ");
+        texts.first += number(range.upper) + QStringLiteral(" MPa");
     } else {
         texts.first = QStringLiteral("At selected x: pressure must exceed ") + slvP + QStringLiteral(" MPa");
     }

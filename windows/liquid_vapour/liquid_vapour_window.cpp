@@ -499,6 +499,10 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         const PressureRange range = bubblePressureRange(second);
         const auto solve = [second](double P) { return bubbleTemperature(P, second); };
         solution = solveAtPrintedLimit(solve, first, range.lower, range.upper, asTyped);
+        // The ends of the pressures without a bubble point are printed limits too.
+        const PressureRange gap = bubblePressureGap(second);
+        if (!(solution.inRange && solution.value > 0.0) && gap.upper > 0.0)
+            solution = solveAtPrintedLimit(solve, first, gap.lower, gap.upper, asTyped);
         break;
     }
     }

@@ -213,3 +213,31 @@ TEST(LiquidusSolutions, ACompositionBelowTheIsobarAboveTheTriplePointOfWaterIsRe
 }
 
 }  // namespace
+
+namespace {
+
+// Where an isopleth turns at its highest pressure a little above the triple point of water and
+// comes back to it, each pressure between its return and its turn has two liquidus temperatures,
+// both of which give x back; below the return one.
+TEST(LiquidusPressureRanges, NameWhereTwoTemperaturesAnswer)
+{
+    for (const double x : {0.1032, 0.1035, 0.1037, 0.104, 0.1045}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const LiquidusPressureRanges ranges = liquidusPressureRanges(x, 500.0);
+        const double P_back = ranges.P_twoTemperatures;
+        const double P_turn = ranges.ranges[0].P_to;
+        ASSERT_GT(P_back, 0.0);
+        ASSERT_LT(P_back, P_turn);
+        EXPECT_NEAR(Halite_Liquidus_CompLiq(273.16, P_back), x, kOnTheLiquidus);
+        const LiquidusSolutions two = liquidusTemperature(0.5 * (P_back + P_turn), x);
+        ASSERT_EQ(two.count, 2);
+        EXPECT_GT(two.values[0], 273.16);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(Halite_Liquidus_CompLiq(two.values[i], 0.5 * (P_back + P_turn)), x, kOnTheLiquidus);
+        EXPECT_EQ(liquidusTemperature(P_back * (1.0 - 1e-6), x).count, 1);
+    }
+    EXPECT_EQ(liquidusPressureRanges(0.103, 500.0).P_twoTemperatures, 0.0);
+    EXPECT_EQ(liquidusPressureRanges(0.2, 500.0).P_twoTemperatures, 0.0);
+}
+
+}  // namespace

@@ -92,3 +92,46 @@ TEST(LiquidVapourLimits, GivesThePoorestVapourAboveTheTriplePointOfNaCl)
 }
 
 }  // namespace
+
+namespace {
+
+// The stated lowest and highest temperatures of a dilute vapour are where the vapour limb starts and
+// stops holding a dew point of it: one there, none a micro-kelvin outside.
+TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
+{
+    const auto holds = [](double T, double x) {
+        return dewPointsOnLimb(T, x, [](double typed, double composition) { return typed == composition; }).found();
+    };
+    struct Case {
+        double x;
+        bool maximumToo;  // the highest temperature is that of the dew-point isopleth
+    };
+    for (const Case c : {Case{7.6689944e-5, false}, Case{1e-5, true}, Case{1e-6, true}, Case{1e-10, true},
+                         Case{1e-20, false}}) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x);
+        const VapourTemperatures T = vapourTemperatures(c.x);
+        EXPECT_TRUE(holds(T.minimum, c.x));
+        EXPECT_FALSE(holds(T.minimum - 1e-6, c.x));
+        if (!c.maximumToo) continue;
+        EXPECT_TRUE(holds(T.maximum, c.x));
+        EXPECT_FALSE(holds(T.maximum + 1e-6, c.x));
+    }
+    EXPECT_LE(vapourTemperatures(7.6689944e-5).minimum, 638.65);  // that vapour has a dew point at 638.65 K
+    // Near 0 degrees C: from the triple point of water, with or without a stretch that has none.
+    for (const double x : {6.4e-26, 1e-25, 1e-24}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const VapourTemperatures T = vapourTemperatures(x);
+        EXPECT_EQ(T.minimum, 273.16);
+        EXPECT_TRUE(holds(273.16, x));
+        EXPECT_TRUE(holds(273.2, x));
+        EXPECT_EQ(T.hasLowGap, x == 1e-24);
+        if (!T.hasLowGap) continue;
+        EXPECT_TRUE(holds(T.lowGapFrom, x));
+        EXPECT_FALSE(holds(T.lowGapFrom + 1e-6, x));
+        EXPECT_FALSE(holds(0.5 * (T.lowGapFrom + T.lowGapTo), x));
+        EXPECT_FALSE(holds(T.lowGapTo - 1e-6, x));
+        EXPECT_TRUE(holds(T.lowGapTo, x));
+    }
+}
+
+}  // namespace

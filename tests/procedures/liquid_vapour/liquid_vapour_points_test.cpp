@@ -138,6 +138,43 @@ TEST(BubbleTemperature, StartsTheRangeOfADiluteLiquidAtItsBubblePointAtThePerite
     }
 }
 
+// Beyond the end of the critical curve the bubble-point curve of x ends at the model's end
+// temperature: at the top of its pressure range and, for a liquid close to pure NaCl, at both ends
+// of the pressures in between where it has none. Inside its pieces each pressure has its bubble
+// point, which gives x back.
+TEST(BubbleTemperature, BeyondTheCriticalCurveHoldsThePressuresWhereTheCurveExists)
+{
+    constexpr double kEnd = 2273.15;
+    struct Case {
+        double x;
+        bool gap;
+    };
+    for (const Case c : {Case{0.5, false}, Case{0.9, false}, Case{0.999, true}, Case{0.9999999, true}}) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x);
+        const PressureRange range = bubblePressureRange(c.x);
+        const PressureRange gap = bubblePressureGap(c.x);
+        ASSERT_EQ(gap.upper > 0.0, c.gap);
+        std::vector<double> ends{range.upper};
+        if (c.gap) ends = {gap.lower, gap.upper, range.upper};
+        for (const double P : ends) {
+            EXPECT_NEAR(LV_LiquidBrancheX(kEnd, P), c.x, 1e-9);
+            EXPECT_NEAR(bubbleTemperature(P, c.x).value, kEnd, 0.05);
+        }
+        EXPECT_FALSE(bubbleTemperature(range.upper * (1.0 + 1e-6), c.x).inRange);
+        std::vector<double> inside{0.5 * (range.lower + range.upper)};
+        if (c.gap) {
+            EXPECT_FALSE(bubbleTemperature(0.5 * (gap.lower + gap.upper), c.x).inRange);
+            inside = {0.5 * (range.lower + gap.lower), 0.5 * (gap.upper + range.upper)};
+        }
+        for (const double P : inside) {
+            const BubbleSolution T = bubbleTemperature(P, c.x);
+            ASSERT_TRUE(T.inRange);
+            ASSERT_GT(T.value, 0.0);
+            EXPECT_NEAR(LV_LiquidBrancheX(T.value, P), c.x, 1e-6);
+        }
+    }
+}
+
 // The dew-pressure intervals of each region at T, written out from their boundary curves: the
 // boiling curve of liquid NaCl, the tabulated dew-curve maximum, the critical and SLV curves and the
 // two ends of the dew-point isopleths (the high one below the critical point of water being the

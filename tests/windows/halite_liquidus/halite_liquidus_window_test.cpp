@@ -393,6 +393,13 @@ std::vector<LimitsCase> limitsCases()
         return " Temperature can only vary between " + celsius(e.T_SLV) + " \u00B0C at SLV (" + fmt(e.P_SLV) +
                " MPa) and " + celsius(e.T_top) + " \u00B0C at " + fmt(e.P_top) + " MPa for selected composition.";
     };
+    const LiquidusPressureRanges x0999 = liquidusPressureRanges(0.0999, 500.0);
+    const LiquidusPressureRanges x01035 = liquidusPressureRanges(0.1035, 500.0);
+    const auto pressureSentence = [&](const LiquidusPressureRanges& r) {
+        const LiquidusPressureRange& p = r.ranges[0];
+        return " Pressure can only vary between " + fmt(p.P_from) + " MPa at SLV (" + celsius(p.T_from) +
+               " \u00B0C) and " + fmt(p.P_to) + " MPa at " + celsius(p.T_to) + " \u00B0C for selected composition.";
+    };
     return {
         {"RadioButtonTP", Unit::Celsius, "0.02", "",
          kCurveToMax + " Minimum pressure = " + fmt(SLV_Pressure(T002)) + " MPa (at SLV curve)."},
@@ -408,8 +415,15 @@ std::vector<LimitsCase> limitsCases()
         {"RadioButtonTP", Unit::Kelvin, "", "", kCurveToMax + " Error: select a temperature above 0.01 \u00B0C."},
         {"RadioButtonPX", Unit::Kelvin, "500", "",
          kAboveThePeritectic + " Error: put a valid number for the composition."},
-        {"RadioButtonPX", Unit::Kelvin, "", "0.0999",
+        {"RadioButtonPX", Unit::Kelvin, "", "0.098998",
          kAboveThePeritectic + " Error: put a valid number for the composition."},
+        // Just above the peritectic point the calculation solves: so does the range.
+        {"RadioButtonPX", Unit::Kelvin, "", "0.0999", kAboveThePeritectic + pressureSentence(x0999)},
+        // The isopleth turns at its highest pressure above the triple point of water and comes
+        // back to it: two temperatures answer between the two pressures.
+        {"RadioButtonPX", Unit::Kelvin, "", "0.1035",
+         kAboveThePeritectic + pressureSentence(x01035) + " Two solutions from " + fmt(x01035.P_twoTemperatures) +
+             " MPa on."},
         {"RadioButtonPX", Unit::Kelvin, "7", "0.1",
          kAboveThePeritectic + " Pressure can only vary between " + fmt(x01.P_SLV) + " MPa at SLV (" +
              celsius(x01.T_SLV) + " \u00B0C) and " + fmt(x01.P_top) + " MPa at 0.01 \u00B0C for selected composition."},

@@ -115,6 +115,39 @@ TEST_F(LiquidVapourWindowTest, AcceptsTheEndsOfEachRange)
     }
 }
 
+// Beyond the end of the critical curve the printed pressures of a liquid are what solves: each
+// printed limit, typed back, and a pressure inside each piece give a bubble temperature; between the
+// pieces of a liquid close to pure NaCl and above the last one the pressure is refused.
+TEST_F(LiquidVapourWindowTest, PrintsThePiecesOfTheBubblePointCurveBeyondTheCriticalCurve)
+{
+    const QRegularExpression pieces(
+        QStringLiteral("between the limits (\\S+) and (\\S+) MPa or (\\S+) and (\\S+) MPa$"));
+    limits("PXliqRadioButton", Unit::Kelvin, "10", "0.9999999");
+    const QRegularExpressionMatch match = pieces.match(shown("limits"));
+    ASSERT_TRUE(match.hasMatch()) << shown("limits").toStdString();
+    std::vector<double> P;
+    for (int i = 1; i <= 4; ++i) P.push_back(kit::readNumber(match.captured(i)));
+    struct Row {
+        QString P;
+        bool solves;
+    };
+    const Row rows[] = {{match.captured(1), true}, {kit::formatNumber(0.5 * (P[0] + P[1])), true}, {match.captured(2), true},
+                        {kit::formatNumber(0.5 * (P[1] + P[2])), false},  {match.captured(3), true}, {kit::formatNumber(0.5 * (P[2] + P[3])), true},
+                        {match.captured(4), true}, {kit::formatNumber(1.001 * P[3]), false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.P.toStdString() + " MPa");
+        calculate("PXliqRadioButton", Unit::Kelvin, r.P, "0.9999999");
+        if (!r.solves) {
+            EXPECT_EQ(shown("warning"), "Error: pressure is not in the range of the bubble-point curve");
+            continue;
+        }
+        EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
+        const double T = kit::readNumber(shown("ResultSol1"));
+        ASSERT_GT(T, 0.0) << shown("ResultSol1").toStdString();
+        EXPECT_NEAR(LV_LiquidBrancheX(T, kit::readNumber(r.P)), 0.9999999, 1e-7);
+    }
+}
+
 // A limit that the limits texts print, typed back as printed, is accepted and gives the point at
 // that limit: the pressures of the liquid limb at a temperature (at 1073.85 K the printed minimum,
 // 5e-5 MPa, lies 1.9e-13 MPa below the SLV pressure; a printed critical pressure may lie above the

@@ -534,28 +534,33 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" , corresponding to pressure limits ") + number(SLV_Pressure(T)) +
                QStringLiteral(" to ") + number(Critical_Pressure(T)) + QStringLiteral(" MPa");
     };
-    const QString dilute = minimum(celsius(Dew_minimumT(0.0001))) + maximum(slv(0.0001, 2)) + window(0.0001);
+    const QString dilute = minimum(celsius(vapourTemperatures(0.0001).minimum)) + maximum(slv(0.0001, 2)) + window(0.0001);
     // Above the triple point of NaCl the poorest vapour is the turn of the limb (within 1e-3 of the
     // tabulated dew-curve maximum).
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(1073.86);
     const double xd = turns.size() == 3 ? turns[1].x : 0.0;
     const double xc = Critical_Composition(1073.86);
     return {
+        // The poorest vapours have dew points from the triple point of water on; near 1e-24 they
+        // lose them for half a kelvin.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-25", at600,
-         QStringLiteral("At selected x: minimum temperature is below 0 \u00B0C") +
-             maximum(celsius(Dew_maximumT(1e-25)))},
+         QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C") +
+             maximum(celsius(vapourTemperatures(1e-25).maximum))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-24", at600,
-         minimum(celsius(Dew_minimumT(1e-24))) + maximum(celsius(Dew_maximumT(1e-24)))},
+         QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C (no dew point between ") +
+             celsius(vapourTemperatures(1e-24).lowGapFrom) + QStringLiteral(" and ") +
+             celsius(vapourTemperatures(1e-24).lowGapTo) + QStringLiteral(" \u00B0C)") +
+             maximum(celsius(vapourTemperatures(1e-24).maximum))},
         // Just below the SV band the first SLV temperature lies above the end of the isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.7628e-05", at600,
-         minimum(celsius(Dew_minimumT(1.7628e-05))) + maximum(slv(1.7628e-05, 0))},
+         minimum(celsius(vapourTemperatures(1.7628e-05).minimum)) + maximum(slv(1.7628e-05, 0))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.76283139307e-05", at600,
-         minimum(celsius(Dew_minimumT(xSv))) + maximum(slv(xSv, 2)) + window(xSv)},
+         minimum(celsius(vapourTemperatures(xSv).minimum)) + maximum(slv(xSv, 2)) + window(xSv)},
         // From 1.87e-5 the dew-curve maximum is tabulated, but shown only from 0.000187.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.87e-5", at600,
-         minimum(celsius(Dew_minimumT(1.87e-5))) + maximum(slv(1.87e-5, 2)) + window(1.87e-5)},
+         minimum(celsius(vapourTemperatures(1.87e-5).minimum)) + maximum(slv(1.87e-5, 2)) + window(1.87e-5)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.000187", at600,
-         minimum(celsius(Dew_minimumT(0.000187))) +
+         minimum(celsius(vapourTemperatures(0.000187).minimum)) +
              maximum(celsius(Dew_MAX(MaxCurveLookup::CompositionToTemperature, 0.000187))) + window(0.000187)},
         // Richer vapours reach the critical temperature before the low end of their isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.818926860174e-4", at600,
@@ -602,9 +607,19 @@ std::vector<LimitsCase> pressureLiquidCases()
              number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.3325705)[0])) + QStringLiteral(" and ") +
              number(Pend) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: x(NaCl) must exceed ") + criticalComposition(kit::readNumber(number(Pend)))},
+        // Beyond the end of the critical curve the bubble-point curve ends at the model's end
+        // temperature; close to pure NaCl it leaves it and comes back.
         {"PXliqRadioButton", Unit::Kelvin, "460", "0.34",
-         QStringLiteral("At selected x: pressure must exceed ") +
-             number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.34)[0])) + QStringLiteral(" MPa"),
+         QStringLiteral("At selected x: pressure must vary between the limits ") +
+             number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.34)[0])) + QStringLiteral(" and ") +
+             number(bubblePressureRange(0.34).upper) + QStringLiteral(" MPa"),
+         QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
+        {"PXliqRadioButton", Unit::Kelvin, "460", "0.9999999",
+         QStringLiteral("At selected x: pressure must vary between the limits ") +
+             number(bubblePressureRange(0.9999999).lower) + QStringLiteral(" and ") +
+             number(bubblePressureGap(0.9999999).lower) + QStringLiteral(" MPa or ") +
+             number(bubblePressureGap(0.9999999).upper) + QStringLiteral(" and ") +
+             number(bubblePressureRange(0.9999999).upper) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
         {"PXliqRadioButton", Unit::Kelvin, "460", "1", QStringLiteral("At selected x: pressure must exceed --- MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
