@@ -6,6 +6,7 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"
 
@@ -114,6 +115,29 @@ TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatu
     EXPECT_TRUE(verdict.isState()) << verdict.fault;
     EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - kThTmHomogenizationTolerance),
               0.0);
+}
+
+// Dilute brine near the critical point of water turns one fluid off its boundary only where the
+// state search finds it so: points of x 2e-4 whose vapour fills the inclusion at (Th, Ph), its
+// vapour on the dew-point curve holding x 1.6e-6 to 6.9e-5, are the homogenization of the inclusion
+// only with one fluid found at Th and none kFirstTransitionProbe below. The checker refuses each.
+TEST(HomogenizationVerdict, TakesDiluteBrineOffItsBoundaryOnlyOnTheStatesFound)
+{
+    const double x = 2e-4;
+    const TurnsOneFluidEvidence partial[] = {{}, {true, false}, {false, true}};
+    for (const double Th : {644.5, 645.5, 650.0}) {
+        for (const double Ph : {10.0, 15.0, 19.0}) {
+            SCOPED_TRACE(testing::Message() << "Th " << Th << ", Ph " << Ph);
+            const HomogenizationPoint p{Th, Ph, isochore_detail::vapourVolume(Th, Ph, x)};
+            const double V = p[HomogenizationSlot::Volume];
+            EXPECT_FALSE(inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, p).isState());
+            for (const TurnsOneFluidEvidence& evidence : partial)
+                EXPECT_FALSE(IsHomogenization(HomogenizationBoundary::Dew, x, V, 0.0, p, kShownDigits,
+                                              kHomogenizationBoundaryReach, evidence));
+            EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Dew, x, V, 0.0, p, kShownDigits,
+                                         kHomogenizationBoundaryReach, {true, true}));
+        }
+    }
 }
 
 }  // namespace

@@ -472,14 +472,20 @@ TEST(FirstTransition, SameHomogenizationWhateverTheJudgementsAtOnce)
         {0.000110952604, 52.7891153, Quartz::FromHomogenization},
     };
     for (const auto& c : cases) {
-        HomogenizationPoint one{};
-        for (const std::size_t judgements : {1, 3, 8}) {
-            const FirstTransitionJudgementsAtOnce atOnce(judgements);
-            const HomogenizationPoint p = press(c.x, c.V, c.quartz).h.point;
-            if (judgements == 1) one = p;
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const LimitTable limits = Volume_Limits(c.x);
+        const double Vq =
+            CorrectionQuartzReference(c.quartz, HomogenizationStepQuartzReferenceStates(c.quartz, c.x, c.V, limits)).Vq;
+        const HomogenizationConditions h = Homogenize(c.x, c.V, limits, Vq, kShownPressureDigits);
+        const FirstTransition one = FirstTransitionOnHeating(h, c.x, c.V, Vq, kShownPressureDigits, 1);
+        ASSERT_TRUE(one.conditions);
+        for (const std::size_t judgements : {3, 8}) {
+            const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, Vq, kShownPressureDigits, judgements);
+            ASSERT_TRUE(first.conditions) << judgements << " at once";
             for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(p[k]), std::bit_cast<std::uint64_t>(one[k]))
-                    << "x " << c.x << ", V " << c.V << ", slot " << k << " with " << judgements << " at once";
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(first.conditions->point[k]),
+                          std::bit_cast<std::uint64_t>(one.conditions->point[k]))
+                    << "slot " << k << " with " << judgements << " at once";
         }
     }
 }
