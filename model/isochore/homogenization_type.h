@@ -82,10 +82,12 @@ inline constexpr double kFirstTransitionProbe = kThTmHomogenizationTolerance;
 
 // Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
 // liquid + vapour field of the model, and the inclusion can turn one fluid off its boundary, between
-// these temperatures (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K),
-// which the dew points of such brine approach.
+// these temperatures (K): the lowest just below where such brine first turns one fluid off its
+// boundary (645.988 K of seeded draws of x 1e-5 to 3.3e-4, V 40 to 70 in every quartz mode; below
+// 645.9 K it holds liquid + vapour), the highest a kelvin above the critical temperature of x 3e-4
+// (649.93 K), which the dew points of such brine approach.
 inline constexpr double kDiluteBrine = 3e-4;
-inline constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
+inline constexpr double kDiluteBrineLowest = 645.9, kDiluteBrineHighest = 651.0;
 inline bool InDiluteBrineBand(double x, double T)
 {
     return x <= kDiluteBrine && T >= kDiluteBrineLowest && T <= kDiluteBrineHighest;

@@ -1,5 +1,7 @@
-// Points of the homogenization searches on which the separate tests of a homogenization used to
-// answer differently, judged by the one verdict and by the independent checker.
+// Points of the homogenization searches near the limits of the verdict on a homogenization, judged
+// by it and by the independent checker: volumes that change steeply near the critical point of water,
+// dew points a few millikelvin off their curve, a bulk at the model's upper temperature, and dilute
+// brine near the critical point of water off its boundary.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -27,13 +29,11 @@ HomogenizationPoint searchPoint(int boundary, double x, double V, double Vq, Dew
 }
 
 // Near the critical point of water the volume of the homogenizing fluid changes by more than 1e-5 of
-// itself within the resolution of the searches: the microthermometry's test of its trial bulks (the
-// fluid's volume to 1e-5) refused these homogenizations, the test of the homogenization searches
-// (1e-3) took them. The dew point of nearly pure water whose vapour holds no salt at Ph, 8e-9 MPa
-// beyond the end of its limb, lies on its dew-point curve within the rounding of the shown Ph: the
-// boundary tests of the first transition and of the other side of the critical point refused it
-// (no composition there), the dew-curve test took it. A point whose volume is another inclusion's is
-// none.
+// itself within the resolution of the searches: the fluid's volume agrees with the inclusion's to
+// 1e-3 of itself there, not to 1e-5. The dew point of nearly pure water whose vapour holds no salt at
+// Ph, 8e-9 MPa beyond the end of its limb, lies on its dew-point curve within the rounding of the
+// shown Ph, though the liquid-vapour surface has no composition of its vapour there. A point whose
+// volume is another inclusion's is none.
 TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheCheckerDoes)
 {
     using namespace HomogenizationBoundary;
@@ -65,9 +65,8 @@ TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheChecker
 
 // Dew points of dilute brine that fill the inclusion: the first lies 2 mK off its dew-point curve at
 // 956.7 K, beyond the reach of the first transition's searches but within a heating stage's
-// resolution, the second on it. The former test of a homogenization (the volumes alone) took both,
-// and the test of the other side of the critical point, which moves Ph by 1e-6 of itself and allows
-// 1e-5 of x besides, took the first and refused the second.
+// resolution, the second on it: the first is the homogenization of its inclusion only to a heating
+// stage's resolution, though its volumes alone fit either way.
 TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheirTemperature)
 {
     struct Case {
@@ -91,10 +90,9 @@ TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheir
 }
 
 // Halite that dissolves at 750 degrees C beside liquid and vapour, in quartz, and a bubble point at
-// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. The
-// trial bulks of the search were held to their liquid's volume within 1e-5 of the inclusion's, a
-// test of their own beside that of the homogenization searches, and the calculation found no bulk;
-// held to the one verdict, it finds the bulk, a state of the inclusion that has no bubble point below.
+// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. Its
+// liquid's volume agrees with the inclusion's to the verdict's 1e-3 of itself, not to 1e-5: the
+// calculation finds the bulk, a state of the inclusion that has no bubble point below.
 TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatureInQuartz)
 {
     ThTm::Observations observed;
@@ -120,22 +118,28 @@ TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatu
 // Dilute brine near the critical point of water turns one fluid off its boundary only where the
 // state search finds it so: points of x 2e-4 whose vapour fills the inclusion at (Th, Ph), its
 // vapour on the dew-point curve holding x 1.6e-6 to 6.9e-5, are the homogenization of the inclusion
-// only with one fluid found at Th and none kFirstTransitionProbe below. The checker refuses each.
+// only with one fluid found at Th and none kFirstTransitionProbe below, and only from 645.9 K, below
+// which such brine holds liquid + vapour. The checker refuses each.
 TEST(HomogenizationVerdict, TakesDiluteBrineOffItsBoundaryOnlyOnTheStatesFound)
 {
     const double x = 2e-4;
+    const struct {
+        double Th;
+        bool grantedOnEvidence;
+    } temperatures[] = {{644.5, false}, {645.5, false}, {650.0, true}};
     const TurnsOneFluidEvidence partial[] = {{}, {true, false}, {false, true}};
-    for (const double Th : {644.5, 645.5, 650.0}) {
+    for (const auto& t : temperatures) {
         for (const double Ph : {10.0, 15.0, 19.0}) {
-            SCOPED_TRACE(testing::Message() << "Th " << Th << ", Ph " << Ph);
-            const HomogenizationPoint p{Th, Ph, isochore_detail::vapourVolume(Th, Ph, x)};
+            SCOPED_TRACE(testing::Message() << "Th " << t.Th << ", Ph " << Ph);
+            const HomogenizationPoint p{t.Th, Ph, isochore_detail::vapourVolume(t.Th, Ph, x)};
             const double V = p[HomogenizationSlot::Volume];
             EXPECT_FALSE(inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, p).isState());
             for (const TurnsOneFluidEvidence& evidence : partial)
                 EXPECT_FALSE(IsHomogenization(HomogenizationBoundary::Dew, x, V, 0.0, p, kShownDigits,
                                               kHomogenizationBoundaryReach, evidence));
-            EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Dew, x, V, 0.0, p, kShownDigits,
-                                         kHomogenizationBoundaryReach, {true, true}));
+            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, x, V, 0.0, p, kShownDigits,
+                                       kHomogenizationBoundaryReach, {true, true}),
+                      t.grantedOnEvidence);
         }
     }
 }
