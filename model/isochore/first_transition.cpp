@@ -414,6 +414,13 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     return {first};
 }
 
+TurnsOneFluidEvidence TurnsOneFluidEvidenceAt(double Th, double x, double V, QuartzReferenceVolume Vq, int digits)
+{
+    const Inclusion inc{x, V, Vq, digits};
+    Judgements judgements(inc, 0);
+    return evidenceAt(judgements, Th);
+}
+
 HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& h, double x, double V,
                                                 QuartzReferenceVolume Vq, int digits,
                                                 const TurnsOneFluidEvidence& found)

@@ -131,6 +131,12 @@ struct FirstTransition {
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                          QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce = 0);
 
+// What the state search finds of the inclusion (its pressures known to `digits` significant digits)
+// at Th and kFirstTransitionProbe below it, where x and Th lie in the dilute band (InDiluteBrineBand);
+// nothing sought, and no evidence, elsewhere. The evidence the verdict on a homogenization
+// (IsHomogenization) takes for such brine off its boundary.
+TurnsOneFluidEvidence TurnsOneFluidEvidenceAt(double Th, double x, double V, QuartzReferenceVolume Vq, int digits);
+
 // The homogenization h of the bubble-point or dew-point searches (Homogenize) where no first
 // transition replaces it: h where it was not solved or is the homogenization of the inclusion
 // (IsHomogenization to the first transition's reach, with what the first-transition search `found`

@@ -443,6 +443,25 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
     }
 }
 
+// The evidence of the states at a homogenization temperature of dilute brine near the critical point
+// of water: x 4.73e-5, V 50.5 has no state from 645.9 K to its first transition (646.7655518 K), one
+// fluid above; just above its first transition the state search finds one fluid and none a probe
+// below, 0.2 K lower neither, and at 647.5 K one fluid at both.
+TEST(FirstTransition, FindsTheEvidenceOfTurningOneFluidInTheDiluteBand)
+{
+    const double x = 4.7254855451588573e-05, V = 50.502412160458647;
+    const struct {
+        double Th;
+        bool oneFluidAtTh, noOneFluidBelow;
+    } cases[] = {{646.766, true, true}, {646.566, false, true}, {647.5, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Th " << c.Th);
+        const TurnsOneFluidEvidence found = TurnsOneFluidEvidenceAt(c.Th, x, V, 0.0, kShownPressureDigits);
+        EXPECT_EQ(found.oneFluidAtTh, c.oneFluidAtTh);
+        EXPECT_EQ(found.noOneFluidBelow, c.noOneFluidBelow);
+    }
+}
+
 TEST(FirstTransition, OneFluidBelowAPocketOfTwoPhases)
 {
     const double x = 0.000110952604, V = 52.7891153;
