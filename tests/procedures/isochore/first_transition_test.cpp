@@ -211,8 +211,9 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
         const char* what;
         std::function<std::string()> fault;
     } cases[] = {
-        // In quartz from the SLV intersection the halite dissolves first at 938.9854 K; the search
-        // closed on a later dissolution. Microthermometry of that observation gives the inclusion back.
+        // In quartz from the SLV intersection the halite dissolves first at 938.9854 K, below a later
+        // dissolution a search can close on. Microthermometry of that observation gives the inclusion
+        // back.
         {"x 0.55, V 28.58665, first dissolution",
          [] { return homogenizesAt(press(0.55, 28.58665, Quartz::FromSlvIntersection), LiquidusAboveZero, 938.98543, 262.43503); }},
         {"x 0.55, V 28.58665 from microthermometry",
@@ -225,7 +226,7 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
         // Liquid and vapour at 1200 degrees C: homogenization above it.
         {"x 0.946758868, V 282.901998, above 1200 C", [] { return above1200C(0.946758868, 282.901998); }},
         {"x 0.95, V 100, above 1200 C", [] { return above1200C(0.95, 100.0); }},
-        // The dew-point search ended at 1477.48 K in quartz from the SLV intersection; the inclusion
+        // In quartz from the SLV intersection a dew-point search can end at 1477.48 K; the inclusion
         // still holds liquid and vapour at 1473.15 K. Without correction it homogenizes at 1002.95 C.
         {"x 0.104313421, V 37.8819664, above 1200 C in quartz",
          [] {
@@ -252,7 +253,7 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
              return (run.slv.code == 6 ? "" : "path " + std::to_string(run.slv.code) + "; ") +
                     near("T1", p[0], 627.178479 + kCelsiusZero, 1e-4) + v.fault;
          }},
-        // Near the critical curve the dew-point search closed on the critical pressure of Th, where the
+        // Near the critical curve a dew-point search can close on the critical pressure of Th, where the
         // liquid-vapour surface has no vapour composition; the two phases end 4e-6 K below it.
         {"x 0.0147321201, V 38.9530854, end of the two phases near the critical curve",
          [] {
@@ -264,11 +265,11 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
         // Dilute brine near the critical point of water, where the model's vapour of the dew-point
         // curve is no vapour from about 646.05 K and its one fluid reaches into the liquid + vapour
         // field: the first change to one fluid, judged with no one fluid only a heating stage's
-        // resolution below Th. x 4.73e-5: no state from 645.9 to 646.766 K, one fluid above it also at
-        // the bubble point of 647.447 K that was shown. x 5.1e-5: the dew-point search closed on the
-        // critical point of x (647.758 K). x 1.5e-5, V 60: no point was found. x 1.29e-5: Th was the
-        // end of the gap in the one fluid at 647.12-647.14 K, where the scaled temperature of the liquid
-        // has no volume of water; the one fluid begins at 646.629 K.
+        // resolution below Th. x 4.73e-5: no state from 645.9 to 646.766 K, one fluid above it, also at
+        // its bubble point of 647.447 K. x 5.1e-5: a dew-point search can close on the critical point
+        // of x (647.758 K). x 1.5e-5, V 60: the searches find no point. x 1.29e-5: the one fluid begins
+        // at 646.629 K, below the gap in it at 647.12-647.14 K, where the scaled temperature of the
+        // liquid has no volume of water.
         {"dilute brine near the critical point of water, first change to one fluid",
          [] {
              struct Case {
@@ -295,8 +296,8 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
              }
              return fault;
          }},
-        // Nearly pure water far below the critical point of water: the dew-point search took the dew
-        // pressure to its own tolerance and closed 1.2e-3 K off the dew-point curve of x (shown
+        // Nearly pure water far below the critical point of water: a dew-point search that takes the dew
+        // pressure to its own tolerance closes 1.2e-3 K off the dew-point curve of x (shown
         // 332.75392 C); on the low-pressure branch, where the isotherm holds only the vapour, 5.8e-3 K
         // off (shown 352.53693 C).
         {"x 2.3387425e-6, V 426.497463, dew point on its curve",
@@ -304,7 +305,7 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
         {"x 5.623413252e-6, V 337.404795, dew point on its curve, low-pressure branch",
          [] { return dewPointOnItsCurve(5.623413252e-06, 337.4047951, 625.68686239, 11.443145434); }},
         // A vapour just below the composition at which the dew-point and sublimation limit curves
-        // meet: no dew bracket held between its SLV points, so no point was given. It holds liquid and
+        // meet: no dew bracket holds between its SLV points. It holds liquid and
         // vapour above its SLV crossing (1045.83 K) up to the dew point.
         {"x 1.802025e-5, V 914.758384, dew point between the SLV points of its vapour",
          [] {
