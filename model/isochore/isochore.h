@@ -491,9 +491,10 @@ struct TurnsOneFluidEvidence {
 };
 bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
                       int digits, double temperatureResolution, const TurnsOneFluidEvidence& evidence);
-// The verdict on the bulk of microthermometry, homogenized at the Th a heating stage observed, which
-// holds the inclusion to turn one fluid there: dilute brine near the critical point of water is not
-// held to its boundary.
+// The verdict with the evidence taken as found, for a caller that holds the inclusion to turn one
+// fluid at Th without a state search (the bulk of microthermometry, homogenized at the Th a heating
+// stage observed): dilute brine near the critical point of water is not held to its boundary there.
+// On the halite liquidus the evidence plays no part.
 bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
                       int digits, double temperatureResolution);
 
