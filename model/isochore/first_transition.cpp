@@ -4,7 +4,6 @@
 // can close on the critical pressure, where the liquid-vapour surface has no composition.
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -126,17 +125,15 @@ double shownResolution(double T, int digits)
     return homogenization::halfUnitOfLastDigit(shown, digits);
 }
 
-// How many temperatures are judged at once where no scope sets it (FirstTransitionJudgementsAtOnce):
-// two, not more than the cores this process may run on. Judgements made ahead of need cost time that
-// one thread would not spend, most where the inclusion has no state (tens of milliseconds each near
-// the critical point of water): the bisection then judges one midpoint at a time, where three would
-// judge two halvings at once for one and a half times the work.
+// How many temperatures are judged at once where the caller does not say: two, not more than the
+// cores this process may run on. Judgements made ahead of need cost time that one thread would not
+// spend, most where the inclusion has no state (tens of milliseconds each near the critical point of
+// water): the bisection then judges one midpoint at a time, where three would judge two halvings at
+// once for one and a half times the work.
 constexpr std::size_t kMostJudgementsAtOnce = 2;
-std::atomic<std::size_t> judgementsAtOnce{0};  // 0: not set
-std::size_t concurrentJudgements()
+std::size_t concurrentJudgements(std::size_t asked)
 {
-    const std::size_t set = judgementsAtOnce.load();
-    return set > 0 ? set : std::min(UsableCores(), kMostJudgementsAtOnce);
+    return asked > 0 ? asked : std::min(UsableCores(), kMostJudgementsAtOnce);
 }
 
 // The judgements (judge) of one search for the first transition of an inclusion, each temperature
@@ -148,9 +145,11 @@ std::size_t concurrentJudgements()
 // above the critical point of water).
 class Judgements {
 public:
-    explicit Judgements(const Inclusion& inc) : inc_(inc) {}
+    Judgements(const Inclusion& inc, std::size_t atOnce) : inc_(inc), atOnce_(concurrentJudgements(atOnce)) {}
     const Inclusion& inclusion() const { return inc_; }
     double nearP() const { return nearP_; }
+    // How many temperatures are judged at once.
+    std::size_t atOnce() const { return atOnce_; }
 
     // What the inclusion is at each of the temperatures, two phases told from none.
     std::vector<Fluids> fluidsAt(const std::vector<double>& temperatures) { return judged(temperatures, true); }
@@ -190,6 +189,7 @@ private:
     }
 
     const Inclusion& inc_;
+    std::size_t atOnce_;
     std::map<double, Fluids> judged_;
     double nearP_ = 0.0;
     bool stateless_ = false;  // the latest temperature told apart without one fluid had no state
@@ -204,7 +204,7 @@ double outwardTo(Judgements& judgements, double from, double direction, bool one
     for (;;) {
         std::vector<double> temperatures;
         bool last = false;
-        while (temperatures.size() < concurrentJudgements() && !last) {
+        while (temperatures.size() < judgements.atOnce() && !last) {
             const double T = std::clamp(from + direction * step, kWaterTriplePoint, kHighestIsochoreTemperature);
             temperatures.push_back(T);
             last = T <= kWaterTriplePoint || T >= kHighestIsochoreTemperature;
@@ -226,7 +226,7 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
     // Halvings judged at once: their 2^levels - 1 midpoints, as many as are judged at once, and no
     // more halvings than the resolution leaves.
     int most = 1;
-    while ((std::size_t{1} << (most + 1)) - 1 <= concurrentJudgements()) ++most;
+    while ((std::size_t{1} << (most + 1)) - 1 <= judgements.atOnce()) ++most;
     while (oneFluid - twoPhases > shownResolution(oneFluid, digits)) {
         int levels = 1;
         while (levels < most && std::ldexp(oneFluid - twoPhases, -levels) > shownResolution(oneFluid, digits))
@@ -277,7 +277,7 @@ double oneFluidBelowPocket(Judgements& judgements, double from)
     int stateless = 0;
     for (int k = 1;;) {
         std::vector<double> temperatures;
-        const std::size_t batch = stateless > 0 ? 1 : concurrentJudgements();
+        const std::size_t batch = stateless > 0 ? 1 : judgements.atOnce();
         for (; temperatures.size() < batch; ++k) {
             const double T = from - k * kFirstTransitionProbe;
             if (T < kDiluteBrineLowest) break;
@@ -295,27 +295,43 @@ double oneFluidBelowPocket(Judgements& judgements, double from)
 }
 
 // Whether the point of a bubble-point or dew-point homogenization is the homogenization of the
-// inclusion, its composition on its boundary to the reach of the first transition's searches.
-bool isHomogenization(const HomogenizationConditions& c, double x, double V, QuartzReferenceVolume Vq, int digits)
+// inclusion, its composition on its boundary to the reach of the first transition's searches, or off
+// it in the dilute band where the state search found the inclusion turning one fluid at its Th.
+bool isHomogenization(const HomogenizationConditions& c, double x, double V, QuartzReferenceVolume Vq, int digits,
+                      const TurnsOneFluidEvidence& evidence)
 {
     const int boundary =
         c.type == HomogenizationType::BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    return IsHomogenization(boundary, x, V, Vq, c.point, digits, kHomogenizationBoundaryReach);
+    return IsHomogenization(boundary, x, V, Vq, c.point, digits, kHomogenizationBoundaryReach, evidence);
+}
+
+// What the state search finds of the inclusion at Th and kFirstTransitionProbe below it, asked only
+// in the dilute band, where the verdict takes it: elsewhere nothing is sought.
+TurnsOneFluidEvidence evidenceAt(Judgements& judgements, double Th)
+{
+    if (!InDiluteBrineBand(judgements.inclusion().x, Th)) return {};
+    const std::vector<char> oneFluid = judgements.oneFluidAt({Th, Th - kFirstTransitionProbe});
+    return {static_cast<bool>(oneFluid[0]), !oneFluid[1]};
 }
 
 }  // namespace
 
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
-                                         QuartzReferenceVolume Vq, int digits)
+                                         QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce)
 {
     using namespace HomogenizationType;
-    const auto miss = [](FirstTransitionMiss why) { return FirstTransition{std::nullopt, why}; };
     const bool solved = h.outcome == HomogenizationOutcome::Solved;
     const bool failed = h.outcome == HomogenizationOutcome::SolverFailed;
     if (!(solved || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
-        return miss(FirstTransitionMiss::NotSought);
+        return {std::nullopt, FirstTransitionMiss::NotSought};
     const Inclusion inc{x, V, Vq, digits};
-    Judgements judgements(inc);
+    Judgements judgements(inc, judgementsAtOnce);
+    // No first transition: what the state search finds at the searches' point goes with the miss.
+    const auto miss = [&](FirstTransitionMiss why) {
+        const TurnsOneFluidEvidence found =
+            solved ? evidenceAt(judgements, h.point[HomogenizationSlot::Temperature]) : TurnsOneFluidEvidence{};
+        return FirstTransition{std::nullopt, why, found};
+    };
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
@@ -348,10 +364,11 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
             homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
             oneFluid = oneFluidBelowPocket(judgements, Th);
             // h is the first transition where it is the homogenization of the inclusion: two phases
-            // below it, one fluid above, on its boundary.
+            // below it, one fluid above, on its boundary, where the verdict needs no evidence of the
+            // states.
             if (!(oneFluid > 0.0))
-                return isHomogenization(h, x, V, Vq, digits) ? FirstTransition{h}
-                                                             : miss(FirstTransitionMiss::NoHomogenization);
+                return isHomogenization(h, x, V, Vq, digits, {}) ? FirstTransition{h}
+                                                                 : miss(FirstTransitionMiss::NoHomogenization);
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
             oneFluid = below;
@@ -389,26 +406,30 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     first.outcome = HomogenizationOutcome::Solved;
     first.point = {oneFluid, P, quartzFactor(oneFluid, P, Vq) * V};
     // Where the searches found no point, the one fluid of the state search is the answer: near the
-    // critical point of water its volume can change by 1e-3 of itself within the digits of Ph.
-    if (solved && !isHomogenization(first, x, V, Vq, digits)) return miss(FirstTransitionMiss::NoHomogenization);
+    // critical point of water its volume can change by 1e-3 of itself within the digits of Ph. The
+    // state search found one fluid at the edge, none at its lower end within the resolution of Th nor
+    // kFirstTransitionProbe below that, and no pocket of two phases above a one fluid further below.
+    if (solved && !isHomogenization(first, x, V, Vq, digits, {true, true}))
+        return miss(FirstTransitionMiss::NoHomogenization);
     return {first};
 }
 
+TurnsOneFluidEvidence TurnsOneFluidEvidenceAt(double Th, double x, double V, QuartzReferenceVolume Vq, int digits)
+{
+    const Inclusion inc{x, V, Vq, digits};
+    Judgements judgements(inc, 0);
+    return evidenceAt(judgements, Th);
+}
+
 HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& h, double x, double V,
-                                                QuartzReferenceVolume Vq, int digits)
+                                                QuartzReferenceVolume Vq, int digits,
+                                                const TurnsOneFluidEvidence& found)
 {
     using namespace HomogenizationType;
     if (h.outcome != HomogenizationOutcome::Solved || (h.type != BubblePoint && h.type != DewPoint)) return h;
-    if (isHomogenization(h, x, V, Vq, digits)) return h;
+    if (isHomogenization(h, x, V, Vq, digits, found)) return h;
     HomogenizationConditions none = h;
     none.outcome = HomogenizationOutcome::SolverFailed;
     none.point = {};
     return none;
 }
-
-FirstTransitionJudgementsAtOnce::FirstTransitionJudgementsAtOnce(std::size_t judgements)
-    : before_(judgementsAtOnce.exchange(std::max<std::size_t>(judgements, 1)))
-{
-}
-
-FirstTransitionJudgementsAtOnce::~FirstTransitionJudgementsAtOnce() { judgementsAtOnce.store(before_); }

@@ -82,10 +82,16 @@ inline constexpr double kFirstTransitionProbe = kThTmHomogenizationTolerance;
 
 // Dilute brine near the critical point of water: up to this x, its one fluid reaches into the
 // liquid + vapour field of the model, and the inclusion can turn one fluid off its boundary, between
-// these temperatures (K): the highest a kelvin above the critical temperature of x 3e-4 (649.93 K),
-// which the dew points of such brine approach.
+// these temperatures (K): the lowest just below where such brine first turns one fluid off its
+// boundary (645.988 K of seeded draws of x 1e-5 to 3.3e-4, V 40 to 70 in every quartz mode; below
+// 645.9 K it holds liquid + vapour), the highest a kelvin above the critical temperature of x 3e-4
+// (649.93 K), which the dew points of such brine approach.
 inline constexpr double kDiluteBrine = 3e-4;
-inline constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
+inline constexpr double kDiluteBrineLowest = 645.9, kDiluteBrineHighest = 651.0;
+inline bool InDiluteBrineBand(double x, double T)
+{
+    return x <= kDiluteBrine && T >= kDiluteBrineLowest && T <= kDiluteBrineHighest;
+}
 
 // The homogenization h of Homogenize as the first change to one fluid on heating, judged by the
 // state of the inclusion at each temperature (IsochoreStateSearch, its pressures known to `digits`
@@ -97,7 +103,7 @@ inline constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
 // in T between a temperature without one fluid and one with it (sought outward in doubling steps),
 // closed to half a unit of the last of `digits` significant digits of the temperature in degrees
 // Celsius, and begun again below where one fluid lies kFirstTransitionProbe below the lower end, or
-// where dilute brine near the critical point of water (x up to 3e-4, 644 to 651 K) is one fluid
+// where dilute brine near the critical point of water (InDiluteBrineBand) is one fluid
 // further below, under a pocket of two phases: from Th, and from each lower end, its temperatures
 // kFirstTransitionProbe apart are judged downward across two phases and single temperatures without
 // a state.
@@ -106,9 +112,10 @@ inline constexpr double kDiluteBrineLowest = 644.0, kDiluteBrineHighest = 651.0;
 // (DewPoint) as that fluid is, where it is the homogenization of the inclusion (IsHomogenization) or
 // no point was found; h itself where h lies on its boundary with two phases below and one fluid above
 // it and is the homogenization of the inclusion. Elsewhere the search gives no point, and says why
-// (FirstTransitionMiss): the caller decides what stands instead (SearchedHomogenization). Temperatures
-// are judged two at a time (or as a
-// FirstTransitionJudgementsAtOnce in scope sets), on threads of their own.
+// (FirstTransitionMiss), with what the state search found at Th of h where h lies in the dilute band
+// (InDiluteBrineBand; TurnsOneFluidEvidence): the caller decides what stands instead
+// (SearchedHomogenization). Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a
+// single core), on threads of their own; the answer is that of one at a time whatever the number.
 enum class FirstTransitionMiss {
     None,            // the first transition was found
     NotSought,       // h is no bubble or dew point of brine, solved or failed
@@ -119,26 +126,21 @@ enum class FirstTransitionMiss {
 struct FirstTransition {
     std::optional<HomogenizationConditions> conditions;  // the first transition, where found
     FirstTransitionMiss miss = FirstTransitionMiss::None;
+    TurnsOneFluidEvidence atSearchedPoint{};             // on a miss: the states at and below Th of h
 };
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
-                                         QuartzReferenceVolume Vq, int digits);
+                                         QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce = 0);
+
+// What the state search finds of the inclusion (its pressures known to `digits` significant digits)
+// at Th and kFirstTransitionProbe below it, where x and Th lie in the dilute band (InDiluteBrineBand);
+// nothing sought, and no evidence, elsewhere. The evidence the verdict on a homogenization
+// (IsHomogenization) takes for such brine off its boundary.
+TurnsOneFluidEvidence TurnsOneFluidEvidenceAt(double Th, double x, double V, QuartzReferenceVolume Vq, int digits);
 
 // The homogenization h of the bubble-point or dew-point searches (Homogenize) where no first
 // transition replaces it: h where it was not solved or is the homogenization of the inclusion
-// (IsHomogenization to the first transition's reach), else a failed search (SolverFailed, no point).
+// (IsHomogenization to the first transition's reach, with what the first-transition search `found`
+// at Th of h), else a failed search (SolverFailed, no point).
 HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& h, double x, double V,
-                                                QuartzReferenceVolume Vq, int digits);
-
-// Within its scope, the searches of FirstTransitionOnHeating judge `judgements` temperatures at once
-// (at least one) instead of as many as they would: their answer is that of one at a time whatever
-// the number.
-class FirstTransitionJudgementsAtOnce {
-public:
-    explicit FirstTransitionJudgementsAtOnce(std::size_t judgements);
-    ~FirstTransitionJudgementsAtOnce();
-    FirstTransitionJudgementsAtOnce(const FirstTransitionJudgementsAtOnce&) = delete;
-    FirstTransitionJudgementsAtOnce& operator=(const FirstTransitionJudgementsAtOnce&) = delete;
-
-private:
-    std::size_t before_;
-};
+                                                QuartzReferenceVolume Vq, int digits,
+                                                const TurnsOneFluidEvidence& found);

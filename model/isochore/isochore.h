@@ -481,10 +481,26 @@ inline constexpr int Vapourus = 3;  // the halite-saturated vapour of the vapour
 // temperatureResolution of Th, the vapour of nearly pure water within the rounding of the shown Th and
 // Ph, where the equation of state holds it as a vapour. Nearly pure water near the critical point of
 // water where the model has no homogenization point of it homogenizes as water does: the saturated
-// phase of water has Vh at Th. Dilute brine near the critical point of water (kDiluteBrine) turns one
-// fluid off its boundary, which is not held to its composition there. A search that closes on the
+// phase of water has Vh at Th. Dilute brine near the critical point of water (InDiluteBrineBand) can
+// turn one fluid off its boundary: where the state search found it to (evidence), it is not held to
+// its composition there. A search that closes on the
 // edge of its bracket, where the inclusion has no homogenization point, returns a point that fails
 // this judgement.
+// What the state search found of the inclusion around a homogenization temperature Th: a state of
+// one fluid at Th, and none a heating stage's half resolution (kFirstTransitionProbe) below it, where
+// the inclusion holds two phases or has no state. With both, the inclusion turns one fluid at Th by
+// its own states, whatever the composition of the homogenizing phase on its boundary.
+struct TurnsOneFluidEvidence {
+    bool oneFluidAtTh = false;
+    bool noOneFluidBelow = false;
+    bool found() const { return oneFluidAtTh && noOneFluidBelow; }
+};
+bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
+                      int digits, double temperatureResolution, const TurnsOneFluidEvidence& evidence);
+// The verdict with the evidence taken as found, for a caller that holds the inclusion to turn one
+// fluid at Th without a state search (the bulk of microthermometry, homogenized at the Th a heating
+// stage observed): dilute brine near the critical point of water is not held to its boundary there.
+// On the halite liquidus the evidence plays no part.
 bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
                       int digits, double temperatureResolution);
 

@@ -401,16 +401,21 @@ bool homogenization::fillsInclusion(int boundary, double x, double V_ref, Quartz
 }
 
 bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
-                      int digits, double temperatureResolution)
+                      int digits, double temperatureResolution, const TurnsOneFluidEvidence& evidence)
 {
     using namespace homogenization;
     if (!fillsInclusion(boundary, x, V_ref, Vq_ref, p, digits)) return false;
     if (boundary != HomogenizationBoundary::Bubble && boundary != HomogenizationBoundary::Dew) return true;
     // Nearly pure water lies on its dew-point curve to the rounding of the shown Th and Ph or
-    // homogenizes as water does (fillsInclusion); dilute brine near the critical point of water turns
-    // one fluid off its boundary.
-    const double Th = p[HomogenizationSlot::Temperature];
-    if (x <= kNearlyPureWater || (x <= kDiluteBrine && Th >= kDiluteBrineLowest && Th <= kDiluteBrineHighest))
-        return true;
+    // homogenizes as water does (fillsInclusion); dilute brine near the critical point of water that
+    // the state search finds turning one fluid at Th does so off its boundary.
+    if (x <= kNearlyPureWater) return true;
+    if (evidence.found() && InDiluteBrineBand(x, p[HomogenizationSlot::Temperature])) return true;
     return liesOnLiquidVapourBoundary(boundary, x, p, {temperatureResolution, 0.0});
+}
+
+bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
+                      int digits, double temperatureResolution)
+{
+    return IsHomogenization(boundary, x, V_ref, Vq_ref, p, digits, temperatureResolution, {true, true});
 }

@@ -18,5 +18,5 @@ inline HomogenizationConditions HomogenizationStep(double x, double V, const Lim
     const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, kShownPressureDigits);
     if (first.conditions) return *first.conditions;
     if (first.miss == FirstTransitionMiss::NotSought) return h;
-    return SearchedHomogenization(h, x, V, Vq, kShownPressureDigits);
+    return SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, first.atSearchedPoint);
 }

@@ -1,12 +1,14 @@
-// Points of the homogenization searches where tests of a single aspect (the fluid's volume alone, the
-// composition alone) would answer differently, judged by the one verdict and by the independent
-// checker.
+// Points of the homogenization searches near the limits of the verdict on a homogenization, judged
+// by it and by the independent checker: volumes that change steeply near the critical point of water,
+// dew points a few millikelvin off their curve, a bulk at the model's upper temperature, and dilute
+// brine near the critical point of water off its boundary.
 #include <gtest/gtest.h>
 
 #include <span>
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
+#include "model/isochore/phase_volumes.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"
 
@@ -27,11 +29,11 @@ HomogenizationPoint searchPoint(int boundary, double x, double V, double Vq, Dew
 }
 
 // Near the critical point of water the volume of the homogenizing fluid changes by more than 1e-5 of
-// itself within the resolution of the searches: a test of the fluid's volume to 1e-5 would refuse
-// these homogenizations, which hold to 1e-3. The dew point of nearly pure water whose vapour holds no
-// salt at Ph, 8e-9 MPa beyond the end of its limb, lies on its dew-point curve within the rounding of
-// the shown Ph, though the limb has no composition there. A point whose volume is another
-// inclusion's is none.
+// itself within the resolution of the searches: the fluid's volume agrees with the inclusion's to
+// 1e-3 of itself there, not to 1e-5. The dew point of nearly pure water whose vapour holds no salt at
+// Ph, 8e-9 MPa beyond the end of its limb, lies on its dew-point curve within the rounding of the
+// shown Ph, though the liquid-vapour surface has no composition of its vapour there. A point whose
+// volume is another inclusion's is none.
 TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheCheckerDoes)
 {
     using namespace HomogenizationBoundary;
@@ -63,8 +65,8 @@ TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheChecker
 
 // Dew points of dilute brine that fill the inclusion: the first lies 2 mK off its dew-point curve at
 // 956.7 K, beyond the reach of the first transition's searches but within a heating stage's
-// resolution, the second on it. The volumes alone would take both; a test that moves Ph by 1e-6 of
-// itself and allows 1e-5 of x besides would take the first and refuse the second.
+// resolution, the second on it: the first is the homogenization of its inclusion only to a heating
+// stage's resolution, though its volumes alone fit either way.
 TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheirTemperature)
 {
     struct Case {
@@ -96,9 +98,9 @@ TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheir
 }
 
 // Halite that dissolves at 750 degrees C beside liquid and vapour, in quartz, and a bubble point at
-// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. Held
-// to its liquid's volume within 1e-5 of the inclusion's the calculation would find no bulk; held to
-// the one verdict it finds the bulk, a state of the inclusion that has no bubble point below.
+// 1200 degrees C: the bulk of the liquid fraction homogenizes at the model's upper temperature. Its
+// liquid's volume agrees with the inclusion's to the verdict's 1e-3 of itself, not to 1e-5: the
+// calculation finds the bulk, a state of the inclusion that has no bubble point below.
 TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatureInQuartz)
 {
     ThTm::Observations observed;
@@ -119,6 +121,35 @@ TEST(HomogenizationVerdict, FindsTheBulkOfALiquidHomogenizingAtTheUpperTemperatu
     EXPECT_TRUE(verdict.isState()) << verdict.fault;
     EXPECT_EQ(inclusion_state::FirstBubblePoint(inclusion, observed.Tm, observed.Th - inclusion_state::kHeatingStageResolution),
               0.0);
+}
+
+// Dilute brine near the critical point of water turns one fluid off its boundary only where the
+// state search finds it so: points of x 2e-4 whose vapour fills the inclusion at (Th, Ph), its
+// vapour on the dew-point curve holding x 1.6e-6 to 6.9e-5, are the homogenization of the inclusion
+// only with one fluid found at Th and none kFirstTransitionProbe below, and only from 645.9 K, below
+// which such brine holds liquid + vapour. The checker refuses each.
+TEST(HomogenizationVerdict, TakesDiluteBrineOffItsBoundaryOnlyOnTheStatesFound)
+{
+    const double x = 2e-4;
+    const struct {
+        double Th;
+        bool grantedOnEvidence;
+    } temperatures[] = {{644.5, false}, {645.5, false}, {650.0, true}};
+    const TurnsOneFluidEvidence partial[] = {{}, {true, false}, {false, true}};
+    for (const auto& t : temperatures) {
+        for (const double Ph : {10.0, 15.0, 19.0}) {
+            SCOPED_TRACE(testing::Message() << "Th " << t.Th << ", Ph " << Ph);
+            const HomogenizationPoint p{t.Th, Ph, isochore_detail::vapourVolume(t.Th, Ph, x)};
+            const double V = p[HomogenizationSlot::Volume];
+            EXPECT_FALSE(inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, p).isState());
+            for (const TurnsOneFluidEvidence& evidence : partial)
+                EXPECT_FALSE(IsHomogenization(HomogenizationBoundary::Dew, x, V, 0.0, p, kShownDigits,
+                                              kHomogenizationBoundaryReach, evidence));
+            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, x, V, 0.0, p, kShownDigits,
+                                       kHomogenizationBoundaryReach, {true, true}),
+                      t.grantedOnEvidence);
+        }
+    }
 }
 
 }  // namespace

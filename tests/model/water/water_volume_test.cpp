@@ -161,7 +161,7 @@ TEST(WaterVolume, HasNoVapourCompressedPastItsSpinodal)
 
 // Above the critical temperature the isotherm falls throughout and has a single root at every
 // pressure. Where the Redlich-Kwong volumes of the bracket are not finite, the fluid is the root of
-// the isotherm all the same; formerly the secant search from those ends ran 1000 passes without it.
+// the isotherm all the same: a secant search from those ends would run its 1000 passes without it.
 TEST(WaterVolume, FindsTheSupercriticalFluidWhereTheBracketHasNoFiniteEnds)
 {
     const VolumeCase cases[] = {
@@ -219,7 +219,7 @@ TEST(WaterVolume, HasNoResultWhereNoBracketExists)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Haar_Volume_Phase(c.state.T, c.state.P, c.state.phase), 0.0);
     }
-    // With the fixed near-critical brackets a volume is still found there.
+    // The liquid above Ps and the vapour below it have a volume there.
     EXPECT_GT(Haar_Volume_Phase(647.11, 24.0, FluidPhase::Liquid), 0.0);
     EXPECT_GT(Haar_Volume_Phase(647.11, 23.0, FluidPhase::Vapour), 0.0);
 }

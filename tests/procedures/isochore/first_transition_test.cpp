@@ -1,6 +1,6 @@
 // Homogenization as the first transition on heating in the isochore window and in microthermometry,
 // homogenization above 1200 degrees C said as such, and the SLV crossing found in every quartz mode:
-// inclusions whose results were no first transition, no crossing or no answer, each checked on its own.
+// inclusions whose first transition, crossing or answer is hard to find, each checked on its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
@@ -200,7 +202,7 @@ std::string limitsRow(double TmC, double phi, double ThC)
            (inclusion_state::HoldsOneFluidOnly(inclusion, row.T - inclusion_state::kHeatingStageResolution) ? "no halite below T" : "");
 }
 
-TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
+TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
 {
     using namespace HomogenizationType;
     using ThTm::DissolutionMode;
@@ -209,8 +211,9 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         const char* what;
         std::function<std::string()> fault;
     } cases[] = {
-        // In quartz from the SLV intersection the halite dissolves first at 938.9854 K; the search
-        // closed on a later dissolution. Microthermometry of that observation gives the inclusion back.
+        // In quartz from the SLV intersection the halite dissolves first at 938.9854 K, below a later
+        // dissolution a search can close on. Microthermometry of that observation gives the inclusion
+        // back.
         {"x 0.55, V 28.58665, first dissolution",
          [] { return homogenizesAt(press(0.55, 28.58665, Quartz::FromSlvIntersection), LiquidusAboveZero, 938.98543, 262.43503); }},
         {"x 0.55, V 28.58665 from microthermometry",
@@ -223,7 +226,7 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         // Liquid and vapour at 1200 degrees C: homogenization above it.
         {"x 0.946758868, V 282.901998, above 1200 C", [] { return above1200C(0.946758868, 282.901998); }},
         {"x 0.95, V 100, above 1200 C", [] { return above1200C(0.95, 100.0); }},
-        // The dew-point search ended at 1477.48 K in quartz from the SLV intersection; the inclusion
+        // In quartz from the SLV intersection a dew-point search can end at 1477.48 K; the inclusion
         // still holds liquid and vapour at 1473.15 K. Without correction it homogenizes at 1002.95 C.
         {"x 0.104313421, V 37.8819664, above 1200 C in quartz",
          [] {
@@ -250,7 +253,7 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
              return (run.slv.code == 6 ? "" : "path " + std::to_string(run.slv.code) + "; ") +
                     near("T1", p[0], 627.178479 + kCelsiusZero, 1e-4) + v.fault;
          }},
-        // Near the critical curve the dew-point search closed on the critical pressure of Th, where the
+        // Near the critical curve a dew-point search can close on the critical pressure of Th, where the
         // liquid-vapour surface has no vapour composition; the two phases end 4e-6 K below it.
         {"x 0.0147321201, V 38.9530854, end of the two phases near the critical curve",
          [] {
@@ -262,11 +265,11 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         // Dilute brine near the critical point of water, where the model's vapour of the dew-point
         // curve is no vapour from about 646.05 K and its one fluid reaches into the liquid + vapour
         // field: the first change to one fluid, judged with no one fluid only a heating stage's
-        // resolution below Th. x 4.73e-5: no state from 645.9 to 646.766 K, one fluid above it also at
-        // the bubble point of 647.447 K that was shown. x 5.1e-5: the dew-point search closed on the
-        // critical point of x (647.758 K). x 1.5e-5, V 60: no point was found. x 1.29e-5: Th was the
-        // end of the gap in the one fluid at 647.12-647.14 K, where the scaled temperature of the liquid
-        // has no volume of water; the one fluid begins at 646.629 K.
+        // resolution below Th. x 4.73e-5: no state from 645.9 to 646.766 K, one fluid above it, also at
+        // its bubble point of 647.447 K. x 5.1e-5: a dew-point search can close on the critical point
+        // of x (647.758 K). x 1.5e-5, V 60: the searches find no point. x 1.29e-5: the one fluid begins
+        // at 646.629 K, below the gap in it at 647.12-647.14 K, where the scaled temperature of the
+        // liquid has no volume of water.
         {"dilute brine near the critical point of water, first change to one fluid",
          [] {
              struct Case {
@@ -293,8 +296,8 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
              }
              return fault;
          }},
-        // Nearly pure water far below the critical point of water: the dew-point search took the dew
-        // pressure to its own tolerance and closed 1.2e-3 K off the dew-point curve of x (shown
+        // Nearly pure water far below the critical point of water: a dew-point search that takes the dew
+        // pressure to its own tolerance closes 1.2e-3 K off the dew-point curve of x (shown
         // 332.75392 C); on the low-pressure branch, where the isotherm holds only the vapour, 5.8e-3 K
         // off (shown 352.53693 C).
         {"x 2.3387425e-6, V 426.497463, dew point on its curve",
@@ -302,7 +305,7 @@ TEST(FirstTransition, CasesThatWereNoFirstTransitionNoCrossingOrNoAnswer)
         {"x 5.623413252e-6, V 337.404795, dew point on its curve, low-pressure branch",
          [] { return dewPointOnItsCurve(5.623413252e-06, 337.4047951, 625.68686239, 11.443145434); }},
         // A vapour just below the composition at which the dew-point and sublimation limit curves
-        // meet: no dew bracket held between its SLV points, so no point was given. It holds liquid and
+        // meet: no dew bracket holds between its SLV points. It holds liquid and
         // vapour above its SLV crossing (1045.83 K) up to the dew point.
         {"x 1.802025e-5, V 914.758384, dew point between the SLV points of its vapour",
          [] {
@@ -425,16 +428,38 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
-        HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownPressureDigits);
-        if (c.outcome == HomogenizationOutcome::SolverFailed) h = {c.type, c.outcome, {}, 0.0};
-        EXPECT_EQ(h.type, c.type);
-        EXPECT_EQ(h.outcome, c.outcome);
+        // A failed search is given as such; the others are the searches' own.
+        HomogenizationConditions h{c.type, c.outcome, {}, 0.0};
+        if (c.outcome != HomogenizationOutcome::SolverFailed) {
+            h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownPressureDigits);
+            ASSERT_EQ(h.type, c.type);
+            ASSERT_EQ(h.outcome, c.outcome);
+        }
         const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
         EXPECT_EQ(first.miss, c.miss);
         EXPECT_EQ(first.conditions.has_value(), c.miss == FirstTransitionMiss::None);
         if (first.conditions) {
             EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Solved);
         }
+    }
+}
+
+// The evidence of the states at a homogenization temperature of dilute brine near the critical point
+// of water: x 4.73e-5, V 50.5 has no state from 645.9 K to its first transition (646.7655518 K), one
+// fluid above; just above its first transition the state search finds one fluid and none a probe
+// below, 0.2 K lower neither, and at 647.5 K one fluid at both.
+TEST(FirstTransition, FindsTheEvidenceOfTurningOneFluidInTheDiluteBand)
+{
+    const double x = 4.7254855451588573e-05, V = 50.502412160458647;
+    const struct {
+        double Th;
+        bool oneFluidAtTh, noOneFluidBelow;
+    } cases[] = {{646.766, true, true}, {646.566, false, true}, {647.5, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Th " << c.Th);
+        const TurnsOneFluidEvidence found = TurnsOneFluidEvidenceAt(c.Th, x, V, 0.0, kShownPressureDigits);
+        EXPECT_EQ(found.oneFluidAtTh, c.oneFluidAtTh);
+        EXPECT_EQ(found.noOneFluidBelow, c.noOneFluidBelow);
     }
 }
 
@@ -472,16 +497,80 @@ TEST(FirstTransition, SameHomogenizationWhateverTheJudgementsAtOnce)
         {0.000110952604, 52.7891153, Quartz::FromHomogenization},
     };
     for (const auto& c : cases) {
-        HomogenizationPoint one{};
-        for (const std::size_t judgements : {1, 3, 8}) {
-            const FirstTransitionJudgementsAtOnce atOnce(judgements);
-            const HomogenizationPoint p = press(c.x, c.V, c.quartz).h.point;
-            if (judgements == 1) one = p;
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const LimitTable limits = Volume_Limits(c.x);
+        const double Vq =
+            CorrectionQuartzReference(c.quartz, HomogenizationStepQuartzReferenceStates(c.quartz, c.x, c.V, limits)).Vq;
+        const HomogenizationConditions h = Homogenize(c.x, c.V, limits, Vq, kShownPressureDigits);
+        const FirstTransition one = FirstTransitionOnHeating(h, c.x, c.V, Vq, kShownPressureDigits, 1);
+        ASSERT_TRUE(one.conditions);
+        for (const std::size_t judgements : {3, 8}) {
+            const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, Vq, kShownPressureDigits, judgements);
+            ASSERT_TRUE(first.conditions) << judgements << " at once";
             for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(p[k]), std::bit_cast<std::uint64_t>(one[k]))
-                    << "x " << c.x << ", V " << c.V << ", slot " << k << " with " << judgements << " at once";
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(first.conditions->point[k]),
+                          std::bit_cast<std::uint64_t>(one.conditions->point[k]))
+                    << "slot " << k << " with " << judgements << " at once";
         }
     }
+}
+
+// By hand (--gtest_also_run_disabled_tests): dilute brine near the critical point of water, drawn
+// with a fixed seed (x evenly in its logarithm over 1e-5 to 3.3e-4, V evenly over 40 to 70), in every
+// quartz mode; each searches' point that the first-transition search leaves standing without the
+// evidence of the states at its Th is listed with the checker's verdict.
+TEST(FirstTransition, DISABLED_SearchedPointsOfTheDiluteBandStandOnlyOnEvidence)
+{
+    std::uint64_t seed = 0x5eed2026u;
+    const auto uniform = [&seed] {
+        std::uint64_t z = (seed += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+    };
+    int presses = 0, misses = 0, refused = 0, offBoundary = 0;
+    double lowestT = INFINITY, highestT = 0.0, lowestX = INFINITY, highestX = 0.0;
+    for (int i = 0; i < 100; ++i) {
+        const double x = std::exp(std::log(1e-5) + uniform() * std::log(3.3e-4 / 1e-5));
+        const double V = 40.0 + 30.0 * uniform();
+        for (const Quartz quartz : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection}) {
+            const LimitTable limits = Volume_Limits(x);
+            const double Vq =
+                CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits)).Vq;
+            const HomogenizationConditions h = Homogenize(x, V, limits, Vq, kShownPressureDigits);
+            const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, kShownPressureDigits);
+            ++presses;
+            if (first.conditions) {
+                // Where the first transition lies off its boundary: the band the evidence opens.
+                const HomogenizationPoint& p = first.conditions->point;
+                const int boundary = first.conditions->type == HomogenizationType::BubblePoint
+                                         ? HomogenizationBoundary::Bubble
+                                         : HomogenizationBoundary::Dew;
+                if (!homogenization::liesOnLiquidVapourBoundary(boundary, x, p, {kHomogenizationBoundaryReach, 0.0})) {
+                    ++offBoundary;
+                    lowestT = std::min(lowestT, p[0]), highestT = std::max(highestT, p[0]);
+                    lowestX = std::min(lowestX, x), highestX = std::max(highestX, x);
+                }
+            }
+            if (first.conditions || first.miss == FirstTransitionMiss::NotSought) continue;
+            ++misses;
+            const HomogenizationConditions granted = SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, {true, true});
+            const HomogenizationConditions shown =
+                SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, first.atSearchedPoint);
+            if (granted.outcome == shown.outcome) continue;
+            ++refused;
+            const int boundary = h.type == HomogenizationType::BubblePoint ? HomogenizationBoundary::Bubble
+                                                                           : HomogenizationBoundary::Dew;
+            const inclusion_state::Verdict checker = inclusion_state::JudgeHomogenization({x, V, Vq}, boundary, h.point);
+            std::printf("x %.10g V %.10g quartz %d: Th %.8f Ph %.8f refused; checker %s %s\n", x, V,
+                        static_cast<int>(quartz), h.point[0], h.point[1], checker.isState() ? "accepts" : "refuses",
+                        checker.fault.c_str());
+            EXPECT_FALSE(checker.isState());
+        }
+    }
+    std::printf("%d presses, %d without a first transition, %d searches' points refused\n", presses, misses, refused);
+    std::printf("%d first transitions off their boundary: Th %.6f to %.6f K, x %.6g to %.6g\n", offBoundary, lowestT,
+                highestT, lowestX, highestX);
 }
 
 }  // namespace
