@@ -132,6 +132,21 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
             return h;
         }
     }
+    // A volume above the upper dew point at 1473.15 K need not homogenize above it either: where the
+    // vapour of the dew-point curve shrinks to a smallest volume below 1473.15 K and expands again, an
+    // inclusion between the two volumes homogenizes into the vapour below 1473.15 K. It is taken as
+    // a dew-point homogenization where the search finds that point on the dew-point curve.
+    if (column == LimitColumn::UpperDewAt1473) {
+        const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0, digits);
+        if (state(HomogenizationBoundary::Dew, p) &&
+            homogenization::liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, x, p,
+                                                       {kHomogenizationBoundaryReach, 0.0}) &&
+            p[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature) {
+            h.type = DewPoint;
+            solvedIf(p, true);
+            return h;
+        }
+    }
     switch (h.type) {
     case BubblePoint: {
         const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
