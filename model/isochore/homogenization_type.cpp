@@ -123,11 +123,36 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     // A volume above the bubble point at 1473.15 K need not homogenize above it: where the liquid of
     // the bubble-point curve expands to a largest volume below 1473.15 K and shrinks again (about
     // x 0.43 to 0.54), an inclusion between the two volumes homogenizes on the rising limb. It is
-    // taken as a bubble-point homogenization where the search finds that point.
+    // taken as a bubble-point homogenization where the search finds that point. A bulk nearly of
+    // NaCl there dissolves its halite below 1473.15 K: it is taken as a liquidus homogenization where
+    // the liquidus search finds that point, at 600 MPa or below.
     if (column == LimitColumn::BubbleAt1473) {
         const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
         if (state(HomogenizationBoundary::Bubble, p)) {
             h.type = BubblePoint;
+            solvedIf(p, true);
+            return h;
+        }
+        const HomogenizationPoint q = Homogenization_Liquidus_Correction(x, V, Vq, 0);
+        if (state(HomogenizationBoundary::Liquidus, q) &&
+            q[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature &&
+            q[HomogenizationSlot::Pressure] <= kHaliteLiquidusTopPressure) {
+            h.type = LiquidusAboveZero;
+            solvedIf(q, true);
+            return h;
+        }
+    }
+    // A volume above the upper dew point at 1473.15 K need not homogenize above it either: where the
+    // vapour of the dew-point curve shrinks to a smallest volume below 1473.15 K and expands again, an
+    // inclusion between the two volumes homogenizes into the vapour below 1473.15 K. It is taken as
+    // a dew-point homogenization where the search finds that point on the dew-point curve.
+    if (column == LimitColumn::UpperDewAt1473) {
+        const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0, digits);
+        if (state(HomogenizationBoundary::Dew, p) &&
+            homogenization::liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, x, p,
+                                                       {kHomogenizationBoundaryReach, 0.0}) &&
+            p[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature) {
+            h.type = DewPoint;
             solvedIf(p, true);
             return h;
         }

@@ -589,12 +589,18 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // In a quartz host, where that search finds no bulk homogenizing at Th (the host's alpha-beta
 // transition can fold the path of a bulk, whose boundary then meets the inclusion at several
 // temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase
-// disappears there on heating, its point that homogenization.
+// disappears there on heating, its point that homogenization. Where the isotherm holds a bulk on
+// its boundary at Th that is not the homogenization a heating stage shows there, `fold` says why:
+// on heating its second phase comes back at Th, or it homogenized first below Th, at
+// `firstHomogenization` (K) where the homogenization search of that bulk gives it (0 where not).
+enum class ThTmFold { None, SecondPhaseReturns, HomogenizedBelow };
 struct ThTmSearch {
     ThTmSolution solution{};
     HomogenizationPoint homogenization{};
     bool homogenizesAtTh = false;
     ThTmReach reach = ThTmReach::Closed;
+    ThTmFold fold = ThTmFold::None;
+    double firstHomogenization = 0.0;
 };
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits);

@@ -889,20 +889,33 @@ bool twoPhasesDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, 
 // heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
 // from its volume there), of a liquid fraction from phiLo to phiHi (the
 // bracket of the fraction search), the one of lowest pressure; none where the isotherm holds no such
-// bulk.
-std::optional<Trial> bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
-                                        double phiLo, double phiHi)
+// bulk. Beside it, why the first bulk on the boundary at Th that was turned back is not the one a
+// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found).
+struct BoundaryBulk {
+    std::optional<Trial> bulk;
+    ThTmFold fold = ThTmFold::None;
+    double firstHomogenization = 0.0;
+    void turnedBack(ThTmFold why, double T = 0.0)
+    {
+        if (fold != ThTmFold::None) return;
+        fold = why;
+        firstHomogenization = T;
+    }
+};
+BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Vq_ref, int digits, double phiLo,
+                                double phiHi)
 {
+    BoundaryBulk result;
     const BoundaryPhase b = boundaryPhaseOf(mode);
     double lo = 0.0, hi = 0.0;
     if (mode == ThTmMode::Liquidus) {
-        if (!(Th < kNaClTriplePoint)) return std::nullopt;
+        if (!(Th < kNaClTriplePoint)) return result;
         lo = SLV_Pressure(Th), hi = kHaliteLiquidusTopPressure;
     } else {
         lo = kLowestVapourHalitePressure;
         hi = std::min(kHighestIsochorePressure, Critical_Pressure(Th));
     }
-    if (!(lo > 0.0 && lo < hi)) return std::nullopt;
+    if (!(lo > 0.0 && lo < hi)) return result;
 
     const auto trialAt = [&](double P) {
         Trial t;
@@ -923,14 +936,22 @@ std::optional<Trial> bulkOnBoundaryAtTh(int mode, const Observation& o, double T
         const Trial t = trialAt(r.root).first;
         if (!(t.phi >= std::max(phiLo, 0.0) && t.phi <= std::min(phiHi, 1.0) && t.x >= 0.0 && t.x <= 1.0))
             return std::nullopt;
+        if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, t.P)) {
+            result.turnedBack(ThTmFold::SecondPhaseReturns);
+            return std::nullopt;
+        }
         if (!IsHomogenization(ThTm_Boundary(mode), t.x, t.V, Vq_ref, {t.Th, t.P, t.Vh}, digits,
-                              kThTmHomogenizationTolerance) ||
-            !twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, t.P))
+                              kThTmHomogenizationTolerance))
             return std::nullopt;
         // The isochore window, taking the host's reference at the homogenization point, homogenizes
         // the bulk at its volume there without a correction: where that path meets its boundary below
         // Th, the bulk typed back homogenizes there.
-        if (!homogenizesAt(Th, ThTm_Homogenization(mode, t.x, t.Vh, 0.0, digits))) return std::nullopt;
+        const HomogenizationPoint typedBack = ThTm_Homogenization(mode, t.x, t.Vh, 0.0, digits);
+        if (!homogenizesAt(Th, typedBack)) {
+            const double T = typedBack[HomogenizationSlot::Temperature];
+            result.turnedBack(ThTmFold::HomogenizedBelow, T > 0.0 && T < Th ? T : 0.0);
+            return std::nullopt;
+        }
         return t;
     };
     double a = lo, fa = residual(lo);
@@ -943,35 +964,53 @@ std::optional<Trial> bulkOnBoundaryAtTh(int mode, const Observation& o, double T
         for (const double end : {cut, c}) {
             if (!(end > a)) continue;
             const double fe = residual(end);
-            if (std::optional<Trial> found = candidate(a, fa, end, fe)) return found;
+            if (std::optional<Trial> found = candidate(a, fa, end, fe)) {
+                result.bulk = found;
+                return result;
+            }
             a = end, fa = fe;
         }
     }
-    return std::nullopt;
+    return result;
 }
 
 // The bulk search (searchBulk, strict 0) and, in a quartz host where it finds no bulk that homogenizes
 // at Th, the bulk on its boundary at Th within the bracket of the fraction search, whose
 // homogenization there is the one a heating stage shows: its vapour disappears there on heating, and
-// on the bubble-point curve and the halite liquidus it homogenizes there first.
-Settled searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
+// on the bubble-point curve and the halite liquidus it homogenizes there first. Where a bulk on the
+// boundary at Th is turned back, why (bulkOnBoundaryAtTh), with s.
+struct HostSearch {
+    Settled settled;
+    ThTmFold fold = ThTmFold::None;
+    double firstHomogenization = 0.0;
+};
+HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
 {
     Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
-    if (!(Vq_ref > 0.0) || homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return s;
+    if (!(Vq_ref > 0.0) || homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return {s};
     const Bracket br = bracketOf(mode, o, Th, Tm);
-    if (!br.valid) return s;
-    const std::optional<Trial> found = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
-    if (!found) return s;
+    if (!br.valid) return {s};
+    const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
+    const std::optional<Trial>& found = boundary.bulk;
+    if (!found) return {s, boundary.fold, boundary.firstHomogenization};
     Settled onBoundary{{found->x, found->V, found->phi, found->P}, {found->Th, found->P, found->Vh}, true, true};
     // A heating stage shows the first bubble point or halite dissolution on heating: the bulk is given
     // where that is the one at Th, and not where it homogenized below Th and its vapour or halite came
-    // back.
-    if (mode == ThTmMode::Dew) return onBoundary;
+    // back. The homogenization search of the bulk gives where that was, when it closes below Th.
+    if (mode == ThTmMode::Dew) return {onBoundary};
     const double x = found->x, V = found->V;
-    if (mode == ThTmMode::Bubble)
-        return twoPhasesDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, found->P, Tm) ? onBoundary : s;
+    const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
+        const double T = h.point[HomogenizationSlot::Temperature];
+        const bool below = h.outcome == HomogenizationOutcome::Solved && T > 0.0 && T < Th;
+        return HostSearch{s, ThTmFold::HomogenizedBelow, below ? T : 0.0};
+    };
+    if (mode == ThTmMode::Bubble) {
+        if (twoPhasesDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, found->P, Tm)) return {onBoundary};
+        return homogenizedBelow(Homogenize(x, V, Volume_Limits(x), Vq_ref, digits));
+    }
     const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), Vq_ref, digits);
-    return h.outcome == HomogenizationOutcome::Solved && homogenizesAt(Th, h.point) ? onBoundary : s;
+    if (h.outcome == HomogenizationOutcome::Solved && homogenizesAt(Th, h.point)) return {onBoundary};
+    return homogenizedBelow(h);
 }
 
 }  // namespace
@@ -992,9 +1031,13 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     const bool water = mode != ThTmMode::Liquidus && xL == 0.0 && x2 == 0.0;
     const double xWater = water ? kWaterAsBrine : 0.0;
     const Observation o{VL, xL + xWater, V2, mode == ThTmMode::Liquidus ? 1.0 : x2 + xWater};
-    Settled s = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
-    if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return {s.solution};
-    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return {s.solution, s.point, false};
+    const HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
+    Settled s = host.settled;
+    const auto refused = [&](const HomogenizationPoint& point) {
+        return ThTmSearch{s.solution, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization};
+    };
+    if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused({});
+    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return refused(s.point);
     auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
     if (water) closed.solution[ThTmSlot::Composition] = 0.0;
     return {closed.solution, closed.point, true, reach};

@@ -4,6 +4,7 @@
 // (Th_Tm_calculationSLV), optionally in a quartz host (Hosieni, Howald and Scanlon 1985).
 #include "procedures/microthermometry/th_tm_calculation.h"
 
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "model/salinity/salinity.h"
 #include "procedures/shown_digits.h"
@@ -244,19 +245,33 @@ Outcome calculate(const Observations& observed)
                                          second->x, Vq, kShownPressureDigits);
     const ThTmSolution& s = found.solution;
     // No bulk that dissolves its halite at Th below 600 MPa: the message names the pressure where
-    // the bulk would need more.
+    // the bulk would need more. Otherwise no solution, and why the bulk found on its boundary at Th in
+    // the host is not the homogenization there.
     const auto noSolution = [&] {
         if (path == ThTmMode::Liquidus &&
             ThTm_LiquidusAbove600MPa(observed.Th, state.liquid.V, state.liquid.x, second->V, Vq))
             return stop(Message::PressureAbove600MPa);
-        return stop(Message::NoSolution);
+        Outcome none = stop(Message::NoSolution);
+        none.fold = found.fold;
+        none.ThReached = found.firstHomogenization;
+        return none;
     };
     if (!isPhysical(s)) return noSolution();
     // A search that ends at the 600 MPa end of the liquidus has found no bulk that homogenizes at Th
-    // below that pressure, whether or not the bulk there homogenizes at Th itself: its halite would
-    // dissolve only above 600 MPa.
-    if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach)
-        return stop(Message::PressureAbove600MPa);
+    // below that pressure where the bulk there does dissolve its halite at 600 MPa: at Th, or, as the
+    // homogenization of the bulk gives it, above 600 MPa or at 600 MPa no higher than Th. A bulk there
+    // that the homogenization finds no such point of is no such finding.
+    if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach) {
+        const double x = s[ThTmSlot::Composition], V = s[ThTmSlot::MolarVolume];
+        const HomogenizationConditions own = Homogenize(x, V, Volume_Limits(x), Vq, kShownPressureDigits);
+        const HomogenizationPoint& h = own.point;
+        const bool dissolvesAtTop =
+            own.outcome == HomogenizationOutcome::AboveMaxPressure ||
+            (own.outcome == HomogenizationOutcome::Solved &&
+             h[HomogenizationSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach &&
+             h[HomogenizationSlot::Temperature] <= observed.Th + kThTmHomogenizationTolerance);
+        return found.homogenizesAtTh || dissolvesAtTop ? stop(Message::PressureAbove600MPa) : noSolution();
+    }
     // Where its bracket holds no root the search ends on a fraction all the same: the bulk is a
     // solution only if it does homogenize at Th, and its homogenization point is a state of it.
     if (!found.homogenizesAtTh) return noSolution();

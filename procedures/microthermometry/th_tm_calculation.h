@@ -100,6 +100,10 @@ struct Outcome {
     // nearest found (K).
     ThTmReach reach = ThTmReach::Closed;
     double ThReached = 0.0;
+    // With NoSolution in a quartz host: why the bulk found on its boundary at Th is not the one that
+    // homogenizes there on heating (ThTmFold), and in ThReached where it homogenized first (K, 0
+    // where that was not found).
+    ThTmFold fold = ThTmFold::None;
 };
 
 // Checks the observations and, where they pass, mixes the phases of the observation state by the

@@ -13,6 +13,29 @@ QString criticalTemperatureText(double T)
     return T > 0.0 ? kit::formatHundredths(T - kCelsiusZero) : kit::kNoValue;
 }
 
+// A temperature (K) in a note, in the chosen unit.
+QString temperatureText(double T, bool celsius)
+{
+    return celsius ? kit::formatNumber(T - kCelsiusZero) + QStringLiteral(" \u00B0C")
+                   : kit::formatNumber(T) + QStringLiteral(" K");
+}
+
+// Why the bulk that a quartz host holds on its boundary at Th is no solution.
+QString foldText(const Outcome& outcome, bool celsius)
+{
+    switch (outcome.fold) {
+    case ThTmFold::None: break;
+    case ThTmFold::SecondPhaseReturns:
+        return QStringLiteral(": the bulk on its boundary at Th regains its second phase there on heating");
+    case ThTmFold::HomogenizedBelow:
+        return QStringLiteral(": the bulk on its boundary at Th homogenizes first ") +
+               (outcome.ThReached > 0.0 ? QStringLiteral("at ") + temperatureText(outcome.ThReached, celsius)
+                                        : QStringLiteral("below Th")) +
+               QStringLiteral(", and its second phase comes back before Th");
+    }
+    return {};
+}
+
 }  // namespace
 
 QString messageText(const Outcome& outcome, bool celsius)
@@ -47,8 +70,8 @@ QString messageText(const Outcome& outcome, bool celsius)
         return QStringLiteral(
                    "Error: composition of liquid phase is too high, critical composition at Th is x(NaCl) = ") +
                kit::formatNumber(outcome.xc) + QStringLiteral(".Increase homogenization temperature");
-    case Message::PhaseVolumeNotPositive:
-    case Message::NoSolution: return QStringLiteral("Error: no solution found");
+    case Message::PhaseVolumeNotPositive: return QStringLiteral("Error: no solution found");
+    case Message::NoSolution: return QStringLiteral("Error: no solution found") + foldText(outcome, celsius);
     case Message::NoCalculationForHaliteSV: return QStringLiteral("Error: no calculation for Halite-LV to SV");
     case Message::PressureAbove600MPa: return QStringLiteral("Error: pressure exceeds 600 MPa");
     }
@@ -80,9 +103,8 @@ QString reachText(const Outcome& outcome, bool celsius)
     case ThTmReach::AtExtremum: why = QStringLiteral("no bulk of these phases homogenizes nearer"); break;
     case ThTmReach::AtUpperLimit: why = QStringLiteral("the upper limit of the model"); break;
     }
-    const QString T = celsius ? kit::formatNumber(outcome.ThReached - kCelsiusZero) + QStringLiteral(" \u00B0C")
-                              : kit::formatNumber(outcome.ThReached) + QStringLiteral(" K");
-    return QStringLiteral("Nearest bulk homogenizes at ") + T + QStringLiteral(": ") + why;
+    return QStringLiteral("Nearest bulk homogenizes at ") + temperatureText(outcome.ThReached, celsius) +
+           QStringLiteral(": ") + why;
 }
 
 QString limitCellText(DissolutionMode mode, const LimitRow& row)

@@ -287,8 +287,9 @@ INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::Valu
 // homogenizes at the typed Th: its molar volume carried by the host to (Th, P) and typed into the
 // isochore window ("hom. cond." from the homogenization point) homogenizes at Th, and the checker takes
 // the point for its homogenization. No bulk homogenizes at Th where the bulk on its boundary there meets
-// it only in the sense in which the second phase comes back on heating (x 0.0107 at 590 degrees C), or,
-// into the liquid, where it had its first bubble point below Th (Tm 300 degrees C: at 584.5 degrees C).
+// it only in the sense in which the second phase comes back on heating (x 0.0107 at 590 degrees C, the
+// halite of Tm 400 degrees C between 582 and 596 degrees C), or, into the liquid, where it had its
+// first bubble point below Th (Tm 300 degrees C: at 584.5 degrees C); the result says which.
 TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossTheFoldsOfAQuartzHost)
 {
     const struct {
@@ -296,18 +297,31 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         HomogenizationMode homogenization;
         double Tm, Th;  // degrees C
         Message message;
+        ThTmFold fold = ThTmFold::None;
     } cases[] = {
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 595.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 600.0, Message::None},
-        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 590.0, Message::NoSolution},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 587.0, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 590.0, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 593.0, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 595.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 485.0, Message::None},
-        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 495.0, Message::NoSolution},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 495.0, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -0.5, 470.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -10.0, 505.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -5.0, 445.0, Message::None},
-        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 300.0, 595.0, Message::NoSolution},
-        {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 590.0, Message::NoSolution},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 300.0, 595.0, Message::NoSolution,
+         ThTmFold::HomogenizedBelow},
+        {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 582.0, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 590.0, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 596.0, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm
@@ -320,6 +334,12 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         observed.quartz = true;
         const ThTm::Outcome out = ThTm::calculate(observed);
         ASSERT_EQ(out.message, c.message);
+        EXPECT_EQ(out.fold, c.fold);
+        // Where it homogenized first, the bulk on its boundary at Th had its bubble point below Th.
+        if (c.fold == ThTmFold::HomogenizedBelow) {
+            EXPECT_GT(out.ThReached, observed.Tm);
+            EXPECT_LT(out.ThReached, observed.Th - shownTemperatureUnit(observed.Th));
+        }
         if (c.message != Message::None) continue;
         ASSERT_TRUE(out.hasResults);
         const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);

@@ -38,11 +38,21 @@ TEST(MicrothermometryIsochoreRoundTrip, TheShownBulkHomogenizesAtTheTypedTh)
          ThTmReach::Closed},
         {"halite liquidus, Tm 400, Th 405", DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 405.0,
          ThTmReach::Closed},
+        // Bulks nearly of NaCl whose volume lies beyond the bubble point at 1200 degrees C dissolve
+        // their halite below it.
+        {"halite liquidus, Tm 800, Th 805", DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 800.0, 805.0,
+         ThTmReach::Closed},
+        {"halite liquidus, Tm 800, Th 900", DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 800.0, 900.0,
+         ThTmReach::Closed},
         {"dew point, Tm -1, Th 550", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 550.0,
          ThTmReach::Closed},
         {"dew point, Tm -1, Th 1200", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 1200.0,
          ThTmReach::Closed},
         {"dew point, Tm -10, Th 1200", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -10.0, 1200.0,
+         ThTmReach::Closed},
+        // Beyond the dew point at 1200 degrees C by its volume, the bulk homogenizes below it where
+        // the vapour of its dew-point curve shrinks and expands again.
+        {"dew point, Tm -12, Th 1165", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -12.0, 1165.0,
          ThTmReach::Closed},
         // The parts of the critical curve join at 600 degrees C: the dew-point temperature jumps there.
         {"dew point, Tm -1, Th 600", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 600.0,

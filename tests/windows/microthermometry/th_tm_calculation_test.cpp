@@ -377,6 +377,17 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
         {"halite beside liquid above its liquidus range", {{"RadioButtonSLV4"}, "573.15", "1400"}, kNoSolution, none},
         // Pure water has no dew point: no fraction of it homogenizes into the vapour.
         {"pure water into the vapour", {{"Celsius", "RadioButton2b"}, "0", "500"}, kNoSolution, none},
+        // In quartz the bulk on its boundary at Th meets it where its second phase comes back on
+        // heating, or homogenized first below Th; the message says which.
+        {"dew point in quartz where the liquid comes back at Th",
+         {{"Celsius", "RadioButton2b", "RadioButtonQtzYes"}, "-2", "590"},
+         kNoSolution + QStringLiteral(": the bulk on its boundary at Th regains its second phase there on heating"),
+         none},
+        {"bubble point in quartz first reached below Th",
+         {{"Celsius", "RadioButtonSLV3", "RadioButtonQtzYes"}, "300", "595"},
+         kNoSolution + QStringLiteral(": the bulk on its boundary at Th homogenizes first at 584.51617 \u00B0C, "
+                                      "and its second phase comes back before Th"),
+         none},
         {"halite beside liquid above 600 MPa",
          {{"RadioButtonSLV4"}, "473.15", "910.65"},
          kAbove600MPa, keptAbove600MPa},
