@@ -495,14 +495,10 @@ struct TurnsOneFluidEvidence {
     bool noOneFluidBelow = false;
     bool found() const { return oneFluidAtTh && noOneFluidBelow; }
 };
+// Without evidence (none found, or none sought: on the halite liquidus it plays no part) the point
+// must lie on its boundary.
 bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
-                      int digits, double temperatureResolution, const TurnsOneFluidEvidence& evidence);
-// The verdict with the evidence taken as found, for a caller that holds the inclusion to turn one
-// fluid at Th without a state search (the bulk of microthermometry, homogenized at the Th a heating
-// stage observed): dilute brine near the critical point of water is not held to its boundary there.
-// On the halite liquidus the evidence plays no part.
-bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
-                      int digits, double temperatureResolution);
+                      int digits, double temperatureResolution, const TurnsOneFluidEvidence& evidence = {});
 
 // Microthermometry: the homogenization path of Th_Tm_calculationSLV.
 namespace ThTmMode {

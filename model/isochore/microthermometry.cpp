@@ -464,6 +464,19 @@ bool homogenizesAt(double Th, const HomogenizationPoint& p)
     return std::fabs(p[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
 }
 
+// Whether h is the homogenization of the bulk (x, V) to a heating stage's resolution: on its boundary,
+// or, for dilute brine near the critical point of water off its boundary, where the state search finds
+// the inclusion turning one fluid at Th (sought only there, as it takes tens of milliseconds).
+bool isHomogenizationOfBulk(int mode, double x, double V, double Vq_ref, const HomogenizationPoint& h, int digits)
+{
+    const int boundary = ThTm_Boundary(mode);
+    if (IsHomogenization(boundary, x, V, Vq_ref, h, digits, kThTmHomogenizationTolerance)) return true;
+    const double Th = h[HomogenizationSlot::Temperature];
+    if (!InDiluteBrineBand(x, Th)) return false;
+    return IsHomogenization(boundary, x, V, Vq_ref, h, digits, kThTmHomogenizationTolerance,
+                            TurnsOneFluidEvidenceAt(Th, x, V, Vq_ref, digits));
+}
+
 // Whether the settled bulk, homogenized as a heating stage shows it, homogenizes at Th in a state of
 // it; without a molar volume the bulk is no state of an inclusion.
 bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settled& s)
@@ -471,8 +484,7 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
     const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
     if (!(V > 0.0)) return false;
     const HomogenizationPoint& h = observedPoint(mode, Vq_ref, digits, s);
-    return homogenizesAt(Th, h) &&
-           IsHomogenization(ThTm_Boundary(mode), x, V, Vq_ref, h, digits, kThTmHomogenizationTolerance);
+    return homogenizesAt(Th, h) && isHomogenizationOfBulk(mode, x, V, Vq_ref, h, digits);
 }
 
 // The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
@@ -940,8 +952,7 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
             result.turnedBack(ThTmFold::SecondPhaseReturns);
             return std::nullopt;
         }
-        if (!IsHomogenization(ThTm_Boundary(mode), t.x, t.V, Vq_ref, {t.Th, t.P, t.Vh}, digits,
-                              kThTmHomogenizationTolerance))
+        if (!isHomogenizationOfBulk(mode, t.x, t.V, Vq_ref, {t.Th, t.P, t.Vh}, digits))
             return std::nullopt;
         // The isochore window, taking the host's reference at the homogenization point, homogenizes
         // the bulk at its volume there without a correction: where that path meets its boundary below

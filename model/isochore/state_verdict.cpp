@@ -413,9 +413,3 @@ bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolum
     if (evidence.found() && InDiluteBrineBand(x, p[HomogenizationSlot::Temperature])) return true;
     return liesOnLiquidVapourBoundary(boundary, x, p, {temperatureResolution, 0.0});
 }
-
-bool IsHomogenization(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
-                      int digits, double temperatureResolution)
-{
-    return IsHomogenization(boundary, x, V_ref, Vq_ref, p, digits, temperatureResolution, {true, true});
-}
