@@ -61,6 +61,25 @@ double vapourusPressure(double x, double T, const PressureInterval& p)
     return P;
 }
 
+// The dew pressure of the vapour x at T within the interval p, closed beyond the tolerance of the
+// dew-point search (3e-7 of the pressure below 1273.15 K): near the maximum of the dew-point pressure
+// of x the vapour's composition at a pressure hardly changes with the temperature, and a dew pressure
+// off by that tolerance puts the vapour a few 1e-9 off x, which reads as tenths of a kelvin of Th.
+// The composition of the vapour limb is closed to x within a relative step kDewPolish of the
+// pressure the search gives, where it changes sign there; that pressure otherwise.
+constexpr double kDewPolish = 1e-6;
+double dewPressure(double x, double T, const PressureInterval& p)
+{
+    const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
+    if (!(P > 0.0) || !std::isfinite(P)) return P;
+    const auto off = [x, T](double Pt) { return LV_VapourBrancheX(T, Pt) - x; };
+    const double lo = P * (1.0 - kDewPolish), hi = P * (1.0 + kDewPolish);
+    const double flo = off(lo), fhi = off(hi);
+    if (!(std::isfinite(flo) && std::isfinite(fhi)) || (flo > 0.0) == (fhi > 0.0)) return P;
+    const RootSearchResult r = Root_Brent(off, lo, hi, kBrentFinest, SignChange::Required);
+    return r.found ? r.root : P;
+}
+
 }  // namespace
 
 namespace homogenization {
@@ -158,9 +177,8 @@ ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int
     return isochore_detail::PerThreadSearchMemo<DewTemperatureSearches, 6, ThSearchResult>::kept(
         {x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
         DewSearch search;
-        const auto residual = homogenization::dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
-            return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
-        });
+        const auto residual = homogenization::dewResidual(
+            x, V, dewBracket, search, [x](double T, const PressureInterval& p) { return dewPressure(x, T, p); });
         const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
         return homogenization::searchResultAtRoot(r, search.record);
     });

@@ -63,17 +63,16 @@ TEST(HomogenizationVerdict, JudgesThePointsTheSeparateTestsToldApartAsTheChecker
     }
 }
 
-// Dew points of dilute brine that fill the inclusion: the first lies 2 mK off its dew-point curve at
-// 956.7 K, beyond the reach of the first transition's searches but within a heating stage's
-// resolution, the second on it: the first is the homogenization of its inclusion only to a heating
-// stage's resolution, though its volumes alone fit either way.
+// Dew points of dilute brine that fill the inclusion: the first at 956.7 K, where the vapour's
+// composition at the dew pressure hardly changes with the temperature, so that a dew pressure off
+// by a few 1e-7 of itself would put the point mK off its dew-point curve; both lie on their curve
+// within the reach of the first transition's searches and within a heating stage's resolution.
 TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheirTemperature)
 {
     struct Case {
         double x, V;
-        bool withinSearchReach;
     };
-    const Case cases[] = {{0.0002449489743, 174.9510936, false}, {0.002545647774, 48.05683988, true}};
+    const Case cases[] = {{0.0002449489743, 174.9510936}, {0.002545647774, 48.05683988}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const HomogenizationPoint p =
@@ -81,18 +80,15 @@ TEST(HomogenizationVerdict, PlacesDewPointsOnTheirBoundaryToTheResolutionOfTheir
         // The resolution of the searches and of a heating stage, the model's and the checker's own.
         struct Resolution {
             double model, checker;
-            bool heatingStage;
         };
         const Resolution resolutions[] = {
-            {kHomogenizationBoundaryReach, inclusion_state::kHomogenizationTemperatureTolerance, false},
-            {kThTmHomogenizationTolerance, inclusion_state::kHeatingStageResolution, true}};
+            {kHomogenizationBoundaryReach, inclusion_state::kHomogenizationTemperatureTolerance},
+            {kThTmHomogenizationTolerance, inclusion_state::kHeatingStageResolution}};
         for (const Resolution& r : resolutions) {
-            const bool expected = c.withinSearchReach || r.heatingStage;
             const inclusion_state::Verdict checker =
                 inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, HomogenizationBoundary::Dew, p, r.checker);
-            EXPECT_EQ(checker.isState(), expected) << checker.fault;
-            EXPECT_EQ(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, r.model),
-                      expected);
+            EXPECT_TRUE(checker.isState()) << checker.fault;
+            EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Dew, c.x, c.V, 0.0, p, kShownDigits, r.model));
         }
     }
 }

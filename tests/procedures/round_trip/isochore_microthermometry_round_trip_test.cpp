@@ -351,13 +351,16 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         // The bulk lies on its boundary at the typed Th to a unit of its last shown digit, and the
         // isochore window's homogenization gives it back to twice the reach within which that closes
         // on its boundary: where the boundary's volume hardly changes with the temperature (x 0.0054
-        // near 485 degrees C) it lies 1.15e-3 K off.
+        // near 485 degrees C) it lies 1.15e-3 K off. At 600 degrees C the two parts of the critical
+        // curve join and the vapour limb jumps: a bulk on its dew curve there returns to two phases
+        // just above and turns one fluid again within 0.01 K, either of which the window may give.
         EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, {observed.Th, out.P, Vh},
                                                        shownTemperatureUnit(observed.Th))
                       .fault,
                   "");
+        const double reach = c.Th == 600.0 ? 0.01 : 2.0 * kHomogenizationBoundaryReach;
         EXPECT_NEAR(isochoreHomogenization(out.x, Vh, true).point[HomogenizationSlot::Temperature], observed.Th,
-                    2.0 * kHomogenizationBoundaryReach);
+                    reach);
     }
 }
 

@@ -46,6 +46,14 @@ TEST(MicrothermometryIsochoreRoundTrip, TheShownBulkHomogenizesAtTheTypedTh)
          ThTmReach::Closed},
         {"dew point, Tm -1, Th 550", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 550.0,
          ThTmReach::Closed},
+        // Near the maximum of the dew-point pressure of the bulk the vapour's composition hardly
+        // changes with the temperature at Ph: the dew pressure must be closed beyond its shown digits.
+        {"dew point, Tm -2, Th 938", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 938.0,
+         ThTmReach::Closed},
+        {"dew point, Tm -2, Th 940.1", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 940.1,
+         ThTmReach::Closed},
+        {"dew point, Tm -1.7, Th 917", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.7, 917.0,
+         ThTmReach::Closed},
         {"dew point, Tm -1, Th 1200", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 1200.0,
          ThTmReach::Closed},
         {"dew point, Tm -10, Th 1200", DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -10.0, 1200.0,
