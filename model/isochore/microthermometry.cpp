@@ -149,7 +149,19 @@ namespace {
 // A trial of the search: its liquid fraction, bulk, and where that bulk homogenizes.
 struct Trial {
     double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0, Vh = 0.0;
+
+    // Whether the homogenization search of the bulk found a point: it gives a temperature of 0 where
+    // it finds none.
+    bool homogenizes() const { return Th != 0.0; }
 };
+
+// The residual of the searches of the liquid fraction at a trial: Th less the temperature at which
+// its bulk homogenizes. A bulk without a homogenization point counts as homogenizing below every Th,
+// its residual Th itself.
+double homogenizationResidual(double Th, const Trial& t)
+{
+    return t.homogenizes() ? Th - t.Th : Th;
+}
 
 // How the trials of one strategy homogenize: along the mode's path in the host of reference volume
 // Vq_ref, on the dew-point curve by the searches dewAttempts (DewHomogenization), by halite
@@ -271,7 +283,7 @@ struct PieceSearch {
             !real && (stateless == StatelessBulk::Above ||
                       (stateless == StatelessBulk::AboveWithoutPoint && !(p.trial.Th > 0.0)) ||
                       h.mode == ThTmMode::Bubble || p.trial.Th >= kHighestIsochoreTemperature);
-        p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
+        p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : homogenizationResidual(Th, p.trial);
         return p;
     }
 
@@ -622,7 +634,7 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
     const auto evaluate = [&](double phi) {
         trial = h.trial(o, phi);
         kept = true;
-        return Th - trial.Th;
+        return homogenizationResidual(Th, trial);
     };
     int call = 0;
     const auto residual = [&](double phi) {
@@ -736,7 +748,7 @@ std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observat
     if (bareDew) {
         // Between the vapour-rich bulks of the dew-point limit curve and those near the critical
         // point, dilute bulks meet no dew point: halite saturates their vapour first, and their
-        // homogenization search has no point. Counted as homogenizing at 0 K, they make a change of
+        // homogenization search has no point. Counted as homogenizing below Th, they make a change of
         // sign beside the vapour-rich bulks that homogenize far above Th, on which the bracketed
         // search closes; the bracket searched in pieces counts them as homogenizing above the
         // model's range, beside those vapour-rich bulks, and finds the bulk homogenizing at Th.
