@@ -96,6 +96,14 @@ LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
     return check;
 }
 
+VapourusSearchPoint ReadVapourusSearchPoint(const HomogenizationPoint& p)
+{
+    using namespace HomogenizationSlot;
+    if (!(p[Temperature] > 0.0 && p[Pressure] > 0.0)) return VapourusSearchPoint::NothingFound;
+    if (p[Pressure] <= kLowestVapourusPressure) return VapourusSearchPoint::BelowLowestPressure;
+    return VapourusSearchPoint::InRange;
+}
+
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq, int digits)
 {
     using namespace HomogenizationType;
@@ -199,12 +207,15 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
         break;
     }
     case VapourusCurve: {
-        // A failed search (all zeros) ends in the pressure message.
         const HomogenizationPoint p = Homogenization_Vapourus_Correction(x, V, limits, Vq, 0);
-        if (p[1] <= kLowestVapourusPressure)
-            h.outcome = Outcome::PressureTooLow;
-        else
-            solvedIf(p, p[0] > kLowestVapourusTemperature && state(HomogenizationBoundary::Vapourus, p));
+        switch (ReadVapourusSearchPoint(p)) {
+        case VapourusSearchPoint::NothingFound: solvedIf(p, false); break;
+        case VapourusSearchPoint::BelowLowestPressure: h.outcome = Outcome::PressureTooLow; break;
+        case VapourusSearchPoint::InRange:
+            solvedIf(p, p[HomogenizationSlot::Temperature] > kLowestVapourusTemperature &&
+                            state(HomogenizationBoundary::Vapourus, p));
+            break;
+        }
         break;
     }
     default: h.outcome = Outcome::NotCalculated; break;

@@ -51,6 +51,12 @@ inline constexpr int AboveMaxPressure = 4;  // type 6
 // The lowest homogenization pressure on the vapourus (MPa), near the triple point of water.
 inline constexpr double kLowestVapourusPressure = 6.12e-6;
 
+// What the point of the vapourus search (Homogenization_Vapourus_Correction) holds: nothing, where
+// the search found no point (its zeros, or no positive temperature and pressure); a point at or below
+// kLowestVapourusPressure, below the model's range; else a point for the verdict to judge.
+enum class VapourusSearchPoint { NothingFound, BelowLowestPressure, InRange };
+VapourusSearchPoint ReadVapourusSearchPoint(const HomogenizationPoint& p);
+
 struct HomogenizationConditions {
     std::int64_t type = HomogenizationType::NotDetermined;
     int outcome = HomogenizationOutcome::NotCalculated;

@@ -149,7 +149,19 @@ namespace {
 // A trial of the search: its liquid fraction, bulk, and where that bulk homogenizes.
 struct Trial {
     double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0, Vh = 0.0;
+
+    // Whether the homogenization search of the bulk found a point: it gives a temperature of 0 where
+    // it finds none.
+    bool homogenizes() const { return Th != 0.0; }
 };
+
+// The residual of the searches of the liquid fraction at a trial: Th less the temperature at which
+// its bulk homogenizes. A bulk without a homogenization point counts as homogenizing below every Th,
+// its residual Th itself.
+double homogenizationResidual(double Th, const Trial& t)
+{
+    return t.homogenizes() ? Th - t.Th : Th;
+}
 
 // How the trials of one strategy homogenize: along the mode's path in the host of reference volume
 // Vq_ref, on the dew-point curve by the searches dewAttempts (DewHomogenization), by halite
@@ -271,7 +283,7 @@ struct PieceSearch {
             !real && (stateless == StatelessBulk::Above ||
                       (stateless == StatelessBulk::AboveWithoutPoint && !(p.trial.Th > 0.0)) ||
                       h.mode == ThTmMode::Bubble || p.trial.Th >= kHighestIsochoreTemperature);
-        p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : Th - p.trial.Th;
+        p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : homogenizationResidual(Th, p.trial);
         return p;
     }
 
@@ -622,7 +634,7 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
     const auto evaluate = [&](double phi) {
         trial = h.trial(o, phi);
         kept = true;
-        return Th - trial.Th;
+        return homogenizationResidual(Th, trial);
     };
     int call = 0;
     const auto residual = [&](double phi) {
@@ -661,10 +673,10 @@ struct StrategyOutcome {
     std::optional<Settled> first;
 
     // The accepted bulk; where none is accepted, the bulk the first strategy settled on, which is no
-    // solution (all zeros where it found none). The callers of the bulk search judge it again:
+    // solution; nothing where it settled on none. The callers of the bulk search judge it again:
     // ThTm_Search reports it unsolved, and the strict search gives back the bulk where its bracketed
     // search closed.
-    Settled acceptedOrFirstSettled() const { return accepted ? *accepted : first.value_or(Settled{}); }
+    std::optional<Settled> acceptedOrFirstSettled() const { return accepted ? accepted : first; }
 };
 template <class Accepts>
 StrategyOutcome firstAccepted(std::span<const Strategy> strategies, const Accepts& accepts)
@@ -699,18 +711,21 @@ Bracket bracketOf(int mode, const Observation& o, double Th, double Tm)
 }
 
 // The search of the liquid fraction alone, with the homogenizations h: what it settles on where it
-// finds no solution.
-Settled searchWith(const TrialHomogenization& h, const Observation& o, const Bracket& br, double Th, int strict)
+// finds no solution; nothing where it settles on no bulk.
+std::optional<Settled> searchWith(const TrialHomogenization& h, const Observation& o, const Bracket& br, double Th, int strict)
 {
     const Strategy search = [&] { return liquidFractionSearch(h, o, br, Th, strict); };
     return firstAccepted(std::span(&search, 1), [](const Settled& s) { return s.isSolution; }).acceptedOrFirstSettled();
 }
 
-// The search of Th_Tm_calculationSLV for the bulk of the observed phases o.
-Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int strict, int digits)
+// The search of Th_Tm_calculationSLV for the bulk of the observed phases o: the accepted bulk, or
+// the one its first search settled on, which is no solution; nothing where the observed phases give
+// no bracket or the first search settled on no bulk.
+std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int strict,
+                                  int digits)
 {
     const Bracket br = bracketOf(mode, o, Th, Tm);
-    if (!br.valid) return {};
+    if (!br.valid) return std::nullopt;
 
     // The dew-point homogenizations of the first search take the limit points of the reference volume
     // only; the searches of the observed homogenization take those of the volume at the critical point
@@ -733,7 +748,7 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
     if (bareDew) {
         // Between the vapour-rich bulks of the dew-point limit curve and those near the critical
         // point, dilute bulks meet no dew point: halite saturates their vapour first, and their
-        // homogenization search has no point. Counted as homogenizing at 0 K, they make a change of
+        // homogenization search has no point. Counted as homogenizing below Th, they make a change of
         // sign beside the vapour-rich bulks that homogenize far above Th, on which the bracketed
         // search closes; the bracket searched in pieces counts them as homogenizing above the
         // model's range, beside those vapour-rich bulks, and finds the bulk homogenizing at Th.
@@ -776,9 +791,9 @@ Settled searchBulk(int mode, double Th, double Tm, const Observation& o, double 
         const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
         if (!(Plimit > 0.0)) return true;
         const TrialHomogenization withoutHost{mode, 0.0, kReferenceVolumeDewAttempts, false, digits};
-        Settled bare = searchWith(withoutHost, o, br, Th, strict);
-        return !homogenizesAt(Th, observedPoint(mode, 0.0, digits, bare)) ||
-               (s.solution[ThTmSlot::Pressure] > Plimit) == (bare.solution[ThTmSlot::Pressure] > Plimit);
+        std::optional<Settled> bare = searchWith(withoutHost, o, br, Th, strict);
+        return !bare || !homogenizesAt(Th, observedPoint(mode, 0.0, digits, *bare)) ||
+               (s.solution[ThTmSlot::Pressure] > Plimit) == (bare->solution[ThTmSlot::Pressure] > Plimit);
     };
     const Strategy strategies[] = {dewSearches, inside};
     return firstAccepted(std::span(strategies), [&](const Settled& s) { return s.isSolution && onBranchOfBareBulk(s); })
@@ -991,14 +1006,14 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
 // on the bubble-point curve and the halite liquidus it homogenizes there first. Where a bulk on the
 // boundary at Th is turned back, why (bulkOnBoundaryAtTh), with s.
 struct HostSearch {
-    Settled settled;
+    std::optional<Settled> settled;
     ThTmFold fold = ThTmFold::None;
     double firstHomogenization = 0.0;
 };
 HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
 {
-    Settled s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
-    if (!(Vq_ref > 0.0) || homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return {s};
+    std::optional<Settled> s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
+    if (!(Vq_ref > 0.0) || (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s))) return {s};
     const Bracket br = bracketOf(mode, o, Th, Tm);
     if (!br.valid) return {s};
     const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
@@ -1030,7 +1045,8 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
                                   double Vq_ref, int strict, int digits)
 {
     const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
-    return searchBulk(mode, Th, Tm, o, Vq_ref, strict, digits).solution;
+    const std::optional<Settled> s = searchBulk(mode, Th, Tm, o, Vq_ref, strict, digits);
+    return s ? s->solution : ThTmSolution{};
 }
 
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
@@ -1043,12 +1059,13 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     const double xWater = water ? kWaterAsBrine : 0.0;
     const Observation o{VL, xL + xWater, V2, mode == ThTmMode::Liquidus ? 1.0 : x2 + xWater};
     const HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
-    Settled s = host.settled;
-    const auto refused = [&](const HomogenizationPoint& point) {
-        return ThTmSearch{s.solution, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization};
+    const auto refused = [&](const ThTmSolution& bulk, const HomogenizationPoint& point) {
+        return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization};
     };
-    if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused({});
-    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return refused(s.point);
+    if (!host.settled) return refused({}, {});
+    Settled s = *host.settled;
+    if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused(s.solution, {});
+    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return refused(s.solution, s.point);
     auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
     if (water) closed.solution[ThTmSlot::Composition] = 0.0;
     return {closed.solution, closed.point, true, reach};

@@ -5,6 +5,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/slv_crossing_branches.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,27 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
         EXPECT_EQ(h.type, BubblePoint);
         EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 439.95435, 1e-4);
+    }
+}
+
+// A vapourus search that found nothing is a failed search, not a homogenization below the lowest
+// pressure of the model; only a point found at or below that pressure is.
+TEST(HomogenizationClassification, TellsAFailedVapourusSearchFromAPointBelowTheLowestPressure)
+{
+    const struct {
+        HomogenizationPoint p;
+        VapourusSearchPoint read;
+    } cases[] = {
+        {{0.0, 0.0, 0.0}, VapourusSearchPoint::NothingFound},
+        {{std::nan(""), std::nan(""), std::nan("")}, VapourusSearchPoint::NothingFound},
+        {{280.0, 0.0, 0.0}, VapourusSearchPoint::NothingFound},
+        {{280.0, 5e-6, 4.6e9}, VapourusSearchPoint::BelowLowestPressure},
+        {{280.0, kLowestVapourusPressure, 3.8e9}, VapourusSearchPoint::BelowLowestPressure},
+        {{400.0, 0.2, 16000.0}, VapourusSearchPoint::InRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "T = " << c.p[0] << ", P = " << c.p[1]);
+        EXPECT_EQ(ReadVapourusSearchPoint(c.p), c.read);
     }
 }
 
