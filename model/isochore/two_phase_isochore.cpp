@@ -124,10 +124,20 @@ TwoPhaseIsochorePoint pointOf(const RootSearchResult& search, const TwoPhaseTria
 // Relative resolution of a search to the roundoff of the pressure: the bracket closes to a few ulp.
 constexpr double kPressureRoundoff = 1e-15;
 
+// Brent's search may close on a pressure other than the one it tried last (the end of its bracket
+// with the smaller residual): the phases are then evaluated again at the root, so that the pressure,
+// compositions, volumes and fraction of the point are one evaluation. Near the critical point of
+// water the compositions change by percent over 1e-9 of the pressure.
 template <class Residual>
 TwoPhaseIsochorePoint brentPoint(Residual residual, double P_lo, double P_hi, int strict)
 {
-    const RootSearchResult search = Root_Brent(residual, P_lo, P_hi, kBrentMedium, signChangeFor(strict));
+    double lastTrial = std::nan("");
+    const auto tried = [&residual, &lastTrial](double P) {
+        lastTrial = P;
+        return residual(P);
+    };
+    const RootSearchResult search = Root_Brent(tried, P_lo, P_hi, kBrentMedium, signChangeFor(strict));
+    if (search.found && search.root != lastTrial) residual(search.root);
     return pointOf(search, residual.trial);
 }
 

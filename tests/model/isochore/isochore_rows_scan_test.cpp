@@ -228,3 +228,43 @@ TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
         }
     }
 }
+
+// Liquid + vapour rows of dilute brine just below the critical point of water, where the phase
+// compositions change by percent over 1e-9 of the pressure: the phases, volumes and fractions of a
+// row are those at its own pressure, in every quartz mode.
+TEST(IsochoreRows, NearTheCriticalPointOfWaterShowThePhasesOfTheirPressure)
+{
+    using Q = QuartzCorrection;
+    struct Row {
+        double x, V, T;  // -, cm3/mol, degrees C
+        Q quartz;
+    };
+    const Row rows[] = {
+        {1.0147e-3, 53.0, 382.5, Q::None},
+        {1.0147e-3, 53.0, 382.5, Q::FromHomogenization},
+        {1.0147e-3, 53.0, 382.5, Q::FromSlvIntersection},
+        {2.18952e-4, 60.0, 374.25, Q::None},
+        {2.18952e-4, 60.0, 374.25, Q::FromHomogenization},
+        {2.18952e-4, 60.0, 374.25, Q::FromSlvIntersection},
+        {4.56844e-4, 57.0, 374.25, Q::None},
+        {4.56844e-4, 57.0, 374.25, Q::FromSlvIntersection},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
+                                        << static_cast<int>(r.quartz));
+        const Path path = pathOf(r.x, r.V, r.quartz);
+        const double T = r.T + kCelsiusZero;
+        const auto table = IsochoreTableStep(path.code, r.x, r.V, T, T, 1.0, path.Vq, path.bounds);
+        ASSERT_EQ(table.size(), 1u);
+        const IsochorePoint row = pointOf(table[0]);
+        ASSERT_EQ(inclusion_state::KindOf(row), Kind::LiquidVapour);
+        const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
+            << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
+        const IsochorePoint own =
+            inclusion_state::TwoPhasePointAt(Kind::LiquidVapour, inc, T, row[IsochoreSlot::Pressure]);
+        for (const int slot : {IsochoreSlot::LiquidX, IsochoreSlot::VapourX, IsochoreSlot::LiquidVolume,
+                               IsochoreSlot::VapourVolume, IsochoreSlot::LiquidFraction})
+            EXPECT_NEAR(row[slot], own[slot], 1e-7 * std::fabs(own[slot])) << "slot " << slot;
+    }
+}
