@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <iostream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/seeded_draws.h"
 
 namespace {
 
@@ -271,16 +271,6 @@ std::string summary(const Tally& tally)
     return out.str();
 }
 
-// Uniform draws from a fixed generator, the same on every platform.
-class Draws {
-public:
-    double uniform(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(engine_() >> 11) * 0x1p-53); }
-    double logUniform(double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); }
-
-private:
-    std::mt19937_64 engine_{20260420};
-};
-
 struct Family {
     const char* name;
     int count;
@@ -289,7 +279,7 @@ struct Family {
 
 TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
 {
-    Draws draws;
+    SeededDraws draws{20260420};
     Tally tally;
     const auto scanFamily = [&](const Family& family, auto&& draw) {
         for (int i = 0; i < family.count; ++i) {
@@ -488,7 +478,7 @@ TEST(InclusionStateScan, DenseBrinesAbove600MPaHoldHalite)
 // (--gtest_also_run_disabled_tests); it prints what it judged.
 TEST(InclusionStateScan, DISABLED_DenseBrines)
 {
-    Draws draws;
+    SeededDraws draws{20260420};
     Tally tally;
     std::map<std::string, int> above600;
     int inclusions = 0;

@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/seeded_draws.h"
 
 namespace {
 
@@ -76,10 +76,8 @@ Judged judge(const Mode& mode, double Tm, double Th, bool quartz)
 
 TEST(MicrothermometryStateScan, EveryHaliteModeResultHomogenizesAtItsTh)
 {
-    std::mt19937_64 engine{20260421};
-    const auto uniform = [&engine](double lo, double hi) {
-        return lo + (hi - lo) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-    };
+    SeededDraws draws{20260421};
+    const auto uniform = [&draws](double lo, double hi) { return draws.uniform(lo, hi); };
     std::map<std::string, std::array<int, 2>> tally;  // results, results that are no states
     std::ostringstream faults;
     faults.precision(9);

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <iostream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/seeded_draws.h"
 
 namespace {
 
@@ -135,18 +135,9 @@ void pressAndJudge(double x, double V, QuartzCorrection correction, Tally& tally
             tally.faults.push_back(where.str() + "rows out of the order of the chain");
 }
 
-class Draws {
-public:
-    double uniform(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(engine_() >> 11) * 0x1p-53); }
-    double logUniform(double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); }
-
-private:
-    std::mt19937_64 engine_{20261215};
-};
-
 TEST(SlvCrossingsScan, DISABLED_EveryCrossingOfTheIsochoreIsARowInTheOrderOfItsPath)
 {
-    Draws draws;
+    SeededDraws draws{20261215};
     Tally tally;
     const auto scan = [&](int count, auto&& draw) {
         for (int i = 0; i < count; ++i) {
