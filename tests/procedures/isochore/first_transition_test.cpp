@@ -547,6 +547,35 @@ TEST(FirstTransition, OneFluidBelowAPocketOfTwoPhases)
     EXPECT_NEAR(firstOneFluid, 373.7, 1e-9);
 }
 
+// Dilute brine near the critical point of water, scanned below its searched Th for a first one
+// fluid under a pocket of two phases: the scan crosses one temperature without a state, stops at the
+// band's lowest temperature just below where such brine first turns one fluid, and is made only below
+// the band's highest temperature and up to its highest x. Each row lies just inside or just outside
+// one of these bounds, with the first transition (K) it gives: the searched Th where no scan is made.
+TEST(FirstTransition, ScanBelowThStaysWithinTheDiluteBand)
+{
+    const struct {
+        const char* what;
+        double x, V, Th;
+    } cases[] = {
+        {"one temperature without a state crossed", 3.5898194979024518e-05, 48.375618576829176, 646.6603437463},
+        {"one fluid just above the lowest temperature", 5.8353251914395419e-05, 44.185174215449578, 645.9884715811},
+        {"one fluid just above the lowest temperature, denser", 7.277441326251559e-05, 45.130574912434959,
+         645.9883723051},
+        {"searched Th just below the highest temperature", 0.000125437714895988, 60.057814917876179, 647.3170636487},
+        {"searched Th above the highest temperature", 0.00027873679580628819, 60.271785811287479, 651.5727876774},
+        {"x within the band", 0.00014928670335958341, 53.682993536567871, 646.8195856517},
+        {"x above the band", 0.00032916423840866814, 49.436747361059602, 649.5224890367},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownPressureDigits);
+        const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
+        ASSERT_TRUE(first.conditions);
+        EXPECT_NEAR(first.conditions->point[HomogenizationSlot::Temperature], c.Th, 1e-7);
+    }
+}
+
 // The first-transition search judges several temperatures at once, the bisection's midpoints ahead of
 // need among them: its homogenization is bit for bit that of one judgement at a time.
 TEST(FirstTransition, SameHomogenizationWhateverTheJudgementsAtOnce)
