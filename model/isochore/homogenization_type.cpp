@@ -104,157 +104,210 @@ VapourusSearchPoint ReadVapourusSearchPoint(const HomogenizationPoint& p)
     return VapourusSearchPoint::InRange;
 }
 
-HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq, int digits)
+namespace {
+
+// The inclusion whose homogenization the searches seek, and the limit volumes of its x.
+struct Homogenizing {
+    double x;
+    double V;
+    const LimitTable& limits;
+    QuartzReferenceVolume Vq;
+    int digits;
+};
+
+// The point p of the searches as the outcome of h where found, a failed search where not.
+void takeIf(HomogenizationConditions& h, const HomogenizationPoint& p, bool found)
+{
+    h.outcome = found ? HomogenizationOutcome::Solved : HomogenizationOutcome::SolverFailed;
+    if (found) h.point = p;
+}
+
+// A point counts only where the inclusion has it: the searches run without a sign test and close on
+// the edge of their bracket where there is no root. Whether a bubble or dew point of brine lies on its
+// boundary, FirstTransitionOnHeating judges from it.
+bool isInclusionPoint(const Homogenizing& in, int boundary, const HomogenizationPoint& p)
+{
+    return homogenization::fillsInclusion(boundary, in.x, in.V, in.Vq, p, in.digits);
+}
+
+// A point of the searches on the other side of the critical point than the reference volume counts
+// where its homogenizing phase lies on its boundary in composition too.
+bool isOtherSidePoint(const Homogenizing& in, int boundary, const HomogenizationPoint& p)
+{
+    const homogenization::BoundaryReach reach{0.0, kOtherSidePressureReach * p[HomogenizationSlot::Pressure],
+                                              kLeverRuleTolerance * in.x};
+    return isInclusionPoint(in, boundary, p) && homogenization::liesOnLiquidVapourBoundary(boundary, in.x, p, reach);
+}
+
+// A volume above the bubble point at 1473.15 K need not homogenize above it: where the liquid of the
+// bubble-point curve expands to a largest volume below 1473.15 K and shrinks again (about x 0.43 to
+// 0.54), an inclusion between the two volumes homogenizes on the rising limb. It is taken as a
+// bubble-point homogenization where the search finds that point. A bulk nearly of NaCl there
+// dissolves its halite below 1473.15 K: it is taken as a liquidus homogenization where the liquidus
+// search finds that point, at 600 MPa or below. Whether h is so taken.
+bool belowBubbleAt1473(HomogenizationConditions& h, const Homogenizing& in)
 {
     using namespace HomogenizationType;
-    namespace Outcome = HomogenizationOutcome;
-    HomogenizationConditions h;
-    const int column = HomogenizationColumn(limits, V);
-    h.type = HomogenizationTypeOfColumn(column, x);
-    const auto solvedIf = [&h](const HomogenizationPoint& p, bool found) {
-        h.outcome = found ? Outcome::Solved : Outcome::SolverFailed;
-        if (found) h.point = p;
+    const HomogenizationPoint p = Homogenization_Bubble_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
+    if (isInclusionPoint(in, HomogenizationBoundary::Bubble, p)) {
+        h.type = BubblePoint;
+        takeIf(h, p, true);
+        return true;
+    }
+    const HomogenizationPoint q = Homogenization_Liquidus_Correction(in.x, in.V, in.Vq, 0);
+    if (isInclusionPoint(in, HomogenizationBoundary::Liquidus, q) &&
+        q[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature &&
+        q[HomogenizationSlot::Pressure] <= kHaliteLiquidusTopPressure) {
+        h.type = LiquidusAboveZero;
+        takeIf(h, q, true);
+        return true;
+    }
+    return false;
+}
+
+// A volume above the upper dew point at 1473.15 K need not homogenize above it either: where the
+// vapour of the dew-point curve shrinks to a smallest volume below 1473.15 K and expands again, an
+// inclusion between the two volumes homogenizes into the vapour below 1473.15 K. It is taken as a
+// dew-point homogenization where the search finds that point on the dew-point curve. Whether h is so
+// taken.
+bool belowUpperDewAt1473(HomogenizationConditions& h, const Homogenizing& in)
+{
+    const HomogenizationPoint p = Homogenization_Dew_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
+    if (isInclusionPoint(in, HomogenizationBoundary::Dew, p) &&
+        homogenization::liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, in.x, p,
+                                                   {kHomogenizationBoundaryReach, 0.0}) &&
+        p[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature) {
+        h.type = HomogenizationType::DewPoint;
+        takeIf(h, p, true);
+        return true;
+    }
+    return false;
+}
+
+// By halite dissolution: above the highest pressure of the liquidus where the liquid there is denser
+// than the inclusion, else the liquidus search's point.
+void liquidusHomogenization(HomogenizationConditions& h, const Homogenizing& in)
+{
+    const LiquidusPressureCheck check =
+        CheckLiquidusPressure(in.x, in.V, in.limits[LimitRow::Pressure][LimitColumn::LowestLiquid]);
+    const auto aboveMaxPressure = [&h, &check] {
+        h.type = HomogenizationType::AboveMaxPressure;
+        h.outcome = HomogenizationOutcome::AboveMaxPressure;
+        h.Pmax = check.Pmax;
     };
-    // A point counts only where the inclusion has it: the searches run without a sign test and close
-    // on the edge of their bracket where there is no root. Whether a bubble or dew point of brine lies
-    // on its boundary, FirstTransitionOnHeating judges from it.
-    const auto state = [x, V, Vq, digits](int boundary, const HomogenizationPoint& p) {
-        return homogenization::fillsInclusion(boundary, x, V, Vq, p, digits);
-    };
-    // A point of the searches on the other side of the critical point than the reference volume
-    // counts where its homogenizing phase lies on its boundary in composition too.
-    const auto liquidVapourPoint = [&](int boundary, const HomogenizationPoint& p) {
-        const homogenization::BoundaryReach reach{0.0, kOtherSidePressureReach * p[HomogenizationSlot::Pressure],
-                                                  kLeverRuleTolerance * x};
-        return state(boundary, p) && homogenization::liesOnLiquidVapourBoundary(boundary, x, p, reach);
-    };
-    // A volume above the bubble point at 1473.15 K need not homogenize above it: where the liquid of
-    // the bubble-point curve expands to a largest volume below 1473.15 K and shrinks again (about
-    // x 0.43 to 0.54), an inclusion between the two volumes homogenizes on the rising limb. It is
-    // taken as a bubble-point homogenization where the search finds that point. A bulk nearly of
-    // NaCl there dissolves its halite below 1473.15 K: it is taken as a liquidus homogenization where
-    // the liquidus search finds that point, at 600 MPa or below.
-    if (column == LimitColumn::BubbleAt1473) {
-        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
-        if (state(HomogenizationBoundary::Bubble, p)) {
-            h.type = BubblePoint;
-            solvedIf(p, true);
-            return h;
-        }
-        const HomogenizationPoint q = Homogenization_Liquidus_Correction(x, V, Vq, 0);
-        if (state(HomogenizationBoundary::Liquidus, q) &&
-            q[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature &&
-            q[HomogenizationSlot::Pressure] <= kHaliteLiquidusTopPressure) {
-            h.type = LiquidusAboveZero;
-            solvedIf(q, true);
-            return h;
+    if (check.exceeded) {
+        aboveMaxPressure();
+        return;
+    }
+    HomogenizationPoint p = Homogenization_Liquidus_Correction(in.x, in.V, in.Vq, 0);
+    // In a quartz host whose alpha-beta transition the liquidus isopleth passes, the halite can
+    // dissolve, come back and dissolve again: the search may close on a later dissolution or on no
+    // state, and the first dissolution on heating is what the inclusion shows; where there is none, an
+    // inclusion whose host keeps it denser than the liquid at the highest pressure of the liquidus
+    // homogenizes above it. Without a host, near the liquidus minimum, where the isopleth is nearly
+    // isothermal, the search in temperature can close on no state too.
+    if (in.Vq > 0.0 || !isInclusionPoint(in, HomogenizationBoundary::Liquidus, p)) {
+        p = FirstLiquidusCrossing(in.x, in.V, in.Vq, p, in.digits);
+        const bool denserInHost = check.VL > quartzFactor(check.T, check.Pmax, in.Vq) * in.V;
+        if (!isInclusionPoint(in, HomogenizationBoundary::Liquidus, p) && denserInHost) {
+            aboveMaxPressure();
+            return;
         }
     }
-    // A volume above the upper dew point at 1473.15 K need not homogenize above it either: where the
-    // vapour of the dew-point curve shrinks to a smallest volume below 1473.15 K and expands again, an
-    // inclusion between the two volumes homogenizes into the vapour below 1473.15 K. It is taken as
-    // a dew-point homogenization where the search finds that point on the dew-point curve.
-    if (column == LimitColumn::UpperDewAt1473) {
-        const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0, digits);
-        if (state(HomogenizationBoundary::Dew, p) &&
-            homogenization::liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, x, p,
-                                                       {kHomogenizationBoundaryReach, 0.0}) &&
-            p[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature) {
-            h.type = DewPoint;
-            solvedIf(p, true);
-            return h;
-        }
-    }
+    takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Liquidus, p));
+}
+
+// The search of the homogenization type h.type: its point where the inclusion has it.
+void searchOfType(HomogenizationConditions& h, const Homogenizing& in)
+{
+    using namespace HomogenizationType;
     switch (h.type) {
     case BubblePoint: {
-        const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
-        solvedIf(p, state(HomogenizationBoundary::Bubble, p));
+        const HomogenizationPoint p = Homogenization_Bubble_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
+        takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Bubble, p));
         break;
     }
-    case LiquidusAboveZero: {
-        const LiquidusPressureCheck check =
-            CheckLiquidusPressure(x, V, limits[LimitRow::Pressure][LimitColumn::LowestLiquid]);
-        const auto aboveMaxPressure = [&h, &check] {
-            h.type = AboveMaxPressure;
-            h.outcome = Outcome::AboveMaxPressure;
-            h.Pmax = check.Pmax;
-        };
-        if (check.exceeded) {
-            aboveMaxPressure();
-            break;
-        }
-        HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq, 0);
-        // In a quartz host whose alpha-beta transition the liquidus isopleth passes, the halite can
-        // dissolve, come back and dissolve again: the search may close on a later dissolution or on
-        // no state, and the first dissolution on heating is what the inclusion shows; where there is
-        // none, an inclusion whose host keeps it denser than the liquid at the highest pressure of the
-        // liquidus homogenizes above it. Without a host, near the liquidus minimum, where the
-        // isopleth is nearly isothermal, the search in temperature can close on no state too.
-        if (Vq > 0.0 || !state(HomogenizationBoundary::Liquidus, p)) {
-            p = FirstLiquidusCrossing(x, V, Vq, p, digits);
-            const bool denserInHost = check.VL > quartzFactor(check.T, check.Pmax, Vq) * V;
-            if (!state(HomogenizationBoundary::Liquidus, p) && denserInHost) {
-                aboveMaxPressure();
-                break;
-            }
-        }
-        solvedIf(p, state(HomogenizationBoundary::Liquidus, p));
-        break;
-    }
+    case LiquidusAboveZero: liquidusHomogenization(h, in); break;
     case DewPoint: {
-        const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0, digits);
-        solvedIf(p, state(HomogenizationBoundary::Dew, p));
+        const HomogenizationPoint p = Homogenization_Dew_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
+        takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Dew, p));
         break;
     }
     case VapourusCurve: {
-        const HomogenizationPoint p = Homogenization_Vapourus_Correction(x, V, limits, Vq, 0);
+        const HomogenizationPoint p = Homogenization_Vapourus_Correction(in.x, in.V, in.limits, in.Vq, 0);
         switch (ReadVapourusSearchPoint(p)) {
-        case VapourusSearchPoint::NothingFound: solvedIf(p, false); break;
-        case VapourusSearchPoint::BelowLowestPressure: h.outcome = Outcome::PressureTooLow; break;
+        case VapourusSearchPoint::NothingFound: takeIf(h, p, false); break;
+        case VapourusSearchPoint::BelowLowestPressure: h.outcome = HomogenizationOutcome::PressureTooLow; break;
         case VapourusSearchPoint::InRange:
-            solvedIf(p, p[HomogenizationSlot::Temperature] > kLowestVapourusTemperature &&
-                            state(HomogenizationBoundary::Vapourus, p));
+            takeIf(h, p,
+                   p[HomogenizationSlot::Temperature] > kLowestVapourusTemperature &&
+                       isInclusionPoint(in, HomogenizationBoundary::Vapourus, p));
             break;
         }
         break;
     }
-    default: h.outcome = Outcome::NotCalculated; break;
+    default: h.outcome = HomogenizationOutcome::NotCalculated; break;
     }
-    // In a quartz host the inclusion's volume where it homogenizes, not at its reference state, sets
-    // the side of the critical point on which it homogenizes: an inclusion a little denser than the
-    // critical fluid of x at the reference state, whose host has expanded by then, can homogenize
-    // into the vapour, and one a little less dense into the liquid. Where the search of the type of
-    // the reference volume finds no point, the other side's search is taken where it finds one.
-    if (Vq > 0.0 && h.outcome == Outcome::SolverFailed && limits[LimitRow::Temperature][LimitColumn::Critical] > 0.0) {
-        if (h.type == BubblePoint) {
-            const HomogenizationPoint p = Homogenization_Dew_Correction(x, V, limits, Vq, 0, digits);
-            if (liquidVapourPoint(HomogenizationBoundary::Dew, p)) {
-                h.type = DewPoint;
-                solvedIf(p, true);
-            }
-        } else if (h.type == DewPoint) {
-            const HomogenizationPoint p = Homogenization_Bubble_Correction(x, V, limits, Vq, 0, digits);
-            if (liquidVapourPoint(HomogenizationBoundary::Bubble, p)) {
-                h.type = BubblePoint;
-                solvedIf(p, true);
-            }
+}
+
+// In a quartz host the inclusion's volume where it homogenizes, not at its reference state, sets the
+// side of the critical point on which it homogenizes: an inclusion a little denser than the critical
+// fluid of x at the reference state, whose host has expanded by then, can homogenize into the vapour,
+// and one a little less dense into the liquid. Where the search of the type of the reference volume
+// finds no point, the other side's search is taken where it finds one.
+void otherSideOfCriticalPoint(HomogenizationConditions& h, const Homogenizing& in)
+{
+    using namespace HomogenizationType;
+    if (!(in.Vq > 0.0 && h.outcome == HomogenizationOutcome::SolverFailed &&
+          in.limits[LimitRow::Temperature][LimitColumn::Critical] > 0.0))
+        return;
+    if (h.type == BubblePoint) {
+        const HomogenizationPoint p = Homogenization_Dew_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
+        if (isOtherSidePoint(in, HomogenizationBoundary::Dew, p)) {
+            h.type = DewPoint;
+            takeIf(h, p, true);
+        }
+    } else if (h.type == DewPoint) {
+        const HomogenizationPoint p = Homogenization_Bubble_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
+        if (isOtherSidePoint(in, HomogenizationBoundary::Bubble, p)) {
+            h.type = BubblePoint;
+            takeIf(h, p, true);
         }
     }
-    // Homogenization into the liquid or the vapour above the model's upper temperature: the inclusion
-    // holds both at 1473.15 K. Below it, where the searches on the bubble-point and dew-point curves
-    // give no point of the inclusion, or one above 1473.15 K, no point is given: the first change to
-    // one fluid on heating (FirstTransitionOnHeating) is then sought by the state of the inclusion.
-    if (h.type == BubblePoint || h.type == DewPoint) {
-        const bool above = !(h.point[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature);
-        if (h.outcome == Outcome::Solved && !above) return h;
-        if (liquidVapourAtHighestTemperature(x, V, Vq)) {
-            h.type = Above1200C;
-            h.outcome = Outcome::NotCalculated;
-            h.point = {};
-            return h;
-        }
-        h.outcome = Outcome::SolverFailed;
+}
+
+// Homogenization into the liquid or the vapour above the model's upper temperature: the inclusion
+// holds both at 1473.15 K. Below it, where the searches on the bubble-point and dew-point curves give
+// no point of the inclusion, or one above 1473.15 K, no point is given: the first change to one fluid
+// on heating (FirstTransitionOnHeating) is then sought by the state of the inclusion.
+void liquidOrVapourUpToHighestTemperature(HomogenizationConditions& h, const Homogenizing& in)
+{
+    using namespace HomogenizationType;
+    if (h.type != BubblePoint && h.type != DewPoint) return;
+    const bool above = !(h.point[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature);
+    if (h.outcome == HomogenizationOutcome::Solved && !above) return;
+    if (liquidVapourAtHighestTemperature(in.x, in.V, in.Vq)) {
+        h.type = Above1200C;
+        h.outcome = HomogenizationOutcome::NotCalculated;
         h.point = {};
+        return;
     }
+    h.outcome = HomogenizationOutcome::SolverFailed;
+    h.point = {};
+}
+
+}  // namespace
+
+HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq, int digits)
+{
+    const Homogenizing in{x, V, limits, Vq, digits};
+    HomogenizationConditions h;
+    const int column = HomogenizationColumn(limits, V);
+    h.type = HomogenizationTypeOfColumn(column, x);
+    if (column == LimitColumn::BubbleAt1473 && belowBubbleAt1473(h, in)) return h;
+    if (column == LimitColumn::UpperDewAt1473 && belowUpperDewAt1473(h, in)) return h;
+    searchOfType(h, in);
+    otherSideOfCriticalPoint(h, in);
+    liquidOrVapourUpToHighestTemperature(h, in);
     return h;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -202,15 +203,25 @@ std::string limitsRow(double TmC, double phi, double ThC)
            (inclusion_state::HoldsOneFluidOnly(inclusion, row.T - inclusion_state::kHeatingStageResolution) ? "no halite below T" : "");
 }
 
-TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
+// A case named by what it shows, and what is wrong with its result (empty: nothing).
+struct FaultCase {
+    const char* what;
+    std::function<std::string()> fault;
+};
+void expectNoFaults(std::span<const FaultCase> cases)
+{
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.fault(), "");
+    }
+}
+
+TEST(FirstTransition, FindsTheFirstHaliteDissolutionInQuartz)
 {
     using namespace HomogenizationType;
     using ThTm::DissolutionMode;
     using ThTm::HomogenizationMode;
-    const struct {
-        const char* what;
-        std::function<std::string()> fault;
-    } cases[] = {
+    const FaultCase cases[] = {
         // In quartz from the SLV intersection the halite dissolves first at 938.9854 K, below a later
         // dissolution a search can close on. Microthermometry of that observation gives the inclusion
         // back.
@@ -223,6 +234,14 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
              return near("x", o.x, 0.55, 1e-6) + near("V", o.V, 28.58665, 1e-4) + near("P", o.P, 262.435, 1e-2) +
                     judged;
          }},
+    };
+    expectNoFaults(cases);
+}
+
+TEST(FirstTransition, HomogenizesAbove1200CWhereLiquidAndVapourReachIt)
+{
+    using namespace HomogenizationType;
+    const FaultCase cases[] = {
         // Liquid and vapour at 1200 degrees C: homogenization above it.
         {"x 0.946758868, V 282.901998, above 1200 C", [] { return above1200C(0.946758868, 282.901998); }},
         {"x 0.95, V 100, above 1200 C", [] { return above1200C(0.95, 100.0); }},
@@ -235,24 +254,33 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
                                                              1276.0974, 217.00216)
                                              : "type " + std::to_string(run.h.type);
          }},
+        // In quartz from the SLV intersection the inclusion holds liquid and vapour from the crossing
+        // (523.58 K) up to 1473.15 K, where the liquid fills 0.785 of it at 272.5276 MPa, just below the
+        // dew pressure of x (272.5567 MPa). Without correction it homogenizes at 1371.09926 K.
+        {"x 0.137547271, V 36.7364855, above 1200 C in quartz",
+         [] {
+             const double x = 0.13754727130456207, V = 36.736485468396573;
+             const Presses run = press(x, V, Quartz::FromSlvIntersection);
+             const IsochorePoint top = Isochore_Correction(IsochoreAssemblage::LiquidVapour, 1473.15, x, V,
+                                                           StepSlvPressure(1473.15), run.tableReference.Vq);
+             return (run.h.type == Above1200C ? "" : "type " + std::to_string(run.h.type) + "; ") +
+                    inclusion_state::JudgeIsochorePoint({x, V, run.tableReference.Vq}, 1473.15, top).fault +
+                    homogenizesAt(press(x, V, Quartz::None), DewPoint, 1371.09926, 244.27181);
+         }},
+    };
+    expectNoFaults(cases);
+}
+
+TEST(FirstTransition, FindsTheDewPointOnItsCurve)
+{
+    using namespace HomogenizationType;
+    const FaultCase cases[] = {
         // The dew-point search closes 0.09 K above the dew point on no state of the inclusion: it
         // first turns one fluid, the vapour, where its liquid vanishes (641.37797 K), on the dew-point
         // curve within the rounding of its shown digits; the end of its liquid + vapour state by
         // bisection lies 1e-4 K below that curve.
         {"x 0.0001, V 120.547, dew point where the search closes on no state",
          [] { return dewPointOnItsCurve(0.0001, 120.547, 641.37797, 19.890338); }},
-        // The crossing of the isochore corrected from the homogenization point lies 0.06 K below
-        // the temperature at which the SLV liquid and halite have equal molar volumes.
-        {"x 0.590344298, V 29.4008098, crossing in quartz from Th",
-         [] {
-             const double x = 0.590344298, V = 29.4008098;
-             const Presses run = press(x, V, Quartz::FromHomogenization);
-             const SlvIntersectionPoint p{run.slv.rows[0][0], run.slv.rows[0][1], run.slv.rows[0][2]};
-             const inclusion_state::Verdict v = inclusion_state::JudgeSlvCrossing(
-                 {x, V, run.tableReference.Vq}, SlvPhasePair::LiquidHalite, p);
-             return (run.slv.code == 6 ? "" : "path " + std::to_string(run.slv.code) + "; ") +
-                    near("T1", p[0], 627.178479 + kCelsiusZero, 1e-4) + v.fault;
-         }},
         // Near the critical curve a dew-point search can close on the critical pressure of Th, where the
         // liquid-vapour surface has no vapour composition; the two phases end 4e-6 K below it.
         {"x 0.0147321201, V 38.9530854, end of the two phases near the critical curve",
@@ -261,40 +289,6 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
              const Presses run = press(x, V, Quartz::None);
              return homogenizesAt(run, DewPoint, 693.0314469, 33.1223398) +
                     inclusion_state::JudgeHomogenization({x, V}, HomogenizationBoundary::Dew, run.h.point).fault;
-         }},
-        // Dilute brine near the critical point of water, where the model's vapour of the dew-point
-        // curve is no vapour from about 646.05 K and its one fluid reaches into the liquid + vapour
-        // field: the first change to one fluid, judged with no one fluid only a heating stage's
-        // resolution below Th. x 4.73e-5: no state from 645.9 to 646.766 K, one fluid above it, also at
-        // its bubble point of 647.447 K. x 5.1e-5: a dew-point search can close on the critical point
-        // of x (647.758 K). x 1.5e-5, V 60: the searches find no point. x 1.29e-5: the one fluid begins
-        // at 646.629 K, below the gap in it at 647.12-647.14 K, where the scaled temperature of the
-        // liquid has no volume of water.
-        {"dilute brine near the critical point of water, first change to one fluid",
-         [] {
-             struct Case {
-                 double x, V;
-                 std::int64_t type;
-                 double Th, Ph;
-             };
-             const Case cases[] = {
-                 {4.7254855451588573e-05, 50.502412160458647, BubblePoint, 646.7655518, 21.9417275},
-                 {5.1045090851467818e-05, 56.150524538482749, DewPoint, 647.1139212, 22.0310253},
-                 {1.5e-5, 60.0, DewPoint, 647.1497187, 22.0543136},
-                 {1.2937277145561617e-05, 53.243096297330702, BubblePoint, 646.6290520, 21.9179959},
-             };
-             std::string fault;
-             for (const Case& c : cases) {
-                 const Presses run = press(c.x, c.V, Quartz::None);
-                 const int boundary =
-                     c.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-                 const double Th = run.h.point[HomogenizationSlot::Temperature];
-                 fault += homogenizesAt(run, c.type, c.Th, c.Ph) +
-                          inclusion_state::JudgeHomogenization({c.x, c.V}, boundary, run.h.point).fault;
-                 if (inclusion_state::HoldsOneFluidOnly({c.x, c.V}, Th - inclusion_state::kHeatingStageResolution))
-                     fault += "one fluid already below Th " + std::to_string(Th) + "; ";
-             }
-             return fault;
          }},
         // Nearly pure water far below the critical point of water: a dew-point search that takes the dew
         // pressure to its own tolerance closes 1.2e-3 K off the dew-point curve of x (shown
@@ -322,6 +316,14 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
              }
              return fault + homogenizesAt(press(x, V, Quartz::None), DewPoint, 1046.07211, 9.32349);
          }},
+    };
+    expectNoFaults(cases);
+}
+
+TEST(FirstTransition, HomogenizesIntoTheVapourOnTheOtherSideOfTheCriticalPointInQuartz)
+{
+    using namespace HomogenizationType;
+    const FaultCase cases[] = {
         // Denser than the critical fluid of x at the reference state, less dense where it
         // homogenizes: into the vapour at the Th of microthermometry, on the path that ends there.
         {"x 0.10723012, V 33.189027, into the vapour in quartz",
@@ -343,18 +345,60 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
                         .fault +
                     (run.slv.code == 8 ? "" : "path " + std::to_string(run.slv.code));
          }},
-        // In quartz from the SLV intersection the inclusion holds liquid and vapour from the crossing
-        // (523.58 K) up to 1473.15 K, where the liquid fills 0.785 of it at 272.5276 MPa, just below the
-        // dew pressure of x (272.5567 MPa). Without correction it homogenizes at 1371.09926 K.
-        {"x 0.137547271, V 36.7364855, above 1200 C in quartz",
+    };
+    expectNoFaults(cases);
+}
+
+// Dilute brine near the critical point of water, where the model's vapour of the dew-point
+// curve is no vapour from about 646.05 K and its one fluid reaches into the liquid + vapour
+// field: the first change to one fluid, judged with no one fluid only a heating stage's
+// resolution below Th. x 4.73e-5: no state from 645.9 to 646.766 K, one fluid above it, also at
+// its bubble point of 647.447 K. x 5.1e-5: a dew-point search can close on the critical point
+// of x (647.758 K). x 1.5e-5, V 60: the searches find no point. x 1.29e-5: the one fluid begins
+// at 646.629 K, below the gap in it at 647.12-647.14 K, where the scaled temperature of the
+// liquid has no volume of water.
+TEST(FirstTransition, DiluteBrineNearTheCriticalPointOfWaterFirstChangeToOneFluid)
+{
+    using namespace HomogenizationType;
+    struct Case {
+        double x, V;
+        std::int64_t type;
+        double Th, Ph;
+    };
+    const Case cases[] = {
+        {4.7254855451588573e-05, 50.502412160458647, BubblePoint, 646.7655518, 21.9417275},
+        {5.1045090851467818e-05, 56.150524538482749, DewPoint, 647.1139212, 22.0310253},
+        {1.5e-5, 60.0, DewPoint, 647.1497187, 22.0543136},
+        {1.2937277145561617e-05, 53.243096297330702, BubblePoint, 646.6290520, 21.9179959},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const Presses run = press(c.x, c.V, Quartz::None);
+        const int boundary = c.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+        const double Th = run.h.point[HomogenizationSlot::Temperature];
+        EXPECT_EQ(homogenizesAt(run, c.type, c.Th, c.Ph) +
+                      inclusion_state::JudgeHomogenization({c.x, c.V}, boundary, run.h.point).fault,
+                  "");
+        EXPECT_FALSE(inclusion_state::HoldsOneFluidOnly({c.x, c.V}, Th - inclusion_state::kHeatingStageResolution))
+            << "one fluid already below Th " << Th;
+    }
+}
+
+TEST(FirstTransition, FindsTheFirstSlvCrossing)
+{
+    using namespace HomogenizationType;
+    const FaultCase cases[] = {
+        // The crossing of the isochore corrected from the homogenization point lies 0.06 K below
+        // the temperature at which the SLV liquid and halite have equal molar volumes.
+        {"x 0.590344298, V 29.4008098, crossing in quartz from Th",
          [] {
-             const double x = 0.13754727130456207, V = 36.736485468396573;
-             const Presses run = press(x, V, Quartz::FromSlvIntersection);
-             const IsochorePoint top = Isochore_Correction(IsochoreAssemblage::LiquidVapour, 1473.15, x, V,
-                                                           StepSlvPressure(1473.15), run.tableReference.Vq);
-             return (run.h.type == Above1200C ? "" : "type " + std::to_string(run.h.type) + "; ") +
-                    inclusion_state::JudgeIsochorePoint({x, V, run.tableReference.Vq}, 1473.15, top).fault +
-                    homogenizesAt(press(x, V, Quartz::None), DewPoint, 1371.09926, 244.27181);
+             const double x = 0.590344298, V = 29.4008098;
+             const Presses run = press(x, V, Quartz::FromHomogenization);
+             const SlvIntersectionPoint p{run.slv.rows[0][0], run.slv.rows[0][1], run.slv.rows[0][2]};
+             const inclusion_state::Verdict v = inclusion_state::JudgeSlvCrossing(
+                 {x, V, run.tableReference.Vq}, SlvPhasePair::LiquidHalite, p);
+             return (run.slv.code == 6 ? "" : "path " + std::to_string(run.slv.code) + "; ") +
+                    near("T1", p[0], 627.178479 + kCelsiusZero, 1e-4) + v.fault;
          }},
         // Salt-rich inclusions leave the SLV curve into vapour + halite where its state would need a
         // negative amount of liquid (288.21 C for x 0.978, V 44) and come back onto it below the
@@ -369,6 +413,16 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
         // reference crossing (582.178 C) and off again at 585.894 C.
         {"x 0.5707, V 28.45, first SLV crossing below the alpha-beta transition",
          [] { return firstCrossingFound(0.5707, 28.45); }},
+    };
+    expectNoFaults(cases);
+}
+
+TEST(FirstTransition, MicrothermometryGivesBackABulkThatExists)
+{
+    using namespace HomogenizationType;
+    using ThTm::DissolutionMode;
+    using ThTm::HomogenizationMode;
+    const FaultCase cases[] = {
         // Microthermometry: the bulk exists, denser than the critical references of the bracket; the
         // checker judges it at Tm and Th.
         {"halite-LV to LV, LV to L, Tm 800 C, Th 825 C",
@@ -394,6 +448,14 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
                  microthermometry(DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 800.0, 1000.0, false);
              return near("phi", o.phi, 0.92074361, 1e-7) + near("V", o.V, 40.84157286, 1e-6) + judged;
          }},
+    };
+    expectNoFaults(cases);
+}
+
+TEST(FirstTransition, LimitsRowOfHaliteDissolution)
+{
+    using namespace HomogenizationType;
+    const FaultCase cases[] = {
         // The limits table: a bulk near the liquidus minimum, and bulks whose liquidus temperature at
         // 600 MPa the secant search misses.
         {"limits Th, Tm 110.85 C, row 0.91", [] { return limitsRow(110.85, 0.91, 316.52788); }},
@@ -401,13 +463,10 @@ TEST(FirstTransition, FindsTheFirstTransitionCrossingOrAnswerOfHardInclusions)
         {"limits Th, Tm 561.45 C, row 0.1", [] { return limitsRow(561.45, 0.1, 0.0); }},
         {"limits Th, Tm 367.74 C, row 0.03", [] { return limitsRow(367.74, 0.03, 0.0); }},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.fault(), "") << c.what;
+    expectNoFaults(cases);
 }
 
-// Dilute brine near the critical point of water that is one fluid below a pocket of liquid + vapour
-// under its bubble point (648.2175 K, 375.07 C): one fluid from 373.7 to 374.8 C, liquid + vapour at
-// 374.9-375.0 C. It first turns one fluid at 373.645 C, and the isochore table by 0.1 C from 370 C
-// shows one fluid from 373.7 C, none below Th.
+
 // Where the first-transition search gives no point it says why and gives no conditions, so that the
 // caller, not the search, decides what stands: nearly pure water is not sought; an inclusion that
 // holds liquid and vapour up to the model's upper temperature has no edge to one fluid; an ordinary
@@ -463,6 +522,10 @@ TEST(FirstTransition, FindsTheEvidenceOfTurningOneFluidInTheDiluteBand)
     }
 }
 
+// Dilute brine near the critical point of water that is one fluid below a pocket of liquid + vapour
+// under its bubble point (648.2175 K, 375.07 C): one fluid from 373.7 to 374.8 C, liquid + vapour at
+// 374.9-375.0 C. It first turns one fluid at 373.645 C, and the isochore table by 0.1 C from 370 C
+// shows one fluid from 373.7 C, none below Th.
 TEST(FirstTransition, OneFluidBelowAPocketOfTwoPhases)
 {
     const double x = 0.000110952604, V = 52.7891153;
@@ -482,6 +545,38 @@ TEST(FirstTransition, OneFluidBelowAPocketOfTwoPhases)
         if (firstOneFluid == 0.0) firstOneFluid = row[0];
     }
     EXPECT_NEAR(firstOneFluid, 373.7, 1e-9);
+}
+
+// Dilute brine near the critical point of water, scanned below its searched Th for a first one
+// fluid under a pocket of two phases: the scan crosses one temperature without a state, stops at the
+// band's lowest temperature just below where such brine first turns one fluid, and is made only below
+// the band's highest temperature and up to its highest x. Each row lies just inside or just outside
+// one of these bounds, with the first transition (K) it gives: the searched Th where no scan is made.
+TEST(FirstTransition, ScanBelowThStaysWithinTheDiluteBand)
+{
+    const struct {
+        const char* what;
+        double x, V, Th;
+    } cases[] = {
+        {"one temperature without a state crossed", 3.5898194979024518e-05, 48.375618576829176, 646.6603437463},
+        {"one fluid just above the lowest temperature", 5.8353251914395419e-05, 44.185174215449578, 645.9884715811},
+        {"one fluid just above the lowest temperature, denser", 7.277441326251559e-05, 45.130574912434959,
+         645.9883723051},
+        {"searched Th just below the highest temperature", 0.000125437714895988, 60.057814917876179, 647.3170671447},
+        {"searched Th above the highest temperature", 0.00027873679580628819, 60.271785811287479, 651.5729662141},
+        {"x within the band", 0.00014928670335958341, 53.682993536567871, 646.8195856517},
+        {"x above the band", 0.00032916423840866814, 49.436747361059602, 649.5224890367},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownPressureDigits);
+        const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
+        ASSERT_TRUE(first.conditions);
+        EXPECT_NEAR(first.conditions->point[HomogenizationSlot::Temperature], c.Th, 1e-7);
+        const int boundary = first.conditions->type == HomogenizationType::BubblePoint ? HomogenizationBoundary::Bubble
+                                                                                       : HomogenizationBoundary::Dew;
+        EXPECT_EQ(inclusion_state::JudgeHomogenization({c.x, c.V}, boundary, first.conditions->point).fault, "");
+    }
 }
 
 // The first-transition search judges several temperatures at once, the bisection's midpoints ahead of
