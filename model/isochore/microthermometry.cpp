@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/isochore/boundary_phase.h"
 #include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
@@ -23,15 +24,18 @@
 
 namespace {
 
-using isochore_detail::CoexistingCompositions;
+using isochore_detail::boundaryPhaseOf;
 using isochore_detail::CoexistingPhase;
 using isochore_detail::CoexistingPhases;
+using isochore_detail::BoundaryPhase;
 using isochore_detail::GridMaximum;
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::KeptMaximum;
 using isochore_detail::largestGridNode;
 using isochore_detail::refineGridMaximum;
 using isochore_detail::uncorrectedLiquidVolume;
+using isochore_detail::twoPhasesBelow;
+using isochore_detail::twoPhasesDownTo;
 using isochore_detail::vapourVolume;
 
 // The dew-point searches of the first search of the liquid fraction: those between the limit points
@@ -802,115 +806,8 @@ std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observat
 
 // ---- The bulk on its boundary at Th in a quartz host ----
 
-// Where the boundary of the bulks crosses the alpha-beta transition of the host, the host changes its
-// volume steeply with the temperature (and the pressure) there, and where the boundary's volume
-// hardly changes with the temperature the host's steady expansion outweighs it: a bulk's boundary can
-// meet the inclusion at several temperatures (its path folds), the homogenization search of a trial
-// bulk closes on one of them, and the search of the liquid fraction can step over Th. At Th itself the
-// bulk is found along the isotherm: at each pressure P the phase of the boundary (the liquid of the
-// bubble-point curve or of the halite liquidus, the vapour of the dew-point curve) has a molar volume,
-// which the bulk has there, carried by the host from the observation state; the observed phases make
-// up that volume at one liquid fraction, and the bulk of that fraction has the phase's composition
-// where the difference of the two compositions changes sign. (By volume, not by composition: after
-// ice or hydrohalite melting the vapour holds next to no salt, and the composition of the bulk hardly
-// tells its fraction.)
-struct BoundaryPhase {
-    int sel;    // the assemblage whose boundary it is (IsochoreAssemblage)
-    int index;  // its place in CoexistingPhases
-};
-BoundaryPhase boundaryPhaseOf(int mode)
-{
-    switch (mode) {
-    case ThTmMode::Dew: return {IsochoreAssemblage::LiquidVapour, 1};
-    case ThTmMode::Liquidus: return {IsochoreAssemblage::LiquidHalite, 0};
-    default: return {IsochoreAssemblage::LiquidVapour, 0};
-    }
-}
-
 // The steps of the isotherm, evenly in the logarithm of the pressure.
 constexpr int kIsothermSteps = 64;
-// How far below Th the bulk is seen before it homogenizes (K); the first relative step around a
-// pressure within which the boundary of its composition is sought there, widened tenfold up to the
-// widest; and the relative step of pressure from that boundary into the two phases.
-constexpr double kHeatingProbe = 1e-2;
-constexpr double kProbeFirstStep = 1e-6, kProbeWidestStep = 0.1;
-constexpr double kIntoTwoPhases = 1e-6;
-
-// The molar volume of the bulk x as the two phases of the boundary's assemblage at (T, P) make it up,
-// per mole of bulk (x - x2) / (x1 - x2) of the first; none where x does not lie between them.
-std::optional<double> twoPhaseVolume(int sel, double x, double T, double P)
-{
-    const std::array<CoexistingPhase, 2> ph = CoexistingPhases(sel, T, P);
-    const double first = (x - ph[1].x) / (ph[0].x - ph[1].x);
-    if (!(first > 0.0 && first < 1.0 && ph[0].V > 0.0 && ph[1].V > 0.0)) return std::nullopt;
-    return first * ph[0].V + (1.0 - first) * ph[1].V;
-}
-
-// The pressure near P at which the boundary phase at T has the composition x; none where the
-// boundary has no such composition within kProbeWidestStep of P.
-std::optional<double> boundaryPressure(const BoundaryPhase& b, double x, double T, double P)
-{
-    const auto offComposition = [&](double Pt) { return CoexistingCompositions(b.sel, T, Pt)[b.index] - x; };
-    const double f0 = offComposition(P);
-    if (!std::isfinite(f0)) return std::nullopt;
-    for (double w = kProbeFirstStep; w <= kProbeWidestStep; w *= 10.0) {
-        for (const double other : {P * (1.0 - w), P * (1.0 + w)}) {
-            const double fo = offComposition(other);
-            if (!std::isfinite(fo) || (fo > 0.0) == (f0 > 0.0)) continue;
-            const RootSearchResult r =
-                Root_Brent(offComposition, std::min(P, other), std::max(P, other), kBrentFinest, SignChange::Required);
-            if (!r.found) return std::nullopt;
-            return r.root;
-        }
-    }
-    return std::nullopt;
-}
-
-// Whether the bulk (x, V), carried by the host, holds two phases at T, where its boundary phase lies
-// at the pressure P: a step from P into the two phases makes up x with a volume on one side of that
-// phase's, and the inclusion holds the two phases where its volume lies on the same side. None where
-// neither step makes up x.
-std::optional<bool> twoPhasesAt(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P)
-{
-    const double Vb = CoexistingPhases(b.sel, T, P)[b.index].V;
-    const double Vi = hostCarriedVolume(T, P, V, Vq_ref);
-    for (const double Pt : {P * (1.0 - kIntoTwoPhases), P * (1.0 + kIntoTwoPhases)}) {
-        const std::optional<double> V2 = twoPhaseVolume(b.sel, x, T, Pt);
-        if (!V2 || *V2 == Vb || Vi == Vb || !(Vb > 0.0)) continue;
-        return (*V2 > Vb) == (Vi > Vb);
-    }
-    return std::nullopt;
-}
-
-// Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
-// just below Th (at Th - kHeatingProbe). Where the host's expansion folds the path, the boundary can
-// meet the inclusion at Th in the other sense: on heating the second phase comes back there.
-bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P)
-{
-    const double T = Th - kHeatingProbe;
-    const std::optional<double> Pb = boundaryPressure(b, x, T, P);
-    return Pb && twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(false);
-}
-
-// Steps of temperature (K) down the boundary of the bulk from Th.
-constexpr double kFirstHomogenizationStep = 1.0;
-
-// Whether the bulk (x, V), meeting its boundary at (Th, P) with two phases just below, holds two
-// phases at every step down its boundary from Th to T_lo, the boundary's pressure followed from step
-// to step: where it holds one fluid at a step, it homogenized below Th and its second phase came back.
-// The walk ends where the boundary no longer has the composition x near the pressure of the step
-// before.
-bool twoPhasesDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P, double T_lo)
-{
-    double Pb = P;
-    for (double T = Th - kFirstHomogenizationStep; T > T_lo; T -= kFirstHomogenizationStep) {
-        const std::optional<double> next = boundaryPressure(b, x, T, Pb);
-        if (!next) return true;
-        Pb = *next;
-        if (!twoPhasesAt(b, x, V, Vq_ref, T, Pb).value_or(true)) return false;
-    }
-    return true;
-}
 
 // The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
 // heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
