@@ -806,6 +806,18 @@ std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observat
 
 // ---- The bulk on its boundary at Th in a quartz host ----
 
+// Where the boundary of the bulks crosses the alpha-beta transition of the host, the host changes its
+// volume steeply with the temperature (and the pressure) there, and where the boundary's volume
+// hardly changes with the temperature the host's steady expansion outweighs it: a bulk's boundary can
+// meet the inclusion at several temperatures (its path folds), the homogenization search of a trial
+// bulk closes on one of them, and the search of the liquid fraction can step over Th. At Th itself the
+// bulk is found along the isotherm: at each pressure P the phase of the boundary (the liquid of the
+// bubble-point curve or of the halite liquidus, the vapour of the dew-point curve) has a molar volume,
+// which the bulk has there, carried by the host from the observation state; the observed phases make
+// up that volume at one liquid fraction, and the bulk of that fraction has the phase's composition
+// where the difference of the two compositions changes sign. (By volume, not by composition: after
+// ice or hydrohalite melting the vapour holds next to no salt, and the composition of the bulk hardly
+// tells its fraction.)
 // The steps of the isotherm, evenly in the logarithm of the pressure.
 constexpr int kIsothermSteps = 64;
 
