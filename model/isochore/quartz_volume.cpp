@@ -78,6 +78,7 @@ QuartzState QuartzVolume(double T, double P)
 
 double QuartzTransitionPressure(double T, double lo, double hi)
 {
+    if (!(lo < hi)) return lo;  // no interval (or not a number): nothing to halve
     const double phaseAtLo = QuartzVolume(T, lo)[QuartzSlot::Phase];
     while (true) {
         const double mid = 0.5 * (lo + hi);
