@@ -156,64 +156,13 @@ TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, 
 bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                       int digits);
 
-// The state of an inclusion (x, V_ref, Vq_ref) at T sought over whole pressure ranges, its pressure
-// known to `digits` significant digits (IsInclusionState). For each assemblage, the volume that its
-// phases fill in the amounts that make up x, less the inclusion's volume carried with its host to the
-// same pressure, is taken on kStateSearchPointsPerDecade pressures per decade of the range in which
-// the assemblage can hold at T (vapour + halite below the SLV pressure, liquid + halite above it,
-// liquid + vapour up to the critical pressure of T, one fluid from 1e-6 to 1000 MPa); each change of
-// sign, from the lowest pressure up, is closed by Brent's method to the roundoff of the pressure and
-// judged, and the first state is the assemblage's. Two roots within one step of the grid leave no
-// change of sign there and are not found. Where a quartz-corrected isochore folds back, up to three
-// states of one assemblage lie at one temperature: the lowest lies on the branch that rises from the
-// start of the heating path, which ends where it folds back, so the lowest state is the one taken.
-// The assemblages are sought in turn: `first` (the path's assemblage at T, an IsochoreAssemblage, or
-// kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged), then the SLV curve, one
-// fluid, liquid + vapour, liquid + halite, vapour + halite. All zeros where none has a state.
-inline constexpr int kSlvCurveState = 4;
-inline constexpr int kStateSearchPointsPerDecade = 8;
-IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
-// The state of the one assemblage `sel` (an IsochoreAssemblage, or kSlvCurveState) that
-// IsochoreStateSearch takes for it at T; all zeros where it has none.
-IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
-                                      int digits);
-
-// The state of the inclusion at T that a point of a search of one assemblage stands for, its pressure
-// known to `digits` significant digits (IsInclusionState): the point itself where it is a state; else
-// the state of its assemblage nearest its pressure, the residual of that assemblage closed to the
-// roundoff of the pressure (where the host's correction has settled on the volume rather than on the
-// pressure, the fixed point of the correction). Nearly pure water (x up to kNearlyPureWater): a point
-// whose liquid boils at the boiling pressure of water to the digits shown is judged to a finer
-// resolution of the pressure, and a liquid + vapour point is kept only where its phases give back x
-// (to 1e-6 of it, or to what the roundoff of the pressure moves the bulk), else closed to that
-// roundoff. All zeros where none is found.
-IsochorePoint IsochoreStateNear(const IsochorePoint& point, double T, double x, double V_ref,
-                                QuartzReferenceVolume Vq_ref, int digits);
-
-// The state of a step of an isochore table whose path's assemblage (`first`, as for
-// IsochoreStateSearch) has the state `state` at T, closed to `digits` already (IsochoreStateNear,
-// IsochorePathState), all zeros for none: where it is none, IsochoreStateSearch (nearly pure water
-// below its homogenization, x up to kNearlyPureWater and `first` liquid + vapour, seeks only liquid +
-// vapour). Where the state is one of liquid + halite, a lower liquid + halite state within a factor 2
-// below it is taken instead: a folded isochore of a halite-bearing inclusion is heated along its
-// lowest branch.
-IsochorePoint IsochoreClosedRowState(int first, const IsochorePoint& state, double T, double x, double V_ref,
-                                     QuartzReferenceVolume Vq_ref, int digits);
-// The same for a point of another search (the SLV step, the state search), closed first
-// (IsochoreStateNear).
-IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
-                               QuartzReferenceVolume Vq_ref, int digits);
-
 // State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
 // sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the
-// quartz host, until that volume settles to 1e-6 of itself.
+// quartz host, until that volume settles to 1e-6 of itself. The assemblage's own search: it closes
+// to some 3e-7 of the pressure, and the host's correction settles to 1e-6 of the volume, coarser
+// than the pressures of 8 digits resolve; a row of an isochore table is that point closed to the
+// digits shown (IsochoreRowState).
 IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref);
-// The state of the same search with its pressure known to `digits` significant digits: its point
-// where that is a state there, else closed near it (IsochoreStateNear): the assemblage's own searches
-// close to some 3e-7 of the pressure, and the host's correction settles to 1e-6 of the volume, coarser
-// than the pressures of 8 digits resolve. All zeros where neither gives a state.
-IsochorePoint IsochorePathState(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref,
-                                int digits);
 
 // State of a halite + liquid + vapour inclusion on the SLV curve at T (note: V before x).
 IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref);
@@ -221,9 +170,81 @@ IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume V
 // bulk lies in the triangle of the three phases; where it needs a negative amount of one phase, the
 // state of the two others (Isochore_Correction): vapour + halite from kLowestVapourHalitePressure,
 // liquid + halite or liquid + vapour from the SLV pressure up; the SLV point where that has no state
-// and the negative fraction lies within 1e-6 of 0. All zeros else.
+// and the negative fraction lies within 1e-6 of 0. All zeros else. Its point is not closed to the
+// digits shown: a row of an isochore table on the SLV curve asks IsochoreRowState.
 inline constexpr double kLowestVapourHalitePressure = 1e-6;  // MPa, start of the vapour + halite searches
 IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref);
+
+// The state of an inclusion (x, V_ref, Vq_ref) at T sought over whole pressure ranges, its pressure
+// known to `digits` significant digits (IsInclusionState), where no heating path says which
+// assemblage holds, or to back up the path's search where it finds none. For each assemblage, the
+// volume that its phases fill in the amounts that make up x, less the inclusion's volume carried with
+// its host to the same pressure, is taken on kStateSearchPointsPerDecade pressures per decade of the
+// range in which the assemblage can hold at T (vapour + halite below the SLV pressure, liquid +
+// halite above it, liquid + vapour up to the critical pressure of T, one fluid from 1e-6 to
+// 1000 MPa); each change of sign, from the lowest pressure up, is closed by Brent's method to the
+// roundoff of the pressure and judged, and the first state is the assemblage's. Two roots within one
+// step of the grid leave no change of sign there and are not found. Where a quartz-corrected isochore
+// folds back, up to three states of one assemblage lie at one temperature: the lowest lies on the
+// branch that rises from the start of the heating path, which ends where it folds back, so the lowest
+// state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
+// IsochoreAssemblage, or kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged;
+// any other value seeks none first), then the SLV curve, one fluid, liquid + vapour, liquid + halite,
+// vapour + halite. All zeros where none has a state.
+inline constexpr int kSlvCurveState = 4;
+inline constexpr int kStateSearchPointsPerDecade = 8;
+IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
+// The state of the one assemblage `sel` (an IsochoreAssemblage, or kSlvCurveState) that
+// IsochoreStateSearch takes for it at T, whatever states the others have there: for a question
+// about one assemblage, such as whether the inclusion holds one fluid at T. All zeros where it has
+// none.
+IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                      int digits);
+// A state of one fluid of the inclusion at T where IsochoreAssemblageState finds one, and only
+// there: first the change of sign around nearP (MPa) in the steps of that search's grid, and of the
+// parts it refines them into, that hold nearP, closed as that search closes it; that search's state
+// where this is none. Where the one fluid lay near nearP at a nearby temperature, this finds a state
+// at a fraction of the cost of the search from the lowest pressure up.
+IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                        int digits);
+
+// What the heating path of an inclusion holds at a step of its isochore table, and so how the state
+// of the step's row is sought.
+enum class IsochoreRowSearch {
+    // The SLV curve: the SLV step's point (SlvStepState).
+    SlvStep,
+    // The assemblage `assemblage` of the path: its own search from the pressure P0 up
+    // (Isochore_Correction).
+    PathAssemblage,
+    // No path, liquid + vapour throughout: the state search with liquid + vapour sought first
+    // (IsochoreStateSearch).
+    LiquidVapourFirst,
+    // No path: the state search in its own order of the assemblages (IsochoreStateSearch).
+    EveryAssemblage,
+};
+struct IsochoreRowQuery {
+    IsochoreRowSearch search = IsochoreRowSearch::EveryAssemblage;
+    int assemblage = -1;  // the IsochoreAssemblage of PathAssemblage
+    double P0 = 0.0;      // MPa, where the search of PathAssemblage starts
+};
+
+// The state of the inclusion (x, V_ref, Vq_ref) at the step T of its isochore table that `query`
+// describes, its pressure known to `digits` significant digits, the resolution at which the row is
+// shown (IsInclusionState). The point of the step's search is kept where it is a state; else the
+// state of its assemblage nearest its pressure, the residual of that assemblage closed to the
+// roundoff of the pressure (where the host's correction has settled on the volume rather than on the
+// pressure, the fixed point of the correction). Nearly pure water (x up to kNearlyPureWater): a point
+// whose liquid boils at the boiling pressure of water to the digits shown is judged to a finer
+// resolution of the pressure, and a liquid + vapour point is kept only where its phases give back x
+// (to 1e-6 of it, or to what the roundoff of the pressure moves the bulk), else closed to that
+// roundoff. Where that gives no state, or the step has no path, the state search (IsochoreStateSearch,
+// the path's assemblage or the SLV curve sought first; nearly pure water below its homogenization,
+// on a path of liquid + vapour, seeks only liquid + vapour). Where the state is one of liquid +
+// halite, a lower liquid + halite state within a factor 2 below it is taken instead: a folded
+// isochore of a halite-bearing inclusion is heated along its lowest branch. All zeros where none is
+// found. It depends on the inclusion, the host's reference, the temperature and the query alone.
+IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
+                               QuartzReferenceVolume Vq_ref, int digits);
 
 // The two phases that coexist where an isochore meets the SLV curve; the first one's volume
 // fraction is reported.
@@ -600,11 +621,3 @@ struct ThTmSearch {
 };
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits);
-
-// A state of one fluid of the inclusion at T where IsochoreAssemblageState finds one, and only
-// there: first the change of sign around nearP (MPa) in the steps of that search's grid, and of the
-// parts it refines them into, that hold nearP, closed as that search closes it; that search's state
-// where this is none. Where the one fluid lay near nearP at a nearby temperature, this finds a state
-// at a fraction of the cost of the search from the lowest pressure up.
-IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
-                                        int digits);

@@ -600,9 +600,3 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
     result[IsochoreSlot::HostQuartzPhase] = run.hostPhase;
     return result;
 }
-
-IsochorePoint IsochorePathState(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref,
-                                int digits)
-{
-    return IsochoreStateNear(Isochore_Correction(sel, T, x, V_ref, P_lo, Vq_ref), T, x, V_ref, Vq_ref, digits);
-}

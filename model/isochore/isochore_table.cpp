@@ -79,9 +79,6 @@ constexpr Chain kChains[] = {
      4,
      {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1},
        kAbove(OneFluid, Start::Ph)}}},
-    // The table of an inclusion of path code 0 that stays liquid + vapour (IsochoreTablePathCode):
-    // its steps are found by the state search, liquid + vapour sought first.
-    {{kLiquidVapourTablePath, 0}, 1, {{kAbove(LiquidVapour, Start::Ps)}}},
 };
 
 const Chain* chainOf(std::int64_t code)
@@ -110,6 +107,15 @@ double startPressure(Start start, const IsochorePathBounds& b, double Ps)
     case Start::Lowest: return kLowestVapourHalitePressure;
     }
     return 0.0;
+}
+
+// How the row of a step of the path is sought: the SLV step, the path's assemblage from the step's
+// start pressure, or, on no part of a path, the state search of every assemblage.
+IsochoreRowQuery rowQueryOf(const IsochoreChainStep& step)
+{
+    if (step.solver == SlvCurve) return {IsochoreRowSearch::SlvStep};
+    if (step.solver == None) return {IsochoreRowSearch::EveryAssemblage};
+    return {IsochoreRowSearch::PathAssemblage, step.solver, step.P0};
 }
 
 // Calls f(T) for each temperature step of [L, U] in rising order, at most `limit` times; returns
@@ -181,14 +187,15 @@ IsochoreChainIntersections IsochoreChainIntersectionsOf(std::int64_t code)
     return read;
 }
 
-std::int64_t IsochoreTablePathCode(std::int64_t code, double x, double V, QuartzReferenceVolume Vq, int pressureDigits)
+IsochoreTableRows IsochoreTableRowsOf(std::int64_t code, double x, double V, QuartzReferenceVolume Vq,
+                                      int pressureDigits)
 {
-    if (code != 0) return code;
+    if (code != 0) return IsochoreTableRows::AlongPath;
     using namespace IsochoreSlot;
     const IsochorePoint p = IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, kPathlessAssemblageTemperature, x, V,
                                                 Vq, pressureDigits);
     const bool liquidVapour = p[Pressure] > 0.0 && p[LiquidX] > 0.0 && p[VapourX] > 0.0 && !(p[HaliteVolume] > 0.0);
-    return liquidVapour ? kLiquidVapourTablePath : 0;
+    return liquidVapour ? IsochoreTableRows::LiquidVapourFirst : IsochoreTableRows::AlongPath;
 }
 
 bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq)
@@ -222,37 +229,23 @@ int CountTemperatureSteps(double L, double U, double delta)
 // out; the table is the one a walk step by step gives.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
-                                            int pressureDigits)
+                                            int pressureDigits, IsochoreTableRows rows)
 {
     std::vector<double> temperatures;
     forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [&temperatures](double T) { temperatures.push_back(T); });
     std::vector<IsochoreTableRow> table(temperatures.size());
+    const bool alongPath = rows == IsochoreTableRows::AlongPath;
     const auto solveSteps = [&](std::size_t first, std::size_t stride) {
         for (std::size_t j = first; j < temperatures.size(); j += stride) {
             const double T = temperatures[j];
-            const IsochoreChainStep step = IsochoreChain(code, T, bounds, StepSlvPressure(T));
-            IsochorePoint point{};
+            table[j][0] = T - kCelsiusZero;
             // A step of an inclusion without a path whose fluid still fills more than the inclusion at
             // the highest pressure of the model has no state there: the search of every assemblage
             // that would back it up finds none, at the cost of each assemblage's whole pressure range.
-            if (code == 0 && IsochoreAbovePressureLimit(T, x, V, Vq)) {
-                table[j][0] = T - kCelsiusZero;
-                continue;
-            }
-            // The path's searches give their state closed to the digits shown; the points of the SLV step
-            // and of the state search are closed here.
-            if (step.solver == SlvCurve)
-                point = IsochoreRowState(step.solver, SlvStepState(T, V, x, Vq), T, x, V, Vq, pressureDigits);
-            else if (code == kLiquidVapourTablePath)
-                point = IsochoreRowState(step.solver, IsochoreStateSearch(step.solver, T, x, V, Vq, pressureDigits), T,
-                                         x, V, Vq, pressureDigits);
-            else if (step.solver != None)
-                point = IsochoreClosedRowState(
-                    step.solver, IsochorePathState(step.solver, T, x, V, step.P0, Vq, pressureDigits), T, x, V, Vq,
-                    pressureDigits);
-            else
-                point = IsochoreClosedRowState(step.solver, {}, T, x, V, Vq, pressureDigits);
-            table[j][0] = T - kCelsiusZero;
+            if (alongPath && code == 0 && IsochoreAbovePressureLimit(T, x, V, Vq)) continue;
+            const IsochoreRowQuery query = alongPath ? rowQueryOf(IsochoreChain(code, T, bounds, StepSlvPressure(T)))
+                                                     : IsochoreRowQuery{IsochoreRowSearch::LiquidVapourFirst};
+            const IsochorePoint point = IsochoreRowState(query, T, x, V, Vq, pressureDigits);
             std::copy(point.begin(), point.end(), table[j].begin() + 1);
         }
     };

@@ -18,7 +18,7 @@ struct IsochorePathBounds {
 };
 
 // The solver of one step: an IsochoreAssemblage of Isochore_Correction, the SLV curve
-// (SlvStepState), or none (the step has no point).
+// (SlvStepState), or none (the step lies on no part of the path).
 namespace IsochoreSolver {
 inline constexpr int None = -1;
 inline constexpr int OneFluid = IsochoreAssemblage::OneFluid;
@@ -51,27 +51,33 @@ struct IsochoreChainIntersections {
 };
 IsochoreChainIntersections IsochoreChainIntersectionsOf(std::int64_t code);
 
-// The path of the table of an inclusion of path code 0 that holds liquid + vapour at room
-// temperature: its homogenization lies above 1200 C and its isochore meets no SLV curve, so it stays
-// liquid + vapour over the whole range. Each of its steps is the state of the inclusion that the
-// state search finds with liquid + vapour sought first (IsochoreStateSearch): the state a search of
-// every assemblage gives there, without the search for a one fluid where the inclusion holds two
-// phases. No path code of the SLV intersection step takes this value.
-inline constexpr std::int64_t kLiquidVapourTablePath = 100;
+// How the rows of an inclusion's table are sought.
+enum class IsochoreTableRows {
+    // Each step by the part of the heating path of the path code in which it lies (IsochoreChain).
+    AlongPath,
+    // The table of an inclusion of path code 0 that holds liquid + vapour at room temperature: its
+    // homogenization lies above 1200 C and its isochore meets no SLV curve, so it stays liquid +
+    // vapour over the whole range. Each of its steps is the state of the inclusion that the state
+    // search finds with liquid + vapour sought first (IsochoreRowSearch::LiquidVapourFirst): the
+    // state a search of every assemblage gives there, without the search for a one fluid where the
+    // inclusion holds two phases.
+    LiquidVapourFirst,
+};
 
 // The temperature (K) at which the assemblage of a path-code-0 inclusion is taken: 25 degrees C,
 // room temperature (the microthermometry window observes its volume fractions at 20 degrees C).
 inline constexpr double kPathlessAssemblageTemperature = 298.15;
 
-// The code whose chain the table of the inclusion (x, V, quartz reference volume Vq) follows: the
-// path code itself, or for path code 0 kLiquidVapourTablePath where its state at room temperature
+// How the rows of the table of the inclusion (x, V, quartz reference volume Vq) of path code `code`
+// are sought: for path code 0 LiquidVapourFirst where its state at room temperature
 // (IsochoreStateSearch, liquid + vapour sought first, the pressure known to pressureDigits
-// significant digits) is liquid + vapour. Other inclusions of path code 0 (a single liquid, or
-// liquid + halite, at pressures of hundreds of MPa) keep 0: the one-fluid and liquid + halite
-// solvers close their pressures less tightly than the state search, which finds each of their steps
-// at little cost.
-std::int64_t IsochoreTablePathCode(std::int64_t code, double x, double V, QuartzReferenceVolume Vq,
-                                   int pressureDigits);
+// significant digits) is liquid + vapour, else AlongPath. Other inclusions of path code 0 (a single
+// liquid, or liquid + halite, at pressures of hundreds of MPa) have no chain, and the state search
+// finds each of their steps (IsochoreRowSearch::EveryAssemblage): the one-fluid and liquid + halite
+// solvers close their pressures less tightly than the state search, which finds those steps at
+// little cost.
+IsochoreTableRows IsochoreTableRowsOf(std::int64_t code, double x, double V, QuartzReferenceVolume Vq,
+                                      int pressureDigits);
 
 // Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
 // highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
@@ -96,12 +102,13 @@ int CountTemperatureSteps(double L, double U, double delta);
 using IsochoreTableRow = std::array<double, 11>;
 
 // The isochore of the inclusion (x, V, quartz reference volume Vq) on the path `code`, one row per
-// temperature step of [L, U] (K), the steps solved side by side on the processor's cores. At most
-// kMaxTemperatureSteps rows.
+// temperature step of [L, U] (K), the steps solved side by side on the processor's cores, its rows
+// sought as `rows` says. At most kMaxTemperatureSteps rows.
 // Each row is the state of its step with the pressure known to pressureDigits significant digits,
-// the resolution at which it is shown: the path's search closed to it (IsochorePathState,
-// IsochoreClosedRowState), the points of the SLV step and of the state search closed by the row
-// (IsochoreRowState). It depends on the inclusion, the host's reference and the temperature alone.
+// the resolution at which it is shown (IsochoreRowState, asked for the SLV step, the path's
+// assemblage from the step's start pressure, or the state search). It depends on the inclusion, the
+// host's reference and the temperature alone.
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
-                                            int pressureDigits);
+                                            int pressureDigits,
+                                            IsochoreTableRows rows = IsochoreTableRows::AlongPath);

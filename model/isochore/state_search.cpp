@@ -3,7 +3,9 @@
 // amounts that make up the bulk composition, fill at a pressure, less the inclusion's volume carried
 // with its quartz host to that pressure, on a grid of pressures closed where it changes sign. The
 // host's correction lies inside that residual, so that its root is the fixed point of the correction
-// itself, closed to the roundoff of the pressure.
+// itself, closed to the roundoff of the pressure. Above the searches of the heating path, the state
+// of a row of an isochore table: the point of the path's search closed to the digits shown, this
+// search where that finds none.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -644,6 +646,31 @@ IsochorePoint nearlyPureState(const IsochorePoint& point, const Inclusion& inc)
     return closed[Pressure] > 0.0 || !state ? closed : point;
 }
 
+// The state of the inclusion that a point of a search of one assemblage stands for: the point itself
+// where it is a state, else the state of its assemblage closed near it (nearly pure water as
+// nearlyPureState judges it).
+IsochorePoint stateNear(const IsochorePoint& point, const Inclusion& inc)
+{
+    if (inc.x <= homogenization::kNearlyPureWater) return nearlyPureState(point, inc);
+    return IsInclusionState(point, inc.T, inc.x, inc.V_ref, inc.Vq_ref, inc.digits) ? point : closedNear(point, inc);
+}
+
+// The first state of the assemblages sought in turn, `first` before the others (IsochoreStateSearch).
+IsochorePoint stateSearch(int first, const Inclusion& inc)
+{
+    using namespace IsochoreAssemblage;
+    if (first >= OneFluid && first <= kSlvCurveState) {
+        const IsochorePoint p = assemblageState(first, inc);
+        if (p[Pressure] > 0.0) return p;
+    }
+    for (const int sel : {kSlvCurveState, OneFluid, LiquidVapour, LiquidHalite, VapourHalite}) {
+        if (sel == first) continue;
+        const IsochorePoint p = assemblageState(sel, inc);
+        if (p[Pressure] > 0.0) return p;
+    }
+    return {};
+}
+
 }  // namespace
 
 IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
@@ -654,41 +681,34 @@ IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref,
 
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
 {
-    using namespace IsochoreAssemblage;
-    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
-    const auto stateOf = [&](int sel) { return assemblageState(sel, inc); };
-    if (first >= OneFluid && first <= kSlvCurveState) {
-        const IsochorePoint p = stateOf(first);
-        if (p[Pressure] > 0.0) return p;
-    }
-    for (const int sel : {kSlvCurveState, OneFluid, LiquidVapour, LiquidHalite, VapourHalite}) {
-        if (sel == first) continue;
-        const IsochorePoint p = stateOf(sel);
-        if (p[Pressure] > 0.0) return p;
-    }
-    return {};
+    return stateSearch(first, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)});
 }
 
-IsochorePoint IsochoreStateNear(const IsochorePoint& point, double T, double x, double V_ref,
-                                QuartzReferenceVolume Vq_ref, int digits)
-{
-    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
-    if (x <= homogenization::kNearlyPureWater) return nearlyPureState(point, inc);
-    return IsInclusionState(point, T, x, V_ref, Vq_ref, digits) ? point : closedNear(point, inc);
-}
-
-IsochorePoint IsochoreRowState(int first, const IsochorePoint& point, double T, double x, double V_ref,
+IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
-    return IsochoreClosedRowState(first, IsochoreStateNear(point, T, x, V_ref, Vq_ref, digits), T, x, V_ref, Vq_ref,
-                                  digits);
-}
-
-IsochorePoint IsochoreClosedRowState(int first, const IsochorePoint& state, double T, double x, double V_ref,
-                                     QuartzReferenceVolume Vq_ref, int digits)
-{
+    using IsochoreAssemblage::LiquidVapour;
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
-    const bool nearlyPure = x <= homogenization::kNearlyPureWater;
+    // The assemblage that the path holds, sought first where the state search backs up its search
+    // (none without a path), and the state of the step's search closed to the digits shown.
+    int first = -1;
+    IsochorePoint state{};
+    switch (query.search) {
+    case IsochoreRowSearch::SlvStep:
+        first = kSlvCurveState;
+        state = stateNear(SlvStepState(T, V_ref, x, Vq_ref), inc);
+        break;
+    case IsochoreRowSearch::PathAssemblage:
+        first = query.assemblage;
+        state = stateNear(Isochore_Correction(query.assemblage, T, x, V_ref, query.P0, Vq_ref), inc);
+        break;
+    case IsochoreRowSearch::LiquidVapourFirst:
+        first = LiquidVapour;
+        state = stateNear(stateSearch(LiquidVapour, inc), inc);
+        break;
+    case IsochoreRowSearch::EveryAssemblage:
+        break;
+    }
     if (!(state[Pressure] > 0.0)) {
         // Below its homogenization (the path's liquid + vapour) nearly pure water seeks only liquid +
         // vapour: a single fluid of the mixture found there is no stable fluid, a vapour above the
@@ -697,9 +717,8 @@ IsochorePoint IsochoreClosedRowState(int first, const IsochorePoint& state, doub
         // coexistence. Where the mixture holds no state, the row has none: near the critical point of
         // water the equation of state has no vapour at the boiling pressure of water, and the point
         // of the searches there is the state of another bulk.
-        return nearlyPure && first == IsochoreAssemblage::LiquidVapour
-                   ? lowestState(first, inc)
-                   : IsochoreStateSearch(first, T, x, V_ref, Vq_ref, digits);
+        const bool nearlyPure = x <= homogenization::kNearlyPureWater;
+        return nearlyPure && first == LiquidVapour ? lowestState(first, inc) : stateSearch(first, inc);
     }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;

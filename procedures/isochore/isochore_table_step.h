@@ -8,14 +8,14 @@
 #include <optional>
 
 // The isochore table (IsochoreTable) at the window's resolution of the pressure: a row is a state of
-// the inclusion when the state's pressure has the digits shown. An inclusion of path code 0 follows
-// the path of its assemblage at room temperature (IsochoreTablePathCode).
+// the inclusion when the state's pressure has the digits shown. The rows of an inclusion of path
+// code 0 that holds liquid + vapour at room temperature are sought as such (IsochoreTableRowsOf).
 inline std::vector<IsochoreTableRow> IsochoreTableStep(std::int64_t code, double x, double V, double L, double U,
                                                        double delta, QuartzReferenceVolume Vq,
                                                        const IsochorePathBounds& bounds)
 {
-    return IsochoreTable(IsochoreTablePathCode(code, x, V, Vq, kShownPressureDigits), x, V, L, U, delta, Vq, bounds,
-                         kShownPressureDigits);
+    return IsochoreTable(code, x, V, L, U, delta, Vq, bounds, kShownPressureDigits,
+                         IsochoreTableRowsOf(code, x, V, Vq, kShownPressureDigits));
 }
 
 // The temperature (degrees C) of the first row of the table that has no state because the

@@ -757,10 +757,10 @@ std::string shownPressure(double P)
 
 // The path's own searches settle coarser than a pressure of 8 digits resolves: the host's correction
 // to 1e-6 of the volume, which moves the pressure of a dense fluid by some 1e-5 of it, the one-fluid
-// search to some 3e-7 of the pressure. The path's state at the shown digits is the state of the
-// inclusion whose pressure the checker's bisection finds to the same digits, where the point of the
-// searches shows other digits; a point that is a state there already is kept bit for bit.
-TEST(IsochorePathState, IsTheSearchsPointClosedToTheDigitsShown)
+// search to some 3e-7 of the pressure. The row of the path's assemblage at the shown digits is the
+// state of the inclusion whose pressure the checker's bisection finds to the same digits, where the
+// point of the searches shows other digits; a point that is a state there already is kept bit for bit.
+TEST(IsochoreRowState, IsThePathSearchsPointClosedToTheDigitsShown)
 {
     using inclusion_state::Kind;
     const double roomQuartz = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];
@@ -783,7 +783,8 @@ TEST(IsochorePathState, IsTheSearchsPointClosedToTheDigitsShown)
         SCOPED_TRACE(c.what);
         const inclusion_state::Inclusion inclusion{c.x, c.V, c.Vq};
         const IsochorePoint searched = Isochore_Correction(c.sel, c.T, c.x, c.V, c.P_lo, c.Vq);
-        const IsochorePoint state = IsochorePathState(c.sel, c.T, c.x, c.V, c.P_lo, c.Vq, kShownDigits);
+        const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, c.sel, c.P_lo};
+        const IsochorePoint state = IsochoreRowState(path, c.T, c.x, c.V, c.Vq, kShownDigits);
         ASSERT_GT(state[Pressure], 0.0);
         EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inclusion, c.T, state).isState());
         const Kind kind = inclusion_state::KindOf(state);

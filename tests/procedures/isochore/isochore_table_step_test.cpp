@@ -71,7 +71,7 @@ TEST(IsochoreTableStep, FollowsLiquidPlusVapourWhereAnInclusionOfPathCodeZeroSta
         const Classified path = classify(c.x, c.V);
         ASSERT_EQ(path.type, HomogenizationType::Above1200C);
         ASSERT_EQ(path.code, 0);
-        EXPECT_EQ(IsochoreTablePathCode(0, c.x, c.V, 0.0, kShownPressureDigits), kLiquidVapourTablePath);
+        EXPECT_EQ(IsochoreTableRowsOf(0, c.x, c.V, 0.0, kShownPressureDigits), IsochoreTableRows::LiquidVapourFirst);
         for (const double t : c.T) {
             SCOPED_TRACE(testing::Message() << t << " C");
             const double T = t + kCelsiusZero;
@@ -89,15 +89,15 @@ TEST(IsochoreTableStep, FollowsLiquidPlusVapourWhereAnInclusionOfPathCodeZeroSta
 }
 
 // A dense inclusion of path code 0, a single liquid or liquid + halite at hundreds of MPa, keeps the
-// state search at every step; every other path code is its own table's.
+// state search of every assemblage at every step (the chain of code 0 has no solver); every other
+// path code follows its own chain.
 TEST(IsochoreTableStep, KeepsTheStateSearchForDenseInclusionsOfPathCodeZero)
 {
-    EXPECT_EQ(IsochoreTablePathCode(0, 0.05, 16.0, 0.0, kShownPressureDigits), 0);  // liquid at 593 MPa
-    EXPECT_EQ(IsochoreTablePathCode(0, 0.2, 18.0, 0.0, kShownPressureDigits), 0);   // liquid + halite
-    EXPECT_EQ(IsochoreTablePathCode(10, 0.05, 100.0, 0.0, kShownPressureDigits), 10);
-    EXPECT_EQ(IsochoreChain(kLiquidVapourTablePath, 1273.15, IsochorePathBounds{}, 7.0).solver,
-              IsochoreSolver::LiquidVapour);
-    EXPECT_FALSE(IsochoreChainNeedsHomogenization(kLiquidVapourTablePath));
+    using enum IsochoreTableRows;
+    EXPECT_EQ(IsochoreTableRowsOf(0, 0.05, 16.0, 0.0, kShownPressureDigits), AlongPath);  // liquid at 593 MPa
+    EXPECT_EQ(IsochoreTableRowsOf(0, 0.2, 18.0, 0.0, kShownPressureDigits), AlongPath);   // liquid + halite
+    EXPECT_EQ(IsochoreTableRowsOf(10, 0.05, 100.0, 0.0, kShownPressureDigits), AlongPath);
+    EXPECT_EQ(IsochoreChain(0, 1273.15, IsochorePathBounds{}, 7.0).solver, IsochoreSolver::None);
 }
 
 // The rows stop where the inclusion's pressure passes 1000 MPa: liquid + halite of x 0.45, V 25

@@ -74,8 +74,6 @@ const ChainCase kChainCases[] = {
     {22, 599.0, LiquidVapour, Ps},  {22, 650.0, SlvCurve, 0.0},   {22, 700.0, LiquidVapour, 11.0},
     {22, 800.0, OneFluid, 20.0},
     {11, 500.0, None, 0.0},         {-10, 500.0, None, 0.0},
-    // The table of a liquid + vapour inclusion of path code 0: liquid + vapour from Ps throughout.
-    {kLiquidVapourTablePath, 299.0, LiquidVapour, Ps}, {kLiquidVapourTablePath, 1200.0, LiquidVapour, Ps},
 };
 
 TEST(IsochoreChain, SelectsTheSolverAndStartPressureOfEachRangeOfThePath)
@@ -110,7 +108,7 @@ TEST(IsochoreChain, ReadsItsIntersectionsInTheOrderOfTheirTemperatures)
         bool rising;
     } cases[] = {{0, 0, false},  {1, 0, false},  {5, 1, false},  {10, 1, false}, {12, 4, false}, {13, 5, false},
                  {14, 2, true},  {15, 4, false}, {19, 3, false}, {20, 3, false}, {21, 2, false}, {22, 2, false},
-                 {23, 2, true},  {kLiquidVapourTablePath, 0, false}};
+                 {23, 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const IsochoreChainIntersections read = IsochoreChainIntersectionsOf(c.code);
@@ -217,8 +215,8 @@ TEST(IsochoreTable, IsTheTableOfAWalkStepByStep)
         T += 2.5;
         SCOPED_TRACE(T);
         const IsochoreChainStep step = IsochoreChain(1, T, b, StepSlvPressure(T));
-        const IsochorePoint point = IsochoreRowState(
-            step.solver, Isochore_Correction(step.solver, T, x, V, step.P0, Vq), T, x, V, Vq, kShownPressureDigits);
+        const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, step.solver, step.P0};
+        const IsochorePoint point = IsochoreRowState(path, T, x, V, Vq, kShownPressureDigits);
         EXPECT_EQ(row[0], T - 273.15);
         for (int k = 0; k < 10; ++k) EXPECT_EQ(row[k + 1], point[k]);
     }
