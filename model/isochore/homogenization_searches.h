@@ -41,8 +41,10 @@ struct ThSearchOutcome {
     // on a fluid that is no vapour); zeros where it met no root.
     ThSearchResult firstSearchEnd{};
 
-    static ThSearchOutcome of(const ThSearchResult& th) { return {th, ThMiss::NoRoot, {}}; }
-    static ThSearchOutcome none(ThMiss why, const ThSearchResult& firstSearchEnd) { return {std::nullopt, why, firstSearchEnd}; }
+    // A temperature found, with its search's result there.
+    static ThSearchOutcome foundAt(const ThSearchResult& th) { return {th, ThMiss::NoRoot, {}}; }
+    // None found, for the reason `why`, the first search having ended at `end`.
+    static ThSearchOutcome missed(ThMiss why, const ThSearchResult& end) { return {std::nullopt, why, end}; }
     // The point at which the search of the volume at homogenization evaluates the host's expansion for
     // this trial volume: the temperature found, else where the first search ended.
     const ThSearchResult& hostExpansionPoint() const { return found ? *found : firstSearchEnd; }
@@ -52,8 +54,8 @@ struct ThSearchOutcome {
 // volume, else none, with its result as the point where it ended.
 inline ThSearchOutcome outcomeOfSearch(const ThSearchResult& th, double V)
 {
-    if (closedOnVolume(th, V)) return ThSearchOutcome::of(th);
-    return ThSearchOutcome::none(th[ThSearchSlot::Temperature] > 0.0 ? ThMiss::OffTheVolume : ThMiss::NoRoot, th);
+    if (closedOnVolume(th, V)) return ThSearchOutcome::foundAt(th);
+    return ThSearchOutcome::missed(th[ThSearchSlot::Temperature] > 0.0 ? ThMiss::OffTheVolume : ThMiss::NoRoot, th);
 }
 
 // Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of

@@ -141,11 +141,11 @@ ThSearchOutcome liquidThNearWaterCritical(double x, double V, double T_lo, doubl
     // nearly pure water without a bubble point of the model homogenizes as water does.
     if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
         const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 1);
-        if (closedOnVolume(above, V)) return ThSearchOutcome::of(above);
+        if (closedOnVolume(above, V)) return ThSearchOutcome::foundAt(above);
     }
     if (x <= homogenization::kNearlyPureWater) {
         const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi, digits);
-        if (water[ThSearchSlot::Temperature] > 0.0) return ThSearchOutcome::of(water);
+        if (water[ThSearchSlot::Temperature] > 0.0) return ThSearchOutcome::foundAt(water);
     }
     return first;
 }
@@ -161,11 +161,11 @@ ThSearchOutcome liquidThBesideNoLiquidRanges(double x, double V, double T_lo, do
     // that range.
     if (T_lo < kLiquidLimbGapStart) {
         const ThSearchResult below = liquidThSearch(x, V, T_lo, kLiquidLimbGapStart, 1, bridgedLiquidVolume);
-        if (closedOnVolume(below, V)) return ThSearchOutcome::of(below);
+        if (closedOnVolume(below, V)) return ThSearchOutcome::foundAt(below);
     }
     if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
         const ThSearchResult above = liquidThSearch(x, V, kHaarCriticalTemperature, T_hi, 1, bridgedLiquidVolume);
-        if (closedOnVolume(above, V)) return ThSearchOutcome::of(above);
+        if (closedOnVolume(above, V)) return ThSearchOutcome::foundAt(above);
     }
     return nearCritical;
 }
@@ -177,21 +177,21 @@ ThSearchOutcome vapourThNearWaterCritical(double x, double V, double T_lo, doubl
         return outcomeOfSearch(th, V);
     const bool onVolume = closedOnVolume(th, V);
     if (onVolume && holdsVapour(th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], x))
-        return ThSearchOutcome::of(th);
+        return ThSearchOutcome::foundAt(th);
     // Where the dew-point curve of x has no vapour of the volume V that the equation of state holds
     // beside its liquid (the search closes on the jump of the vapour's volume where the dew pressure
     // passes the top of the isotherm's loop, or on the liquid-like fluid above it), nearly pure water
     // homogenizes into the vapour as water does.
     const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi, digits);
-    if (water[ThSearchSlot::Temperature] > 0.0) return ThSearchOutcome::of(water);
-    return onVolume ? ThSearchOutcome::none(ThMiss::NoVapour, th) : outcomeOfSearch(th, V);
+    if (water[ThSearchSlot::Temperature] > 0.0) return ThSearchOutcome::foundAt(water);
+    return onVolume ? ThSearchOutcome::missed(ThMiss::NoVapour, th) : outcomeOfSearch(th, V);
 }
 
 ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket)
 {
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
     const double Tc = th[ThSearchSlot::Temperature];
-    if (!(Tc > 0.0)) return ThSearchOutcome::none(ThMiss::NoRoot, th);
+    if (!(Tc > 0.0)) return ThSearchOutcome::missed(ThMiss::NoRoot, th);
     DewSearch search;
     const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
         return exactDewPressure(x, T, p);
@@ -204,7 +204,7 @@ ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double 
     const double lowest = std::fmin(T_lo, T_hi), highest = std::fmax(T_lo, T_hi);
     const double fc = residual(Tc);
     // The vapour of the exact dew pressure has the volume V at the first search's root itself.
-    if (fc == 0.0) return ThSearchOutcome::of(homogenization::searchResultAtRoot({true, Tc, 1}, search.record));
+    if (fc == 0.0) return ThSearchOutcome::foundAt(homogenization::searchResultAtRoot({true, Tc, 1}, search.record));
     RootSearchResult r;
     for (double step = kFirstStep; step <= kLastStep && !r.found; step *= 10.0) {
         for (const double end : {std::fmin(Tc + step, highest), std::fmax(Tc - step, lowest)}) {
@@ -216,7 +216,7 @@ ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double 
     if (!r.found) return outcomeOfSearch(th, V);
     search.interval = dewInterval(dewBracket, r.root, search.interval);
     const ThSearchResult exact = searchResult(r, exactDewPressure(x, r.root, search.interval), search.record);
-    return closedOnVolume(exact, V) ? ThSearchOutcome::of(exact) : outcomeOfSearch(th, V);
+    return closedOnVolume(exact, V) ? ThSearchOutcome::foundAt(exact) : outcomeOfSearch(th, V);
 }
 
 bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p)

@@ -14,7 +14,12 @@
 
 namespace {
 
-enum class Search { LiquidNearWaterCritical, LiquidBesideNoLiquidRanges, VapourNearWaterCritical, VapourOnExactDewCurve };
+enum class Search {
+    LiquidNearWaterCritical,
+    LiquidBesideNoLiquidRanges,
+    VapourNearWaterCritical,
+    VapourOnExactDewCurve,
+};
 
 constexpr int kShownDigits = 8;
 

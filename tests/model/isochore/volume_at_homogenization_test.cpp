@@ -26,7 +26,7 @@ struct RecordedSearch {
     {
         volumes.push_back(V);
         const ThSearchResult th{600.0 + V, 10.0 + 0.5 * V, miss ? 1.0 : 0.0, 1.0};
-        return miss ? homogenization::ThSearchOutcome::none(*miss, th) : homogenization::ThSearchOutcome::of(th);
+        return miss ? homogenization::ThSearchOutcome::missed(*miss, th) : homogenization::ThSearchOutcome::foundAt(th);
     }
 };
 
