@@ -91,12 +91,14 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
         minimum.V = uncorrectedLiquidVolume(minimum.T, minimum.P, x);
     }
 
-    const auto homogenizeAt = [&](double V) {
+    const auto liquidusSearch = [&](double V) {
         if (!hasMinimum) return Th_liquidus_Brent(x, V, slv.T, high.T, slv.P, high.P, 0);
         if (minimum.V > V) return Th_liquidus_Brent(x, V, minimum.T, high.T, minimum.P, high.P, 0);
         return Th_liquidus_Brent(x, V, minimum.T, slv.T, slv.P, minimum.P, 0);
     };
-    return isochore_detail::volumeAtHomogenization(homogenizeAt, high.V, slv.V, V_ref, Vq_ref, strict);
+    const auto homogenizeAt = [&](double V) { return homogenization::outcomeOfSearch(liquidusSearch(V), V); };
+    // The homogenization found, or where the search ended without one, for the callers to judge.
+    return isochore_detail::volumeAtHomogenization(homogenizeAt, high.V, slv.V, V_ref, Vq_ref, strict).pointToJudge();
 }
 
 }  // namespace

@@ -121,17 +121,19 @@ VolumeBracket vapourusBracket(double Vr, const LimitTable& t)
 namespace {
 
 // The molar volume at homogenization between the bracket's volumes, each trial volume's Th and Ph
-// from the inner temperature search `innerSearch`(V, bracket).
+// from the inner temperature search `innerSearch`(V, bracket): the point for the callers to judge,
+// the homogenization found or where the search ended without one.
 template <class InnerSearch>
 HomogenizationPoint correctedHomogenization(InnerSearch&& innerSearch, const VolumeBracket& bracket, double V_ref,
                                             double Vq_ref, int strict)
 {
     return isochore_detail::volumeAtHomogenization([&](double V) { return innerSearch(V, bracket); }, bracket.Va,
-                                                   bracket.Vb, V_ref, Vq_ref, strict);
+                                                   bracket.Vb, V_ref, Vq_ref, strict)
+        .pointToJudge();
 }
 
 // The temperature search that the outer search runs at each trial volume, within a bracket.
-using InnerSearch = std::function<ThSearchResult(double V, const VolumeBracket& bracket)>;
+using InnerSearch = std::function<ThSearchOutcome(double V, const VolumeBracket& bracket)>;
 
 // One search of the volume at homogenization: its inner search and the bracket it runs in, which is
 // made only when the search's turn comes; none where the search does not apply.
@@ -181,7 +183,9 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
 {
     using homogenization::VolumeBracket;
     using OptionalBracket = std::optional<VolumeBracket>;
-    const auto inner = [x](double V, const VolumeBracket& b) { return Th_liquid_Brent(x, V, b.T_lo, b.T_hi, 0); };
+    const auto inner = [x](double V, const VolumeBracket& b) {
+        return homogenization::outcomeOfSearch(Th_liquid_Brent(x, V, b.T_lo, b.T_hi, 0), V);
+    };
     // Near the critical point of water, where the liquid limb has no composition from about 646.67 K
     // up to the critical temperature of water, the residual of the temperature search jumps, and the
     // search can close on the edge of that range while the root lies above it, on the bubble-point
@@ -236,7 +240,7 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     using homogenization::VolumeBracket;
     using OptionalBracket = std::optional<VolumeBracket>;
     const auto inner = [x](double V, const VolumeBracket& b) {
-        return Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+        return homogenization::outcomeOfSearch(Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0), V);
     };
     const VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
     const bool nearWaterCritical = homogenization::nearWaterCritical(x, bracket);
@@ -271,7 +275,7 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     const auto fromCritical = [x, Tc, Pc](double V, const VolumeBracket& b) {
         ThSearchResult th = Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
         if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
-        return th;
+        return homogenization::outcomeOfSearch(th, V);
     };
     const auto nearCritical = [x, digits](double V, const VolumeBracket& b) {
         return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code, digits);
@@ -316,7 +320,7 @@ HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, c
                                                        int strict)
 {
     const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
-        return Th_vapourus_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+        return homogenization::outcomeOfSearch(Th_vapourus_Brent(x, V, b.T_lo, b.T_hi, b.code, 0), V);
     };
     return homogenization::correctedHomogenization(inner, homogenization::vapourusBracket(V_ref, limits), V_ref,
                                                    Vq_ref, strict);

@@ -1,8 +1,11 @@
 // The temperature searches of the bubble-point and dew-point curves, shared by the homogenization
-// searches and by those near the critical point of water: the pressure intervals of the two curves at
-// a temperature, the residual of the dew-point search and the bubble-point search with the liquid
-// volume its caller gives.
+// searches and by those near the critical point of water: what a temperature search found at a trial
+// volume, the pressure intervals of the two curves at a temperature, the residual of the dew-point
+// search and the bubble-point search with the liquid volume its caller gives.
 #pragma once
+
+#include <cmath>
+#include <optional>
 
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
@@ -10,6 +13,50 @@
 #include "model/water/root_search.h"
 
 namespace homogenization {
+
+// Whether a temperature search closed on a temperature at which the phase has the volume V, rather
+// than on a jump of its residual (an edge of a range where the boundary has no pressure, or where the
+// volume search of the phase changes its root) or on no root at all.
+inline bool closedOnVolume(const ThSearchResult& th, double V)
+{
+    return th[ThSearchSlot::Temperature] > 0.0 && std::fabs(th[ThSearchSlot::Residual]) <= kPhaseVolumeAgreement * V;
+}
+
+// Why a temperature search found no temperature at which the phase has the trial volume.
+enum class ThMiss {
+    NoRoot,        // its search met no root in the bracket
+    OffTheVolume,  // it closed on a jump of its residual, where the phase has another volume
+    NoVapour,      // the vapour it closed on is a fluid that the equation of state holds as no vapour
+};
+
+// What the temperature search of a boundary found at a trial volume V: the temperature at which the
+// phase has the volume V, with its pressure, or none with the reason. Where it found none, the point
+// where its first search (the plain search of the boundary in the bracket it was given) ended is kept
+// apart: it is no homogenization, but the search of the volume at homogenization evaluates the host's
+// expansion for that trial volume there.
+struct ThSearchOutcome {
+    std::optional<ThSearchResult> found;
+    ThMiss miss = ThMiss::NoRoot;  // where none was found
+    // Where none was found: the first search's closing point, not closed on the volume V (or closed
+    // on a fluid that is no vapour); zeros where it met no root.
+    ThSearchResult firstSearchEnd{};
+
+    // A temperature found, with its search's result there.
+    static ThSearchOutcome foundAt(const ThSearchResult& th) { return {th, ThMiss::NoRoot, {}}; }
+    // None found, for the reason `why`, the first search having ended at `end`.
+    static ThSearchOutcome missed(ThMiss why, const ThSearchResult& end) { return {std::nullopt, why, end}; }
+    // The point at which the search of the volume at homogenization evaluates the host's expansion for
+    // this trial volume: the temperature found, else where the first search ended.
+    const ThSearchResult& hostExpansionPoint() const { return found ? *found : firstSearchEnd; }
+};
+
+// A single temperature search of a boundary at the trial volume V: its root where it closed on the
+// volume, else none, with its result as the point where it ended.
+inline ThSearchOutcome outcomeOfSearch(const ThSearchResult& th, double V)
+{
+    if (closedOnVolume(th, V)) return ThSearchOutcome::foundAt(th);
+    return ThSearchOutcome::missed(th[ThSearchSlot::Temperature] > 0.0 ? ThMiss::OffTheVolume : ThMiss::NoRoot, th);
+}
 
 // Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
 // NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,

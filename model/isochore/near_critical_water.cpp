@@ -16,6 +16,7 @@
 
 namespace {
 
+using homogenization::closedOnVolume;
 using homogenization::DewSearch;
 using homogenization::kPhaseVolumeAgreement;
 using homogenization::PressureInterval;
@@ -44,13 +45,6 @@ double exactDewPressure(double x, double T, const PressureInterval& p)
     const auto misfit = [x, T](double P) { return LV_VapourBrancheX(T, P) - x; };
     const RootSearchResult r = Root_Brent(misfit, p.lo, p.hi, 1e-16, 1e-300, SignChange::Required);
     return r.found ? r.root : 0.0;
-}
-
-// Whether a temperature search closed on a temperature at which the phase has the volume V, rather
-// than on a jump of its residual (an edge of a range where the boundary has no pressure).
-bool closedOnVolume(const ThSearchResult& th, double V)
-{
-    return th[ThSearchSlot::Temperature] > 0.0 && std::fabs(th[ThSearchSlot::Residual]) <= kPhaseVolumeAgreement * V;
 }
 
 // Whether the equation of state holds the fluid of x at (T, P) as a vapour at its scaled
@@ -136,10 +130,10 @@ double bridgedLiquidVolume(double T, double P, double x)
 
 namespace homogenization {
 
-ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi, int digits)
+ThSearchOutcome liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi, int digits)
 {
-    const ThSearchResult th = Th_liquid_Brent(x, V, T_lo, T_hi, 0);
-    if (closedOnVolume(th, V) || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
+    const ThSearchOutcome first = outcomeOfSearch(Th_liquid_Brent(x, V, T_lo, T_hi, 0), V);
+    if (first.found || !(T_hi > homogenization::kLiquidLimbGapStart)) return first;
     // Near the critical point of water the residual can jump (where the liquid volume of the scaled
     // temperature has no root of the equation of state, or changes its root), and the search can
     // close there. Above the critical temperature of water the bubble-point curve of a dilute liquid
@@ -147,19 +141,19 @@ ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double
     // nearly pure water without a bubble point of the model homogenizes as water does.
     if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
         const ThSearchResult above = Th_liquid_Brent(x, V, kHaarCriticalTemperature, T_hi, 1);
-        if (closedOnVolume(above, V)) return above;
+        if (closedOnVolume(above, V)) return ThSearchOutcome::foundAt(above);
     }
     if (x <= homogenization::kNearlyPureWater) {
         const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Liquid, T_lo, T_hi, digits);
-        if (water[ThSearchSlot::Temperature] > 0.0) return water;
+        if (water[ThSearchSlot::Temperature] > 0.0) return ThSearchOutcome::foundAt(water);
     }
-    return th;
+    return first;
 }
 
-ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi, int digits)
+ThSearchOutcome liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi, int digits)
 {
-    const ThSearchResult th = liquidThNearWaterCritical(x, V, T_lo, T_hi, digits);
-    if (closedOnVolume(th, V)) return th;
+    const ThSearchOutcome nearCritical = liquidThNearWaterCritical(x, V, T_lo, T_hi, digits);
+    if (nearCritical.found && closedOnVolume(*nearCritical.found, V)) return nearCritical;
     // The residual also jumps where the scaled temperature of the bubble-point curve has no liquid
     // volume of water, over a few hundredths of a kelvin above 647.096 K, where the searches can
     // close as well: each stretch of the curve below 646.6 K and above the critical temperature of
@@ -167,33 +161,37 @@ ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, dou
     // that range.
     if (T_lo < kLiquidLimbGapStart) {
         const ThSearchResult below = liquidThSearch(x, V, T_lo, kLiquidLimbGapStart, 1, bridgedLiquidVolume);
-        if (closedOnVolume(below, V)) return below;
+        if (closedOnVolume(below, V)) return ThSearchOutcome::foundAt(below);
     }
     if (T_lo < kHaarCriticalTemperature && T_hi > kHaarCriticalTemperature) {
         const ThSearchResult above = liquidThSearch(x, V, kHaarCriticalTemperature, T_hi, 1, bridgedLiquidVolume);
-        if (closedOnVolume(above, V)) return above;
+        if (closedOnVolume(above, V)) return ThSearchOutcome::foundAt(above);
     }
-    return th;
+    return nearCritical;
 }
 
-ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket, int digits)
+ThSearchOutcome vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket, int digits)
 {
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
-    if (x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart)) return th;
-    if (closedOnVolume(th, V) && holdsVapour(th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], x)) return th;
+    if (x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart))
+        return outcomeOfSearch(th, V);
+    const bool onVolume = closedOnVolume(th, V);
+    if (onVolume && holdsVapour(th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], x))
+        return ThSearchOutcome::foundAt(th);
     // Where the dew-point curve of x has no vapour of the volume V that the equation of state holds
     // beside its liquid (the search closes on the jump of the vapour's volume where the dew pressure
     // passes the top of the isotherm's loop, or on the liquid-like fluid above it), nearly pure water
     // homogenizes into the vapour as water does.
     const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi, digits);
-    return water[ThSearchSlot::Temperature] > 0.0 ? water : th;
+    if (water[ThSearchSlot::Temperature] > 0.0) return ThSearchOutcome::foundAt(water);
+    return onVolume ? ThSearchOutcome::missed(ThMiss::NoVapour, th) : outcomeOfSearch(th, V);
 }
 
-ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket)
+ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket)
 {
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
     const double Tc = th[ThSearchSlot::Temperature];
-    if (!(Tc > 0.0)) return th;
+    if (!(Tc > 0.0)) return ThSearchOutcome::missed(ThMiss::NoRoot, th);
     DewSearch search;
     const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
         return exactDewPressure(x, T, p);
@@ -205,7 +203,8 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
     constexpr double kFirstStep = 1e-4, kLastStep = 0.1;  // K
     const double lowest = std::fmin(T_lo, T_hi), highest = std::fmax(T_lo, T_hi);
     const double fc = residual(Tc);
-    if (fc == 0.0) return homogenization::searchResultAtRoot({true, Tc, 1}, search.record);
+    // The vapour of the exact dew pressure has the volume V at the first search's root itself.
+    if (fc == 0.0) return ThSearchOutcome::foundAt(homogenization::searchResultAtRoot({true, Tc, 1}, search.record));
     RootSearchResult r;
     for (double step = kFirstStep; step <= kLastStep && !r.found; step *= 10.0) {
         for (const double end : {std::fmin(Tc + step, highest), std::fmax(Tc - step, lowest)}) {
@@ -214,10 +213,10 @@ ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T
             if (r.found) break;
         }
     }
-    if (!r.found) return th;
+    if (!r.found) return outcomeOfSearch(th, V);
     search.interval = dewInterval(dewBracket, r.root, search.interval);
     const ThSearchResult exact = searchResult(r, exactDewPressure(x, r.root, search.interval), search.record);
-    return closedOnVolume(exact, V) ? exact : th;
+    return closedOnVolume(exact, V) ? ThSearchOutcome::foundAt(exact) : outcomeOfSearch(th, V);
 }
 
 bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p)

@@ -6,6 +6,7 @@
 // homogenization lies on the dew-point curve of its composition or is water's.
 #pragma once
 
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/isochore.h"
 
 namespace homogenization {
@@ -24,18 +25,22 @@ inline constexpr double kNearlyPureWater = 1e-5;
 // above the critical temperature of water, and for nearly pure water (x up to kNearlyPureWater) the
 // saturation curve of water where the saturated phase has the volume V (its pressure taken within
 // the last of `digits` shown digits); for the vapour also where the point closed on holds no vapour
-// beside the liquid of the equation of state.
-ThSearchResult liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi, int digits);
-ThSearchResult vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket, int digits);
+// beside the liquid of the equation of state. A temperature found is the first of these that closes
+// on the volume V, or water's; where none does, the outcome says why the first search's point is
+// none (its root off the volume, its fluid no vapour, or no root) and keeps that point apart.
+ThSearchOutcome liquidThNearWaterCritical(double x, double V, double T_lo, double T_hi, int digits);
+ThSearchOutcome vapourThNearWaterCritical(double x, double V, double T_lo, double T_hi, int dewBracket, int digits);
 // The bubble-point search of liquidThNearWaterCritical, and where that closes on no root, the
 // stretches of the bubble-point curve below kLiquidLimbGapStart and above the critical temperature of
 // water, each where its residual changes sign, with the volume of the fluid where the scaled temperature has no liquid
-// volume of water (647.096 to 647.126 K above the critical pressure of water).
-ThSearchResult liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi, int digits);
+// volume of water (647.096 to 647.126 K above the critical pressure of water). Water's saturation
+// homogenization off the volume V is kept only where neither stretch closes on it.
+ThSearchOutcome liquidThBesideNoLiquidRanges(double x, double V, double T_lo, double T_hi, int digits);
 // The temperature search of the dew-point curve with the dew pressure of every trial closed to its
 // roundoff, near the root of the search that takes the dew pressure to its own tolerance; that
-// search's result where it has no root nearby that gives the vapour the volume V.
-ThSearchResult vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket);
+// search's root where it has no root nearby that gives the vapour the volume V, and none where that
+// search's root does not give the vapour the volume V either.
+ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket);
 // Whether a bubble-point or dew-point (HomogenizationBoundary) point of nearly pure water between
 // kAuxiliarySaturationTemperature and the end of the saturation curve of water is water's
 // homogenization: the saturated phase of water (saturation equations) has the volume at

@@ -5,21 +5,55 @@
 // in the inner search that gives a trial volume its homogenization temperature and pressure.
 #pragma once
 
+#include <optional>
+
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 
 namespace isochore_detail {
 
+// What the search of the volume at homogenization found: the point [Th, Ph, V_h] where the outer
+// search closed on V_h and the inner search of its last trial volume found a temperature, or none
+// with the reason. Where the outer search closed and that inner search found none, the point where
+// the inner search ended is kept apart with V_h: no homogenization, but the point that the callers,
+// which judge every point they are given, take as a failed search ending there.
+enum class VolumeMiss {
+    NoVolume,       // the outer search met no root
+    NoTemperature,  // the inner search of the last trial volume found no temperature (temperatureMiss)
+};
+struct VolumeSearchOutcome {
+    std::optional<HomogenizationPoint> found;
+    VolumeMiss miss = VolumeMiss::NoVolume;           // where none was found
+    homogenization::ThMiss temperatureMiss = homogenization::ThMiss::NoRoot;  // with VolumeMiss::NoTemperature
+    // With VolumeMiss::NoTemperature: V_h with the Th and Ph where the inner search of the last trial
+    // ended (ThSearchOutcome::firstSearchEnd, 0 where it met no root); zeros without a root of V_h.
+    HomogenizationPoint innerSearchEnd{};
+
+    // The point the callers judge: the homogenization found, else innerSearchEnd.
+    const HomogenizationPoint& pointToJudge() const { return found ? *found : innerSearchEnd; }
+};
+
+// The outcome at the root V_h of the outer search, from the inner search of its last trial volume.
+inline VolumeSearchOutcome volumeOutcomeAt(const homogenization::ThSearchOutcome& th, double Vh)
+{
+    const ThSearchResult& at = th.hostExpansionPoint();
+    const HomogenizationPoint point{at[ThSearchSlot::Temperature], at[ThSearchSlot::Pressure], Vh};
+    if (th.found) return {point, VolumeMiss::NoVolume, homogenization::ThMiss::NoRoot, {}};
+    return {std::nullopt, VolumeMiss::NoTemperature, th.miss, point};
+}
+
 // Brent's search of V_ref - V / q(Th(V), Ph(V)) = 0 from the end Va (evaluated first) to Vb, each
-// trial volume's Th and Ph slots 0 and 1 of `innerSearch`(V), taken without a test (0 where that
-// search fails). The point [Th, Ph, V_h] of the last trial evaluated, the root in its volume slot;
-// zeros where the outer search finds none.
+// trial volume's Th and Ph from `innerSearch`(V), a ThSearchOutcome, at its host-expansion point
+// (where the inner search finds no temperature, where its first search ended, 0 where that met no
+// root). The outcome of the last trial evaluated, the root in its volume slot; none where the outer
+// search finds no root.
 //
 // Without a host (Vq_ref not above 0) q is 1 whatever the trial's Th and Ph, and the residual
 // V_ref - V is known without an inner search: the outer search runs on it alone, and only the
-// inner search of its last trial volume, whose Th and Ph the point reports, is made.
+// inner search of its last trial volume, whose outcome it reports, is made.
 template <class InnerSearch>
-HomogenizationPoint volumeAtHomogenization(InnerSearch&& innerSearch, double Va, double Vb, double V_ref,
+VolumeSearchOutcome volumeAtHomogenization(InnerSearch&& innerSearch, double Va, double Vb, double V_ref,
                                            double Vq_ref, int strict)
 {
     if (!(Vq_ref > 0.0)) {
@@ -30,25 +64,24 @@ HomogenizationPoint volumeAtHomogenization(InnerSearch&& innerSearch, double Va,
         };
         const auto r = Root_Brent(residual, Va, Vb, kBrentFine, signChangeFor(strict));
         if (!r.found) return {};
-        const ThSearchResult th = innerSearch(r.passes == 1 ? r.root : Vlast);
-        return {th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], r.root};
+        return volumeOutcomeAt(innerSearch(r.passes == 1 ? r.root : Vlast), r.root);
     }
-    double Vlast = 0.0, Th = 0.0, Ph = 0.0;  // of the last inner search
+    double Vlast = 0.0;
+    homogenization::ThSearchOutcome last;  // of the last trial volume
     const auto homogenizeAt = [&](double Vtrial) {
-        const ThSearchResult th = innerSearch(Vtrial);
+        last = innerSearch(Vtrial);
         Vlast = Vtrial;
-        Th = th[ThSearchSlot::Temperature];
-        Ph = th[ThSearchSlot::Pressure];
     };
     const auto residual = [&](double Vtrial) {
         homogenizeAt(Vtrial);
-        return V_ref - Vtrial / quartzFactor(Th, Ph, Vq_ref);
+        const ThSearchResult& at = last.hostExpansionPoint();
+        return V_ref - Vtrial / quartzFactor(at[ThSearchSlot::Temperature], at[ThSearchSlot::Pressure], Vq_ref);
     };
     const auto r = Root_Brent(residual, Va, Vb, kBrentFine, signChangeFor(strict));
     if (!r.found) return {};
     // A search that stops at once on the end evaluated first reports that end's own homogenization.
     if (r.passes == 1 && Vlast != r.root) homogenizeAt(r.root);
-    return {Th, Ph, r.root};
+    return volumeOutcomeAt(last, r.root);
 }
 
 }  // namespace isochore_detail

@@ -1,8 +1,10 @@
 // The search for the molar volume at homogenization: without a quartz host the inclusion keeps its
 // volume, and the search makes a single temperature search, at its last trial volume, whose
-// temperature and pressure it reports; with the temperature searches of the boundaries it ends on a
+// temperature and pressure it reports; where that temperature search finds none, the outcome says so
+// and keeps where it ended apart; with the temperature searches of the boundaries it ends on a
 // homogenization of the inclusion.
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,13 +17,16 @@
 namespace {
 
 // A stand-in for a temperature search whose Th and Ph change with the trial volume, recording the
-// volumes it is asked for.
+// volumes it is asked for; where it is given a reason to miss, it finds no temperature and ends on
+// that same point, off the volume.
 struct RecordedSearch {
     std::vector<double> volumes;
-    ThSearchResult operator()(double V)
+    std::optional<homogenization::ThMiss> miss;
+    homogenization::ThSearchOutcome operator()(double V)
     {
         volumes.push_back(V);
-        return {600.0 + V, 10.0 + 0.5 * V, 0.0, 1.0};
+        const ThSearchResult th{600.0 + V, 10.0 + 0.5 * V, miss ? 1.0 : 0.0, 1.0};
+        return miss ? homogenization::ThSearchOutcome::missed(*miss, th) : homogenization::ThSearchOutcome::foundAt(th);
     }
 };
 
@@ -35,8 +40,11 @@ TEST(VolumeAtHomogenization, WithoutHostMakesOneTemperatureSearchAtItsLastTrial)
     // V_ref inside the bracket, beyond its far end, and on its first end.
     for (const Case c : {Case{20.0, 40.0, 27.5}, Case{20.0, 40.0, 55.0}, Case{20.0, 40.0, 20.0}}) {
         RecordedSearch search;
-        const HomogenizationPoint p = isochore_detail::volumeAtHomogenization(search, c.Va, c.Vb, c.V_ref, 0.0, 0);
+        const isochore_detail::VolumeSearchOutcome outcome =
+            isochore_detail::volumeAtHomogenization(search, c.Va, c.Vb, c.V_ref, 0.0, 0);
         ASSERT_EQ(search.volumes.size(), 1u) << c.V_ref;
+        ASSERT_TRUE(outcome.found) << c.V_ref;
+        const HomogenizationPoint& p = *outcome.found;
         const double V = search.volumes[0];
         EXPECT_EQ(p[HomogenizationSlot::Temperature], 600.0 + V);
         EXPECT_EQ(p[HomogenizationSlot::Pressure], 10.0 + 0.5 * V);
@@ -51,9 +59,44 @@ TEST(VolumeAtHomogenization, InAHostHomogenizesEveryTrial)
 {
     RecordedSearch search;
     const double Vq_ref = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
-    const HomogenizationPoint p = isochore_detail::volumeAtHomogenization(search, 20.0, 40.0, 27.5, Vq_ref, 0);
+    const isochore_detail::VolumeSearchOutcome outcome =
+        isochore_detail::volumeAtHomogenization(search, 20.0, 40.0, 27.5, Vq_ref, 0);
     EXPECT_GT(search.volumes.size(), 2u);
-    EXPECT_EQ(p[HomogenizationSlot::Temperature], 600.0 + search.volumes.back());
+    ASSERT_TRUE(outcome.found);
+    EXPECT_EQ((*outcome.found)[HomogenizationSlot::Temperature], 600.0 + search.volumes.back());
+}
+
+// Where the temperature search of the last trial volume finds no temperature, the outcome is no
+// homogenization, says why, and keeps the point where that search ended apart with the root volume;
+// in a host the outer search evaluates the host's expansion at the points where the trials ended,
+// so that it runs the same course as over temperatures it found.
+TEST(VolumeAtHomogenization, ReportsATemperatureSearchThatFoundNoneAsNoHomogenization)
+{
+    const double roomQuartz = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    for (const double Vq_ref : {0.0, roomQuartz}) {
+        SCOPED_TRACE(testing::Message() << "Vq_ref " << Vq_ref);
+        RecordedSearch finding;
+        const isochore_detail::VolumeSearchOutcome found =
+            isochore_detail::volumeAtHomogenization(finding, 20.0, 40.0, 27.5, Vq_ref, 0);
+        ASSERT_TRUE(found.found);
+        RecordedSearch missing;
+        missing.miss = homogenization::ThMiss::OffTheVolume;
+        const isochore_detail::VolumeSearchOutcome missed =
+            isochore_detail::volumeAtHomogenization(missing, 20.0, 40.0, 27.5, Vq_ref, 0);
+        EXPECT_FALSE(missed.found);
+        EXPECT_EQ(missed.miss, isochore_detail::VolumeMiss::NoTemperature);
+        EXPECT_EQ(missed.temperatureMiss, homogenization::ThMiss::OffTheVolume);
+        EXPECT_EQ(missing.volumes, finding.volumes);
+        EXPECT_EQ(missed.innerSearchEnd, *found.found);
+        EXPECT_EQ(missed.pointToJudge(), missed.innerSearchEnd);
+    }
+    // Without a root of the volume, no point at all.
+    RecordedSearch search;
+    const isochore_detail::VolumeSearchOutcome none =
+        isochore_detail::volumeAtHomogenization(search, 20.0, 40.0, 10.0, roomQuartz, 1);
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.miss, isochore_detail::VolumeMiss::NoVolume);
+    EXPECT_EQ(none.pointToJudge(), HomogenizationPoint{});
 }
 
 // With the temperature searches of the bubble-point and dew-point curves in their brackets, with
@@ -80,9 +123,14 @@ TEST(VolumeAtHomogenization, WithTheTemperatureSearchesEndsOnAHomogenizationOfTh
             bubble ? homogenization::bubbleBracket(limits) : homogenization::dewBracket(c.V, limits);
         ASSERT_GT(b.T_hi, 0.0);
         const auto inner = [&](double V) {
-            return bubble ? Th_liquid_Brent(c.x, V, b.T_lo, b.T_hi, 0) : Th_vapour_Brent(c.x, V, b.T_lo, b.T_hi, b.code, 0);
+            return homogenization::outcomeOfSearch(bubble ? Th_liquid_Brent(c.x, V, b.T_lo, b.T_hi, 0)
+                                                          : Th_vapour_Brent(c.x, V, b.T_lo, b.T_hi, b.code, 0),
+                                                   V);
         };
-        const HomogenizationPoint p = isochore_detail::volumeAtHomogenization(inner, b.Va, b.Vb, c.V, c.Vq, 0);
+        const isochore_detail::VolumeSearchOutcome outcome =
+            isochore_detail::volumeAtHomogenization(inner, b.Va, b.Vb, c.V, c.Vq, 0);
+        ASSERT_TRUE(outcome.found);
+        const HomogenizationPoint& p = *outcome.found;
         ASSERT_GT(p[HomogenizationSlot::Temperature], 0.0);
         const inclusion_state::Verdict verdict =
             inclusion_state::JudgeHomogenization({c.x, c.V, c.Vq}, c.boundary, p);
