@@ -42,7 +42,7 @@ Presses press(double x, double V, Quartz quartz)
     const QuartzReference reference =
         CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits));
     run.h = HomogenizationStep(x, V, limits, reference.Vq);
-    if (run.h.outcome == HomogenizationOutcome::Solved) {
+    if (run.h.outcome == HomogenizationOutcome::Homogenizes) {
         run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
         run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
     }
@@ -68,7 +68,7 @@ std::string near(const char* what, double value, double expected, double toleran
 
 std::string homogenizesAt(const Presses& run, std::int64_t type, double Th, double Ph)
 {
-    if (run.h.type != type || run.h.outcome != HomogenizationOutcome::Solved)
+    if (run.h.type != type || run.h.outcome != HomogenizationOutcome::Homogenizes)
         return "type " + std::to_string(run.h.type) + ", outcome " + std::to_string(run.h.outcome);
     return near("Th", run.h.point[HomogenizationSlot::Temperature], Th, 1e-3) +
            near("Ph", run.h.point[HomogenizationSlot::Pressure], Ph, 1e-3);
@@ -308,7 +308,7 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
              for (Quartz quartz : {Quartz::None, Quartz::FromSlvIntersection}) {
                  const Presses run = press(x, V, quartz);
                  const std::string off =
-                     (run.h.type == DewPoint && run.h.outcome == HomogenizationOutcome::Solved ? "" : "no dew point, ") +
+                     (run.h.type == DewPoint && run.h.outcome == HomogenizationOutcome::Homogenizes ? "" : "no dew point, ") +
                      inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq}, HomogenizationBoundary::Dew,
                                                           run.h.point)
                          .fault;
@@ -481,9 +481,9 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
     };
     using namespace HomogenizationType;
     const Case cases[] = {
-        {1e-8, 60.0, DewPoint, HomogenizationOutcome::Solved, FirstTransitionMiss::NotSought},
+        {1e-8, 60.0, DewPoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::NotSought},
         {0.05, 100.0, DewPoint, HomogenizationOutcome::SolverFailed, FirstTransitionMiss::NoEdge},
-        {0.1, 22.0, BubblePoint, HomogenizationOutcome::Solved, FirstTransitionMiss::None},
+        {0.1, 22.0, BubblePoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
@@ -498,7 +498,7 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
         EXPECT_EQ(first.miss, c.miss);
         EXPECT_EQ(first.conditions.has_value(), c.miss == FirstTransitionMiss::None);
         if (first.conditions) {
-            EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Solved);
+            EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Homogenizes);
         }
     }
 }
