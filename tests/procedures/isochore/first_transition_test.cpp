@@ -467,6 +467,33 @@ TEST(FirstTransition, LimitsRowOfHaliteDissolution)
 }
 
 
+// Homogenize gives a candidate, the point on which its search closed where that fills the
+// inclusion, and the window's step judges it on every boundary: on the halite liquidus and the
+// vapourus, and for nearly pure water, the point that fills the inclusion is its homogenization; an
+// ordinary bubble point of brine is its first transition on heating. No candidate reaches the window
+// unjudged.
+TEST(FirstTransition, TheStepJudgesTheCandidateOfEveryBoundary)
+{
+    struct Case {
+        double x, V;
+        std::int64_t type;
+    };
+    using namespace HomogenizationType;
+    const Case cases[] = {
+        {0.3, 25.0, LiquidusAboveZero}, {1e-6, 1000.0, VapourusCurve}, {1e-8, 60.0, DewPoint}, {0.1, 22.0, BubblePoint}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const LimitTable limits = Volume_Limits(c.x);
+        const HomogenizationConditions candidate = Homogenize(c.x, c.V, limits, 0.0, kShownPressureDigits);
+        ASSERT_EQ(candidate.type, c.type);
+        ASSERT_EQ(candidate.outcome, HomogenizationOutcome::FillsInclusion);
+        const HomogenizationConditions shown = HomogenizationStep(c.x, c.V, limits, 0.0);
+        EXPECT_EQ(shown.type, c.type);
+        EXPECT_EQ(shown.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_EQ(shown.point, candidate.point);
+    }
+}
+
 // Where the first-transition search gives no point it says why and gives no conditions, so that the
 // caller, not the search, decides what stands: nearly pure water is not sought; an inclusion that
 // holds liquid and vapour up to the model's upper temperature has no edge to one fluid; an ordinary
