@@ -77,16 +77,16 @@ struct HomogenizationConditions {
 // The candidate homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected
 // from the reference volume Vq (0: none): the point of the searches where it fills the inclusion
 // (FillsInclusion), a failed solver where it does not; whether that point is the homogenization of
-// the inclusion is not judged here (HomogenizationOnHeating). A V above the bubble-point volume at 1473.15 K whose
-// bubble-point search finds a point of the inclusion homogenizes there (BubblePoint). By halite
-// dissolution the point is the first dissolution on heating (FirstLiquidusCrossing) in a quartz host,
-// and where the search finds no state. Into the liquid or the vapour: in a quartz host, where the
-// search of the side of the critical point of x on which V lies finds no point, the other side's
-// point of the inclusion; an inclusion that still holds liquid and vapour at 1473.15 K homogenizes
-// above 1200 degrees C (Above1200C); below, where no search gives a point of the inclusion up to
-// 1473.15 K, the solver has failed (SolverFailed), and FirstTransitionOnHeating seeks where the
-// inclusion first turns one fluid. Th and Ph are shown to `digits` significant digits
-// (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
+// the inclusion is not judged here (HomogenizationOnHeating). A V above the bubble-point volume at
+// 1473.15 K whose bubble-point search finds a point of the inclusion homogenizes there
+// (BubblePoint). By halite dissolution the point is the first dissolution on heating
+// (FirstLiquidusCrossing) in a quartz host, and where the search finds no state. Into the liquid or
+// the vapour: in a quartz host, where the search of the side of the critical point of x on which V
+// lies finds no point, the other side's point of the inclusion; an inclusion that still holds
+// liquid and vapour at 1473.15 K homogenizes above 1200 degrees C (Above1200C); below, where no
+// search gives a point of the inclusion up to 1473.15 K, the solver has failed (SolverFailed), and
+// FirstTransitionOnHeating seeks where the inclusion first turns one fluid. Th and Ph are shown to
+// `digits` significant digits (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq,
                                     int digits);
 
@@ -111,28 +111,29 @@ inline bool InDiluteBrineBand(double x, double T)
 }
 
 // The candidate h of Homogenize (FillsInclusion, or SolverFailed where the searches found no point)
-// held to the first change to one fluid on heating, judged by the state of the inclusion at each temperature (IsochoreStateSearch, its pressures known to `digits`
-// significant digits). Into the liquid or the vapour (x above homogenization::kNearlyPureWater), where
-// the homogenizing phase at (Th, Ph) has no composition on the liquid-vapour surface or not x within
-// kHomogenizationBoundaryReach of Th, where the inclusion is one fluid already kFirstTransitionProbe
-// below Th, or where it still holds two phases kFirstTransitionProbe above it, the
-// homogenization is where its two phases, or a range of temperatures without a state, end: bisection
-// in T between a temperature without one fluid and one with it (sought outward in doubling steps),
-// closed to half a unit of the last of `digits` significant digits of the temperature in degrees
-// Celsius, and begun again below where one fluid lies kFirstTransitionProbe below the lower end, or
-// where dilute brine near the critical point of water (InDiluteBrineBand) is one fluid
-// further below, under a pocket of two phases: from Th, and from each lower end, its temperatures
-// kFirstTransitionProbe apart are judged downward across two phases and single temperatures without
-// a state.
-// Where the searches found no point (SolverFailed), the same from the critical temperature of x. The
-// point is the state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour
-// (DewPoint) as that fluid is, where it is the homogenization of the inclusion (IsHomogenization) or
-// no point was found; the point of h where h lies on its boundary with two phases below and one fluid
-// above it and is the homogenization of the inclusion. Either is judged (Homogenizes). Elsewhere the search gives no point, and says why
-// (FirstTransitionMiss), with what the state search found at Th of h where h lies in the dilute band
-// (InDiluteBrineBand; TurnsOneFluidEvidence): the caller decides what stands instead
-// (SearchedHomogenization). Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a
-// single core), on threads of their own; the answer is that of one at a time whatever the number.
+// held to the first change to one fluid on heating, judged by the state of the inclusion at each
+// temperature (IsochoreStateSearch, its pressures known to `digits` significant digits). Into the
+// liquid or the vapour (x above homogenization::kNearlyPureWater), where the homogenizing phase at
+// (Th, Ph) has no composition on the liquid-vapour surface or not x within
+// kHomogenizationBoundaryReach of Th, where the inclusion is one fluid already
+// kFirstTransitionProbe below Th, or where it still holds two phases kFirstTransitionProbe above
+// it, the homogenization is where its two phases, or a range of temperatures without a state, end:
+// bisection in T between a temperature without one fluid and one with it (sought outward in
+// doubling steps), closed to half a unit of the last of `digits` significant digits of the
+// temperature in degrees Celsius, and begun again below where one fluid lies kFirstTransitionProbe
+// below the lower end, or where dilute brine near the critical point of water (InDiluteBrineBand)
+// is one fluid further below, under a pocket of two phases: from Th, and from each lower end, its
+// temperatures kFirstTransitionProbe apart are judged downward across two phases and single
+// temperatures without a state. Where the searches found no point (SolverFailed), the same from the
+// critical temperature of x. The point is the state of one fluid at the upper end, into the liquid
+// (BubblePoint) or the vapour (DewPoint) as that fluid is, where it is the homogenization of the
+// inclusion (IsHomogenization) or no point was found; the point of h where h lies on its boundary
+// with two phases below and one fluid above it and is the homogenization of the inclusion. Either
+// is judged (Homogenizes). Elsewhere the search gives no point, and says why (FirstTransitionMiss),
+// with what the state search found at Th of h where h lies in the dilute band (InDiluteBrineBand;
+// TurnsOneFluidEvidence): the caller decides what stands instead (SearchedHomogenization).
+// Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a single core), on
+// threads of their own; the answer is that of one at a time whatever the number.
 enum class FirstTransitionMiss {
     None,            // the first transition was found
     NotSought,       // h is no bubble or dew point of brine, filling the inclusion or failed

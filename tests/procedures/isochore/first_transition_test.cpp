@@ -307,8 +307,10 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
              std::string fault;
              for (Quartz quartz : {Quartz::None, Quartz::FromSlvIntersection}) {
                  const Presses run = press(x, V, quartz);
+                 const bool dewPoint =
+                     run.h.type == DewPoint && run.h.outcome == HomogenizationOutcome::Homogenizes;
                  const std::string off =
-                     (run.h.type == DewPoint && run.h.outcome == HomogenizationOutcome::Homogenizes ? "" : "no dew point, ") +
+                     (dewPoint ? "" : "no dew point, ") +
                      inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq}, HomogenizationBoundary::Dew,
                                                           run.h.point)
                          .fault;
@@ -480,7 +482,11 @@ TEST(FirstTransition, TheStepJudgesTheCandidateOfEveryBoundary)
     };
     using namespace HomogenizationType;
     const Case cases[] = {
-        {0.3, 25.0, LiquidusAboveZero}, {1e-6, 1000.0, VapourusCurve}, {1e-8, 60.0, DewPoint}, {0.1, 22.0, BubblePoint}};
+        {0.3, 25.0, LiquidusAboveZero},
+        {1e-6, 1000.0, VapourusCurve},
+        {1e-8, 60.0, DewPoint},
+        {0.1, 22.0, BubblePoint},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const LimitTable limits = Volume_Limits(c.x);
