@@ -25,7 +25,7 @@ inline IsochorePressSteps IsochoreStepsBeforeTheTable(double x, double V, Quartz
     const QuartzReference homogenizationReference =
         CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
     s.h = HomogenizationStep(x, V, limits, homogenizationReference.Vq);
-    const bool homogenized = homogenizationReference.defined && s.h.outcome == HomogenizationOutcome::Solved;
+    const bool homogenized = homogenizationReference.defined && s.h.outcome == HomogenizationOutcome::Homogenizes;
     if (homogenized) {
         s.bounds.Th = s.h.point[HomogenizationSlot::Temperature];
         s.bounds.Ph = s.h.point[HomogenizationSlot::Pressure];

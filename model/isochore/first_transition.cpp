@@ -294,15 +294,22 @@ double oneFluidBelowPocket(Judgements& judgements, double from)
     }
 }
 
-// Whether the point of a bubble-point or dew-point homogenization is the homogenization of the
-// inclusion, its composition on its boundary to the reach of the first transition's searches, or off
-// it in the dilute band where the state search found the inclusion turning one fluid at its Th.
+// Whether the point of c is the homogenization of the inclusion on the boundary of its type: of a
+// bubble or dew point of brine, its composition on its boundary to the reach of the first
+// transition's searches, or off it in the dilute band where the state search found the inclusion
+// turning one fluid at its Th.
 bool isHomogenization(const HomogenizationConditions& c, double x, double V, QuartzReferenceVolume Vq, int digits,
                       const TurnsOneFluidEvidence& evidence)
 {
-    const int boundary =
-        c.type == HomogenizationType::BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
-    return IsHomogenization(boundary, x, V, Vq, c.point, digits, kHomogenizationBoundaryReach, evidence);
+    return IsHomogenization(HomogenizationBoundaryOfType(c.type), x, V, Vq, c.point, digits,
+                            kHomogenizationBoundaryReach, evidence);
+}
+
+// The point of h as the homogenization of the inclusion, once judged so.
+HomogenizationConditions homogenizes(HomogenizationConditions h)
+{
+    h.outcome = HomogenizationOutcome::Homogenizes;
+    return h;
 }
 
 // What the state search finds of the inclusion at Th and kFirstTransitionProbe below it, asked only
@@ -320,22 +327,22 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
                                          QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce)
 {
     using namespace HomogenizationType;
-    const bool solved = h.outcome == HomogenizationOutcome::Solved;
+    const bool hasPoint = h.outcome == HomogenizationOutcome::FillsInclusion;
     const bool failed = h.outcome == HomogenizationOutcome::SolverFailed;
-    if (!(solved || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
+    if (!(hasPoint || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
         return {std::nullopt, FirstTransitionMiss::NotSought};
     const Inclusion inc{x, V, Vq, digits};
     Judgements judgements(inc, judgementsAtOnce);
     // No first transition: what the state search finds at the searches' point goes with the miss.
     const auto miss = [&](FirstTransitionMiss why) {
         const TurnsOneFluidEvidence found =
-            solved ? evidenceAt(judgements, h.point[HomogenizationSlot::Temperature]) : TurnsOneFluidEvidence{};
+            hasPoint ? evidenceAt(judgements, h.point[HomogenizationSlot::Temperature]) : TurnsOneFluidEvidence{};
         return FirstTransition{std::nullopt, why, found};
     };
 
     // A temperature without one fluid below one with it.
     double twoPhases = 0.0, oneFluid = 0.0;
-    if (!solved) {
+    if (!hasPoint) {
         // The searches on the bubble-point and dew-point curves find no point where the model has no
         // homogenization of the inclusion on its boundary: near the critical point of water the
         // vapour of a dilute dew-point curve is no vapour of the equation of state from about 646 K
@@ -348,7 +355,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         if (oneFluid > 0.0) twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
     } else {
         const double Th = h.point[HomogenizationSlot::Temperature];
-        const int boundary = h.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
+        const int boundary = HomogenizationBoundaryOfType(h.type);
         // Two phases below Th, one fluid above it: where the inclusion is one fluid
         // kFirstTransitionProbe below Th, its first transition lies lower, also where no state lies
         // below that fluid (near the critical point of water the model has none of a dilute inclusion
@@ -367,7 +374,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
             // below it, one fluid above, on its boundary, where the verdict needs no evidence of the
             // states.
             if (!(oneFluid > 0.0))
-                return isHomogenization(h, x, V, Vq, digits, {}) ? FirstTransition{h}
+                return isHomogenization(h, x, V, Vq, digits, {}) ? FirstTransition{homogenizes(h)}
                                                                  : miss(FirstTransitionMiss::NoHomogenization);
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
@@ -403,13 +410,13 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
     first.type = liquid ? BubblePoint : DewPoint;
-    first.outcome = HomogenizationOutcome::Solved;
+    first.outcome = HomogenizationOutcome::Homogenizes;
     first.point = {oneFluid, P, quartzFactor(oneFluid, P, Vq) * V};
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph. The
     // state search found one fluid at the edge, none at its lower end within the resolution of Th nor
     // kFirstTransitionProbe below that, and no pocket of two phases above a one fluid further below.
-    if (solved && !isHomogenization(first, x, V, Vq, digits, {true, true}))
+    if (hasPoint && !isHomogenization(first, x, V, Vq, digits, {true, true}))
         return miss(FirstTransitionMiss::NoHomogenization);
     return {first};
 }
@@ -425,11 +432,19 @@ HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& 
                                                 QuartzReferenceVolume Vq, int digits,
                                                 const TurnsOneFluidEvidence& found)
 {
-    using namespace HomogenizationType;
-    if (h.outcome != HomogenizationOutcome::Solved || (h.type != BubblePoint && h.type != DewPoint)) return h;
-    if (isHomogenization(h, x, V, Vq, digits, found)) return h;
+    if (h.outcome != HomogenizationOutcome::FillsInclusion) return h;
+    if (isHomogenization(h, x, V, Vq, digits, found)) return homogenizes(h);
     HomogenizationConditions none = h;
     none.outcome = HomogenizationOutcome::SolverFailed;
     none.point = {};
     return none;
+}
+
+HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
+                                                 QuartzReferenceVolume Vq, int digits)
+{
+    const HomogenizationConditions h = Homogenize(x, V, limits, Vq, digits);
+    const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, digits);
+    if (first.conditions) return *first.conditions;
+    return SearchedHomogenization(h, x, V, Vq, digits, first.atSearchedPoint);
 }

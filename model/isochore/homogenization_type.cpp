@@ -79,6 +79,18 @@ std::int64_t HomogenizationTypeOfColumn(int column, double x)
     return NotDetermined;
 }
 
+int HomogenizationBoundaryOfType(std::int64_t type)
+{
+    using namespace HomogenizationType;
+    switch (type) {
+    case BubblePoint: return HomogenizationBoundary::Bubble;
+    case DewPoint: return HomogenizationBoundary::Dew;
+    case LiquidusAboveZero: return HomogenizationBoundary::Liquidus;
+    case VapourusCurve: return HomogenizationBoundary::Vapourus;
+    }
+    return -1;
+}
+
 // The liquid volume is that of water at the scaled temperature, without the corrections of
 // Driesner (2007), Eqs. 17 and 18.
 LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3)
@@ -115,10 +127,11 @@ struct Homogenizing {
     int digits;
 };
 
-// The point p of the searches as the outcome of h where found, a failed search where not.
+// The point p of the searches as the candidate of h where it fills the inclusion, a failed search
+// where not.
 void takeIf(HomogenizationConditions& h, const HomogenizationPoint& p, bool found)
 {
-    h.outcome = found ? HomogenizationOutcome::Solved : HomogenizationOutcome::SolverFailed;
+    h.outcome = found ? HomogenizationOutcome::FillsInclusion : HomogenizationOutcome::SolverFailed;
     if (found) h.point = p;
 }
 
@@ -285,7 +298,7 @@ void liquidOrVapourUpToHighestTemperature(HomogenizationConditions& h, const Hom
     using namespace HomogenizationType;
     if (h.type != BubblePoint && h.type != DewPoint) return;
     const bool above = !(h.point[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature);
-    if (h.outcome == HomogenizationOutcome::Solved && !above) return;
+    if (h.outcome == HomogenizationOutcome::FillsInclusion && !above) return;
     if (liquidVapourAtHighestTemperature(in.x, in.V, in.Vq)) {
         h.type = Above1200C;
         h.outcome = HomogenizationOutcome::NotCalculated;

@@ -28,6 +28,10 @@ int HomogenizationColumn(const LimitTable& limits, double V);
 // The homogenization type of that column for the composition x.
 std::int64_t HomogenizationTypeOfColumn(int column, double x);
 
+// The boundary (HomogenizationBoundary) on which an inclusion of the homogenization type homogenizes;
+// -1 for a type without a point.
+int HomogenizationBoundaryOfType(std::int64_t type);
+
 // The liquidus at the highest pressure of the model: 600 MPa at the halite liquidus temperature of
 // x, or, where x has none there, the liquidus pressure of x at 273.16 K searched from Pc3 to
 // 500 MPa. A liquid there denser than the inclusion (volume above V) means homogenization above
@@ -40,12 +44,18 @@ struct LiquidusPressureCheck {
 };
 LiquidusPressureCheck CheckLiquidusPressure(double x, double V, double Pc3);
 
+// What a homogenization holds. Homogenize gives a candidate: FillsInclusion where its search closed on
+// a point of the inclusion (homogenization::fillsInclusion), which need not be where the inclusion
+// first turns one fluid on heating. Homogenizes is the judged answer, the point the homogenization of
+// the inclusion (IsHomogenization, the first change to one fluid on heating: FirstTransitionOnHeating,
+// SearchedHomogenization, HomogenizationOnHeating); only it is shown as a homogenization point.
 namespace HomogenizationOutcome {
-inline constexpr int Solved = 0;
+inline constexpr int Homogenizes = 0;
 inline constexpr int NotCalculated = 1;     // types 0 and 5: the type's sentence is the answer
-inline constexpr int SolverFailed = 2;
+inline constexpr int SolverFailed = 2;      // no point of the inclusion, or none that is its homogenization
 inline constexpr int PressureTooLow = 3;    // vapourus homogenization below the lowest pressure
 inline constexpr int AboveMaxPressure = 4;  // type 6
+inline constexpr int FillsInclusion = 5;    // Homogenize's point, not judged yet
 }  // namespace HomogenizationOutcome
 
 // The lowest homogenization pressure on the vapourus (MPa), near the triple point of water.
@@ -60,22 +70,23 @@ VapourusSearchPoint ReadVapourusSearchPoint(const HomogenizationPoint& p);
 struct HomogenizationConditions {
     std::int64_t type = HomogenizationType::NotDetermined;
     int outcome = HomogenizationOutcome::NotCalculated;
-    HomogenizationPoint point{};  // Th (K), Ph (MPa), Vh (cm3/mol) when Solved, else zeros
+    HomogenizationPoint point{};  // Th (K), Ph (MPa), Vh (cm3/mol) when FillsInclusion or Homogenizes, else zeros
     double Pmax = 0.0;            // MPa, the pressure of the AboveMaxPressure check
 };
 
-// The homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected from the
-// reference volume Vq (0: none). A solver's point that is not the homogenization of the inclusion
-// (IsHomogenization) is a failed solver. A V above the bubble-point volume at 1473.15 K whose
-// bubble-point search finds a point of the inclusion homogenizes there (BubblePoint). By halite
-// dissolution the point is the first dissolution on heating (FirstLiquidusCrossing) in a quartz host,
-// and where the search finds no state. Into the liquid or the vapour: in a quartz host, where the
-// search of the side of the critical point of x on which V lies finds no point, the other side's
-// point of the inclusion; an inclusion that still holds liquid and vapour at 1473.15 K homogenizes
-// above 1200 degrees C (Above1200C); below, where no search gives a point of the inclusion up to
-// 1473.15 K, the solver has failed (SolverFailed), and FirstTransitionOnHeating seeks where the
-// inclusion first turns one fluid. Th and Ph are shown to `digits` significant digits
-// (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
+// The candidate homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected
+// from the reference volume Vq (0: none): the point of the searches where it fills the inclusion
+// (FillsInclusion), a failed solver where it does not; whether that point is the homogenization of
+// the inclusion is not judged here (HomogenizationOnHeating). A V above the bubble-point volume at
+// 1473.15 K whose bubble-point search finds a point of the inclusion homogenizes there
+// (BubblePoint). By halite dissolution the point is the first dissolution on heating
+// (FirstLiquidusCrossing) in a quartz host, and where the search finds no state. Into the liquid or
+// the vapour: in a quartz host, where the search of the side of the critical point of x on which V
+// lies finds no point, the other side's point of the inclusion; an inclusion that still holds
+// liquid and vapour at 1473.15 K homogenizes above 1200 degrees C (Above1200C); below, where no
+// search gives a point of the inclusion up to 1473.15 K, the solver has failed (SolverFailed), and
+// FirstTransitionOnHeating seeks where the inclusion first turns one fluid. Th and Ph are shown to
+// `digits` significant digits (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq,
                                     int digits);
 
@@ -99,32 +110,33 @@ inline bool InDiluteBrineBand(double x, double T)
     return x <= kDiluteBrine && T >= kDiluteBrineLowest && T <= kDiluteBrineHighest;
 }
 
-// The homogenization h of Homogenize as the first change to one fluid on heating, judged by the
-// state of the inclusion at each temperature (IsochoreStateSearch, its pressures known to `digits`
-// significant digits). Into the liquid or the vapour (x above homogenization::kNearlyPureWater), where
-// the homogenizing phase at (Th, Ph) has no composition on the liquid-vapour surface or not x within
-// kHomogenizationBoundaryReach of Th, where the inclusion is one fluid already kFirstTransitionProbe
-// below Th, or where it still holds two phases kFirstTransitionProbe above it, the
-// homogenization is where its two phases, or a range of temperatures without a state, end: bisection
-// in T between a temperature without one fluid and one with it (sought outward in doubling steps),
-// closed to half a unit of the last of `digits` significant digits of the temperature in degrees
-// Celsius, and begun again below where one fluid lies kFirstTransitionProbe below the lower end, or
-// where dilute brine near the critical point of water (InDiluteBrineBand) is one fluid
-// further below, under a pocket of two phases: from Th, and from each lower end, its temperatures
-// kFirstTransitionProbe apart are judged downward across two phases and single temperatures without
-// a state.
-// Where the searches found no point (SolverFailed), the same from the critical temperature of x. The
-// point is the state of one fluid at the upper end, into the liquid (BubblePoint) or the vapour
-// (DewPoint) as that fluid is, where it is the homogenization of the inclusion (IsHomogenization) or
-// no point was found; h itself where h lies on its boundary with two phases below and one fluid above
-// it and is the homogenization of the inclusion. Elsewhere the search gives no point, and says why
-// (FirstTransitionMiss), with what the state search found at Th of h where h lies in the dilute band
-// (InDiluteBrineBand; TurnsOneFluidEvidence): the caller decides what stands instead
-// (SearchedHomogenization). Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a
-// single core), on threads of their own; the answer is that of one at a time whatever the number.
+// The candidate h of Homogenize (FillsInclusion, or SolverFailed where the searches found no point)
+// held to the first change to one fluid on heating, judged by the state of the inclusion at each
+// temperature (IsochoreStateSearch, its pressures known to `digits` significant digits). Into the
+// liquid or the vapour (x above homogenization::kNearlyPureWater), where the homogenizing phase at
+// (Th, Ph) has no composition on the liquid-vapour surface or not x within
+// kHomogenizationBoundaryReach of Th, where the inclusion is one fluid already
+// kFirstTransitionProbe below Th, or where it still holds two phases kFirstTransitionProbe above
+// it, the homogenization is where its two phases, or a range of temperatures without a state, end:
+// bisection in T between a temperature without one fluid and one with it (sought outward in
+// doubling steps), closed to half a unit of the last of `digits` significant digits of the
+// temperature in degrees Celsius, and begun again below where one fluid lies kFirstTransitionProbe
+// below the lower end, or where dilute brine near the critical point of water (InDiluteBrineBand)
+// is one fluid further below, under a pocket of two phases: from Th, and from each lower end, its
+// temperatures kFirstTransitionProbe apart are judged downward across two phases and single
+// temperatures without a state. Where the searches found no point (SolverFailed), the same from the
+// critical temperature of x. The point is the state of one fluid at the upper end, into the liquid
+// (BubblePoint) or the vapour (DewPoint) as that fluid is, where it is the homogenization of the
+// inclusion (IsHomogenization) or no point was found; the point of h where h lies on its boundary
+// with two phases below and one fluid above it and is the homogenization of the inclusion. Either
+// is judged (Homogenizes). Elsewhere the search gives no point, and says why (FirstTransitionMiss),
+// with what the state search found at Th of h where h lies in the dilute band (InDiluteBrineBand;
+// TurnsOneFluidEvidence): the caller decides what stands instead (SearchedHomogenization).
+// Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a single core), on
+// threads of their own; the answer is that of one at a time whatever the number.
 enum class FirstTransitionMiss {
     None,            // the first transition was found
-    NotSought,       // h is no bubble or dew point of brine, solved or failed
+    NotSought,       // h is no bubble or dew point of brine, filling the inclusion or failed
     NoEdge,          // no temperature without one fluid was found below one with it
     NoOneFluid,      // the temperature of the edge has no state of one fluid
     NoHomogenization // the point at the edge is not the homogenization of the inclusion
@@ -143,10 +155,18 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
 // (IsHomogenization) takes for such brine off its boundary.
 TurnsOneFluidEvidence TurnsOneFluidEvidenceAt(double Th, double x, double V, QuartzReferenceVolume Vq, int digits);
 
-// The homogenization h of the bubble-point or dew-point searches (Homogenize) where no first
-// transition replaces it: h where it was not solved or is the homogenization of the inclusion
-// (IsHomogenization to the first transition's reach, with what the first-transition search `found`
-// at Th of h), else a failed search (SolverFailed, no point).
+// The candidate h of Homogenize where no first transition replaces it, judged: its point as the
+// homogenization of the inclusion (Homogenizes) where it is one (IsHomogenization on the boundary of
+// its type, to the first transition's reach, with what the first-transition search `found` at Th of
+// h), else a failed search (SolverFailed, no point); h itself where it holds no point. On the halite
+// liquidus and the vapourus, and for nearly pure water (homogenization::kNearlyPureWater), a point
+// that fills the inclusion is its homogenization.
 HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& h, double x, double V,
                                                 QuartzReferenceVolume Vq, int digits,
                                                 const TurnsOneFluidEvidence& found);
+
+// The homogenization of the inclusion, judged: the candidate of Homogenize held to the first change
+// to one fluid on heating (FirstTransitionOnHeating) where that search finds it, else judged where it
+// stands (SearchedHomogenization). Its point is shown only where the outcome is Homogenizes.
+HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
+                                                 QuartzReferenceVolume Vq, int digits);

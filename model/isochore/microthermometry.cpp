@@ -931,20 +931,20 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     Settled onBoundary{{found->x, found->V, found->phi, found->P}, {found->Th, found->P, found->Vh}, true, true};
     // A heating stage shows the first bubble point or halite dissolution on heating: the bulk is given
     // where that is the one at Th, and not where it homogenized below Th and its vapour or halite came
-    // back. The homogenization search of the bulk gives where that was, when it closes below Th.
+    // back. The homogenization of the bulk (HomogenizationOnHeating) gives where that was, below Th.
     if (mode == ThTmMode::Dew) return {onBoundary};
     const double x = found->x, V = found->V;
     const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
         const double T = h.point[HomogenizationSlot::Temperature];
-        const bool below = h.outcome == HomogenizationOutcome::Solved && T > 0.0 && T < Th;
+        const bool below = h.outcome == HomogenizationOutcome::Homogenizes && T > 0.0 && T < Th;
         return HostSearch{s, ThTmFold::HomogenizedBelow, below ? T : 0.0};
     };
     if (mode == ThTmMode::Bubble) {
         if (twoPhasesDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, found->P, Tm)) return {onBoundary};
-        return homogenizedBelow(Homogenize(x, V, Volume_Limits(x), Vq_ref, digits));
+        return homogenizedBelow(HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits));
     }
-    const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), Vq_ref, digits);
-    if (h.outcome == HomogenizationOutcome::Solved && homogenizesAt(Th, h.point)) return {onBoundary};
+    const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
+    if (h.outcome == HomogenizationOutcome::Homogenizes && homogenizesAt(Th, h.point)) return {onBoundary};
     return homogenizedBelow(h);
 }
 

@@ -6,17 +6,14 @@
 #include "model/isochore/homogenization_type.h"
 #include "procedures/isochore/isochore_table_step.h"
 
-// Homogenize, held to the first change to one fluid on heating (FirstTransitionOnHeating) at the
-// digits the window shows. Where that search is not made (halite dissolution, the vapourus, nearly
-// pure water), the homogenization of the boundary searches stands; where it finds no first transition
-// (FirstTransitionMiss), their point stands only where it is the homogenization of the inclusion, and
-// the press shows "no conv." elsewhere (SearchedHomogenization).
+// The homogenization of the inclusion judged as the first change to one fluid on heating
+// (HomogenizationOnHeating) at the digits the window shows. Where that search is not made (halite
+// dissolution, the vapourus, nearly pure water), the point of the boundary searches stands where it
+// is the homogenization of the inclusion; where it finds no first transition (FirstTransitionMiss),
+// their point stands only where it is the homogenization of the inclusion, and the press shows
+// "no conv." elsewhere.
 inline HomogenizationConditions HomogenizationStep(double x, double V, const LimitTable& limits,
                                                    QuartzReferenceVolume Vq)
 {
-    const HomogenizationConditions h = Homogenize(x, V, limits, Vq, kShownPressureDigits);
-    const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, kShownPressureDigits);
-    if (first.conditions) return *first.conditions;
-    if (first.miss == FirstTransitionMiss::NotSought) return h;
-    return SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, first.atSearchedPoint);
+    return HomogenizationOnHeating(x, V, limits, Vq, kShownPressureDigits);
 }

@@ -263,11 +263,12 @@ Outcome calculate(const Observations& observed)
     // that the homogenization finds no such point of is no such finding.
     if (path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach) {
         const double x = s[ThTmSlot::Composition], V = s[ThTmSlot::MolarVolume];
-        const HomogenizationConditions own = Homogenize(x, V, Volume_Limits(x), Vq, kShownPressureDigits);
+        const HomogenizationConditions own =
+            HomogenizationOnHeating(x, V, Volume_Limits(x), Vq, kShownPressureDigits);
         const HomogenizationPoint& h = own.point;
         const bool dissolvesAtTop =
             own.outcome == HomogenizationOutcome::AboveMaxPressure ||
-            (own.outcome == HomogenizationOutcome::Solved &&
+            (own.outcome == HomogenizationOutcome::Homogenizes &&
              h[HomogenizationSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach &&
              h[HomogenizationSlot::Temperature] <= observed.Th + kThTmHomogenizationTolerance);
         return found.homogenizesAtTh || dissolvesAtTop ? stop(Message::PressureAbove600MPa) : noSolution();

@@ -460,7 +460,7 @@ void IsochoreWindow::homogenization_Action()
     default: setText("homog", kHomogenizationSentences[h.type]); break;
     }
     if (noSlvReference) setText("homog", kNoSlvConditions);
-    if (h.outcome == HomogenizationOutcome::Solved) {
+    if (h.outcome == HomogenizationOutcome::Homogenizes) {
         Globals::Homogenizations[0] = {h.point[0], h.point[1], h.point[2]};
         setText("ResultTh", temperatureText(h.point[HomogenizationSlot::Temperature]));
         setText("ResultPh", kit::formatNumber(h.point[HomogenizationSlot::Pressure]));

@@ -130,8 +130,8 @@ TEST(LiquidusHomogenization, InQuartzTheHaliteDissolvesFirstOnHeatingOrAbove600M
     };
     const Case cases[] = {
         {0.64329, 29.9341, 917.580788894, 36.678638230, HomogenizationOutcome::AboveMaxPressure, 0.0, 0.0},
-        {0.55, 28.3026, 849.393581517, 38.717204884, HomogenizationOutcome::Solved, 959.2005335, 421.22949},
-        {0.55, 28.51564, 860.663864896, 38.969471286, HomogenizationOutcome::Solved, 948.2443029, 337.08778},
+        {0.55, 28.3026, 849.393581517, 38.717204884, HomogenizationOutcome::FillsInclusion, 959.2005335, 421.22949},
+        {0.55, 28.51564, 860.663864896, 38.969471286, HomogenizationOutcome::FillsInclusion, 948.2443029, 337.08778},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);

@@ -518,7 +518,7 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
         const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownDigits);
         ASSERT_EQ(h.type, c.type);
-        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
         const int boundary = c.type == BubblePoint ? HomogenizationBoundary::Bubble : HomogenizationBoundary::Dew;
         const inclusion_state::Verdict verdict =
             inclusion_state::JudgeHomogenization({c.x, c.V, 0.0}, boundary, h.point);
@@ -531,7 +531,7 @@ TEST(BubbleHomogenization, NearlyPureWaterNearItsCriticalPointHomogenizesOnTheSa
     const double x = 1e-5;
     const LimitTable limits = Volume_Limits(x);
     const HomogenizationConditions h = Homogenize(x, 56.0, limits, 0.0, kShownDigits);
-    ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
     EXPECT_TRUE(IsHomogenization(HomogenizationBoundary::Bubble, x, 56.0, 0.0, h.point,
                                  kShownDigits, kHomogenizationBoundaryReach));
     EXPECT_GT(h.point[HomogenizationSlot::Temperature], kHaarCriticalTemperature);
@@ -572,7 +572,7 @@ TEST(BubbleHomogenization, DiluteLiquidHomogenizesOnItsBubblePointCurveAboveTheC
         const double Vq = c.quartz ? roomQuartzVolume() : 0.0;
         const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq, kShownDigits);
         ASSERT_EQ(h.type, HomogenizationType::BubblePoint);
-        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 1e-4);
         const inclusion_state::Inclusion inclusion{c.x, c.V, Vq};
         const inclusion_state::Verdict verdict =
@@ -604,7 +604,7 @@ TEST(DewHomogenization, NearlyPureVapourBesideTheFoldOfTheIsothermHomogenizesAsW
         }
         const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownDigits);
         EXPECT_EQ(h.type, HomogenizationType::DewPoint);
-        EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
         const double Th = h.point[HomogenizationSlot::Temperature], Ph = h.point[HomogenizationSlot::Pressure];
         EXPECT_NEAR(Th, lo, 1e-7);
         EXPECT_NEAR(Ph, Haar_Pressure(Temperature_Modified(Th, Ph, c.x), c.V), 2.3e-8 * Ph);
@@ -645,7 +645,7 @@ TEST(DewHomogenization, NearlyPureVapourHomogenizesAtTheModelsDewPointOrAsWater)
             SCOPED_TRACE(testing::Message() << "x = " << x << ", V = " << V);
             const HomogenizationConditions h = Homogenize(x, V, limits, 0.0, kShownDigits);
             ASSERT_EQ(h.type, HomogenizationType::DewPoint);
-            ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+            ASSERT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
             const inclusion_state::Verdict verdict =
                 inclusion_state::JudgeHomogenization({x, V, 0.0}, HomogenizationBoundary::Dew, h.point);
             EXPECT_TRUE(verdict.isState()) << verdict.fault;
@@ -678,7 +678,7 @@ TEST(DewHomogenization, DiluteVapourHomogenizesWhereItsLastLiquidIsGone)
     const double x = 0.000204806911, V = 125.289341;
     const HomogenizationConditions h = Homogenize(x, V, Volume_Limits(x), 0.0, kShownDigits);
     ASSERT_EQ(h.type, HomogenizationType::DewPoint);
-    ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
     const inclusion_state::Inclusion inclusion{x, V, 0.0};
     const inclusion_state::Verdict verdict =
         inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Dew, h.point);

@@ -196,7 +196,7 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
         return run;
     }
     run.h = HomogenizationStep(x, V, limits, homogenizationReference.Vq);
-    if (run.h.outcome == HomogenizationOutcome::Solved) {
+    if (run.h.outcome == HomogenizationOutcome::Homogenizes) {
         run.homogenized = true;
         run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
         run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];

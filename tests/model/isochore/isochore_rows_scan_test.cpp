@@ -13,15 +13,13 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
-
-// The significant digits to which the windows show a pressure.
-constexpr int kShownDigits = 8;
 
 using inclusion_state::Kind;
 
@@ -37,9 +35,9 @@ Path pathOf(double x, double V, QuartzCorrection correction)
     const LimitTable limits = Volume_Limits(x);
     const QuartzReference reference =
         CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-    const HomogenizationConditions h = Homogenize(x, V, limits, reference.Vq, kShownDigits);
+    const HomogenizationConditions h = HomogenizationStep(x, V, limits, reference.Vq);
     Path path;
-    if (h.outcome == HomogenizationOutcome::Solved) {
+    if (h.outcome == HomogenizationOutcome::Homogenizes) {
         path.bounds.Th = h.point[HomogenizationSlot::Temperature];
         path.bounds.Ph = h.point[HomogenizationSlot::Pressure];
     }

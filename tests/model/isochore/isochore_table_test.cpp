@@ -17,9 +17,9 @@ using namespace IsochoreSlot;
 IsochorePathBounds pathBounds(double x, double V, std::int64_t& code)
 {
     const LimitTable limits = Volume_Limits(x);
-    const HomogenizationConditions h = Homogenize(x, V, limits, 0.0, kShownDigits);
+    const HomogenizationConditions h = HomogenizationOnHeating(x, V, limits, 0.0, kShownDigits);
     IsochorePathBounds bounds;
-    if (h.outcome == HomogenizationOutcome::Solved) {
+    if (h.outcome == HomogenizationOutcome::Homogenizes) {
         bounds.Th = h.point[HomogenizationSlot::Temperature];
         bounds.Ph = h.point[HomogenizationSlot::Pressure];
     }

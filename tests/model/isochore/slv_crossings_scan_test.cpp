@@ -65,7 +65,7 @@ void pressAndJudge(double x, double V, QuartzCorrection correction, Tally& tally
     if (!first.defined) return;
     const HomogenizationConditions h = HomogenizationStep(x, V, limits, first.Vq);
     IsochorePathBounds bounds;
-    if (h.outcome == HomogenizationOutcome::Solved) {
+    if (h.outcome == HomogenizationOutcome::Homogenizes) {
         bounds.Th = h.point[HomogenizationSlot::Temperature];
         bounds.Ph = h.point[HomogenizationSlot::Pressure];
     }

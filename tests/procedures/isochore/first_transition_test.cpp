@@ -42,7 +42,7 @@ Presses press(double x, double V, Quartz quartz)
     const QuartzReference reference =
         CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits));
     run.h = HomogenizationStep(x, V, limits, reference.Vq);
-    if (run.h.outcome == HomogenizationOutcome::Solved) {
+    if (run.h.outcome == HomogenizationOutcome::Homogenizes) {
         run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
         run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
     }
@@ -68,7 +68,7 @@ std::string near(const char* what, double value, double expected, double toleran
 
 std::string homogenizesAt(const Presses& run, std::int64_t type, double Th, double Ph)
 {
-    if (run.h.type != type || run.h.outcome != HomogenizationOutcome::Solved)
+    if (run.h.type != type || run.h.outcome != HomogenizationOutcome::Homogenizes)
         return "type " + std::to_string(run.h.type) + ", outcome " + std::to_string(run.h.outcome);
     return near("Th", run.h.point[HomogenizationSlot::Temperature], Th, 1e-3) +
            near("Ph", run.h.point[HomogenizationSlot::Pressure], Ph, 1e-3);
@@ -307,8 +307,10 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
              std::string fault;
              for (Quartz quartz : {Quartz::None, Quartz::FromSlvIntersection}) {
                  const Presses run = press(x, V, quartz);
+                 const bool dewPoint =
+                     run.h.type == DewPoint && run.h.outcome == HomogenizationOutcome::Homogenizes;
                  const std::string off =
-                     (run.h.type == DewPoint && run.h.outcome == HomogenizationOutcome::Solved ? "" : "no dew point, ") +
+                     (dewPoint ? "" : "no dew point, ") +
                      inclusion_state::JudgeHomogenization({x, V, run.tableReference.Vq}, HomogenizationBoundary::Dew,
                                                           run.h.point)
                          .fault;
@@ -467,6 +469,37 @@ TEST(FirstTransition, LimitsRowOfHaliteDissolution)
 }
 
 
+// Homogenize gives a candidate, the point on which its search closed where that fills the
+// inclusion, and the window's step judges it on every boundary: on the halite liquidus and the
+// vapourus, and for nearly pure water, the point that fills the inclusion is its homogenization; an
+// ordinary bubble point of brine is its first transition on heating. No candidate reaches the window
+// unjudged.
+TEST(FirstTransition, TheStepJudgesTheCandidateOfEveryBoundary)
+{
+    struct Case {
+        double x, V;
+        std::int64_t type;
+    };
+    using namespace HomogenizationType;
+    const Case cases[] = {
+        {0.3, 25.0, LiquidusAboveZero},
+        {1e-6, 1000.0, VapourusCurve},
+        {1e-8, 60.0, DewPoint},
+        {0.1, 22.0, BubblePoint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const LimitTable limits = Volume_Limits(c.x);
+        const HomogenizationConditions candidate = Homogenize(c.x, c.V, limits, 0.0, kShownPressureDigits);
+        ASSERT_EQ(candidate.type, c.type);
+        ASSERT_EQ(candidate.outcome, HomogenizationOutcome::FillsInclusion);
+        const HomogenizationConditions shown = HomogenizationStep(c.x, c.V, limits, 0.0);
+        EXPECT_EQ(shown.type, c.type);
+        EXPECT_EQ(shown.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_EQ(shown.point, candidate.point);
+    }
+}
+
 // Where the first-transition search gives no point it says why and gives no conditions, so that the
 // caller, not the search, decides what stands: nearly pure water is not sought; an inclusion that
 // holds liquid and vapour up to the model's upper temperature has no edge to one fluid; an ordinary
@@ -481,9 +514,9 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
     };
     using namespace HomogenizationType;
     const Case cases[] = {
-        {1e-8, 60.0, DewPoint, HomogenizationOutcome::Solved, FirstTransitionMiss::NotSought},
+        {1e-8, 60.0, DewPoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::NotSought},
         {0.05, 100.0, DewPoint, HomogenizationOutcome::SolverFailed, FirstTransitionMiss::NoEdge},
-        {0.1, 22.0, BubblePoint, HomogenizationOutcome::Solved, FirstTransitionMiss::None},
+        {0.1, 22.0, BubblePoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
@@ -498,7 +531,7 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
         EXPECT_EQ(first.miss, c.miss);
         EXPECT_EQ(first.conditions.has_value(), c.miss == FirstTransitionMiss::None);
         if (first.conditions) {
-            EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Solved);
+            EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Homogenizes);
         }
     }
 }

@@ -29,7 +29,7 @@ Classified classify(double x, double V)
     const HomogenizationConditions h = HomogenizationStep(x, V, limits, 0.0);
     Classified c;
     c.type = h.type;
-    if (h.outcome == HomogenizationOutcome::Solved) {
+    if (h.outcome == HomogenizationOutcome::Homogenizes) {
         c.bounds.Th = h.point[HomogenizationSlot::Temperature];
         c.bounds.Ph = h.point[HomogenizationSlot::Pressure];
     }

@@ -1,3 +1,4 @@
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 
@@ -85,7 +86,7 @@ TEST(QuartzReference, EachCorrectionGivesTheInclusionItsReference)
     const double x = 0.3, V = 25.0;
     const LimitTable limits = Volume_Limits(x);
     const HomogenizationConditions uncorrected = Homogenize(x, V, limits, 0.0, kShownDigits);
-    ASSERT_EQ(uncorrected.outcome, HomogenizationOutcome::Solved);
+    ASSERT_EQ(uncorrected.outcome, HomogenizationOutcome::FillsInclusion);
     const SlvIntersectionPoint first = FirstSlvIntersection(x, V, limits);
     ASSERT_GT(first[SlvIntersectionSlot::Temperature], 0.0);
     const double atHomogenization = QuartzVolume(uncorrected.point[HomogenizationSlot::Temperature],
@@ -103,8 +104,8 @@ TEST(QuartzReference, EachCorrectionGivesTheInclusionItsReference)
             m.correction, HomogenizationStepQuartzReferenceStates(m.correction, x, V, limits));
         ASSERT_TRUE(homogenizationReference.defined);
         EXPECT_EQ(homogenizationReference.Vq, m.homogenizationVq);
-        const HomogenizationConditions h = Homogenize(x, V, limits, homogenizationReference.Vq, kShownDigits);
-        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        const HomogenizationConditions h = HomogenizationStep(x, V, limits, homogenizationReference.Vq);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
         IsochorePathBounds bounds;
         bounds.Th = h.point[HomogenizationSlot::Temperature];
         bounds.Ph = h.point[HomogenizationSlot::Pressure];

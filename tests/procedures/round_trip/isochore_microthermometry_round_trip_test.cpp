@@ -203,7 +203,7 @@ TEST_P(IsochoreMicrothermometryRoundTrip, GivesBackTheBulk)
 {
     const Case& c = GetParam();
     const HomogenizationConditions h = isochoreHomogenization(c.x, c.V, c.quartz);
-    ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
     const Inclusion inclusion{c.x, c.V, c.quartz, h.point[HomogenizationSlot::Temperature],
                               h.point[HomogenizationSlot::Pressure]};
     const auto o = observationOf(h, inclusion);

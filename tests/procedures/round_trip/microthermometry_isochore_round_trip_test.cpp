@@ -87,7 +87,7 @@ TEST(MicrothermometryIsochoreRoundTrip, TheShownBulkHomogenizesAtTheTypedTh)
             EXPECT_GT(std::fabs(out.ThReached - observed.Th), unit / 2.0);
 
         const HomogenizationConditions h = HomogenizationStep(out.x, out.V, Volume_Limits(out.x), 0.0);
-        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], out.ThReached, unit);
         EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], out.P, 1e-7 * out.P);
 
@@ -109,7 +109,7 @@ TEST(MicrothermometryIsochoreRoundTrip, WaterHomogenizesAsNearlyPureWater)
     for (const double V : {48.0, 54.0}) {
         SCOPED_TRACE(testing::Message() << "V " << V);
         const HomogenizationConditions h = HomogenizationStep(1e-12, V, Volume_Limits(1e-12), 0.0);
-        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
         ThTm::Observations observed;
         observed.homogenization = HomogenizationMode::LVToL;
         observed.Tm = kCelsiusZero;

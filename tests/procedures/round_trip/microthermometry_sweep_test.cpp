@@ -125,7 +125,7 @@ TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
             ++aboveInIsochoreWindow;
             continue;
         }
-        EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], out.ThReached, 2.0 * resolution);
     }
     std::cout << presses << " presses: " << results << " results (" << notes << " with a note, "

@@ -108,7 +108,7 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
         SCOPED_TRACE(testing::Message() << "x = " << x);
         const HomogenizationConditions h = Homogenize(x, 20.0, Volume_Limits(x), 0.0, kShownDigits);
         EXPECT_EQ(h.type, BubblePoint);
-        EXPECT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], 439.95435, 1e-4);
     }
 }
@@ -152,7 +152,7 @@ TEST(HomogenizationClassification, FindsTheBubblePointOfBrinesBeyondTheVolumeAt1
         SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
         const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownDigits);
         EXPECT_EQ(h.type, BubblePoint);
-        ASSERT_EQ(h.outcome, HomogenizationOutcome::Solved);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::FillsInclusion);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], c.Th, 0.03);
         EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], c.Ph, 1e-3);
         EXPECT_NEAR(h.point[HomogenizationSlot::Volume], c.V, 1e-9 * c.V);
@@ -162,7 +162,7 @@ TEST(HomogenizationClassification, FindsTheBubblePointOfBrinesBeyondTheVolumeAt1
             EXPECT_EQ(inQuartz.type, Above1200C);
             continue;
         }
-        EXPECT_EQ(inQuartz.outcome, HomogenizationOutcome::Solved);
+        EXPECT_EQ(inQuartz.outcome, HomogenizationOutcome::FillsInclusion);
         EXPECT_GT(inQuartz.point[HomogenizationSlot::Temperature], h.point[HomogenizationSlot::Temperature]);
     }
 }
