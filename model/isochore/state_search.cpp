@@ -299,12 +299,25 @@ enum class Share { Below, Between, Beyond, NoPhases };
 
 Share shareAt(int sel, const Inclusion& inc, double P);
 
+// Whether the residual of the one fluid keeps its sign from `inside` (where it is insideF) to the
+// edge at `outside` of the pressures where the fluid has a volume. The fluid expands as the pressure
+// falls, as outOfReach takes it, far more than the host changes the inclusion: towards an edge below,
+// a fluid larger than the inclusion only grows, and towards an edge above, a smaller one only
+// shrinks. Near such an edge the volume searches of
+// water run out of their reach at scattered pressures (a superheated liquid past its spinodal, whose
+// secant search ends on the vapour or on nothing), and halving towards it would take some thirty
+// volumes, each costing up to a thousand secant steps, to find no state.
+bool residualKeepsSignToEdge(double inside, double insideF, double outside)
+{
+    return outside < inside ? insideF > 0.0 : insideF < 0.0;
+}
+
 // The state between `inside`, where the residual of the assemblage has the value insideF, and
 // `outside`, where it has none: the interval is halved towards the edge of the pressures with a
 // value, and the first pressure found there whose residual has the other sign closes a bracket. Two
 // phases end where their boundaries end, which their compositions tell at a fraction of the cost of
 // their volumes: the edge is closed in on by the compositions, and the residual taken at its inner
-// side.
+// side. A one fluid whose residual keeps its sign up to the edge has no state before it.
 IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, double insideF, double outside)
 {
     if (sel != IsochoreAssemblage::OneFluid) {
@@ -318,6 +331,8 @@ IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, doub
             return closedState(sel, inc, inside, insideF, in, f);
         if (std::isfinite(f)) return {};
         // The volumes end before the compositions: closed in on by the residual itself below.
+    } else if (residualKeepsSignToEdge(inside, insideF, outside)) {
+        return {};
     }
     for (int k = 0; k < kEdgeHalvings; ++k) {
         const double mid = 0.5 * (inside + outside);
