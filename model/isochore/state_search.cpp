@@ -290,6 +290,13 @@ bool outOfReach(int sel, const Inclusion& inc, const Range& range)
 // Halvings that close in on the edge of the pressures where an assemblage has its phases (the liquid
 // limb ends at the boiling pressure of water, for instance), to 1e-11 of a step of the grid.
 constexpr int kEdgeHalvings = 36;
+// Halvings towards the edge of the pressures where the one fluid has a volume, to 2.4e-4 of a step.
+// No state of the one fluid lies on such an edge, where the volume searches of water stop finding
+// the fluid: a state before it lies where the fluid collapses across the loops of the isotherm near
+// the critical point of water, found within four halvings on the grids of dilute and dense
+// inclusions. Each halving at an edge of a superheated liquid past its spinodal may cost a thousand
+// secant steps of the water volume.
+constexpr int kOneFluidEdgeHalvings = 12;
 
 // Where the bulk composition lies at a pressure against the two phases of an assemblage: a state
 // needs it between them (the amount of each phase in [0, 1]). Below, Between, Beyond: less than
@@ -334,7 +341,8 @@ IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, doub
     } else if (residualKeepsSignToEdge(inside, insideF, outside)) {
         return {};
     }
-    for (int k = 0; k < kEdgeHalvings; ++k) {
+    const int halvings = sel == IsochoreAssemblage::OneFluid ? kOneFluidEdgeHalvings : kEdgeHalvings;
+    for (int k = 0; k < halvings; ++k) {
         const double mid = 0.5 * (inside + outside);
         const double f = mixtureAt(sel, inc, mid).residual;
         if (!std::isfinite(f)) {
