@@ -11,12 +11,10 @@
 // to the uncorrected volumes of the same mixture at 100 MPa and, in value and slope, at 39.01474
 // MPa, for the strong deviation of the scaled temperature at high temperature and low pressure.
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/water/search_memo.h"
 
 namespace {
 
@@ -79,36 +77,6 @@ double uncorrectedLiquidSlope(double T, double P, double x, double V)
         scaled ? (Temperature_Modified(T, P + h, x) - Temperature_Modified(T, P - h, x)) / (2.0 * h) : 0.0;
     return V * V * (dPdT * dTwdP - 1.0) / dPdc;
 }
-
-// The results of the latest few calls on one thread, by the bits of their arguments: the phases and
-// trial pressures of a search at one temperature ask for the same coefficients again and again. The
-// coefficients are plain functions of the arguments, so a kept result is the one computed anew.
-template <std::size_t Arguments, class Result>
-class LatestResults {
-public:
-    template <class Compute>
-    const Result& operator()(const std::array<double, Arguments>& arguments, Compute&& compute)
-    {
-        std::array<std::uint64_t, Arguments> key;
-        for (std::size_t i = 0; i < Arguments; ++i) key[i] = std::bit_cast<std::uint64_t>(arguments[i]);
-        for (const Entry& e : entries_)
-            if (e.taken && e.key == key) return e.result;
-        Entry& e = entries_[next_];
-        next_ = (next_ + 1) % kKept;
-        e = {true, key, compute()};
-        return e.result;
-    }
-
-private:
-    static constexpr std::size_t kKept = 4;
-    struct Entry {
-        bool taken = false;
-        std::array<std::uint64_t, Arguments> key{};
-        Result result{};
-    };
-    std::array<Entry, kKept> entries_{};
-    std::size_t next_ = 0;
-};
 
 // The Eq. 17 curve of one pressure: the boiling point Tb of water there and, where the curve joins
 // a liquid of water at Tb, its coefficients.
@@ -184,12 +152,16 @@ Eq18Fit eq18Fit(double T, double x)
 
 // Driesner (2007), Eq. 17: V = o0 + o1 t + o2 t^3 (t in °C) with o2 of his Table 4; o1 and o0 join
 // the curve to the saturated liquid of water at the boiling point Tb in value and slope. The curve
-// depends on the pressure alone: the latest few are kept per thread.
+// depends on the pressure alone, and its boiling point is a search: the curves are kept per thread.
+// The state searches of every temperature of an isochore table take the mixture volume on one grid
+// of pressures, and their halvings towards the edges of a fluid's volumes meet the same pressures
+// again, so that the curves of a few thousand pressures are kept.
 double Volume_Correction17(double Tv, double P)
 {
     if (P >= kHaarCriticalPressure) return 0.0;
-    thread_local LatestResults<1, Eq17Curve> kept;
-    const Eq17Curve& curve = kept({P}, [&] { return eq17Curve(P); });
+    struct Eq17Curves;
+    const Eq17Curve curve =
+        model_detail::PerThreadSearchMemo<Eq17Curves, 1, Eq17Curve, 12>::kept({P}, [&] { return eq17Curve(P); });
     if (Tv <= curve.Tb || !curve.joins) return 0.0;
     const double t = Tv - kCelsiusZero;
     return curve.o0 + curve.o1 * t + curve.o2 * t * t * t;
@@ -198,11 +170,12 @@ double Volume_Correction17(double Tv, double P)
 // V = o3 + o4 ln(p + 1000) + o5 p (p in bar), through V1 at 1000 bar and through V2 at 390.1474 bar
 // with the slope d of the uncorrected volumes there, from the equation of state's derivatives: a
 // difference of two searched volumes over a small step would carry the searches' tolerance into d.
-// The fit depends on T and x alone: the latest few are kept per thread.
+// The fit depends on T and x alone: the fits are kept per thread.
 double Volume_Correction18(double T, double P, double x)
 {
-    thread_local LatestResults<2, Eq18Fit> kept;
-    const Eq18Fit& fit = kept({T, x}, [&] { return eq18Fit(T, x); });
+    struct Eq18Fits;
+    const Eq18Fit fit =
+        model_detail::PerThreadSearchMemo<Eq18Fits, 2, Eq18Fit, 8>::kept({T, x}, [&] { return eq18Fit(T, x); });
     if (!fit.valid) return 0.0;
     const double p = 10.0 * P;
     return fit.o3 + fit.o4 * std::log(p + 1000.0) + fit.o5 * p;

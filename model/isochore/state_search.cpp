@@ -292,6 +292,13 @@ bool outOfReach(int sel, const Inclusion& inc, const Range& range)
 // Halvings that close in on the edge of the pressures where an assemblage has its phases (the liquid
 // limb ends at the boiling pressure of water, for instance), to 1e-11 of a step of the grid.
 constexpr int kEdgeHalvings = 36;
+// Halvings towards the edge of the pressures where the one fluid has a volume, to 2.4e-4 of a step.
+// No state of the one fluid lies on such an edge, where the volume searches of water stop finding
+// the fluid: a state before it lies where the fluid collapses across the loops of the isotherm near
+// the critical point of water, found within four halvings on the grids of dilute and dense
+// inclusions. Each halving at an edge of a superheated liquid past its spinodal may cost a thousand
+// secant steps of the water volume.
+constexpr int kOneFluidEdgeHalvings = 12;
 
 // Where the bulk composition lies at a pressure against the two phases of an assemblage: a state
 // needs it between them (the amount of each phase in [0, 1]). Below, Between, Beyond: less than
@@ -301,12 +308,25 @@ enum class Share { Below, Between, Beyond, NoPhases };
 
 Share shareAt(int sel, const Inclusion& inc, double P);
 
+// Whether the residual of the one fluid keeps its sign from `inside` (where it is insideF) to the
+// edge at `outside` of the pressures where the fluid has a volume. The fluid expands as the pressure
+// falls, as outOfReach takes it, far more than the host changes the inclusion: towards an edge below,
+// a fluid larger than the inclusion only grows, and towards an edge above, a smaller one only
+// shrinks. Near such an edge the volume searches of
+// water run out of their reach at scattered pressures (a superheated liquid past its spinodal, whose
+// secant search ends on the vapour or on nothing), and halving towards it would take some thirty
+// volumes, each costing up to a thousand secant steps, to find no state.
+bool residualKeepsSignToEdge(double inside, double insideF, double outside)
+{
+    return outside < inside ? insideF > 0.0 : insideF < 0.0;
+}
+
 // The state between `inside`, where the residual of the assemblage has the value insideF, and
 // `outside`, where it has none: the interval is halved towards the edge of the pressures with a
 // value, and the first pressure found there whose residual has the other sign closes a bracket. Two
 // phases end where their boundaries end, which their compositions tell at a fraction of the cost of
 // their volumes: the edge is closed in on by the compositions, and the residual taken at its inner
-// side.
+// side. A one fluid whose residual keeps its sign up to the edge has no state before it.
 IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, double insideF, double outside)
 {
     if (sel != IsochoreAssemblage::OneFluid) {
@@ -320,8 +340,11 @@ IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, doub
             return closedState(sel, inc, inside, insideF, in, f);
         if (std::isfinite(f)) return {};
         // The volumes end before the compositions: closed in on by the residual itself below.
+    } else if (residualKeepsSignToEdge(inside, insideF, outside)) {
+        return {};
     }
-    for (int k = 0; k < kEdgeHalvings; ++k) {
+    const int halvings = sel == IsochoreAssemblage::OneFluid ? kOneFluidEdgeHalvings : kEdgeHalvings;
+    for (int k = 0; k < halvings; ++k) {
         const double mid = 0.5 * (inside + outside);
         const double f = mixtureAt(sel, inc, mid).residual;
         if (!std::isfinite(f)) {

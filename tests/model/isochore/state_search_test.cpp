@@ -1,0 +1,59 @@
+// The one-fluid state of an inclusion sought over the whole pressure range at one temperature, where
+// the volume of the fluid ends at edges of the pressures: a dense brine whose scaled temperature lies
+// near the critical point of water has no liquid volume at scattered low pressures, where its
+// superheated liquid lies past its spinodal, and a dilute brine near the critical point of water
+// collapses from vapour to liquid just before such an edge.
+#include <gtest/gtest.h>
+
+#include "model/isochore/isochore.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+using namespace IsochoreSlot;
+
+constexpr int kShownDigits = 8;  // the significant digits of the isochore window's pressures
+
+struct Case {
+    double x, V, T;  // mole fraction, cm3/mol, K
+    double P;        // MPa
+    bool liquid;     // liquid-like (else vapour-like)
+};
+
+void expectOneFluidStates(const Case (&cases)[4])
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", T " << c.T);
+        const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::OneFluid, c.T, c.x, c.V, 0.0, kShownDigits);
+        EXPECT_NEAR(p[Pressure], c.P, 1e-9 * c.P);
+        EXPECT_EQ(p[c.liquid ? LiquidX : VapourX], c.x);
+        EXPECT_EQ(p[c.liquid ? LiquidVolume : VapourVolume], c.V);
+        const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({c.x, c.V}, c.T, p);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    }
+}
+
+// Dense inclusions at hundreds of MPa whose one fluid, on its way up the pressure grid, meets the low
+// pressures at which its water volume has none, between volumes far larger than the inclusion: the
+// liquid at 603.8 to 953.5 MPa.
+TEST(IsochoreStateSearch, FindsTheDenseOneFluidAboveTheEdgesOfItsSuperheatedLiquid)
+{
+    const Case cases[] = {{0.05, 18.0, 650.15, 810.91664518065943, true},
+                          {0.001, 18.0, 620.15, 603.8016813021211, true},
+                          {0.01, 17.0, 655.15, 953.54436012105339, true},
+                          {1e-12, 18.0, 640.15, 641.42753759202276, true}};
+    expectOneFluidStates(cases);
+}
+
+// Near the critical point of water a vapour-like fluid larger than the inclusion shrinks with the
+// pressure up to an edge of its volumes, and the state lies just before it, at 22.05 MPa.
+TEST(IsochoreStateSearch, FindsTheOneFluidThatCollapsesJustBeforeAnEdgeOfItsVolumes)
+{
+    const Case cases[] = {{1.56308e-05, 62.9809, 647.125, 22.047587370384434, false},
+                          {5.1e-05, 56.15, 647.18, 22.048733833872589, false},
+                          {5.1e-05, 56.15, 647.175, 22.047395132571324, false},
+                          {1.56308e-05, 62.9809, 647.13, 22.048867289166616, false}};
+    expectOneFluidStates(cases);
+}
+
+}  // namespace
