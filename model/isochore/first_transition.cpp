@@ -137,11 +137,11 @@ std::size_t concurrentJudgements(std::size_t asked)
 }
 
 // The judgements (judge) of one search for the first transition of an inclusion, each temperature
-// judged once, several at a time on threads of their own (RunShares): the searches near the critical
-// point of water take tens of milliseconds at each temperature. The one fluid is sought first near
-// the pressure at which it was last found, and before any was found near nearP (the searches' Ph:
-// the one fluid a few hundredths of a kelvin from Th lies within a step of the state search's grid
-// of it, where the search from the lowest pressure up costs tens of milliseconds); and where only
+// judged once, several at a time on threads of their own (RunShares): the searches near the
+// critical point of water take tens of milliseconds at each temperature. The one fluid is sought
+// first near the pressure at which it was last found, and before any was found near nearP (the
+// searches' Ph: the one fluid a probe's distance from Th lies near it, and the search from the
+// lowest pressure up costs tens of milliseconds near the critical point of water); and where only
 // one fluid or not is asked, before the other states once the latest temperature told apart without
 // one fluid had no state (a range without a state borders the one fluid there, and the search of
 // liquid + vapour is the dearer one above the critical point of water).
