@@ -136,14 +136,16 @@ TEST(IsochoreTable, ShowsLiquidPlusVapourJustBelowTheCriticalPressureAboveTheCri
 // Above the critical temperature of water the state search of liquid + vapour reaches up to just
 // below the critical pressure of the temperature. At the critical pressure itself the two phases
 // have no compositions, and a search whose grid ends there loses states far below it (x 9.6616e-5,
-// V 54.6696 at 648.15 K: 1.6e-6 of the pressure below it); a margin of 3e-9 of it loses the two
-// phases of brine near its critical point that lie closer. Rows of a dew-point inclusion heated up to
-// its homogenization (x 2.06146e-3, V 47.63812, Th 658.75582 K), whose two phases close on the
-// critical pressure from below (3e-9 of it at 658.75 K, 1.2e-10 at 658.7535 K, 6e-11 at 658.754 K,
-// 2e-12 at 658.7555 K), and of a bubble-point inclusion beside it (x 2.08269e-3, V 47.49269, Th
-// 658.75013 K), each below and above Th, with whether the model finds liquid + vapour: where it
-// does, the checker finds the same state; where it does not, the checker's two phases lie within the
-// shown digits of the critical pressure, or the inclusion holds one fluid only.
+// V 54.6696 at 648.15 K: 1.6e-6 of the pressure below it); a wider margin loses the two phases of
+// brine near its critical point that lie closer (3e-10 of it, those 1.2e-10 below; 1e-8, those 3e-9
+// below), a narrower one shows the two phases that the rows 6e-11 and 2e-12 below leave out. Rows
+// of a dew-point inclusion heated up to its homogenization (x 2.06146e-3, V 47.63812, Th 658.75582
+// K), whose two phases close on the critical pressure from below (3e-9 of it at 658.75 K, 1.2e-10
+// at 658.7535 K, 6e-11 at 658.754 K, 2e-12 at 658.7555 K), and of a bubble-point inclusion beside
+// it (x 2.08269e-3, V 47.49269, Th 658.75013 K), each below and above Th, with whether the model
+// finds liquid + vapour: where it does, the checker finds the same state; where it does not, the
+// checker's two phases lie within the shown digits of the critical pressure, or the inclusion holds
+// one fluid only.
 TEST(IsochoreTable, LiquidPlusVapourReachesJustBelowTheCriticalPressure)
 {
     constexpr double xDew = 0.00206145981, VDew = 47.6381181012;
