@@ -137,15 +137,20 @@ std::size_t concurrentJudgements(std::size_t asked)
 }
 
 // The judgements (judge) of one search for the first transition of an inclusion, each temperature
-// judged once, several at a time on threads of their own (RunShares): the searches near the critical
-// point of water take tens of milliseconds at each temperature. The one fluid is sought first near
-// the pressure at which it was last found; and where only one fluid or not is asked, before the
-// other states once the latest temperature told apart without one fluid had no state (a range
-// without a state borders the one fluid there, and the search of liquid + vapour is the dearer one
-// above the critical point of water).
+// judged once, several at a time on threads of their own (RunShares): the searches near the
+// critical point of water take tens of milliseconds at each temperature. The one fluid is sought
+// first near the pressure at which it was last found, and before any was found near nearP (the
+// searches' Ph: the one fluid a probe's distance from Th lies near it, and the search from the
+// lowest pressure up costs tens of milliseconds near the critical point of water); and where only
+// one fluid or not is asked, before the other states once the latest temperature told apart without
+// one fluid had no state (a range without a state borders the one fluid there, and the search of
+// liquid + vapour is the dearer one above the critical point of water).
 class Judgements {
 public:
-    Judgements(const Inclusion& inc, std::size_t atOnce) : inc_(inc), atOnce_(concurrentJudgements(atOnce)) {}
+    Judgements(const Inclusion& inc, std::size_t atOnce, double nearP)
+        : inc_(inc), atOnce_(concurrentJudgements(atOnce)), nearP_(nearP)
+    {
+    }
     const Inclusion& inclusion() const { return inc_; }
     double nearP() const { return nearP_; }
     // How many temperatures are judged at once.
@@ -191,7 +196,7 @@ private:
     const Inclusion& inc_;
     std::size_t atOnce_;
     std::map<double, Fluids> judged_;
-    double nearP_ = 0.0;
+    double nearP_;
     bool stateless_ = false;  // the latest temperature told apart without one fluid had no state
 };
 
@@ -266,14 +271,20 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
 // whole pressure range, one in two phases a fraction of it.
 constexpr int kMostStatelessSteps = 1;
 
-// Dilute brine (x up to kDiluteBrine) below `from` (up to kDiluteBrineHighest) in steps of
-// kFirstTransitionProbe down to kDiluteBrineLowest, across two phases and single temperatures
-// without a state: the first temperature at which the inclusion is one fluid; 0 where it has none
-// there, and for every other inclusion. The next steps are judged together, one at a time after a
-// temperature without a state.
+// Whether dilute brine is scanned below `from` for one fluid under a pocket of two phases: x up to
+// kDiluteBrine, `from` up to kDiluteBrineHighest.
+bool scansBelowPocket(const Inclusion& inc, double from)
+{
+    return inc.x <= kDiluteBrine && from <= kDiluteBrineHighest;
+}
+
+// Dilute brine (scansBelowPocket) below `from` in steps of kFirstTransitionProbe down to
+// kDiluteBrineLowest, across two phases and single temperatures without a state: the first
+// temperature at which the inclusion is one fluid; 0 where it has none there, and for every other
+// inclusion. The next steps are judged together, one at a time after a temperature without a state.
 double oneFluidBelowPocket(Judgements& judgements, double from)
 {
-    if (judgements.inclusion().x > kDiluteBrine || from > kDiluteBrineHighest) return 0.0;
+    if (!scansBelowPocket(judgements.inclusion(), from)) return 0.0;
     int stateless = 0;
     for (int k = 1;;) {
         std::vector<double> temperatures;
@@ -332,7 +343,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     if (!(hasPoint || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
         return {std::nullopt, FirstTransitionMiss::NotSought};
     const Inclusion inc{x, V, Vq, digits};
-    Judgements judgements(inc, judgementsAtOnce);
+    Judgements judgements(inc, judgementsAtOnce, hasPoint ? h.point[HomogenizationSlot::Pressure] : 0.0);
     // No first transition: what the state search finds at the searches' point goes with the miss.
     const auto miss = [&](FirstTransitionMiss why) {
         const TurnsOneFluidEvidence found =
@@ -394,10 +405,16 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     // states of one fluid (near the critical point of water the scaled temperature of a liquid has
     // no volume of water from 647.096 to 647.126 K, and beside the jump of the mixture's volume the
     // one fluid is found by turns), and the first transition lies lower; so too where dilute brine
-    // is one fluid below a pocket of two phases under the edge.
+    // is one fluid below a pocket of two phases under the edge. Where that scan follows, the
+    // temperature below the edge is judged as the scan judges it, two phases told from none, once:
+    // one fluid or not alone would spend a search of the one fluid over its whole range before the
+    // scan's.
     for (;;) {
         double lower = twoPhases - kFirstTransitionProbe;
-        if (!judgements.oneFluidAt(lower)) lower = oneFluidBelowPocket(judgements, twoPhases);
+        const bool oneFluidBelow = scansBelowPocket(inc, twoPhases) && lower >= kDiluteBrineLowest
+                                       ? judgements.fluidsAt({lower})[0] == Fluids::OneFluid
+                                       : judgements.oneFluidAt(lower);
+        if (!oneFluidBelow) lower = oneFluidBelowPocket(judgements, twoPhases);
         if (!(lower > 0.0)) break;
         oneFluid = lower;
         twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
@@ -424,7 +441,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
 TurnsOneFluidEvidence TurnsOneFluidEvidenceAt(double Th, double x, double V, QuartzReferenceVolume Vq, int digits)
 {
     const Inclusion inc{x, V, Vq, digits};
-    Judgements judgements(inc, 0);
+    Judgements judgements(inc, 0, 0.0);
     return evidenceAt(judgements, Th);
 }
 

@@ -37,9 +37,6 @@ constexpr double kBoundarySlopeStep = 1e-3;
 // the critical temperature of x (nearly pure water: of water).
 constexpr double kDiluteBrineNearWaterCritical = 3e-4;
 constexpr double kDiluteBrineBandStart = 645.9;
-// The bubble and dew points of x up to 1e-5 lie within 1e-4 MPa of the boiling pressure of water
-// (DiluteBrineNearWaterCritical begins above them).
-constexpr double kNearlyPureWater = 1e-5;
 // The saturation curve of water of Wagner and Pruss (1993): its auxiliary equations from this
 // temperature (K), its end (K, MPa).
 constexpr double kWaterAuxiliarySaturationStart = 638.15;

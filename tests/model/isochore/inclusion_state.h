@@ -86,6 +86,13 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T);
 // vapour-like) and no state of liquid + vapour with both phases present.
 bool HoldsOneFluidOnly(const Inclusion& inclusion, double T);
 
+// Nearly pure water: the bubble and dew points of x up to this lie within 1e-4 MPa of the boiling
+// pressure of water, and such brine boils as water does (DiluteBrineNearWaterCritical begins above
+// it): near the critical point of water a single fluid of it whose volume lies inside water's
+// coexistence of liquid and vapour is no stable state, though the rules of a single fluid, which
+// hold its bulk against the compositions of the liquid-vapour surface, let it pass.
+inline constexpr double kNearlyPureWater = 1e-5;
+
 // Dilute brine near the critical point of water: x above 1e-5 up to 3e-4 at T from 645.9 K to the
 // critical temperature of x. The one fluid of the model reaches into the liquid + vapour field of
 // the liquid-vapour surface there (its bulk lies below the compositions of both limbs), and the

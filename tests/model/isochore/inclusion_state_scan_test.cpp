@@ -102,14 +102,14 @@ void judgeMissingSlvReference(double x, double V, Tally& tally)
 // Rows without a point ("no conv."): where the checker's own search finds a state of the inclusion at
 // that temperature, the table misses it.
 //
-// A stated limit: nearly pure water (x up to 1e-5) below its homogenization temperature, above
-// kWaterLoopStart. The equation of state of water has no vapour at the dew pressure there; the one
-// state the mixture gives at such a temperature is a single fluid whose volume lies between the
-// saturated liquid and vapour volumes of water's coexistence at T (x 1e-8, V 56 at 373.5 C: 21.9276
-// MPa, inside 47.2-68.4 cm3/mol at 21.945 MPa), a fluid inside the loop of the isotherm that splits
-// into liquid and vapour. The rules of a single fluid do not see it (its bulk lies below the
-// compositions of the liquid-vapour surface there), and the table rightly shows none.
-constexpr double kNearlyPureWater = 1e-5;
+// A stated limit of the checker: nearly pure water (x up to inclusion_state::kNearlyPureWater)
+// below its homogenization temperature, above kWaterLoopStart. The equation of state of water has no
+// vapour at the dew pressure there; the one state the mixture gives at such a temperature is a
+// single fluid whose volume lies between the saturated liquid and vapour volumes of water's
+// coexistence at T (x 1e-8, V 56 at 373.5 C: 21.9276 MPa, inside 47.2-68.4 cm3/mol at 21.945 MPa),
+// a fluid inside the loop of the isotherm that splits into liquid and vapour. The checker's rules of
+// a single fluid do not see it (its bulk lies below the compositions of the liquid-vapour surface
+// there), and the table rightly shows none.
 constexpr double kWaterLoopStart = 646.0;  // K
 
 void judgeRowsWithoutPoint(const Inclusion& inclusion, Quartz quartz, const std::vector<IsochoreTableRow>& table,
@@ -119,7 +119,7 @@ void judgeRowsWithoutPoint(const Inclusion& inclusion, Quartz quartz, const std:
         if (row[1 + IsochoreSlot::Pressure] > 0.0) continue;
         const double T = row[0] + kCelsiusZero;
         const IsochorePoint state = inclusion_state::StateAt(inclusion, T);
-        const bool insideWaterLoop = inclusion.x <= kNearlyPureWater && T > kWaterLoopStart && T < Th &&
+        const bool insideWaterLoop = inclusion.x <= inclusion_state::kNearlyPureWater && T > kWaterLoopStart && T < Th &&
                                      inclusion_state::KindOf(state) == Kind::OneFluid;
         std::ostringstream fault;
         fault.precision(9);
