@@ -916,9 +916,9 @@ struct HostSearch {
 HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
 {
     if (!(Vq_ref > 0.0)) return {searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits)};
-    // No bulk homogenizes at Th where none meets its boundary near Th (boundaryBelow). The bulk is then
-    // sought only on the halite liquidus, where the bulk of the first search, among the fractions the
-    // observed phases make, says whether it would need more than 600 MPa: that search alone gives it.
+    // No bulk homogenizes at Th where none meets its boundary near Th (boundaryBelow); it is sought then
+    // only on the halite liquidus, where the bulk of the first search (searchBulk's `bracketed`), among
+    // the fractions the observed phases make, says whether it would need more than 600 MPa.
     const Bracket br = bracketOf(mode, o, Th, Tm);
     const bool unmet = br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
     std::optional<Settled> s = unmet ? std::nullopt : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);

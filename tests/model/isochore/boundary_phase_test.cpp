@@ -31,7 +31,8 @@ double leastVapourComposition(double T)
 double leastLiquidusComposition(double T)
 {
     double least = 2.0;
-    for (double P = 1.0; P <= kHaliteLiquidusTopPressure; P += 1.0) least = std::min(least, Halite_Liquidus_CompLiq(T, P));
+    for (double P = 1.0; P <= kHaliteLiquidusTopPressure; P += 1.0)
+        least = std::min(least, Halite_Liquidus_CompLiq(T, P));
     return least;
 }
 
@@ -54,7 +55,8 @@ TEST(BoundaryBelow, HoldsJustWhereTheBoundaryHasNoPhaseOfTheBulksComposition)
          Dew_MAX(MaxCurveLookup::CompositionToTemperature, ice01)},
         {"dew point, liquid after ice melting at -0.1 C given second", ThTmMode::Dew, 0.0, ice01,
          Dew_MAX(MaxCurveLookup::CompositionToTemperature, ice01)},
-        {"dew point, vapour of x 2e-3", ThTmMode::Dew, 2e-3, 1e-6, Dew_MAX(MaxCurveLookup::CompositionToTemperature, 2e-3)},
+        {"dew point, vapour of x 2e-3", ThTmMode::Dew, 2e-3, 1e-6,
+         Dew_MAX(MaxCurveLookup::CompositionToTemperature, 2e-3)},
         {"halite liquidus", ThTmMode::Liquidus, 0.3, 1.0, meltingAt600MPa},
     };
     for (const Case& c : cases) {
