@@ -22,6 +22,31 @@ BoundaryPhase boundaryPhaseOf(int mode)
     }
 }
 
+PressureRange isothermPressures(int mode, double T)
+{
+    if (mode != ThTmMode::Liquidus)
+        return {kLowestVapourHalitePressure, std::min(kHighestIsochorePressure, Critical_Pressure(T))};
+    if (!(T < kNaClTriplePoint)) return {};
+    return {SLV_Pressure(T), kHaliteLiquidusTopPressure};
+}
+
+// The halite liquidus runs up to 600 MPa, and halite beside a liquid of x <= 1 dissolves no higher than
+// at its own melting temperature at the pressure, which rises with the pressure. The dew points of a
+// vapour of x lie at or below the dew-point limit curve's temperature of x, which rises with x; above
+// its composition at 1473.15 K the dew points reach the model's upper temperature.
+bool boundaryBelow(int mode, double x1, double x2, double T)
+{
+    const double xMost = std::max(x1, x2);
+    switch (mode) {
+    case ThTmMode::Liquidus: return T > TemperatureP_pureNaCl(NaClCurve::Melting, kHaliteLiquidusTopPressure);
+    case ThTmMode::Dew:
+        return xMost >= kMaxCurvesMeet &&
+               xMost <= Dew_MAX(MaxCurveLookup::TemperatureToComposition, kHighestIsochoreTemperature) &&
+               T > Dew_MAX(MaxCurveLookup::CompositionToTemperature, xMost);
+    default: return false;
+    }
+}
+
 namespace {
 
 // How far below Th the bulk is seen before it homogenizes (K); the first relative step around a

@@ -15,6 +15,21 @@ struct BoundaryPhase {
 // The boundary phase of a microthermometry mode (ThTmMode).
 BoundaryPhase boundaryPhaseOf(int mode);
 
+// The pressures between which the boundary of the mode (ThTmMode) is followed along the isotherm T:
+// the halite liquidus from the SLV pressure to 600 MPa, where T lies below the triple point of NaCl
+// (above it the SLV curve has ended), the liquid-vapour boundary from the lowest pressure of vapour +
+// halite to the critical pressure at T, at most 1000 MPa. Both 0 where there are none.
+struct PressureRange {
+    double lo = 0.0, hi = 0.0;
+};
+PressureRange isothermPressures(int mode, double T);
+
+// Whether no bulk of a composition between x1 and x2 meets the boundary of the mode (ThTmMode) at T or
+// above: halite beside its liquid dissolves no higher than its melting temperature at 600 MPa, and a
+// vapour of x has its dew points no higher than the dew-point limit curve's temperature of x. False
+// where neither bound applies.
+bool boundaryBelow(int mode, double x1, double x2, double T);
+
 // Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
 // just below Th. Where the host's expansion folds the path, the boundary can meet the inclusion at Th
 // in the other sense: on heating the second phase comes back there.

@@ -610,6 +610,11 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // its boundary at Th that is not the homogenization a heating stage shows there, `fold` says why:
 // on heating its second phase comes back at Th, or it homogenized first below Th, at
 // `firstHomogenization` (K) where the homogenization search of that bulk gives it (0 where not).
+// In a quartz host where no bulk of the observed phases meets the mode's boundary near Th (above the
+// melting temperature of halite at 600 MPa, or the dew-point limit curve's temperature of the richest
+// observed phase), none homogenizes at Th and the bulk is not sought: the refusal carries none, but on
+// the halite liquidus that of the first search of the liquid fraction where its bracket reaches
+// fractions the observed phases make.
 enum class ThTmFold { None, SecondPhaseReturns, HomogenizedBelow };
 struct ThTmSearch {
     ThTmSolution solution{};

@@ -28,7 +28,9 @@ using isochore_detail::boundaryPhaseOf;
 using isochore_detail::CoexistingPhase;
 using isochore_detail::CoexistingPhases;
 using isochore_detail::BoundaryPhase;
+using isochore_detail::boundaryBelow;
 using isochore_detail::GridMaximum;
+using isochore_detail::isothermPressures;
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::KeptMaximum;
 using isochore_detail::largestGridNode;
@@ -817,16 +819,15 @@ std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observat
 // up that volume at one liquid fraction, and the bulk of that fraction has the phase's composition
 // where the difference of the two compositions changes sign. (By volume, not by composition: after
 // ice or hydrohalite melting the vapour holds next to no salt, and the composition of the bulk hardly
-// tells its fraction.)
-// The steps of the isotherm, evenly in the logarithm of the pressure.
+// tells its fraction.) The steps of the isotherm go evenly in the logarithm of the pressure.
 constexpr int kIsothermSteps = 64;
 
 // The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
 // heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
-// from its volume there), of a liquid fraction from phiLo to phiHi (the
-// bracket of the fraction search), the one of lowest pressure; none where the isotherm holds no such
-// bulk. Beside it, why the first bulk on the boundary at Th that was turned back is not the one a
-// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found).
+// from its volume there), of a liquid fraction from phiLo to phiHi (the bracket of the fraction
+// search), the one of lowest pressure; none where the isotherm holds no such bulk. Beside it, why the
+// first bulk on the boundary at Th that was turned back is not the one a heating stage shows there
+// (ThTmFold), and where it homogenized below Th (K, 0 where not found).
 struct BoundaryBulk {
     std::optional<Trial> bulk;
     ThTmFold fold = ThTmFold::None;
@@ -843,14 +844,7 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
 {
     BoundaryBulk result;
     const BoundaryPhase b = boundaryPhaseOf(mode);
-    double lo = 0.0, hi = 0.0;
-    if (mode == ThTmMode::Liquidus) {
-        if (!(Th < kNaClTriplePoint)) return result;
-        lo = SLV_Pressure(Th), hi = kHaliteLiquidusTopPressure;
-    } else {
-        lo = kLowestVapourHalitePressure;
-        hi = std::min(kHighestIsochorePressure, Critical_Pressure(Th));
-    }
+    const auto [lo, hi] = isothermPressures(mode, Th);
     if (!(lo > 0.0 && lo < hi)) return result;
 
     const auto trialAt = [&](double P) {
@@ -921,10 +915,16 @@ struct HostSearch {
 };
 HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
 {
-    std::optional<Settled> s = searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
-    if (!(Vq_ref > 0.0) || (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s))) return {s};
+    if (!(Vq_ref > 0.0)) return {searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits)};
+    // No bulk homogenizes at Th where none meets its boundary near Th (boundaryBelow); it is sought then
+    // only on the halite liquidus, where the bulk of the first search (searchBulk's `bracketed`), among
+    // the fractions the observed phases make, says whether it would need more than 600 MPa.
     const Bracket br = bracketOf(mode, o, Th, Tm);
-    if (!br.valid) return {s};
+    const bool unmet = br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
+    std::optional<Settled> s = unmet ? std::nullopt : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
+    if (unmet && mode == ThTmMode::Liquidus && PieceSearch::reachesObservedFractions(br.a, br.b))
+        s = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
+    if (!br.valid || (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s))) return {s};
     const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
     const std::optional<Trial>& found = boundary.bulk;
     if (!found) return {s, boundary.fold, boundary.firstHomogenization};
