@@ -520,10 +520,12 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
 // homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
 // bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
 // between the last two until a trial homogenizes within `resolution` of Th or the two meet within
-// 1e-11 of the fraction. The steps stop where a trial has no homogenization point, the fraction
-// leaves 0 to 1, or the homogenization moves away from Th by more than a heating stage's 0.1 K.
-// A trial beyond the model's range (beyondModel) counts as homogenizing above Th. Returns every trial
-// made, the accepted bulk first, and whether Th was crossed.
+// 1e-11 of the fraction. The steps and the search take the temperature each trial's homogenization
+// search reached (Trial::reached: where it missed, where it ended); they stop where a trial's search
+// reached no temperature, the fraction leaves 0 to 1, or the homogenization moves away from Th by
+// more than a heating stage's 0.1 K. A trial beyond the model's range (beyondModel) counts as
+// homogenizing above Th. Returns every trial made, the accepted bulk first, and whether Th was
+// crossed; a trial whose search missed is never taken for a bulk (closedToTh).
 struct Closing {
     std::vector<Trial> trials;
     bool crossed = false;
@@ -577,7 +579,7 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
     }
     if (!closing.crossed) return closing;
 
-    // A trial without a homogenization point counts as lying beyond the crossing.
+    // A trial whose search reached no temperature counts as lying beyond the crossing.
     int call = 0;
     const auto residual = [&](double phi) {
         const int n = call++;
