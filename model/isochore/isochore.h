@@ -436,7 +436,8 @@ struct HomogenizationFound {
     HomogenizationPoint point{};
 };
 enum class HomogenizationMissReason {
-    NoSearchApplies,      // the limit points of x bracket no volume for any of the searches
+    NoSearchApplies,      // no search of the boundary applies
+    NoBracket,            // the limit points of x bracket no volume for any search that applies
     NoPointOfInclusion,   // the searches closed on no point of the inclusion
     OffDewCurveOfWater,   // nearly pure water near its critical point: the first search ended off its dew-point curve
 };
