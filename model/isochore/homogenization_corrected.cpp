@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace homogenization {
@@ -142,30 +143,31 @@ struct Attempt {
     std::function<std::optional<VolumeBracket>()> bracket;
 };
 
-// What the attempts, tried in order, found: the point of the first that `accepts` takes, none where
-// no attempt's point is taken; and the point of the first attempt that applies, whatever it is, none
-// where no attempt applies.
-struct AttemptOutcome {
-    std::optional<HomogenizationPoint> accepted;
-    std::optional<HomogenizationPoint> firstApplied;
-};
-template <class Accepts>
-AttemptOutcome firstAccepted(std::span<const Attempt> attempts, const Accepts& accepts, double V_ref, double Vq_ref,
-                             int strict)
+// The attempts, tried in order: the point of the first that `accepts` takes; where none is taken, a
+// miss that ended where the first attempt that applies closed: for want of volumes to search between
+// where no attempt that applies has a bracket that `holdsVolumes`, else because none closed on a
+// point that `accepts` takes.
+template <class Accepts, class HoldsVolumes>
+HomogenizationSearch firstAccepted(std::span<const Attempt> attempts, const Accepts& accepts,
+                                   const HoldsVolumes& holdsVolumes, double V_ref, double Vq_ref, int strict)
 {
-    AttemptOutcome outcome;
+    std::optional<HomogenizationPoint> firstApplied;
+    bool bracketed = false;
     for (const Attempt& attempt : attempts) {
         const std::optional<VolumeBracket> bracket = attempt.bracket();
         if (!bracket) continue;
+        bracketed = bracketed || holdsVolumes(*bracket);
         const HomogenizationPoint p = correctedHomogenization(attempt.inner, *bracket, V_ref, Vq_ref, strict);
-        if (!outcome.firstApplied) outcome.firstApplied = p;
-        if (accepts(p)) {
-            outcome.accepted = p;
-            break;
-        }
+        if (accepts(p)) return HomogenizationFound{p};
+        if (!firstApplied) firstApplied = p;
     }
-    return outcome;
+    if (!firstApplied) return HomogenizationMiss{HomogenizationMissReason::NoSearchApplies, std::nullopt};
+    return missEndingAt(bracketed ? HomogenizationMissReason::NoPointOfInclusion : HomogenizationMissReason::NoBracket,
+                        *firstApplied);
 }
+
+// Whether a bracket of the dew-point or vapourus searches holds volumes: one of its rules holds.
+bool holdsRuledVolumes(const VolumeBracket& b) { return b.code != 0; }
 
 // Whether the searches near the critical point of water apply to x in the bracket b: nearly pure
 // water whose bracket reaches the range where the liquid limb has no composition.
@@ -178,8 +180,8 @@ bool nearWaterCritical(double x, const VolumeBracket& b)
 
 }  // namespace homogenization
 
-HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
-                                                     int strict, int digits)
+HomogenizationSearch BubbleHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                int strict, int digits)
 {
     using homogenization::VolumeBracket;
     using OptionalBracket = std::optional<VolumeBracket>;
@@ -224,18 +226,13 @@ HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, con
     const auto isState = [&](const HomogenizationPoint& p) {
         return homogenization::fillsInclusion(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p, digits);
     };
-    const homogenization::AttemptOutcome outcome =
-        homogenization::firstAccepted(attempts, isState, V_ref, Vq_ref, strict);
-    if (outcome.accepted) return *outcome.accepted;
-    // No search closed on a homogenization of the inclusion: the point of the search in the
-    // reference bracket is given back as it closed, without a root where it met none. Its callers
-    // hold every point to the verdict on a homogenization and take this one as a failed search, whose
-    // temperature tells them where the bubble-point search ended.
-    return outcome.firstApplied.value_or(HomogenizationPoint{});
+    // Below the lowest liquid point, where x has none, the bracket reaches down to no volume.
+    const auto holdsVolumes = [](const VolumeBracket& b) { return b.Vb > 0.0; };
+    return homogenization::firstAccepted(attempts, isState, holdsVolumes, V_ref, Vq_ref, strict);
 }
 
-HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
-                                      std::span<const DewAttempt> attempts, int digits)
+HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                             int strict, std::span<const DewAttempt> attempts, int digits)
 {
     using homogenization::VolumeBracket;
     using OptionalBracket = std::optional<VolumeBracket>;
@@ -297,31 +294,48 @@ HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& 
     const auto onDewCurve = [&](const HomogenizationPoint& p) {
         return homogenization::fillsInclusion(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p, digits);
     };
-    const homogenization::AttemptOutcome outcome =
-        homogenization::firstAccepted(chosen, onDewCurve, V_ref, Vq_ref, strict);
-    if (outcome.accepted) return *outcome.accepted;
-    const HomogenizationPoint first = outcome.firstApplied.value_or(HomogenizationPoint{});
+    const HomogenizationSearch found =
+        homogenization::firstAccepted(chosen, onDewCurve, homogenization::holdsRuledVolumes, V_ref, Vq_ref, strict);
     // Where the searches near the critical point of water apply and none finds a point on the
-    // dew-point curve of x, a point of the first search off that curve is no homogenization either.
-    if (nearWaterCritical && !homogenization::liesOnDewCurve(x, first, digits)) return {};
-    // Otherwise no search closed on a homogenization on the dew-point curve: the point of the first
-    // search is given back as it closed, for the callers, which hold every point to the verdict on
-    // a homogenization, to take as a failed search that ended at its temperature.
-    return first;
+    // dew-point curve of x, the end of the first search off that curve tells nothing of where the
+    // inclusion homogenizes.
+    if (const auto* miss = std::get_if<HomogenizationMiss>(&found);
+        miss && miss->endedAt && nearWaterCritical && !homogenization::liesOnDewCurve(x, *miss->endedAt, digits))
+        return HomogenizationMiss{HomogenizationMissReason::OffDewCurveOfWater, std::nullopt};
+    return found;
+}
+
+HomogenizationSearch VapourusHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                  int strict)
+{
+    const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
+        return homogenization::outcomeOfSearch(Th_vapourus_Brent(x, V, b.T_lo, b.T_hi, b.code, 0), V);
+    };
+    const homogenization::VolumeBracket bracket = homogenization::vapourusBracket(V_ref, limits);
+    const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
+    if (homogenization::fillsInclusionByVolume(HomogenizationBoundary::Vapourus, x, V_ref, Vq_ref, p))
+        return HomogenizationFound{p};
+    return homogenization::missEndingAt(homogenization::holdsRuledVolumes(bracket)
+                                            ? HomogenizationMissReason::NoPointOfInclusion
+                                            : HomogenizationMissReason::NoBracket,
+                                        p);
+}
+
+HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                     int strict, int digits)
+{
+    return FoundHomogenizationOrZeros(BubbleHomogenizationSearch(x, V_ref, limits, Vq_ref, strict, digits));
 }
 
 HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
                                                   int strict, int digits)
 {
-    return DewHomogenization(x, V_ref, limits, Vq_ref, strict, kDewAttempts, digits);
+    return FoundHomogenizationOrZeros(
+        DewHomogenizationSearch(x, V_ref, limits, Vq_ref, strict, kDewAttempts, digits));
 }
 
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
                                                        int strict)
 {
-    const auto inner = [x](double V, const homogenization::VolumeBracket& b) {
-        return homogenization::outcomeOfSearch(Th_vapourus_Brent(x, V, b.T_lo, b.T_hi, b.code, 0), V);
-    };
-    return homogenization::correctedHomogenization(inner, homogenization::vapourusBracket(V_ref, limits), V_ref,
-                                                   Vq_ref, strict);
+    return FoundHomogenizationOrZeros(VapourusHomogenizationSearch(x, V_ref, limits, Vq_ref, strict));
 }

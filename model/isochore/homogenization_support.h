@@ -38,6 +38,20 @@ bool liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoin
 // homogenization is IsHomogenization's to say.
 bool fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
                     int digits);
+// The part of fillsInclusion that holds on every boundary: the point has the inclusion's volume,
+// carried with its host to (Th, Ph), and the fluid of x on the boundary there has that volume (or
+// nearly pure water homogenizes there as water does). On the dew-point curve fillsInclusion asks
+// besides that the point lies on it.
+bool fillsInclusionByVolume(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                            const HomogenizationPoint& p);
+
+// A miss of a search that closed on p, which is no point of the inclusion: ended at p, or at nothing
+// where p has no temperature (the zeros of a search that found none).
+inline HomogenizationMiss missEndingAt(HomogenizationMissReason reason, const HomogenizationPoint& p)
+{
+    if (p[HomogenizationSlot::Temperature] == 0.0) return {reason, std::nullopt};
+    return {reason, p};
+}
 
 // Half a unit of the last of `digits` significant digits of a nonzero value, the rounding of the
 // value as shown to that many digits.

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -143,13 +145,13 @@ bool isInclusionPoint(const Homogenizing& in, int boundary, const Homogenization
     return homogenization::fillsInclusion(boundary, in.x, in.V, in.Vq, p, in.digits);
 }
 
-// A point of the searches on the other side of the critical point than the reference volume counts
-// where its homogenizing phase lies on its boundary in composition too.
+// A point of the inclusion that the searches on the other side of the critical point than the
+// reference volume found counts where its homogenizing phase lies on its boundary in composition too.
 bool isOtherSidePoint(const Homogenizing& in, int boundary, const HomogenizationPoint& p)
 {
     const homogenization::BoundaryReach reach{0.0, kOtherSidePressureReach * p[HomogenizationSlot::Pressure],
                                               kLeverRuleTolerance * in.x};
-    return isInclusionPoint(in, boundary, p) && homogenization::liesOnLiquidVapourBoundary(boundary, in.x, p, reach);
+    return homogenization::liesOnLiquidVapourBoundary(boundary, in.x, p, reach);
 }
 
 // A volume above the bubble point at 1473.15 K need not homogenize above it: where the liquid of the
@@ -161,10 +163,10 @@ bool isOtherSidePoint(const Homogenizing& in, int boundary, const Homogenization
 bool belowBubbleAt1473(HomogenizationConditions& h, const Homogenizing& in)
 {
     using namespace HomogenizationType;
-    const HomogenizationPoint p = Homogenization_Bubble_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
-    if (isInclusionPoint(in, HomogenizationBoundary::Bubble, p)) {
+    if (const std::optional<HomogenizationPoint> p =
+            FoundHomogenization(BubbleHomogenizationSearch(in.x, in.V, in.limits, in.Vq, 0, in.digits))) {
         h.type = BubblePoint;
-        takeIf(h, p, true);
+        takeIf(h, *p, true);
         return true;
     }
     const HomogenizationPoint q = Homogenization_Liquidus_Correction(in.x, in.V, in.Vq, 0);
@@ -185,13 +187,14 @@ bool belowBubbleAt1473(HomogenizationConditions& h, const Homogenizing& in)
 // taken.
 bool belowUpperDewAt1473(HomogenizationConditions& h, const Homogenizing& in)
 {
-    const HomogenizationPoint p = Homogenization_Dew_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
-    if (isInclusionPoint(in, HomogenizationBoundary::Dew, p) &&
-        homogenization::liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, in.x, p,
+    const std::optional<HomogenizationPoint> p =
+        FoundHomogenization(DewHomogenizationSearch(in.x, in.V, in.limits, in.Vq, 0, kDewAttempts, in.digits));
+    if (p &&
+        homogenization::liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, in.x, *p,
                                                    {kHomogenizationBoundaryReach, 0.0}) &&
-        p[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature) {
+        (*p)[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature) {
         h.type = HomogenizationType::DewPoint;
-        takeIf(h, p, true);
+        takeIf(h, *p, true);
         return true;
     }
     return false;
@@ -236,27 +239,34 @@ void searchOfType(HomogenizationConditions& h, const Homogenizing& in)
     using namespace HomogenizationType;
     switch (h.type) {
     case BubblePoint: {
-        const HomogenizationPoint p = Homogenization_Bubble_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
-        takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Bubble, p));
+        const std::optional<HomogenizationPoint> p =
+            FoundHomogenization(BubbleHomogenizationSearch(in.x, in.V, in.limits, in.Vq, 0, in.digits));
+        takeIf(h, p.value_or(HomogenizationPoint{}), p.has_value());
         break;
     }
     case LiquidusAboveZero: liquidusHomogenization(h, in); break;
     case DewPoint: {
-        const HomogenizationPoint p = Homogenization_Dew_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
-        takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Dew, p));
+        const std::optional<HomogenizationPoint> p =
+            FoundHomogenization(DewHomogenizationSearch(in.x, in.V, in.limits, in.Vq, 0, kDewAttempts, in.digits));
+        takeIf(h, p.value_or(HomogenizationPoint{}), p.has_value());
         break;
     }
     case VapourusCurve: {
-        const HomogenizationPoint p = Homogenization_Vapourus_Correction(in.x, in.V, in.limits, in.Vq, 0);
-        switch (ReadVapourusSearchPoint(p)) {
-        case VapourusSearchPoint::NothingFound: takeIf(h, p, false); break;
-        case VapourusSearchPoint::BelowLowestPressure: h.outcome = HomogenizationOutcome::PressureTooLow; break;
-        case VapourusSearchPoint::InRange:
-            takeIf(h, p,
-                   p[HomogenizationSlot::Temperature] > kLowestVapourusTemperature &&
-                       isInclusionPoint(in, HomogenizationBoundary::Vapourus, p));
+        const HomogenizationSearch search = VapourusHomogenizationSearch(in.x, in.V, in.limits, in.Vq, 0);
+        if (const std::optional<HomogenizationPoint> p = FoundHomogenization(search)) {
+            if (ReadVapourusSearchPoint(*p) == VapourusSearchPoint::BelowLowestPressure)
+                h.outcome = HomogenizationOutcome::PressureTooLow;
+            else
+                takeIf(h, *p, (*p)[HomogenizationSlot::Temperature] > kLowestVapourusTemperature);
             break;
         }
+        // A search that ended below the lowest pressure of the vapourus without a point of the
+        // inclusion is taken as having left the model's range there.
+        const std::optional<HomogenizationPoint>& ended = std::get<HomogenizationMiss>(search).endedAt;
+        if (ended && ReadVapourusSearchPoint(*ended) == VapourusSearchPoint::BelowLowestPressure)
+            h.outcome = HomogenizationOutcome::PressureTooLow;
+        else
+            takeIf(h, {}, false);
         break;
     }
     default: h.outcome = HomogenizationOutcome::NotCalculated; break;
@@ -275,16 +285,18 @@ void otherSideOfCriticalPoint(HomogenizationConditions& h, const Homogenizing& i
           in.limits[LimitRow::Temperature][LimitColumn::Critical] > 0.0))
         return;
     if (h.type == BubblePoint) {
-        const HomogenizationPoint p = Homogenization_Dew_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
-        if (isOtherSidePoint(in, HomogenizationBoundary::Dew, p)) {
+        const std::optional<HomogenizationPoint> p =
+            FoundHomogenization(DewHomogenizationSearch(in.x, in.V, in.limits, in.Vq, 0, kDewAttempts, in.digits));
+        if (p && isOtherSidePoint(in, HomogenizationBoundary::Dew, *p)) {
             h.type = DewPoint;
-            takeIf(h, p, true);
+            takeIf(h, *p, true);
         }
     } else if (h.type == DewPoint) {
-        const HomogenizationPoint p = Homogenization_Bubble_Correction(in.x, in.V, in.limits, in.Vq, 0, in.digits);
-        if (isOtherSidePoint(in, HomogenizationBoundary::Bubble, p)) {
+        const std::optional<HomogenizationPoint> p =
+            FoundHomogenization(BubbleHomogenizationSearch(in.x, in.V, in.limits, in.Vq, 0, in.digits));
+        if (p && isOtherSidePoint(in, HomogenizationBoundary::Bubble, *p)) {
             h.type = BubblePoint;
-            takeIf(h, p, true);
+            takeIf(h, *p, true);
         }
     }
 }

@@ -10,7 +10,9 @@
 
 // ---- Isochore points, quartz host, SLV isochore and intersections, tabulated boundaries ----
 
+#include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 // 1200 degrees Celsius (K), the upper temperature of the model's isochores and homogenization paths:
@@ -446,14 +448,49 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // shown to `digits` significant digits).
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
                                           int digits);
+// What a search of the homogenization of an inclusion in a quartz host found. Found: a point of the
+// inclusion (homogenization::fillsInclusion), the candidate that the verdict on a homogenization
+// (IsHomogenization) judges. HomogenizationMiss: none, and why; where the searches closed all the
+// same, the point the first of them that applied ended on, which is no homogenization of the inclusion
+// (its bracket's edge where it met no root), kept apart as `endedAt`.
+struct HomogenizationFound {
+    HomogenizationPoint point{};
+};
+enum class HomogenizationMissReason {
+    NoSearchApplies,      // no search of the boundary applies
+    NoBracket,            // the limit points of x bracket no volume for any search that applies
+    NoPointOfInclusion,   // the searches closed on no point of the inclusion
+    OffDewCurveOfWater,   // nearly pure water near its critical point: the first search ended off its dew-point curve
+};
+struct HomogenizationMiss {
+    HomogenizationMissReason reason = HomogenizationMissReason::NoSearchApplies;
+    // Where the first search that applied ended; none where it closed on no temperature (zeros).
+    std::optional<HomogenizationPoint> endedAt;
+};
+using HomogenizationSearch = std::variant<HomogenizationFound, HomogenizationMiss>;
+
+// The point a search found; none on a miss.
+inline std::optional<HomogenizationPoint> FoundHomogenization(const HomogenizationSearch& search)
+{
+    if (const auto* found = std::get_if<HomogenizationFound>(&search)) return found->point;
+    return std::nullopt;
+}
+// The point a search found, all zeros on a miss, for the callers that take a temperature not above 0
+// as no homogenization.
+inline HomogenizationPoint FoundHomogenizationOrZeros(const HomogenizationSearch& search)
+{
+    return FoundHomogenization(search).value_or(HomogenizationPoint{});
+}
+
 // Homogenization on the bubble-point and the dew-point curve. Near the critical point of water,
 // nearly pure water that homogenizes as water does takes its pressure within the last of `digits`
 // shown digits, and its dew points are held to the rounding of Th and Ph shown to `digits`
-// significant digits.
-HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
-                                                     int strict, int digits);
-HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
-                                                  int strict, int digits);
+// significant digits. The searches of the bubble point, tried in turn: between the limit points of
+// x; near the critical point of water, where the liquid limb has no composition, across and beside
+// that range; on the rising limb of the bubble-point curve that a bracket ending at 1473.15 K leaves
+// out. The first point of the inclusion is found.
+HomogenizationSearch BubbleHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                int strict, int digits);
 
 // The searches of the homogenization on the dew-point curve. Each finds the volume at homogenization
 // between limit points of x, and the first whose point is one of the inclusion
@@ -476,12 +513,24 @@ enum class DewAttempt {
 };
 inline constexpr std::array<DewAttempt, 4> kDewAttempts{DewAttempt::ReferenceVolume, DewAttempt::CriticalPointVolume,
                                                         DewAttempt::NearCriticalWater, DewAttempt::ExactDewCurve};
-// The homogenization on the dew-point curve by the given searches, in their order
-// (Homogenization_Dew_Correction: kDewAttempts). Where none finds a state, the point of the first;
-// none where that lies off the dew-point curve of nearly pure water whose bracket reaches the range
-// without a liquid limb.
-HomogenizationPoint DewHomogenization(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict,
-                                      std::span<const DewAttempt> attempts, int digits);
+// The homogenization on the dew-point curve by the given searches, in their order. Where none finds a
+// point of the inclusion, a miss that ended where the first search that applied closed; with nothing
+// to show where that lies off the dew-point curve of nearly pure water whose bracket reaches the
+// range without a liquid limb (OffDewCurveOfWater).
+HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                             int strict, std::span<const DewAttempt> attempts, int digits);
+
+// Homogenization on the halite vapourus: the point of the search between the limit points of x where
+// its volumes are those of the inclusion (homogenization::fillsInclusionByVolume).
+HomogenizationSearch VapourusHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                  int strict);
+
+// The found point of each search above, all zeros on a miss: callers take a temperature not above 0
+// as no homogenization. Homogenization_Dew_Correction takes every search (kDewAttempts).
+HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                     int strict, int digits);
+HomogenizationPoint Homogenization_Dew_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,
+                                                  int strict, int digits);
 HomogenizationPoint Homogenization_Vapourus_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref, int strict);
 
 // The boundary on which an inclusion homogenizes, and so the phase whose volume it takes there.
@@ -504,9 +553,9 @@ inline constexpr int Vapourus = 3;  // the halite-saturated vapour of the vapour
 // water where the model has no homogenization point of it homogenizes as water does: the saturated
 // phase of water has Vh at Th. Dilute brine near the critical point of water (InDiluteBrineBand) can
 // turn one fluid off its boundary: where the state search found it to (evidence), it is not held to
-// its composition there. A search that closes on the
-// edge of its bracket, where the inclusion has no homogenization point, returns a point that fails
-// this judgement.
+// its composition there. The point on which a search that met no root closed, the edge of its
+// bracket (HomogenizationMiss::endedAt, or the point of the halite-liquidus search), fails this
+// judgement.
 // What the state search found of the inclusion around a homogenization temperature Th: a state of
 // one fluid at Th, and none a heating stage's half resolution (kFirstTransitionProbe) below it, where
 // the inclusion holds two phases or has no state. With both, the inclusion turns one fluid at Th by
@@ -532,11 +581,12 @@ inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite diss
 int ThTm_Boundary(int mode);
 
 // Homogenization temperature and pressure of the bulk (x, V) along the mode's path, searched as by
-// Th_Tm_calculationSLV for each trial (strict 0); all zeros for any other mode. By halite dissolution
-// in a quartz host the point is the first dissolution on heating: the lowest crossing of the liquidus
-// isopleth of x by the inclusion's volume, where that lies below the point of
+// Th_Tm_calculationSLV for each trial (strict 0); all zeros where the search finds no point of the
+// bulk (homogenization::fillsInclusion) and for any other mode. By halite dissolution in a quartz
+// host the point is the first dissolution on heating: the lowest crossing of the liquidus isopleth
+// of x by the inclusion's volume, where that lies below the point of
 // Homogenization_Liquidus_Correction. Th and Ph are shown to `digits` significant digits
-// (Homogenization_Bubble_Correction, DewHomogenization).
+// (BubbleHomogenizationSearch, DewHomogenizationSearch).
 HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits);
 
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
@@ -615,6 +665,8 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // observed phase), none homogenizes at Th and the bulk is not sought: the refusal carries none, but on
 // the halite liquidus that of the first search of the liquid fraction where its bracket reaches
 // fractions the observed phases make.
+// Where the bulk is refused, `homogenization` is its point where the search of the bulk found one
+// that is not at Th, zeros where that search found none.
 enum class ThTmFold { None, SecondPhaseReturns, HomogenizedBelow };
 struct ThTmSearch {
     ThTmSolution solution{};

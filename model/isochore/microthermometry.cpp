@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/isochore/boundary_phase.h"
+#include "model/isochore/bulk_search.h"
 #include "model/isochore/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
@@ -24,7 +25,11 @@
 
 namespace {
 
+using isochore_detail::AcceptedBulk;
 using isochore_detail::boundaryPhaseOf;
+using isochore_detail::BulkMiss;
+using isochore_detail::BulkSearch;
+using isochore_detail::bulkToJudge;
 using isochore_detail::CoexistingPhase;
 using isochore_detail::CoexistingPhases;
 using isochore_detail::BoundaryPhase;
@@ -35,6 +40,8 @@ using isochore_detail::isothermLiquidVolume;
 using isochore_detail::KeptMaximum;
 using isochore_detail::largestGridNode;
 using isochore_detail::refineGridMaximum;
+using isochore_detail::Settled;
+using isochore_detail::Strategy;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::twoPhasesBelow;
 using isochore_detail::twoPhasesDownTo;
@@ -152,25 +159,38 @@ int ThTm_Boundary(int mode)
 
 namespace {
 
-// A trial of the search: its liquid fraction, bulk, and where that bulk homogenizes.
+// A trial of the search: its liquid fraction, bulk, and what the homogenization search of that bulk
+// found.
 struct Trial {
-    double phi = 0.0, x = 0.0, V = 0.0, Th = 0.0, P = 0.0, Vh = 0.0;
+    double phi = 0.0, x = 0.0, V = 0.0;
+    HomogenizationSearch homogenization = HomogenizationMiss{};
 
-    // Whether the homogenization search of the bulk found a point: it gives a temperature of 0 where
-    // it finds none.
-    bool homogenizes() const { return Th != 0.0; }
+    // The homogenization point of the bulk; none where its search found no point of it.
+    std::optional<HomogenizationPoint> found() const { return FoundHomogenization(homogenization); }
+    // Where the homogenization search of the bulk closed: its point of the bulk, or, where it found
+    // none, the point it ended on, which is no homogenization; none where it closed on no temperature.
+    // The searches of the liquid fraction steer by its temperature, the homogenization along the path
+    // changing smoothly across bulks whose search ends on the edge of its bracket.
+    std::optional<HomogenizationPoint> reached() const
+    {
+        if (const auto* miss = std::get_if<HomogenizationMiss>(&homogenization)) return miss->endedAt;
+        return found();
+    }
+    // The temperature of `reached`, for a trial known to have reached a point.
+    double reachedTh() const { return (*reached())[HomogenizationSlot::Temperature]; }
 };
 
-// The residual of the searches of the liquid fraction at a trial: Th less the temperature at which
-// its bulk homogenizes. A bulk without a homogenization point counts as homogenizing below every Th,
-// its residual Th itself.
+// The residual of the searches of the liquid fraction at a trial: Th less the temperature its bulk's
+// homogenization search reached. A bulk whose search closed on no temperature counts as homogenizing
+// below every Th, its residual Th itself.
 double homogenizationResidual(double Th, const Trial& t)
 {
-    return t.homogenizes() ? Th - t.Th : Th;
+    const std::optional<HomogenizationPoint> reached = t.reached();
+    return reached ? Th - (*reached)[HomogenizationSlot::Temperature] : Th;
 }
 
 // How the trials of one strategy homogenize: along the mode's path in the host of reference volume
-// Vq_ref, on the dew-point curve by the searches dewAttempts (DewHomogenization), by halite
+// Vq_ref, on the dew-point curve by the searches dewAttempts (DewHomogenizationSearch), by halite
 // dissolution at the first dissolution on heating where firstDissolution is set.
 struct TrialHomogenization {
     int mode;
@@ -179,16 +199,20 @@ struct TrialHomogenization {
     bool firstDissolution;
     int digits;  // significant digits of the shown Th and Ph
 
-    HomogenizationPoint of(double x, double V) const
+    // The homogenization of the bulk (x, V): a point of it (homogenization::fillsInclusion), or a miss.
+    HomogenizationSearch of(double x, double V) const
     {
         switch (mode) {
-        case ThTmMode::Bubble: return Homogenization_Bubble_Correction(x, V, Volume_Limits(x), Vq_ref, 0, digits);
-        case ThTmMode::Dew: return DewHomogenization(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts, digits);
+        case ThTmMode::Bubble: return BubbleHomogenizationSearch(x, V, Volume_Limits(x), Vq_ref, 0, digits);
+        case ThTmMode::Dew: return DewHomogenizationSearch(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts, digits);
         case ThTmMode::Liquidus: {
-            const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
-            return firstDissolution && Vq_ref > 0.0 ? FirstLiquidusCrossing(x, V, Vq_ref, p, digits) : p;
+            HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
+            if (firstDissolution && Vq_ref > 0.0) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
+            if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits))
+                return HomogenizationFound{p};
+            return homogenization::missEndingAt(HomogenizationMissReason::NoPointOfInclusion, p);
         }
-        default: return {};
+        default: return HomogenizationMiss{HomogenizationMissReason::NoSearchApplies, std::nullopt};
         }
     }
 
@@ -207,10 +231,7 @@ struct TrialHomogenization {
     Trial trial(const Observation& o, double phi) const
     {
         Trial t{phi, o.composition(phi), o.volume(phi)};
-        const HomogenizationPoint h = of(t.x, t.V);
-        t.Th = h[HomogenizationSlot::Temperature];
-        t.P = h[HomogenizationSlot::Pressure];
-        t.Vh = h[HomogenizationSlot::Volume];
+        t.homogenization = of(t.x, t.V);
         return t;
     }
 };
@@ -224,7 +245,7 @@ TrialHomogenization observedHomogenization(int mode, double Vq_ref, int digits)
 
 HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits)
 {
-    return observedHomogenization(mode, Vq_ref, digits).of(x, V);
+    return FoundHomogenizationOrZeros(observedHomogenization(mode, Vq_ref, digits).of(x, V));
 }
 
 namespace {
@@ -232,20 +253,17 @@ namespace {
 // The composition of the brine as which microthermometry homogenizes pure water.
 constexpr double kWaterAsBrine = 1e-12;
 
-// A bulk that the observed phases can make, and that homogenizes at Th by its path.
+// A bulk that the observed phases can make, and whose homogenization search found a point of it
+// (fillsInclusion) at Th by its path. The homogenization searches end on their last estimate even
+// where their bracket holds no root, and a bulk fed back from there homogenizes at the same non-root
+// again: such a bulk is none. Whether the bulk the search settles on homogenizes there is the
+// verdict's (homogenizesInStateAt).
 bool isSolution(const Trial& t, double Th)
 {
-    return t.phi >= 0.0 && t.phi <= 1.0 && t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) &&
-           std::isfinite(t.P) && std::fabs(t.Th - Th) <= kThTmHomogenizationTolerance;
-}
-
-// Whether the homogenization search of a trial closed on a point of its bulk (fillsInclusion): the
-// homogenization searches end on their last estimate even where their bracket holds no root, and a
-// bulk fed back from there homogenizes at the same non-root again. Whether the bulk the search settles
-// on homogenizes there is the verdict's (homogenizesInStateAt).
-bool homogenizesThere(const TrialHomogenization& h, const Trial& t)
-{
-    return homogenization::fillsInclusion(ThTm_Boundary(h.mode), t.x, t.V, h.Vq_ref, {t.Th, t.P, t.Vh}, h.digits);
+    const std::optional<HomogenizationPoint> h = t.found();
+    return h && t.phi >= 0.0 && t.phi <= 1.0 && t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) &&
+           std::isfinite((*h)[HomogenizationSlot::Pressure]) &&
+           std::fabs((*h)[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
 }
 
 // How the pieces count a bulk whose homogenization point is not the homogenization of it.
@@ -281,14 +299,16 @@ struct PieceSearch {
     Point at(double phi) const
     {
         Point p{h.trial(o, phi)};
-        const bool real = homogenizesThere(h, p.trial);
-        p.solution = real && isSolution(p.trial, Th);
+        const bool real = p.trial.found().has_value();
+        p.solution = isSolution(p.trial, Th);
         // A bulk without a point on the bubble-point curve keeps its vapour up to the model's upper
         // temperature, or homogenizes into the vapour: either way not into the liquid at Th.
-        const bool aboveModel =
-            !real && (stateless == StatelessBulk::Above ||
-                      (stateless == StatelessBulk::AboveWithoutPoint && !(p.trial.Th > 0.0)) ||
-                      h.mode == ThTmMode::Bubble || p.trial.Th >= kHighestIsochoreTemperature);
+        const std::optional<HomogenizationPoint> ended = p.trial.reached();
+        const bool noPoint = !(ended && (*ended)[HomogenizationSlot::Temperature] > 0.0);
+        const bool endedAbove = ended && (*ended)[HomogenizationSlot::Temperature] >= kHighestIsochoreTemperature;
+        const bool aboveModel = !real && (stateless == StatelessBulk::Above ||
+                                          (stateless == StatelessBulk::AboveWithoutPoint && noPoint) ||
+                                          h.mode == ThTmMode::Bubble || endedAbove);
         p.f = aboveModel ? Th - kHighestIsochoreTemperature - 1.0 : homogenizationResidual(Th, p.trial);
         return p;
     }
@@ -449,29 +469,21 @@ std::optional<Trial> searchInsideBracket(const TrialHomogenization& observed, co
     return inside.piece(br.b, std::min(denserEnd, 1.0));
 }
 
-// A bulk that a strategy settled on: the solution it gives, the homogenization point of its bulk
-// as the strategy's trials homogenized it, whether that is the homogenization a heating stage shows
-// (ThTm_Homogenization), and whether the strategy found the bulk homogenizing at Th in a state of it.
-struct Settled {
-    ThTmSolution solution{};
-    HomogenizationPoint point{};
-    bool asObserved = false;
-    bool isSolution = false;
-};
-
 // The bulk of a trial, at the liquid fraction phi where its search closed.
 Settled settledOn(const TrialHomogenization& h, const Trial& t, double phi, bool solution)
 {
-    return {{t.x, t.V, phi, t.P}, {t.Th, t.P, t.Vh}, h.asObserved(), solution};
+    const std::optional<HomogenizationPoint> reached = t.reached();
+    const double P = reached ? (*reached)[HomogenizationSlot::Pressure] : 0.0;
+    return {{t.x, t.V, phi, P}, t.found(), h.asObserved(), solution};
 }
 
 // The homogenization of the settled bulk that a heating stage shows, made where the strategy's own
-// was another.
-const HomogenizationPoint& observedPoint(int mode, double Vq_ref, int digits, Settled& s)
+// was another; none where its search finds no point of the bulk.
+const std::optional<HomogenizationPoint>& observedPoint(int mode, double Vq_ref, int digits, Settled& s)
 {
     if (!s.asObserved) {
-        s.point = ThTm_Homogenization(mode, s.solution[ThTmSlot::Composition], s.solution[ThTmSlot::MolarVolume],
-                                      Vq_ref, digits);
+        s.point = FoundHomogenization(observedHomogenization(mode, Vq_ref, digits)
+                                          .of(s.solution[ThTmSlot::Composition], s.solution[ThTmSlot::MolarVolume]));
         s.asObserved = true;
     }
     return s.point;
@@ -481,6 +493,7 @@ bool homogenizesAt(double Th, const HomogenizationPoint& p)
 {
     return std::fabs(p[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
 }
+bool homogenizesAt(double Th, const std::optional<HomogenizationPoint>& p) { return p && homogenizesAt(Th, *p); }
 
 // Whether h is the homogenization of the bulk (x, V) to a heating stage's resolution: on its boundary,
 // or, for dilute brine near the critical point of water off its boundary, where the state search finds
@@ -501,18 +514,20 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
 {
     const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
     if (!(V > 0.0)) return false;
-    const HomogenizationPoint& h = observedPoint(mode, Vq_ref, digits, s);
-    return homogenizesAt(Th, h) && isHomogenizationOfBulk(mode, x, V, Vq_ref, h, digits);
+    const std::optional<HomogenizationPoint>& h = observedPoint(mode, Vq_ref, digits, s);
+    return homogenizesAt(Th, h) && isHomogenizationOfBulk(mode, x, V, Vq_ref, *h, digits);
 }
 
 // The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
 // homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
 // bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
 // between the last two until a trial homogenizes within `resolution` of Th or the two meet within
-// 1e-11 of the fraction. The steps stop where a trial has no homogenization point, the fraction
-// leaves 0 to 1, or the homogenization moves away from Th by more than a heating stage's 0.1 K.
-// A trial beyond the model's range (beyondModel) counts as homogenizing above Th. Returns every trial
-// made, the accepted bulk first, and whether Th was crossed.
+// 1e-11 of the fraction. The steps and the search take the temperature each trial's homogenization
+// search reached (Trial::reached: where it missed, where it ended); they stop where a trial's search
+// reached no temperature, the fraction leaves 0 to 1, or the homogenization moves away from Th by
+// more than a heating stage's 0.1 K. A trial beyond the model's range (beyondModel) counts as
+// homogenizing above Th. Returns every trial made, the accepted bulk first, and whether Th was
+// crossed; a trial whose search missed is never taken for a bulk (closedToTh).
 struct Closing {
     std::vector<Trial> trials;
     bool crossed = false;
@@ -524,13 +539,16 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
     const auto at = [&](double phi) -> std::optional<Trial> {
         if (!(phi >= 0.0 && phi <= 1.0)) return std::nullopt;
         const Trial t = h.trial(o, phi);
-        if (!(t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) && t.Th > 0.0 && std::isfinite(t.Th) &&
-              std::isfinite(t.P)))
+        const std::optional<HomogenizationPoint> reached = t.reached();
+        if (!(reached && t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) &&
+              (*reached)[HomogenizationSlot::Temperature] > 0.0 &&
+              std::isfinite((*reached)[HomogenizationSlot::Temperature]) &&
+              std::isfinite((*reached)[HomogenizationSlot::Pressure])))
             return std::nullopt;
         closing.trials.push_back(t);
         return t;
     };
-    const auto below = [&](const Trial& t) { return t.Th < Th && !beyondModel(t); };
+    const auto below = [&](const Trial& t) { return t.reachedTh() < Th && !beyondModel(t); };
 
     constexpr double kSlopeStep = 1e-7;
     double step = kSlopeStep * std::max(start.phi, 1e-3);
@@ -539,15 +557,15 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
         step = -step;
         beside = at(start.phi + step);
     }
-    if (!beside || beside->Th == start.Th) return closing;
-    const double toward = (Th - start.Th) * step / (beside->Th - start.Th);
+    if (!beside || beside->reachedTh() == start.reachedTh()) return closing;
+    const double toward = (Th - start.reachedTh()) * step / (beside->reachedTh() - start.reachedTh());
     if (!std::isfinite(toward)) return closing;
 
     constexpr int kSteps = 16;
     constexpr double kAwayFromTh = 2.0 * kThTmHomogenizationTolerance;
     Trial near = start, far = start;
     // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
-    const double rise = (beside->Th - start.Th) / step;
+    const double rise = (beside->reachedTh() - start.reachedTh()) / step;
     double d = 1.25 * toward;
     if (std::fabs(d) < std::fabs(step)) d = (below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
     for (int k = 0; k < kSteps; ++k, d *= 2.0) {
@@ -558,21 +576,22 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
             closing.crossed = true;
             break;
         }
-        if (std::fabs(Th - t->Th) > kAwayFromTh) break;
+        if (std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
         near = *t;
     }
     if (!closing.crossed) return closing;
 
-    // A trial without a homogenization point counts as lying beyond the crossing.
+    // A trial whose search reached no temperature counts as lying beyond the crossing.
     int call = 0;
     const auto residual = [&](double phi) {
         const int n = call++;
-        if (n == 0) return Th - near.Th;
-        if (n == 1) return Th - far.Th;
+        if (n == 0) return Th - near.reachedTh();
+        if (n == 1) return Th - far.reachedTh();
         const std::optional<Trial> t = at(phi);
-        if (!t) return Th - far.Th;
-        if (beyondModel(*t)) return -(std::fabs(Th - t->Th) + resolution);
-        return std::fabs(Th - t->Th) <= resolution ? 0.0 : Th - t->Th;
+        if (!t) return Th - far.reachedTh();
+        const double T = t->reachedTh();
+        if (beyondModel(*t)) return -(std::fabs(Th - T) + resolution);
+        return std::fabs(Th - T) <= resolution ? 0.0 : Th - T;
     };
     // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
     constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
@@ -588,11 +607,10 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
 {
     const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
     const ThTmSolution& bulk = s.solution;
-    const Trial start{bulk[ThTmSlot::LiquidFraction],           bulk[ThTmSlot::Composition],
-                      bulk[ThTmSlot::MolarVolume],              s.point[HomogenizationSlot::Temperature],
-                      s.point[HomogenizationSlot::Pressure], s.point[HomogenizationSlot::Volume]};
+    const Trial start{bulk[ThTmSlot::LiquidFraction], bulk[ThTmSlot::Composition], bulk[ThTmSlot::MolarVolume],
+                      HomogenizationFound{*s.point}};
     const auto reachOf = [&](const Trial& t, bool crossed) {
-        if (std::fabs(Th - t.Th) <= resolution) return ThTmReach::Closed;
+        if (std::fabs(Th - t.reachedTh()) <= resolution) return ThTmReach::Closed;
         if (Th + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
         return crossed ? ThTmReach::AcrossBreak : ThTmReach::AtExtremum;
     };
@@ -608,16 +626,17 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
         return HomogenizationTypeOfColumn(HomogenizationColumn(Volume_Limits(x), V), x) == HomogenizationType::Above1200C;
     };
     const auto beyondModel = [&](const Trial& t) {
-        if (t.Th > kHighestIsochoreTemperature) return true;
-        if (Vq_ref > 0.0 || t.Th < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0))
+        const double T = t.reachedTh();
+        if (T > kHighestIsochoreTemperature) return true;
+        if (Vq_ref > 0.0 || T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0))
             return false;
         return aboveByLimits(t.x, t.V) || aboveByLimits(shown(t.x), shown(t.V));
     };
-    if (std::fabs(Th - start.Th) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
+    if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel);
     std::stable_sort(closing.trials.begin(), closing.trials.end(), [Th](const Trial& a, const Trial& b) {
-        return std::fabs(Th - a.Th) < std::fabs(Th - b.Th);
+        return std::fabs(Th - a.reachedTh()) < std::fabs(Th - b.reachedTh());
     });
     for (const Trial& t : closing.trials) {
         if (t.phi == start.phi) break;
@@ -656,7 +675,7 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
         // than evaluated; the bulk and pressure are then those of the returned fraction itself.
         if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = h.trial(o, r.root);
         trial.phi = r.root;
-        closed = settledOn(h, trial, r.root, isSolution(trial, Th) && homogenizesThere(h, trial));
+        closed = settledOn(h, trial, r.root, isSolution(trial, Th));
         if (strict == 1 || closed->isSolution) return closed;
     } else if (strict == 1) {
         return std::nullopt;
@@ -667,37 +686,6 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
     // for it there.
     if (std::optional<Trial> found = searchOutsideBracket(h, o, Th, br)) return settledOn(h, *found, found->phi, true);
     return closed;
-}
-
-// One way of finding the bulk: a search of the liquid fraction with the homogenizations it takes.
-using Strategy = std::function<std::optional<Settled>()>;
-
-// What the strategies, tried in order, found: the bulk of the first that `accepts` takes, none where
-// none is taken; and the bulk the first strategy settled on, none where it found none.
-struct StrategyOutcome {
-    std::optional<Settled> accepted;
-    std::optional<Settled> first;
-
-    // The accepted bulk; where none is accepted, the bulk the first strategy settled on, which is no
-    // solution; nothing where it settled on none. The callers of the bulk search judge it again:
-    // ThTm_Search reports it unsolved, and the strict search gives back the bulk where its bracketed
-    // search closed.
-    std::optional<Settled> acceptedOrFirstSettled() const { return accepted ? accepted : first; }
-};
-template <class Accepts>
-StrategyOutcome firstAccepted(std::span<const Strategy> strategies, const Accepts& accepts)
-{
-    StrategyOutcome outcome;
-    for (std::size_t i = 0; i < strategies.size(); ++i) {
-        std::optional<Settled> s = strategies[i]();
-        const bool taken = s && accepts(*s);
-        if (i == 0) outcome.first = s;
-        if (taken) {
-            outcome.accepted = s;
-            break;
-        }
-    }
-    return outcome;
 }
 
 // The bracket of the liquid fraction for the mode's path, its ends in increasing order; not valid
@@ -716,22 +704,22 @@ Bracket bracketOf(int mode, const Observation& o, double Th, double Tm)
     return br;
 }
 
-// The search of the liquid fraction alone, with the homogenizations h: what it settles on where it
-// finds no solution; nothing where it settles on no bulk.
-std::optional<Settled> searchWith(const TrialHomogenization& h, const Observation& o, const Bracket& br, double Th, int strict)
+// The search of the liquid fraction alone, with the homogenizations h: its solution, or a miss with
+// what it settled on.
+BulkSearch searchWith(const TrialHomogenization& h, const Observation& o, const Bracket& br, double Th, int strict)
 {
     const Strategy search = [&] { return liquidFractionSearch(h, o, br, Th, strict); };
-    return firstAccepted(std::span(&search, 1), [](const Settled& s) { return s.isSolution; }).acceptedOrFirstSettled();
+    return isochore_detail::firstAccepted(std::span(&search, 1), [](const Settled& s) { return s.isSolution; });
 }
 
-// The search of Th_Tm_calculationSLV for the bulk of the observed phases o: the accepted bulk, or
-// the one its first search settled on, which is no solution; nothing where the observed phases give
-// no bracket or the first search settled on no bulk.
-std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int strict,
+// The search of Th_Tm_calculationSLV for the bulk of the observed phases o: the accepted bulk, or a
+// miss with the one its first search settled on, which is no solution; a miss without a bulk where
+// the observed phases give no bracket or the first search settled on none.
+BulkSearch searchBulk(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int strict,
                                   int digits)
 {
     const Bracket br = bracketOf(mode, o, Th, Tm);
-    if (!br.valid) return std::nullopt;
+    if (!br.valid) return BulkMiss{};
 
     // The dew-point homogenizations of the first search take the limit points of the reference volume
     // only; the searches of the observed homogenization take those of the volume at the critical point
@@ -759,9 +747,8 @@ std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observat
         // search closes; the bracket searched in pieces counts them as homogenizing above the
         // model's range, beside those vapour-rich bulks, and finds the bulk homogenizing at Th.
         const Strategy strategies[] = {bracketed, inside};
-        return firstAccepted(std::span(strategies),
-                             [&](Settled& s) { return homogenizesInStateAt(mode, Th, Vq_ref, digits, s); })
-            .acceptedOrFirstSettled();
+        return isochore_detail::firstAccepted(
+            std::span(strategies), [&](Settled& s) { return homogenizesInStateAt(mode, Th, Vq_ref, digits, s); });
     }
     if (mode == ThTmMode::Liquidus) {
         // What a heating stage shows is the first dissolution of the halite: a bulk whose halite
@@ -769,10 +756,9 @@ std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observat
         // again, each homogenizing at its first dissolution.
         const Strategy firstDissolution = [&] { return liquidFractionSearch(observed, o, br, Th, strict); };
         const Strategy strategies[] = {bracketed, firstDissolution, inside};
-        return firstAccepted(std::span(strategies), [&](Settled& s) {
-                   return s.isSolution && homogenizesAt(Th, observedPoint(mode, Vq_ref, digits, s));
-               })
-            .acceptedOrFirstSettled();
+        return isochore_detail::firstAccepted(std::span(strategies), [&](Settled& s) {
+            return s.isSolution && homogenizesAt(Th, observedPoint(mode, Vq_ref, digits, s));
+        });
     }
 
     // In a quartz host, bulks a little denser than the critical fluid of their composition at the
@@ -797,13 +783,14 @@ std::optional<Settled> searchBulk(int mode, double Th, double Tm, const Observat
         const double Plimit = Dew_MAX(MaxCurveLookup::TemperatureToPressure, Th);
         if (!(Plimit > 0.0)) return true;
         const TrialHomogenization withoutHost{mode, 0.0, kReferenceVolumeDewAttempts, false, digits};
-        std::optional<Settled> bare = searchWith(withoutHost, o, br, Th, strict);
+        BulkSearch bareSearch = searchWith(withoutHost, o, br, Th, strict);
+        Settled* bare = bulkToJudge(bareSearch);
         return !bare || !homogenizesAt(Th, observedPoint(mode, 0.0, digits, *bare)) ||
                (s.solution[ThTmSlot::Pressure] > Plimit) == (bare->solution[ThTmSlot::Pressure] > Plimit);
     };
     const Strategy strategies[] = {dewSearches, inside};
-    return firstAccepted(std::span(strategies), [&](const Settled& s) { return s.isSolution && onBranchOfBareBulk(s); })
-        .acceptedOrFirstSettled();
+    return isochore_detail::firstAccepted(std::span(strategies),
+                                          [&](const Settled& s) { return s.isSolution && onBranchOfBareBulk(s); });
 }
 
 // ---- The bulk on its boundary at Th in a quartz host ----
@@ -824,12 +811,16 @@ constexpr int kIsothermSteps = 64;
 
 // The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
 // heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
-// from its volume there), of a liquid fraction from phiLo to phiHi (the bracket of the fraction
-// search), the one of lowest pressure; none where the isotherm holds no such bulk. Beside it, why the
-// first bulk on the boundary at Th that was turned back is not the one a heating stage shows there
-// (ThTmFold), and where it homogenized below Th (K, 0 where not found).
+// from its volume there), of a liquid fraction from phiLo to phiHi (the
+// bracket of the fraction search), the one of lowest pressure; none where the isotherm holds no such
+// bulk. Beside it, why the first bulk on the boundary at Th that was turned back is not the one a
+// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found).
+struct OnBoundary {
+    double phi = 0.0, x = 0.0, V = 0.0;
+    HomogenizationPoint point{};  // on the boundary at Th: Th, the pressure, the boundary phase's volume
+};
 struct BoundaryBulk {
-    std::optional<Trial> bulk;
+    std::optional<OnBoundary> bulk;
     ThTmFold fold = ThTmFold::None;
     double firstHomogenization = 0.0;
     void turnedBack(ThTmFold why, double T = 0.0)
@@ -848,37 +839,36 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
     if (!(lo > 0.0 && lo < hi)) return result;
 
     const auto trialAt = [&](double P) {
-        Trial t;
+        OnBoundary t;
         const CoexistingPhase phase = CoexistingPhases(b.sel, Th, P)[b.index];
-        t.Th = Th;
-        t.P = P;
-        t.Vh = phase.V;
-        t.V = t.Vh / quartzFactor(Th, P, Vq_ref);
+        t.point = {Th, P, phase.V};
+        t.V = phase.V / quartzFactor(Th, P, Vq_ref);
         if (!(phase.x > 0.0 && phase.V > 0.0) || !o.fractionOfVolume(t.V, t.phi)) return std::pair{t, double(NAN)};
         t.x = o.composition(t.phi);
         return std::pair{t, t.x - phase.x};
     };
     const auto residual = [&](double P) { return trialAt(P).second; };
-    const auto candidate = [&](double a, double fa, double c, double fc) -> std::optional<Trial> {
+    const auto candidate = [&](double a, double fa, double c, double fc) -> std::optional<OnBoundary> {
         if (!(std::isfinite(fa) && std::isfinite(fc) && (fa > 0.0) != (fc > 0.0))) return std::nullopt;
         const RootSearchResult r = Root_Brent(residual, a, c, kBrentFinest, SignChange::Required);
         if (!r.found) return std::nullopt;
-        const Trial t = trialAt(r.root).first;
+        const OnBoundary t = trialAt(r.root).first;
+        const double P = t.point[HomogenizationSlot::Pressure], Vh = t.point[HomogenizationSlot::Volume];
         if (!(t.phi >= std::max(phiLo, 0.0) && t.phi <= std::min(phiHi, 1.0) && t.x >= 0.0 && t.x <= 1.0))
             return std::nullopt;
-        if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, t.P)) {
+        if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P)) {
             result.turnedBack(ThTmFold::SecondPhaseReturns);
             return std::nullopt;
         }
-        if (!isHomogenizationOfBulk(mode, t.x, t.V, Vq_ref, {t.Th, t.P, t.Vh}, digits))
-            return std::nullopt;
+        if (!isHomogenizationOfBulk(mode, t.x, t.V, Vq_ref, t.point, digits)) return std::nullopt;
         // The isochore window, taking the host's reference at the homogenization point, homogenizes
         // the bulk at its volume there without a correction: where that path meets its boundary below
         // Th, the bulk typed back homogenizes there.
-        const HomogenizationPoint typedBack = ThTm_Homogenization(mode, t.x, t.Vh, 0.0, digits);
+        const std::optional<HomogenizationPoint> typedBack =
+            FoundHomogenization(observedHomogenization(mode, 0.0, digits).of(t.x, Vh));
         if (!homogenizesAt(Th, typedBack)) {
-            const double T = typedBack[HomogenizationSlot::Temperature];
-            result.turnedBack(ThTmFold::HomogenizedBelow, T > 0.0 && T < Th ? T : 0.0);
+            const bool below = typedBack && (*typedBack)[HomogenizationSlot::Temperature] < Th;
+            result.turnedBack(ThTmFold::HomogenizedBelow, below ? (*typedBack)[HomogenizationSlot::Temperature] : 0.0);
             return std::nullopt;
         }
         return t;
@@ -893,7 +883,7 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
         for (const double end : {cut, c}) {
             if (!(end > a)) continue;
             const double fe = residual(end);
-            if (std::optional<Trial> found = candidate(a, fa, end, fe)) {
+            if (std::optional<OnBoundary> found = candidate(a, fa, end, fe)) {
                 result.bulk = found;
                 return result;
             }
@@ -907,9 +897,9 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
 // at Th, the bulk on its boundary at Th within the bracket of the fraction search, whose
 // homogenization there is the one a heating stage shows: its vapour disappears there on heating, and
 // on the bubble-point curve and the halite liquidus it homogenizes there first. Where a bulk on the
-// boundary at Th is turned back, why (bulkOnBoundaryAtTh), with s.
+// boundary at Th is turned back, why (bulkOnBoundaryAtTh), with what the bulk search found.
 struct HostSearch {
-    std::optional<Settled> settled;
+    BulkSearch bulk;
     ThTmFold fold = ThTmFold::None;
     double firstHomogenization = 0.0;
 };
@@ -921,14 +911,16 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     // the fractions the observed phases make, says whether it would need more than 600 MPa.
     const Bracket br = bracketOf(mode, o, Th, Tm);
     const bool unmet = br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
-    std::optional<Settled> s = unmet ? std::nullopt : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
+    BulkSearch searched = unmet ? BulkSearch{BulkMiss{}} : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
     if (unmet && mode == ThTmMode::Liquidus && PieceSearch::reachesObservedFractions(br.a, br.b))
-        s = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
-    if (!br.valid || (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s))) return {s};
+        searched = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
+    Settled* s = bulkToJudge(searched);
+    if (!br.valid || (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s))) return {searched};
     const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
-    const std::optional<Trial>& found = boundary.bulk;
-    if (!found) return {s, boundary.fold, boundary.firstHomogenization};
-    Settled onBoundary{{found->x, found->V, found->phi, found->P}, {found->Th, found->P, found->Vh}, true, true};
+    const std::optional<OnBoundary>& found = boundary.bulk;
+    if (!found) return {searched, boundary.fold, boundary.firstHomogenization};
+    const double P = found->point[HomogenizationSlot::Pressure];
+    const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, true, true}};
     // A heating stage shows the first bubble point or halite dissolution on heating: the bulk is given
     // where that is the one at Th, and not where it homogenized below Th and its vapour or halite came
     // back. The homogenization of the bulk (HomogenizationOnHeating) gives where that was, below Th.
@@ -937,10 +929,10 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
         const double T = h.point[HomogenizationSlot::Temperature];
         const bool below = h.outcome == HomogenizationOutcome::Homogenizes && T > 0.0 && T < Th;
-        return HostSearch{s, ThTmFold::HomogenizedBelow, below ? T : 0.0};
+        return HostSearch{searched, ThTmFold::HomogenizedBelow, below ? T : 0.0};
     };
     if (mode == ThTmMode::Bubble) {
-        if (twoPhasesDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, found->P, Tm)) return {onBoundary};
+        if (twoPhasesDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, P, Tm)) return {onBoundary};
         return homogenizedBelow(HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits));
     }
     const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
@@ -954,7 +946,8 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
                                   double Vq_ref, int strict, int digits)
 {
     const Observation o{VL, xL, V2, mode == ThTmMode::Liquidus ? 1.0 : x2};
-    const std::optional<Settled> s = searchBulk(mode, Th, Tm, o, Vq_ref, strict, digits);
+    BulkSearch searched = searchBulk(mode, Th, Tm, o, Vq_ref, strict, digits);
+    const Settled* s = bulkToJudge(searched);
     return s ? s->solution : ThTmSolution{};
 }
 
@@ -967,17 +960,21 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     const bool water = mode != ThTmMode::Liquidus && xL == 0.0 && x2 == 0.0;
     const double xWater = water ? kWaterAsBrine : 0.0;
     const Observation o{VL, xL + xWater, V2, mode == ThTmMode::Liquidus ? 1.0 : x2 + xWater};
-    const HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
+    HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
     const auto refused = [&](const ThTmSolution& bulk, const HomogenizationPoint& point) {
         return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization};
     };
-    if (!host.settled) return refused({}, {});
-    Settled s = *host.settled;
+    // The bulk is held to the verdict whether the bulk search accepted it or not: a bulk it missed
+    // is one where its search settled, which can still homogenize at Th as a heating stage shows.
+    const Settled* settled = bulkToJudge(host.bulk);
+    if (!settled) return refused({}, {});
+    Settled s = *settled;
     if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused(s.solution, {});
-    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) return refused(s.solution, s.point);
+    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s))
+        return refused(s.solution, s.point.value_or(HomogenizationPoint{}));
     auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
     if (water) closed.solution[ThTmSlot::Composition] = 0.0;
-    return {closed.solution, closed.point, true, reach};
+    return {closed.solution, *closed.point, true, reach};
 }
 
 double ThTm_ShownTemperatureResolution(double T, int digits)

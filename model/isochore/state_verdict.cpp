@@ -387,16 +387,21 @@ bool homogenization::liesOnLiquidVapourBoundary(int boundary, double x, const Ho
     return std::fabs(xb - x) <= allowance + reach.composition;
 }
 
-bool homogenization::fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
-                                    const HomogenizationPoint& p, int digits)
+bool homogenization::fillsInclusionByVolume(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                            const HomogenizationPoint& p)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
     const double Vh = p[HomogenizationSlot::Volume];
     if (!(Th > 0.0 && Ph > 0.0 && Vh > 0.0 && V_ref > 0.0) || !std::isfinite(Th + Ph + Vh)) return false;
     if (!agreesRelative(Vh, quartzFactor(Th, Ph, Vq_ref) * V_ref, kHomogenizationVolumeAgreement)) return false;
-    if (!agreesRelative(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement) &&
-        !homogenization::isWaterHomogenization(boundary, x, p))
-        return false;
+    return agreesRelative(boundaryPhaseVolume(boundary, x, Th, Ph), Vh, homogenization::kPhaseVolumeAgreement) ||
+           homogenization::isWaterHomogenization(boundary, x, p);
+}
+
+bool homogenization::fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                    const HomogenizationPoint& p, int digits)
+{
+    if (!fillsInclusionByVolume(boundary, x, V_ref, Vq_ref, p)) return false;
     return boundary != HomogenizationBoundary::Dew || homogenization::liesOnDewCurve(x, p, digits);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -694,5 +695,69 @@ TEST(DewHomogenization, DiluteVapourHomogenizesWhereItsLastLiquidIsGone)
         EXPECT_GT(p[IsochoreSlot::LiquidFraction], 0.0);
         EXPECT_LT(p[IsochoreSlot::LiquidFraction], liquidFraction);
         liquidFraction = p[IsochoreSlot::LiquidFraction];
+    }
+}
+
+// A search that meets no root closes on the edge of its bracket all the same (a brine denser than its
+// own bubble point at 1059 K, a brine beyond the largest liquid volume of its bubble-point curve, a
+// vapour-like brine whose dew-point search ends above 1473.15 K): it gives a miss, where it ended kept
+// apart and no homogenization of the inclusion, and its face gives zeros. The dew-point and vapourus
+// searches of a liquid-like brine have no bracket to close in. A root is found.
+TEST(HomogenizationSearch, GivesAMissWhereItsSearchesCloseOnNoPointOfTheInclusion)
+{
+    using namespace HomogenizationBoundary;
+    using enum HomogenizationMissReason;
+    struct Case {
+        int boundary;
+        double x, V;
+        bool found, ended;
+        HomogenizationMissReason reason;  // of a miss
+    };
+    const Case cases[] = {
+        {Bubble, 0.95, 34.0, false, true, NoPointOfInclusion},
+        {Bubble, 0.99, 48.0, false, true, NoPointOfInclusion},
+        {Dew, 0.05, 70.0, false, true, NoPointOfInclusion},
+        {Dew, 0.05, 20.0, false, false, NoBracket},
+        {Vapourus, 0.05, 20.0, false, false, NoBracket},
+        {Bubble, 0.05, 20.0, true, false, NoPointOfInclusion},
+        {Dew, 1e-4, 1000.0, true, false, NoPointOfInclusion},
+    };
+    for (const auto& c : cases) {
+        for (double Vq : {0.0, roomQuartzVolume()}) {
+            SCOPED_TRACE(testing::Message() << "boundary " << c.boundary << ", x = " << c.x << ", V = " << c.V
+                                            << ", Vq = " << Vq);
+            const LimitTable limits = Volume_Limits(c.x);
+            HomogenizationSearch search;
+            HomogenizationPoint face{};
+            switch (c.boundary) {
+            case Bubble:
+                search = BubbleHomogenizationSearch(c.x, c.V, limits, Vq, 0, kShownDigits);
+                face = Homogenization_Bubble_Correction(c.x, c.V, limits, Vq, 0, kShownDigits);
+                break;
+            case Dew:
+                search = DewHomogenizationSearch(c.x, c.V, limits, Vq, 0, kDewAttempts, kShownDigits);
+                face = Homogenization_Dew_Correction(c.x, c.V, limits, Vq, 0, kShownDigits);
+                break;
+            default:
+                search = VapourusHomogenizationSearch(c.x, c.V, limits, Vq, 0);
+                face = Homogenization_Vapourus_Correction(c.x, c.V, limits, Vq, 0);
+                break;
+            }
+            const auto* miss = std::get_if<HomogenizationMiss>(&search);
+            ASSERT_EQ(miss == nullptr, c.found);
+            if (c.found) {
+                EXPECT_EQ(face, std::get<HomogenizationFound>(search).point);
+                EXPECT_TRUE(IsHomogenization(c.boundary, c.x, c.V, Vq, face, kShownDigits,
+                                             kHomogenizationBoundaryReach));
+                continue;
+            }
+            EXPECT_EQ(face, HomogenizationPoint{});
+            EXPECT_EQ(miss->reason, c.reason);
+            ASSERT_EQ(miss->endedAt.has_value(), c.ended);
+            if (c.ended) {
+                EXPECT_FALSE(IsHomogenization(c.boundary, c.x, c.V, Vq, *miss->endedAt, kShownDigits,
+                                              kHomogenizationBoundaryReach));
+            }
+        }
     }
 }

@@ -25,7 +25,8 @@ HomogenizationPoint searchPoint(int boundary, double x, double V, double Vq, Dew
     if (boundary == HomogenizationBoundary::Bubble)
         return Homogenization_Bubble_Correction(x, V, limits, Vq, 0, kShownDigits);
     const DewAttempt one[] = {attempt};
-    return DewHomogenization(x, V, limits, Vq, 0, std::span<const DewAttempt>(one), kShownDigits);
+    return FoundHomogenizationOrZeros(
+        DewHomogenizationSearch(x, V, limits, Vq, 0, std::span<const DewAttempt>(one), kShownDigits));
 }
 
 // Near the critical point of water the volume of the homogenizing fluid changes by more than 1e-5 of

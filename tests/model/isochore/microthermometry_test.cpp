@@ -104,6 +104,26 @@ TEST(Microthermometry, AllLiquidEndWhenHomogenizationAndDissolutionCoincide)
     EXPECT_EQ(s[ThTmSlot::Pressure], liquid[HomogenizationSlot::Pressure]);
 }
 
+// A bulk whose homogenization search closes on the edge of its bracket has no homogenization along
+// its path: a brine denser than its own bubble point at 1059 K, one beyond the largest liquid volume of
+// its bubble-point curve, a vapour-like brine whose dew-point search ends above 1473.15 K, a salt
+// melt beyond the liquidus volumes. None is a temperature at which it homogenizes.
+TEST(Microthermometry, BulkWhoseHomogenizationSearchMissesHasNoHomogenizationPoint)
+{
+    struct Case {
+        int mode;
+        double x, V;
+    };
+    const Case cases[] = {{ThTmMode::Bubble, 0.95, 34.0},
+                          {ThTmMode::Bubble, 0.99, 48.0},
+                          {ThTmMode::Dew, 0.05, 70.0},
+                          {ThTmMode::Liquidus, 1.0, 36.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", x = " << c.x << ", V = " << c.V);
+        EXPECT_EQ(ThTm_Homogenization(c.mode, c.x, c.V, 0.0, kShownDigits), HomogenizationPoint{});
+    }
+}
+
 TEST(Microthermometry, HaliteCompositionArgumentHasNoEffect)
 {
     const Observation o = liquidAndHalite();
