@@ -202,10 +202,13 @@ struct Range {
     double lo = 0.0, hi = 0.0;
 };
 
-// The top of the liquid + vapour range, as a share of the critical pressure of T below it: a dilute
-// brine near its critical point holds liquid + vapour 3e-9 of the pressure below it (x 2e-3 at
-// 658.75 K); within 1e-12 of it the two phases hardly differ, and a heating path found two
-// phases there above the temperature at which their boundary holds the bulk.
+// The top of the grid of the liquid + vapour range, as a share of the critical pressure of T below
+// it: a dilute brine near its critical point holds liquid + vapour 3e-9 of the pressure below it
+// (x 2e-3 at 658.75 K), and up to its homogenization closer still, 1e-12 of it 1e-4 K below. Within
+// that share the bulk lies between the two phases only up to its dew or bubble pressure, beyond
+// which the residual of a negative amount of one phase changes sign as well, at pressures where no
+// state lies (above the temperature at which the boundary holds the bulk): that band is searched
+// apart (stateJustBelowCriticalPressure).
 constexpr double kBelowCritical = 1e-10;
 // Below the critical temperature of water, liquid + vapour reaches up to the vapour pressure of
 // water (brine boils below it) or to the critical curve continued below that temperature, whichever
@@ -420,6 +423,28 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
     return closedState(sel, inc, a, fa, b, fb);
 }
 
+// The liquid + vapour state above the grid of its range, within kBelowCritical of the critical
+// pressure of T, where the two phases differ by a few per cent of their salt and volume: the
+// pressure up to which the bulk lies between them (its dew or bubble pressure at T) is closed in on
+// by their compositions to the roundoff of the pressure, and the residual closed where it changes
+// sign below it.
+IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc)
+{
+    constexpr int sel = IsochoreAssemblage::LiquidVapour;
+    const double Pc = Critical_Pressure(inc.T);
+    const double lo = (1.0 - kBelowCritical) * Pc;
+    if (!(lo < kHighestPressure) || shareAt(sel, inc, lo) != Share::Between) return {};
+    double between = lo, beyond = Pc;
+    for (;;) {
+        const double mid = 0.5 * (between + beyond);
+        if (mid == between || mid == beyond) break;
+        (shareAt(sel, inc, mid) == Share::Between ? between : beyond) = mid;
+    }
+    const double fLo = mixtureAt(sel, inc, lo).residual, fTop = mixtureAt(sel, inc, between).residual;
+    if (!(between > lo && std::isfinite(fLo) && std::isfinite(fTop) && (fLo > 0.0) != (fTop > 0.0))) return {};
+    return closedState(sel, inc, lo, fLo, between, fTop);
+}
+
 // The state in a step over which the host passes its alpha-beta transition, the step cut at the
 // transition pressure. The host's volume is continuous there but its slope jumps: approaching the
 // transition from the side of alpha quartz it falls steeply with the pressure, so that the residual
@@ -447,7 +472,9 @@ IsochorePoint stateAcrossHostTransition(int sel, const Inclusion& inc, double lo
 // both ends of which the bulk lies beyond the same one of the two phases holds no state, and its
 // volumes are not computed. Where that finds no state of two phases, a step at whose ends the bulk
 // lies on different sides of the phases (or between them at one end only) is searched in the band
-// next to each end where it lies between them (stateInBandBeside).
+// next to each end where it lies between them (stateInBandBeside), and then, above the critical
+// temperature of water, liquid + vapour above the grid, just below the critical pressure
+// (stateJustBelowCriticalPressure).
 IsochorePoint lowestState(int sel, const Inclusion& inc)
 {
     const Range range = rangeOf(sel, inc);
@@ -506,6 +533,8 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
         }
         low = high;
     }
+    if (sel == IsochoreAssemblage::LiquidVapour && Critical_Composition(inc.T) > 0.0)
+        return stateJustBelowCriticalPressure(inc);
     return {};
 }
 

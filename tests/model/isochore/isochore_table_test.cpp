@@ -133,19 +133,19 @@ TEST(IsochoreTable, ShowsLiquidPlusVapourJustBelowTheCriticalPressureAboveTheCri
     }
 }
 
-// Above the critical temperature of water the state search of liquid + vapour reaches up to just
-// below the critical pressure of the temperature. At the critical pressure itself the two phases
-// have no compositions, and a search whose grid ends there loses states far below it (x 9.6616e-5,
-// V 54.6696 at 648.15 K: 1.6e-6 of the pressure below it); a wider margin loses the two phases of
-// brine near its critical point that lie closer (3e-10 of it, those 1.2e-10 below; 1e-8, those 3e-9
-// below), a narrower one shows the two phases that the rows 6e-11 and 2e-12 below leave out. Rows
-// of a dew-point inclusion heated up to its homogenization (x 2.06146e-3, V 47.63812, Th 658.75582
-// K), whose two phases close on the critical pressure from below (3e-9 of it at 658.75 K, 1.2e-10
-// at 658.7535 K, 6e-11 at 658.754 K, 2e-12 at 658.7555 K), and of a bubble-point inclusion beside
-// it (x 2.08269e-3, V 47.49269, Th 658.75013 K), each below and above Th, with whether the model
-// finds liquid + vapour: where it does, the checker finds the same state; where it does not, the
-// checker's two phases lie within the shown digits of the critical pressure, or the inclusion holds
-// one fluid only.
+// Above the critical temperature of water the state search of liquid + vapour reaches up to the
+// critical pressure of the temperature. At the critical pressure itself the two phases have no
+// compositions, and a search whose grid ends there loses states far below it (x 9.6616e-5, V 54.6696
+// at 648.15 K: 1.6e-6 of the pressure below it); above the grid's top, 1e-10 below it, the two
+// phases hold the bulk up to its dew or bubble pressure, beyond which the lever rule with a negative
+// amount of one phase gives back the inclusion's volume at pressures where no state lies. Rows of a
+// dew-point inclusion heated up to its homogenization (x 2.06146e-3, V 47.63812, Th 658.75582 K),
+// whose two phases close on the critical pressure from below (3e-9 of it at 658.75 K, 1.2e-10 at
+// 658.7535 K, 6e-11 at 658.754 K, 2e-12 at 658.7555 K, 1e-12 at 658.7557 K), and of a bubble-point
+// inclusion beside it (x 2.08269e-3, V 47.49269, Th 658.75013 K), each below and above Th, with
+// whether the model finds liquid + vapour: where it does, the checker finds the same state; where it
+// does not, the checker finds none and the inclusion holds one fluid only. The rows of the
+// dew-point inclusion's table up to Th are its two phases.
 TEST(IsochoreTable, LiquidPlusVapourReachesJustBelowTheCriticalPressure)
 {
     constexpr double xDew = 0.00206145981, VDew = 47.6381181012;
@@ -160,8 +160,10 @@ TEST(IsochoreTable, LiquidPlusVapourReachesJustBelowTheCriticalPressure)
         {"far below the critical pressure", 9.6616e-5, 54.6696, 648.15, true},
         {"dew-point inclusion, 3e-9 below", xDew, VDew, 658.75, true},
         {"dew-point inclusion, 1.2e-10 below", xDew, VDew, 658.7535, true},
-        {"dew-point inclusion, 6e-11 below", xDew, VDew, 658.754, false},
-        {"dew-point inclusion, 2e-12 below", xDew, VDew, 658.7555, false},
+        {"dew-point inclusion, 6e-11 below", xDew, VDew, 658.754, true},
+        {"dew-point inclusion, 2e-12 below", xDew, VDew, 658.7555, true},
+        {"dew-point inclusion, 1e-12 below", xDew, VDew, 658.7557, true},
+        {"dew-point inclusion just above Th", xDew, VDew, 658.75585, false},
         {"dew-point inclusion above Th", xDew, VDew, 658.756, false},
         {"bubble-point inclusion, 3e-9 below", xBubble, VBubble, 658.75, true},
         {"bubble-point inclusion above Th", xBubble, VBubble, 658.7505, false},
@@ -176,16 +178,31 @@ TEST(IsochoreTable, LiquidPlusVapourReachesJustBelowTheCriticalPressure)
                                                                     c.T, Pc * (1.0 - kSoughtBelowCritical), Pc)
                                           .point;
         EXPECT_EQ(found[Pressure] > 0.0, c.twoPhases);
+        EXPECT_EQ(checked[Pressure] > 0.0, c.twoPhases);
         if (found[Pressure] > 0.0) {
             EXPECT_NEAR(found[Pressure], checked[Pressure], 1e-9 * Pc);
             const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint(inclusion, c.T, found);
             EXPECT_TRUE(verdict.isState()) << verdict.fault;
-        } else if (checked[Pressure] > 0.0) {
-            const double halfShownUnit = 0.5 * std::pow(10.0, std::floor(std::log10(Pc)) - (kShownDigits - 1));
-            EXPECT_LT(Pc - checked[Pressure], halfShownUnit);
         } else {
             EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, c.T));
         }
+    }
+    // The dew-point inclusion's table up to its homogenization, by 1e-4 K: liquid + vapour in every
+    // row, each a state of the inclusion.
+    std::int64_t code = 0;
+    const IsochorePathBounds bounds = pathBounds(xDew, VDew, code);
+    ASSERT_NEAR(bounds.Th, 658.75582, 1e-5);
+    const std::vector<IsochoreTableRow> table = IsochoreTable(code, xDew, VDew, 658.7535, 658.7558, 1e-4, 0.0, bounds,
+                                                              kShownDigits);
+    ASSERT_EQ(table.size(), 24u);
+    for (const IsochoreTableRow& row : table) {
+        SCOPED_TRACE(testing::Message() << "row at " << row[0] + kCelsiusZero << " K");
+        IsochorePoint point;
+        std::copy(row.begin() + 1, row.end(), point.begin());
+        EXPECT_EQ(inclusion_state::KindOf(point), inclusion_state::Kind::LiquidVapour);
+        const inclusion_state::Verdict verdict =
+            inclusion_state::JudgeIsochorePoint({xDew, VDew, 0.0}, row[0] + kCelsiusZero, point);
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
     }
 }
 
