@@ -262,8 +262,8 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // on a path of liquid + vapour, seeks only liquid + vapour). Where the state is one of liquid +
 // halite, a lower liquid + halite state within a factor 2 below it is taken instead: a folded
 // isochore of a halite-bearing inclusion is heated along its lowest branch. All zeros where none is
-// found; none from the state search where the inclusion has no state at any pressure of the model
-// (IsochoreNoStateAtAnyPressure). It depends on the inclusion, the host's reference, the temperature
+// found; none from the state search, nor from a path's liquid + halite search, where the inclusion has
+// no state at any pressure of the model (IsochoreNoStateAtAnyPressure). It depends on the inclusion, the host's reference, the temperature
 // and the query alone.
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);

@@ -755,6 +755,14 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     using IsochoreAssemblage::LiquidVapour;
+    // A step whose fluid overfills the inclusion at every pressure of the model has no state there:
+    // the state search would find none, nor the path's liquid + halite search, each at the cost of its
+    // whole pressure range. (The path's one-fluid search, closed near its point, may reach a state
+    // beyond the highest pressure.)
+    const bool noState = IsochoreNoStateAtAnyPressure(T, x, V_ref, Vq_ref);
+    if (noState && query.search == IsochoreRowSearch::PathAssemblage &&
+        query.assemblage == IsochoreAssemblage::LiquidHalite)
+        return {};
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
     // The assemblage that the path holds, sought first where the state search backs up its search
     // (none without a path), and the state of the step's search closed to the digits shown.
@@ -777,10 +785,7 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         break;
     }
     if (!(state[Pressure] > 0.0)) {
-        // A step whose fluid overfills the inclusion at every pressure of the model has no state: the
-        // state search would find none, at the cost of each assemblage's whole pressure range. (The
-        // step's own search, closed near its point, may reach beyond the highest pressure.)
-        if (IsochoreNoStateAtAnyPressure(T, x, V_ref, Vq_ref)) return {};
+        if (noState) return {};
         // Below its homogenization (the path's liquid + vapour) nearly pure water seeks only liquid +
         // vapour: a single fluid of the mixture found there is no stable fluid, a vapour above the
         // boiling pressure of water (where the liquid-vapour surface of nearly pure water has no
