@@ -230,6 +230,24 @@ struct IsochoreRowQuery {
     double P0 = 0.0;      // MPa, where the search of PathAssemblage starts
 };
 
+// Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
+// highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
+// carried with its host there. Its fluid there is liquid + halite where the halite liquidus leaves the
+// liquid less salt than x, in the amounts that make up x, else the one fluid of composition x. A step
+// without a state for this reason has none within the model, apart from one whose host passes its
+// alpha-beta transition just below that pressure (IsochoreNoStateAtAnyPressure).
+bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
+
+// Whether the inclusion (x, V, quartz reference volume Vq) has no state at T (K) at any pressure up
+// to the highest of the model. The fluid fills more the lower the pressure, and so does the host,
+// most steeply in the 60 K below its alpha-beta transition, which the pressure moves: a fluid that
+// overfills the inclusion at the highest pressure (IsochoreAbovePressureLimit) may fit it just below
+// the host's transition. Between two pressures the fluid fills at least its volume at the higher one,
+// and the host carries the inclusion to at most its volume at the lower one: there is no state
+// between them where the one exceeds the other, nor below them where the fluid exceeds the host's
+// volume at every pressure.
+bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceVolume Vq);
+
 // The state of the inclusion (x, V_ref, Vq_ref) at the step T of its isochore table that `query`
 // describes, its pressure known to `digits` significant digits, the resolution at which the row is
 // shown (IsInclusionState). The point of the step's search is kept where it is a state; else the
@@ -244,7 +262,9 @@ struct IsochoreRowQuery {
 // on a path of liquid + vapour, seeks only liquid + vapour). Where the state is one of liquid +
 // halite, a lower liquid + halite state within a factor 2 below it is taken instead: a folded
 // isochore of a halite-bearing inclusion is heated along its lowest branch. All zeros where none is
-// found. It depends on the inclusion, the host's reference, the temperature and the query alone.
+// found; none from the state search, nor from a path's liquid + halite search, where the inclusion has
+// no state at any pressure of the model (IsochoreNoStateAtAnyPressure). It depends on the inclusion, the host's reference, the temperature
+// and the query alone.
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);
 

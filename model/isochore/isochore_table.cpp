@@ -198,21 +198,6 @@ IsochoreTableRows IsochoreTableRowsOf(std::int64_t code, double x, double V, Qua
     return liquidVapour ? IsochoreTableRows::LiquidVapourFirst : IsochoreTableRows::AlongPath;
 }
 
-bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq)
-{
-    constexpr double P = kHighestIsochorePressure;
-    const double Vb = hostCarriedVolume(T, P, V, Vq);
-    const std::array<isochore_detail::CoexistingPhase, 2> lh =
-        isochore_detail::CoexistingPhases(IsochoreAssemblage::LiquidHalite, T, P);
-    const isochore_detail::CoexistingPhase &liquid = lh[0], &halite = lh[1];
-    if (liquid.x > 0.0 && liquid.x < x && liquid.V > 0.0 && halite.V > 0.0) {
-        // Halite beside the liquid of the liquidus, in the amounts that make up x.
-        const double liquidAmount = (1.0 - x) / (1.0 - liquid.x);
-        return liquidAmount * liquid.V + (1.0 - liquidAmount) * halite.V > Vb;
-    }
-    return OneFluidVolume(T, P, x, Vb) > Vb;
-}
-
 double StepSlvPressure(double T)
 {
     return SLV_Pressure(std::min(T, kNaClTriplePoint));
@@ -239,10 +224,6 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
         for (std::size_t j = first; j < temperatures.size(); j += stride) {
             const double T = temperatures[j];
             table[j][0] = T - kCelsiusZero;
-            // A step of an inclusion without a path whose fluid still fills more than the inclusion at
-            // the highest pressure of the model has no state there: the search of every assemblage
-            // that would back it up finds none, at the cost of each assemblage's whole pressure range.
-            if (alongPath && code == 0 && IsochoreAbovePressureLimit(T, x, V, Vq)) continue;
             const IsochoreRowQuery query = alongPath ? rowQueryOf(IsochoreChain(code, T, bounds, StepSlvPressure(T)))
                                                      : IsochoreRowQuery{IsochoreRowSearch::LiquidVapourFirst};
             const IsochorePoint point = IsochoreRowState(query, T, x, V, Vq, pressureDigits);

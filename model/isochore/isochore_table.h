@@ -79,14 +79,6 @@ inline constexpr double kPathlessAssemblageTemperature = 298.15;
 IsochoreTableRows IsochoreTableRowsOf(std::int64_t code, double x, double V, QuartzReferenceVolume Vq,
                                       int pressureDigits);
 
-// Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
-// highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
-// carried with its host there, and fills more the lower the pressure. Its fluid there is liquid +
-// halite where the halite liquidus leaves the liquid less salt than x, in the amounts that make up
-// x, else the one fluid of composition x. A step without a state for this reason has none within the
-// model.
-bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
-
 // The SLV pressure of a step: SLV_Pressure at T below the triple point of NaCl, at 1073.85 K above.
 double StepSlvPressure(double T);
 

@@ -736,10 +736,62 @@ IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, Q
     return stateSearch(first, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)});
 }
 
+namespace {
+
+// The molar volume of the inclusion's fluid at (T, P) where it holds no vapour: liquid + halite where
+// the halite liquidus leaves the liquid less salt than x, in the amounts that make up x, else the one
+// fluid of composition x (Vb the volume that tells a liquid-like fluid from a vapour-like one).
+double denseFluidVolume(double T, double P, double x, double Vb)
+{
+    const std::array<isochore_detail::CoexistingPhase, 2> lh =
+        isochore_detail::CoexistingPhases(IsochoreAssemblage::LiquidHalite, T, P);
+    const isochore_detail::CoexistingPhase &liquid = lh[0], &halite = lh[1];
+    if (liquid.x > 0.0 && liquid.x < x && liquid.V > 0.0 && halite.V > 0.0) {
+        const double liquidAmount = (1.0 - x) / (1.0 - liquid.x);
+        return liquidAmount * liquid.V + (1.0 - liquidAmount) * halite.V;
+    }
+    return OneFluidVolume(T, P, x, Vb);
+}
+
+// Pressures (MPa) from the highest of the model down, between which the fluid of a step is compared
+// with the host (IsochoreNoStateAtAnyPressure).
+constexpr double kFillSteps[] = {1000.0, 900.0, 800.0, 700.0, 600.0, 500.0, 400.0, 300.0,
+                                 200.0,  100.0, 50.0,  20.0,  10.0,  5.0,   2.0,   1.0};
+
+}  // namespace
+
+bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    static_assert(kFillSteps[0] == kHighestIsochorePressure);
+    const double widest = hostCarriedVolume(T, 0.0, V, Vq);
+    for (std::size_t k = 0; k < std::size(kFillSteps); ++k) {
+        const double P = kFillSteps[k];
+        const double fluid = denseFluidVolume(T, P, x, hostCarriedVolume(T, P, V, Vq));
+        if (fluid > widest) return true;
+        const double below = k + 1 < std::size(kFillSteps) ? kFillSteps[k + 1] : 0.0;
+        if (!(fluid > hostCarriedVolume(T, below, V, Vq))) return false;
+    }
+    return false;
+}
+
+bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    const double Vb = hostCarriedVolume(T, kHighestIsochorePressure, V, Vq);
+    return denseFluidVolume(T, kHighestIsochorePressure, x, Vb) > Vb;
+}
+
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     using IsochoreAssemblage::LiquidVapour;
+    // A step whose fluid overfills the inclusion at every pressure of the model has no state there:
+    // the state search would find none, nor the path's liquid + halite search, each at the cost of its
+    // whole pressure range. (The path's one-fluid search, closed near its point, may reach a state
+    // beyond the highest pressure.)
+    const bool noState = IsochoreNoStateAtAnyPressure(T, x, V_ref, Vq_ref);
+    if (noState && query.search == IsochoreRowSearch::PathAssemblage &&
+        query.assemblage == IsochoreAssemblage::LiquidHalite)
+        return {};
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
     // The assemblage that the path holds, sought first where the state search backs up its search
     // (none without a path), and the state of the step's search closed to the digits shown.
@@ -762,6 +814,7 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         break;
     }
     if (!(state[Pressure] > 0.0)) {
+        if (noState) return {};
         // Below its homogenization (the path's liquid + vapour) nearly pure water seeks only liquid +
         // vapour: a single fluid of the mixture found there is no stable fluid, a vapour above the
         // boiling pressure of water (where the liquid-vapour surface of nearly pure water has no
