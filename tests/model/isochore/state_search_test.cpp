@@ -56,4 +56,27 @@ TEST(IsochoreStateSearch, FindsTheOneFluidThatCollapsesJustBeforeAnEdgeOfItsVolu
     expectOneFluidStates(cases);
 }
 
+// A dilute inclusion near the critical point of water, whose one fluid jumps in volume where the
+// volume search of water changes its root (near 21.88 MPa, where on one side of some of the jumps
+// the fluid fills the inclusion to 3e-5 of it) and where its liquid's volume turns to Eq. 17 (1.5
+// MPa, where it fills some 60 % of the inclusion below and 70 times it above). The search closes
+// every step and part of a step around the jumps near 21.88 MPa, and the point each closing lands
+// on is judged: at 646.5776158539937 K the deepest part lands, to the bit, beside a jump on a point
+// that the state verdict accepts (the checker of this project calls it a jump of the mixture's
+// volume across the inclusion's), 8e-6 K below on none. The closing of a part that changes sign
+// only at the jump near 1.5 MPa is spared; these points stay.
+TEST(IsochoreStateSearch, ClosesEveryStepAroundTheJumpsOfTheOneFluid)
+{
+    constexpr double x = 6.9406793755595329e-05, V = 47.837882904648026;
+    struct Row {
+        double T, P;  // K, MPa (0: no state)
+    };
+    const Row rows[] = {{646.5776158539937, 21.879007648813598}, {646.5776080414937, 0.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "T " << r.T);
+        const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::OneFluid, r.T, x, V, 0.0, kShownDigits);
+        EXPECT_EQ(p[Pressure], r.P);
+    }
+}
+
 }  // namespace
