@@ -156,6 +156,29 @@ struct Jump {
     }
 };
 
+// Temperatures apart (K) over which a jump far from any state is taken to stay where it was closed:
+// the one-fluid searches of the temperatures that the search for the first transition of an
+// inclusion judges near one another, a few hundredths of a kelvin apart and closer. The jump at the
+// pressure at which the liquid's volume turns to Eq. 17 stays there at every temperature.
+constexpr double kJumpReach = 0.05;
+
+// The jump far from any state that the latest one-fluid search on this thread closed, where it
+// searched the same inclusion within kJumpReach of T; none else. The searches of one temperature
+// share it, and the next temperature of the same inclusion takes it as its first.
+Jump& keptJump(const Inclusion& inc)
+{
+    thread_local struct {
+        double T = NAN, x = NAN, V_ref = NAN, Vq_ref = NAN;
+        int digits = 0;
+        Jump jump;
+    } kept;
+    if (!(kept.x == inc.x && kept.V_ref == inc.V_ref && kept.Vq_ref == inc.Vq_ref && kept.digits == inc.digits &&
+          std::fabs(kept.T - inc.T) <= kJumpReach))
+        kept.jump = {};
+    kept.T = inc.T, kept.x = inc.x, kept.V_ref = inc.V_ref, kept.Vq_ref = inc.Vq_ref, kept.digits = inc.digits;
+    return kept.jump;
+}
+
 // The point of the assemblage at the root P (whose mixture m there is given), where it is a state;
 // all zeros else.
 IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
@@ -487,13 +510,12 @@ IsochorePoint stateAcrossHostTransition(int sel, const Inclusion& inc, double lo
 // volumes are not computed. Where that finds no state of two phases, a step at whose ends the bulk
 // lies on different sides of the phases (or between them at one end only) is searched in the band
 // next to each end where it lies between them (stateInBandBeside). The one fluid's jumps met by the
-// search, or given in `jump` from a search of the same temperature, are closed once (Jump).
-IsochorePoint lowestState(int sel, const Inclusion& inc, Jump* jump = nullptr)
+// search, or kept from a search of a temperature nearby (keptJump), are closed once (Jump).
+IsochorePoint lowestState(int sel, const Inclusion& inc)
 {
     const Range range = rangeOf(sel, inc);
     if (!(range.lo > 0.0 && range.lo < range.hi) || outOfReach(sel, inc, range)) return {};
-    Jump searchJump;
-    Jump* const oneFluidJump = sel != IsochoreAssemblage::OneFluid ? nullptr : jump ? jump : &searchJump;
+    Jump* const oneFluidJump = sel == IsochoreAssemblage::OneFluid ? &keptJump(inc) : nullptr;
     struct Sample {
         double P;
         Share share;
@@ -814,10 +836,9 @@ IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double
         if (!(signChange || inc.hostPhase(a) != inc.hostPhase(b))) break;
         lo = a, hi = b, steps = kRefinedSteps;
     }
-    Jump jump;
     if (closeLo > 0.0) {
-        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi, &jump);
+        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi, &keptJump(inc));
         if (p[Pressure] > 0.0) return p;
     }
-    return lowestState(OneFluid, inc, &jump);
+    return lowestState(OneFluid, inc);
 }
