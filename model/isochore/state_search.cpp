@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
@@ -129,6 +130,55 @@ Mixture mixtureAt(int sel, const Inclusion& inc, double P)
 
 IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, double insideF, double outside);
 
+// Share of the inclusion's volume by which the one fluid misses filling it on both sides of a bracket
+// closed to the roundoff of the pressure, at least, where the bracket holds a jump of the fluid's
+// volume far from any state: at the pressure at which the liquid's volume turns to Eq. 17 the fluid
+// of a dilute inclusion near the critical point of water fills some 60 % of the inclusion below and
+// 70 times it above. Where the volume search of water changes its root near the critical point of
+// water the fluid fills the inclusion to 3e-5 of it on one side of some of its jumps, which lie
+// within 1e-7 of the pressure of each other: the closings of the parts of a step there land beside
+// one or another of them, some judged states, and each is closed.
+constexpr double kJumpShare = 0.25;
+
+// A change of sign of the one fluid's residual that Brent's method closed on a jump of its volume
+// far from any state (kJumpShare), no state: the final bracket (0 where none was met) and the sign
+// of the residual below it. At one temperature every step around the jump, and every part of such a
+// step, changes sign at that jump: a step that holds the bracket, and at whose ends the residual has
+// the signs of the jump's two sides, is taken to change sign there alone, and is not closed again.
+struct Jump {
+    double below = 0.0, above = 0.0;
+    bool positiveBelow = false;
+
+    bool explains(double a, double fa, double b, double fb) const
+    {
+        if (a > b) std::swap(a, b), std::swap(fa, fb);
+        return above > 0.0 && a <= below && above <= b && (fa > 0.0) == positiveBelow && (fb > 0.0) != positiveBelow;
+    }
+};
+
+// Temperatures apart (K) over which a jump far from any state is taken to stay where it was closed:
+// the one-fluid searches of the temperatures that the search for the first transition of an
+// inclusion judges near one another, a few hundredths of a kelvin apart and closer. The jump at the
+// pressure at which the liquid's volume turns to Eq. 17 stays there at every temperature.
+constexpr double kJumpReach = 0.05;
+
+// The jump far from any state that the latest one-fluid search on this thread closed, where it
+// searched the same inclusion within kJumpReach of T; none else. The searches of one temperature
+// share it, and the next temperature of the same inclusion takes it as its first.
+Jump& keptJump(const Inclusion& inc)
+{
+    thread_local struct {
+        double T = NAN, x = NAN, V_ref = NAN, Vq_ref = NAN;
+        int digits = 0;
+        Jump jump;
+    } kept;
+    if (!(kept.x == inc.x && kept.V_ref == inc.V_ref && kept.Vq_ref == inc.Vq_ref && kept.digits == inc.digits &&
+          std::fabs(kept.T - inc.T) <= kJumpReach))
+        kept.jump = {};
+    kept.T = inc.T, kept.x = inc.x, kept.V_ref = inc.V_ref, kept.Vq_ref = inc.Vq_ref, kept.digits = inc.digits;
+    return kept.jump;
+}
+
 // The point of the assemblage at the root P (whose mixture m there is given), where it is a state;
 // all zeros else.
 IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
@@ -151,7 +201,11 @@ constexpr int kBisections = 80;
 // The mixture is a function of the pressure alone: the root and the end of its bracket are asked for
 // once more when the root is judged, and the mixtures the search has computed are kept for that. (The
 // residuals given at the ends need only have the sign there: the search computes its own.)
-IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb)
+//
+// A one fluid whose root closes on a jump of its volume, which is no state, is kept in `jump` where it
+// is given.
+IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb,
+                          Jump* jump = nullptr)
 {
     struct Kept {
         double P = NAN;
@@ -170,9 +224,17 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
     const auto residual = [&](double P) { return mixture(P).residual; };
     const RootSearchResult r = Root_Brent(residual, a, b, kPressureRoundoff, 0.0, SignChange::Required);
     if (r.found) {
-        const Mixture root = mixture(r.root);
-        if (std::isfinite(root.residual) && std::isfinite(mixture(r.bracketEnd).residual))
-            return judgedRoot(inc, r.root, root);
+        const Mixture root = mixture(r.root), end = mixture(r.bracketEnd);
+        if (std::isfinite(root.residual) && std::isfinite(end.residual)) {
+            const IsochorePoint p = judgedRoot(inc, r.root, root);
+            const double least = kJumpShare * inc.V_ref;
+            if (jump && !(p[Pressure] > 0.0) && std::fabs(root.residual) > least && std::fabs(end.residual) > least) {
+                const bool rootBelow = r.root < r.bracketEnd;
+                *jump = {std::min(r.root, r.bracketEnd), std::max(r.root, r.bracketEnd),
+                         (rootBelow ? root.residual : end.residual) > 0.0};
+            }
+            return p;
+        }
     }
     for (int k = 0; k < kBisections; ++k) {
         const double mid = 0.5 * (a + b);
@@ -474,11 +536,13 @@ IsochorePoint stateAcrossHostTransition(int sel, const Inclusion& inc, double lo
 // lies on different sides of the phases (or between them at one end only) is searched in the band
 // next to each end where it lies between them (stateInBandBeside), and then, above the critical
 // temperature of water, liquid + vapour above the grid, just below the critical pressure
-// (stateJustBelowCriticalPressure).
+// (stateJustBelowCriticalPressure). The one fluid's jumps met by the search, or kept from a search of
+// a temperature nearby (keptJump), are closed once (Jump).
 IsochorePoint lowestState(int sel, const Inclusion& inc)
 {
     const Range range = rangeOf(sel, inc);
     if (!(range.lo > 0.0 && range.lo < range.hi) || outOfReach(sel, inc, range)) return {};
+    Jump* const oneFluidJump = sel == IsochoreAssemblage::OneFluid ? &keptJump(inc) : nullptr;
     struct Sample {
         double P;
         Share share;
@@ -505,7 +569,8 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
                 } else if (!std::isfinite(fa) && std::isfinite(fb)) {
                     p = stateBeforeEdge(sel, inc, high.P, fb, low.P);
                 } else if (std::isfinite(fa) && (fa > 0.0) != (fb > 0.0)) {
-                    p = closedState(sel, inc, low.P, fa, high.P, fb);
+                    if (!(oneFluidJump && oneFluidJump->explains(low.P, fa, high.P, fb)))
+                        p = closedState(sel, inc, low.P, fa, high.P, fb, oneFluidJump);
                     refine = refine || refinements > 0;
                 }
                 if (!(p[Pressure] > 0.0) && refine) p = self(self, low.P, high.P, kRefinedSteps, refinements - 1);
@@ -854,7 +919,7 @@ IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double
         lo = a, hi = b, steps = kRefinedSteps;
     }
     if (closeLo > 0.0) {
-        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi);
+        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi, &keptJump(inc));
         if (p[Pressure] > 0.0) return p;
     }
     return lowestState(OneFluid, inc);

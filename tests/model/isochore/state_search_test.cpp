@@ -56,4 +56,31 @@ TEST(IsochoreStateSearch, FindsTheOneFluidThatCollapsesJustBeforeAnEdgeOfItsVolu
     expectOneFluidStates(cases);
 }
 
+// A dilute inclusion near the critical point of water, whose one fluid jumps in volume where the
+// volume search of water changes its root (near 21.88 MPa, where on one side of some of the jumps
+// the fluid fills the inclusion to 3e-5 of it) and where its liquid's volume turns to Eq. 17 (1.5
+// MPa, where it fills some 60 % of the inclusion below and 70 times it above). The search closes
+// every step and part of a step around the jumps near 21.88 MPa, and the point each closing lands
+// on is judged: at 646.5776158539937 K the deepest part lands, to the bit, beside a jump on a point
+// that the state verdict accepts (the checker of this project calls it a jump of the mixture's
+// volume across the inclusion's), 8e-6 K below on none. The closings of the steps and parts that
+// change sign only at the jump near 1.5 MPa, once closed at a temperature nearby, are spared: these
+// points stay, in whichever order the temperatures are searched.
+TEST(IsochoreStateSearch, ClosesEveryStepAroundTheJumpsOfTheOneFluid)
+{
+    constexpr double x = 6.9406793755595329e-05, V = 47.837882904648026;
+    struct Row {
+        double T, P;  // K, MPa (0: no state)
+    };
+    const Row rows[] = {{646.5776158539937, 21.879007648813598}, {646.5776080414937, 0.0}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t k = 0; k < std::size(rows); ++k) {
+            const Row& r = rows[pass == 0 ? k : std::size(rows) - 1 - k];
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", T " << r.T);
+            const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::OneFluid, r.T, x, V, 0.0, kShownDigits);
+            EXPECT_EQ(p[Pressure], r.P);
+        }
+    }
+}
+
 }  // namespace
