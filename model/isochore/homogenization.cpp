@@ -67,17 +67,23 @@ double vapourusPressure(double x, double T, const PressureInterval& p)
 // off by that tolerance puts the vapour a few 1e-9 off x, which reads as tenths of a kelvin of Th.
 // The composition of the vapour limb is closed to x within a relative step kDewPolish of the
 // pressure the search gives, where it changes sign there; that pressure otherwise.
+// Every temperature search of a dew-point homogenization in a host starts on the same two
+// temperatures and intervals of the bracket, whatever its trial volume: the dew pressures are kept
+// on each thread by the bits of their arguments.
 constexpr double kDewPolish = 1e-6;
 double dewPressure(double x, double T, const PressureInterval& p)
 {
-    const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
-    if (!(P > 0.0) || !std::isfinite(P)) return P;
-    const auto off = [x, T](double Pt) { return LV_VapourBrancheX(T, Pt) - x; };
-    const double lo = P * (1.0 - kDewPolish), hi = P * (1.0 + kDewPolish);
-    const double flo = off(lo), fhi = off(hi);
-    if (!(std::isfinite(flo) && std::isfinite(fhi)) || (flo > 0.0) == (fhi > 0.0)) return P;
-    const RootSearchResult r = Root_Brent(off, lo, hi, kBrentFinest, SignChange::Required);
-    return r.found ? r.root : P;
+    struct DewPressures;
+    return isochore_detail::PerThreadSearchMemo<DewPressures, 4, double, 12>::kept({x, T, p.lo, p.hi}, [&] {
+        const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
+        if (!(P > 0.0) || !std::isfinite(P)) return P;
+        const auto off = [x, T](double Pt) { return LV_VapourBrancheX(T, Pt) - x; };
+        const double lo = P * (1.0 - kDewPolish), hi = P * (1.0 + kDewPolish);
+        const double flo = off(lo), fhi = off(hi);
+        if (!(std::isfinite(flo) && std::isfinite(fhi)) || (flo > 0.0) == (fhi > 0.0)) return P;
+        const RootSearchResult r = Root_Brent(off, lo, hi, kBrentFinest, SignChange::Required);
+        return r.found ? r.root : P;
+    });
 }
 
 }  // namespace
