@@ -67,10 +67,10 @@ double vapourusPressure(double x, double T, const PressureInterval& p)
 // off by that tolerance puts the vapour a few 1e-9 off x, which reads as tenths of a kelvin of Th.
 // The composition of the vapour limb is closed to x within a relative step kDewPolish of the
 // pressure the search gives, where it changes sign there; that pressure otherwise.
+constexpr double kDewPolish = 1e-6;
 // Every temperature search of a dew-point homogenization in a host starts on the same two
 // temperatures and intervals of the bracket, whatever its trial volume: the dew pressures are kept
 // on each thread by the bits of their arguments.
-constexpr double kDewPolish = 1e-6;
 double dewPressure(double x, double T, const PressureInterval& p)
 {
     struct DewPressures;
