@@ -54,7 +54,11 @@ std::array<double, 2> CoexistingCompositions(int sel, double T, double P)
 
 std::array<CoexistingPhase, 2> CoexistingPhases(int sel, double T, double P)
 {
-    const std::array<double, 2> x = CoexistingCompositions(sel, T, P);
+    return CoexistingPhasesOf(sel, T, P, CoexistingCompositions(sel, T, P));
+}
+
+std::array<CoexistingPhase, 2> CoexistingPhasesOf(int sel, double T, double P, const std::array<double, 2>& x)
+{
     const double V1 = sel == IsochoreAssemblage::VapourHalite ? vapourVolume(T, P, x[0]) : isothermLiquidVolume(T, P, x[0]);
     const double V2 = sel == IsochoreAssemblage::LiquidVapour ? vapourVolume(T, P, x[1])
                                                               : Volume_pureNaCl(NaClPhase::Halite, T, P);

@@ -50,5 +50,7 @@ struct CoexistingPhase {
 std::array<CoexistingPhase, 2> CoexistingPhases(int sel, double T, double P);
 // Their compositions alone, which cost far less than their volumes.
 std::array<double, 2> CoexistingCompositions(int sel, double T, double P);
+// The two phases of the compositions x that CoexistingCompositions gives at (T, P), with their volumes.
+std::array<CoexistingPhase, 2> CoexistingPhasesOf(int sel, double T, double P, const std::array<double, 2>& x);
 
 }  // namespace isochore_detail

@@ -92,10 +92,12 @@ Mixture oneFluidAt(const Inclusion& inc, double P)
 Mixture twoPhasesAt(int sel, const Inclusion& inc, double P)
 {
     Mixture m;
-    const std::array<CoexistingPhase, 2> ph = CoexistingPhases(sel, inc.T, P);
-    if (!(ph[0].x > 0.0 && ph[0].x <= 1.0 && ph[1].x > 0.0 && ph[1].x <= 1.0 && ph[0].x != ph[1].x && ph[0].V > 0.0 &&
-          ph[1].V > 0.0))
-        return m;
+    // Where the boundaries give no two compositions there are no phases: their volumes, which cost
+    // far more (a grid from the lowest pressure meets many such pressures), are not computed.
+    const std::array<double, 2> c = CoexistingCompositions(sel, inc.T, P);
+    if (!(c[0] > 0.0 && c[0] <= 1.0 && c[1] > 0.0 && c[1] <= 1.0 && c[0] != c[1])) return m;
+    const std::array<CoexistingPhase, 2> ph = CoexistingPhasesOf(sel, inc.T, P, c);
+    if (!(ph[0].V > 0.0 && ph[1].V > 0.0)) return m;
     const double n1 = (inc.x - ph[1].x) / (ph[0].x - ph[1].x);
     const double V = n1 * ph[0].V + (1.0 - n1) * ph[1].V;
     if (!(V > 0.0)) return m;
