@@ -8,7 +8,9 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/grid_maximum.h"
+#include "model/isochore/homogenization_support.h"
 #include "model/water/root_search.h"
+#include "procedures/shown_digits.h"
 
 using namespace HaliteLiquidusBounds;
 
@@ -76,6 +78,10 @@ constexpr double kTemperatureEndWidth = 1e-9;  // K
 constexpr double kPressureEndWidth = 1e-9;     // relative
 // Two roots closer than this (K or MPa) are the double root at an extreme of the liquidus.
 constexpr double kDoubleRoot = 1e-6;
+// Compositions that differ by no more than this are one: the SLV temperature of x, found by its
+// own search, gives back x to within some units of the last bit (up to about 1e-14), and the halite
+// melting curve gives the liquid x = 1 to within one.
+constexpr double kCompositionRounding = 1e-12;
 
 // The end of the range [inside, outside] on which `holds` is true at `inside` and false at
 // `outside`, by bisection to `width`: the last point at which it holds.
@@ -207,6 +213,8 @@ LiquidusSolutions liquidusComposition(double T, double P)
     }
     const double x = Halite_Liquidus_CompLiq(T, P);
     if (x > 0.0 && x <= 1.0) return solved({x, 0.0}, 1);
+    // On the halite melting curve the liquid is molten NaCl.
+    if (x > 1.0 && x - 1.0 <= kCompositionRounding) return solved({1.0, 0.0}, 1);
     return failure(LiquidusStatus::NoComposition);
 }
 
@@ -245,9 +253,16 @@ LiquidusSolutions liquidusPressures(double T, double x)
     // above, and x between them lies once on each limb that reaches it.
     const LiquidusIsotherm isotherm = liquidusIsotherm(T, TopPressure);
     const double x_min = std::min(isotherm.x_low, isotherm.x_top);
+    // At the melting temperature of halite at the top pressure the isotherm holds molten NaCl
+    // alone: where its least composition is 1 to the digits shown, no liquid composition lies on it.
+    if (1.0 - x_min <= homogenization::halfUnitOfLastDigit(x_min, kShownCompositionDigits))
+        return failure(LiquidusStatus::TemperatureAboveMelting, T_melt);
     if (x < x_min) return failure(LiquidusStatus::CompositionBelowMinimum, x_min);
-    if (x > isotherm.x_peak)
+    if (x > isotherm.x_peak + kCompositionRounding)
         return failure(LiquidusStatus::TemperatureBelowIsopleth, lowestIsoplethTemperature(x, TopPressure));
+    // At the lowest temperature of an isopleth that is lowest at its SLV end, x is the largest
+    // composition of the isotherm to within the rounding of the SLV search: the pressure is there.
+    if (x > isotherm.x_peak) return solved({isotherm.P_peak, 0.0}, 1);
     // A limb's root is searched between the isopleth's ends (split at its tabulated temperature
     // minimum in the band that has one) where such a bracket finds a root on that limb, and
     // between the limb's own ends otherwise.

@@ -180,6 +180,14 @@ constexpr double kLimitsTopPressure = 500.0;  // MPa
 // on.
 const QString kInvalidLimitsComposition = QStringLiteral(" Error: put a valid number for the composition.");
 
+// Whether T lies above the halite melting temperature at the top pressure of the limits texts,
+// which they print in degrees Celsius: a temperature typed as printed is that temperature.
+bool aboveTheQuotedTop(double T)
+{
+    const double T_melt = TemperatureP_pureNaCl(NaClCurve::Melting, kLimitsTopPressure);
+    return T > T_melt && !kit::printsAs(T, T_melt, kit::Printed::Celsius);
+}
+
 QString number(double value)
 {
     return kit::formatNumber(value);
@@ -217,7 +225,7 @@ QString pressureRangesText(const LiquidusPressureRanges& ranges)
     return text;
 }
 
-// The message of a failed calculation; empty where the calculation fails silently.
+// The message of a failed calculation.
 QString failureMessage(HaliteLiquidusWindow::ParameterMode mode, const LiquidusSolutions& solutions)
 {
     using Mode = HaliteLiquidusWindow::ParameterMode;
@@ -248,6 +256,7 @@ QString failureMessage(HaliteLiquidusWindow::ParameterMode mode, const LiquidusS
         return QStringLiteral("Error: composition must exceed ") + number(solutions.limit) +
                QStringLiteral(" x(NaCl)");
     case LiquidusStatus::NoComposition:
+        return QStringLiteral("Error: no liquidus composition at this temperature and pressure");
     case LiquidusStatus::Solved: break;
     }
     return {};
@@ -495,9 +504,14 @@ void HaliteLiquidusWindow::PushButton1_Action()
                 range = QStringLiteral(" Minimum pressure = ") + number(P) + QStringLiteral(" MPa (at SLV curve).");
         } else {
             const double P = PressureT_pureNaCl(NaClCurve::Melting, T);
+            // Above the melting temperature of halite at the quoted top pressure the liquidus starts
+            // above it: the range that the first sentence quotes holds no point.
+            const QString beyondTop = aboveTheQuotedTop(T)
+                                          ? QStringLiteral(", above 500 MPa: no liquidus within these limits.")
+                                          : QStringLiteral(".");
             if (P > 0.0)
                 range = QStringLiteral(" At ") + celsius(T) + QStringLiteral(" \u00B0C minimum pressure = ") +
-                        number(P) + QStringLiteral(" MPa (halite SL curve).");
+                        number(P) + QStringLiteral(" MPa (halite SL curve)") + beyondTop;
         }
         break;
     }
@@ -510,8 +524,7 @@ void HaliteLiquidusWindow::PushButton1_Action()
             range = kInvalidLimitsComposition;
         } else if (T > NaClTriplePointTemperature) {
             // Above the triple point of NaCl the liquidus ends on the halite melting curve.
-            const double P_melt = PressureT_pureNaCl(NaClCurve::Melting, T);
-            if (P_melt > kLimitsTopPressure)
+            if (aboveTheQuotedTop(T))
                 range = QStringLiteral(" Selected temperature is too high, must be smaller than ") +
                         celsius(TemperatureP_pureNaCl(NaClCurve::Melting, kLimitsTopPressure)) +
                         QStringLiteral(" \u00B0C.");

@@ -408,9 +408,21 @@ std::vector<LimitsCase> limitsCases()
         {"RadioButtonTP", Unit::Celsius, "800.7", "7",
          kCurveToMax + " At 800.7 \u00B0C minimum pressure = " + fmt(PressureT_pureNaCl(1, 800.7 + 273.15)) +
              " MPa (halite SL curve)."},
+        // Above the melting temperature of halite at 500 MPa (924.32999 °C as printed, which
+        // stands for it) the liquidus starts above 500 MPa: the quoted range holds nothing.
         {"RadioButtonTP", Unit::Kelvin, "1300", "",
          kCurveToMax + " At 1026.85 \u00B0C minimum pressure = " + fmt(PressureT_pureNaCl(1, 1300.0)) +
+             " MPa (halite SL curve), above 500 MPa: no liquidus within these limits."},
+        {"RadioButtonTP", Unit::Celsius, "1000", "",
+         kCurveToMax + " At 1000 \u00B0C minimum pressure = 806.03418 MPa (halite SL curve), above 500 MPa: no "
+                       "liquidus within these limits."},
+        {"RadioButtonTP", Unit::Celsius, "924.32999", "",
+         kCurveToMax + " At 924.32999 \u00B0C minimum pressure = " + fmt(PressureT_pureNaCl(1, 924.32999 + 273.15)) +
              " MPa (halite SL curve)."},
+        {"RadioButtonTX", Unit::Celsius, "924.32999", "0.5",
+         kAboveThePeritectic + " Minimum composition at selected temperature and 500 MPa is x(NaCl) = 1."},
+        {"RadioButtonTX", Unit::Celsius, "924.3300", "0.5",
+         kAboveThePeritectic + " Selected temperature is too high, must be smaller than 924.32999 \u00B0C."},
         {"RadioButtonTP", Unit::Celsius, "0.01", "", kCurveToMax + " Error: select a temperature above 0.01 \u00B0C."},
         {"RadioButtonTP", Unit::Kelvin, "", "", kCurveToMax + " Error: select a temperature above 0.01 \u00B0C."},
         {"RadioButtonPX", Unit::Kelvin, "500", "",
@@ -540,13 +552,17 @@ std::vector<MessageCase> messageCases()
          "Error: pressure must exceed " + fmt(SLV_Pressure(573.15)) + " MPa (SLV)", false},
         {"RadioButtonTP", Unit::Kelvin, "573.15", exactly(SLV_Pressure(573.15)), "", true},
         {"RadioButtonTP", Unit::Kelvin, "1073.85", "4e-5", "Error: pressure must exceed 5e-5 MPa (SL)", false},
-        // At the limit pressure of the triple point of NaCl the test passes, but the liquid there
-        // comes out as 1.0000000000000002: no solution and no message.
-        {"RadioButtonTP", Unit::Kelvin, "1073.85", "5e-5", "", false},
+        {"RadioButtonTP", Unit::Kelvin, "1143.975367", "283.60987", "Error: pressure must exceed 283.60988 MPa (SL)",
+         false},
+        // On the melting curve the liquid is molten NaCl (the correlation gives 1.0000000000000002
+        // at the triple point of NaCl).
+        {"RadioButtonTP", Unit::Kelvin, "1073.85", "5e-5", "", true},
         {"RadioButtonTP", Unit::Kelvin, "1100", exactly(PressureT_pureNaCl(1, 1100.0)), "", true},
         {"RadioButtonTP", Unit::Kelvin, "1073.84", "0.001",
          "Error: pressure must exceed " + fmt(SLV_Pressure(1073.84)) + " MPa (SLV)", false},
-        {"RadioButtonTP", Unit::Kelvin, "273.17", "2000", "", false},  // liquidus composition below 0
+        // Far above the model's pressures the liquidus composition comes out below 0.
+        {"RadioButtonTP", Unit::Kelvin, "273.17", "2000", "Error: no liquidus composition at this temperature and pressure",
+         false},
         {"RadioButtonPX", Unit::Kelvin, "10", "0.098998", pxInvalid, false},
         // At 10 MPa the liquidus of x = 0.099 lies below the triple point of water.
         {"RadioButtonPX", Unit::Kelvin, "10", "0.099",
@@ -566,8 +582,10 @@ std::vector<MessageCase> messageCases()
         // stands for it).
         {"RadioButtonTX", Unit::Kelvin, exactly(T_melt + 1e-4), "0.5",
          "Error: temperature must be smaller than " + fmt(T_melt - 273.15) + " \u00B0C", false},
-        // At the melting temperature the liquid is pure NaCl: only the composition test fails.
-        {"RadioButtonTX", Unit::Kelvin, exactly(T_melt), "0.5", "Error: composition must exceed 1 x(NaCl)", false},
+        // At the melting temperature the isotherm holds molten NaCl alone: no liquid composition
+        // below 1 lies on it, and the temperature is not below the melting temperature.
+        {"RadioButtonTX", Unit::Kelvin, exactly(T_melt), "0.5",
+         "Error: temperature must be smaller than " + fmt(T_melt - 273.15) + " \u00B0C", false},
         {"RadioButtonTX", Unit::Kelvin, "1150", exactly(Halite_Liquidus_CompLiq(1150.0, 600.0)), "", true},
         {"RadioButtonTX", Unit::Kelvin, "1150", "0.5",
          "Error: composition must exceed " + fmt(Halite_Liquidus_CompLiq(1150.0, 600.0)) + " x(NaCl)", false},
@@ -575,6 +593,8 @@ std::vector<MessageCase> messageCases()
         // x = 0.25 the range runs from the SLV end, about 440.4041 °C, to 466.61018 °C at 600 MPa
         // (mpmath evaluations of the Driesner and Heinrich (2007) liquidus and SLV pressure); above
         // it the composition lies below the liquidus of the isotherm, the message that comes first.
+        {"RadioButtonTX", Unit::Celsius, "618.52897", "0.50612065", "Error: temperature must exceed 618.52898 \u00B0C",
+         false},
         {"RadioButtonTX", Unit::Kelvin, "750", "0.3",
          "Error: temperature must exceed " + fmt(liquidusIsoplethEnds(0.3, 600.0).T_SLV - 273.15) + " \u00B0C", false},
         {"RadioButtonTX", Unit::Celsius, "400", "0.25",
@@ -620,6 +640,12 @@ TEST_F(HaliteLiquidusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
         {"RadioButtonTP", Unit::Kelvin, "573.15", "1", "Calculate", "6.0471186", "dataEntry2", "0.15732066"},
         // The liquidus composition at 1150 K and 600 MPa, named by the message.
         {"RadioButtonTX", Unit::Kelvin, "1150", "0.5", "Calculate", "0.86272123", "dataEntry2", "600"},
+        // The lowest temperature of x = 0.50612065, its SLV end, as the range text and the message
+        // print it: the isotherm's largest composition is x there, at the SLV pressure.
+        {"RadioButtonTX", Unit::Celsius, "", "0.50612065", "PushButton1", "618.52898", "dataEntry1", "38.487044"},
+        {"RadioButtonTX", Unit::Celsius, "600", "0.50612065", "Calculate", "618.52898", "dataEntry1", "38.487044"},
+        // The lowest pressure at 870.825367 °C, on the halite melting curve: the liquid is molten NaCl.
+        {"RadioButtonTP", Unit::Kelvin, "1143.975367", "", "PushButton1", "283.60988", "dataEntry2", "1"},
         // The SLV pressure of x = 0.3, named by the message below it.
         {"RadioButtonPX", Unit::Kelvin, "30", "0.3", "Calculate", fmt(liquidusIsoplethEnds(0.3, 600.0).P_SLV),
          "dataEntry1", ""},
