@@ -350,7 +350,12 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromPressure(double type
     }
     point.P = typed;
     setText("warning", QString());
-    const double T = Critical_Temperature(CriticalCurveInput::Pressure, point.P)[0];
+    double T = Critical_Temperature(CriticalCurveInput::Pressure, point.P)[0];
+    // From the critical pressure of water on (as printed, the lowest pressure of the fitted curve)
+    // the critical point lies at or above the critical temperature of water; a search that ends
+    // within its tolerance below it is taken there.
+    const bool fromWater = point.P >= kHaarCriticalPressure || kit::printsAs(point.P, kHaarCriticalPressure);
+    if (fromWater && T > 0.0 && T < kHaarCriticalTemperature) T = kHaarCriticalTemperature;
     if (T > 0.0) {
         point.T = T;
         setText("hypo", T >= kHaarCriticalTemperature ? QString() : kHypothetical);

@@ -181,6 +181,14 @@ const Case kFromPressure[] = {
                                                             "and heat capacity"},
       {"Result3", "---"}, {"massNaCl3", ""}},
      {}, false},
+    // The lowest pressure of the fitted curve as the limits text prints it, the critical pressure of
+    // water: the critical point of water, also where the search ends a hair below 647.126 K, and
+    // one digit lower the hypothetical extension.
+    {Unit::Kelvin, "22.054915",
+     {{"Result2", "647.126"}, {"Result3", "0"}, {"hypo", ""}, {"warning", ""}}, {kWaterCriticalEnthalpy}, true},
+    {Unit::Celsius, "22.0549151", {{"Result2", "373.976"}, {"Result3", "0"}, {"hypo", ""}, {"warning", ""}}, {}, true},
+    {Unit::Kelvin, "22.054914",
+     {{"Result2", "647.12599"}, {"hypo", "(hypothetical extrapolation)"}, {"Result3", "---"}}, {}, false},
     {Unit::Kelvin, "500",
      {{"Result2", "---"}, {"Result3", "---"}, {"massNaCl3", ""}, {"hypo", ""},
       {"warning", "warning: no calculations for x(NaCl), density, enthalpy and heat capacity"}},
