@@ -64,6 +64,19 @@ double vapourusMaximumTemperature(double x)
     return r.found ? r.root : tabulated;
 }
 
+VapourusComposition vapourusComposition(double T, double P)
+{
+    const double x = LV_VapourBrancheX(T, P);
+    if (x > 0.0 && x <= 1.0) return {.x = x};
+    const double P_sublimation = PressureT_pureNaCl(NaClCurve::Sublimation, T);
+    if (!(x > 1.0 && P_sublimation > 0.0)) return {};
+    // The vapour at the sublimation pressure of halite is NaCl vapour: a pressure that is the
+    // sublimation pressure to its shown digits holds it.
+    if (std::fabs(P - P_sublimation) <= homogenization::halfUnitOfLastDigit(P_sublimation, kShownPressureDigits))
+        return {.x = 1.0};
+    return {.sublimationPressure = P_sublimation};
+}
+
 VapourusPressureSolutions vapourusPressures(double T, double x)
 {
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
@@ -82,8 +95,15 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
         if (!(P.first > 0.0)) {
             P.first = slvVapour();
         } else if (Ps - P.first > homogenization::halfUnitOfLastDigit(Ps, kShownPressureDigits)) {
-            // At an SLV temperature of x the vapour of the SLV curve is the other pressure.
+            // At an SLV temperature of x the vapour of the SLV curve is the other pressure; where the
+            // vapour of the SLV curve is richer than x, the isotherm rises back through x between its
+            // least composition and the SLV pressure.
             P.second = slvVapour();
+            if (!(P.second > 0.0) && LV_VapourBrancheX(T, Ps) > x) {
+                const VapourusLeastComposition least = vapourusLeastComposition(T);
+                if (least.x > 0.0 && least.x < x && least.P > P.first)
+                    P.second = Vapourus_Pressure(T, x, least.P, Ps, kShownPressureDigits);
+            }
             if (P.second > 0.0) P.count = 2;
         }
     } else if (brackets.count == 2) {

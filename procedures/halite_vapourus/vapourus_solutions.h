@@ -37,6 +37,16 @@ VapourusLeastComposition vapourusLeastComposition(double T);
 // the highest SLV temperature of the vapour, 0 where that does not exist (x = 1 among others).
 double vapourusMaximumTemperature(double x);
 
+// The composition of the vapour saturated with halite at T and P, at or below the SLV pressure at
+// T. Below the sublimation pressure of halite the vapour limb gives more NaCl than pure NaCl holds
+// (x > 1): no vapour, and that pressure is the lowest of the vapourus; a pressure that is the
+// sublimation pressure to its shown digits holds NaCl vapour, x = 1. x is 0 where there is none.
+struct VapourusComposition {
+    double x = 0.0;
+    double sublimationPressure = 0.0;  // MPa; set where P lies below it
+};
+VapourusComposition vapourusComposition(double T, double P);
+
 // The one or two vapourus pressures of vapour of composition x at T. The composition band of x and
 // the place of T among the SLV temperatures of the vapour choose the count and the brackets
 // (Vapourus_Brackets); the lowest bracket starts at the pressure floor, which is lowered while
@@ -46,10 +56,11 @@ double vapourusMaximumTemperature(double x);
 // least composition parts the brackets instead; where it is x to the shown digits, the one pressure
 // is that of the least composition. The SLV pressure at T ends the vapourus: a single bracket that
 // holds nothing is searched on up to it, and where x is the vapour of the SLV curve to its shown
-// digits, that pressure is listed, as the other pressure beside the one found below it. Each
-// pressure found is a root in its own bracket to the digits shown, so two pressures are never one
-// root listed twice. A pressure not found is 0; a count of 0 means that no band rule holds (T on
-// the tabulated maximum itself) and nothing was sought.
+// digits, that pressure is listed, as the other pressure beside the one found below it; where the
+// vapour of the SLV curve is richer than x, the other pressure lies between the isotherm's least
+// composition and the SLV pressure. Each pressure found is a root in its own bracket to the digits
+// shown, so two pressures are never one root listed twice. A pressure not found is 0; a count of 0
+// means that no band rule holds (T on the tabulated maximum itself) and nothing was sought.
 struct VapourusPressureSolutions {
     int count = 0;
     double first = 0.0;   // MPa

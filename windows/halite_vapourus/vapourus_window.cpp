@@ -163,6 +163,7 @@ const QString kInvalidTemperature = QStringLiteral("Error: put a valid number fo
 const QString kTemperatureBelowField = QStringLiteral("Error: temperature is below limits of SV field.");
 const QString kTemperatureAboveField = QStringLiteral("Error: temperature exceeds limits of SV field.");
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
+const QString kNoVapour = QStringLiteral("Error: no vapour composition at this temperature and pressure");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
 
 }  // namespace
@@ -360,10 +361,15 @@ void VapourusWindow::Calculate_Action()
             setText("warning", kPressureAboveField);
             return;
         }
-        // A mole fraction above 1, which the limb gives below the sublimation pressure of halite,
-        // is no composition.
-        const double x = LV_VapourBrancheX(T, P);
-        kit::showSolution(*this, first, x > 0.0 && x <= 1.0, x, QStringLiteral("x(NaCl)"), kit::kNoValue);
+        const VapourusComposition vapour = vapourusComposition(T, P);
+        if (vapour.sublimationPressure > 0.0) {  // below it halite coexists with no vapour
+            setText("warning", QStringLiteral("Error: pressure must exceed ") +
+                                   kit::formatNumber(vapour.sublimationPressure) +
+                                   QStringLiteral(" MPa (halite sublimation)"));
+            return;
+        }
+        if (!(vapour.x > 0.0)) setText("warning", kNoVapour);
+        kit::showSolution(*this, first, vapour.x > 0.0, vapour.x, QStringLiteral("x(NaCl)"), kit::kNoValue);
         kit::showSolution(*this, other, false, 0.0, QString(), kit::kNoValue);
         return;
     }

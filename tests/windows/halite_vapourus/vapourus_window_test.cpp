@@ -310,9 +310,15 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::TP, Unit::Kelvin, "1074", "1e-5", kTemperatureAboveField},
         {Mode::XT, Unit::Kelvin, "1074", "1e-5", kTemperatureAboveField},
         {Mode::XT, Unit::Celsius, "-0.5", "1e-5", kTemperatureBelowField},
-        {Mode::TP, Unit::Celsius, "800.7", "1e-5", ""},
+        // Below the sublimation pressure of halite the vapour would hold more NaCl than halite: the
+        // message names that pressure (5e-5 MPa at the triple point of NaCl, 1.2048967e-17 MPa at
+        // 500 K), and the pressure typed as printed holds NaCl vapour.
+        {Mode::TP, Unit::Celsius, "800.7", "1e-5", "Error: pressure must exceed 5e-5 MPa (halite sublimation)"},
+        {Mode::TP, Unit::Kelvin, "1073.85", "1e-5", "Error: pressure must exceed 5e-5 MPa (halite sublimation)"},
+        {Mode::TP, Unit::Kelvin, "1073.85", "5e-5", ""},
+        {Mode::TP, Unit::Kelvin, "500", "1e-20", "Error: pressure must exceed 1.2048967e-17 MPa (halite sublimation)"},
+        {Mode::TP, Unit::Kelvin, "500", "1.2048967e-17", ""},
         {Mode::TP, Unit::Kelvin, "273.16", "1e-4", ""},
-        {Mode::TP, Unit::Kelvin, "1073.85", "1e-5", ""},
         {Mode::TP, Unit::Kelvin, "500", "2", kPressureAboveField},
         // x = 1 is a valid number, but the vapour has no third SLV temperature for it.
         {Mode::XT, Unit::Kelvin, "300", "1", kTemperatureAboveVapourus},
@@ -392,9 +398,12 @@ TEST_F(VapourusWindowTest, ListsThePressureWhoseVapourHasTheCompositionFoundAtIt
     };
     // The vapour of the SLV curve (the SLV pressure printed): at 1073.65 K the digits of x place
     // its root just above the SLV pressure; 851.15 K is an SLV temperature of x, whose bracket of one
-    // pressure below it holds the other.
-    const Case cases[] = {{"900", "1"}, {"700", "0.01"}, {"1000", "5"}, {"1050", "3"}, {"1073.65", "0.070501234"},
-                          {"851.15", "38.770725"}};
+    // pressure below it holds the other. Within a tenth of a degree of the triple point of water the
+    // vapour of the SLV curve is richer than that of the isotherm just below it: a vapour there has
+    // a second pressure, next to the SLV pressure.
+    const Case cases[] = {{"900", "1"},          {"700", "0.01"},          {"1000", "5"},
+                          {"1050", "3"},         {"1073.65", "0.070501234"}, {"851.15", "38.770725"},
+                          {"273.1600345", "0.0004640002016"}, {"273.1929", "0.00046400485"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, P = " << c.P << " MPa");
         calculate(Mode::TP, Unit::Kelvin, c.T, c.P);
@@ -533,8 +542,6 @@ TEST_F(VapourusWindowTest, ShowsNoNumberWhereNoSolutionWasFound)
         {"T on the tabulated maximum of band 2", Mode::XT,
          exactly(Sub_MAX(MaxCurveLookup::CompositionToTemperature, 1.87e-5)), "1.87e-5", false},
         {"the second search, made without a floor retry, finds none", Mode::XT, "276.26", "1e-25", true},
-        // Far below the sublimation pressure of halite the vapour limb gives a mole fraction above 1.
-        {"no composition at 1e-20 MPa", Mode::TP, "500", "1e-20", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
