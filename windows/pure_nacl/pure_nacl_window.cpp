@@ -114,6 +114,7 @@ const QString kWrongCombination = QStringLiteral("Error: adjust number of phasen
 const QString kPutValidNumber = QStringLiteral("Error: put a valid number");
 const QString kVapourFieldMessage = QStringLiteral("Error: vapour field not included");
 const QString kNoSolution = QStringLiteral("Error: no solution");
+const QString kBelowTriplePoint = QStringLiteral("Error: temperature below the triple point of NaCl");
 
 // The degree sign (U+00B0) and the ring above (U+02DA) that stands for it in some range texts.
 constexpr const char* kDegree = "\u00B0";
@@ -467,7 +468,18 @@ void PureNaClWindow::Calculate_Action()
         setText("warning", kPutValidNumber);
         return;
     }
-    const PureNaClRequest request = MakePureNaClRequest(s, input1, input2, s.temperature && isOn("Celsius"));
+    const bool celsius = s.temperature && isOn("Celsius");
+    PureNaClRequest request = MakePureNaClRequest(s, input1, input2, celsius);
+    // The melting curve starts at the triple point: below it the melting line has no positive
+    // pressure. The triple point typed as the range text prints it is the triple point.
+    if (request.mode == PureNaClMode::MeltingFromT && request.T < kNaClTriplePoint) {
+        if (!kit::printsAs(request.T, kNaClTriplePoint, celsius ? kit::Printed::Celsius : kit::Printed::Number)) {
+            setText("warning", kBelowTriplePoint);
+            emptyResults();
+            return;
+        }
+        request.T = kNaClTriplePoint;
+    }
     // A message of an earlier press would otherwise stand beside this press's results.
     setText("warning", request.mode == PureNaClMode::VapourField ? kVapourFieldMessage : QString());
     showSolution(SolvePureNaCl(request));

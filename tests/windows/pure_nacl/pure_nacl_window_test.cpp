@@ -26,6 +26,7 @@ const QString kWrongCombination = QStringLiteral("Error: adjust number of phasen
 const QString kPutValidNumber = QStringLiteral("Error: put a valid number");
 const QString kVapourField = QStringLiteral("Error: vapour field not included");
 const QString kNoSolution = QStringLiteral("Error: no solution");
+const QString kBelowTriplePoint = QStringLiteral("Error: temperature below the triple point of NaCl");
 
 // Clicks the phase and parameter boxes in the order of their letters: S(olid), L(iquid), V(apour),
 // T(emperature), P(ressure), M(olar volume). Each click toggles its box.
@@ -372,6 +373,13 @@ const CalculationCase kCalculations[] = {
      "density = 1561.2247 kg/m\u00B3", "density = 1912.0184 kg/m\u00B3", kNone},
     {"30 in Celsius", "SLT", true, "800.7", "", "800.7", "5e-5", "37.434073", "30.566129", "---", "67.139903",
      "density = 1561.2247 kg/m\u00B3", "density = 1912.0184 kg/m\u00B3", kNone},
+    // The melting curve starts at the triple point: the triple point typed as the range text prints
+    // it (800.7 °C, 1073.85 K) stands for it, a temperature below it is refused.
+    {"30 at the triple point as printed", "SLT", true, "800.69999999", "", "800.7", "5e-5", "37.434073", "30.566129",
+     "---", "67.139903", "density = 1561.2247 kg/m\u00B3", "density = 1912.0184 kg/m\u00B3", kNone},
+    {"30 below the triple point", "SLT", true, "800.6992", "", "", "", "", "", "", "", "", "", kBelowTriplePoint},
+    {"30 below the triple point in kelvin", "SLT", false, "1073.84", "", "", "", "", "", "", "", "", "",
+     kBelowTriplePoint},
     {"31", "SLP", false, "100", "", "1098.576", "100", "36.818189", "30.499775", "-364679.11", "67.341547",
      "density = 1587.3404 kg/m\u00B3", "density = 1916.1781 kg/m\u00B3", kNone},
     {"32", "SLM", false, "37", "", "1090.6386", "67.898639", "37", "30.521815", "-365209.32", "67.274925",
