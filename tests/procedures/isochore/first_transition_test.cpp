@@ -19,6 +19,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
@@ -37,23 +38,8 @@ struct Presses {
 };
 Presses press(double x, double V, Quartz quartz)
 {
-    Presses run;
-    const LimitTable limits = Volume_Limits(x);
-    const QuartzReference reference =
-        CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits));
-    run.h = HomogenizationStep(x, V, limits, reference.Vq);
-    if (run.h.outcome == HomogenizationOutcome::Homogenizes) {
-        run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
-        run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
-    }
-    run.slv = SlvIntersectionStep(SlvIntersectionInputOf(x, V, run.h.type, limits), quartz, run.bounds.Th,
-                                  run.bounds.Ph);
-    for (int k = 0; k < 5; ++k) {
-        run.bounds.T[k] = run.slv.rows[k][0];
-        run.bounds.P[k] = run.slv.rows[k][1];
-    }
-    run.tableReference = CorrectionQuartzReference(quartz, KeptQuartzReferenceStates(run.bounds));
-    return run;
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, quartz);
+    return {presses.h, presses.slv, presses.table.reference, presses.bounds};
 }
 
 // What is wrong with a value, empty where it lies within tolerance of the expected one.
