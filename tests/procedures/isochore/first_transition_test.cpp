@@ -496,13 +496,13 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
         double x, V;
         std::int64_t type;
         int outcome;
-        FirstTransitionMiss miss;
+        bool sought, found;
     };
     using namespace HomogenizationType;
     const Case cases[] = {
-        {1e-8, 60.0, DewPoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::NotSought},
-        {0.05, 100.0, DewPoint, HomogenizationOutcome::SolverFailed, FirstTransitionMiss::NoEdge},
-        {0.1, 22.0, BubblePoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::None},
+        {1e-8, 60.0, DewPoint, HomogenizationOutcome::FillsInclusion, false, false},
+        {0.05, 100.0, DewPoint, HomogenizationOutcome::SolverFailed, true, false},
+        {0.1, 22.0, BubblePoint, HomogenizationOutcome::FillsInclusion, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
@@ -514,8 +514,8 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
             ASSERT_EQ(h.outcome, c.outcome);
         }
         const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
-        EXPECT_EQ(first.miss, c.miss);
-        EXPECT_EQ(first.conditions.has_value(), c.miss == FirstTransitionMiss::None);
+        EXPECT_EQ(FirstTransitionSought(h, c.x), c.sought);
+        EXPECT_EQ(first.conditions.has_value(), c.found);
         if (first.conditions) {
             EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Homogenizes);
         }
@@ -666,7 +666,7 @@ TEST(FirstTransition, DISABLED_SearchedPointsOfTheDiluteBandStandOnlyOnEvidence)
                     lowestX = std::min(lowestX, x), highestX = std::max(highestX, x);
                 }
             }
-            if (first.conditions || first.miss == FirstTransitionMiss::NotSought) continue;
+            if (first.conditions || !FirstTransitionSought(h, x)) continue;
             ++misses;
             const HomogenizationConditions granted = SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, {true, true});
             const HomogenizationConditions shown =
