@@ -5,10 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/cold_run.h"
-#include "bench/isochore_press.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
@@ -115,15 +116,15 @@ BENCHMARK_CAPTURE(isochoreTable, code12_by0_1, fourCrossings, 0.1)
 void windowIsochoreTable(benchmark::State& state, double x, double V, double step)
 {
     const auto correction = static_cast<QuartzCorrection>(state.range(0));
-    const IsochorePressSteps steps = IsochoreStepsBeforeTheTable(x, V, correction);
-    if (!steps.tabled) {
+    const IsochorePresses steps = IsochorePressesBeforeTheTable(x, V, correction);
+    if (steps.table.refused()) {
         state.SkipWithError("the window gives no table");
         return;
     }
     int found = 0;
     for (auto _ : state) {
         const auto table =
-            IsochoreTableStep(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
+            IsochoreTableStep(steps.slv.code, x, V, 293.15, 1273.15, step, steps.table.reference.Vq, steps.bounds);
         found = 0;
         for (const auto& row : table) found += row[1] > 0.0;
         benchmark::DoNotOptimize(table.data());

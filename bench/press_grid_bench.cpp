@@ -37,9 +37,10 @@
 #include <time.h>
 
 #include "bench/cold_run.h"
-#include "bench/isochore_press.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "procedures/isochore/isochore_presses.h"
+#include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
@@ -269,7 +270,7 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
         f = Fingerprint{};
         table = {};
         const Times start = Times::now();
-        const IsochorePressSteps steps = IsochoreStepsBeforeTheTable(x, V, correction);
+        const IsochorePresses steps = IsochorePressesBeforeTheTable(x, V, correction);
         const Times stepsDone = Times::now();
         before = stepsDone - start;
         code = steps.slv.code;
@@ -277,10 +278,10 @@ void isochorePress(benchmark::State& state, double x, double V, QuartzCorrection
         f.add(static_cast<double>(steps.h.type));
         f.add(static_cast<double>(steps.slv.code));
         for (int k = 0; k < 5; ++k) f.add(steps.bounds.T[k] + steps.bounds.P[k]);
-        tabled = steps.tabled;
+        tabled = !steps.table.refused();
         if (!tabled) return;
         const auto rowsOfTable =
-            IsochoreTableStep(steps.slv.code, x, V, 293.15, 1273.15, step, steps.tableReference.Vq, steps.bounds);
+            IsochoreTableStep(steps.slv.code, x, V, 293.15, 1273.15, step, steps.table.reference.Vq, steps.bounds);
         table = Times::now() - stepsDone;
         rows = 0;
         for (const auto& row : rowsOfTable) {

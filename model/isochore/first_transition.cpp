@@ -334,21 +334,27 @@ TurnsOneFluidEvidence evidenceAt(Judgements& judgements, double Th)
 
 }  // namespace
 
-FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
-                                         QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce)
+bool FirstTransitionSought(const HomogenizationConditions& h, double x)
 {
     using namespace HomogenizationType;
     const bool hasPoint = h.outcome == HomogenizationOutcome::FillsInclusion;
     const bool failed = h.outcome == HomogenizationOutcome::SolverFailed;
-    if (!(hasPoint || failed) || (h.type != BubblePoint && h.type != DewPoint) || x <= homogenization::kNearlyPureWater)
-        return {std::nullopt, FirstTransitionMiss::NotSought};
+    return (hasPoint || failed) && (h.type == BubblePoint || h.type == DewPoint) && x > homogenization::kNearlyPureWater;
+}
+
+FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
+                                         QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce)
+{
+    using namespace HomogenizationType;
+    if (!FirstTransitionSought(h, x)) return {};
+    const bool hasPoint = h.outcome == HomogenizationOutcome::FillsInclusion;
     const Inclusion inc{x, V, Vq, digits};
     Judgements judgements(inc, judgementsAtOnce, hasPoint ? h.point[HomogenizationSlot::Pressure] : 0.0);
     // No first transition: what the state search finds at the searches' point goes with the miss.
-    const auto miss = [&](FirstTransitionMiss why) {
+    const auto miss = [&] {
         const TurnsOneFluidEvidence found =
             hasPoint ? evidenceAt(judgements, h.point[HomogenizationSlot::Temperature]) : TurnsOneFluidEvidence{};
-        return FirstTransition{std::nullopt, why, found};
+        return FirstTransition{std::nullopt, found};
     };
 
     // A temperature without one fluid below one with it.
@@ -361,7 +367,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         // The inclusion then first becomes one fluid where the state search finds it so, sought from
         // the critical temperature of x, beyond which a dew-point inclusion is one fluid.
         const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
-        if (!(Tc > kWaterTriplePoint)) return miss(FirstTransitionMiss::NoEdge);
+        if (!(Tc > kWaterTriplePoint)) return miss();
         oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
         if (oneFluid > 0.0) twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
     } else {
@@ -386,7 +392,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
             // states.
             if (!(oneFluid > 0.0))
                 return isHomogenization(h, x, V, Vq, digits, {}) ? FirstTransition{homogenizes(h)}
-                                                                 : miss(FirstTransitionMiss::NoHomogenization);
+                                                                 : miss();
             twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
         } else if (earlier) {
             oneFluid = below;
@@ -399,7 +405,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
             oneFluid = judgements.oneFluidAt(Th) ? Th : outwardTo(judgements, Th, 1.0, true);
         }
     }
-    if (!(twoPhases > 0.0 && oneFluid > 0.0)) return miss(FirstTransitionMiss::NoEdge);
+    if (!(twoPhases > 0.0 && oneFluid > 0.0)) return miss();
     bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
     // states of one fluid (near the critical point of water the scaled temperature of a liquid has
@@ -418,12 +424,12 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         if (!(lower > 0.0)) break;
         oneFluid = lower;
         twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
-        if (!(twoPhases > 0.0)) return miss(FirstTransitionMiss::NoEdge);
+        if (!(twoPhases > 0.0)) return miss();
         bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
     }
     const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::OneFluid, oneFluid);
     const double P = p[Pressure];
-    if (!(P > 0.0)) return miss(FirstTransitionMiss::NoOneFluid);
+    if (!(P > 0.0)) return miss();
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
     first.type = liquid ? BubblePoint : DewPoint;
@@ -434,7 +440,7 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     // state search found one fluid at the edge, none at its lower end within the resolution of Th nor
     // kFirstTransitionProbe below that, and no pocket of two phases above a one fluid further below.
     if (hasPoint && !isHomogenization(first, x, V, Vq, digits, {true, true}))
-        return miss(FirstTransitionMiss::NoHomogenization);
+        return miss();
     return {first};
 }
 

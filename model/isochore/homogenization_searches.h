@@ -22,29 +22,23 @@ inline bool closedOnVolume(const ThSearchResult& th, double V)
     return th[ThSearchSlot::Temperature] > 0.0 && std::fabs(th[ThSearchSlot::Residual]) <= kPhaseVolumeAgreement * V;
 }
 
-// Why a temperature search found no temperature at which the phase has the trial volume.
-enum class ThMiss {
-    NoRoot,        // its search met no root in the bracket
-    OffTheVolume,  // it closed on a jump of its residual, where the phase has another volume
-    NoVapour,      // the vapour it closed on is a fluid that the equation of state holds as no vapour
-};
-
 // What the temperature search of a boundary found at a trial volume V: the temperature at which the
-// phase has the volume V, with its pressure, or none with the reason. Where it found none, the point
+// phase has the volume V, with its pressure, or none (its search met no root, closed on a jump of its
+// residual where the phase has another volume, or on a vapour that the equation of state holds as no
+// vapour). Where it found none, the point
 // where its first search (the plain search of the boundary in the bracket it was given) ended is kept
 // apart: it is no homogenization, but the search of the volume at homogenization evaluates the host's
 // expansion for that trial volume there.
 struct ThSearchOutcome {
     std::optional<ThSearchResult> found;
-    ThMiss miss = ThMiss::NoRoot;  // where none was found
     // Where none was found: the first search's closing point, not closed on the volume V (or closed
     // on a fluid that is no vapour); zeros where it met no root.
     ThSearchResult firstSearchEnd{};
 
     // A temperature found, with its search's result there.
-    static ThSearchOutcome foundAt(const ThSearchResult& th) { return {th, ThMiss::NoRoot, {}}; }
-    // None found, for the reason `why`, the first search having ended at `end`.
-    static ThSearchOutcome missed(ThMiss why, const ThSearchResult& end) { return {std::nullopt, why, end}; }
+    static ThSearchOutcome foundAt(const ThSearchResult& th) { return {th, {}}; }
+    // None found, the first search having ended at `end`.
+    static ThSearchOutcome missed(const ThSearchResult& end) { return {std::nullopt, end}; }
     // The point at which the search of the volume at homogenization evaluates the host's expansion for
     // this trial volume: the temperature found, else where the first search ended.
     const ThSearchResult& hostExpansionPoint() const { return found ? *found : firstSearchEnd; }
@@ -55,7 +49,7 @@ struct ThSearchOutcome {
 inline ThSearchOutcome outcomeOfSearch(const ThSearchResult& th, double V)
 {
     if (closedOnVolume(th, V)) return ThSearchOutcome::foundAt(th);
-    return ThSearchOutcome::missed(th[ThSearchSlot::Temperature] > 0.0 ? ThMiss::OffTheVolume : ThMiss::NoRoot, th);
+    return ThSearchOutcome::missed(th);
 }
 
 // Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of

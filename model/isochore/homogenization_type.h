@@ -129,23 +129,20 @@ inline bool InDiluteBrineBand(double x, double T)
 // (BubblePoint) or the vapour (DewPoint) as that fluid is, where it is the homogenization of the
 // inclusion (IsHomogenization) or no point was found; the point of h where h lies on its boundary
 // with two phases below and one fluid above it and is the homogenization of the inclusion. Either
-// is judged (Homogenizes). Elsewhere the search gives no point, and says why (FirstTransitionMiss),
-// with what the state search found at Th of h where h lies in the dilute band (InDiluteBrineBand;
-// TurnsOneFluidEvidence): the caller decides what stands instead (SearchedHomogenization).
+// is judged (Homogenizes). Elsewhere (FirstTransitionSought false, no edge to one fluid, no state of
+// one fluid at the edge, or a point that is not the homogenization of the inclusion) the search gives
+// no point, with what the state search found at Th of h where h lies in the dilute band
+// (InDiluteBrineBand; TurnsOneFluidEvidence): the caller decides what stands instead
+// (SearchedHomogenization).
 // Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a single core), on
 // threads of their own; the answer is that of one at a time whatever the number.
-enum class FirstTransitionMiss {
-    None,            // the first transition was found
-    NotSought,       // h is no bubble or dew point of brine, filling the inclusion or failed
-    NoEdge,          // no temperature without one fluid was found below one with it
-    NoOneFluid,      // the temperature of the edge has no state of one fluid
-    NoHomogenization // the point at the edge is not the homogenization of the inclusion
-};
 struct FirstTransition {
     std::optional<HomogenizationConditions> conditions;  // the first transition, where found
-    FirstTransitionMiss miss = FirstTransitionMiss::None;
     TurnsOneFluidEvidence atSearchedPoint{};             // on a miss: the states at and below Th of h
 };
+// Whether the first transition is sought for h: a bubble or dew point of brine (x above
+// homogenization::kNearlyPureWater) that fills the inclusion, or whose searches failed.
+bool FirstTransitionSought(const HomogenizationConditions& h, double x);
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                          QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce = 0);
 

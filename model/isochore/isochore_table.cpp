@@ -144,6 +144,19 @@ template <class F> int forEachTemperatureStep(double L, double U, double delta, 
 
 }  // namespace
 
+IsochorePathBounds IsochorePathBoundsOf(const HomogenizationPoint& homogenization,
+                                        std::span<const std::array<double, 3>> intersections)
+{
+    IsochorePathBounds bounds;
+    bounds.Th = homogenization[HomogenizationSlot::Temperature];
+    bounds.Ph = homogenization[HomogenizationSlot::Pressure];
+    for (std::size_t k = 0; k < bounds.T.size(); ++k) {
+        bounds.T[k] = intersections[k][0];
+        bounds.P[k] = intersections[k][1];
+    }
+    return bounds;
+}
+
 IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathBounds& bounds, double Ps)
 {
     const Chain* chain = chainOf(code);

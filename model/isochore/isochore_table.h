@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The temperatures and pressures that bound the parts of the heating path: the homogenization
@@ -16,6 +17,12 @@ struct IsochorePathBounds {
     double Th = 0.0, Ph = 0.0;
     std::array<double, 5> T{}, P{};  // intersection k + 1 in slot k
 };
+
+// The bounds from the homogenization point (Th K, Ph MPa, Vh; zeros where there is none) and the
+// SLV intersections, row k holding intersection k + 1 as temperature (K), pressure (MPa) and volume
+// fraction (at least five rows; those past the fifth are not read).
+IsochorePathBounds IsochorePathBoundsOf(const HomogenizationPoint& homogenization,
+                                        std::span<const std::array<double, 3>> intersections);
 
 // The solver of one step: an IsochoreAssemblage of Isochore_Correction, the SLV curve
 // (SlvStepState), or none (the step lies on no part of the path).

@@ -175,8 +175,7 @@ ThSearchOutcome vapourThNearWaterCritical(double x, double V, double T_lo, doubl
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
     if (x > homogenization::kNearlyPureWater || !(T_hi > homogenization::kLiquidLimbGapStart))
         return outcomeOfSearch(th, V);
-    const bool onVolume = closedOnVolume(th, V);
-    if (onVolume && holdsVapour(th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], x))
+    if (closedOnVolume(th, V) && holdsVapour(th[ThSearchSlot::Temperature], th[ThSearchSlot::Pressure], x))
         return ThSearchOutcome::foundAt(th);
     // Where the dew-point curve of x has no vapour of the volume V that the equation of state holds
     // beside its liquid (the search closes on the jump of the vapour's volume where the dew pressure
@@ -184,14 +183,14 @@ ThSearchOutcome vapourThNearWaterCritical(double x, double V, double T_lo, doubl
     // homogenizes into the vapour as water does.
     const ThSearchResult water = waterSaturationHomogenization(x, V, FluidPhase::Vapour, T_lo, T_hi, digits);
     if (water[ThSearchSlot::Temperature] > 0.0) return ThSearchOutcome::foundAt(water);
-    return onVolume ? ThSearchOutcome::missed(ThMiss::NoVapour, th) : outcomeOfSearch(th, V);
+    return ThSearchOutcome::missed(th);
 }
 
 ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double T_hi, int dewBracket)
 {
     const ThSearchResult th = Th_vapour_Brent(x, V, T_lo, T_hi, dewBracket, 0);
     const double Tc = th[ThSearchSlot::Temperature];
-    if (!(Tc > 0.0)) return ThSearchOutcome::missed(ThMiss::NoRoot, th);
+    if (!(Tc > 0.0)) return ThSearchOutcome::missed(th);
     DewSearch search;
     const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
         return exactDewPressure(x, T, p);

@@ -14,20 +14,14 @@
 namespace isochore_detail {
 
 // What the search of the volume at homogenization found: the point [Th, Ph, V_h] where the outer
-// search closed on V_h and the inner search of its last trial volume found a temperature, or none
-// with the reason. Where the outer search closed and that inner search found none, the point where
-// the inner search ended is kept apart with V_h: no homogenization, but the point that the callers,
-// which judge every point they are given, take as a failed search ending there.
-enum class VolumeMiss {
-    NoVolume,       // the outer search met no root
-    NoTemperature,  // the inner search of the last trial volume found no temperature (temperatureMiss)
-};
+// search closed on V_h and the inner search of its last trial volume found a temperature, or none.
+// Where the outer search closed and that inner search found none, the point where the inner search
+// ended is kept apart with V_h: no homogenization, but the point that the callers, which judge every
+// point they are given, take as a failed search ending there.
 struct VolumeSearchOutcome {
     std::optional<HomogenizationPoint> found;
-    VolumeMiss miss = VolumeMiss::NoVolume;           // where none was found
-    homogenization::ThMiss temperatureMiss = homogenization::ThMiss::NoRoot;  // with VolumeMiss::NoTemperature
-    // With VolumeMiss::NoTemperature: V_h with the Th and Ph where the inner search of the last trial
-    // ended (ThSearchOutcome::firstSearchEnd, 0 where it met no root); zeros without a root of V_h.
+    // Where none was found: V_h with the Th and Ph where the inner search of the last trial ended
+    // (ThSearchOutcome::firstSearchEnd, 0 where it met no root); zeros without a root of V_h.
     HomogenizationPoint innerSearchEnd{};
 
     // The point the callers judge: the homogenization found, else innerSearchEnd.
@@ -39,8 +33,8 @@ inline VolumeSearchOutcome volumeOutcomeAt(const homogenization::ThSearchOutcome
 {
     const ThSearchResult& at = th.hostExpansionPoint();
     const HomogenizationPoint point{at[ThSearchSlot::Temperature], at[ThSearchSlot::Pressure], Vh};
-    if (th.found) return {point, VolumeMiss::NoVolume, homogenization::ThMiss::NoRoot, {}};
-    return {std::nullopt, VolumeMiss::NoTemperature, th.miss, point};
+    if (th.found) return {point, {}};
+    return {std::nullopt, point};
 }
 
 // Brent's search of V_ref - V / q(Th(V), Ph(V)) = 0 from the end Va (evaluated first) to Vb, each

@@ -9,7 +9,7 @@
 // The homogenization of the inclusion judged as the first change to one fluid on heating
 // (HomogenizationOnHeating) at the digits the window shows. Where that search is not made (halite
 // dissolution, the vapourus, nearly pure water), the point of the boundary searches stands where it
-// is the homogenization of the inclusion; where it finds no first transition (FirstTransitionMiss),
+// is the homogenization of the inclusion; where it finds no first transition,
 // their point stands only where it is the homogenization of the inclusion, and the press shows
 // "no conv." elsewhere.
 inline HomogenizationConditions HomogenizationStep(double x, double V, const LimitTable& limits,

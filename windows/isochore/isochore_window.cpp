@@ -9,6 +9,7 @@
 #include "model/isochore/slv_crossing_branches.h"
 #include "model/water/water.h"
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
@@ -206,14 +207,7 @@ QString panelVolume(double V)
 // The homogenization point and SLV intersections kept by the classification steps.
 IsochorePathBounds keptPathBounds()
 {
-    IsochorePathBounds bounds;
-    bounds.Th = Globals::Homogenizations[0][0];
-    bounds.Ph = Globals::Homogenizations[0][1];
-    for (int k = 0; k < 5; ++k) {
-        bounds.T[k] = Globals::Intersections[k][0];
-        bounds.P[k] = Globals::Intersections[k][1];
-    }
-    return bounds;
+    return IsochorePathBoundsOf(Globals::Homogenizations[0], Globals::Intersections);
 }
 
 // The message under a table whose rows read "no conv.": that the isochore lies outside the model
@@ -333,15 +327,10 @@ void IsochoreWindow::calculate_Action()
     if (!rangeValid) refuse(QStringLiteral("Error: put valid numbers for the temperature limits. "));
 
     const IsochorePathBounds bounds = keptPathBounds();
-    const QString noHomogenization = QStringLiteral(" Error: define homogenization temperature first.");
-    const QuartzCorrection correction = quartzCorrection();
-    const QuartzReference reference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
-    const bool homogenizationRefused = !reference.defined && correction == QuartzCorrection::FromHomogenization;
-    if (!reference.defined) refuse(homogenizationRefused ? noHomogenization : kNoSlvConditions);
-    const QuartzReferenceVolume Vq = reference.Vq;
-    // A path whose last range begins at the homogenization point needs that point: without it the
-    // one-fluid solver would run inside the two-phase field.
-    if (!homogenizationRefused && IsochoreChainNeedsHomogenization(code) && bounds.Th <= 0.0) refuse(noHomogenization);
+    const IsochoreTableStart start = IsochoreTableStartOf(code, quartzCorrection(), bounds);
+    if (start.lacksSlvConditions) refuse(kNoSlvConditions);
+    if (start.lacksHomogenization) refuse(QStringLiteral(" Error: define homogenization temperature first."));
+    const QuartzReferenceVolume Vq = start.reference.Vq;
     // Every step is one row of the list; a step that cannot advance the temperature never ends.
     if (rangeValid && CountTemperatureSteps(L, U, delta) > kMaxTemperatureSteps)
         refuse(QStringLiteral("Error: more than %1 temperature steps. ").arg(kMaxTemperatureSteps));

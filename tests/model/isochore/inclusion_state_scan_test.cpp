@@ -18,6 +18,7 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
@@ -187,34 +188,20 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
     const QuartzCorrection correction = quartz;
     const LimitTable limits = Volume_Limits(x);
 
-    // The homogenization step, the SLV intersection step and the table, each with the reference the
-    // window takes for it.
-    const QuartzReference homogenizationReference =
-        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-    if (!homogenizationReference.defined) {
+    // The homogenization step, the SLV intersection step and the reference of the table. Intersection
+    // 1 is the reference of every press with the correction from the SLV intersection; the
+    // correction from the homogenization point has none where no point was found.
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, correction);
+    if (!presses.table.reference.defined) {
         if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
         return run;
     }
-    run.h = HomogenizationStep(x, V, limits, homogenizationReference.Vq);
-    if (run.h.outcome == HomogenizationOutcome::Homogenizes) {
-        run.homogenized = true;
-        run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
-        run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
-    }
-    if (correction == QuartzCorrection::FromHomogenization && !run.homogenized) return run;
-    const SlvIntersectionResult r =
-        SlvIntersectionStep(SlvIntersectionInputOf(x, V, run.h.type, limits), correction, run.bounds.Th, run.bounds.Ph);
-    for (int k = 0; k < 5; ++k) {
-        run.bounds.T[k] = r.rows[k][0];
-        run.bounds.P[k] = r.rows[k][1];
-    }
+    run.h = presses.h;
+    run.homogenized = run.h.outcome == HomogenizationOutcome::Homogenizes;
+    run.bounds = presses.bounds;
+    const SlvIntersectionResult& r = presses.slv;
     run.code = r.code;
-    const QuartzReference tableReference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(run.bounds));
-    if (!tableReference.defined) {
-        if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
-        return run;
-    }
-    run.Vq = tableReference.Vq;
+    run.Vq = presses.table.reference.Vq;
 
     // Every result is judged against the inclusion corrected from the table's reference.
     const Inclusion inclusion{x, V, run.Vq};

@@ -14,6 +14,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
@@ -32,24 +33,8 @@ struct Path {
 
 Path pathOf(double x, double V, QuartzCorrection correction)
 {
-    const LimitTable limits = Volume_Limits(x);
-    const QuartzReference reference =
-        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-    const HomogenizationConditions h = HomogenizationStep(x, V, limits, reference.Vq);
-    Path path;
-    if (h.outcome == HomogenizationOutcome::Homogenizes) {
-        path.bounds.Th = h.point[HomogenizationSlot::Temperature];
-        path.bounds.Ph = h.point[HomogenizationSlot::Pressure];
-    }
-    const SlvIntersectionResult r = SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), correction,
-                                                        path.bounds.Th, path.bounds.Ph);
-    for (int k = 0; k < 5; ++k) {
-        path.bounds.T[k] = r.rows[k][0];
-        path.bounds.P[k] = r.rows[k][1];
-    }
-    path.code = r.code;
-    path.Vq = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(path.bounds)).Vq;
-    return path;
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, correction);
+    return {presses.slv.code, presses.bounds, presses.table.reference.Vq};
 }
 
 // The significant digits of a number's text.

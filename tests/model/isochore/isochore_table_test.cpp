@@ -20,21 +20,12 @@ IsochorePathBounds pathBounds(double x, double V, std::int64_t& code)
 {
     const LimitTable limits = Volume_Limits(x);
     const HomogenizationConditions h = HomogenizationOnHeating(x, V, limits, 0.0, kShownDigits);
-    IsochorePathBounds bounds;
-    if (h.outcome == HomogenizationOutcome::Homogenizes) {
-        bounds.Th = h.point[HomogenizationSlot::Temperature];
-        bounds.Ph = h.point[HomogenizationSlot::Pressure];
-    }
     const SlvIntersectionResult r = SlvIntersections(SlvIntersectionInputOf(x, V, h.type, limits),
                                                      [x, V](int pair, double lo, double hi) {
                                                          return SlvIntersectionSearch(pair, x, V, lo, hi, 0.0);
                                                      });
-    for (int k = 0; k < 5; ++k) {
-        bounds.T[k] = r.rows[k][0];
-        bounds.P[k] = r.rows[k][1];
-    }
     code = r.code;
-    return bounds;
+    return IsochorePathBoundsOf(h.point, r.rows);
 }
 
 // A step of the path on the SLV curve where the three phases of the curve hold the inclusion only

@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "bench/isochore_press.h"
 #include "model/isochore/isochore.h"
+#include "procedures/isochore/isochore_presses.h"
+#include "procedures/isochore/isochore_table_step.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -42,10 +43,10 @@ ScanCount scanStepsWithoutState(const std::vector<Inclusion>& inclusions, double
     const auto work = [&] {
         for (std::size_t i; (i = next++) < inclusions.size();) {
             const Inclusion& inc = inclusions[i];
-            const IsochorePressSteps s = IsochoreStepsBeforeTheTable(inc.x, inc.V, inc.correction);
-            if (!s.tabled) continue;
+            const IsochorePresses s = IsochorePressesBeforeTheTable(inc.x, inc.V, inc.correction);
+            if (s.table.refused()) continue;
             ++tables;
-            const QuartzReferenceVolume Vq = s.tableReference.Vq;
+            const QuartzReferenceVolume Vq = s.table.reference.Vq;
             const auto judge = [&](double T, const IsochorePoint& p, const char* search) {
                 if (!(p[IsochoreSlot::Pressure] > 0.0 &&
                       inclusion_state::JudgeIsochorePoint({inc.x, inc.V, Vq}, T, p).isState()))

@@ -17,6 +17,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
@@ -59,24 +60,9 @@ struct Tally {
 
 void pressAndJudge(double x, double V, QuartzCorrection correction, Tally& tally)
 {
-    const LimitTable limits = Volume_Limits(x);
-    const QuartzReference first =
-        CorrectionQuartzReference(correction, HomogenizationStepQuartzReferenceStates(correction, x, V, limits));
-    if (!first.defined) return;
-    const HomogenizationConditions h = HomogenizationStep(x, V, limits, first.Vq);
-    IsochorePathBounds bounds;
-    if (h.outcome == HomogenizationOutcome::Homogenizes) {
-        bounds.Th = h.point[HomogenizationSlot::Temperature];
-        bounds.Ph = h.point[HomogenizationSlot::Pressure];
-    }
-    if (correction == QuartzCorrection::FromHomogenization && !(bounds.Th > 0.0)) return;
-    const SlvIntersectionResult r =
-        SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), correction, bounds.Th, bounds.Ph);
-    for (int k = 0; k < 5; ++k) {
-        bounds.T[k] = r.rows[k][0];
-        bounds.P[k] = r.rows[k][1];
-    }
-    const QuartzReference reference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, correction);
+    const SlvIntersectionResult& r = presses.slv;
+    const QuartzReference& reference = presses.table.reference;
     if (!reference.defined) return;
     std::vector<double> rows;
     for (const auto& row : r.rows)

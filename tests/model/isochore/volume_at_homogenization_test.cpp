@@ -17,16 +17,16 @@
 namespace {
 
 // A stand-in for a temperature search whose Th and Ph change with the trial volume, recording the
-// volumes it is asked for; where it is given a reason to miss, it finds no temperature and ends on
-// that same point, off the volume.
+// volumes it is asked for; where it is told to miss, it finds no temperature and ends on that same
+// point, off the volume.
 struct RecordedSearch {
     std::vector<double> volumes;
-    std::optional<homogenization::ThMiss> miss;
+    bool miss = false;
     homogenization::ThSearchOutcome operator()(double V)
     {
         volumes.push_back(V);
         const ThSearchResult th{600.0 + V, 10.0 + 0.5 * V, miss ? 1.0 : 0.0, 1.0};
-        return miss ? homogenization::ThSearchOutcome::missed(*miss, th) : homogenization::ThSearchOutcome::foundAt(th);
+        return miss ? homogenization::ThSearchOutcome::missed(th) : homogenization::ThSearchOutcome::foundAt(th);
     }
 };
 
@@ -67,7 +67,7 @@ TEST(VolumeAtHomogenization, InAHostHomogenizesEveryTrial)
 }
 
 // Where the temperature search of the last trial volume finds no temperature, the outcome is no
-// homogenization, says why, and keeps the point where that search ended apart with the root volume;
+// homogenization and keeps the point where that search ended apart with the root volume;
 // in a host the outer search evaluates the host's expansion at the points where the trials ended,
 // so that it runs the same course as over temperatures it found.
 TEST(VolumeAtHomogenization, ReportsATemperatureSearchThatFoundNoneAsNoHomogenization)
@@ -80,12 +80,10 @@ TEST(VolumeAtHomogenization, ReportsATemperatureSearchThatFoundNoneAsNoHomogeniz
             isochore_detail::volumeAtHomogenization(finding, 20.0, 40.0, 27.5, Vq_ref, 0);
         ASSERT_TRUE(found.found);
         RecordedSearch missing;
-        missing.miss = homogenization::ThMiss::OffTheVolume;
+        missing.miss = true;
         const isochore_detail::VolumeSearchOutcome missed =
             isochore_detail::volumeAtHomogenization(missing, 20.0, 40.0, 27.5, Vq_ref, 0);
         EXPECT_FALSE(missed.found);
-        EXPECT_EQ(missed.miss, isochore_detail::VolumeMiss::NoTemperature);
-        EXPECT_EQ(missed.temperatureMiss, homogenization::ThMiss::OffTheVolume);
         EXPECT_EQ(missing.volumes, finding.volumes);
         EXPECT_EQ(missed.innerSearchEnd, *found.found);
         EXPECT_EQ(missed.pointToJudge(), missed.innerSearchEnd);
@@ -95,7 +93,6 @@ TEST(VolumeAtHomogenization, ReportsATemperatureSearchThatFoundNoneAsNoHomogeniz
     const isochore_detail::VolumeSearchOutcome none =
         isochore_detail::volumeAtHomogenization(search, 20.0, 40.0, 10.0, roomQuartz, 1);
     EXPECT_FALSE(none.found);
-    EXPECT_EQ(none.miss, isochore_detail::VolumeMiss::NoVolume);
     EXPECT_EQ(none.pointToJudge(), HomogenizationPoint{});
 }
 

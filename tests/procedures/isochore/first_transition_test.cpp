@@ -19,6 +19,7 @@
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
@@ -37,23 +38,8 @@ struct Presses {
 };
 Presses press(double x, double V, Quartz quartz)
 {
-    Presses run;
-    const LimitTable limits = Volume_Limits(x);
-    const QuartzReference reference =
-        CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits));
-    run.h = HomogenizationStep(x, V, limits, reference.Vq);
-    if (run.h.outcome == HomogenizationOutcome::Homogenizes) {
-        run.bounds.Th = run.h.point[HomogenizationSlot::Temperature];
-        run.bounds.Ph = run.h.point[HomogenizationSlot::Pressure];
-    }
-    run.slv = SlvIntersectionStep(SlvIntersectionInputOf(x, V, run.h.type, limits), quartz, run.bounds.Th,
-                                  run.bounds.Ph);
-    for (int k = 0; k < 5; ++k) {
-        run.bounds.T[k] = run.slv.rows[k][0];
-        run.bounds.P[k] = run.slv.rows[k][1];
-    }
-    run.tableReference = CorrectionQuartzReference(quartz, KeptQuartzReferenceStates(run.bounds));
-    return run;
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, quartz);
+    return {presses.h, presses.slv, presses.table.reference, presses.bounds};
 }
 
 // What is wrong with a value, empty where it lies within tolerance of the expected one.
@@ -510,13 +496,13 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
         double x, V;
         std::int64_t type;
         int outcome;
-        FirstTransitionMiss miss;
+        bool sought, found;
     };
     using namespace HomogenizationType;
     const Case cases[] = {
-        {1e-8, 60.0, DewPoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::NotSought},
-        {0.05, 100.0, DewPoint, HomogenizationOutcome::SolverFailed, FirstTransitionMiss::NoEdge},
-        {0.1, 22.0, BubblePoint, HomogenizationOutcome::FillsInclusion, FirstTransitionMiss::None},
+        {1e-8, 60.0, DewPoint, HomogenizationOutcome::FillsInclusion, false, false},
+        {0.05, 100.0, DewPoint, HomogenizationOutcome::SolverFailed, true, false},
+        {0.1, 22.0, BubblePoint, HomogenizationOutcome::FillsInclusion, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
@@ -528,8 +514,8 @@ TEST(FirstTransition, GivesNoPointOfItsOwnWhereItFindsNone)
             ASSERT_EQ(h.outcome, c.outcome);
         }
         const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
-        EXPECT_EQ(first.miss, c.miss);
-        EXPECT_EQ(first.conditions.has_value(), c.miss == FirstTransitionMiss::None);
+        EXPECT_EQ(FirstTransitionSought(h, c.x), c.sought);
+        EXPECT_EQ(first.conditions.has_value(), c.found);
         if (first.conditions) {
             EXPECT_EQ(first.conditions->outcome, HomogenizationOutcome::Homogenizes);
         }
@@ -680,7 +666,7 @@ TEST(FirstTransition, DISABLED_SearchedPointsOfTheDiluteBandStandOnlyOnEvidence)
                     lowestX = std::min(lowestX, x), highestX = std::max(highestX, x);
                 }
             }
-            if (first.conditions || first.miss == FirstTransitionMiss::NotSought) continue;
+            if (first.conditions || !FirstTransitionSought(h, x)) continue;
             ++misses;
             const HomogenizationConditions granted = SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, {true, true});
             const HomogenizationConditions shown =

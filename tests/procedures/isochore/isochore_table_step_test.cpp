@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "bench/isochore_press.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
@@ -25,22 +25,8 @@ struct Classified {
 };
 Classified classify(double x, double V)
 {
-    const LimitTable limits = Volume_Limits(x);
-    const HomogenizationConditions h = HomogenizationStep(x, V, limits, 0.0);
-    Classified c;
-    c.type = h.type;
-    if (h.outcome == HomogenizationOutcome::Homogenizes) {
-        c.bounds.Th = h.point[HomogenizationSlot::Temperature];
-        c.bounds.Ph = h.point[HomogenizationSlot::Pressure];
-    }
-    const SlvIntersectionResult r =
-        SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), QuartzCorrection::None, 0.0, 0.0);
-    c.code = r.code;
-    for (int k = 0; k < 5; ++k) {
-        c.bounds.T[k] = r.rows[k][0];
-        c.bounds.P[k] = r.rows[k][1];
-    }
-    return c;
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, QuartzCorrection::None);
+    return {presses.h.type, presses.slv.code, presses.bounds};
 }
 
 IsochorePoint rowAt(const Classified& c, double x, double V, double T)
@@ -137,9 +123,9 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
 TEST(IsochoreTableStep, FindsTheOneLiquidJustShortOfTheAlphaBetaTransitionOfTheHost)
 {
     const double x = 0.44534, V = 26.78;
-    const IsochorePressSteps steps = IsochoreStepsBeforeTheTable(x, V, QuartzCorrection::FromHomogenization);
-    ASSERT_TRUE(steps.tabled);
-    const QuartzReferenceVolume Vq = steps.tableReference.Vq;
+    const IsochorePresses steps = IsochorePressesBeforeTheTable(x, V, QuartzCorrection::FromHomogenization);
+    ASSERT_FALSE(steps.table.refused());
+    const QuartzReferenceVolume Vq = steps.table.reference.Vq;
     const std::vector<IsochoreTableRow> table =
         IsochoreTableStep(steps.slv.code, x, V, 734.0 + kCelsiusZero, 736.0 + kCelsiusZero, 1.0, Vq, steps.bounds);
     ASSERT_EQ(table.size(), 3u);

@@ -1,4 +1,5 @@
 #include "procedures/isochore/homogenization_step.h"
+#include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 
@@ -37,13 +38,8 @@ TEST(QuartzReference, IsOneStateForEveryPressOfTheCorrectionFromTheSlvIntersecti
         const SlvIntersectionInput in = SlvIntersectionInputOf(c.x, c.V, HomogenizationType::BubblePoint, limits);
         const SlvIntersectionResult step = SlvIntersectionStep(in, QuartzCorrection::FromSlvIntersection, 0.0, 0.0);
         EXPECT_EQ(step.rows[0], (std::array<double, 3>{first[0], first[1], first[2]}));
-        IsochorePathBounds bounds;
-        for (int k = 0; k < 5; ++k) {
-            bounds.T[k] = step.rows[k][0];
-            bounds.P[k] = step.rows[k][1];
-        }
-        const QuartzReference table =
-            CorrectionQuartzReference(QuartzCorrection::FromSlvIntersection, KeptQuartzReferenceStates(bounds));
+        const QuartzReference table = CorrectionQuartzReference(
+            QuartzCorrection::FromSlvIntersection, KeptQuartzReferenceStates(IsochorePathBoundsOf({}, step.rows)));
         ASSERT_TRUE(table.defined);
         EXPECT_EQ(table.Vq, homogenization.Vq);
     }
@@ -106,16 +102,9 @@ TEST(QuartzReference, EachCorrectionGivesTheInclusionItsReference)
         EXPECT_EQ(homogenizationReference.Vq, m.homogenizationVq);
         const HomogenizationConditions h = HomogenizationStep(x, V, limits, homogenizationReference.Vq);
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
-        IsochorePathBounds bounds;
-        bounds.Th = h.point[HomogenizationSlot::Temperature];
-        bounds.Ph = h.point[HomogenizationSlot::Pressure];
-        const SlvIntersectionResult step = SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits),
-                                                               m.correction, bounds.Th, bounds.Ph);
-        for (int k = 0; k < 5; ++k) {
-            bounds.T[k] = step.rows[k][0];
-            bounds.P[k] = step.rows[k][1];
-        }
-        const QuartzReference table = CorrectionQuartzReference(m.correction, KeptQuartzReferenceStates(bounds));
+        const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, m.correction);
+        EXPECT_EQ(presses.h.point, h.point);
+        const QuartzReference& table = presses.table.reference;
         ASSERT_TRUE(table.defined);
         EXPECT_EQ(table.Vq, m.tableVq);
     }

@@ -34,13 +34,7 @@ TEST(SlvIntersectionStep, PlacesEveryCrossingOfThePathInTheOrderOfItsChain)
     const SlvIntersectionResult r = SlvIntersectionStep(SlvIntersectionInputOf(x, V, h.type, limits), correction,
                                                         0.0, 0.0);
     ASSERT_EQ(r.code, 19);
-    IsochorePathBounds bounds;
-    bounds.Th = h.point[HomogenizationSlot::Temperature];
-    bounds.Ph = h.point[HomogenizationSlot::Pressure];
-    for (int k = 0; k < 5; ++k) {
-        bounds.T[k] = r.rows[k][0];
-        bounds.P[k] = r.rows[k][1];
-    }
+    const IsochorePathBounds bounds = IsochorePathBoundsOf(h.point, r.rows);
     const QuartzReference reference = CorrectionQuartzReference(correction, KeptQuartzReferenceStates(bounds));
     ASSERT_TRUE(reference.defined);
     const inclusion_state::Inclusion inclusion{x, V, reference.Vq};

@@ -3,6 +3,8 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "procedures/isochore/isochore_presses.h"
+#include "procedures/isochore/isochore_table_step.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,6 +213,50 @@ TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
             Isochore_Correction(0, Globals::Exports[r][0] + 273.15, 0.05, 20.0, h[1], 0.0);
         EXPECT_EQ(list().cell(r, 1), kit::formatNumber(expected[0]));
         EXPECT_GT(expected[0], h[1]);
+    }
+}
+
+// The presses of the window, "hom. cond.", "SLV intersection*" and "calculate isochore", give the
+// path code, the kept bounds, and the table or its refusal that the procedure of those presses gives
+// (IsochorePressesBeforeTheTable), which the benches and the scans time and judge in the window's
+// stead: a liquid-rich brine (path code 1), a high-salinity vapour-rich inclusion with crossings of
+// the SLV curve (code 19), without and with the quartz corrections; an inclusion within the LV
+// field at room temperature that homogenizes above 1200 degrees C (code 0), whose table from the
+// homogenization point is refused for want of that point.
+TEST_F(IsochoreCalculation, GivesTheTableOfTheProcedureOfItsPresses)
+{
+    struct Case {
+        const char *x, *V;
+        QuartzCorrection correction;
+        const char* radio;
+        bool tabled;
+    };
+    const Case cases[] = {
+        {"0.05", "20", QuartzCorrection::None, "RadioButtonNo", true},
+        {"0.05", "20", QuartzCorrection::FromHomogenization, "RadioButtonYesHom", true},
+        {"0.05", "20", QuartzCorrection::FromSlvIntersection, "RadioButtonYesSLV", false},
+        {"0.229307", "113.907", QuartzCorrection::None, "RadioButtonNo", true},
+        {"0.229307", "113.907", QuartzCorrection::FromSlvIntersection, "RadioButtonYesSLV", true},
+        {"0.05", "100", QuartzCorrection::None, "RadioButtonNo", true},
+        {"0.05", "100", QuartzCorrection::FromHomogenization, "RadioButtonYesHom", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", " << c.radio);
+        choose(c.radio);
+        inclusion(c.x, c.V);
+        range("20", "1000", "20");
+        press("homogenization");
+        press("SLV_Inter");
+        press("calculate");
+        const double x = std::stod(c.x), V = std::stod(c.V);
+        const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, c.correction);
+        EXPECT_EQ(presses.table.refused(), !c.tabled);
+        EXPECT_EQ(list().rowCount() > 0, c.tabled);
+        EXPECT_EQ(Globals::Homogenizations[0], presses.bounds.Th > 0.0 ? presses.h.point : HomogenizationPoint{});
+        if (!c.tabled) continue;
+        EXPECT_EQ(Globals::Isoc_global, presses.slv.code);
+        EXPECT_EQ(Globals::Exports, IsochoreTableStep(presses.slv.code, x, V, 293.15, 1273.15, 20.0,
+                                                      presses.table.reference.Vq, presses.bounds));
     }
 }
 
