@@ -599,9 +599,48 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
     return closing;
 }
 
+// Whether the bulk of trial t, shown to `digits` significant digits of its composition and molar
+// volume, homogenizes at Th within what those digits allow. The bulks of the fractions beside t that
+// show the same digits (within half a unit of the last shown digit of x and of V, by the slopes of
+// the lever rule) cannot be told from it; the two at the ends of that span, homogenized as a heating
+// stage shows it, must hold Th between them (to the resolution of Th) with the homogenization
+// temperature changing steadily across the span: by the same sense and, within a factor of two, the
+// same amount on either side of t. A step across a jump of the model's homogenization temperature, or
+// an extremum, fails that test. Near Th the homogenization searches close only to about 1e-6 K, which
+// can keep the closing of the fraction from reaching the resolution of Th where the shown digits of
+// the bulk span a thousand times that.
+bool homogenizesAtThToShownDigits(const TrialHomogenization& h, const Observation& o, double Th, const Trial& t,
+                                  double resolution, int digits)
+{
+    const double T = t.reachedTh();
+    // The slopes of the bulk's molar volume and composition in the liquid fraction (lever rule).
+    const double dV = -t.V * t.V * (1.0 / o.VL - 1.0 / o.V2);
+    const double dx = t.V * ((o.xL - t.x) / o.VL - (o.x2 - t.x) / o.V2);
+    double span = INFINITY;
+    if (dV != 0.0) span = homogenization::halfUnitOfLastDigit(t.V, digits) / std::fabs(dV);
+    if (t.x > 0.0 && dx != 0.0) span = std::min(span, homogenization::halfUnitOfLastDigit(t.x, digits) / std::fabs(dx));
+    if (!(span > 0.0 && std::isfinite(span) && t.phi - span >= 0.0 && t.phi + span <= 1.0)) return false;
+    std::array<double, 2> ends{};
+    for (int side = 0; side < 2; ++side) {
+        const std::optional<HomogenizationPoint> p = h.trial(o, t.phi + (side == 0 ? -span : span)).found();
+        if (!(p && (*p)[HomogenizationSlot::Temperature] > 0.0 &&
+              (*p)[HomogenizationSlot::Temperature] < kHighestIsochoreTemperature))
+            return false;
+        ends[side] = (*p)[HomogenizationSlot::Temperature];
+    }
+    const double below = T - ends[0], above = ends[1] - T;
+    const bool steady = below * above > 0.0 && std::max(std::fabs(below), std::fabs(above)) <=
+                                                   2.0 * std::min(std::fabs(below), std::fabs(above));
+    return steady && Th >= std::min(ends[0], ends[1]) - resolution && Th <= std::max(ends[0], ends[1]) + resolution;
+}
+
 // The accepted bulk s closed to Th (closingTrials): of the trials that homogenize at Th in a state of
 // their bulk (homogenizesInStateAt), the one nearest Th; s itself where it lies within the
-// resolution of Th already or no trial is nearer.
+// resolution of Th already or no trial is nearer. The bulk shown is closed to Th where it lies within
+// the resolution of Th or homogenizes at Th within its shown digits (homogenizesAtThToShownDigits);
+// the trials crossed Th beside a break of the model where, besides, the closing saw the
+// homogenization temperature change sign across Th: the bulk shown and its neighbour across Th
+// homogenize a jump apart that its shown digits do not span.
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
                                          const Settled& s)
 {
@@ -609,9 +648,11 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     const ThTmSolution& bulk = s.solution;
     const Trial start{bulk[ThTmSlot::LiquidFraction], bulk[ThTmSlot::Composition], bulk[ThTmSlot::MolarVolume],
                       HomogenizationFound{*s.point}};
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     const auto reachOf = [&](const Trial& t, bool crossed) {
         if (std::fabs(Th - t.reachedTh()) <= resolution) return ThTmReach::Closed;
         if (Th + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
+        if (homogenizesAtThToShownDigits(observed, o, Th, t, resolution, digits)) return ThTmReach::Closed;
         return crossed ? ThTmReach::AcrossBreak : ThTmReach::AtExtremum;
     };
     // A bulk beyond the model's range: one that homogenizes above its upper temperature, or, without a
@@ -633,7 +674,6 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
         return aboveByLimits(t.x, t.V) || aboveByLimits(shown(t.x), shown(t.V));
     };
     if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
-    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel);
     std::stable_sort(closing.trials.begin(), closing.trials.end(), [Th](const Trial& a, const Trial& b) {
         return std::fabs(Th - a.reachedTh()) < std::fabs(Th - b.reachedTh());

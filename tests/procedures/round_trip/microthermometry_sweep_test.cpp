@@ -1,8 +1,8 @@
 // Seeded presses of the microthermometry window from a homogenization temperature, every dissolution
 // mode with its homogenization modes, without and with the quartz host: a result is a bulk that
-// homogenizes at the typed Th to its shown digits (or at the temperature its note names), a
-// homogenization that the checker holds to be that of the bulk and, without a host, that the
-// isochore window gives back; a refusal ("no solution found") leaves no two neighbouring liquid
+// homogenizes at the typed Th to the shown digits of Th or, typed back, to its own shown digits (or
+// at the temperature its note names), a homogenization that the checker holds to be that of the bulk
+// and, without a host, that the isochore window gives back; a refusal ("no solution found") leaves no two neighbouring liquid
 // fractions, each homogenizing in a state of its bulk, whose homogenization temperatures lie on
 // either side of Th. MICROTHERMOMETRY_SWEEP_PRESSES sets the number of presses (240 by default).
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
+#include "tests/procedures/microthermometry/shown_bulk.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -105,7 +106,9 @@ TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
         ++results;
         const double resolution = ThTm_ShownTemperatureResolution(o.Th, kShownPressureDigits);
         if (out.reach == ThTmReach::Closed) {
-            EXPECT_NEAR(out.ThReached, o.Th, resolution);
+            if (std::fabs(out.ThReached - o.Th) > resolution) {
+                EXPECT_TRUE(shown_bulk::HomogenizesAtThToShownDigits(pathOf(o), out.x, out.V, Vq, o.Th));
+            }
         } else {
             ++notes;
             EXPECT_GT(std::fabs(out.ThReached - o.Th), resolution);

@@ -1,0 +1,44 @@
+// The bulk that microthermometry shows, typed back to its shown digits: whether it homogenizes at the
+// typed Th within what those digits allow.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/isochore/isochore.h"
+#include "procedures/shown_digits.h"
+
+namespace shown_bulk {
+
+// A change of the homogenization temperature that no steady change makes between bulks within half a
+// unit of the last shown digit of x or V: the continuous families of the tests change by 1e-4 K at
+// most there.
+inline constexpr double kJump = 1e-3;  // K
+
+// Half a unit of the last shown digit of a value, and the value as shown.
+inline double halfUnit(double v)
+{
+    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(v))) - (kShownPressureDigits - 1));
+}
+inline double shown(double v) { return std::round(v / (2.0 * halfUnit(v))) * 2.0 * halfUnit(v); }
+
+// Whether the bulk (x, V) as shown, and beside it with its composition or its molar volume half a
+// unit of the last shown digit either side, homogenized along the path (ThTmMode) as a heating stage
+// shows it in the host Vq, hold Th (K) among their homogenization temperatures to the resolution of
+// Th, changing steadily: by less than kJump from the bulk as shown.
+inline bool HomogenizesAtThToShownDigits(int path, double x, double V, double Vq, double Th)
+{
+    const auto homogenization = [&](double bx, double bV) {
+        return ThTm_Homogenization(path, bx, bV, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
+    };
+    const double xs = shown(x), Vs = shown(V), hx = halfUnit(x), hV = halfUnit(V);
+    const std::array<double, 5> T{homogenization(xs, Vs), homogenization(xs, Vs - hV), homogenization(xs, Vs + hV),
+                                  homogenization(xs - hx, Vs), homogenization(xs + hx, Vs)};
+    const auto [lowest, highest] = std::minmax_element(T.begin(), T.end());
+    const double resolution = ThTm_ShownTemperatureResolution(Th, kShownPressureDigits);
+    return *lowest <= Th + resolution && *highest >= Th - resolution &&
+           std::all_of(T.begin(), T.end(), [&](double t) { return std::fabs(t - T[0]) < kJump; });
+}
+
+}  // namespace shown_bulk

@@ -1,0 +1,92 @@
+// The bulk that microthermometry shows from a homogenization temperature, typed back to its shown
+// digits: where it homogenizes at the typed Th within what those digits allow, no note; where the
+// note says the model is discontinuous, two bulks beside it homogenize on either side of Th a jump
+// apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/isochore/isochore.h"
+#include "model/salinity/salinity.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "procedures/shown_digits.h"
+#include "tests/procedures/microthermometry/shown_bulk.h"
+
+namespace {
+
+using ThTm::DissolutionMode;
+using ThTm::HomogenizationMode;
+
+TEST(MicrothermometryShownBulk, HomogenizesAtThWithinItsShownDigitsOrBesideAJump)
+{
+    using D = DissolutionMode;
+    using H = HomogenizationMode;
+    const struct {
+        D dissolution;
+        H homogenization;
+        bool quartz;
+        double TmC, ThC;  // degrees Celsius, as typed
+        ThTmReach reach;
+    } cases[] = {
+        // Continuous families whose closing stopped within a few 1e-6 K of Th, where the
+        // homogenization searches close, short of half a unit of the last digit of Th.
+        {D::IceLVToLV, H::LVToL, false, -5.55, 20.78, ThTmReach::Closed},
+        {D::IceLVToLV, H::LVToL, false, -13.36, 22.37, ThTmReach::Closed},
+        {D::IceLVToLV, H::LVToL, false, -10.7, 47.11, ThTmReach::Closed},
+        {D::IceLVToLV, H::LVToL, false, -0.9, 37.5, ThTmReach::Closed},
+        {D::HydrohaliteLVToLV, H::LVToL, false, -0.98, 80.33, ThTmReach::Closed},
+        {D::HydrohaliteLVToLV, H::LVToL, true, -18.23, 43.09, ThTmReach::Closed},
+        {D::IceLVToLV, H::LVToV, false, -21.05, 842.48, ThTmReach::Closed},
+        {D::IceLVToLV, H::LVToV, true, -16.94, 889.6, ThTmReach::Closed},
+        {D::HydrohaliteLVToLV, H::LVToV, true, -16.29, 945.29, ThTmReach::Closed},
+        {D::HaliteLVToLV, H::LVToL, false, 418.07, 932.6, ThTmReach::Closed},
+        {D::HaliteLVToLV, H::LVToL, true, 566.09, 918.95, ThTmReach::Closed},
+        {D::HaliteLVToLV, H::LVToL, true, 233.27, 957.89, ThTmReach::Closed},
+        // Above 365 degrees C the boiling pressure of water takes its auxiliary equation; at 600
+        // degrees C the two parts of the critical curve join; beside the largest liquidus
+        // composition at Th the liquidus homogenization jumps.
+        {D::IceLVToLV, H::LVToL, false, -0.5, 365.0, ThTmReach::AcrossBreak},
+        {D::IceLVToLV, H::LVToL, true, -2.0, 365.0, ThTmReach::AcrossBreak},
+        {D::IceLVToLV, H::LVToV, false, -1.0, 600.0, ThTmReach::AcrossBreak},
+        {D::HaliteLVToSL, H::SLToL, false, 350.0, 395.0, ThTmReach::AcrossBreak},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", homogenization "
+                                        << int(c.homogenization) << (c.quartz ? ", quartz" : "") << ", Tm " << c.TmC
+                                        << ", Th " << c.ThC);
+        ThTm::Observations o;
+        o.dissolution = c.dissolution;
+        o.homogenization = c.homogenization;
+        o.quartz = c.quartz;
+        o.Tm = c.TmC + kCelsiusZero;
+        o.Th = c.ThC + kCelsiusZero;
+        const ThTm::Outcome out = ThTm::calculate(o);
+        ASSERT_TRUE(out.hasResults && out.hasPressure);
+        EXPECT_EQ(out.reach, c.reach);
+
+        const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+        const double Vq = o.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+        const int path = o.dissolution == D::HaliteLVToSL ? ThTmMode::Liquidus
+                         : o.homogenization == H::LVToL   ? ThTmMode::Bubble
+                                                          : ThTmMode::Dew;
+        if (c.reach == ThTmReach::Closed) {
+            EXPECT_TRUE(shown_bulk::HomogenizesAtThToShownDigits(path, out.x, out.V, Vq, o.Th));
+        } else {
+            // The bulks of the liquid fractions either side of the shown one whose molar volumes lie
+            // half a unit of the last shown digit of V from it homogenize on either side of Th a jump
+            // apart.
+            EXPECT_GT(std::fabs(out.ThReached - o.Th), ThTm_ShownTemperatureResolution(o.Th, kShownPressureDigits));
+            const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
+            const double dVdphi = (ThTm::mixture(state.liquid, second, out.phi + 1e-6).V - out.V) / 1e-6;
+            const double span = shown_bulk::halfUnit(out.V) / std::fabs(dVdphi);
+            const ThTm::Phase below = ThTm::mixture(state.liquid, second, out.phi - span);
+            const ThTm::Phase above = ThTm::mixture(state.liquid, second, out.phi + span);
+            const double T1 = ThTm_Homogenization(path, below.x, below.V, Vq, kShownPressureDigits)[0];
+            const double T2 = ThTm_Homogenization(path, above.x, above.V, Vq, kShownPressureDigits)[0];
+            EXPECT_LT((T1 - o.Th) * (T2 - o.Th), 0.0);
+            EXPECT_GT(std::fabs(T2 - T1), shown_bulk::kJump);
+        }
+    }
+}
+
+}  // namespace
