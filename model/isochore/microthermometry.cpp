@@ -651,9 +651,13 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     const auto beyondModel = [&](const Trial& t) {
         const double T = t.reachedTh();
         if (T > kHighestIsochoreTemperature) return true;
-        if (Vq_ref > 0.0 || T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0))
-            return false;
-        return aboveByLimits(t.x, t.V) || aboveByLimits(shown(t.x), shown(t.V));
+        if (T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0)) return false;
+        // In a host the isochore window takes the bulk's volume carried by the host to its
+        // homogenization point, the shown bulk's as shown there.
+        const HomogenizationPoint p = *t.reached();
+        const double carried =
+            Vq_ref > 0.0 ? quartzFactor(p[HomogenizationSlot::Temperature], p[HomogenizationSlot::Pressure], Vq_ref) : 1.0;
+        return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
     };
     if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
@@ -662,12 +666,13 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
         return std::fabs(Th - a.reachedTh()) < std::fabs(Th - b.reachedTh());
     });
     for (const Trial& t : closing.trials) {
-        if (t.phi == start.phi) break;
         if (beyondModel(t)) continue;
+        if (t.phi == start.phi) break;
         Settled candidate = settledOn(observed, t, t.phi, true);
         if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate)) return {candidate, reachOf(t, closing.crossed)};
     }
-    return {s, reachOf(start, closing.crossed)};
+    // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
+    return {s, beyondModel(start) ? ThTmReach::AtUpperLimit : reachOf(start, closing.crossed)};
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
