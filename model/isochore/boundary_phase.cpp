@@ -117,21 +117,31 @@ bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, d
 // Steps of temperature (K) down the boundary of the bulk from Th.
 constexpr double kFirstHomogenizationStep = 1.0;
 
-// Whether the bulk (x, V), meeting its boundary at (Th, P) with two phases just below, holds two
-// phases at every step down its boundary from Th to T_lo, the boundary's pressure followed from step
-// to step: where it holds one fluid at a step, it homogenized below Th and its second phase came back.
-// The walk ends where the boundary no longer has the composition x near the pressure of the step
-// before.
-bool twoPhasesDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P, double T_lo)
+BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th,
+                                        double P, double T_lo, double resolution)
 {
-    double Pb = P;
+    const auto pointAt = [&](double T, double Pb) { return BoundaryPoint{T, Pb, CoexistingPhases(b.sel, T, Pb)[b.index].V}; };
+    // The lowest step found that holds two phases right below a step of one fluid, and that step.
+    std::optional<BoundaryPoint> twoPhases, oneFluid;
+    BoundaryPoint above{Th, P};
+    bool oneFluidAbove = true;
     for (double T = Th - kFirstHomogenizationStep; T > T_lo; T -= kFirstHomogenizationStep) {
-        const std::optional<double> next = boundaryPressure(b, x, T, Pb);
-        if (!next) return true;
-        Pb = *next;
-        if (!twoPhasesAt(b, x, V, Vq_ref, T, Pb).value_or(true)) return false;
+        const std::optional<double> Pb = boundaryPressure(b, x, T, above.P);
+        if (!Pb) break;
+        const bool two = twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(true);
+        if (two && oneFluidAbove && above.T < Th) twoPhases = BoundaryPoint{T, *Pb}, oneFluid = above;
+        oneFluidAbove = !two;
+        above = {T, *Pb};
     }
-    return true;
+    if (!twoPhases) return pointAt(Th, P);
+    // Bisection along the boundary, each midpoint's pressure sought from the two-phase end's.
+    while (oneFluid->T - twoPhases->T > resolution) {
+        const double T = 0.5 * (twoPhases->T + oneFluid->T);
+        const std::optional<double> Pb = boundaryPressure(b, x, T, twoPhases->P);
+        if (!Pb) break;
+        (twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(true) ? twoPhases : oneFluid) = BoundaryPoint{T, *Pb};
+    }
+    return pointAt(oneFluid->T, oneFluid->P);
 }
 
 }  // namespace isochore_detail

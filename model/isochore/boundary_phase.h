@@ -35,9 +35,20 @@ bool boundaryBelow(int mode, double x1, double x2, double T);
 // in the other sense: on heating the second phase comes back there.
 bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P);
 
-// Whether the bulk (x, V), meeting its boundary at (Th, P) with two phases just below, holds two
-// phases at every step down its boundary from Th to T_lo: where it holds one fluid at a step, it
-// homogenized below Th and its second phase came back.
-bool twoPhasesDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P, double T_lo);
+// A point on the boundary of a bulk: the temperature (K), the pressure (MPa) and the boundary phase's
+// molar volume there (cm3/mol), which the inclusion has where it homogenizes.
+struct BoundaryPoint {
+    double T = 0.0, P = 0.0, V = 0.0;
+};
+
+// The first homogenization on heating of the bulk (x, V), carried by the host and meeting its boundary
+// at (Th, P): where the host folds its path, the inclusion can turn one fluid below Th, regain its
+// second phase and turn one fluid again at Th. Its boundary is followed down from Th in steps to T_lo,
+// or to where the boundary no longer has the composition x near the pressure of the step before; the
+// lowest step at which it holds two phases below one fluid brackets the first homogenization, closed
+// in temperature along the boundary to `resolution` (K). (Th, P) itself where no step below Th holds
+// one fluid.
+BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th,
+                                        double P, double T_lo, double resolution);
 
 }  // namespace isochore_detail

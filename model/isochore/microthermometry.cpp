@@ -32,7 +32,9 @@ using isochore_detail::BulkSearch;
 using isochore_detail::bulkToJudge;
 using isochore_detail::CoexistingPhase;
 using isochore_detail::CoexistingPhases;
+using isochore_detail::firstHomogenizationDownTo;
 using isochore_detail::BoundaryPhase;
+using isochore_detail::BoundaryPoint;
 using isochore_detail::boundaryBelow;
 using isochore_detail::GridMaximum;
 using isochore_detail::isothermPressures;
@@ -44,7 +46,6 @@ using isochore_detail::Settled;
 using isochore_detail::Strategy;
 using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::twoPhasesBelow;
-using isochore_detail::twoPhasesDownTo;
 using isochore_detail::vapourVolume;
 
 // The dew-point searches of the first search of the liquid fraction: those between the limit points
@@ -241,11 +242,33 @@ TrialHomogenization observedHomogenization(int mode, double Vq_ref, int digits)
     return {mode, Vq_ref, kDewAttempts, true, digits};
 }
 
+// The first bubble or dew point on heating from T_lo of the bulk (x, V) in the host of reference volume
+// Vq_ref that meets its boundary at p (firstHomogenizationDownTo), to half a unit of the last of
+// `digits` significant digits of its temperature in degrees Celsius: p itself, or one below it.
+BoundaryPoint firstHomogenizationInHost(int mode, double x, double V, double Vq_ref, const HomogenizationPoint& p,
+                                        double T_lo, int digits)
+{
+    const double Th = p[HomogenizationSlot::Temperature];
+    return firstHomogenizationDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, p[HomogenizationSlot::Pressure], T_lo,
+                                     ThTm_ShownTemperatureResolution(Th, digits));
+}
+
+// The homogenization of the bulk (x, V) that a heating stage from T_lo shows: in a quartz host the
+// search can close on a later bubble or dew point than the first on heating, which lies below it on
+// its boundary (firstHomogenizationInHost); all zeros where the search finds no point of the bulk.
+HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, double Vq_ref, double T_lo, int digits)
+{
+    const HomogenizationPoint p = FoundHomogenizationOrZeros(observedHomogenization(mode, Vq_ref, digits).of(x, V));
+    if (mode == ThTmMode::Liquidus || !(Vq_ref > 0.0) || !(p[HomogenizationSlot::Temperature] > 0.0)) return p;
+    const BoundaryPoint first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
+    return {first.T, first.P, first.V};
+}
+
 }  // namespace
 
 HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits)
 {
-    return FoundHomogenizationOrZeros(observedHomogenization(mode, Vq_ref, digits).of(x, V));
+    return firstObservedHomogenization(mode, x, V, Vq_ref, kWaterTriplePoint, digits);
 }
 
 namespace {
@@ -669,9 +692,13 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     const auto beyondModel = [&](const Trial& t) {
         const double T = t.reachedTh();
         if (T > kHighestIsochoreTemperature) return true;
-        if (Vq_ref > 0.0 || T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0))
-            return false;
-        return aboveByLimits(t.x, t.V) || aboveByLimits(shown(t.x), shown(t.V));
+        if (T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0)) return false;
+        // In a host the isochore window takes the bulk's volume carried by the host to its
+        // homogenization point, the shown bulk's as shown there.
+        const HomogenizationPoint p = *t.reached();
+        const double carried =
+            Vq_ref > 0.0 ? quartzFactor(p[HomogenizationSlot::Temperature], p[HomogenizationSlot::Pressure], Vq_ref) : 1.0;
+        return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
     };
     if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
     Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel);
@@ -679,12 +706,13 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
         return std::fabs(Th - a.reachedTh()) < std::fabs(Th - b.reachedTh());
     });
     for (const Trial& t : closing.trials) {
-        if (t.phi == start.phi) break;
         if (beyondModel(t)) continue;
+        if (t.phi == start.phi) break;
         Settled candidate = settledOn(observed, t, t.phi, true);
         if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate)) return {candidate, reachOf(t, closing.crossed)};
     }
-    return {s, reachOf(start, closing.crossed)};
+    // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
+    return {s, beyondModel(start) ? ThTmReach::AtUpperLimit : reachOf(start, closing.crossed)};
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
@@ -955,26 +983,45 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     if (unmet && mode == ThTmMode::Liquidus && PieceSearch::reachesObservedFractions(br.a, br.b))
         searched = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
     Settled* s = bulkToJudge(searched);
-    if (!br.valid || (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s))) return {searched};
+    if (!br.valid) return {searched};
+    // Into the liquid or the vapour the search's point need not be the first homogenization on
+    // heating: a bulk that turned one fluid below it is no solution, and the bulk is sought on its
+    // boundary at Th; where none is found there, the refusal says where that bulk homogenized first.
+    std::optional<double> searchedFirst;
+    if (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s)) {
+        if (mode == ThTmMode::Liquidus) return {searched};
+        const HomogenizationPoint& point = *s->point;
+        const BoundaryPoint first = firstHomogenizationInHost(mode, s->solution[ThTmSlot::Composition],
+                                                              s->solution[ThTmSlot::MolarVolume], Vq_ref, point, Tm, digits);
+        if (!(first.T < point[HomogenizationSlot::Temperature])) return {searched};
+        searchedFirst = first.T;
+    }
     const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
     const std::optional<OnBoundary>& found = boundary.bulk;
+    if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
     if (!found) return {searched, boundary.fold, boundary.firstHomogenization};
     const double P = found->point[HomogenizationSlot::Pressure];
     const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, true, true}};
-    // A heating stage shows the first bubble point or halite dissolution on heating: the bulk is given
-    // where that is the one at Th, and not where it homogenized below Th and its vapour or halite came
-    // back. The homogenization of the bulk (HomogenizationOnHeating) gives where that was, below Th.
-    if (mode == ThTmMode::Dew) return {onBoundary};
+    // A heating stage shows the first homogenization on heating: the bulk is given where that is the
+    // one at Th, and not where it homogenized below Th and its second phase came back. Into the liquid
+    // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the
+    // homogenization of the bulk (HomogenizationOnHeating), below Th.
     const double x = found->x, V = found->V;
+    // The boundary breaks off on the way down where it passes the critical point of x or where the two
+    // parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
+    // own boundary followed down, reaches a first homogenization beyond such a break.
+    if (mode != ThTmMode::Liquidus) {
+        const double walked = firstHomogenizationInHost(mode, x, V, Vq_ref, found->point, Tm, digits).T;
+        const double sought = firstObservedHomogenization(mode, x, V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
+        const double first = sought > Tm && sought < Th - kThTmHomogenizationTolerance ? std::min(sought, walked) : walked;
+        if (!(first < Th)) return {onBoundary};
+        return HostSearch{searchedFirst ? BulkSearch{BulkMiss{}} : searched, ThTmFold::HomogenizedBelow, first};
+    }
     const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
         const double T = h.point[HomogenizationSlot::Temperature];
         const bool below = h.outcome == HomogenizationOutcome::Homogenizes && T > 0.0 && T < Th;
         return HostSearch{searched, ThTmFold::HomogenizedBelow, below ? T : 0.0};
     };
-    if (mode == ThTmMode::Bubble) {
-        if (twoPhasesDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, P, Tm)) return {onBoundary};
-        return homogenizedBelow(HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits));
-    }
     const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
     if (h.outcome == HomogenizationOutcome::Homogenizes && homogenizesAt(Th, h.point)) return {onBoundary};
     return homogenizedBelow(h);

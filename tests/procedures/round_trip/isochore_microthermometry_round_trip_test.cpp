@@ -22,6 +22,7 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
+#include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -283,13 +284,18 @@ INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::Valu
 
 // Observations in a quartz host whose bulks reach their boundary near the alpha-beta transition of
 // the host, or where the boundary's volume hardly changes with the temperature while the host expands:
-// a bulk's boundary can meet the inclusion at several temperatures there (its path folds). Each result
-// homogenizes at the typed Th: its molar volume carried by the host to (Th, P) and typed into the
-// isochore window ("hom. cond." from the homogenization point) homogenizes at Th, and the checker takes
-// the point for its homogenization. No bulk homogenizes at Th where the bulk on its boundary there meets
-// it only in the sense in which the second phase comes back on heating (x 0.0107 at 590 degrees C, the
-// halite of Tm 400 degrees C between 582 and 596 degrees C), or, into the liquid, where it had its
-// first bubble point below Th (Tm 300 degrees C: at 584.5 degrees C); the result says which.
+// a bulk's boundary can meet the inclusion at several temperatures there (its path folds), and the
+// inclusion can turn one fluid, regain its second phase and turn one fluid again. A heating stage
+// shows the first homogenization: each result first homogenizes at the typed Th in its host, the host
+// taking the observation state as its reference, and its molar volume carried by the host to (Th, P)
+// and typed into the isochore window ("hom. cond." from the homogenization point) homogenizes at Th.
+// No bulk homogenizes first at Th where the bulk on its boundary there meets it only in the sense in
+// which the second phase comes back on heating (x 0.0107 at 590 degrees C, the halite of Tm 400
+// degrees C between 582 and 596 degrees C), or where it turned one fluid below Th (x 0.0107 at 595 and
+// 600 degrees C: its liquid vanishes at 568.83 and 580.22 degrees C, comes back from about 592 degrees
+// C and vanishes again at Th); the result says which, and where it homogenized first. Between
+// neighbouring bulks the first homogenization jumps across those Th where the fold opens (Tm -2: from
+// 601.21 to 586.85 degrees C).
 TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossTheFoldsOfAQuartzHost)
 {
     const struct {
@@ -298,24 +304,36 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         double Tm, Th;  // degrees C
         Message message;
         ThTmFold fold = ThTmFold::None;
+        double first = 0.0;  // degrees C, where the refused bulk homogenized first
     } cases[] = {
-        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 595.0, Message::None},
-        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 600.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 595.0, Message::NoSolution,
+         ThTmFold::HomogenizedBelow, 568.825},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 600.0, Message::NoSolution,
+         ThTmFold::HomogenizedBelow, 580.22089},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 587.0, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 590.0, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 593.0, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
-        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 595.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -2.0, 602.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -13.65, 598.04, Message::NoSolution,
+         ThTmFold::HomogenizedBelow, 592.999},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 595.0, Message::NoSolution,
+         ThTmFold::HomogenizedBelow, 576.056},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 598.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 485.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -1.0, 495.0, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToV, -0.5, 470.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -10.0, 505.0, Message::None},
         {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -5.0, 445.0, Message::None},
+        // The bubble-point search of this bulk closes on its later bubble point, at 598.10 degrees C.
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -20.0, 592.0, Message::None},
+        {DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, -20.0, 598.0, Message::NoSolution,
+         ThTmFold::HomogenizedBelow, 591.737},
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 300.0, 595.0, Message::NoSolution,
-         ThTmFold::HomogenizedBelow},
+         ThTmFold::HomogenizedBelow, 584.516},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 582.0, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 590.0, Message::NoSolution,
@@ -335,32 +353,36 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         const ThTm::Outcome out = ThTm::calculate(observed);
         ASSERT_EQ(out.message, c.message);
         EXPECT_EQ(out.fold, c.fold);
-        // Where it homogenized first, the bulk on its boundary at Th had its bubble point below Th.
-        if (c.fold == ThTmFold::HomogenizedBelow) {
-            EXPECT_GT(out.ThReached, observed.Tm);
-            EXPECT_LT(out.ThReached, observed.Th - shownTemperatureUnit(observed.Th));
-        }
+        if (c.fold == ThTmFold::HomogenizedBelow) EXPECT_NEAR(out.ThReached - kCelsiusZero, c.first, 2e-3);
         if (c.message != Message::None) continue;
         ASSERT_TRUE(out.hasResults);
         const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);
-        const inclusion_state::Inclusion given{out.x, out.V, QuartzVolume(state.T, state.P)[QuartzSlot::Volume]};
+        const QuartzReferenceVolume Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+        const inclusion_state::Inclusion given{out.x, out.V, Vq};
         const double Vh = inclusion_state::CorrectedVolume(given, observed.Th, out.P);
-        const int boundary = c.homogenization == HomogenizationMode::LVToL   ? HomogenizationBoundary::Bubble
-                             : c.homogenization == HomogenizationMode::LVToV ? HomogenizationBoundary::Dew
-                                                                              : HomogenizationBoundary::Liquidus;
-        // The bulk lies on its boundary at the typed Th to a unit of its last shown digit, and the
-        // isochore window's homogenization gives it back to twice the reach within which that closes
-        // on its boundary: where the boundary's volume hardly changes with the temperature (x 0.0054
-        // near 485 degrees C) it lies 1.15e-3 K off. At 600 degrees C the two parts of the critical
-        // curve join and the vapour limb jumps: a bulk on its dew curve there returns to two phases
-        // just above and turns one fluid again within 0.01 K, either of which the window may give.
-        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, {observed.Th, out.P, Vh},
+        const int path = c.homogenization == HomogenizationMode::LVToL   ? ThTmMode::Bubble
+                         : c.homogenization == HomogenizationMode::LVToV ? ThTmMode::Dew
+                                                                          : ThTmMode::Liquidus;
+        // The bulk lies on its boundary at the typed Th to a unit of its last shown digit, and
+        // homogenizes there first on heating in its host.
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, ThTm_Boundary(path), {observed.Th, out.P, Vh},
                                                        shownTemperatureUnit(observed.Th))
                       .fault,
                   "");
-        const double reach = c.Th == 600.0 ? 0.01 : 2.0 * kHomogenizationBoundaryReach;
+        // The bubble-point search finds no point of some such bulks (Tm -10 and -5 here): the checker's
+        // scan of the bubble-point curve upward from the critical temperature of water holds them to
+        // their first bubble point.
+        const double first =
+            ThTm_Homogenization(path, out.x, out.V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
+        if (first > 0.0 || path != ThTmMode::Bubble) EXPECT_NEAR(first, observed.Th, shownTemperatureUnit(observed.Th));
+        if (path == ThTmMode::Bubble)
+            EXPECT_NEAR(inclusion_state::FirstBubblePoint(given, kHaarCriticalTemperature, observed.Th + 1.0),
+                        observed.Th, 1e-3);
+        // The isochore window's homogenization gives it back to twice the reach within which that
+        // closes on its boundary: where the boundary's volume hardly changes with the temperature
+        // (x 0.0054 near 485 degrees C) it lies 1.15e-3 K off.
         EXPECT_NEAR(isochoreHomogenization(out.x, Vh, true).point[HomogenizationSlot::Temperature], observed.Th,
-                    reach);
+                    2.0 * kHomogenizationBoundaryReach);
     }
 }
 
