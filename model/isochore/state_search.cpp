@@ -733,8 +733,8 @@ bool isStateToFinerDigits(const IsochorePoint& point, const Inclusion& inc)
 // unit volume of inclusion each phase holds its volume fraction over its molar volume in moles.
 double bulkComposition(const IsochorePoint& p)
 {
-    const double liquid = p[LiquidFraction] / p[LiquidVolume], vapour = p[VapourFraction] / p[VapourVolume];
-    return (liquid * p[LiquidX] + vapour * p[VapourX]) / (liquid + vapour);
+    return leverRule(std::array{PhaseShare{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+                                PhaseShare{p[VapourX], p[VapourVolume], p[VapourFraction]}}).x;
 }
 
 // Share of x to which the phases of a state give it back, at least; and the units of roundoff of the
