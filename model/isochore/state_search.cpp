@@ -262,9 +262,7 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
 // compressibility factor PV/RT above 0.1 below the SLV pressure, and holds at least the water of the
 // bulk, (1 - x) moles per mole: where it fills no more than the inclusion, P lies above
 // 0.1 (1 - x) RT / V, which bounds vapour + halite and a vapour-like fluid from below.
-struct Range {
-    double lo = 0.0, hi = 0.0;
-};
+using Range = Interval;
 
 // The top of the grid of the liquid + vapour range, as a share of the critical pressure of T below
 // it: a dilute brine near its critical point holds liquid + vapour 3e-9 of the pressure below it
