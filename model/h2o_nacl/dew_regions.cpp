@@ -7,6 +7,7 @@
 #include <array>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/water/root_search.h"
 #include "model/water/water.h"
 
 namespace {
@@ -28,11 +29,6 @@ double isoplethMaximumPressure(double T)
         return Equal_Fugacity_Ph(T, kPressureFloor, kHaarCriticalPressure, 0)[0];
     return 0.0;
 }
-
-struct Interval {
-    double lower = 0.0;
-    double upper = 0.0;
-};
 
 }  // namespace
 
@@ -102,9 +98,9 @@ DewPressures Dew_Pressures(double T, double x, int region)
     // Only the upper end decides whether a slot is searched; a lower end of 0 searches from 0 MPa.
     DewPressures dew{};
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].upper > 0.0)
-            dew[i] = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, slots[i].lower,
-                                      slots[i].upper, 1)[0];
+        if (slots[i].hi > 0.0)
+            dew[i] = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, slots[i].lo,
+                                      slots[i].hi, 1)[0];
     }
     return dew;
 }

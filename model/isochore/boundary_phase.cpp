@@ -22,7 +22,7 @@ BoundaryPhase boundaryPhaseOf(int mode)
     }
 }
 
-PressureRange isothermPressures(int mode, double T)
+Interval isothermPressures(int mode, double T)
 {
     if (mode != ThTmMode::Liquidus)
         return {kLowestVapourHalitePressure, std::min(kHighestIsochorePressure, Critical_Pressure(T))};

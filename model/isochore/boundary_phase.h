@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/isochore/isochore.h"
+#include "model/water/root_search.h"
 
 namespace isochore_detail {
 
@@ -19,10 +20,7 @@ BoundaryPhase boundaryPhaseOf(int mode);
 // the halite liquidus from the SLV pressure to 600 MPa, where T lies below the triple point of NaCl
 // (above it the SLV curve has ended), the liquid-vapour boundary from the lowest pressure of vapour +
 // halite to the critical pressure at T, at most 1000 MPa. Both 0 where there are none.
-struct PressureRange {
-    double lo = 0.0, hi = 0.0;
-};
-PressureRange isothermPressures(int mode, double T);
+Interval isothermPressures(int mode, double T);
 
 // Whether no bulk of a composition between x1 and x2 meets the boundary of the mode (ThTmMode) at T or
 // above: halite beside its liquid dissolves no higher than its melting temperature at 600 MPa, and a

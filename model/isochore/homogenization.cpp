@@ -20,7 +20,6 @@
 namespace {
 
 using homogenization::DewSearch;
-using homogenization::PressureInterval;
 using homogenization::ResidualRecord;
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
@@ -33,7 +32,7 @@ constexpr double kVapourusSwitch = 1058.299;            // K, the vapourus case 
 
 // Vapourus-pressure interval of a VapourusBracket at T; `first` marks the evaluation of T_lo, whose
 // interval reaches a tenth of the lowest vapourus pressure.
-PressureInterval vapourusInterval(int vapourusBracket, double T, bool first)
+Interval vapourusInterval(int vapourusBracket, double T, bool first)
 {
     constexpr double kFirstFloor = kLowestVapourusPressure / 10.0;
     switch (vapourusBracket) {
@@ -51,7 +50,7 @@ PressureInterval vapourusInterval(int vapourusBracket, double T, bool first)
 
 // Vapour pressure on the vapourus in [lo, hi]; where none is found, the lower end is lowered by
 // factors 1e6, 1e24 and 1e48, since the halite-saturated vapour can be extremely dilute.
-double vapourusPressure(double x, double T, const PressureInterval& p)
+double vapourusPressure(double x, double T, const Interval& p)
 {
     double P = 0.0;
     for (double divisor : kPressureFloorDivisors) {
@@ -71,7 +70,7 @@ constexpr double kDewPolish = 1e-6;
 // Every temperature search of a dew-point homogenization in a host starts on the same two
 // temperatures and intervals of the bracket, whatever its trial volume: the dew pressures are kept
 // on each thread by the bits of their arguments.
-double dewPressure(double x, double T, const PressureInterval& p)
+double dewPressure(double x, double T, const Interval& p)
 {
     struct DewPressures;
     return isochore_detail::PerThreadSearchMemo<DewPressures, 4, double, 12>::kept({x, T, p.lo, p.hi}, [&] {
@@ -90,16 +89,16 @@ double dewPressure(double x, double T, const PressureInterval& p)
 
 namespace homogenization {
 
-PressureInterval bubblePressureInterval(double T)
+Interval bubblePressureInterval(double T)
 {
     if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), WaterBoilingPoint(T)[SaturationPointSlot::Value]};
     if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
 }
 
-PressureInterval dewInterval(int dewBracket, double T, const PressureInterval& previous)
+Interval dewInterval(int dewBracket, double T, const Interval& previous)
 {
-    PressureInterval p = previous;
+    Interval p = previous;
     const bool inMaximumWindow = T >= kHaarCriticalTemperature && T <= kDewMaximumEnd;
     const auto belowDewMax = [T] {
         return T < kDewMaxSwitch ? SLV_Pressure(T) : Dew_MAX(MaxCurveLookup::TemperatureToPressure, T);
@@ -162,7 +161,7 @@ ThSearchResult searchResultAtRoot(const RootSearchResult& r, const ResidualRecor
 
 double bubbleLiquidVolume(double x, double T)
 {
-    const PressureInterval interval = bubblePressureInterval(T);
+    const Interval interval = bubblePressureInterval(T);
     const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
     return isothermLiquidVolume(T, P, x);
 }
@@ -184,7 +183,7 @@ ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int
         {x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
         DewSearch search;
         const auto residual = homogenization::dewResidual(
-            x, V, dewBracket, search, [x](double T, const PressureInterval& p) { return dewPressure(x, T, p); });
+            x, V, dewBracket, search, [x](double T, const Interval& p) { return dewPressure(x, T, p); });
         const auto r = Root_Brent(residual, T_lo, T_hi, kBrentFine, signChangeFor(strict));
         return homogenization::searchResultAtRoot(r, search.record);
     });

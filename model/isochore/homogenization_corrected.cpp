@@ -148,7 +148,7 @@ struct Attempt {
 // where no attempt that applies has a bracket that `holdsVolumes`, else because none closed on a
 // point that `accepts` takes.
 template <class Accepts, class HoldsVolumes>
-HomogenizationSearch firstAccepted(std::span<const Attempt> attempts, const Accepts& accepts,
+HomogenizationSearch firstAcceptedPoint(std::span<const Attempt> attempts, const Accepts& accepts,
                                    const HoldsVolumes& holdsVolumes, double V_ref, double Vq_ref, int strict)
 {
     std::optional<HomogenizationPoint> firstApplied;
@@ -223,12 +223,12 @@ HomogenizationSearch BubbleHomogenizationSearch(double x, double V_ref, const Li
         {besideNoLiquid, acrossNoLiquidBracket},
         {inner, risingLimbBracket},
     };
-    const auto isState = [&](const HomogenizationPoint& p) {
+    const auto onBubbleCurve = [&](const HomogenizationPoint& p) {
         return homogenization::fillsInclusion(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p, digits);
     };
     // Below the lowest liquid point, where x has none, the bracket reaches down to no volume.
     const auto holdsVolumes = [](const VolumeBracket& b) { return b.Vb > 0.0; };
-    return homogenization::firstAccepted(attempts, isState, holdsVolumes, V_ref, Vq_ref, strict);
+    return homogenization::firstAcceptedPoint(attempts, onBubbleCurve, holdsVolumes, V_ref, Vq_ref, strict);
 }
 
 HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
@@ -295,7 +295,7 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
         return homogenization::fillsInclusion(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p, digits);
     };
     const HomogenizationSearch found =
-        homogenization::firstAccepted(chosen, onDewCurve, homogenization::holdsRuledVolumes, V_ref, Vq_ref, strict);
+        homogenization::firstAcceptedPoint(chosen, onDewCurve, homogenization::holdsRuledVolumes, V_ref, Vq_ref, strict);
     // Where the searches near the critical point of water apply and none finds a point on the
     // dew-point curve of x, the end of the first search off that curve tells nothing of where the
     // inclusion homogenizes.

@@ -55,17 +55,14 @@ inline ThSearchOutcome outcomeOfSearch(const ThSearchResult& th, double V)
 // Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
 // NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,
 // else to the critical pressure of the mixture.
-struct PressureInterval {
-    double lo = 0.0, hi = 0.0;
-};
-PressureInterval bubblePressureInterval(double T);
+Interval bubblePressureInterval(double T);
 
 // Dew-pressure interval of a DewBracket at T. Where the case has no end at T, the interval keeps
 // that end of `previous`, the interval of the evaluation before it in the same search (0 before the
 // first): the lower end of CriticalToIsoplethMaximum outside 647.126 to 654.5515803 K (from the
 // critical point of water to the end of the dew-maximum curve), both ends of
 // IsoplethMinimumToMaximum above that range, and both ends of a code that is no DewBracket.
-PressureInterval dewInterval(int dewBracket, double T, const PressureInterval& previous);
+Interval dewInterval(int dewBracket, double T, const Interval& previous);
 
 // The search's result at its root, with the pressure `pressure` found again at the root and the
 // residual evaluated there (not a number where the root was never evaluated, so that it passes no
@@ -81,7 +78,7 @@ ThSearchResult searchResultAtRoot(const RootSearchResult& r, const ResidualRecor
 // `dewPressure`(T, interval) sought in the interval of the DewBracket, whose ends live across the
 // evaluations of one search; it keeps each evaluation's residual and dew pressure.
 struct DewSearch {
-    PressureInterval interval;
+    Interval interval;
     ResidualRecord record;
 };
 template <class DewPressure>
@@ -100,7 +97,7 @@ auto dewResidual(double x, double V, int dewBracket, DewSearch& search, DewPress
 template <class LiquidVolume>
 ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int strict, LiquidVolume liquidVolume)
 {
-    PressureInterval interval;  // of the temperature evaluated last
+    Interval interval;  // of the temperature evaluated last
     ResidualRecord record;
     const auto residual = [&](double T) {
         interval = bubblePressureInterval(T);
@@ -118,7 +115,7 @@ ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int 
     // interval of a temperature a little below Th leaves out: there is then no sign change, and the
     // pressure is searched again in the interval of Th itself.
     if (!(P > 0.0)) {
-        const PressureInterval atRoot = bubblePressureInterval(r.root);
+        const Interval atRoot = bubblePressureInterval(r.root);
         P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, atRoot.lo, atRoot.hi, 1)[0];
     }
     return searchResult(r, P, record);

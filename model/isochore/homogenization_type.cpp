@@ -4,6 +4,7 @@
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/phase_volumes.h"
 
 #include <array>
 #include <cmath>
@@ -11,6 +12,9 @@
 #include <variant>
 
 namespace {
+
+using isochore_detail::leverRule;
+using isochore_detail::PhaseShare;
 
 constexpr int kClassifyingColumns = 9;  // limit columns 0 to 8
 constexpr double kLiquidusSearchTop = 500.0;  // MPa
@@ -32,19 +36,17 @@ IsochorePoint liquidVapourState(double T, double x, double V, QuartzReferenceVol
     const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, StepSlvPressure(T), Vq);
     const double liquid = p[LiquidFraction];
     if (!(p[Pressure] > 0.0 && liquid > 0.0 && liquid < 1.0)) return {};
-    const double nL = liquid / p[LiquidVolume], nV = p[VapourFraction] / p[VapourVolume];
-    const double bulkX = (nL * p[LiquidX] + nV * p[VapourX]) / (nL + nV);
+    const double bulkX = leverRule(std::array{PhaseShare{p[LiquidX], p[LiquidVolume], liquid},
+                                              PhaseShare{p[VapourX], p[VapourVolume], p[VapourFraction]}}).x;
     if (!(std::fabs(bulkX - x) <= kLeverRuleTolerance * x)) return {};
     return p;
 }
-
-bool isState(const IsochorePoint& p) { return p[IsochoreSlot::Pressure] > 0.0; }
 
 // Whether the inclusion still holds liquid and vapour at the model's upper temperature: then it
 // homogenizes above it, whatever a search on the bubble-point or dew-point curve returns.
 bool liquidVapourAtHighestTemperature(double x, double V, QuartzReferenceVolume Vq)
 {
-    return isState(liquidVapourState(kHighestIsochoreTemperature, x, V, Vq));
+    return liquidVapourState(kHighestIsochoreTemperature, x, V, Vq)[IsochoreSlot::Pressure] > 0.0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/slv_crossing_branches.h"
 #include "model/isochore/thread_shares.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ struct Chain {
 };
 
 using namespace IsochoreSolver;
+namespace Path = IsochorePathCode;
 constexpr Link kSlv(Bound b)
 {
     return {b, SlvCurve, Start::None};
@@ -41,41 +43,51 @@ constexpr Link kAbove(int solver, Start start)
 }
 
 // The heating paths of the IsochorePathCode. Codes of one chain differ only in whether the inclusion
-// is liquid- or vapour-dominated. Code 23 (liquid + vapour, SLV, vapour + halite, vapour) walks the
-// sequence of code 14 with intersection 1 below intersection 2, which is where the SLV step stores
-// its two crossings for both codes.
+// is liquid- or vapour-dominated, or (LiquidVapourToSlvToVapourHaliteToVapour) walk the sequence of
+// LiquidVapourToVapourHaliteToVapour with intersection 1 below intersection 2, which is where the SLV
+// step stores its two crossings for both codes.
 constexpr Chain kChains[] = {
-    {{1, 3}, 2, {{{Bound::Th, LiquidVapour, Start::Ps}, kAbove(OneFluid, Start::Ph)}}},
-    {{2, 0}, 2, {{{Bound::Th, LiquidHalite, Start::Ps}, kAbove(OneFluid, Start::Ph)}}},
-    {{4, 0}, 2, {{{Bound::Th, VapourHalite, Start::Lowest}, kAbove(OneFluid, Start::Ph)}}},
-    {{5, 0}, 2, {{kSlv(Bound::T1), kAbove(LiquidHalite, Start::P1)}}},
-    {{6, 0}, 3, {{kSlv(Bound::T1), {Bound::Th, LiquidHalite, Start::P1}, kAbove(OneFluid, Start::Ph)}}},
-    {{7, 9}, 2, {{kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
-    {{8, 10}, 3, {{kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1}, kAbove(OneFluid, Start::Ph)}}},
-    {{12, 0},
+    {{Path::LiquidVapourToLiquid, Path::LiquidVapourToVapour},
+     2,
+     {{{Bound::Th, LiquidVapour, Start::Ps}, kAbove(OneFluid, Start::Ph)}}},
+    {{Path::LiquidHaliteToLiquid, 0}, 2, {{{Bound::Th, LiquidHalite, Start::Ps}, kAbove(OneFluid, Start::Ph)}}},
+    {{Path::VapourHaliteToVapour, 0}, 2, {{{Bound::Th, VapourHalite, Start::Lowest}, kAbove(OneFluid, Start::Ph)}}},
+    {{Path::SlvToLiquidHalite, 0}, 2, {{kSlv(Bound::T1), kAbove(LiquidHalite, Start::P1)}}},
+    {{Path::SlvToLiquidHaliteToLiquid, 0},
+     3,
+     {{kSlv(Bound::T1), {Bound::Th, LiquidHalite, Start::P1}, kAbove(OneFluid, Start::Ph)}}},
+    {{Path::SlvToVapourDominatedLiquidVapour, Path::SlvToLiquidDominatedLiquidVapour},
+     2,
+     {{kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
+    {{Path::SlvToLiquidVapourToVapour, Path::SlvToLiquidVapourToLiquid},
+     3,
+     {{kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1}, kAbove(OneFluid, Start::Ph)}}},
+    {{Path::LiquidVapourToVapourHaliteToLiquidVapour, 0},
      5,
      {{{Bound::T4, LiquidVapour, Start::Ps}, kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3}, kSlv(Bound::T1),
        kAbove(LiquidVapour, Start::P4)}}},
-    {{13, 0},
+    {{Path::SlvToLiquidVapourToVapourHaliteToLiquidVapour, 0},
      6,
      {{kSlv(Bound::T5), {Bound::T4, LiquidVapour, Start::Ps}, kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3},
        kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
-    {{14, 23},
+    {{Path::LiquidVapourToVapourHaliteToVapour, Path::LiquidVapourToSlvToVapourHaliteToVapour},
      4,
      {{{Bound::T1, LiquidVapour, Start::Ps}, kSlv(Bound::T2), {Bound::Th, VapourHalite, Start::P2},
        kAbove(OneFluid, Start::Ph)}}},
-    {{15, 0},
+    {{Path::LiquidVapourToVapourHaliteToLiquidVapourToVapour, 0},
      6,
      {{{Bound::T4, LiquidVapour, Start::Ps}, kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3}, kSlv(Bound::T1),
        {Bound::Th, LiquidVapour, Start::P4}, kAbove(OneFluid, Start::Ph)}}},
-    {{19, 0},
+    {{Path::SlvToVapourHaliteToSlvToLiquidVapour, 0},
      4,
      {{kSlv(Bound::T3), {Bound::T2, VapourHalite, Start::P3}, kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
-    {{20, 0},
+    {{Path::SlvToLiquidVapourToSlvToLiquidVapour, 0},
      4,
      {{kSlv(Bound::T3), {Bound::T2, LiquidVapour, Start::P3}, kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
-    {{21, 0}, 3, {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
-    {{22, 0},
+    {{Path::LiquidVapourToSlvToLiquidVapour, 0},
+     3,
+     {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), kAbove(LiquidVapour, Start::P1)}}},
+    {{Path::LiquidVapourToSlvToLiquidVapourToVapour, 0},
      4,
      {{{Bound::T2, LiquidVapour, Start::Ps}, kSlv(Bound::T1), {Bound::Th, LiquidVapour, Start::P1},
        kAbove(OneFluid, Start::Ph)}}},

@@ -101,7 +101,7 @@ CriticalReference criticalReference(double Th, double xL)
     return {xc, uncorrectedLiquidVolume(Th, Pc, xc)};
 }
 
-Bracket bubbleBracket(const Observation& o, double Th, double Tm)
+Bracket bubbleFractionBracket(const Observation& o, double Th, double Tm)
 {
     Bracket br;
     const CriticalReference c = criticalReference(Th, o.xL);
@@ -111,7 +111,7 @@ Bracket bubbleBracket(const Observation& o, double Th, double Tm)
     return br;
 }
 
-Bracket dewBracket(const Observation& o, double Th)
+Bracket dewFractionBracket(const Observation& o, double Th)
 {
     Bracket br;
     const CriticalReference c = criticalReference(Th, o.xL);
@@ -136,7 +136,7 @@ Bracket dewBracket(const Observation& o, double Th)
     return br;
 }
 
-Bracket liquidusBracket(const Observation& o, double Th)
+Bracket liquidusFractionBracket(const Observation& o, double Th)
 {
     // Fractions whose bulk is the halite-saturated liquid at Th at 600 MPa and on the SLV curve.
     Bracket br;
@@ -762,9 +762,9 @@ Bracket bracketOf(int mode, const Observation& o, double Th, double Tm)
 {
     Bracket br;
     switch (mode) {
-    case ThTmMode::Bubble: br = bubbleBracket(o, Th, Tm); break;
-    case ThTmMode::Dew: br = dewBracket(o, Th); break;
-    case ThTmMode::Liquidus: br = liquidusBracket(o, Th); break;
+    case ThTmMode::Bubble: br = bubbleFractionBracket(o, Th, Tm); break;
+    case ThTmMode::Dew: br = dewFractionBracket(o, Th); break;
+    case ThTmMode::Liquidus: br = liquidusFractionBracket(o, Th); break;
     default: break;  // no path: both end values 0
     }
     // The end values below belong to the places a and b after this exchange.

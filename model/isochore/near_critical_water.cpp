@@ -19,7 +19,6 @@ namespace {
 using homogenization::closedOnVolume;
 using homogenization::DewSearch;
 using homogenization::kPhaseVolumeAgreement;
-using homogenization::PressureInterval;
 using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
 
@@ -40,7 +39,7 @@ constexpr int kScaledTemperatureSubstitutions = 3;
 // that the tolerance of the dew-point search (6e-7 of the pressure) leaves the composition of a
 // vapour of x 1e-8 uncertain by several times x there, and at lower temperatures leaves the dew
 // point some 1e-3 K off the dew-point curve of x (x 2.3e-6 at 606 K). 0 without a change of sign.
-double exactDewPressure(double x, double T, const PressureInterval& p)
+double exactDewPressure(double x, double T, const Interval& p)
 {
     const auto misfit = [x, T](double P) { return LV_VapourBrancheX(T, P) - x; };
     const RootSearchResult r = Root_Brent(misfit, p.lo, p.hi, 1e-16, 1e-300, SignChange::Required);
@@ -192,7 +191,7 @@ ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double 
     const double Tc = th[ThSearchSlot::Temperature];
     if (!(Tc > 0.0)) return ThSearchOutcome::missed(th);
     DewSearch search;
-    const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const PressureInterval& p) {
+    const auto residual = dewResidual(x, V, dewBracket, search, [x](double T, const Interval& p) {
         return exactDewPressure(x, T, p);
     });
     // The root lies within the temperature by which the tolerance of the dew pressure moves the

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace isochore_detail {
 
@@ -42,6 +43,30 @@ double bulkCriticalVolume(double x);
 struct CoexistingPhase {
     double x = 0.0, V = 0.0;
 };
+
+// A phase of an inclusion that fills the volume fraction `fraction` of it.
+struct PhaseShare {
+    double x = 0.0, V = 0.0, fraction = 0.0;  // halite: x = 1
+};
+
+// Bulk mole fraction NaCl and molar volume of an inclusion.
+struct Bulk {
+    double x = 0.0, V = 0.0;
+};
+
+// The lever rule: per unit volume of inclusion, phase i holds fraction_i / V_i moles, of which x_i is
+// NaCl; the bulk takes the volume the fractions fill per mole of the whole.
+template <std::size_t N>
+Bulk leverRule(const std::array<PhaseShare, N>& phases)
+{
+    double volume = 0.0, moles = 0.0, salt = 0.0;
+    for (const PhaseShare& p : phases) {
+        volume += p.fraction;
+        moles += p.fraction / p.V;
+        salt += p.fraction * p.x / p.V;
+    }
+    return {salt / moles, volume / moles};
+}
 
 // The two phases of the IsochoreAssemblage sel (LiquidVapour, LiquidHalite, VapourHalite) that
 // coexist at (T, P), in the order of TwoPhaseIsochorePoint: liquid and vapour of the liquid-vapour

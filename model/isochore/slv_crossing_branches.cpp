@@ -12,6 +12,11 @@ namespace {
 
 using namespace HomogenizationType;
 using namespace SlvPhasePair;
+namespace Path = IsochorePathCode;
+
+// An inclusion that crosses no SLV curve takes the path code of its homogenization type.
+static_assert(Path::LiquidVapourToLiquid == BubblePoint && Path::LiquidHaliteToLiquid == LiquidusAboveZero &&
+              Path::LiquidVapourToVapour == DewPoint && Path::VapourHaliteToVapour == VapourusCurve);
 
 // The SLV boundaries of the loop of the high-salinity branch meet at this composition.
 constexpr double kSlvLoopTop = 0.1524;
@@ -230,9 +235,9 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         const SlvIntersectionPoint s = c.first(in.first, LiquidHalite, kWaterTriplePoint, in.T4);
         if (s[0] > kWaterTriplePoint) {
             c.write(0, s);
-            r.code = in.type == LiquidusAboveZero ? 6 : 5;
+            r.code = in.type == LiquidusAboveZero ? Path::SlvToLiquidHaliteToLiquid : Path::SlvToLiquidHalite;
         } else if (in.type == LiquidusAboveZero) {
-            r.code = 2;
+            r.code = Path::LiquidHaliteToLiquid;
         } else {
             r.message = "At room temperature: fluid in SL field at high pressures";
             r.code = 0;
@@ -257,9 +262,9 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
     }
     c.intoFirst(in.first, LiquidVapour, lo, hi);
     if (V > in.Vc1 && in.Vc1 > 0.0)
-        r.code = in.type == DewPoint ? 8 : 7;
+        r.code = in.type == DewPoint ? Path::SlvToLiquidVapourToVapour : Path::SlvToVapourDominatedLiquidVapour;
     else
-        r.code = in.type == BubblePoint ? 10 : 9;
+        r.code = in.type == BubblePoint ? Path::SlvToLiquidVapourToLiquid : Path::SlvToLiquidDominatedLiquidVapour;
 
     // Beyond the table of the vapour-halite boundary (x from 0.93) an isochore of larger volume
     // leaves the SLV curve into vapour + halite where the SLV state would need a negative amount of
@@ -278,13 +283,13 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         c.into(1, HaliteVapour, Tsv, c.T(0));
         c.into(2, HaliteVapour, kWaterTriplePoint, Tsv);
         r.message = kMultiple3;
-        r.code = 19;
+        r.code = Path::SlvToVapourHaliteToSlvToLiquidVapour;
     }
     if (V > Vsv && V > Vbot && Vbot > 0.0) {  // B
         c.into(1, HaliteVapour, Tsv, c.T(0));
         c.into(2, HaliteVapour, in.T4, Tsv);
         r.message = kMultiple3;
-        r.code = 19;
+        r.code = Path::SlvToVapourHaliteToSlvToLiquidVapour;
     }
     // Where the lower SLV boundary has no table (x below 0.09899561) the liquid of x holds less salt
     // than the SLV liquid at low temperature: liquid + vapour comes onto the SLV curve below the
@@ -296,7 +301,7 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         c.into(1, LiquidVapour, Tbot, Ttop);
         c.into(2, LiquidVapour, in.T4, Tbot);
         r.message = kMultiple3;
-        r.code = 20;
+        r.code = Path::SlvToLiquidVapourToSlvToLiquidVapour;
     }
     if (V > Vsv && V > Vtop && Vbot > V && Vtop > 0.0) {  // D
         c.into(1, HaliteVapour, Tsv, c.T(0));
@@ -304,7 +309,7 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         c.into(3, LiquidVapour, Tbot, Ttop);
         c.into(4, LiquidVapour, in.T4, Tbot);
         r.message = kMultiple5;
-        r.code = 13;
+        r.code = Path::SlvToLiquidVapourToVapourHaliteToLiquidVapour;
     }
     return r;
 }
@@ -324,7 +329,8 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
         c.intoFirst(in.first, LiquidVapour, Tsv, in.Tc6);
         c.into(1, LiquidVapour, kWaterTriplePoint, Ttop);
         r.message = kMultiple2;
-        r.code = in.type == DewPoint ? 22 : 21;
+        r.code = in.type == DewPoint ? Path::LiquidVapourToSlvToLiquidVapourToVapour
+                                     : Path::LiquidVapourToSlvToLiquidVapour;
     }
     if (V >= Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {
         c.intoFirst(in.first, LiquidVapour, Tsv, in.Tc6);
@@ -332,7 +338,8 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
         c.into(2, HaliteVapour, kWaterTriplePoint, Tsv);
         c.into(3, LiquidVapour, kWaterTriplePoint, Ttop);
         r.message = kMultiple4;
-        r.code = in.type == DewPoint ? 15 : 12;
+        r.code = in.type == DewPoint ? Path::LiquidVapourToVapourHaliteToLiquidVapourToVapour
+                                     : Path::LiquidVapourToVapourHaliteToLiquidVapour;
     }
     return r;
 }
@@ -356,18 +363,20 @@ SlvIntersectionResult LowSalinityIntersections(const SlvIntersectionInput& in, s
         if (V < in.Vc4)
             r.message = "";
         else
-            twoCrossings(14);
+            twoCrossings(Path::LiquidVapourToVapourHaliteToVapour);
         return r;
     }
     if (V < in.Vc4 && in.Vc4 > 0.0) r.message = "";  // U1
-    if (V >= in.Vc4 && V <= in.Vc5 && in.Vc4 > 0.0 && in.Vc5 > 0.0) twoCrossings(23);  // U2
+    if (V >= in.Vc4 && V <= in.Vc5 && in.Vc4 > 0.0 && in.Vc5 > 0.0)  // U2
+        twoCrossings(Path::LiquidVapourToSlvToVapourHaliteToVapour);
     if (V > in.Vc5 && V < in.Vc6 && in.Vc5 > 0.0 && in.Vc6 > 0.0) {  // U3
         c.into(3, LiquidVapour, kWaterTriplePoint, in.Tc4);
         c.into(2, HaliteVapour, c.T(3), in.Tc4);
         c.into(1, HaliteVapour, in.Tc5, in.Tc6);
         c.intoFirst(in.first, LiquidVapour, in.Tc5, in.Tc6);
         r.message = kMultiple4;
-        r.code = in.type == DewPoint ? 15 : 12;
+        r.code = in.type == DewPoint ? Path::LiquidVapourToVapourHaliteToLiquidVapourToVapour
+                                     : Path::LiquidVapourToVapourHaliteToLiquidVapour;
     }
     if (V > in.Vc6 && in.Vc6 > 0.0) r.message = "";  // U4
     return r;

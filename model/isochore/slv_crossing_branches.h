@@ -12,10 +12,34 @@
 #include <functional>
 #include <vector>
 
+// The heating path of an inclusion: the phase assemblages it passes on heating along its isochore,
+// named in order (Slv: along the halite-liquid-vapour curve). An assemblage entered by a single
+// crossing of the SLV curve is named without the crossing. Where one sequence serves a liquid- and a
+// vapour-dominated inclusion, the name says which. Codes 1 to 4 are those of the homogenization
+// types, reached without a crossing of the SLV curve.
+namespace IsochorePathCode {
 // The value of the isochore window's Isoc_global before the SLV intersection step has given the
 // path: the inclusion is not classified.
-namespace IsochorePathCode {
 inline constexpr std::int64_t NotDetermined = -10;
+inline constexpr std::int64_t LiquidVapourToLiquid = 1;
+inline constexpr std::int64_t LiquidHaliteToLiquid = 2;
+inline constexpr std::int64_t LiquidVapourToVapour = 3;
+inline constexpr std::int64_t VapourHaliteToVapour = 4;
+inline constexpr std::int64_t SlvToLiquidHalite = 5;
+inline constexpr std::int64_t SlvToLiquidHaliteToLiquid = 6;
+inline constexpr std::int64_t SlvToVapourDominatedLiquidVapour = 7;
+inline constexpr std::int64_t SlvToLiquidVapourToVapour = 8;
+inline constexpr std::int64_t SlvToLiquidDominatedLiquidVapour = 9;
+inline constexpr std::int64_t SlvToLiquidVapourToLiquid = 10;
+inline constexpr std::int64_t LiquidVapourToVapourHaliteToLiquidVapour = 12;
+inline constexpr std::int64_t SlvToLiquidVapourToVapourHaliteToLiquidVapour = 13;
+inline constexpr std::int64_t LiquidVapourToVapourHaliteToVapour = 14;
+inline constexpr std::int64_t LiquidVapourToVapourHaliteToLiquidVapourToVapour = 15;
+inline constexpr std::int64_t SlvToVapourHaliteToSlvToLiquidVapour = 19;
+inline constexpr std::int64_t SlvToLiquidVapourToSlvToLiquidVapour = 20;
+inline constexpr std::int64_t LiquidVapourToSlvToLiquidVapour = 21;
+inline constexpr std::int64_t LiquidVapourToSlvToLiquidVapourToVapour = 22;
+inline constexpr std::int64_t LiquidVapourToSlvToVapourHaliteToVapour = 23;
 }  // namespace IsochorePathCode
 
 // The upper end of the compositions whose SLV vapour points lie in three temperature windows.

@@ -61,7 +61,7 @@ struct SlvPairResidual {
         state.fraction = 0.0;
         if (!(VA > 0.0 && VB > 0.0) || VA == VB || Vb == 0.0) return x;
         const double phi = VA * (VB - Vb) / (Vb * (VB - VA));
-        const double bulkX = ((1.0 - phi) * xB / VB + phi * xA / VA) / ((1.0 - phi) / VB + phi / VA);
+        const double bulkX = leverRule(std::array{PhaseShare{xA, VA, phi}, PhaseShare{xB, VB, 1.0 - phi}}).x;
         state.fraction = phi;
         return x - bulkX;
     }

@@ -262,9 +262,7 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
 // compressibility factor PV/RT above 0.1 below the SLV pressure, and holds at least the water of the
 // bulk, (1 - x) moles per mole: where it fills no more than the inclusion, P lies above
 // 0.1 (1 - x) RT / V, which bounds vapour + halite and a vapour-like fluid from below.
-struct Range {
-    double lo = 0.0, hi = 0.0;
-};
+using Range = Interval;
 
 // The top of the grid of the liquid + vapour range, as a share of the critical pressure of T below
 // it: a dilute brine near its critical point holds liquid + vapour 3e-9 of the pressure below it
@@ -733,8 +731,8 @@ bool isStateToFinerDigits(const IsochorePoint& point, const Inclusion& inc)
 // unit volume of inclusion each phase holds its volume fraction over its molar volume in moles.
 double bulkComposition(const IsochorePoint& p)
 {
-    const double liquid = p[LiquidFraction] / p[LiquidVolume], vapour = p[VapourFraction] / p[VapourVolume];
-    return (liquid * p[LiquidX] + vapour * p[VapourX]) / (liquid + vapour);
+    return leverRule(std::array{PhaseShare{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+                                PhaseShare{p[VapourX], p[VapourVolume], p[VapourFraction]}}).x;
 }
 
 // Share of x to which the phases of a state give it back, at least; and the units of roundoff of the

@@ -30,28 +30,6 @@ constexpr double kAgreement = 5e-9;
 // one at the shown pressure by that much.
 constexpr double kEq18Roughness = 2e-5;
 
-struct Phase {
-    double x = 0.0, V = 0.0, fraction = 0.0;  // halite: x = 1
-};
-
-struct Bulk {
-    double x = 0.0, V = 0.0;
-};
-
-// The lever rule: per unit volume of inclusion, phase i holds fraction_i / V_i moles, of which x_i
-// is NaCl.
-template <std::size_t N>
-Bulk leverRule(const std::array<Phase, N>& phases)
-{
-    double volume = 0.0, moles = 0.0, salt = 0.0;
-    for (const Phase& p : phases) {
-        volume += p.fraction;
-        moles += p.fraction / p.V;
-        salt += p.fraction * p.x / p.V;
-    }
-    return {salt / moles, volume / moles};
-}
-
 bool within(double a, double b, double tolerance)
 {
     return std::isfinite(a) && std::isfinite(b) && std::fabs(a - b) <= tolerance;
@@ -185,43 +163,43 @@ bool oneFluidState(const Judged& j, const IsochorePoint& p)
 }
 
 // The phases that coexist in a two-phase assemblage at (T, P), with the model's volumes.
-std::array<Phase, 2> modelPhases(int sel, double T, double P)
+std::array<PhaseShare, 2> modelPhases(int sel, double T, double P)
 {
     const std::array<CoexistingPhase, 2> phases = CoexistingPhases(sel, T, P);
-    return {Phase{phases[0].x, phases[0].V}, Phase{phases[1].x, phases[1].V}};
+    return {PhaseShare{phases[0].x, phases[0].V}, PhaseShare{phases[1].x, phases[1].V}};
 }
 
-bool arePhases(const std::array<Phase, 2>& phases)
+bool arePhases(const std::array<PhaseShare, 2>& phases)
 {
     return phases[0].x > 0.0 && phases[0].x <= 1.0 && phases[1].x > 0.0 && phases[1].x <= 1.0 &&
            phases[0].x != phases[1].x && phases[0].V > 0.0 && phases[1].V > 0.0 && phases[0].V != phases[1].V;
 }
 
 // The volume fraction of the first phase with which the two fill the molar volume V.
-double firstFraction(const std::array<Phase, 2>& phases, double V)
+double firstFraction(const std::array<PhaseShare, 2>& phases, double V)
 {
     return phases[0].V * (phases[1].V - V) / (V * (phases[1].V - phases[0].V));
 }
 
 bool twoPhaseState(const Judged& j, int sel, const IsochorePoint& p)
 {
-    std::array<Phase, 2> shown;
+    std::array<PhaseShare, 2> shown;
     switch (sel) {
     case IsochoreAssemblage::LiquidVapour:
-        shown = {Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
-                 Phase{p[VapourX], p[VapourVolume], p[VapourFraction]}};
+        shown = {PhaseShare{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+                 PhaseShare{p[VapourX], p[VapourVolume], p[VapourFraction]}};
         break;
     case IsochoreAssemblage::LiquidHalite:
-        shown = {Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
-                 Phase{1.0, p[HaliteVolume], p[HaliteFraction]}};
+        shown = {PhaseShare{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+                 PhaseShare{1.0, p[HaliteVolume], p[HaliteFraction]}};
         break;
     default:
-        shown = {Phase{p[VapourX], p[VapourVolume], p[VapourFraction]},
-                 Phase{1.0, p[HaliteVolume], p[HaliteFraction]}};
+        shown = {PhaseShare{p[VapourX], p[VapourVolume], p[VapourFraction]},
+                 PhaseShare{1.0, p[HaliteVolume], p[HaliteFraction]}};
         break;
     }
     const double T = j.T;
-    std::array<std::array<Phase, 2>, 3> model;
+    std::array<std::array<PhaseShare, 2>, 3> model;
     for (int k = 0; k < 3; ++k) {
         model[k] = modelPhases(sel, T, j.P[k]);
         if (!arePhases(model[k])) return false;
@@ -245,7 +223,7 @@ bool twoPhaseState(const Judged& j, int sel, const IsochorePoint& p)
     // The state at P: the model's phases in the fraction that fills the inclusion's volume there.
     std::array<double, 3> fraction, bulkX;
     for (int k = 0; k < 3; ++k) {
-        std::array<Phase, 2> phases = model[k];
+        std::array<PhaseShare, 2> phases = model[k];
         phases[0].fraction = fraction[k] = firstFraction(phases, j.Vb[k]);
         phases[1].fraction = 1.0 - phases[0].fraction;
         bulkX[k] = leverRule(phases).x;
@@ -255,7 +233,7 @@ bool twoPhaseState(const Judged& j, int sel, const IsochorePoint& p)
     const double fractionSpread = j.spread([&](int k) { return fraction[k]; });
     if (!(f >= -fractionSpread && f <= 1.0 + fractionSpread)) return false;
     const auto bulkXAtPressure = [&](double P) {
-        std::array<Phase, 2> phases = modelPhases(sel, T, P);
+        std::array<PhaseShare, 2> phases = modelPhases(sel, T, P);
         phases[0].fraction = firstFraction(phases, j.correctedVolume(P));
         phases[1].fraction = 1.0 - phases[0].fraction;
         return leverRule(phases).x;
@@ -269,13 +247,13 @@ bool twoPhaseState(const Judged& j, int sel, const IsochorePoint& p)
     const double volumeSlope = Vb * Vb * std::fabs(1.0 / shown[0].V - 1.0 / shown[1].V);  // dVb / dfraction
     const double fractionAllowance = fractionSpread + std::max({-f, f - 1.0, 0.0});
     if (!j.agrees(Vb, [&](int k) { return j.Vb[k]; }, volumeSlope * fractionAllowance)) return false;
-    std::array<Phase, 2> moved = shown;
+    std::array<PhaseShare, 2> moved = shown;
     moved[0].fraction = std::clamp(shown[0].fraction + (shown[0].fraction < 0.5 ? 1.0 : -1.0) * 1e-3, 0.0, 1.0);
     moved[1].fraction = 1.0 - moved[0].fraction;
     const double compositionSlope = std::fabs(leverRule(moved).x - bulk.x) / 1e-3;  // dxb / dfraction
     double roughAllowance = 0.0;
     if (roughLiquid) {
-        std::array<Phase, 2> rough = shown;
+        std::array<PhaseShare, 2> rough = shown;
         rough[0].V *= 1.0 + kEq18Roughness;
         rough[0].fraction = firstFraction(rough, Vb);
         rough[1].fraction = 1.0 - rough[0].fraction;
@@ -298,11 +276,11 @@ bool threePhaseState(const Judged& j, const IsochorePoint& p)
     const double Ps = SLV_Pressure(T);
     if (!within(P, Ps, j.P[2] - P)) return false;
     const double xL = SLV_Comp(FluidPhase::Liquid, T), xV = SLV_Comp(FluidPhase::Vapour, T);
-    const std::array<Phase, 3> model{Phase{xL, slvLiquidVolume(T, Ps, xL)}, Phase{xV, vapourVolume(T, Ps, xV)},
-                                     Phase{1.0, Volume_pureNaCl(NaClPhase::Halite, T, Ps)}};
-    const std::array<Phase, 3> shown{Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
-                                     Phase{p[VapourX], p[VapourVolume], p[VapourFraction]},
-                                     Phase{1.0, p[HaliteVolume], p[HaliteFraction]}};
+    const std::array<PhaseShare, 3> model{PhaseShare{xL, slvLiquidVolume(T, Ps, xL)}, PhaseShare{xV, vapourVolume(T, Ps, xV)},
+                                     PhaseShare{1.0, Volume_pureNaCl(NaClPhase::Halite, T, Ps)}};
+    const std::array<PhaseShare, 3> shown{PhaseShare{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+                                     PhaseShare{p[VapourX], p[VapourVolume], p[VapourFraction]},
+                                     PhaseShare{1.0, p[HaliteVolume], p[HaliteFraction]}};
     for (int i = 0; i < 3; ++i) {
         if (!within(shown[i].x, model[i].x, kAgreement * model[i].x)) return false;
         if (!(model[i].V > 0.0 && within(shown[i].V, model[i].V, kAgreement * model[i].V))) return false;

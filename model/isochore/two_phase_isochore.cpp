@@ -26,7 +26,7 @@ struct TwoPhaseTrial {
 // Mole fraction NaCl of the mixture in which phase 1 fills the volume fraction phi.
 double mixtureComposition(const TwoPhaseTrial& t, double phi)
 {
-    return ((1.0 - phi) * t.x2 / t.V2 + phi * t.x1 / t.V1) / ((1.0 - phi) / t.V2 + phi / t.V1);
+    return leverRule(std::array{PhaseShare{t.x1, t.V1, phi}, PhaseShare{t.x2, t.V2, 1.0 - phi}}).x;
 }
 
 // Volume fraction of phase 1 and the residual x - x_b of the two-phase mixture of molar volume V.

@@ -48,6 +48,11 @@ inline constexpr BrentTolerance kBrentMedium{3e-9, 1e-10};
 inline constexpr BrentTolerance kBrentFine{3e-11, 1e-12};
 inline constexpr BrentTolerance kBrentFinest{3e-15, 1e-16};
 
+// An interval [lo, hi] of the variable of a search; both ends 0 where there is none.
+struct Interval {
+    double lo = 0.0, hi = 0.0;
+};
+
 // Point i of the interval [lo, hi] cut into n pieces, for sampling a residual before a search:
 // evenly in the logarithm where lo > 0 (pressures over decades), evenly where the interval reaches
 // 0; the ends exactly.

@@ -19,15 +19,17 @@ SlvIntersectionResult intersectionsCorrectedFrom(const SlvIntersectionInput& in,
     });
 }
 
-// The high-salinity branch chooses between the paths that end at the homogenization point (8 into
-// the vapour, 10 into the liquid) and those that do not (7, 9) by the inclusion's volume at its
+// The high-salinity branch chooses between the paths that end at the homogenization point (into the
+// vapour or the liquid) and those that end in liquid + vapour by the inclusion's volume at its
 // reference state beside the critical volume of x. In a quartz host the inclusion can homogenize on
 // the other side of the critical point than that volume lies: judged by its homogenization, its
 // path ends there all the same.
 SlvIntersectionResult endingAtHomogenization(SlvIntersectionResult r, std::int64_t type)
 {
-    if (type == HomogenizationType::DewPoint && r.code == 9) r.code = 8;
-    if (type == HomogenizationType::BubblePoint && r.code == 7) r.code = 10;
+    if (type == HomogenizationType::DewPoint && r.code == IsochorePathCode::SlvToLiquidDominatedLiquidVapour)
+        r.code = IsochorePathCode::SlvToLiquidVapourToVapour;
+    if (type == HomogenizationType::BubblePoint && r.code == IsochorePathCode::SlvToVapourDominatedLiquidVapour)
+        r.code = IsochorePathCode::SlvToLiquidVapourToLiquid;
     return r;
 }
 

@@ -21,7 +21,8 @@ constexpr double kLiquidusTopReach = 0.01;  // MPa
 // liquid (the vapour-richest, 0.01) and into the vapour (the liquid-richest, 0.99).
 constexpr double kVapourRichFraction = 0.01;
 constexpr double kLiquidRichFraction = 0.99;
-constexpr int kLimitRows = 99;
+// Rows of the limits table: liquid volume fractions from 0.99 down to 0.01 by 0.01.
+constexpr int kFractionRows = 99;
 
 bool afterHaliteDissolution(DissolutionMode mode)
 {
@@ -309,9 +310,9 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
     const ObservationState state = observationState(mode, Tm);
     const Phase& second = *secondPhase(mode, state);
     const bool mixable = state.liquid.V > 0.0 && second.V > 0.0;
-    rows.reserve(kLimitRows);
+    rows.reserve(kFractionRows);
     double phi = 1.0;
-    for (int row = 0; row < kLimitRows; ++row) {
+    for (int row = 0; row < kFractionRows; ++row) {
         phi -= 0.01;  // the running value: the last row carries 1 - 99 x 0.01 as subtraction gives it
         LimitRow limit{phi};
         const double x = mixable ? mixture(state.liquid, second, phi).x : 0.0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
@@ -58,6 +60,37 @@ TEST(PhaseVolumeVariants, TakeWaterAtTheTemperatureBelowTheScaledRange)
     ASSERT_GT(vapour, 0.0);
     ASSERT_LT(Temperature_Modified(T, 0.0005, x), 273.16);
     EXPECT_EQ(vapourVolume(T, 0.0005, x), vapour);
+}
+
+// The bulk of phases that fill given fractions of an inclusion, counted in moles per cm3 of it by
+// hand (exact rational arithmetic on the decimal inputs, rounded once).
+struct BulkCase {
+    const char* what;
+    std::array<PhaseShare, 3> phases;  // a third phase of fraction 0 is absent
+    double x, V;
+};
+const BulkCase kBulks[] = {
+    {"brine and vapour", {{{0.1, 20.0, 0.5}, {0.001, 1000.0, 0.5}, {0.3, 1.0, 0.0}}}, 0.09805882352941177,
+     39.21568627450981},
+    {"liquid, vapour and halite",
+     {{{0.2, 20.0, 0.6}, {0.0001, 500.0, 0.1}, {1.0, 27.0, 0.3}}},
+     0.41420166756320603,
+     24.206562668101128},
+    {"liquid alone", {{{0.05, 18.5, 1.0}, {0.3, 600.0, 0.0}, {1.0, 27.0, 0.0}}}, 0.05, 18.5},
+    {"liquid and halite", {{{0.05, 18.5, 0.25}, {1.0, 27.0, 0.75}, {0.3, 1.0, 0.0}}}, 0.6890909090909091,
+     24.21818181818182},
+};
+// A few roundings of inputs that are themselves rounded: some units in the last place.
+constexpr double kRounding = 4e-15;
+
+TEST(LeverRule, GivesTheBulkThatThePhasesMakeUp)
+{
+    for (const BulkCase& c : kBulks) {
+        SCOPED_TRACE(c.what);
+        const Bulk bulk = leverRule(c.phases);
+        EXPECT_NEAR(bulk.x, c.x, kRounding * c.x);
+        EXPECT_NEAR(bulk.V, c.V, kRounding * c.V);
+    }
 }
 
 }  // namespace
