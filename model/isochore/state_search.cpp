@@ -64,10 +64,12 @@ bool Inclusion::isState(const IsochorePoint& p) const
 }
 
 // The assemblage at P in the amounts that make up x: the volume its phases fill less the inclusion's
-// (not a number where it has no phases there), and its point.
+// (not a number where it has no phases there), its point, and the volume fraction of its first phase
+// before the point shows it within [0, 1] (one fluid: 1).
 struct Mixture {
     double residual = std::numeric_limits<double>::quiet_NaN();
     IsochorePoint point{};
+    double firstFraction = 1.0;
 };
 
 Mixture oneFluidAt(const Inclusion& inc, double P)
@@ -104,8 +106,11 @@ Mixture twoPhasesAt(int sel, const Inclusion& inc, double P)
     const double Vb = inc.correctedVolume(P);
     m.residual = V - Vb;
     // The point shows the fraction in which the two phases fill the inclusion's volume, as the
-    // solvers' lever rule does: at a root it is the share that the amounts above take.
-    const double f1 = std::clamp(ph[0].V * (ph[1].V - Vb) / (Vb * (ph[1].V - ph[0].V)), 0.0, 1.0);
+    // solvers' lever rule does: at a root it is the share that the amounts above take. Where the
+    // bulk lies beyond both phases, one amount is negative and that share lies outside [0, 1]: the
+    // root is no state (judgedRoot), though the residual changes sign there as well.
+    m.firstFraction = ph[0].V * (ph[1].V - Vb) / (Vb * (ph[1].V - ph[0].V));
+    const double f1 = std::clamp(m.firstFraction, 0.0, 1.0);
     IsochorePoint& p = m.point;
     p[Pressure] = P;
     switch (sel) {
@@ -181,11 +186,21 @@ Jump& keptJump(const Inclusion& inc)
     return kept.jump;
 }
 
+// How far the volume fraction of a phase at a root may lie outside [0, 1] and be shown as 0 or 1: a
+// root closed to the roundoff of its pressure within 1e-4 K of the homogenization of two phases
+// shows a few 1e-8. Beyond it the bulk lies beyond both phases: near the critical pressure of a
+// temperature just above the critical point of water, where the compositions of liquid and vapour
+// close in on each other, such a root of a dilute inclusion takes some 20 times its moles in the
+// liquid, and the verdict, which allows what the pressure's resolution moves the fraction (there
+// by more than that), is not asked.
+constexpr double kShownFractionReach = 1e-6;
+
 // The point of the assemblage at the root P (whose mixture m there is given), where it is a state;
 // all zeros else.
 IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
 {
     IsochorePoint p = m.point;
+    if (!(m.firstFraction >= -kShownFractionReach && m.firstFraction <= 1.0 + kShownFractionReach)) return {};
     if (!inc.isState(p)) return {};
     p[HostQuartzPhase] = std::trunc(QuartzVolume(inc.T, P)[QuartzSlot::Phase]);
     return p;
