@@ -307,3 +307,27 @@ TEST(IsochoreRows, JustAboveTheCriticalPointOfWaterAreStatesOrNone)
         }
     }
 }
+
+// Rows of a dilute inclusion just above the critical point of water, whose one-fluid searches close
+// on the jump of the fluid's volume where its liquid turns to Eq. 17 in most rows: a row is the same
+// whichever rows were computed before it on its thread, in the table shared out over the workers,
+// each row alone from the lowest temperature up, and from the highest down.
+TEST(IsochoreRows, DoNotDependOnTheRowsComputedBeforeThem)
+{
+    const double x = 1.648998781e-4, V = 44.54804075;
+    const Path path = pathOf(x, V, QuartzCorrection::None);
+    const auto table = IsochoreTableStep(path.code, x, V, 373.5 + kCelsiusZero, 375.5 + kCelsiusZero, 0.01, path.Vq,
+                                         path.bounds);
+    ASSERT_EQ(table.size(), 201u);
+    const auto alone = [&](const IsochoreTableRow& row) {
+        const double T = row[0] + kCelsiusZero;
+        return IsochoreTableStep(path.code, x, V, T, T, 1.0, path.Vq, path.bounds).at(0);
+    };
+    std::vector<IsochoreTableRow> up, down(table.size());
+    for (const IsochoreTableRow& row : table) up.push_back(alone(row));
+    for (std::size_t i = table.size(); i-- > 0;) down[i] = alone(table[i]);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(up[i], table[i]) << table[i][0] << " C";
+        EXPECT_EQ(down[i], table[i]) << table[i][0] << " C";
+    }
+}
