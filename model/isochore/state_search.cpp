@@ -38,11 +38,18 @@ constexpr double kNearFirst = 1e-7;
 constexpr int kSecantSteps = 3;
 constexpr double kNearSecantFirst = 1e-13, kNearGrowth = 32.0, kNearWidest = 0.05;
 
+struct Jump;
+
 struct Inclusion {
     double T, x, V_ref;
     QuartzReferenceVolume Vq_ref;
     int digits;
     double Vc;  // critical volume of the bulk: a larger one fluid is vapour-like
+    // The jump of the one fluid's volume far from any state that the one-fluid searches of this
+    // inclusion at T have closed: kept by the one call that searches them (a row of a table, one
+    // temperature of a homogenization search), so that what it finds does not depend on what the
+    // thread searched before.
+    Jump* oneFluidJump;
 
     double correctedVolume(double P) const
     {
@@ -64,10 +71,12 @@ bool Inclusion::isState(const IsochorePoint& p) const
 }
 
 // The assemblage at P in the amounts that make up x: the volume its phases fill less the inclusion's
-// (not a number where it has no phases there), and its point.
+// (not a number where it has no phases there), its point, and the volume fraction of its first phase
+// before the point shows it within [0, 1] (one fluid: 1).
 struct Mixture {
     double residual = std::numeric_limits<double>::quiet_NaN();
     IsochorePoint point{};
+    double firstFraction = 1.0;
 };
 
 Mixture oneFluidAt(const Inclusion& inc, double P)
@@ -104,8 +113,11 @@ Mixture twoPhasesAt(int sel, const Inclusion& inc, double P)
     const double Vb = inc.correctedVolume(P);
     m.residual = V - Vb;
     // The point shows the fraction in which the two phases fill the inclusion's volume, as the
-    // solvers' lever rule does: at a root it is the share that the amounts above take.
-    const double f1 = std::clamp(ph[0].V * (ph[1].V - Vb) / (Vb * (ph[1].V - ph[0].V)), 0.0, 1.0);
+    // solvers' lever rule does: at a root it is the share that the amounts above take. Where the
+    // bulk lies beyond both phases, one amount is negative and that share lies outside [0, 1]: the
+    // root is no state (judgedRoot), though the residual changes sign there as well.
+    m.firstFraction = ph[0].V * (ph[1].V - Vb) / (Vb * (ph[1].V - ph[0].V));
+    const double f1 = std::clamp(m.firstFraction, 0.0, 1.0);
     IsochorePoint& p = m.point;
     p[Pressure] = P;
     switch (sel) {
@@ -158,34 +170,21 @@ struct Jump {
     }
 };
 
-// Temperatures apart (K) over which a jump far from any state is taken to stay where it was closed:
-// the one-fluid searches of the temperatures that the search for the first transition of an
-// inclusion judges near one another, a few hundredths of a kelvin apart and closer. The jump at the
-// pressure at which the liquid's volume turns to Eq. 17 stays there at every temperature.
-constexpr double kJumpReach = 0.05;
-
-// The jump far from any state that the latest one-fluid search on this thread closed, where it
-// searched the same inclusion within kJumpReach of T; none else. The searches of one temperature
-// share it, and the next temperature of the same inclusion takes it as its first.
-Jump& keptJump(const Inclusion& inc)
-{
-    thread_local struct {
-        double T = NAN, x = NAN, V_ref = NAN, Vq_ref = NAN;
-        int digits = 0;
-        Jump jump;
-    } kept;
-    if (!(kept.x == inc.x && kept.V_ref == inc.V_ref && kept.Vq_ref == inc.Vq_ref && kept.digits == inc.digits &&
-          std::fabs(kept.T - inc.T) <= kJumpReach))
-        kept.jump = {};
-    kept.T = inc.T, kept.x = inc.x, kept.V_ref = inc.V_ref, kept.Vq_ref = inc.Vq_ref, kept.digits = inc.digits;
-    return kept.jump;
-}
+// How far the volume fraction of a phase at a root may lie outside [0, 1] and be shown as 0 or 1: a
+// root closed to the roundoff of its pressure within 1e-4 K of the homogenization of two phases
+// shows a few 1e-8. Beyond it the bulk lies beyond both phases: near the critical pressure of a
+// temperature just above the critical point of water, where the compositions of liquid and vapour
+// close in on each other, such a root of a dilute inclusion takes some 20 times its moles in the
+// liquid, and the verdict, which allows what the pressure's resolution moves the fraction (there
+// by more than that), is not asked.
+constexpr double kShownFractionReach = 1e-6;
 
 // The point of the assemblage at the root P (whose mixture m there is given), where it is a state;
 // all zeros else.
 IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
 {
     IsochorePoint p = m.point;
+    if (!(m.firstFraction >= -kShownFractionReach && m.firstFraction <= 1.0 + kShownFractionReach)) return {};
     if (!inc.isState(p)) return {};
     p[HostQuartzPhase] = std::trunc(QuartzVolume(inc.T, P)[QuartzSlot::Phase]);
     return p;
@@ -536,13 +535,13 @@ IsochorePoint stateAcrossHostTransition(int sel, const Inclusion& inc, double lo
 // lies on different sides of the phases (or between them at one end only) is searched in the band
 // next to each end where it lies between them (stateInBandBeside), and then, above the critical
 // temperature of water, liquid + vapour above the grid, just below the critical pressure
-// (stateJustBelowCriticalPressure). The one fluid's jumps met by the search, or kept from a search of
-// a temperature nearby (keptJump), are closed once (Jump).
+// (stateJustBelowCriticalPressure). The one fluid's jumps met by the searches of one search at T
+// (Inclusion::oneFluidJump) are closed once (Jump).
 IsochorePoint lowestState(int sel, const Inclusion& inc)
 {
     const Range range = rangeOf(sel, inc);
     if (!(range.lo > 0.0 && range.lo < range.hi) || outOfReach(sel, inc, range)) return {};
-    Jump* const oneFluidJump = sel == IsochoreAssemblage::OneFluid ? &keptJump(inc) : nullptr;
+    Jump* const oneFluidJump = sel == IsochoreAssemblage::OneFluid ? inc.oneFluidJump : nullptr;
     struct Sample {
         double P;
         Share share;
@@ -793,12 +792,14 @@ IsochorePoint stateSearch(int first, const Inclusion& inc)
 IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                                       int digits)
 {
-    return assemblageState(sel, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)});
+    Jump jump;
+    return assemblageState(sel, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump});
 }
 
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
 {
-    return stateSearch(first, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)});
+    Jump jump;
+    return stateSearch(first, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump});
 }
 
 namespace {
@@ -857,7 +858,8 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     if (noState && query.search == IsochoreRowSearch::PathAssemblage &&
         query.assemblage == IsochoreAssemblage::LiquidHalite)
         return {};
-    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
+    Jump jump;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump};
     // The assemblage that the path holds, sought first where the state search backs up its search
     // (none without a path), and the state of the step's search closed to the digits shown.
     int first = -1;
@@ -898,7 +900,8 @@ IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double
                                         int digits)
 {
     using IsochoreAssemblage::OneFluid;
-    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x)};
+    Jump jump;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump};
     const Range range = rangeOf(OneFluid, inc);
     if (!(range.lo > 0.0 && range.lo < range.hi) || outOfReach(OneFluid, inc, range)) return {};
     // The steps that hold nearP, from the grid's down through the refinements the search makes of
@@ -919,7 +922,7 @@ IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double
         lo = a, hi = b, steps = kRefinedSteps;
     }
     if (closeLo > 0.0) {
-        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi, &keptJump(inc));
+        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi, inc.oneFluidJump);
         if (p[Pressure] > 0.0) return p;
     }
     return lowestState(OneFluid, inc);

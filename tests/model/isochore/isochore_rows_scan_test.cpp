@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
@@ -249,5 +250,69 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterShowThePhasesOfTheirPressure)
         for (const int slot : {IsochoreSlot::LiquidX, IsochoreSlot::VapourX, IsochoreSlot::LiquidVolume,
                                IsochoreSlot::VapourVolume, IsochoreSlot::LiquidFraction})
             EXPECT_NEAR(row[slot], own[slot], 1e-7 * std::fabs(own[slot])) << "slot " << slot;
+    }
+}
+
+// Rows of dilute brine just above the critical temperature of water, near the critical pressure of
+// their temperature, where the liquid and vapour of the liquid-vapour surface close in on each other
+// and hold less salt than the bulk: two phases there make up the bulk only with a negative amount of
+// the vapour (the liquid some 20 times the bulk's moles), which is no state. Every row of the band is
+// a state the checker accepts, or none where the checker's own search finds none (the model's
+// liquid-like one fluid has no volume there); the rows named hold none.
+TEST(IsochoreRows, JustAboveTheCriticalPointOfWaterAreStatesOrNone)
+{
+    struct Band {
+        double x, V;
+        std::vector<double> none;  // degrees C
+    };
+    const Band bands[] = {
+        {2.58608769e-5, 44.759173, {374.01}},
+        {4e-5, 40.0, {374.01, 374.02, 374.03}},
+        {2.846612012e-5, 44.03930393, {373.99, 374.01}},
+    };
+    for (const Band& b : bands) {
+        SCOPED_TRACE(testing::Message() << "x " << b.x << ", V " << b.V);
+        const Path path = pathOf(b.x, b.V, QuartzCorrection::None);
+        const inclusion_state::Inclusion inc{b.x, b.V, path.Vq};
+        const auto table = IsochoreTableStep(path.code, b.x, b.V, 373.97 + kCelsiusZero, 374.05 + kCelsiusZero, 0.01,
+                                             path.Vq, path.bounds);
+        ASSERT_EQ(table.size(), 9u);
+        for (const IsochoreTableRow& r : table) {
+            const double T = r[0] + kCelsiusZero;
+            const IsochorePoint row = pointOf(r);
+            const bool named = std::any_of(b.none.begin(), b.none.end(),
+                                           [&](double t) { return std::fabs(t - r[0]) < 1e-6; });
+            if (row[IsochoreSlot::Pressure] > 0.0) {
+                EXPECT_FALSE(named) << r[0] << " C shows " << row[IsochoreSlot::Pressure] << " MPa";
+                EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
+                    << r[0] << " C: " << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
+            } else {
+                EXPECT_FALSE(inclusion_state::StateAt(inc, T)[IsochoreSlot::Pressure] > 0.0) << r[0] << " C";
+            }
+        }
+    }
+}
+
+// Rows of a dilute inclusion just above the critical point of water, whose one-fluid searches close
+// on the jump of the fluid's volume where its liquid turns to Eq. 17 in most rows: a row is the same
+// whichever rows were computed before it on its thread, in the table shared out over the workers,
+// each row alone from the lowest temperature up, and from the highest down.
+TEST(IsochoreRows, DoNotDependOnTheRowsComputedBeforeThem)
+{
+    const double x = 1.648998781e-4, V = 44.54804075;
+    const Path path = pathOf(x, V, QuartzCorrection::None);
+    const auto table = IsochoreTableStep(path.code, x, V, 373.5 + kCelsiusZero, 375.5 + kCelsiusZero, 0.01, path.Vq,
+                                         path.bounds);
+    ASSERT_EQ(table.size(), 201u);
+    const auto alone = [&](const IsochoreTableRow& row) {
+        const double T = row[0] + kCelsiusZero;
+        return IsochoreTableStep(path.code, x, V, T, T, 1.0, path.Vq, path.bounds).at(0);
+    };
+    std::vector<IsochoreTableRow> up, down(table.size());
+    for (const IsochoreTableRow& row : table) up.push_back(alone(row));
+    for (std::size_t i = table.size(); i-- > 0;) down[i] = alone(table[i]);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(up[i], table[i]) << table[i][0] << " C";
+        EXPECT_EQ(down[i], table[i]) << table[i][0] << " C";
     }
 }
