@@ -3,6 +3,10 @@
 #include "app/kit/window.h"
 #include "model/water/water.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 namespace kit {
 
 TemperatureUnit temperatureUnit(const Window& window)
@@ -15,9 +19,22 @@ bool isUnitOn(const Window& window, TemperatureUnit unit)
     return window.isOn(unit == TemperatureUnit::Celsius ? "Celsius" : "Kelvin");
 }
 
+// The binary sum of a typed decimal and 273.15 may lie next to the decimal sum rather than on it
+// (0.01 + 273.15 gives 273.15999999999997): where a decimal of 15 digits lies within one step of
+// the binary sum, that decimal is the temperature, the same number as typed in kelvin.
 double toKelvin(double typed, TemperatureUnit unit)
 {
-    return unit == TemperatureUnit::Celsius ? typed + kCelsiusZero : typed;
+    if (unit != TemperatureUnit::Celsius) return typed;
+    const double T = typed + kCelsiusZero;
+    if (!std::isfinite(T)) return T;
+    std::array<char, 32> text{};
+    constexpr int kDecimalDigits = 15;
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), T, std::chars_format::general,
+                                       kDecimalDigits);
+    double decimal = T;
+    std::from_chars(text.data(), written.ptr, decimal);
+    const bool nextToIt = decimal == std::nextafter(T, -INFINITY) || decimal == std::nextafter(T, INFINITY);
+    return nextToIt ? decimal : T;
 }
 
 double fromKelvin(double T, TemperatureUnit unit)
