@@ -19,14 +19,18 @@ bool isUnitOn(const Window& window, TemperatureUnit unit)
     return window.isOn(unit == TemperatureUnit::Celsius ? "Celsius" : "Kelvin");
 }
 
+double toKelvin(double typed, TemperatureUnit unit)
+{
+    return unit == TemperatureUnit::Celsius ? typed + kCelsiusZero : typed;
+}
+
 // The binary sum of a typed decimal and 273.15 may lie next to the decimal sum rather than on it
 // (0.01 + 273.15 gives 273.15999999999997): where a decimal of 15 digits lies within one step of
 // the binary sum, that decimal is the temperature, the same number as typed in kelvin.
-double toKelvin(double typed, TemperatureUnit unit)
+double decimalKelvin(double typed, TemperatureUnit unit)
 {
-    if (unit != TemperatureUnit::Celsius) return typed;
-    const double T = typed + kCelsiusZero;
-    if (!std::isfinite(T)) return T;
+    const double T = toKelvin(typed, unit);
+    if (unit != TemperatureUnit::Celsius || !std::isfinite(T)) return T;
     std::array<char, 32> text{};
     constexpr int kDecimalDigits = 15;
     const auto written = std::to_chars(text.data(), text.data() + text.size(), T, std::chars_format::general,

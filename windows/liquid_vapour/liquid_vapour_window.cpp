@@ -203,7 +203,7 @@ const QString kSelectSolution = QStringLiteral("Select a solution --->");
 const QString kSelectSolution1 = QStringLiteral("Select solution 1 --->");
 const QString kNoConversion = QStringLiteral("no conversion");
 const QString kPureWater =
-    QStringLiteral("The liquid is pure water here: x(NaCl) 0 at the boiling pressure of water (LV curve pure H2O)");
+    QStringLiteral("The liquid is pure water, x(NaCl) 0 (LV curve pure H2O)");
 // Why a column of the property table shows no values: the limb of that phase has no composition at
 // the chosen point.
 const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid composition here");
@@ -397,7 +397,7 @@ void LiquidVapourWindow::showTemperatureUnit(kit::TemperatureUnit temperatureUni
 
 double LiquidVapourWindow::typedTemperature() const
 {
-    return kit::typedKelvin(*this, kit::readNumber(text("dataEntry1")));
+    return kit::decimalKelvin(kit::readNumber(text("dataEntry1")), kit::temperatureUnit(*this));
 }
 
 void LiquidVapourWindow::showPointTemperature(double T)

@@ -648,7 +648,7 @@ const EndCase kEndCases[] = {
     {"XTliqRadioButton", Unit::Kelvin, "1545.425688", "1", "Select a solution --->", {"0.02372481", "---", "---"}},
     {"PXliqRadioButton", Unit::Kelvin, "0.02372481", "1", "Select solution 1 --->", {"1545.4257", "---", "---"}},
     {"TPRadioButton", Unit::Kelvin, "344.7967869", "0.033464515",
-     "The liquid is pure water here: x(NaCl) 0 at the boiling pressure of water (LV curve pure H2O)",
+     "The liquid is pure water, x(NaCl) 0 (LV curve pure H2O)",
      {"---", "---", "---"}},
     {"TPRadioButton", Unit::Kelvin, "647.0961372", "22.71926243",
      "Error: pressure at selected temperature is outside the limits of the LV field", {"", "", ""}},
