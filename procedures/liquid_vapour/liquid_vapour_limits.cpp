@@ -90,7 +90,7 @@ IsobarTemperatures isobarTemperatures(double P)
     if (P <= kHaarCriticalPressure) {
         T.minimum = waterBoilingTemperature(P);
     } else if (P < kHighestCriticalSearchPressure) {
-        T.minimum = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
+        T.minimum = criticalTemperatureAtPressure(P);
     } else {
         T.minimum = kCriticalCurveEndTemperature;
         T.minimumBeyondCriticalCurve = true;
@@ -109,6 +109,19 @@ IsobarTemperatures isobarTemperatures(double P)
         T.maximum = TemperatureP_pureNaCl(NaClCurve::Boiling, P);
     }
     return T;
+}
+
+std::array<IsobarLiquid, 3> liquidIsobarEnds(double P)
+{
+    const IsobarTemperatures isobar = isobarTemperatures(P);
+    const CriticalPoint critical = criticalPointAtPressure(P);
+    std::array<IsobarLiquid, 3> ends{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double T = i == 0 ? isobar.slvLow : isobar.slvHigh;
+        if (T > 0.0) ends[i] = {T, SLV_Comp(FluidPhase::Liquid, T)};
+    }
+    if (critical.T > 0.0) ends[2] = {critical.T, critical.x};
+    return ends;
 }
 
 VapourTemperatures vapourTemperatures(double x)
@@ -137,11 +150,17 @@ VapourTemperatures vapourTemperatures(double x)
     } else {
         T.minimum = s[2] > Tc ? Tc : s[2];
     }
-    T.maximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
+    // The tabulated maximum of the dew curve, like the ends of the isopleths, lies close to the
+    // highest temperature with a dew point of x: that is sought from it. Between the SLV vapour's
+    // local minimum and 0.000187 the dew points reach past the vapour's highest SLV temperature up to
+    // that maximum, where it is tabulated and higher.
+    const double tabulatedMaximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
+    double top = tabulatedMaximum;
     if (x < kSlvVapourLocalMinimum)
-        T.maximum = s[0] > dewMaximum ? s[0] : solvedDewEnd(x, dewMaximum, dewMaximum + kTabulatedEndReach);
+        top = dewMaximum;
     else if (x < kDewMaximumShownFrom)
-        T.maximum = s[2];
+        top = std::max(s[2], tabulatedMaximum);
+    T.maximum = x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
     if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {
         T.hasSvWindow = true;
         T.svLow = s[0];
@@ -192,7 +211,7 @@ IsobarCompositions isobarCompositions(double P)
         x.minimumBeyondCriticalCurve = true;
     } else if (P > kHaarCriticalPressure) {
         x.limited = true;
-        const double Tp = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
+        const double Tp = criticalTemperatureAtPressure(P);
         if (Tp > 0.0) x.minimum = Critical_Composition(Tp);
     }
     return x;

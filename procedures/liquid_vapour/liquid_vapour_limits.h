@@ -26,6 +26,15 @@ struct IsobarTemperatures {
 };
 IsobarTemperatures isobarTemperatures(double P);
 
+// The liquids at the ends of the bubble-point curves that reach P, whose compositions the range
+// texts print: the SLV liquid at each temperature of the SLV curve at P and the critical liquid
+// above the critical pressure of water; T 0 where there is none.
+struct IsobarLiquid {
+    double T = 0.0;
+    double x = 0.0;
+};
+std::array<IsobarLiquid, 3> liquidIsobarEnds(double P);
+
 // The temperatures between which a vapour of composition x has dew points.
 struct VapourTemperatures {
     // Beyond the end composition of the critical curve the maximum is beyond the model; the

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "model/isochore/grid_maximum.h"
+#include "model/water/root_search.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ constexpr std::array<std::array<int, 3>, 10> kRegionSlots{{
 
 double waterBoilingPressure(double T)
 {
-    const double Ps = SaturationP(T);
-    return Equal_Fugacity_Ph(T, kSaturationBracketLow * Ps, kSaturationBracketHigh * Ps, 0)[SaturationPointSlot::Value];
+    return WaterBoilingPoint(T)[SaturationPointSlot::Value];
 }
 
 // Where the bracket reaches below the triple point or across the switch to the auxiliary equations
@@ -51,20 +51,64 @@ double waterBoilingTemperature(double P)
     return T;
 }
 
+namespace {
+
+// The critical-curve searches of the model stop within about 1e-3 K of the root, more than the
+// digits of a printed temperature: a critical point shown as a limit is closed in on to the last
+// bit of the temperature from there, within a bracket a few times that width.
+constexpr double kCriticalSearchReach = 0.01;  // K
+
+template <class Residual>
+double closedCriticalTemperature(Residual residual, double Tc)
+{
+    if (!(Tc > 0.0)) return Tc;
+    const double lo = std::max(kHaarCriticalTemperature, Tc - kCriticalSearchReach);
+    const double hi = std::min(kCriticalCurveEndTemperature, Tc + kCriticalSearchReach);
+    const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFinest, SignChange::Required);
+    return r.found ? r.root : Tc;
+}
+
+}  // namespace
+
 double criticalTemperatureOf(double x)
 {
     if (x > kCriticalCurveEndComposition) return kCriticalCurveEndTemperature;
     const double Tc = CriticalTemperatureOfComposition(x);
     // Between the end composition of the curve and 0.3325705 the search finds no temperature.
     if (!(Tc > 0.0) && x > Critical_Composition(kCriticalCurveEndTemperature)) return kCriticalCurveEndTemperature;
-    return Tc;
+    return closedCriticalTemperature([x](double T) { return Critical_Composition(T) - x; }, Tc);
 }
 
+double criticalTemperatureAtPressure(double P)
+{
+    const double Tc = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
+    return closedCriticalTemperature([P](double T) { return Critical_Pressure(T) - P; }, Tc);
+}
+
+// Below the critical point of water the limb ends in pure water at the boiling pressure of water,
+// or, within a few hundredths of a kelvin of that point, where the auxiliary saturation pressure
+// reaches the critical pressure of the mixture, at the critical pressure: the pressure at which the
+// liquid limb is anchored.
 PressureRange liquidLimbBounds(double T)
 {
-    if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), waterBoilingPressure(T)};
+    if (T < kHaarCriticalTemperature)
+        return {SLV_Pressure(T), std::fmin(waterBoilingPressure(T), Critical_Pressure(T))};
     if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
+}
+
+CriticalPoint criticalPointAtTemperature(double T)
+{
+    if (!(kHaarCriticalTemperature <= T && T <= kCriticalCurveEndTemperature)) return {};
+    return {T, Critical_Pressure(T), Critical_Composition(T)};
+}
+
+CriticalPoint criticalPointAtPressure(double P)
+{
+    if (!(P > kHaarCriticalPressure)) return {};
+    const double T = criticalTemperatureAtPressure(P);
+    if (!(T > 0.0)) return {};
+    return {T, P, Critical_Composition(T)};
 }
 
 BubbleSolution liquidCompositionAt(double T, double P)
@@ -72,12 +116,20 @@ BubbleSolution liquidCompositionAt(double T, double P)
     const PressureRange bounds = liquidLimbBounds(T);
     if (!(bounds.lower <= P && P <= bounds.upper)) return {};
     const double x = LV_LiquidBrancheX(T, P);
-    return {true, exceedsPureNaCl(x) ? 0.0 : x};
+    return {true, exceedsPureNaCl(x) ? 0.0 : x, T <= kHaarCriticalTemperature && P == bounds.upper && !(x > 0.0)};
+}
+
+// Pure liquid NaCl boils on its own boiling curve, from its triple point to the end temperature of
+// the model, where the liquid limb ends in x = 1.
+bool isPureNaCl(double x)
+{
+    return x >= 1.0 && !exceedsPureNaCl(x);
 }
 
 TemperatureRange bubbleTemperatureRange(double x)
 {
     if (exceedsPureNaCl(x)) return {};
+    if (isPureNaCl(x)) return {kNaClTriplePoint, kCriticalCurveEndTemperature};
     return {SLV_TemperatureX(FluidPhase::Liquid, x)[0], criticalTemperatureOf(x)};
 }
 
@@ -104,7 +156,7 @@ std::vector<double> bubblePressuresAtModelEnd(double x)
 
 PressureRange bubblePressureGap(double x)
 {
-    if (!(x > kCriticalCurveEndComposition) || exceedsPureNaCl(x)) return {};
+    if (!(x > kCriticalCurveEndComposition) || exceedsPureNaCl(x) || isPureNaCl(x)) return {};
     const std::vector<double> P = bubblePressuresAtModelEnd(x);
     if (P.size() < 3) return {};
     return {P[0], P[1]};
@@ -113,6 +165,9 @@ PressureRange bubblePressureGap(double x)
 PressureRange bubblePressureRange(double x)
 {
     if (exceedsPureNaCl(x)) return {};
+    if (isPureNaCl(x))
+        return {PressureT_pureNaCl(NaClCurve::Boiling, kNaClTriplePoint),
+                PressureT_pureNaCl(NaClCurve::Boiling, kCriticalCurveEndTemperature)};
     const TemperatureRange T = bubbleTemperatureRange(x);
     PressureRange range{SLV_Pressure(T.lower), Critical_Pressure(T.upper)};
     // Beyond the end of the critical curve the curve ends at the model's end temperature.
@@ -136,6 +191,7 @@ BubbleSolution bubblePressure(double T, double x)
 {
     const TemperatureRange range = bubbleTemperatureRange(x);
     if (!(range.lower <= T && T <= range.upper)) return {};
+    if (isPureNaCl(x)) return {true, PressureT_pureNaCl(NaClCurve::Boiling, T)};
     const PressureRange bounds = liquidLimbBounds(T);
     double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, bounds.lower, bounds.upper, 1)[0];
     if (!(P > 0.0) && T == range.lower && x > kSlvLowestLiquidComposition) P = bounds.lower;
@@ -147,6 +203,7 @@ BubbleSolution bubbleTemperature(double P, double x)
 {
     const PressureRange range = bubblePressureRange(x);
     if (!(range.lower <= P && P <= range.upper)) return {};
+    if (isPureNaCl(x)) return {true, TemperatureP_pureNaCl(NaClCurve::Boiling, P)};
     const PressureRange gap = bubblePressureGap(x);
     if (gap.lower < P && P < gap.upper) return {};
     const TemperatureRange bounds = bubbleTemperatureRange(x);
@@ -247,7 +304,16 @@ std::vector<VapourLimbPoint> liquidLimbTurns(double T)
     return limbTurns(T, [](double T, double P) { return LV_LiquidBrancheX(T, P); });
 }
 
-DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor)
+std::array<VapourLimbPoint, 2> liquidLimbEnds(double T)
+{
+    std::array<VapourLimbPoint, 2> ends{};
+    if (T <= kNaClTriplePoint) ends[0] = {SLV_Pressure(T), SLV_Comp(FluidPhase::Liquid, T)};
+    const CriticalPoint critical = criticalPointAtTemperature(T);
+    if (critical.P > 0.0) ends[1] = {critical.P, critical.x};
+    return ends;
+}
+
+DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
     DewSolutions dew = dewPoints(T, x);
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
@@ -269,6 +335,16 @@ DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor)
             if (P > 0.0) added.push_back(P);
         }
     }
+    // The vapour at the printed pressure of an end of the limb (its SLV pressure, say), which may
+    // lie a rounding step beyond the end.
+    const auto standsForEnd = [&](const VapourLimbPoint& end) {
+        if (!printed) return false;
+        const double P = printed(end.P);
+        if (!(P > 0.0) || P == end.P) return false;
+        const double xp = LV_VapourBrancheX(T, P);
+        if (!(xp > 0.0)) return false;  // beyond the critical pressure the limb has no vapour
+        return standsFor(x, xp) || (std::min(xp, end.x) <= x && x <= std::max(xp, end.x));
+    };
     // A composition just beyond the richest or poorest vapour of a turn: the dew point of the
     // turn's own vapour, as shown, where no piece next to it holds one.
     for (std::size_t i = 0; i < turns.size(); ++i) {
@@ -277,7 +353,9 @@ DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor)
         const double upper = i + 1 < turns.size() ? turns[i + 1].P : t.P;
         const bool holdsNone =
             std::none_of(added.begin(), added.end(), [&](double P) { return lower <= P && P <= upper; });
-        if (holdsNone && !listedWithin(lower, upper) && standsFor(x, t.x)) added.push_back(t.P);
+        const bool end = i == 0 || i + 1 == turns.size();
+        if (holdsNone && !listedWithin(lower, upper) && (standsFor(x, t.x) || (end && standsForEnd(t))))
+            added.push_back(t.P);
     }
     if (added.empty()) return dew;
     for (double P : dew.pressures)

@@ -24,8 +24,8 @@ inline bool exceedsPureNaCl(double x)
 }
 
 // Saturation pressure (MPa) of water at T (K) below its critical point, by equal fugacity of the
-// equation of state between 0.99 and 1.01 times the auxiliary saturation pressure; 0 where there is
-// none (below the triple point).
+// equation of state between 0.99 and 1.01 times the auxiliary saturation pressure (the auxiliary
+// pressure itself above 638.15 K); 0 where there is none (below the triple point).
 double waterBoilingPressure(double T);
 
 // Saturation temperature (K) of water at P (MPa), by equal fugacity between 0.99 and 1.01 times the
@@ -36,6 +36,23 @@ double waterBoilingTemperature(double P);
 // Critical temperature (K) of a liquid or vapour of composition x: the end of the critical curve
 // for compositions beyond it, and 0 where the search fails otherwise.
 double criticalTemperatureOf(double x);
+// Critical temperature (K) of the mixture at P (MPa), searched over the critical curve; 0 where
+// the curve does not reach P.
+double criticalTemperatureAtPressure(double P);
+
+// Pure liquid NaCl: a mole fraction of 1, or above it by no more than round-off.
+bool isPureNaCl(double x);
+
+// The critical point of the mixture at a temperature T (K) from the critical point of water to the
+// end of the critical curve, or at a pressure P (MPa) above the critical pressure of water: its
+// temperature (K), pressure (MPa) and mole fraction of NaCl; all 0 where there is none.
+struct CriticalPoint {
+    double T = 0.0;
+    double P = 0.0;
+    double x = 0.0;
+};
+CriticalPoint criticalPointAtTemperature(double T);
+CriticalPoint criticalPointAtPressure(double P);
 
 // Pressures (MPa) between which the liquid limb of the liquid-vapour surface exists at T (K): from
 // the SLV curve (the boiling curve of liquid NaCl above its triple point) up to the boiling pressure
@@ -52,12 +69,17 @@ PressureRange liquidLimbBounds(double T);
 struct BubbleSolution {
     bool inRange = false;
     double value = 0.0;
+    // The point is the upper end of the liquid limb up to the critical point of water: the liquid
+    // is pure water there and has no mole fraction of NaCl to list.
+    bool pureWater = false;
 };
 
 // The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV
 // temperature (the peritectic point for a liquid poorer than the SLV liquid there) to its critical
 // temperature; and the pressures (MPa) of the curve at those two ends.
-// Both ends belong to the range. A liquid richer than NaCl has none: both ranges are empty (0).
+// Both ends belong to the range. Pure liquid NaCl has its bubble points on its boiling curve, from
+// its triple point to the end temperature of the model. A liquid richer than NaCl has none: both
+// ranges are empty (0).
 struct TemperatureRange {
     double lower = 0.0;
     double upper = 0.0;
@@ -113,15 +135,24 @@ struct VapourLimbPoint {
 std::vector<VapourLimbPoint> vapourLimbTurns(double T);
 // The same points of the liquid limb at T (K).
 std::vector<VapourLimbPoint> liquidLimbTurns(double T);
+// The liquids at the ends of the liquid limb at T (K) whose compositions the range texts print: the
+// SLV liquid (up to the triple point of NaCl) and the critical one (from the critical point of
+// water); {0, 0} where there is none.
+std::array<VapourLimbPoint, 2> liquidLimbEnds(double T);
 
 // Whether a typed composition stands for a composition of the limb: the same number as shown.
 using StandsFor = std::function<bool(double typed, double composition)>;
 
+// A pressure as the window prints it and reads it back.
+using PrintedPressure = std::function<double(double P)>;
+
 // Every dew point of a vapour of composition x at T: those of its DewRegion, and the dew point of
 // each piece of the vapour limb between its turns (vapourLimbTurns) that the region's intervals
 // leave out, all in the order of pressure. A composition beyond the richest or poorest vapour of a
-// turn or an end that stands for it (`standsFor`) has its dew point at that turn's pressure.
-DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor);
+// turn or an end that stands for it (`standsFor`) has its dew point at that turn's pressure. So does
+// the vapour at an end's pressure as printed (`printed`), which may lie just beyond the end: a
+// composition between it and the end's own, or that stands for it.
+DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed = {});
 
 // The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
 // FluidPhase) of the given composition x, the other of the composition of its limb at T and P.

@@ -95,7 +95,7 @@ LimitTexts temperatureLiquidLimits(double T, double x)
     if (x > kCriticalCurveEndComposition) {
         texts.second = QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature "
                                       "is defined by the liquidus (") +
-                       celsius(SLV_TemperatureX(FluidPhase::Liquid, x)[0]) + QStringLiteral(" \u02DAC at SLV)");
+                       celsius(bubbleTemperatureRange(x).lower) + QStringLiteral(" \u02DAC at SLV)");
     } else {
         texts.second = QStringLiteral("At selected x: maximum temperature is ") + celsius(criticalTemperatureOf(x)) +
                        QStringLiteral(" \u00B0C.");
@@ -151,7 +151,7 @@ LimitTexts pressureLiquidLimits(double P, double x)
     LimitTexts texts;
     // The bubble pressure at the lowest temperature of the liquid: its SLV pressure, or above it for
     // a liquid poorer than the SLV liquid at the peritectic point.
-    const double slvT = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+    const double slvT = bubbleTemperatureRange(x).lower;
     const QString slvP = slvT > 0.0 ? number(bubblePressureRange(x).lower) : kit::kNoValue;
     if (x <= kCriticalCurveEndComposition) {
         const double Tc = criticalTemperatureOf(x);

@@ -202,6 +202,8 @@ const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0
 const QString kSelectSolution = QStringLiteral("Select a solution --->");
 const QString kSelectSolution1 = QStringLiteral("Select solution 1 --->");
 const QString kNoConversion = QStringLiteral("no conversion");
+const QString kPureWater =
+    QStringLiteral("The liquid is pure water, x(NaCl) 0 (LV curve pure H2O)");
 // Why a column of the property table shows no values: the limb of that phase has no composition at
 // the chosen point.
 const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid composition here");
@@ -225,11 +227,16 @@ double asTyped(double value)
 
 // The solution of a value, or, where the value is outside its range or gives none but prints as an
 // end of the range, the solution at that end.
+bool solved(const BubbleSolution& solution)
+{
+    return solution.inRange && solution.value > 0.0;
+}
+
 template <class Solve, class Shown>
 BubbleSolution solveAtPrintedLimit(Solve solve, double value, double lower, double upper, Shown shown)
 {
     const BubbleSolution solution = solve(value);
-    if (solution.inRange && solution.value > 0.0) return solution;
+    if (solved(solution)) return solution;
     const double end = printedEnd(value, lower, upper, shown);
     return std::isnan(end) ? solution : solve(end);
 }
@@ -390,7 +397,7 @@ void LiquidVapourWindow::showTemperatureUnit(kit::TemperatureUnit temperatureUni
 
 double LiquidVapourWindow::typedTemperature() const
 {
-    return kit::typedKelvin(*this, kit::readNumber(text("dataEntry1")));
+    return kit::decimalKelvin(kit::readNumber(text("dataEntry1")), kit::temperatureUnit(*this));
 }
 
 void LiquidVapourWindow::showPointTemperature(double T)
@@ -490,9 +497,15 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         break;
     }
     case Mode::TemperatureLiquidComposition: {
+        const double T = typedTemperature();
         const TemperatureRange range = bubbleTemperatureRange(second);
         const auto solve = [second](double T) { return bubblePressure(T, second); };
-        solution = solveAtPrintedLimit(solve, typedTemperature(), range.lower, range.upper, inTypedUnit);
+        solution = solve(T);
+        // A composition typed as the range text prints the SLV or the critical liquid at T stands
+        // for it: the bubble point is that end of the liquid limb.
+        for (const VapourLimbPoint& end : liquidLimbEnds(T))
+            if (!solved(solution) && end.P > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.P};
+        if (!solved(solution)) solution = solveAtPrintedLimit(solve, T, range.lower, range.upper, inTypedUnit);
         break;
     }
     default: {  // K, whatever the unit
@@ -501,8 +514,10 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         solution = solveAtPrintedLimit(solve, first, range.lower, range.upper, asTyped);
         // The ends of the pressures without a bubble point are printed limits too.
         const PressureRange gap = bubblePressureGap(second);
-        if (!(solution.inRange && solution.value > 0.0) && gap.upper > 0.0)
-            solution = solveAtPrintedLimit(solve, first, gap.lower, gap.upper, asTyped);
+        if (!solved(solution) && gap.upper > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lower, gap.upper, asTyped);
+        // Likewise the SLV and the critical liquids at P: the bubble point is that end of the curve.
+        for (const IsobarLiquid& end : liquidIsobarEnds(first))
+            if (!solved(solution) && end.T > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.T};
         break;
     }
     }
@@ -517,6 +532,11 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     kit::showSolution(*this, kSolutions[0], solution.value, QString::fromUtf8(texts.unit), kit::kNoValue);
     kit::showSolution(*this, kSolutions[1], 0.0, QString(), kit::kNoValue);
     kit::showSolution(*this, kSolutions[2], 0.0, QString(), kit::kNoValue);
+    // A point of the liquid limb without a composition to list says why.
+    if (solution.pureWater)
+        setText("warning", kPureWater);
+    else if (mode == Mode::TemperaturePressure && !(solution.value > 0.0))
+        setText("warning", kNoLiquid);
 }
 
 // Up to three dew pressures of a vapour at T. Without a dew point the message says why in place of
@@ -531,7 +551,16 @@ void LiquidVapourWindow::calculateDewPoints()
     }
     const double T = typedTemperature();
     const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
-    DewSolutions dew = dewPointsOnLimb(T, x, standsFor);
+    const auto printed = [](double P) { return kit::readNumber(kit::formatNumber(P)); };
+    DewSolutions dew = dewPointsOnLimb(T, x, standsFor, printed);
+    // A temperature typed as the range texts print the lowest or highest temperature of the vapour's
+    // dew points stands for that temperature.
+    if (!dew.found()) {
+        const VapourTemperatures range = vapourTemperatures(x);
+        const auto inTypedUnit = [this](double T) { return kit::shownTemperature(*this, T); };
+        const double end = printedEnd(T, range.minimum, range.maximum, inTypedUnit);
+        if (!std::isnan(end)) dew = dewPointsOnLimb(end, x, standsFor, printed);
+    }
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
     // end: where the searches find no dew point, the dew point at the end is listed.
     if (!dew.found()) {

@@ -104,10 +104,12 @@ TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
     };
     struct Case {
         double x;
-        bool maximumToo;  // the highest temperature is that of the dew-point isopleth
+        bool maximumToo;  // the highest temperature is where the limb stops holding one
     };
-    for (const Case c : {Case{7.6689944e-5, false}, Case{1e-5, true}, Case{1e-6, true}, Case{1e-10, true},
-                         Case{1e-20, false}}) {
+    // In the SV band (from 1.76283139307e-5) the dew points reach past the highest SLV temperature.
+    for (const Case c : {Case{7.6689944e-5, true}, Case{3.223717e-5, true}, Case{8.4440653e-5, true},
+                         Case{1.8e-5, true}, Case{1.5e-4, true}, Case{1e-5, true}, Case{1e-6, true},
+                         Case{1e-10, true}, Case{1e-20, false}}) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x);
         const VapourTemperatures T = vapourTemperatures(c.x);
         EXPECT_TRUE(holds(T.minimum, c.x));

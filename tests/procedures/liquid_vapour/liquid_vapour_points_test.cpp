@@ -50,9 +50,13 @@ TEST(CriticalTemperatureOfComposition, EndsAtTheEndOfTheCriticalCurve)
     EXPECT_EQ(criticalTemperatureOf(0.3325705), 2273.15);
     EXPECT_EQ(criticalTemperatureOf(0.34), 2273.15);
     EXPECT_EQ(criticalTemperatureOf(1.0), 2273.15);
+    // Closed in on from the model's search (within about 1e-3 K) to the last bits: the composition
+    // and the pressure of the curve there are those typed.
     const double Tc = criticalTemperatureOf(0.1);
-    EXPECT_EQ(Tc, Critical_Temperature(CriticalCurveInput::Composition, 0.1)[0]);
-    EXPECT_NEAR(Critical_Composition(Tc), 0.1, 1e-8);  // the search's tolerance in temperature
+    EXPECT_NEAR(Tc, Critical_Temperature(CriticalCurveInput::Composition, 0.1)[0], 3e-3);
+    EXPECT_NEAR(Critical_Composition(Tc), 0.1, 1e-14);
+    const double TcAtP = criticalTemperatureAtPressure(182.49712);
+    EXPECT_NEAR(Critical_Pressure(TcAtP), 182.49712, 1e-11);
 }
 
 TEST(LiquidLimbBounds, RunFromTheSlvOrNaClBoilingCurveToWaterBoilingOrTheCriticalCurve)
@@ -63,7 +67,10 @@ TEST(LiquidLimbBounds, RunFromTheSlvOrNaClBoilingCurveToWaterBoilingOrTheCritica
     };
     const Band bands[] = {
         {600.0, SLV_Pressure(600.0), waterBoilingPressure(600.0)},
-        {647.125, SLV_Pressure(647.125), waterBoilingPressure(647.125)},
+        // Within a few hundredths of a kelvin below the critical point of water the auxiliary
+        // boiling pressure passes the critical pressure, where the limb is anchored instead.
+        {647.0619882, SLV_Pressure(647.0619882), Critical_Pressure(647.0619882)},
+        {647.125, SLV_Pressure(647.125), Critical_Pressure(647.125)},
         {647.126, SLV_Pressure(647.126), Critical_Pressure(647.126)},
         {1073.85, SLV_Pressure(1073.85), Critical_Pressure(1073.85)},
         {1073.86, PressureT_pureNaCl(NaClCurve::Boiling, 1073.86), Critical_Pressure(1073.86)},

@@ -110,7 +110,11 @@ TEST_F(LiquidVapourWindowTest, AcceptsTheEndsOfEachRange)
     for (const Edge& edge : edges) {
         SCOPED_TRACE(std::string(edge.mode) + " " + edge.first.toStdString() + ", " + edge.second.toStdString());
         calculate(edge.mode, Unit::Kelvin, edge.first, edge.second);
-        EXPECT_TRUE(shown("warning").startsWith("Select")) << shown("warning").toStdString();
+        // At the boiling pressure of water the liquid is pure water: no composition to list.
+        const bool pureWater = edge.second == exactly(waterBoilingPressure(573.15)) ||
+                               edge.second == exactly(Critical_Pressure(647.126));
+        EXPECT_TRUE(shown("warning").startsWith(pureWater ? "The liquid is pure water" : "Select"))
+            << shown("warning").toStdString();
         EXPECT_NE(shown("ResultSol1"), "");
     }
 }
@@ -239,9 +243,9 @@ TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
 // cell computed from its composition (its density equation is still named).
 TEST_F(LiquidVapourWindowTest, ShowsNoValueForAMoleFractionAboveOne)
 {
-    // 3000 K, 22 MPa: the liquid limb gives 1.0050697.
+    // 3000 K, 22 MPa: the liquid limb gives 1.0050697; the message says there is no composition.
     calculate("TPRadioButton", Unit::Kelvin, "3000", "22");
-    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_EQ(shown("warning"), "Error: the model gives no liquid composition here");
     EXPECT_EQ(shown("ResultSol1"), "---");
 
     struct Case {
@@ -279,7 +283,7 @@ TEST_F(LiquidVapourWindowTest, ShowsNoValueForAMoleFractionAboveOne)
 }
 
 // A new calculation switches the solutions off but leaves the table of the earlier choice; a
-// search without a root lists "---" under the prompt, and that solution has no table.
+// point without a liquid composition lists "---" with the reason, and that solution has no table.
 TEST_F(LiquidVapourWindowTest, ListsNoSolutionWhereTheSearchFindsNone)
 {
     calculate("XTliqRadioButton", Unit::Kelvin, "573.15", "0.10304996");
@@ -289,7 +293,7 @@ TEST_F(LiquidVapourWindowTest, ListsNoSolutionWhereTheSearchFindsNone)
     expectTableFilled();
 
     calculate("TPRadioButton", Unit::Kelvin, "3000", "22");  // the limb gives no composition there
-    EXPECT_EQ(shown("warning"), kSelectSolution);
+    EXPECT_EQ(shown("warning"), "Error: the model gives no liquid composition here");
     EXPECT_EQ(shown("ResultSol1"), "---");
     EXPECT_EQ(shown("ResultUnit1"), "");
     choose("RadioButton1");
@@ -423,9 +427,10 @@ const DewRow kDewRows[] = {
 TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
 {
     const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
+    const auto printed = [](double P) { return kit::readNumber(kit::formatNumber(P)); };
     for (const DewRow& row : kDewRows) {
         SCOPED_TRACE(testing::Message() << "T = " << row.T << " K, x = " << row.x);
-        const DewSolutions dew = dewPointsOnLimb(row.T, row.x, standsFor);
+        const DewSolutions dew = dewPointsOnLimb(row.T, row.x, standsFor, printed);
         ASSERT_EQ(dew.region, row.region);
         for (int press = 0; press < 2; ++press) {  // the same input twice gives the same list
             calculate("XTvapRadioButton", Unit::Kelvin, exactly(row.T), exactly(row.x));
@@ -609,3 +614,73 @@ TEST_F(LiquidVapourWindowTest, ShowsNoCompositionWhereTheOtherLimbGivesANegative
 }
 
 }  // namespace
+
+namespace {
+
+// Points at the ends of the ranges, typed as the window prints them, and the list they give: a dew
+// point at the SLV end of an isotherm, the critical and the pure NaCl liquid, the pure water end of
+// the liquid limb, the end of the limb just below the critical point of water (the critical pressure
+// of the mixture, not the auxiliary boiling pressure), 0.01 °C as 273.16 K. Pressures of the SLV and
+// critical ends are those of the limits texts at T; the boiling curve of NaCl after Driesner and
+// Heinrich (2007) gives 0.02372481 MPa at 1545.425688 K.
+struct EndCase {
+    const char* mode;
+    Unit unit;
+    const char *first, *second;
+    const char* warning;
+    const char* solutions[3];
+};
+const EndCase kEndCases[] = {
+    {"XTvapRadioButton", Unit::Kelvin, "454.0827283", "9.4508031e-10", "Select a solution --->",
+     {"0.7365972", "0.97913296", "---"}},
+    {"XTvapRadioButton", Unit::Kelvin, "566.2199251", "4.2208106e-7", "Select a solution --->",
+     {"5.5010423", "7.5951965", "---"}},
+    {"XTvapRadioButton", Unit::Kelvin, "647.0960398", "1.2887898e-5", "Select a solution --->",
+     {"14.004098", "22.047879", "---"}},
+    {"XTvapRadioButton", Unit::Kelvin, "273.16", "1.5626273e-25", "Select a solution --->",
+     {"0.00046400026", "0.00060963498", "---"}},
+    {"XTvapRadioButton", Unit::Celsius, "0.01", "1e-30", "Select a solution --->", {"0.00061177872", "---", "---"}},
+    {"XTliqRadioButton", Unit::Celsius, "419.3170773", "0.014788672", "Select a solution --->",
+     {"32.972897", "---", "---"}},
+    {"XTliqRadioButton", Unit::Kelvin, "1159.877401", "0.12649893", "Select a solution --->",
+     {"182.49712", "---", "---"}},
+    {"PXliqRadioButton", Unit::Kelvin, "182.49712", "0.12649893", "Select solution 1 --->", {"1159.8774", "---", "---"}},
+    {"XTliqRadioButton", Unit::Kelvin, "1545.425688", "1", "Select a solution --->", {"0.02372481", "---", "---"}},
+    {"PXliqRadioButton", Unit::Kelvin, "0.02372481", "1", "Select solution 1 --->", {"1545.4257", "---", "---"}},
+    {"TPRadioButton", Unit::Kelvin, "344.7967869", "0.033464515",
+     "The liquid is pure water, x(NaCl) 0 (LV curve pure H2O)",
+     {"---", "---", "---"}},
+    {"TPRadioButton", Unit::Kelvin, "647.0961372", "22.71926243",
+     "Error: pressure at selected temperature is outside the limits of the LV field", {"", "", ""}},
+};
+
+}  // namespace
+
+TEST_F(LiquidVapourWindowTest, SolvesThePointsAtTheEndsOfTheRanges)
+{
+    for (const EndCase& c : kEndCases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.first + ", " + c.second);
+        calculate(c.mode, c.unit, c.first, c.second);
+        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.warning));
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(shown(kSolutionLabels[i]), c.solutions[i]) << kSolutionLabels[i];
+    }
+    // Just below the critical point of water the limb ends at the critical pressure of the mixture,
+    // printed as the highest pressure; typed back it solves.
+    limits("TPRadioButton", Unit::Kelvin, "647.0961372", "1");
+    EXPECT_TRUE(shown("limits").startsWith("At selected T: pressure cannot exceed " + shownAs(Critical_Pressure(647.0961372))))
+        << shown("limits").toStdString();
+    calculate("TPRadioButton", Unit::Kelvin, "647.0961372", shownAs(Critical_Pressure(647.0961372)));
+    EXPECT_TRUE(shown("warning").startsWith("The liquid is pure water")) << shown("warning").toStdString();
+
+    // The printed highest temperature of a vapour in the SV band is above its dew points at 810 °C,
+    // and typed back it has a dew point.
+    const QRegularExpression maximum(QStringLiteral("maximum temperature = (\\S+) \u00B0C"));
+    limits("XTvapRadioButton", Unit::Celsius, "500", "8.4440653e-5");
+    const QRegularExpressionMatch match = maximum.match(shown("limits1"));
+    ASSERT_TRUE(match.hasMatch()) << shown("limits1").toStdString();
+    EXPECT_GT(match.captured(1).toDouble(), 810.0);
+    for (const QString& t : {QStringLiteral("810"), match.captured(1)}) {
+        calculate("XTvapRadioButton", Unit::Celsius, t, "8.4440653e-5");
+        EXPECT_NE(shown("ResultSol1"), "---") << t.toStdString();
+    }
+}

@@ -455,7 +455,7 @@ std::vector<LimitsCase> temperaturePressureCases()
              QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(SLV_Pressure(600.0)) +
              QStringLiteral(" MPa (SLV curve)."),
          QStringLiteral("At selected P: minimum temperature is ") +
-             celsius(Critical_Temperature(CriticalCurveInput::Pressure, 39.014744434)[0]) +
+             celsius(criticalTemperatureAtPressure(39.014744434)) +
              QStringLiteral(" \u00B0C. ")},
     };
 }
@@ -473,7 +473,7 @@ std::vector<LimitsCase> temperatureLiquidCases()
                            number(PressureT_pureNaCl(NaClCurve::Boiling, 1100.0)) + QStringLiteral(" MPa");
     const auto liquidus = [](double x) { return celsius(SLV_TemperatureX(FluidPhase::Liquid, x)[0]); };
     const auto critical = [](double x) {
-        return celsius(Critical_Temperature(CriticalCurveInput::Composition, x)[0]);
+        return celsius(criticalTemperatureOf(x));
     };
     return {
         {"XTliqRadioButton", Unit::Kelvin, "600", "0.0989956", at600,
@@ -500,9 +500,10 @@ std::vector<LimitsCase> temperatureLiquidCases()
          QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature is defined "
                         "by the liquidus (") +
              liquidus(0.3325706) + QStringLiteral(" \u02DAC at SLV)")},
+        // Pure liquid NaCl boils from its triple point on.
         {"XTliqRadioButton", Unit::Kelvin, "1100", "1", at1100,
          QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature is defined "
-                        "by the liquidus (--- \u02DAC at SLV)")},
+                        "by the liquidus (800.7 \u02DAC at SLV)")},
     };
 }
 
@@ -526,6 +527,8 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" \u00B0C");
     };
     const double xSv = 1.76283139307e-5, xSvTop = 2.818926860174e-4;
+    // The highest temperature with a dew point (checked against the limb in the procedures' tests).
+    const auto highest = [](double x) { return celsius(vapourTemperatures(x).maximum); };
     // At the triple point of NaCl the SLV vapour is NaCl, the vapour limb turns at a poorer one.
     const auto middle = [](double T) {
         const VapourCompositionRange range = vapourCompositionRange(T);
@@ -534,7 +537,8 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" , corresponding to pressure limits ") + number(SLV_Pressure(T)) +
                QStringLiteral(" to ") + number(Critical_Pressure(T)) + QStringLiteral(" MPa");
     };
-    const QString dilute = minimum(celsius(vapourTemperatures(0.0001).minimum)) + maximum(slv(0.0001, 2)) + window(0.0001);
+    const QString dilute =
+        minimum(celsius(vapourTemperatures(0.0001).minimum)) + maximum(highest(0.0001)) + window(0.0001);
     // Above the triple point of NaCl the poorest vapour is the turn of the limb (within 1e-3 of the
     // tabulated dew-curve maximum).
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(1073.86);
@@ -555,22 +559,23 @@ std::vector<LimitsCase> temperatureVapourCases()
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.7628e-05", at600,
          minimum(celsius(vapourTemperatures(1.7628e-05).minimum)) + maximum(slv(1.7628e-05, 0))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.76283139307e-05", at600,
-         minimum(celsius(vapourTemperatures(xSv).minimum)) + maximum(slv(xSv, 2)) + window(xSv)},
-        // From 1.87e-5 the dew-curve maximum is tabulated, but shown only from 0.000187.
+         minimum(celsius(vapourTemperatures(xSv).minimum)) + maximum(highest(xSv)) + window(xSv)},
+        // In the SV band the dew points reach past the highest SLV temperature, up to the tabulated
+        // maximum of the dew curve from 1.87e-5 on.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.87e-5", at600,
-         minimum(celsius(vapourTemperatures(1.87e-5).minimum)) + maximum(slv(1.87e-5, 2)) + window(1.87e-5)},
+         minimum(celsius(vapourTemperatures(1.87e-5).minimum)) + maximum(highest(1.87e-5)) + window(1.87e-5)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.000187", at600,
          minimum(celsius(vapourTemperatures(0.000187).minimum)) +
-             maximum(celsius(Dew_MAX(MaxCurveLookup::CompositionToTemperature, 0.000187))) + window(0.000187)},
+             maximum(highest(0.000187)) + window(0.000187)},
         // Richer vapours reach the critical temperature before the low end of their isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.818926860174e-4", at600,
          minimum(celsius(criticalTemperatureOf(xSvTop))) +
-             maximum(celsius(Dew_MAX(MaxCurveLookup::CompositionToTemperature, xSvTop))) + window(xSvTop)},
+             maximum(highest(xSvTop)) + window(xSvTop)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.82e-4", at600,
          minimum(celsius(criticalTemperatureOf(2.82e-4))) +
-             maximum(celsius(Dew_MAX(MaxCurveLookup::CompositionToTemperature, 2.82e-4)))},
+             maximum(highest(2.82e-4))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.00033", at600,
-         minimum(celsius(criticalTemperatureOf(0.00033))) + maximum(celsius(Dew_MAX(MaxCurveLookup::CompositionToTemperature, 0.00033)))},
+         minimum(celsius(criticalTemperatureOf(0.00033))) + maximum(highest(0.00033))},
         {"XTvapRadioButton", Unit::Kelvin, "647.126", "0.0001", middle(647.126), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.85", "0.0001", middle(1073.85), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.86", "0.34",
@@ -594,7 +599,7 @@ std::vector<LimitsCase> pressureLiquidCases()
                QStringLiteral(" and ") + number(Critical_Pressure(criticalTemperatureOf(x))) + QStringLiteral(" MPa");
     };
     const auto criticalComposition = [](double P) {
-        return number(Critical_Composition(Critical_Temperature(CriticalCurveInput::Pressure, P)[0]));
+        return number(Critical_Composition(criticalTemperatureAtPressure(P)));
     };
     return {
         {"PXliqRadioButton", Unit::Kelvin, "22.054915", "0.1", between(0.1),
@@ -621,7 +626,9 @@ std::vector<LimitsCase> pressureLiquidCases()
              number(bubblePressureGap(0.9999999).upper) + QStringLiteral(" and ") +
              number(bubblePressureRange(0.9999999).upper) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
-        {"PXliqRadioButton", Unit::Kelvin, "460", "1", QStringLiteral("At selected x: pressure must exceed --- MPa"),
+        {"PXliqRadioButton", Unit::Kelvin, "460", "1",
+         QStringLiteral("At selected x: pressure must vary between the limits 5e-5 and ") +
+             number(PressureT_pureNaCl(NaClCurve::Boiling, 2273.15)) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
     };
 }
