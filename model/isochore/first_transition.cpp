@@ -438,9 +438,13 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph. The
     // state search found one fluid at the edge, none at its lower end within the resolution of Th nor
-    // kFirstTransitionProbe below that, and no pocket of two phases above a one fluid further below.
-    if (hasPoint && !isHomogenization(first, x, V, Vq, digits, {true, true}))
-        return miss();
+    // kFirstTransitionProbe below that, and no pocket of two phases above a one fluid further below:
+    // the evidence the verdict takes, as the state search judged those temperatures.
+    if (hasPoint) {
+        const TurnsOneFluidEvidence atEdge{judgements.oneFluidAt(oneFluid),
+                                           !judgements.oneFluidAt(twoPhases - kFirstTransitionProbe)};
+        if (!isHomogenization(first, x, V, Vq, digits, atEdge)) return miss();
+    }
     return {first};
 }
 

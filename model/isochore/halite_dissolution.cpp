@@ -97,8 +97,11 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
         return Th_liquidus_Brent(x, V, minimum.T, slv.T, slv.P, minimum.P, 0);
     };
     const auto homogenizeAt = [&](double V) { return homogenization::outcomeOfSearch(liquidusSearch(V), V); };
-    // The homogenization found, or where the search ended without one, for the callers to judge.
-    return isochore_detail::volumeAtHomogenization(homogenizeAt, high.V, slv.V, V_ref, Vq_ref, strict).pointToJudge();
+    // The homogenization found; where the liquidus search of the last trial volume found none, the
+    // point on which it closed all the same, with the volume V_h: no homogenization (the saturated
+    // liquid there lacks the trial's volume; zeros where the search met no root). The callers judge
+    // every point they are given as a point of the inclusion.
+    return isochore_detail::volumeAtHomogenization(homogenizeAt, high.V, slv.V, V_ref, Vq_ref, strict).closedOn();
 }
 
 }  // namespace

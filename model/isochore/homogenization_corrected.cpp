@@ -122,15 +122,16 @@ VolumeBracket vapourusBracket(double Vr, const LimitTable& t)
 namespace {
 
 // The molar volume at homogenization between the bracket's volumes, each trial volume's Th and Ph
-// from the inner temperature search `innerSearch`(V, bracket): the point for the callers to judge,
-// the homogenization found or where the search ended without one.
+// from the inner temperature search `innerSearch`(V, bracket): the homogenization found, else the
+// point on which the inner search of the last trial closed without one (zeros where it met no root),
+// no homogenization, for the callers' judgement of a point of the inclusion.
 template <class InnerSearch>
 HomogenizationPoint correctedHomogenization(InnerSearch&& innerSearch, const VolumeBracket& bracket, double V_ref,
                                             double Vq_ref, int strict)
 {
     return isochore_detail::volumeAtHomogenization([&](double V) { return innerSearch(V, bracket); }, bracket.Va,
                                                    bracket.Vb, V_ref, Vq_ref, strict)
-        .pointToJudge();
+        .closedOn();
 }
 
 // The temperature search that the outer search runs at each trial volume, within a bracket.

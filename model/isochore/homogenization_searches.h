@@ -25,23 +25,22 @@ inline bool closedOnVolume(const ThSearchResult& th, double V)
 // What the temperature search of a boundary found at a trial volume V: the temperature at which the
 // phase has the volume V, with its pressure, or none (its search met no root, closed on a jump of its
 // residual where the phase has another volume, or on a vapour that the equation of state holds as no
-// vapour). Where it found none, the point
-// where its first search (the plain search of the boundary in the bracket it was given) ended is kept
-// apart: it is no homogenization, but the search of the volume at homogenization evaluates the host's
-// expansion for that trial volume there.
+// vapour). Where it found none, the point on which its first search (the plain search of the
+// boundary in the bracket it was given) closed all the same is kept apart: no homogenization, but
+// where the search of the volume at homogenization takes the host's expansion for that trial volume.
 struct ThSearchOutcome {
     std::optional<ThSearchResult> found;
-    // Where none was found: the first search's closing point, not closed on the volume V (or closed
-    // on a fluid that is no vapour); zeros where it met no root.
-    ThSearchResult firstSearchEnd{};
+    // Where none was found: the point on which the first search closed all the same, a jump or an
+    // extremum of its residual off the volume V, or a fluid that is no vapour; zeros where it met no
+    // root.
+    ThSearchResult closedWithoutHomogenization{};
 
     // A temperature found, with its search's result there.
     static ThSearchOutcome foundAt(const ThSearchResult& th) { return {th, {}}; }
-    // None found, the first search having ended at `end`.
-    static ThSearchOutcome missed(const ThSearchResult& end) { return {std::nullopt, end}; }
-    // The point at which the search of the volume at homogenization evaluates the host's expansion for
-    // this trial volume: the temperature found, else where the first search ended.
-    const ThSearchResult& hostExpansionPoint() const { return found ? *found : firstSearchEnd; }
+    // None found, the first search having closed on `closedOn` all the same.
+    static ThSearchOutcome missed(const ThSearchResult& closedOn) { return {std::nullopt, closedOn}; }
+    // The point the search closed on: the temperature found, else closedWithoutHomogenization.
+    const ThSearchResult& closedOn() const { return found ? *found : closedWithoutHomogenization; }
 };
 
 // A single temperature search of a boundary at the trial volume V: its root where it closed on the

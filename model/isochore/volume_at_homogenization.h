@@ -15,32 +15,35 @@ namespace isochore_detail {
 
 // What the search of the volume at homogenization found: the point [Th, Ph, V_h] where the outer
 // search closed on V_h and the inner search of its last trial volume found a temperature, or none.
-// Where the outer search closed and that inner search found none, the point where the inner search
-// ended is kept apart with V_h: no homogenization, but the point that the callers, which judge every
-// point they are given, take as a failed search ending there.
+// Where the outer search closed and that inner search found none, the point on which the inner
+// search closed all the same is kept apart with V_h: no homogenization.
 struct VolumeSearchOutcome {
     std::optional<HomogenizationPoint> found;
-    // Where none was found: V_h with the Th and Ph where the inner search of the last trial ended
-    // (ThSearchOutcome::firstSearchEnd, 0 where it met no root); zeros without a root of V_h.
-    HomogenizationPoint innerSearchEnd{};
+    // Where none was found: V_h with the Th and Ph on which the inner search of the last trial closed
+    // (ThSearchOutcome::closedWithoutHomogenization, 0 where it met no root); zeros without a root of
+    // V_h.
+    HomogenizationPoint closedWithoutHomogenization{};
 
-    // The point the callers judge: the homogenization found, else innerSearchEnd.
-    const HomogenizationPoint& pointToJudge() const { return found ? *found : innerSearchEnd; }
+    // The point the search closed on: the homogenization found, else closedWithoutHomogenization.
+    const HomogenizationPoint& closedOn() const { return found ? *found : closedWithoutHomogenization; }
 };
 
 // The outcome at the root V_h of the outer search, from the inner search of its last trial volume.
 inline VolumeSearchOutcome volumeOutcomeAt(const homogenization::ThSearchOutcome& th, double Vh)
 {
-    const ThSearchResult& at = th.hostExpansionPoint();
+    const ThSearchResult& at = th.closedOn();
     const HomogenizationPoint point{at[ThSearchSlot::Temperature], at[ThSearchSlot::Pressure], Vh};
     if (th.found) return {point, {}};
     return {std::nullopt, point};
 }
 
 // Brent's search of V_ref - V / q(Th(V), Ph(V)) = 0 from the end Va (evaluated first) to Vb, each
-// trial volume's Th and Ph from `innerSearch`(V), a ThSearchOutcome, at its host-expansion point
-// (where the inner search finds no temperature, where its first search ended, 0 where that met no
-// root). The outcome of the last trial evaluated, the root in its volume slot; none where the outer
+// trial volume's Th and Ph from `innerSearch`(V), a ThSearchOutcome, at the point its inner search
+// closed on (ThSearchOutcome::closedOn). Where the inner search finds no temperature, that point is no
+// homogenization of the trial volume, and the host's expansion there is no expansion at its
+// homogenization: it is the factor the residual takes for that trial all the same, at the jump or
+// extremum of the inner residual on which its search closed, or at 0 K and 0 MPa where it met no
+// root. The outcome of the last trial evaluated, the root in its volume slot; none where the outer
 // search finds no root.
 //
 // Without a host (Vq_ref not above 0) q is 1 whatever the trial's Th and Ph, and the residual
@@ -68,7 +71,7 @@ VolumeSearchOutcome volumeAtHomogenization(InnerSearch&& innerSearch, double Va,
     };
     const auto residual = [&](double Vtrial) {
         homogenizeAt(Vtrial);
-        const ThSearchResult& at = last.hostExpansionPoint();
+        const ThSearchResult& at = last.closedOn();
         return V_ref - Vtrial / quartzFactor(at[ThSearchSlot::Temperature], at[ThSearchSlot::Pressure], Vq_ref);
     };
     const auto r = Root_Brent(residual, Va, Vb, kBrentFine, signChangeFor(strict));

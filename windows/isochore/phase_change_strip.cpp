@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "model/isochore/slv_crossing_branches.h"
+
 namespace {
 
 constexpr StripPicture L{"L0a", Pictures::L0a};
@@ -21,15 +23,26 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {1, 2, {LV0, L}},           {2, 2, {SL, L}},           {3, 2, {LV1, V}},
-    {4, 2, {SV, V}},            {5, 2, {SLV0, SL}},        {6, 3, {SLV0, SL, L}},
-    {7, 2, {SLV1, LV1}},        {8, 3, {SLV1, LV1, V}},    {9, 2, {SLV0, LV0}},
-    {10, 3, {SLV0, LV0, L}},    {12, 3, {LV1, SV, LV1}},   {13, 4, {SLV1, LV1, SV, LV1}},
-    {14, 3, {LV1, SV, V}},      {15, 4, {LV1, SV, LV1, V}}, {19, 4, {SLV1, SV, SLV1, LV1}},
-    {20, 4, {SLV1, LV1, SLV1, LV1}}, {21, 3, {LV1, SLV1, LV1}}, {22, 4, {LV1, SLV1, LV1, V}},
-    {23, 4, {LV1, SLV1, SV, V}},
+    {IsochorePathCode::LiquidVapourToLiquid, 2, {LV0, L}},
+    {IsochorePathCode::LiquidHaliteToLiquid, 2, {SL, L}},
+    {IsochorePathCode::LiquidVapourToVapour, 2, {LV1, V}},
+    {IsochorePathCode::VapourHaliteToVapour, 2, {SV, V}},
+    {IsochorePathCode::SlvToLiquidHalite, 2, {SLV0, SL}},
+    {IsochorePathCode::SlvToLiquidHaliteToLiquid, 3, {SLV0, SL, L}},
+    {IsochorePathCode::SlvToVapourDominatedLiquidVapour, 2, {SLV1, LV1}},
+    {IsochorePathCode::SlvToLiquidVapourToVapour, 3, {SLV1, LV1, V}},
+    {IsochorePathCode::SlvToLiquidDominatedLiquidVapour, 2, {SLV0, LV0}},
+    {IsochorePathCode::SlvToLiquidVapourToLiquid, 3, {SLV0, LV0, L}},
+    {IsochorePathCode::LiquidVapourToVapourHaliteToLiquidVapour, 3, {LV1, SV, LV1}},
+    {IsochorePathCode::SlvToLiquidVapourToVapourHaliteToLiquidVapour, 4, {SLV1, LV1, SV, LV1}},
+    {IsochorePathCode::LiquidVapourToVapourHaliteToVapour, 3, {LV1, SV, V}},
+    {IsochorePathCode::LiquidVapourToVapourHaliteToLiquidVapourToVapour, 4, {LV1, SV, LV1, V}},
+    {IsochorePathCode::SlvToVapourHaliteToSlvToLiquidVapour, 4, {SLV1, SV, SLV1, LV1}},
+    {IsochorePathCode::SlvToLiquidVapourToSlvToLiquidVapour, 4, {SLV1, LV1, SLV1, LV1}},
+    {IsochorePathCode::LiquidVapourToSlvToLiquidVapour, 3, {LV1, SLV1, LV1}},
+    {IsochorePathCode::LiquidVapourToSlvToLiquidVapourToVapour, 4, {LV1, SLV1, LV1, V}},
+    {IsochorePathCode::LiquidVapourToSlvToVapourHaliteToVapour, 4, {LV1, SLV1, SV, V}},
 };
-
 }  // namespace
 
 std::span<const StripPicture> PhaseChangeStrip(std::int64_t pathCode)

@@ -77,16 +77,16 @@ TEST(NearCriticalWaterSearches, SayWhetherTheyFoundATemperatureOfTheVolume)
             const double Vphase =
                 liquid ? homogenization::bubbleLiquidVolume(c.x, Th) : SaturationV(FluidPhase::Vapour, Th);
             EXPECT_NEAR(Vphase, c.V, homogenization::kPhaseVolumeAgreement * c.V) << "Th " << Th;
-            EXPECT_EQ(outcome.hostExpansionPoint(), *outcome.found);
+            EXPECT_EQ(outcome.closedOn(), *outcome.found);
             continue;
         }
-        // The point kept apart is where the plain search of the bracket ended, on a temperature off
+        // The point kept apart is where the plain search of the bracket closed, on a temperature off
         // the volume, and the host's expansion is taken there.
         const ThSearchResult plain = liquid ? Th_liquid_Brent(c.x, c.V, b.T_lo, b.T_hi, 0)
                                             : Th_vapour_Brent(c.x, c.V, b.T_lo, b.T_hi, b.code, 0);
         EXPECT_GT(plain[ThSearchSlot::Temperature], 0.0);
-        EXPECT_EQ(outcome.firstSearchEnd, plain);
-        EXPECT_EQ(outcome.hostExpansionPoint(), plain);
+        EXPECT_EQ(outcome.closedWithoutHomogenization, plain);
+        EXPECT_EQ(outcome.closedOn(), plain);
         // The phase there has another volume than V, beyond the agreement of a homogenization.
         const double T = plain[ThSearchSlot::Temperature], P = plain[ThSearchSlot::Pressure];
         const double Vphase =

@@ -67,8 +67,8 @@ TEST(VolumeAtHomogenization, InAHostHomogenizesEveryTrial)
 }
 
 // Where the temperature search of the last trial volume finds no temperature, the outcome is no
-// homogenization and keeps the point where that search ended apart with the root volume;
-// in a host the outer search evaluates the host's expansion at the points where the trials ended,
+// homogenization and keeps the point on which that search closed apart with the root volume;
+// in a host the outer search evaluates the host's expansion at the points the trials closed on,
 // so that it runs the same course as over temperatures it found.
 TEST(VolumeAtHomogenization, ReportsATemperatureSearchThatFoundNoneAsNoHomogenization)
 {
@@ -85,15 +85,15 @@ TEST(VolumeAtHomogenization, ReportsATemperatureSearchThatFoundNoneAsNoHomogeniz
             isochore_detail::volumeAtHomogenization(missing, 20.0, 40.0, 27.5, Vq_ref, 0);
         EXPECT_FALSE(missed.found);
         EXPECT_EQ(missing.volumes, finding.volumes);
-        EXPECT_EQ(missed.innerSearchEnd, *found.found);
-        EXPECT_EQ(missed.pointToJudge(), missed.innerSearchEnd);
+        EXPECT_EQ(missed.closedWithoutHomogenization, *found.found);
+        EXPECT_EQ(missed.closedOn(), missed.closedWithoutHomogenization);
     }
     // Without a root of the volume, no point at all.
     RecordedSearch search;
     const isochore_detail::VolumeSearchOutcome none =
         isochore_detail::volumeAtHomogenization(search, 20.0, 40.0, 10.0, roomQuartz, 1);
     EXPECT_FALSE(none.found);
-    EXPECT_EQ(none.pointToJudge(), HomogenizationPoint{});
+    EXPECT_EQ(none.closedOn(), HomogenizationPoint{});
 }
 
 // With the temperature searches of the bubble-point and dew-point curves in their brackets, with
