@@ -952,7 +952,9 @@ constexpr int kIsothermSteps = 64;
 // from its volume there), of a liquid fraction from phiLo to phiHi (the
 // bracket of the fraction search), the one of lowest pressure; none where the isotherm holds no such
 // bulk. Beside it, why the first bulk on the boundary at Th that was turned back is not the one a
-// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found).
+// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found):
+// a halite-bearing bulk that holds no halite just below Th dissolved it first lower down, its
+// liquidus followed down from Th to Tm (firstHomogenizationInHost).
 struct OnBoundary {
     double phi = 0.0, x = 0.0, V = 0.0;
     HomogenizationPoint point{};  // on the boundary at Th: Th, the pressure, the boundary phase's volume
@@ -968,8 +970,8 @@ struct BoundaryBulk {
         firstHomogenization = T;
     }
 };
-BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Vq_ref, int digits, double phiLo,
-                                double phiHi)
+BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Tm, double Vq_ref, int digits,
+                                double phiLo, double phiHi)
 {
     BoundaryBulk result;
     const BoundaryPhase b = boundaryPhaseOf(mode);
@@ -995,6 +997,10 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
         if (!(t.phi >= std::max(phiLo, 0.0) && t.phi <= std::min(phiHi, 1.0) && t.x >= 0.0 && t.x <= 1.0))
             return std::nullopt;
         if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P)) {
+            const double first = mode == ThTmMode::Liquidus && result.fold == ThTmFold::None
+                                     ? firstHomogenizationInHost(mode, t.x, t.V, Vq_ref, t.point, Tm, digits).T
+                                     : Th;
+            if (first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
             result.turnedBack(ThTmFold::SecondPhaseReturns);
             return std::nullopt;
         }
@@ -1066,7 +1072,7 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
         if (!(first.T < point[HomogenizationSlot::Temperature])) return {searched};
         searchedFirst = first.T;
     }
-    const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
+    const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
     const std::optional<OnBoundary>& found = boundary.bulk;
     if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
     if (!found) return {searched, boundary.fold, boundary.firstHomogenization};

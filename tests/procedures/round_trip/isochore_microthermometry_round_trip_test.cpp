@@ -291,9 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::Valu
 // and typed into the isochore window ("hom. cond." from the homogenization point) homogenizes at Th.
 // No bulk homogenizes first at Th where the bulk on its boundary there meets it only in the sense in
 // which the second phase comes back on heating (x 0.0107 at 590 degrees C, the halite of Tm 400
-// degrees C between 582 and 596 degrees C), or where it turned one fluid below Th (x 0.0107 at 595 and
-// 600 degrees C: its liquid vanishes at 568.83 and 580.22 degrees C, comes back from about 592 degrees
-// C and vanishes again at Th); the result says which, and where it homogenized first. Between
+// degrees C at 582 degrees C), or where it turned one fluid below Th (x 0.0107 at 595 and 600 degrees
+// C: its liquid vanishes at 568.83 and 580.22 degrees C, comes back from about 592 degrees C and
+// vanishes again at Th; the halite of Tm 400 degrees C at 590 and 596 degrees C, dissolved first at
+// 573.95 and 569.48 degrees C); the result says which, and where it homogenized first. Between
 // neighbouring bulks the first homogenization jumps across those Th where the fold opens (Tm -2: from
 // 601.21 to 586.85 degrees C).
 TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossTheFoldsOfAQuartzHost)
@@ -337,9 +338,9 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 582.0, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 590.0, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+         ThTmFold::HomogenizedBelow, 573.953},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 596.0, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+         ThTmFold::HomogenizedBelow, 569.481},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm
