@@ -211,9 +211,9 @@ struct TrialHomogenization {
             if (firstDissolution && Vq_ref > 0.0) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
             if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits))
                 return HomogenizationFound{p};
-            return homogenization::missEndingAt(HomogenizationMissReason::NoPointOfInclusion, p);
+            return homogenization::missEndingAt(p);
         }
-        default: return HomogenizationMiss{HomogenizationMissReason::NoSearchApplies, std::nullopt};
+        default: return HomogenizationMiss{};
         }
     }
 
