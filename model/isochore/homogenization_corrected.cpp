@@ -145,30 +145,22 @@ struct Attempt {
 };
 
 // The attempts, tried in order: the point of the first that `accepts` takes; where none is taken, a
-// miss that ended where the first attempt that applies closed: for want of volumes to search between
-// where no attempt that applies has a bracket that `holdsVolumes`, else because none closed on a
-// point that `accepts` takes.
-template <class Accepts, class HoldsVolumes>
-HomogenizationSearch firstAcceptedPoint(std::span<const Attempt> attempts, const Accepts& accepts,
-                                   const HoldsVolumes& holdsVolumes, double V_ref, double Vq_ref, int strict)
+// miss that ended where the first attempt that applies closed.
+template <class Accepts>
+HomogenizationSearch firstAcceptedPoint(std::span<const Attempt> attempts, const Accepts& accepts, double V_ref,
+                                        double Vq_ref, int strict)
 {
     std::optional<HomogenizationPoint> firstApplied;
-    bool bracketed = false;
     for (const Attempt& attempt : attempts) {
         const std::optional<VolumeBracket> bracket = attempt.bracket();
         if (!bracket) continue;
-        bracketed = bracketed || holdsVolumes(*bracket);
         const HomogenizationPoint p = correctedHomogenization(attempt.inner, *bracket, V_ref, Vq_ref, strict);
         if (accepts(p)) return HomogenizationFound{p};
         if (!firstApplied) firstApplied = p;
     }
-    if (!firstApplied) return HomogenizationMiss{HomogenizationMissReason::NoSearchApplies, std::nullopt};
-    return missEndingAt(bracketed ? HomogenizationMissReason::NoPointOfInclusion : HomogenizationMissReason::NoBracket,
-                        *firstApplied);
+    if (!firstApplied) return HomogenizationMiss{};
+    return missEndingAt(*firstApplied);
 }
-
-// Whether a bracket of the dew-point or vapourus searches holds volumes: one of its rules holds.
-bool holdsRuledVolumes(const VolumeBracket& b) { return b.code != 0; }
 
 // Whether the searches near the critical point of water apply to x in the bracket b: nearly pure
 // water whose bracket reaches the range where the liquid limb has no composition.
@@ -228,8 +220,7 @@ HomogenizationSearch BubbleHomogenizationSearch(double x, double V_ref, const Li
         return homogenization::fillsInclusion(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p, digits);
     };
     // Below the lowest liquid point, where x has none, the bracket reaches down to no volume.
-    const auto holdsVolumes = [](const VolumeBracket& b) { return b.Vb > 0.0; };
-    return homogenization::firstAcceptedPoint(attempts, onBubbleCurve, holdsVolumes, V_ref, Vq_ref, strict);
+    return homogenization::firstAcceptedPoint(attempts, onBubbleCurve, V_ref, Vq_ref, strict);
 }
 
 HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
@@ -296,13 +287,13 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
         return homogenization::fillsInclusion(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p, digits);
     };
     const HomogenizationSearch found =
-        homogenization::firstAcceptedPoint(chosen, onDewCurve, homogenization::holdsRuledVolumes, V_ref, Vq_ref, strict);
+        homogenization::firstAcceptedPoint(chosen, onDewCurve, V_ref, Vq_ref, strict);
     // Where the searches near the critical point of water apply and none finds a point on the
     // dew-point curve of x, the end of the first search off that curve tells nothing of where the
     // inclusion homogenizes.
     if (const auto* miss = std::get_if<HomogenizationMiss>(&found);
         miss && miss->endedAt && nearWaterCritical && !homogenization::liesOnDewCurve(x, *miss->endedAt, digits))
-        return HomogenizationMiss{HomogenizationMissReason::OffDewCurveOfWater, std::nullopt};
+        return HomogenizationMiss{};
     return found;
 }
 
@@ -316,10 +307,7 @@ HomogenizationSearch VapourusHomogenizationSearch(double x, double V_ref, const 
     const HomogenizationPoint p = homogenization::correctedHomogenization(inner, bracket, V_ref, Vq_ref, strict);
     if (homogenization::fillsInclusionByVolume(HomogenizationBoundary::Vapourus, x, V_ref, Vq_ref, p))
         return HomogenizationFound{p};
-    return homogenization::missEndingAt(homogenization::holdsRuledVolumes(bracket)
-                                            ? HomogenizationMissReason::NoPointOfInclusion
-                                            : HomogenizationMissReason::NoBracket,
-                                        p);
+    return homogenization::missEndingAt(p);
 }
 
 HomogenizationPoint Homogenization_Bubble_Correction(double x, double V_ref, const LimitTable& limits, double Vq_ref,

@@ -47,10 +47,10 @@ bool fillsInclusionByVolume(int boundary, double x, double V_ref, QuartzReferenc
 
 // A miss of a search that closed on p, which is no point of the inclusion: ended at p, or at nothing
 // where p has no temperature (the zeros of a search that found none).
-inline HomogenizationMiss missEndingAt(HomogenizationMissReason reason, const HomogenizationPoint& p)
+inline HomogenizationMiss missEndingAt(const HomogenizationPoint& p)
 {
-    if (p[HomogenizationSlot::Temperature] == 0.0) return {reason, std::nullopt};
-    return {reason, p};
+    if (p[HomogenizationSlot::Temperature] == 0.0) return {std::nullopt};
+    return {p};
 }
 
 // Half a unit of the last of `digits` significant digits of a nonzero value, the rounding of the

@@ -470,20 +470,13 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
                                           int digits);
 // What a search of the homogenization of an inclusion in a quartz host found. Found: a point of the
 // inclusion (homogenization::fillsInclusion), the candidate that the verdict on a homogenization
-// (IsHomogenization) judges. HomogenizationMiss: none, and why; where the searches closed all the
+// (IsHomogenization) judges. HomogenizationMiss: none; where the searches closed all the
 // same, the point the first of them that applied ended on, which is no homogenization of the inclusion
 // (its bracket's edge where it met no root), kept apart as `endedAt`.
 struct HomogenizationFound {
     HomogenizationPoint point{};
 };
-enum class HomogenizationMissReason {
-    NoSearchApplies,      // no search of the boundary applies
-    NoBracket,            // the limit points of x bracket no volume for any search that applies
-    NoPointOfInclusion,   // the searches closed on no point of the inclusion
-    OffDewCurveOfWater,   // nearly pure water near its critical point: the first search ended off its dew-point curve
-};
 struct HomogenizationMiss {
-    HomogenizationMissReason reason = HomogenizationMissReason::NoSearchApplies;
     // Where the first search that applied ended; none where it closed on no temperature (zeros).
     std::optional<HomogenizationPoint> endedAt;
 };

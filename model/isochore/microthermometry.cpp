@@ -211,9 +211,9 @@ struct TrialHomogenization {
             if (firstDissolution && Vq_ref > 0.0) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
             if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits))
                 return HomogenizationFound{p};
-            return homogenization::missEndingAt(HomogenizationMissReason::NoPointOfInclusion, p);
+            return homogenization::missEndingAt(p);
         }
-        default: return HomogenizationMiss{HomogenizationMissReason::NoSearchApplies, std::nullopt};
+        default: return HomogenizationMiss{};
         }
     }
 
@@ -551,27 +551,41 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
 // more than a heating stage's 0.1 K. A trial beyond the model's range (beyondModel) counts as
 // homogenizing above Th. Returns every trial made, the accepted bulk first, and whether Th was
 // crossed; a trial whose search missed is never taken for a bulk (closedToTh).
+//
+// At the model's upper temperature (`atTop`) the searches of bulks beyond it find no point or end
+// alike on that temperature, which tells neither how far beyond it they lie nor in which direction
+// Th lies: there a trial whose search found no point counts as beyond the model's range,
+// the steps from a start beyond it go both ways (the direction of the slope first), the ends of
+// Brent's search count by their side of Th as its trials do, and the residual of a trial beyond the
+// range extends the line through the two latest trials within it (the homogenization temperature
+// being smooth across the fractions), so that the search closes in a few trials.
 struct Closing {
     std::vector<Trial> trials;
     bool crossed = false;
 };
 Closing closingTrials(const TrialHomogenization& h, const Observation& o, double Th, const Trial& start,
-                      double resolution, const std::function<bool(const Trial&)>& beyondModel)
+                      double resolution, const std::function<bool(const Trial&)>& beyondModel, bool atTop)
 {
     Closing closing{{start}};
+    const auto reachedTemperature = [atTop](const Trial& t) {
+        const std::optional<HomogenizationPoint> reached = atTop ? t.found() : t.reached();
+        return reached && (*reached)[HomogenizationSlot::Temperature] > 0.0;
+    };
+    const auto beyond = [&](const Trial& t) { return (atTop && !reachedTemperature(t)) || beyondModel(t); };
     const auto at = [&](double phi) -> std::optional<Trial> {
         if (!(phi >= 0.0 && phi <= 1.0)) return std::nullopt;
         const Trial t = h.trial(o, phi);
+        if (!(t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V))) return std::nullopt;
         const std::optional<HomogenizationPoint> reached = t.reached();
-        if (!(reached && t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) &&
-              (*reached)[HomogenizationSlot::Temperature] > 0.0 &&
+        if (!(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0 &&
               std::isfinite((*reached)[HomogenizationSlot::Temperature]) &&
-              std::isfinite((*reached)[HomogenizationSlot::Pressure])))
+              std::isfinite((*reached)[HomogenizationSlot::Pressure])) &&
+            !(atTop && !reachedTemperature(t)))
             return std::nullopt;
         closing.trials.push_back(t);
         return t;
     };
-    const auto below = [&](const Trial& t) { return t.reachedTh() < Th && !beyondModel(t); };
+    const auto below = [&](const Trial& t) { return !beyond(t) && t.reachedTh() < Th; };
 
     constexpr double kSlopeStep = 1e-7;
     double step = kSlopeStep * std::max(start.phi, 1e-3);
@@ -580,40 +594,71 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
         step = -step;
         beside = at(start.phi + step);
     }
-    if (!beside || beside->reachedTh() == start.reachedTh()) return closing;
-    const double toward = (Th - start.reachedTh()) * step / (beside->reachedTh() - start.reachedTh());
+    if (!beside) return closing;
+    const bool fromBeyond = atTop && beyond(start);
+    const bool level = (fromBeyond && beyond(*beside)) || !reachedTemperature(*beside) ||
+                       beside->reachedTh() == start.reachedTh();
+    if (level && !fromBeyond) return closing;
+    const double toward =
+        level ? step : (Th - start.reachedTh()) * step / (beside->reachedTh() - start.reachedTh());
     if (!std::isfinite(toward)) return closing;
 
     constexpr int kSteps = 16;
     constexpr double kAwayFromTh = 2.0 * kThTmHomogenizationTolerance;
     Trial near = start, far = start;
     // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
-    const double rise = (beside->reachedTh() - start.reachedTh()) / step;
-    double d = 1.25 * toward;
-    if (std::fabs(d) < std::fabs(step)) d = (below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
-    for (int k = 0; k < kSteps; ++k, d *= 2.0) {
-        const std::optional<Trial> t = at(start.phi + d);
-        if (!t) break;
-        if (below(*t) != below(start)) {
-            far = *t;
-            closing.crossed = true;
-            break;
+    const double rise = level ? 0.0 : (beside->reachedTh() - start.reachedTh()) / step;
+    double first = 1.25 * toward;
+    if (std::fabs(first) < std::fabs(step)) first = (below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    for (const double direction : {1.0, -1.0}) {
+        if (closing.crossed || (direction < 0.0 && !fromBeyond)) break;
+        near = start;
+        double d = direction * first;
+        for (int k = 0; k < kSteps; ++k, d *= 2.0) {
+            const std::optional<Trial> t = at(start.phi + d);
+            if (!t) break;
+            if (below(*t) != below(start)) {
+                far = *t;
+                closing.crossed = true;
+                break;
+            }
+            if (!reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
+            near = *t;
         }
-        if (std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
-        near = *t;
     }
     if (!closing.crossed) return closing;
 
+    struct Reached {
+        double phi, T;
+    };
+    std::array<std::optional<Reached>, 2> within;  // the latter the latest
+    const auto keepWithin = [&](const Trial& t) {
+        if (atTop) within = {within[1], Reached{t.phi, t.reachedTh()}};
+    };
+    const auto beyondResidual = [&](const Trial& t) {
+        double extended = NAN;
+        if (within[0]) {
+            const Reached &a = *within[0], &b = *within[1];
+            extended = Th - (b.T + (t.phi - b.phi) * (b.T - a.T) / (b.phi - a.phi));
+        }
+        if (std::isfinite(extended)) return std::min(extended, -resolution);
+        return -((reachedTemperature(t) ? std::fabs(Th - t.reachedTh()) : 0.0) + resolution);
+    };
+    const auto endResidual = [&](const Trial& t) {
+        return atTop && beyond(t) ? beyondResidual(t) : Th - t.reachedTh();
+    };
+    if (!beyond(far)) keepWithin(far);
     // A trial whose search reached no temperature counts as lying beyond the crossing.
     int call = 0;
     const auto residual = [&](double phi) {
         const int n = call++;
-        if (n == 0) return Th - near.reachedTh();
-        if (n == 1) return Th - far.reachedTh();
+        if (n == 0) return endResidual(near);
+        if (n == 1) return endResidual(far);
         const std::optional<Trial> t = at(phi);
-        if (!t) return Th - far.reachedTh();
+        if (!t) return endResidual(far);
+        if (beyond(*t)) return beyondResidual(*t);
+        keepWithin(*t);
         const double T = t->reachedTh();
-        if (beyondModel(*t)) return -(std::fabs(Th - T) + resolution);
         return std::fabs(Th - T) <= resolution ? 0.0 : Th - T;
     };
     // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
@@ -663,7 +708,11 @@ bool homogenizesAtThToShownDigits(const TrialHomogenization& h, const Observatio
 // the resolution of Th or homogenizes at Th within its shown digits (homogenizesAtThToShownDigits);
 // the trials crossed Th beside a break of the model where, besides, the closing saw the
 // homogenization temperature change sign across Th: the bulk shown and its neighbour across Th
-// homogenize a jump apart that its shown digits do not span.
+// homogenize a jump apart that its shown digits do not span. At the model's upper temperature,
+// where the bulks of the last shown digits of x and V about the one at Th homogenize on either
+// side of it and those above lie beyond the model's range, the bulk is closed a resolution of Th
+// below it; where the closing to Th leaves the bulk beyond the model's range or short of that, a
+// closing aimed there from the top (closingTrials) gives the bulk nearer it.
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
                                          const Settled& s)
 {
@@ -672,8 +721,10 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     const Trial start{bulk[ThTmSlot::LiquidFraction], bulk[ThTmSlot::Composition], bulk[ThTmSlot::MolarVolume],
                       HomogenizationFound{*s.point}};
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
+    const bool atTop = Th + resolution >= kHighestIsochoreTemperature;
+    const double aim = atTop ? Th - resolution : Th;
     const auto reachOf = [&](const Trial& t, bool crossed) {
-        if (std::fabs(Th - t.reachedTh()) <= resolution) return ThTmReach::Closed;
+        if (std::fabs(aim - t.reachedTh()) <= resolution) return ThTmReach::Closed;
         if (Th + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
         if (homogenizesAtThToShownDigits(observed, o, Th, t, resolution, digits)) return ThTmReach::Closed;
         return crossed ? ThTmReach::AcrossBreak : ThTmReach::AtExtremum;
@@ -701,18 +752,37 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
         return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
     };
     if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
-    Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel);
-    std::stable_sort(closing.trials.begin(), closing.trials.end(), [Th](const Trial& a, const Trial& b) {
-        return std::fabs(Th - a.reachedTh()) < std::fabs(Th - b.reachedTh());
-    });
-    for (const Trial& t : closing.trials) {
-        if (beyondModel(t)) continue;
-        if (t.phi == start.phi) break;
-        Settled candidate = settledOn(observed, t, t.phi, true);
-        if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate)) return {candidate, reachOf(t, closing.crossed)};
-    }
+    // Of the trials of a closing to `target`, the nearest one that homogenizes at Th in a state of its
+    // bulk, where one is nearer than the start.
+    const auto nearestOf = [&](Closing& closing, double target) -> std::optional<std::pair<Settled, ThTmReach>> {
+        std::erase_if(closing.trials, [](const Trial& t) {
+            const std::optional<HomogenizationPoint> reached = t.reached();
+            return !(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0);
+        });
+        std::stable_sort(closing.trials.begin(), closing.trials.end(), [target](const Trial& a, const Trial& b) {
+            return std::fabs(target - a.reachedTh()) < std::fabs(target - b.reachedTh());
+        });
+        for (const Trial& t : closing.trials) {
+            if (beyondModel(t)) continue;
+            if (t.phi == start.phi) break;
+            Settled candidate = settledOn(observed, t, t.phi, true);
+            if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate))
+                return std::pair{candidate, reachOf(t, closing.crossed)};
+        }
+        return std::nullopt;
+    };
+    Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel, false);
+    const std::optional<std::pair<Settled, ThTmReach>> first = nearestOf(closing, Th);
     // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
-    return {s, beyondModel(start) ? ThTmReach::AtUpperLimit : reachOf(start, closing.crossed)};
+    const bool closedBeyond = !first && beyondModel(start);
+    const std::pair<Settled, ThTmReach> closed =
+        first ? *first : std::pair{s, closedBeyond ? ThTmReach::AtUpperLimit : reachOf(start, closing.crossed)};
+    if (!atTop || closed.second == ThTmReach::Closed) return closed;
+    Closing fromTop = closingTrials(observed, o, aim, start, resolution, beyondModel, true);
+    const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(fromTop, aim);
+    const auto offAim = [aim](const Settled& b) { return std::fabs(aim - (*b.point)[HomogenizationSlot::Temperature]); };
+    if (nearer && (closedBeyond || offAim(nearer->first) < offAim(closed.first))) return *nearer;
+    return closed;
 }
 
 // The bracketed search of the liquid fraction and, with strict 0 where it finds no solution, the
@@ -882,7 +952,9 @@ constexpr int kIsothermSteps = 64;
 // from its volume there), of a liquid fraction from phiLo to phiHi (the
 // bracket of the fraction search), the one of lowest pressure; none where the isotherm holds no such
 // bulk. Beside it, why the first bulk on the boundary at Th that was turned back is not the one a
-// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found).
+// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found):
+// a halite-bearing bulk that holds no halite just below Th dissolved it first lower down, its
+// liquidus followed down from Th to Tm (firstHomogenizationInHost).
 struct OnBoundary {
     double phi = 0.0, x = 0.0, V = 0.0;
     HomogenizationPoint point{};  // on the boundary at Th: Th, the pressure, the boundary phase's volume
@@ -898,8 +970,8 @@ struct BoundaryBulk {
         firstHomogenization = T;
     }
 };
-BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Vq_ref, int digits, double phiLo,
-                                double phiHi)
+BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Tm, double Vq_ref, int digits,
+                                double phiLo, double phiHi)
 {
     BoundaryBulk result;
     const BoundaryPhase b = boundaryPhaseOf(mode);
@@ -925,6 +997,10 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
         if (!(t.phi >= std::max(phiLo, 0.0) && t.phi <= std::min(phiHi, 1.0) && t.x >= 0.0 && t.x <= 1.0))
             return std::nullopt;
         if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P)) {
+            const double first = mode == ThTmMode::Liquidus && result.fold == ThTmFold::None
+                                     ? firstHomogenizationInHost(mode, t.x, t.V, Vq_ref, t.point, Tm, digits).T
+                                     : Th;
+            if (first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
             result.turnedBack(ThTmFold::SecondPhaseReturns);
             return std::nullopt;
         }
@@ -996,7 +1072,7 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
         if (!(first.T < point[HomogenizationSlot::Temperature])) return {searched};
         searchedFirst = first.T;
     }
-    const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Vq_ref, digits, br.a, br.b);
+    const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
     const std::optional<OnBoundary>& found = boundary.bulk;
     if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
     if (!found) return {searched, boundary.fold, boundary.firstHomogenization};

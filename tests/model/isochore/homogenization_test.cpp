@@ -706,21 +706,15 @@ TEST(DewHomogenization, DiluteVapourHomogenizesWhereItsLastLiquidIsGone)
 TEST(HomogenizationSearch, GivesAMissWhereItsSearchesCloseOnNoPointOfTheInclusion)
 {
     using namespace HomogenizationBoundary;
-    using enum HomogenizationMissReason;
     struct Case {
         int boundary;
         double x, V;
         bool found, ended;
-        HomogenizationMissReason reason;  // of a miss
     };
     const Case cases[] = {
-        {Bubble, 0.95, 34.0, false, true, NoPointOfInclusion},
-        {Bubble, 0.99, 48.0, false, true, NoPointOfInclusion},
-        {Dew, 0.05, 70.0, false, true, NoPointOfInclusion},
-        {Dew, 0.05, 20.0, false, false, NoBracket},
-        {Vapourus, 0.05, 20.0, false, false, NoBracket},
-        {Bubble, 0.05, 20.0, true, false, NoPointOfInclusion},
-        {Dew, 1e-4, 1000.0, true, false, NoPointOfInclusion},
+        {Bubble, 0.95, 34.0, false, true},    {Bubble, 0.99, 48.0, false, true}, {Dew, 0.05, 70.0, false, true},
+        {Dew, 0.05, 20.0, false, false},      {Vapourus, 0.05, 20.0, false, false},
+        {Bubble, 0.05, 20.0, true, false},    {Dew, 1e-4, 1000.0, true, false},
     };
     for (const auto& c : cases) {
         for (double Vq : {0.0, roomQuartzVolume()}) {
@@ -752,7 +746,6 @@ TEST(HomogenizationSearch, GivesAMissWhereItsSearchesCloseOnNoPointOfTheInclusio
                 continue;
             }
             EXPECT_EQ(face, HomogenizationPoint{});
-            EXPECT_EQ(miss->reason, c.reason);
             ASSERT_EQ(miss->endedAt.has_value(), c.ended);
             if (c.ended) {
                 EXPECT_FALSE(IsHomogenization(c.boundary, c.x, c.V, Vq, *miss->endedAt, kShownDigits,

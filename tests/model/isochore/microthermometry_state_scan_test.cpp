@@ -203,6 +203,41 @@ TEST(MicrothermometryStateScan, HaliteDissolutionWithQuartz)
 // degrees C after halite dissolution at 198.25 the bulk in quartz is denser than its critical fluid
 // at the observation state): the same pressure within 0.01 %, a molar volume a few per cent smaller
 // (the host's expansion by Th at some 180 to 270 MPa).
+// Halite dissolution with quartz where no bulk of the observed phases dissolves its halite first at
+// Th (by the independent scan of the fractions): the bulk on the liquidus at Th holds no halite just
+// below it, having dissolved its halite first lower down, and the refusal says where. The bulk of
+// the first observation on the liquidus at Th (x 0.35994296, V 24.742502 cm3/mol, 538.9 MPa) first
+// dissolves its halite, by the checker's own search, at 561.945 degrees C; its halite comes back at
+// 573.3 degrees C.
+TEST(MicrothermometryStateScan, HaliteDissolutionWithQuartzSaysWhereTheBulkAtThDissolvedFirst)
+{
+    const struct {
+        double Tm, Th, first;  // degrees C
+    } cases[] = {{377.83, 573.23, 561.9447}, {377.0, 573.06, 561.0695}, {422.37, 599.8, 589.9482}};
+    const Mode& toLiquidus = kHaliteModes[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " C, Th " << c.Th << " C");
+        const double Tm = c.Tm + kCelsiusZero, Th = c.Th + kCelsiusZero;
+        ASSERT_FALSE(bulkHomogenizingFirstAt(toLiquidus, Tm, Th, true).exists);
+        ThTm::Observations observed;
+        observed.dissolution = toLiquidus.dissolution;
+        observed.homogenization = toLiquidus.homogenization;
+        observed.Tm = Tm;
+        observed.Th = Th;
+        observed.quartz = true;
+        const ThTm::Outcome outcome = ThTm::calculate(observed);
+        ASSERT_EQ(outcome.message, ThTm::Message::NoSolution);
+        EXPECT_EQ(outcome.fold, ThTmFold::HomogenizedBelow);
+        EXPECT_NEAR(outcome.ThReached - kCelsiusZero, c.first, 1e-3);
+    }
+    const ThTm::ObservationState state = ThTm::observationState(toLiquidus.dissolution, 377.83 + kCelsiusZero);
+    const inclusion_state::Inclusion onLiquidus{0.35994296, 24.742502, QuartzVolume(state.T, state.P)[QuartzSlot::Volume]};
+    EXPECT_NEAR(inclusion_state::FirstHaliteDissolution(onLiquidus, state.T, 574.23 + kCelsiusZero,
+                                                        kLiquidusHighestPressure) -
+                    kCelsiusZero,
+                cases[0].first, 1e-3);
+}
+
 TEST(MicrothermometryStateScan, DewPointInQuartzKeepsTheBranchWithoutTheHost)
 {
     struct Case {

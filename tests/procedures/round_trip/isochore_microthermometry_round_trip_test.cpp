@@ -291,9 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::Valu
 // and typed into the isochore window ("hom. cond." from the homogenization point) homogenizes at Th.
 // No bulk homogenizes first at Th where the bulk on its boundary there meets it only in the sense in
 // which the second phase comes back on heating (x 0.0107 at 590 degrees C, the halite of Tm 400
-// degrees C between 582 and 596 degrees C), or where it turned one fluid below Th (x 0.0107 at 595 and
-// 600 degrees C: its liquid vanishes at 568.83 and 580.22 degrees C, comes back from about 592 degrees
-// C and vanishes again at Th); the result says which, and where it homogenized first. Between
+// degrees C at 582 degrees C), or where it turned one fluid below Th (x 0.0107 at 595 and 600 degrees
+// C: its liquid vanishes at 568.83 and 580.22 degrees C, comes back from about 592 degrees C and
+// vanishes again at Th; the halite of Tm 400 degrees C at 590 and 596 degrees C, dissolved first at
+// 573.95 and 569.48 degrees C); the result says which, and where it homogenized first. Between
 // neighbouring bulks the first homogenization jumps across those Th where the fold opens (Tm -2: from
 // 601.21 to 586.85 degrees C).
 TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossTheFoldsOfAQuartzHost)
@@ -337,9 +338,9 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 582.0, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 590.0, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+         ThTmFold::HomogenizedBelow, 573.953},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 596.0, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+         ThTmFold::HomogenizedBelow, 569.481},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm
@@ -383,6 +384,60 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         // (x 0.0054 near 485 degrees C) it lies 1.15e-3 K off.
         EXPECT_NEAR(isochoreHomogenization(out.x, Vh, true).point[HomogenizationSlot::Temperature], observed.Th,
                     2.0 * kHomogenizationBoundaryReach);
+    }
+}
+
+// A number as the windows show it, to 8 significant digits, typed back.
+double shownNumber(double v)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 8).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+// Into the vapour at the model's upper temperature, 1200 degrees C: the bulk shown, its molar volume
+// carried by its host to the shown homogenization pressure at Th and typed into the isochore window
+// without a correction, homogenizes on the dew-point curve at or just below 1200 degrees C within what
+// its shown digits allow, and the result carries no note. The bulks a unit of their last digits denser
+// or less dense homogenize a few 1e-4 K either side of 1200 degrees C; those above count there as
+// homogenizing above the model's range ("exceeding 1200 degrees C"), and in a quartz host the
+// dew-point searches of those bulks end on 1200 degrees C itself.
+TEST(IsochoreMicrothermometryRoundTrip, GivesABulkHomogenizingWithinTheModelAtItsUpperTemperature)
+{
+    const struct {
+        DissolutionMode dissolution;
+        double Tm;  // degrees C
+        bool quartz;
+    } cases[] = {
+        {DissolutionMode::HydrohaliteLVToLV, -4.72, true}, {DissolutionMode::HydrohaliteLVToLV, 0.0, true},
+        {DissolutionMode::IceLVToLV, -20.0, true},         {DissolutionMode::IceLVToLV, -5.0, true},
+        {DissolutionMode::HaliteLVToLV, 100.0, true},      {DissolutionMode::IceLVToLV, -5.0, false},
+        {DissolutionMode::HaliteLVToLV, 200.0, false},     {DissolutionMode::HydrohaliteLVToLV, -10.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm
+                                        << ", quartz " << c.quartz);
+        ThTm::Observations observed;
+        observed.dissolution = c.dissolution;
+        observed.homogenization = HomogenizationMode::LVToV;
+        observed.Tm = c.Tm + kCelsiusZero;
+        observed.Th = kHighestIsochoreTemperature;
+        observed.quartz = c.quartz;
+        const ThTm::Outcome out = ThTm::calculate(observed);
+        ASSERT_EQ(out.message, Message::None);
+        ASSERT_TRUE(out.hasResults);
+        EXPECT_EQ(out.reach, ThTmReach::Closed);
+        const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);
+        const QuartzReferenceVolume Vq = c.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+        const double x = shownNumber(out.x), V = shownNumber(out.V), P = shownNumber(out.P);
+        const double Vh = shownNumber(V * (c.quartz ? quartzFactor(observed.Th, P, Vq) : 1.0));
+        const HomogenizationConditions h = isochoreHomogenization(x, Vh, false);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_EQ(h.type, HomogenizationType::DewPoint);
+        const double Th = h.point[HomogenizationSlot::Temperature];
+        EXPECT_LE(Th, observed.Th);
+        EXPECT_GE(Th, observed.Th - 2.0 * shownTemperatureUnit(observed.Th));
     }
 }
 
