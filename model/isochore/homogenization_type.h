@@ -132,8 +132,8 @@ inline bool InDiluteBrineBand(double x, double T)
 // is judged (Homogenizes). Elsewhere the search gives no point, and says why (FirstTransitionMiss),
 // with what the state search found at Th of h where h lies in the dilute band (InDiluteBrineBand;
 // TurnsOneFluidEvidence): the caller decides what stands instead (SearchedHomogenization).
-// Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a single core), on
-// threads of their own; the answer is that of one at a time whatever the number.
+// The scans and the bisection judge `judgementsAtOnce` temperatures at a time (0: one), on threads
+// of their own; the answer is that of one at a time whatever the number.
 enum class FirstTransitionMiss {
     None,            // the first transition was found
     NotSought,       // h is no bubble or dew point of brine, filling the inclusion or failed
