@@ -203,9 +203,9 @@ BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fourCrossings, 0.01, 150.0)->Uni
 BENCHMARK_CAPTURE(correctedSlvIntersectionStep, fiveCrossings, 0.12, 150.0)->Unit(benchmark::kMillisecond);
 
 // "hom. cond." for dilute brine near the critical point of water, whose first change to one fluid
-// is sought by the state search at each temperature, several temperatures at once (wall time): a
-// bubble point above a range without a state (x 4.73e-5, V 50.5), a dew point the searches do not
-// find (x 1.5e-5, V 60) and one they place at the critical point of x (x 5.1e-5, V 56.15).
+// is sought by the state search at each temperature (wall time): a bubble point above a range
+// without a state (x 4.73e-5, V 50.5), a dew point the searches do not find (x 1.5e-5, V 60) and one
+// they place at the critical point of x (x 5.1e-5, V 56.15).
 void homogenizationStep(benchmark::State& state, double x, double V)
 {
     const LimitTable limits = Volume_Limits(x);

@@ -125,22 +125,18 @@ double shownResolution(double T, int digits)
     return homogenization::halfUnitOfLastDigit(shown, digits);
 }
 
-// How many temperatures are judged at once where the caller does not say: two, not more than the
-// cores this process may run on. Judgements made ahead of need cost time that one thread would not
-// spend, most where the inclusion has no state (tens of milliseconds each near the critical point of
-// water): the bisection then judges one midpoint at a time, where three would judge two halvings at
-// once for one and a half times the work.
-constexpr std::size_t kMostJudgementsAtOnce = 2;
-std::size_t concurrentJudgements(std::size_t asked)
-{
-    return asked > 0 ? asked : std::min(UsableCores(), kMostJudgementsAtOnce);
-}
+// How many temperatures the scans and the bisection judge at once where the caller does not say: one.
+// Each of their next temperatures is needed only where the one before gives no answer, and a
+// judgement takes a few milliseconds: a temperature judged ahead on a worker is work thrown away
+// where the one before answers, and each hand-off puts both threads to sleep and wakes them, on idle
+// cores at a cost that the judgement it spares does not repay. Temperatures that are all needed (the
+// states at and below Th) are still judged at once.
+std::size_t concurrentJudgements(std::size_t asked) { return asked > 0 ? asked : 1; }
 
 // The judgements (judge) of one search for the first transition of an inclusion, each temperature
-// judged once, several at a time on threads of their own (RunShares): the searches near the
-// critical point of water take tens of milliseconds at each temperature. The one fluid is sought
-// first near the pressure at which it was last found, and before any was found near nearP (the
-// searches' Ph: the one fluid a probe's distance from Th lies near it, and the search from the
+// judged once, the temperatures asked together on threads of their own (RunShares). The one fluid
+// is sought first near the pressure at which it was last found, and before any was found near nearP
+// (the searches' Ph: the one fluid a probe's distance from Th lies near it, and the search from the
 // lowest pressure up costs tens of milliseconds near the critical point of water); and where only
 // one fluid or not is asked, before the other states once the latest temperature told apart without
 // one fluid had no state (a range without a state borders the one fluid there, and the search of

@@ -134,8 +134,8 @@ inline bool InDiluteBrineBand(double x, double T)
 // no point, with what the state search found at Th of h where h lies in the dilute band
 // (InDiluteBrineBand; TurnsOneFluidEvidence): the caller decides what stands instead
 // (SearchedHomogenization).
-// Temperatures are judged `judgementsAtOnce` at a time (0: two, or one on a single core), on
-// threads of their own; the answer is that of one at a time whatever the number.
+// The scans and the bisection judge `judgementsAtOnce` temperatures at a time (0: one), on threads
+// of their own; the answer is that of one at a time whatever the number.
 struct FirstTransition {
     std::optional<HomogenizationConditions> conditions;  // the first transition, where found
     TurnsOneFluidEvidence atSearchedPoint{};             // on a miss: the states at and below Th of h

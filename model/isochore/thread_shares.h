@@ -70,7 +70,9 @@ public:
             startWorkers(batch.shares - 1);
             open_.push_back(&batch);
         }
-        work_.notify_all();
+        // One worker woken for each share beside the caller's: the other kept workers sleep on, where
+        // waking every one of them would cost each idle core a wake-up for nothing.
+        for (std::size_t k = 1; k < batch.shares; ++k) work_.notify_one();
         runShare(batch, 0);
         std::unique_lock lock(mutex_);
         while (batch.next < batch.shares) {

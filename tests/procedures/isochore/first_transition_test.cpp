@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/thread_shares.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"
@@ -627,6 +629,33 @@ TEST(FirstTransition, SameHomogenizationWhateverTheJudgementsAtOnce)
                     << "slot " << k << " with " << judgements << " at once";
         }
     }
+}
+
+// The threads of this process, 0 where the system does not list them.
+std::size_t processThreads()
+{
+    std::error_code error;
+    std::size_t count = 0;
+    for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
+         task.increment(error))
+        ++count;
+    return error ? 0 : count;
+}
+
+// Near the critical point of water each judgement of the scans and the bisection is needed only
+// where the one before gives no answer: "hom. cond." judges them one after another on its own
+// thread, without handing any to a worker, however many cores are idle (x 8.12466e-05, V 53.882
+// asks for no states at and below Th, the one pair of temperatures always judged together).
+TEST(FirstTransition, JudgesOneTemperatureAfterAnotherOnTheCallingThread)
+{
+    if (UsableCores() < 2) GTEST_SKIP() << "one core: no worker is started";
+    EndShareWorkers();
+    const std::size_t before = processThreads();
+    if (before == 0) GTEST_SKIP() << "the threads of the process are not listed";
+    const double x = 8.12466e-05, V = 53.882;
+    const HomogenizationConditions h = HomogenizationStep(x, V, Volume_Limits(x), 0.0);
+    EXPECT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+    EXPECT_EQ(processThreads(), before);
 }
 
 // By hand (--gtest_also_run_disabled_tests): dilute brine near the critical point of water, drawn

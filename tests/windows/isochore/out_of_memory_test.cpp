@@ -1,6 +1,9 @@
 // "calculate isochore" when the memory runs out: the press says so and leaves the window as it was.
 // The allocations of this test program go through the operator new below, which can be told to fail
 // every request from a given size on, as a system under a memory limit does for the table's storage.
+// Every form of new and delete that takes no alignment is replaced, so that each block is freed by
+// the allocator that gave it (the library's nothrow new serves std::stable_sort's buffer); the
+// replacement is this program's alone.
 #include "tests/windows/isochore/isochore_window_test.h"
 
 #include <atomic>
@@ -20,23 +23,32 @@ public:
     FailingAllocations& operator=(const FailingAllocations&) = delete;
 };
 
-}  // namespace
-
-void* operator new(std::size_t size)
+// The block of a request, or nullptr where it fails.
+void* allocate(std::size_t size) noexcept
 {
     const std::size_t limit = failingFrom.load(std::memory_order_relaxed);
-    if (limit != 0 && size >= limit) throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (limit != 0 && size >= limit) return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* allocateOrThrow(std::size_t size)
+{
+    if (void* p = allocate(size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
