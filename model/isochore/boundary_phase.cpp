@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "model/isochore/phase_volumes.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 
 namespace isochore_detail {
 

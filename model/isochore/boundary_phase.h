@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/isochore/isochore.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 
 namespace isochore_detail {
 

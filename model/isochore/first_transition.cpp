@@ -13,7 +13,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
-#include "model/isochore/thread_shares.h"
+#include "model/numerics/thread_shares.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/slv_crossing_branches.h"
-#include "model/isochore/thread_shares.h"
+#include "model/numerics/thread_shares.h"
 
 #include <algorithm>
 #include <thread>

@@ -16,7 +16,7 @@
 
 #include "model/isochore/boundary_phase.h"
 #include "model/isochore/bulk_search.h"
-#include "model/isochore/grid_maximum.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore.h"
@@ -36,12 +36,12 @@ using isochore_detail::firstHomogenizationDownTo;
 using isochore_detail::BoundaryPhase;
 using isochore_detail::BoundaryPoint;
 using isochore_detail::boundaryBelow;
-using isochore_detail::GridMaximum;
+using numerics::GridMaximum;
 using isochore_detail::isothermPressures;
 using isochore_detail::isothermLiquidVolume;
-using isochore_detail::KeptMaximum;
-using isochore_detail::largestGridNode;
-using isochore_detail::refineGridMaximum;
+using numerics::KeptMaximum;
+using numerics::largestGridNode;
+using numerics::refineGridMaximum;
 using isochore_detail::Settled;
 using isochore_detail::Strategy;
 using isochore_detail::uncorrectedLiquidVolume;

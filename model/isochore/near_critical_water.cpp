@@ -11,7 +11,7 @@
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {

@@ -4,9 +4,11 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore.h"
-#include "model/isochore/search_memo.h"
+#include "model/numerics/search_memo.h"
 
 namespace isochore_detail {
+
+using model_detail::PerThreadSearchMemo;
 
 // The searches ask for the volumes of the same states again (each temperature search of a
 // homogenization starts on the same two temperatures, whatever its trial volume): the liquid and

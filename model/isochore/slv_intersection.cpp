@@ -8,13 +8,14 @@
 #include <cmath>
 #include <limits>
 
-#include "model/isochore/bracketed_secant.h"
+#include "model/numerics/bracketed_secant.h"
 #include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
 namespace {
 
 using namespace isochore_detail;
+using numerics::bracketedSecantSearch;
 
 // Values of the most recent evaluation at a trial temperature; they are reported with the root.
 struct SlvPairState {

@@ -16,14 +16,15 @@
 #include "model/isochore/isochore.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/search_memo.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
+#include "model/numerics/search_memo.h"
 #include "model/water/water.h"
 
 namespace {
 
 using namespace IsochoreSlot;
 using namespace isochore_detail;
+using model_detail::PerThreadSearchMemo;
 
 constexpr double kLowestPressure = kLowestVapourHalitePressure;  // MPa
 constexpr double kHighestPressure = kHighestIsochorePressure;    // MPa, the one-fluid search's upper end
