@@ -10,12 +10,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
+#include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
+#include "model/water/water.h"
 
 namespace {
 

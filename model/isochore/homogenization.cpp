@@ -5,13 +5,15 @@
 // Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901; phase volumes of
 // Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919; saturation of water by equal fugacity
 // on the equation of state of Haar, Gallagher and Kell (1984).
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
+#include "model/water/water.h"
 
 #include <cmath>
 #include <limits>

@@ -5,13 +5,17 @@
 // The limit points of the bulk composition bracket the search. Quartz volume of Hosieni, Howald
 // and Scanlon (1985), Am. Mineral. 70, 782-793; phase relations of Driesner and Heinrich (2007),
 // Geochim. Cosmochim. Acta 71, 4880-4901.
-#include "model/numerics/grid_maximum.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_bracket.h"
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
+#include "model/numerics/grid_maximum.h"
+#include "model/water/water.h"
 
 #include <cmath>
 #include <functional>

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <optional>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/quartz_host.h"
 #include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 
 namespace homogenization {
 

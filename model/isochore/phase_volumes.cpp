@@ -3,8 +3,9 @@
 #include "model/isochore/phase_volumes.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
 #include "model/numerics/search_memo.h"
+#include "model/water/water.h"
 
 namespace isochore_detail {
 

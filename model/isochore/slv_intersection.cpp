@@ -8,9 +8,13 @@
 #include <cmath>
 #include <limits>
 
-#include "model/numerics/bracketed_secant.h"
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/numerics/bracketed_secant.h"
+#include "model/numerics/root_search.h"
+#include "model/water/water.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <array>
 #include <cmath>
 
-#include "model/numerics/bracketed_secant.h"
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/numerics/bracketed_secant.h"
 #include "model/numerics/root_search.h"
 
 namespace {

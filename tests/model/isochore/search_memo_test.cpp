@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/quartz_host.h"
 
 namespace {
 
