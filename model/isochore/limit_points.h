@@ -8,10 +8,6 @@
 #include <span>
 #include <vector>
 
-// Ascending order of values (flag 0), or the input positions in that order (any other flag), by
-// selection sort; equal values may change their order. An empty list gives an empty list.
-std::vector<double> Sorting(int flag, std::span<const double> values);
-
 // Limit points of a bulk composition x: a 3 x 13 table indexed (row, column). Row 0 temperature (K),
 // row 1 pressure (MPa), row 2 molar volume (cm3/mol); each column is one LimitPoint. A missing point
 // has volume 0 (columns 2, 7, 8 always keep 1473.15 K, column 3 keeps 274.15 K for x <= 0.0989956).
@@ -51,6 +47,11 @@ inline LimitPoint limitPoint(const LimitTable& table, int column)
 double LiquidVolumeFit(double x);
 
 LimitTable Volume_Limits(double x);
+
+// Ascending order of values (flag 0), or the input positions in that order (any other flag), by
+// selection sort; equal values may change their order, and the order of the limit volumes
+// (HomogenizationColumn) is read from that order. An empty list gives an empty list.
+std::vector<double> Sorting(int flag, std::span<const double> values);
 
 // Molar volumes of the invariant points of a bulk composition x, as the isochore window shows them:
 // the points whose volumes bound the phase behaviour of an inclusion of that composition. A volume of
