@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "model/isochore/thread_shares.h"
+#include "model/numerics/thread_shares.h"
 
 template <class Run>
 void coldRun(Run&& run)

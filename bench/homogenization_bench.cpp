@@ -5,7 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/cold_run.h"
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 #include "procedures/shown_digits.h"
 
 namespace {

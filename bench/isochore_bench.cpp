@@ -2,7 +2,9 @@
 // with and without the quartz-host correction, and the SLV-intersection search.
 #include <benchmark/benchmark.h>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 
 namespace {
 

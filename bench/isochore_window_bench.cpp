@@ -5,9 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/cold_run.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"

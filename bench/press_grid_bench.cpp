@@ -39,12 +39,13 @@
 #include "bench/cold_run.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/limit_points.h"
+#include "model/water/water.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
-#include "model/water/water.h"
 
 namespace {
 

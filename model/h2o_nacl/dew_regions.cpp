@@ -7,7 +7,7 @@
 #include <array>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/water/search_memo.h"
+#include "model/numerics/search_memo.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <limits>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 
 namespace {
 

@@ -8,8 +8,12 @@
 #include <cmath>
 #include <optional>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/water/root_search.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
 
 namespace isochore_detail {
 

@@ -2,8 +2,7 @@
 // the inclusion holds two phases just below where it meets its boundary, as a heating stage sees it.
 #pragma once
 
-#include "model/isochore/isochore.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 
 namespace isochore_detail {
 

@@ -9,7 +9,8 @@
 #include <span>
 #include <variant>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/microthermometry.h"
 
 namespace isochore_detail {
 

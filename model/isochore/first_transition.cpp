@@ -9,11 +9,16 @@
 #include <map>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/near_critical_water.h"
-#include "model/isochore/thread_shares.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/thread_shares.h"
+#include "model/water/water.h"
 
 namespace {
 

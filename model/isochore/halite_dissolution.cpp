@@ -10,12 +10,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/search_memo.h"
+#include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
+#include "model/numerics/root_search.h"
+#include "model/numerics/search_memo.h"
+#include "model/water/water.h"
 
 namespace {
 
@@ -42,7 +47,7 @@ struct SaturatedLiquid {
 SaturatedLiquid saturatedLiquid(double T, double x, double P_lo, double P_hi)
 {
     struct SaturatedLiquids;
-    return isochore_detail::PerThreadSearchMemo<SaturatedLiquids, 4, SaturatedLiquid, 10>::kept({T, x, P_lo, P_hi}, [&] {
+    return model_detail::PerThreadSearchMemo<SaturatedLiquids, 4, SaturatedLiquid, 10>::kept({T, x, P_lo, P_hi}, [&] {
         const double P = Halite_Liquidus_Pressure(T, x, P_lo, P_hi, 0)[0];
         return SaturatedLiquid{P, isothermLiquidVolume(T, P, x)};
     });
@@ -109,7 +114,7 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
 HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
 {
     struct LiquidusHomogenizations;
-    return isochore_detail::PerThreadSearchMemo<LiquidusHomogenizations, 4, HomogenizationPoint, 8>::kept(
+    return model_detail::PerThreadSearchMemo<LiquidusHomogenizations, 4, HomogenizationPoint, 8>::kept(
         {x, V_ref, Vq_ref, double(strict)}, [&] { return liquidusHomogenization(x, V_ref, Vq_ref, strict); });
 }
 

@@ -5,13 +5,15 @@
 // Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901; phase volumes of
 // Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919; saturation of water by equal fugacity
 // on the equation of state of Haar, Gallagher and Kell (1984).
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/search_memo.h"
+#include "model/numerics/root_search.h"
+#include "model/numerics/search_memo.h"
+#include "model/water/water.h"
 
 #include <cmath>
 #include <limits>
@@ -73,7 +75,7 @@ constexpr double kDewPolish = 1e-6;
 double dewPressure(double x, double T, const Interval& p)
 {
     struct DewPressures;
-    return isochore_detail::PerThreadSearchMemo<DewPressures, 4, double, 12>::kept({x, T, p.lo, p.hi}, [&] {
+    return model_detail::PerThreadSearchMemo<DewPressures, 4, double, 12>::kept({x, T, p.lo, p.hi}, [&] {
         const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
         if (!(P > 0.0) || !std::isfinite(P)) return P;
         const auto off = [x, T](double Pt) { return LV_VapourBrancheX(T, Pt) - x; };
@@ -171,7 +173,7 @@ double bubbleLiquidVolume(double x, double T)
 ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict)
 {
     struct BubbleTemperatureSearches;
-    return isochore_detail::PerThreadSearchMemo<BubbleTemperatureSearches, 5, ThSearchResult>::kept(
+    return model_detail::PerThreadSearchMemo<BubbleTemperatureSearches, 5, ThSearchResult>::kept(
         {x, V, T_lo, T_hi, double(strict)},
                 [&] { return homogenization::liquidThSearch(x, V, T_lo, T_hi, strict, isothermLiquidVolume); });
 }
@@ -179,7 +181,7 @@ ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int
 ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict)
 {
     struct DewTemperatureSearches;
-    return isochore_detail::PerThreadSearchMemo<DewTemperatureSearches, 6, ThSearchResult>::kept(
+    return model_detail::PerThreadSearchMemo<DewTemperatureSearches, 6, ThSearchResult>::kept(
         {x, V, T_lo, T_hi, double(dewBracket), double(strict)}, [&] {
         DewSearch search;
         const auto residual = homogenization::dewResidual(

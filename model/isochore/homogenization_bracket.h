@@ -4,7 +4,7 @@
 // pressure-interval case of the dew-point and vapourus searches.
 #pragma once
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/limit_points.h"
 
 namespace homogenization {
 

@@ -5,13 +5,17 @@
 // The limit points of the bulk composition bracket the search. Quartz volume of Hosieni, Howald
 // and Scanlon (1985), Am. Mineral. 70, 782-793; phase relations of Driesner and Heinrich (2007),
 // Geochim. Cosmochim. Acta 71, 4880-4901.
-#include "model/isochore/grid_maximum.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_bracket.h"
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
+#include "model/numerics/grid_maximum.h"
+#include "model/water/water.h"
 
 #include <cmath>
 #include <functional>
@@ -68,14 +72,13 @@ VolumeBracket risingBubbleLimb(double x, const VolumeBracket& b)
     VolumeBracket limb;
     if (!(b.T_lo > 0.0 && b.T_hi > b.T_lo)) return limb;
     const auto volume = [x](double T) { return bubbleLiquidVolume(x, T); };
-    const isochore_detail::GridMaximum largest = isochore_detail::largestGridNode(volume, b.T_lo, b.T_hi, kLimbGrid);
+    const numerics::GridMaximum largest = numerics::largestGridNode(volume, b.T_lo, b.T_hi, kLimbGrid);
     if (largest.node == kLimbGrid && !(volume(b.T_hi - kEndSlopeStep) > largest.value)) {
         if (largest.value > b.Vb) limb = {b.Va, largest.value, b.T_lo, b.T_hi, 1};
         return limb;
     }
-    const auto [Tmax, Vmax] = isochore_detail::refineGridMaximum(volume, b.T_lo, b.T_hi, kLimbGrid, largest,
-                                                                 {kMaximumTolerance, 0.0},
-                                                                 isochore_detail::KeptMaximum::Refined);
+    const auto [Tmax, Vmax] = numerics::refineGridMaximum(volume, b.T_lo, b.T_hi, kLimbGrid, largest,
+                                                          {kMaximumTolerance, 0.0}, numerics::KeptMaximum::Refined);
     if (!(Vmax > b.Vb) || !(Tmax < b.T_hi)) return limb;
     return {b.Va, Vmax, b.T_lo, Tmax, 1};
 }

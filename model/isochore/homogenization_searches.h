@@ -1,16 +1,58 @@
-// The temperature searches of the bubble-point and dew-point curves, shared by the homogenization
-// searches and by those near the critical point of water: what a temperature search found at a trial
-// volume, the pressure intervals of the two curves at a temperature, the residual of the dew-point
-// search and the bubble-point search with the liquid volume its caller gives.
+// The temperature searches of the homogenization on each boundary, and what they share with the
+// searches near the critical point of water: what a temperature search found at a trial volume, the
+// pressure intervals of the bubble-point and dew-point curves at a temperature, the residual of the
+// dew-point search and the bubble-point search with the liquid volume its caller gives.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <optional>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
+
+// Result of the homogenization-temperature searches: [0] Th (K), [1] boundary pressure (MPa),
+// [2] residual V - V(phase at Th) (cm3/mol), [3] pass of convergence; all zeros on failure.
+using ThSearchResult = std::array<double, 4>;
+namespace ThSearchSlot {
+inline constexpr int Temperature = 0;
+inline constexpr int Pressure = 1;
+inline constexpr int Residual = 2;
+inline constexpr int Passes = 3;
+}  // namespace ThSearchSlot
+
+// Pressure interval of the dew-point temperature search (value = rule of the dew limit table).
+namespace DewBracket {
+inline constexpr int CriticalToIsoplethMaximum = 1;
+inline constexpr int IsoplethMinimumToMaximum = 2;
+inline constexpr int IsoplethMinimumToSlv = 3;
+inline constexpr int IsoplethMinimumToDewMax = 4;
+inline constexpr int CriticalToDewMax = 5;
+inline constexpr int SlvToDewMax = 6;
+inline constexpr int SlvToDewMaxBelow = 7;        // below the Dew_MAX pressure
+inline constexpr int CriticalToUpperDewAt1473 = 8;
+inline constexpr int LowerDewAt1473ToSlv = 9;     // below the Dew_MAX pressure
+}  // namespace DewBracket
+
+// Pressure interval of the vapourus temperature search.
+namespace VapourusBracket {
+inline constexpr int SubMaxToSlv = 1;      // Sub_MAX pressure to SLV pressure
+inline constexpr int BelowSubMax = 2;      // 6.12e-6 MPa to Sub_MAX pressure
+inline constexpr int BelowSlv = 3;         // up to the SLV pressure (above 1058.299 K) or Sub_MAX
+}  // namespace VapourusBracket
+
+// Homogenization into the liquid on the bubble-point curve of x: the temperature in [T_lo, T_hi]
+// (T_lo evaluated first) at which the liquid of composition x has molar volume V.
+ThSearchResult Th_liquid_Brent(double x, double V, double T_lo, double T_hi, int strict);
+// Homogenization into the vapour on the dew-point curve (case: DewBracket) and on the vapourus
+// (case: VapourusBracket).
+ThSearchResult Th_vapour_Brent(double x, double V, double T_lo, double T_hi, int dewBracket, int strict);
+ThSearchResult Th_vapourus_Brent(double x, double V, double T_lo, double T_hi, int vapourusBracket, int strict);
+// Homogenization by halite dissolution: the temperature in [T_lo, T_hi] on the halite liquidus of x,
+// liquidus pressure sought in [P_lo, P_hi], at which the halite-saturated liquid has molar volume V.
+ThSearchResult Th_liquidus_Brent(double x, double V, double T_lo, double T_hi, double P_lo, double P_hi, int strict);
 
 namespace homogenization {
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <optional>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 
 namespace homogenization {
 
@@ -53,12 +55,9 @@ inline HomogenizationMiss missEndingAt(const HomogenizationPoint& p)
     return {p};
 }
 
-// Half a unit of the last of `digits` significant digits of a nonzero value, the rounding of the
-// value as shown to that many digits.
-inline double halfUnitOfLastDigit(double value, int digits)
-{
-    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (digits - 1));
-}
+// The rounding of a value shown to `digits` significant digits, to which the searches hold their
+// points.
+using numerics::halfUnitOfLastDigit;
 
 // The evaluations a Brent search has made, so that an owner can report the residual and the
 // boundary pressure at the root it returns (the root is always a point the search evaluated). At

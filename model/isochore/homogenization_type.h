@@ -3,7 +3,10 @@
 // gives the homogenization temperature, pressure and molar volume. Plain computations without Qt.
 #pragma once
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
 
 #include <cstddef>
 #include <cstdint>

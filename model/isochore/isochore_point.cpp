@@ -11,8 +11,11 @@
 #include <cmath>
 #include <optional>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 
 namespace {
 

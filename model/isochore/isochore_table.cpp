@@ -1,10 +1,14 @@
 // The isochore of a classified inclusion, step by step along its heating path.
 #include "model/isochore/isochore_table.h"
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/slv_crossing_branches.h"
-#include "model/isochore/thread_shares.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/numerics/thread_shares.h"
+#include "model/water/water.h"
 
 #include <algorithm>
 #include <thread>

@@ -4,7 +4,9 @@
 // without Qt; the isochore window only checks its inputs and shows the table.
 #pragma once
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/quartz_host.h"
 
 #include <array>
 #include <cstdint>

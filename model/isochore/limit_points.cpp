@@ -4,9 +4,12 @@
 // molar volume. Phase relations of Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71,
 // 4880-4901; molar volumes of Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919. Beside them,
 // the molar volumes of the invariant points of the composition as the isochore window shows them.
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/water/water.h"
 
 namespace {
 

@@ -14,14 +14,21 @@
 #include <utility>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/boundary_phase.h"
 #include "model/isochore/bulk_search.h"
-#include "model/isochore/grid_maximum.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/grid_maximum.h"
+#include "model/numerics/root_search.h"
+#include "model/water/water.h"
 
 namespace {
 
@@ -36,12 +43,12 @@ using isochore_detail::firstHomogenizationDownTo;
 using isochore_detail::BoundaryPhase;
 using isochore_detail::BoundaryPoint;
 using isochore_detail::boundaryBelow;
-using isochore_detail::GridMaximum;
+using numerics::GridMaximum;
 using isochore_detail::isothermPressures;
 using isochore_detail::isothermLiquidVolume;
-using isochore_detail::KeptMaximum;
-using isochore_detail::largestGridNode;
-using isochore_detail::refineGridMaximum;
+using numerics::KeptMaximum;
+using numerics::largestGridNode;
+using numerics::refineGridMaximum;
 using isochore_detail::Settled;
 using isochore_detail::Strategy;
 using isochore_detail::uncorrectedLiquidVolume;

@@ -7,11 +7,12 @@
 
 #include <cmath>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {

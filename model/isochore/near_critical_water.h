@@ -6,8 +6,8 @@
 // homogenization lies on the dew-point curve of its composition or is water's.
 #pragma once
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_searches.h"
-#include "model/isochore/isochore.h"
 
 namespace homogenization {
 

@@ -3,10 +3,13 @@
 #include "model/isochore/phase_volumes.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/isochore/isochore.h"
-#include "model/isochore/search_memo.h"
+#include "model/isochore/isochore_state.h"
+#include "model/numerics/search_memo.h"
+#include "model/water/water.h"
 
 namespace isochore_detail {
+
+using model_detail::PerThreadSearchMemo;
 
 // The searches ask for the volumes of the same states again (each temperature search of a
 // homogenization starts on the same two temperatures, whatever its trial volume): the liquid and

@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/quartz_host.h"
 
 namespace {
 

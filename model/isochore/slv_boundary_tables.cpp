@@ -8,7 +8,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/water/water.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 // Intersections of the isochore of an H2O-NaCl inclusion with the SLV curve.
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/water/water.h"
 
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
 #include "model/isochore/phase_volumes.h"
 
 #include <cmath>

@@ -8,13 +8,18 @@
 #include <cmath>
 #include <limits>
 
-#include "model/isochore/bracketed_secant.h"
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/numerics/bracketed_secant.h"
+#include "model/numerics/root_search.h"
+#include "model/water/water.h"
 
 namespace {
 
 using namespace isochore_detail;
+using numerics::bracketedSecantSearch;
 
 // Values of the most recent evaluation at a trial temperature; they are reported with the root.
 struct SlvPairState {

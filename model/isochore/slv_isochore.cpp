@@ -7,8 +7,11 @@
 // holds no halite at that temperature.
 #include <cmath>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 
 IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref)
 {

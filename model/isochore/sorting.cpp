@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/limit_points.h"
 
 std::vector<double> Sorting(int flag, std::span<const double> values)
 {

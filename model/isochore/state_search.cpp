@@ -13,17 +13,20 @@
 #include <tuple>
 #include <utility>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/search_memo.h"
-#include "model/water/root_search.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
+#include "model/numerics/search_memo.h"
 #include "model/water/water.h"
 
 namespace {
 
 using namespace IsochoreSlot;
 using namespace isochore_detail;
+using model_detail::PerThreadSearchMemo;
 
 constexpr double kLowestPressure = kLowestVapourHalitePressure;  // MPa
 constexpr double kHighestPressure = kHighestIsochorePressure;    // MPa, the one-fluid search's upper end

@@ -7,14 +7,16 @@
 #include <array>
 #include <cmath>
 
-#include "model/isochore/bracketed_secant.h"
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/water/root_search.h"
+#include "model/numerics/bracketed_secant.h"
+#include "model/numerics/root_search.h"
 
 namespace {
 
 using namespace isochore_detail;
+using numerics::bracketedSecantSearch;
 
 // Values of the most recent residual evaluation; they are reported with the root.
 struct TwoPhaseTrial {

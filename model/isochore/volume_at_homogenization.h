@@ -7,9 +7,11 @@
 
 #include <optional>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
 
 namespace isochore_detail {
 

@@ -12,7 +12,7 @@
 
 #include "model/salinity/largest_real_root.h"
 #include "model/salinity/salinity.h"
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {

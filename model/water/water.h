@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 
 // Selector of the water volume and saturation functions. The functions that take it as an int
 // accept FluidPhase::Liquid as a number; a function that takes FluidPhase::Selector refuses a

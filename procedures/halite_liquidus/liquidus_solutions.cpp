@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/isochore/grid_maximum.h"
-#include "model/isochore/homogenization_support.h"
-#include "model/water/root_search.h"
+#include "model/numerics/grid_maximum.h"
+#include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 #include "procedures/shown_digits.h"
 
 using namespace HaliteLiquidusBounds;
@@ -57,7 +57,7 @@ struct Largest {
 template <class F>
 Largest largestOf(const F& f, double lo, double hi, double closure)
 {
-    using namespace isochore_detail;
+    using namespace numerics;
     constexpr int kGridSteps = 40;
     const GridMaximum node = largestGridNode(f, lo, hi, kGridSteps);
     const RefinedMaximum inside =
@@ -255,7 +255,7 @@ LiquidusSolutions liquidusPressures(double T, double x)
     const double x_min = std::min(isotherm.x_low, isotherm.x_top);
     // At the melting temperature of halite at the top pressure the isotherm holds molten NaCl
     // alone: where its least composition is 1 to the digits shown, no liquid composition lies on it.
-    if (1.0 - x_min <= homogenization::halfUnitOfLastDigit(x_min, kShownCompositionDigits))
+    if (1.0 - x_min <= numerics::halfUnitOfLastDigit(x_min, kShownCompositionDigits))
         return failure(LiquidusStatus::TemperatureAboveMelting, T_melt);
     if (x < x_min) return failure(LiquidusStatus::CompositionBelowMinimum, x_min);
     if (x > isotherm.x_peak + kCompositionRounding)

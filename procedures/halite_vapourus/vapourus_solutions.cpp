@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/isochore/grid_maximum.h"
-#include "model/isochore/homogenization_support.h"
-#include "model/water/root_search.h"
+#include "model/numerics/grid_maximum.h"
+#include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 #include "procedures/shown_digits.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr double kMaximumTemperatureReach = 3.0;
 // Whether the vapour at T and P is x to its shown digits.
 bool showsComposition(double T, double P, double x)
 {
-    return std::fabs(LV_VapourBrancheX(T, P) - x) <= homogenization::halfUnitOfLastDigit(x, kShownCompositionDigits);
+    return std::fabs(LV_VapourBrancheX(T, P) - x) <= numerics::halfUnitOfLastDigit(x, kShownCompositionDigits);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ VapourusLeastComposition vapourusLeastComposition(double T)
     const double lo = tabulated / kLeastCompositionSpan;
     const double hi = std::fmin(tabulated * kLeastCompositionSpan, SLV_Pressure(T));
     if (!(tabulated > 0.0 && lo < hi)) return {};
-    using namespace isochore_detail;
+    using namespace numerics;
     const auto negativeComposition = [T](double u) { return -LV_VapourBrancheX(T, std::exp(u)); };
     const double uLo = std::log(lo), uHi = std::log(hi);
     const GridMaximum node = largestGridNode(negativeComposition, uLo, uHi, kLeastCompositionGrid);
@@ -72,7 +72,7 @@ VapourusComposition vapourusComposition(double T, double P)
     if (!(x > 1.0 && P_sublimation > 0.0)) return {};
     // The vapour at the sublimation pressure of halite is NaCl vapour: a pressure that is the
     // sublimation pressure to its shown digits holds it.
-    if (std::fabs(P - P_sublimation) <= homogenization::halfUnitOfLastDigit(P_sublimation, kShownPressureDigits))
+    if (std::fabs(P - P_sublimation) <= numerics::halfUnitOfLastDigit(P_sublimation, kShownPressureDigits))
         return {.x = 1.0};
     return {.sublimationPressure = P_sublimation};
 }
@@ -94,7 +94,7 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
         if (!(P.first > 0.0)) P.first = Vapourus_Pressure(T, x, brackets.lastUpper, Ps, kShownPressureDigits);
         if (!(P.first > 0.0)) {
             P.first = slvVapour();
-        } else if (Ps - P.first > homogenization::halfUnitOfLastDigit(Ps, kShownPressureDigits)) {
+        } else if (Ps - P.first > numerics::halfUnitOfLastDigit(Ps, kShownPressureDigits)) {
             // At an SLV temperature of x the vapour of the SLV curve is the other pressure; where the
             // vapour of the SLV curve is richer than x, the isotherm rises back through x between its
             // least composition and the SLV pressure.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
 #include "procedures/isochore/isochore_table_step.h"
 
 // The homogenization of the inclusion judged as the first change to one fluid on heating

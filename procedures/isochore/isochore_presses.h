@@ -5,7 +5,7 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/slv_intersection.h"
 #include "procedures/isochore/quartz_reference.h"
 
 #include <cstdint>

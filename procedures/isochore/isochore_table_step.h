@@ -2,7 +2,10 @@
 // resolution at which the window shows its pressure. Plain computations without Qt.
 #pragma once
 
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 #include "procedures/shown_digits.h"
 
 #include <optional>

@@ -5,8 +5,9 @@
 // (Hosieni, Howald and Scanlon 1985). Plain computations without Qt.
 #pragma once
 
-#include "model/isochore/isochore.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 
 // The choice of the window's correction radio buttons.
 enum class QuartzCorrection { None, FromHomogenization, FromSlvIntersection };

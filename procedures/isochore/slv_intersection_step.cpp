@@ -3,6 +3,9 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 
 #include <algorithm>
 #include <cmath>

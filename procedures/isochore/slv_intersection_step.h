@@ -3,8 +3,8 @@
 // says. Plain computations without Qt.
 #pragma once
 
-#include "model/isochore/isochore.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/slv_intersection.h"
 #include "procedures/isochore/quartz_reference.h"
 
 // Intersection 1 of the isochore without correction, as the SLV intersection step numbers the

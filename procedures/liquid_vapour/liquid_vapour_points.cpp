@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "model/isochore/grid_maximum.h"
-#include "model/water/root_search.h"
+#include "model/numerics/grid_maximum.h"
+#include "model/numerics/root_search.h"
 
 namespace {
 
@@ -250,7 +250,7 @@ namespace {
 // A turning point lies within a step of the grid node where the composition turns; the
 // golden-section search between that node's neighbours closes on it.
 constexpr int kLimbSteps = 128;
-constexpr isochore_detail::MaximumTolerance kTurnTolerance{1e-13, 0.0};
+constexpr numerics::MaximumTolerance kTurnTolerance{1e-13, 0.0};
 
 double limbPressure(const PressureRange& range, double s)
 {
@@ -282,9 +282,9 @@ std::vector<VapourLimbPoint> limbTurns(double T, LimbX limbX)
         if (!maximum && !minimum) continue;
         const double sign = maximum ? 1.0 : -1.0;
         const auto f = [&](double s) { return sign * limbX(T, limbPressure(range, s)); };
-        const isochore_detail::RefinedMaximum turn = isochore_detail::refineGridMaximum(
+        const numerics::RefinedMaximum turn = numerics::refineGridMaximum(
             f, 0.0, 1.0, kLimbSteps, {static_cast<int>(i), sign * x[i]}, kTurnTolerance,
-            isochore_detail::KeptMaximum::Refined);
+            numerics::KeptMaximum::Refined);
         const double P = limbPressure(range, turn.at);
         turns.push_back({P, limbX(T, P)});
     }

@@ -4,9 +4,16 @@
 // (Th_Tm_calculationSLV), optionally in a quartz host (Hosieni, Howald and Scanlon 1985).
 #include "procedures/microthermometry/th_tm_calculation.h"
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
 #include "model/salinity/salinity.h"
+#include "model/water/water.h"
 #include "procedures/shown_digits.h"
 
 #include <cmath>

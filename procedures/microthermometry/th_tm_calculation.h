@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 
 namespace ThTm {
 

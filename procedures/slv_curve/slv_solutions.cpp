@@ -1,8 +1,8 @@
 #include "procedures/slv_curve/slv_solutions.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/isochore/grid_maximum.h"
-#include "model/isochore/homogenization_support.h"
+#include "model/numerics/grid_maximum.h"
+#include "model/numerics/last_digit.h"
 #include "procedures/shown_digits.h"
 
 #include <cmath>
@@ -37,7 +37,7 @@ std::array<double, 3> slvVapourTemperatures(double x)
     const SlvVapourLeastComposition least = slvVapourLeastComposition();
     if (!(x <= SLV_Comp(FluidPhase::Vapour, kSlvLowestTemperature))) return SLV_TemperatureX(FluidPhase::Vapour, x);
     if (x <= least.x) {
-        const double unit = 2.0 * homogenization::halfUnitOfLastDigit(x, kShownCompositionDigits);
+        const double unit = 2.0 * numerics::halfUnitOfLastDigit(x, kShownCompositionDigits);
         return {x > least.x - unit ? least.T : 0.0, 0.0, 0.0};
     }
     return {SLV_TempFitting(FluidPhase::Vapour, x, kSlvLowestTemperature, least.T),
@@ -49,7 +49,7 @@ std::array<double, 3> slvVapourTemperatures(double x)
 const SlvVapourLeastComposition& slvVapourLeastComposition()
 {
     static const SlvVapourLeastComposition least = [] {
-        using namespace isochore_detail;
+        using namespace numerics;
         const auto negativeComposition = [](double T) { return -SLV_Comp(FluidPhase::Vapour, T); };
         const int steps = static_cast<int>(kLeastVapourSearchEnd - kSlvLowestTemperature);
         const GridMaximum node =

@@ -6,8 +6,9 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/slv_intersection.h"
 #include "model/salinity/salinity.h"
 #include "model/water/water.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
 #include "model/water/water.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include "windows/isochore/isochore_export.h"
 
 #include "app/kit/number_text.h"
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_table.h"
 #include "model/water/water.h"
 
 #include <QStringList>

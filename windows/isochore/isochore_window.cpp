@@ -3,10 +3,14 @@
 // Acta 71, 4880-4901, and Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/isochore/isochore_window.h"
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 #include "model/water/water.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"

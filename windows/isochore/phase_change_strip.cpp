@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/slv_intersection.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "app/kit/number_text.h"
 #include "app/kit/phase_property_text.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "model/salinity/salinity.h"
 
 namespace ThTm {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/boundary_phase.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/microthermometry.h"
 
 namespace {
 

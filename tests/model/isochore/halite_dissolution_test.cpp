@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 
 namespace {
 

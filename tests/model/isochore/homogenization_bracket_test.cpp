@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_bracket.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization_searches.h"
+#include "model/isochore/limit_points.h"
 
 namespace {
 

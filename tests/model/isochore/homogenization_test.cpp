@@ -9,11 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
+#include "model/water/water.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {

@@ -6,9 +6,13 @@
 
 #include <span>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"
 

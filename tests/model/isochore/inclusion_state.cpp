@@ -8,8 +8,12 @@
 #include <limits>
 #include <optional>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 #include "model/water/water.h"
 
 namespace inclusion_state {

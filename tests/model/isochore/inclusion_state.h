@@ -11,7 +11,11 @@
 
 #include <string>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 
 namespace inclusion_state {
 

@@ -13,10 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/water/water.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"

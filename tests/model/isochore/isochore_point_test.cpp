@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/mixture_properties.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {

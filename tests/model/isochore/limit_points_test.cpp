@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/limit_points.h"
+#include "model/water/water.h"
 
 namespace {
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "model/isochore/homogenization_bracket.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization_searches.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/water/water.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/water/water.h"
 
 namespace {
 

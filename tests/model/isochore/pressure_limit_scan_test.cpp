@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/isochore_table.h"
+#include "model/isochore/quartz_host.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 #include "tests/model/isochore/inclusion_state.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/quartz_host.h"
 
 namespace {
 

@@ -1,17 +1,15 @@
-// The results a thread keeps of its homogenization searches: a kept result is given only for the
-// very arguments it was searched with, and a thread that asks in any order gets what a fresh
-// thread gets.
+// The results a thread keeps of its homogenization searches: a thread that asks in any order gets
+// what a fresh thread gets.
 
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "model/isochore/isochore.h"
-#include "model/isochore/search_memo.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/quartz_host.h"
 
 namespace {
 
@@ -29,46 +27,6 @@ bool sameBits(const HomogenizationPoint& a, const HomogenizationPoint& b)
 }
 
 }  // namespace
-
-// Arguments that differ in any bit (0 and -0, the next double) are searched again; in a memo of
-// one slot each new set of arguments takes the slot, and the one before is searched again.
-TEST(SearchMemo, KeepsAResultForItsExactArgumentsOnly)
-{
-    int searches = 0;
-    const auto search = [&searches](double value) {
-        return [&searches, value] {
-            ++searches;
-            return 2.0 * value + 1.0;
-        };
-    };
-    using Memo = isochore_detail::PerThreadSearchMemo<struct TwoArguments, 2, double>;
-    EXPECT_EQ(Memo::kept({1.5, 0.0}, search(1.5)), 4.0);
-    EXPECT_EQ(Memo::kept({1.5, 0.0}, search(99.0)), 4.0);  // kept: not searched
-    EXPECT_EQ(searches, 1);
-    EXPECT_EQ(Memo::kept({1.5, -0.0}, search(2.0)), 5.0);
-    EXPECT_EQ(Memo::kept({std::nextafter(1.5, 2.0), 0.0}, search(3.0)), 7.0);
-    EXPECT_EQ(searches, 3);
-
-    using OneSlot = isochore_detail::PerThreadSearchMemo<struct OneSlotSearch, 1, double, 0>;
-    EXPECT_EQ(OneSlot::kept({1.0}, search(1.0)), 3.0);
-    EXPECT_EQ(OneSlot::kept({2.0}, search(2.0)), 5.0);
-    EXPECT_EQ(OneSlot::kept({1.0}, search(1.0)), 3.0);
-    EXPECT_EQ(searches, 6);
-}
-
-// Each thread keeps its own results, and each search its own: a thread does not see what another
-// kept, nor a search what another search of the same arguments kept.
-TEST(SearchMemo, KeepsResultsApartByThreadAndBySearch)
-{
-    using First = isochore_detail::PerThreadSearchMemo<struct FirstSearch, 1, double>;
-    using Second = isochore_detail::PerThreadSearchMemo<struct SecondSearch, 1, double>;
-    EXPECT_EQ(First::kept({1.0}, [] { return 10.0; }), 10.0);
-    EXPECT_EQ(Second::kept({1.0}, [] { return 20.0; }), 20.0);
-    double onOtherThread = 0.0;
-    onFreshThread([&] { onOtherThread = First::kept({1.0}, [] { return 30.0; }); });
-    EXPECT_EQ(onOtherThread, 30.0);
-    EXPECT_EQ(First::kept({1.0}, [] { return 40.0; }), 10.0);
-}
 
 // The first dissolution in quartz of two inclusions of one composition, with different volumes and
 // hosts, and their liquidus homogenizations, asked one after the other and again in reverse order on

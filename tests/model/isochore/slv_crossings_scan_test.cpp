@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_table.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/slv_intersection.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/water/water.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/limit_points.h"
 
 namespace {
 

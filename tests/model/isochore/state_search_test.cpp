@@ -5,7 +5,7 @@
 // collapses from vapour to liquid just before such an edge.
 #include <gtest/gtest.h>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/isochore_state.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_bracket.h"
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization_searches.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
 #include "tests/model/isochore/inclusion_state.h"
 

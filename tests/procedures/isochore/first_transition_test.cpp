@@ -15,11 +15,17 @@
 #include <sstream>
 #include <string>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
-#include "model/isochore/slv_crossing_branches.h"
-#include "model/isochore/thread_shares.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
+#include "model/numerics/thread_shares.h"
+#include "model/water/water.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/quartz_host.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"

@@ -8,7 +8,9 @@
 #include <thread>
 #include <utility>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
 

@@ -6,7 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/microthermometry.h"
 #include "procedures/shown_digits.h"
 
 namespace shown_bulk {

@@ -6,8 +6,10 @@
 
 #include <cmath>
 
-#include "model/isochore/isochore.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
 #include "model/salinity/salinity.h"
+#include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
 #include "tests/procedures/microthermometry/shown_bulk.h"

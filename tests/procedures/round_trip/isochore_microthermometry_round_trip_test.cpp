@@ -16,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
 #include "model/salinity/salinity.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/quartz_reference.h"

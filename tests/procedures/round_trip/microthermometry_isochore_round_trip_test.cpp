@@ -8,7 +8,10 @@
 
 #include <cmath>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"

@@ -12,13 +12,18 @@
 #include <cstdlib>
 #include <random>
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
 #include "model/salinity/salinity.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
-#include "tests/procedures/microthermometry/shown_bulk.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/procedures/microthermometry/shown_bulk.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 // "calculate isochore" and "export" of the isochore window.
 #include "tests/windows/isochore/isochore_window_test.h"
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/limit_points.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
 

@@ -2,8 +2,13 @@
 // classification of an inclusion by its limit volumes.
 #include "tests/windows/isochore/isochore_window_test.h"
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 
 #include <cmath>
 #include <string>

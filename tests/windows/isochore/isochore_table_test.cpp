@@ -1,6 +1,11 @@
 // The isochore table without the window: the solver chain of each path code, the temperature
 // steps, and the isochore at the homogenization point of real inclusions.
+#include "model/isochore/homogenization.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 #include "procedures/isochore/isochore_table_step.h"
 
 #include "app/kit/number_text.h"

@@ -2,9 +2,12 @@
 // crossings, real inclusions through the window, and the phase-change strip.
 #include "tests/windows/isochore/isochore_window_test.h"
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_table.h"
-#include "model/isochore/slv_crossing_branches.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 #include "windows/isochore/phase_change_strip.h"
 
 #include <QDir>

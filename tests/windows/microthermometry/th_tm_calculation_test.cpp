@@ -3,9 +3,13 @@
 #include "tests/windows/microthermometry/th_tm_window_fixture.h"
 
 #include "app/shell/start_window.h"
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
 #include "model/salinity/salinity.h"
+#include "model/water/water.h"
 #include "windows/microthermometry/th_tm_text.h"
 
 #include <QHeaderView>

@@ -5,8 +5,13 @@
 // liquid fraction whose bulk has it, and the bulk is a solution where its molar volume (as the
 // quartz host changes it) is that of the boundary phase. A bulk found so counts when, fed back
 // into the homogenization of its path, it homogenizes at Th (the window's own check).
-#include "model/isochore/isochore.h"
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/isochore/thread_shares.h"
+#include "model/numerics/thread_shares.h"
 
 namespace {
 

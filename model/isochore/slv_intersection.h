@@ -1,16 +1,68 @@
 // Where the isochore of an inclusion of bulk composition x and molar volume V meets the
-// halite-liquid-vapour (SLV) curve, and the sequence of phase assemblages it passes on heating (the
-// IsochorePathCode). Three branches by composition: high salinity (the lowest liquid point of x lies
-// on the SLV curve), intermediate, and low (the SLV vapour points of x). Plain computations without
-// Qt; the searches are passed in, so that the branches can be followed with made-up crossings.
+// halite-liquid-vapour (SLV) curve: the crossing searches, the tabulated SLV boundaries, and the
+// sequence of phase assemblages the inclusion passes on heating (the IsochorePathCode), followed in
+// three branches by composition: high salinity (the lowest liquid point of x lies on the SLV curve),
+// intermediate, and low (the SLV vapour points of x). The branches take their crossing searches as
+// arguments, so that they can be followed with made-up crossings.
+// Conventions as in model/water/water.h.
 #pragma once
-
-#include "model/isochore/isochore.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/quartz_host.h"
+
+// The two phases that coexist where an isochore meets the SLV curve; the first one's volume
+// fraction is reported.
+namespace SlvPhasePair {
+inline constexpr int LiquidHalite = 0;
+inline constexpr int LiquidVapour = 1;
+inline constexpr int HaliteVapour = 2;
+}  // namespace SlvPhasePair
+
+// Intersection of an isochore with the SLV curve: [0] T (K), [1] P (MPa), [2] volume fraction of
+// the first phase, [3] x and [4] molar volume of the first fluid (liquid, or vapour for
+// HaliteVapour), [5] x and [6] molar volume of the other phase (halite: x = 1).
+using SlvIntersectionPoint = std::array<double, 7>;
+namespace SlvIntersectionSlot {
+inline constexpr int Temperature = 0;
+inline constexpr int Pressure = 1;
+inline constexpr int FirstFraction = 2;
+inline constexpr int FluidX = 3;
+inline constexpr int FluidVolume = 4;
+inline constexpr int OtherX = 5;
+inline constexpr int OtherVolume = 6;
+}  // namespace SlvIntersectionSlot
+
+// Temperature in [T_lo, T_hi] at which the isochore of (x, V) meets the SLV curve with the pair.
+SlvIntersectionPoint SLV_Intersection_Brent(int pair, double x, double V, double T_lo, double T_hi,
+                                            QuartzReferenceVolume Vq_ref, int strict);
+SlvIntersectionPoint SLV_Intersection_Sectant(int pair, double x, double V, double T_lo, double T_hi,
+                                              QuartzReferenceVolume Vq_ref);
+
+// The crossing of the isochore with the SLV curve in [T_lo, T_hi] that is a state of the inclusion:
+// the two phases of the pair, in volume fractions within [0, 1], make up x and fill the (quartz-
+// corrected) volume, to within 0.05 K of the zero of the residual. Brent's search without a sign
+// test first, the secant search where Brent's fraction lies outside [0, 1]; where neither ends on a
+// crossing, the lowest crossing found by Brent's search in sub-intervals of at most 1 K. Zeros
+// where the bracket holds none.
+SlvIntersectionPoint SlvCrossing(int pair, double x, double V, double T_lo, double T_hi, QuartzReferenceVolume Vq_ref);
+
+// Quantity of a tabulated boundary curve.
+namespace SlvCurveQuantity {
+inline constexpr int Temperature = 0;  // K
+inline constexpr int MolarVolume = 1;  // cm3/mol
+}  // namespace SlvCurveQuantity
+
+// Tabulated lower and upper SLV boundaries and the vapour-halite boundary at bulk x; 0 where
+// the curve has no value.
+double SLV_bottom(int q, double x);
+double SLV_top(int q, double x);
+double SV_midvalues(int q, double x);
 
 // The heating path of an inclusion: the phase assemblages it passes on heating along its isochore,
 // named in order (Slv: along the halite-liquid-vapour curve). An assemblage entered by a single

@@ -1,13 +1,13 @@
-// Secant search with half steps kept inside a bracket, used by the isochore solvers that fall back
-// on it where Brent's method ends on a point outside the physical range (liquid + halite pressures,
-// SLV intersection temperatures).
+// Secant search with half steps kept inside a bracket, for the solvers that fall back on it where
+// Brent's method ends on a point outside the physical range (the isochore solvers' liquid + halite
+// pressures and SLV intersection temperatures).
 #pragma once
 
 #include <cmath>
 
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 
-namespace isochore_detail {
+namespace numerics {
 
 // Member of the shared secant kernel: the step is half the secant step; a new point beyond the
 // upper end is put 0.001 below it, then one below the lower end 0.001 above that; the search has
@@ -41,4 +41,4 @@ RootSearchResult bracketedSecantSearch(Residual&& f, double lo, double hi)
     return {true, r.root, r.passes};
 }
 
-}  // namespace isochore_detail
+}  // namespace numerics

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/water/root_search.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace isochore_detail {
+namespace numerics {
 
 // The node of the grid of `steps` even steps from start to end at which f is largest (the first of
 // equal values), and its value.
@@ -69,4 +69,4 @@ RefinedMaximum refineGridMaximum(const F& f, double start, double end, int steps
     return {at, std::fmax(v1, v2)};
 }
 
-}  // namespace isochore_detail
+}  // namespace numerics

@@ -1,0 +1,216 @@
+// States of an inclusion along its isochore: the point of a phase assemblage at a temperature with
+// the quartz-host correction, the two-phase solvers, the states on the SLV curve, the verdict on a
+// state, the state search over pressures and the state of a row of an isochore table.
+// Conventions as in model/water/water.h.
+#pragma once
+
+#include <array>
+
+#include "model/isochore/quartz_host.h"
+
+// 1200 degrees Celsius (K), the upper temperature of the model's isochores and homogenization paths:
+// the temperature of the bubble and dew points that bound the calculable volumes of an inclusion,
+// and the highest dissolution and homogenization temperature of microthermometry.
+inline constexpr double kHighestIsochoreTemperature = 1473.15;
+
+// The highest pressure of the model's isochores (MPa): the upper end of the state search over
+// pressures, above which a row of the isochore table has no state.
+inline constexpr double kHighestIsochorePressure = 1000.0;
+
+// Phase assemblage of an inclusion at one temperature of its isochore.
+namespace IsochoreAssemblage {
+inline constexpr int OneFluid = 0;
+inline constexpr int LiquidVapour = 1;
+inline constexpr int LiquidHalite = 2;
+inline constexpr int VapourHalite = 3;
+}  // namespace IsochoreAssemblage
+
+// State of an inclusion at one temperature: pressure, composition, molar volume and volume
+// fraction of each phase (fractions of the inclusion volume, not percentages) and the phase of
+// the quartz host. All zeros when no pressure is accepted.
+using IsochorePoint = std::array<double, 10>;
+namespace IsochoreSlot {
+inline constexpr int Pressure = 0;              // MPa
+inline constexpr int LiquidX = 1;               // mole fraction NaCl
+inline constexpr int LiquidVolume = 2;          // cm3/mol
+inline constexpr int LiquidFraction = 3;
+inline constexpr int VapourX = 4;
+inline constexpr int VapourVolume = 5;
+inline constexpr int VapourFraction = 6;
+inline constexpr int HaliteVolume = 7;
+inline constexpr int HaliteFraction = 8;
+inline constexpr int HostQuartzPhase = 9;       // QuartzPhase as a double
+}  // namespace IsochoreSlot
+
+// Two coexisting phases of an inclusion on an isotherm: [0] P (MPa), [1] x of phase 1, [2] x of
+// phase 2, [3] volume fraction of phase 1, [4] molar volume of phase 1, [5] molar volume of
+// phase 2. Phase 1/2 are liquid/vapour (LV), liquid/halite (SL), vapour/halite (SV).
+using TwoPhaseIsochorePoint = std::array<double, 6>;
+namespace TwoPhaseSlot {
+inline constexpr int Pressure = 0;
+inline constexpr int FirstX = 1;
+inline constexpr int SecondX = 2;
+inline constexpr int FirstFraction = 3;
+inline constexpr int FirstVolume = 4;
+inline constexpr int SecondVolume = 5;
+}  // namespace TwoPhaseSlot
+
+// Pressure at which an inclusion of bulk x and molar volume V consists of the two phases at T,
+// searched in [P_lo, P_hi]; strict == 1 demands a sign change over the bracket.
+TwoPhaseIsochorePoint Sub_IsochoreLV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict);
+TwoPhaseIsochorePoint Sub_IsochoreSL_Brent(double x, double V, double T, double P_lo, double P_hi, int strict);
+TwoPhaseIsochorePoint Sub_IsochoreSL_Sectant(double x, double V, double T, double P_lo, double P_hi);
+TwoPhaseIsochorePoint Sub_IsochoreSV_Brent(double x, double V, double T, double P_lo, double P_hi, int strict);
+
+// Whether a two-phase point is a state of an inclusion: a pressure, two distinct phases with mole
+// fractions in [0, 1] and molar volumes, and a volume fraction of phase 1 in [0, 1] to the
+// resolution of the searches (1e-6); such a fraction is reported within [0, 1].
+bool IsTwoPhaseState(const TwoPhaseIsochorePoint& r);
+// Whether a liquid + halite point is a state of the inclusion of bulk composition x: a two-phase
+// state whose liquid and halite, mixed in its volume fractions, have the composition x to 2e-5.
+bool IsLiquidHaliteState(const TwoPhaseIsochorePoint& r, double x);
+// A state of the two phases of assemblage sel (IsochoreAssemblage LiquidVapour, LiquidHalite or
+// VapourHalite) in [P_lo, P_hi], sought over the whole interval: the lowest-pressure root of the
+// solver's residual that is a state (for liquid + halite, IsLiquidHaliteState; where none is, the
+// state beside a pole of the residual, sought by the mixture volume of the bulk). All zeros without
+// one.
+TwoPhaseIsochorePoint TwoPhaseIsochoreState(int sel, double x, double V, double T, double P_lo, double P_hi);
+// The liquid + vapour state in the top sample interval of [P_lo, P_hi] that TwoPhaseIsochoreState
+// searches, sampled again and again towards P_hi down to the roundoff of the pressure: just below the
+// critical pressure of a high-temperature isotherm, where the vapour composition rises steeply to the
+// liquid's, the residual can change sign twice within that interval and show one sign at its ends.
+// Only a state whose phases make up x (to 2e-5) is taken; all zeros without one.
+TwoPhaseIsochorePoint LiquidVapourStateBelowUpperEnd(double x, double V, double T, double P_lo, double P_hi);
+// The liquid + vapour state of an inclusion of nearly pure water, whose pressure lies about 1.5 to 2.7 x
+// (relative) below the boiling pressure of water, sought in [P_lo, P_hi]: the search changes sign
+// across the boiling pressure and closes to the roundoff of the pressure. All zeros without a state,
+// as where the boiling pressure lies outside [P_lo, P_hi]. It serves any x whose bracket reaches
+// that pressure; Isochore_Correction brackets it within the resolution of the bubble-pressure
+// search, which reaches it for x up to about 1e-6.
+TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, double P_lo, double P_hi);
+
+// Whether a point at T (K) is a state of the inclusion of bulk x and molar volume V_ref at its
+// reference state (Vq_ref: QuartzReferenceVolume, 0 for no host), its pressure known to `digits`
+// significant digits. The phases shown (liquid and vapour where their x is above 0, halite where its
+// volume is) lie on their boundaries at (T, P): liquid and vapour on the liquid-vapour surface, the
+// liquid beside halite on the halite liquidus, the vapour beside halite on the vapourus, all three
+// at the SLV curve's pressure and compositions; a single fluid of composition x has its mixture
+// volume there and lies outside the liquid-vapour field. Each phase has the model's molar volume,
+// every volume fraction lies in [0, 1], and by the lever rule the phases give back x and the
+// inclusion's molar volume carried with the host to (T, P), to 5e-9 of each, or within what moving P
+// over the pressures that show its digits moves them, where that is a continuous change and the
+// state's pressure lies among them (it shows the same digits). No liquid holds more salt than the
+// halite liquidus leaves it, nor a vapour below the SLV pressure more than the vapourus, and a single
+// liquid lies above the SLV pressure.
+bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                      int digits);
+
+// State of an inclusion (bulk x, molar volume V_ref at the reference state) at T for assemblage
+// sel, with pressures searched from P_lo; a Vq_ref above 0 corrects the molar volume for the
+// quartz host, until that volume settles to 1e-6 of itself. The assemblage's own search: it closes
+// to some 3e-7 of the pressure, and the host's correction settles to 1e-6 of the volume, coarser
+// than the pressures of 8 digits resolve; a row of an isochore table is that point closed to the
+// digits shown (IsochoreRowState).
+IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, double P_lo, QuartzReferenceVolume Vq_ref);
+
+// State of a halite + liquid + vapour inclusion on the SLV curve at T (note: V before x).
+IsochorePoint SLV_Isochore(double T, double V, double x, QuartzReferenceVolume Vq_ref);
+// State of the inclusion at a step of its heating path on the SLV curve: the SLV point where its
+// bulk lies in the triangle of the three phases; where it needs a negative amount of one phase, the
+// state of the two others (Isochore_Correction): vapour + halite from kLowestVapourHalitePressure,
+// liquid + halite or liquid + vapour from the SLV pressure up; the SLV point where that has no state
+// and the negative fraction lies within 1e-6 of 0. All zeros else. Its point is not closed to the
+// digits shown: a row of an isochore table on the SLV curve asks IsochoreRowState.
+inline constexpr double kLowestVapourHalitePressure = 1e-6;  // MPa, start of the vapour + halite searches
+IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume Vq_ref);
+
+// The state of an inclusion (x, V_ref, Vq_ref) at T sought over whole pressure ranges, its pressure
+// known to `digits` significant digits (IsInclusionState), where no heating path says which
+// assemblage holds, or to back up the path's search where it finds none. For each assemblage, the
+// volume that its phases fill in the amounts that make up x, less the inclusion's volume carried with
+// its host to the same pressure, is taken on kStateSearchPointsPerDecade pressures per decade of the
+// range in which the assemblage can hold at T (vapour + halite below the SLV pressure, liquid +
+// halite above it, liquid + vapour up to the critical pressure of T, one fluid from 1e-6 to
+// 1000 MPa); each change of sign, from the lowest pressure up, is closed by Brent's method to the
+// roundoff of the pressure and judged, and the first state is the assemblage's. Two roots within one
+// step of the grid leave no change of sign there and are not found. Where a quartz-corrected isochore
+// folds back, up to three states of one assemblage lie at one temperature: the lowest lies on the
+// branch that rises from the start of the heating path, which ends where it folds back, so the lowest
+// state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
+// IsochoreAssemblage, or kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged;
+// any other value seeks none first), then the SLV curve, one fluid, liquid + vapour, liquid + halite,
+// vapour + halite. All zeros where none has a state.
+inline constexpr int kSlvCurveState = 4;
+inline constexpr int kStateSearchPointsPerDecade = 8;
+IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
+// The state of the one assemblage `sel` (an IsochoreAssemblage, or kSlvCurveState) that
+// IsochoreStateSearch takes for it at T, whatever states the others have there: for a question
+// about one assemblage, such as whether the inclusion holds one fluid at T. All zeros where it has
+// none.
+IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                      int digits);
+// A state of one fluid of the inclusion at T where IsochoreAssemblageState finds one, and only
+// there: first the change of sign around nearP (MPa) in the steps of that search's grid, and of the
+// parts it refines them into, that hold nearP, closed as that search closes it; that search's state
+// where this is none. Where the one fluid lay near nearP at a nearby temperature, this finds a state
+// at a fraction of the cost of the search from the lowest pressure up.
+IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                                        int digits);
+
+// What the heating path of an inclusion holds at a step of its isochore table, and so how the state
+// of the step's row is sought.
+enum class IsochoreRowSearch {
+    // The SLV curve: the SLV step's point (SlvStepState).
+    SlvStep,
+    // The assemblage `assemblage` of the path: its own search from the pressure P0 up
+    // (Isochore_Correction).
+    PathAssemblage,
+    // No path, liquid + vapour throughout: the state search with liquid + vapour sought first
+    // (IsochoreStateSearch).
+    LiquidVapourFirst,
+    // No path: the state search in its own order of the assemblages (IsochoreStateSearch).
+    EveryAssemblage,
+};
+struct IsochoreRowQuery {
+    IsochoreRowSearch search = IsochoreRowSearch::EveryAssemblage;
+    int assemblage = -1;  // the IsochoreAssemblage of PathAssemblage
+    double P0 = 0.0;      // MPa, where the search of PathAssemblage starts
+};
+
+// Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
+// highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
+// carried with its host there. Its fluid there is liquid + halite where the halite liquidus leaves the
+// liquid less salt than x, in the amounts that make up x, else the one fluid of composition x. A step
+// without a state for this reason has none within the model, apart from one whose host passes its
+// alpha-beta transition just below that pressure (IsochoreNoStateAtAnyPressure).
+bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
+
+// Whether the inclusion (x, V, quartz reference volume Vq) has no state at T (K) at any pressure up
+// to the highest of the model. The fluid fills more the lower the pressure, and so does the host,
+// most steeply in the 60 K below its alpha-beta transition, which the pressure moves: a fluid that
+// overfills the inclusion at the highest pressure (IsochoreAbovePressureLimit) may fit it just below
+// the host's transition. Between two pressures the fluid fills at least its volume at the higher one,
+// and the host carries the inclusion to at most its volume at the lower one: there is no state
+// between them where the one exceeds the other, nor below them where the fluid exceeds the host's
+// volume at every pressure.
+bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceVolume Vq);
+
+// The state of the inclusion (x, V_ref, Vq_ref) at the step T of its isochore table that `query`
+// describes, its pressure known to `digits` significant digits, the resolution at which the row is
+// shown (IsInclusionState). The point of the step's search is kept where it is a state; else the
+// state of its assemblage nearest its pressure, the residual of that assemblage closed to the
+// roundoff of the pressure (where the host's correction has settled on the volume rather than on the
+// pressure, the fixed point of the correction). Nearly pure water (x up to kNearlyPureWater): a point
+// whose liquid boils at the boiling pressure of water to the digits shown is judged to a finer
+// resolution of the pressure, and a liquid + vapour point is kept only where its phases give back x
+// (to 1e-6 of it, or to what the roundoff of the pressure moves the bulk), else closed to that
+// roundoff. Where that gives no state, or the step has no path, the state search (IsochoreStateSearch,
+// the path's assemblage or the SLV curve sought first; nearly pure water below its homogenization,
+// on a path of liquid + vapour, seeks only liquid + vapour). Where the state is one of liquid +
+// halite, a lower liquid + halite state within a factor 2 below it is taken instead: a folded
+// isochore of a halite-bearing inclusion is heated along its lowest branch. All zeros where none is
+// found; none from the state search, nor from a path's liquid + halite search, where the inclusion has
+// no state at any pressure of the model (IsochoreNoStateAtAnyPressure). It depends on the inclusion, the host's reference, the temperature
+// and the query alone.
+IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
+                               QuartzReferenceVolume Vq_ref, int digits);

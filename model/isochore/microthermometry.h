@@ -1,0 +1,118 @@
+// Microthermometry: the bulk composition and molar volume of an inclusion from the phases observed at
+// the observation state and the homogenization temperature, along the homogenization path of its
+// mode, with the verdict on the bulk found.
+// Conventions as in model/water/water.h.
+#pragma once
+
+#include <array>
+
+#include "model/isochore/homogenization.h"
+
+// Microthermometry: the homogenization path of Th_Tm_calculationSLV.
+namespace ThTmMode {
+inline constexpr int Bubble = 0;    // liquid + vapour homogenize into the liquid
+inline constexpr int Dew = 1;       // liquid + vapour homogenize into the vapour
+inline constexpr int Liquidus = 2;  // liquid + halite homogenize by halite dissolution
+}  // namespace ThTmMode
+
+// The boundary on which the bulk of the mode's path homogenizes.
+int ThTm_Boundary(int mode);
+
+// Homogenization temperature and pressure of the bulk (x, V) along the mode's path, searched as by
+// Th_Tm_calculationSLV for each trial (strict 0); all zeros where the search finds no point of the
+// bulk (homogenization::fillsInclusion) and for any other mode. By halite dissolution in a quartz
+// host the point is the first dissolution on heating: the lowest crossing of the liquidus isopleth
+// of x by the inclusion's volume, where that lies below the point of
+// Homogenization_Liquidus_Correction. Th and Ph are shown to `digits` significant digits
+// (BubbleHomogenizationSearch, DewHomogenizationSearch).
+HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits);
+
+// [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
+// [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa); zeros on failure.
+using ThTmSolution = std::array<double, 4>;
+namespace ThTmSlot {
+inline constexpr int Composition = 0;
+inline constexpr int MolarVolume = 1;
+inline constexpr int LiquidFraction = 2;
+inline constexpr int Pressure = 3;
+}  // namespace ThTmSlot
+
+// How far the homogenization temperature of a microthermometric bulk, fed back into the homogenization
+// of its path, may lie from the observed one (K). Bulks that the search has converged on homogenize
+// within 1e-4 K of it, within 0.04 K at the model's upper temperature; half the 0.1 K resolution of a
+// heating stage separates them from bulks that homogenize elsewhere.
+inline constexpr double kThTmHomogenizationTolerance = 0.05;
+
+// Bulk composition and molar volume of an inclusion whose liquid (VL, xL) and second phase (V2, x2;
+// halite in mode Liquidus, x2 not read) at the observation state homogenize at Th by the mode's path.
+// Tm, the dissolution temperature, is read in mode Bubble only. With strict 0, where the bracketed
+// search of the liquid fraction ends on a bulk that does not homogenize within
+// kThTmHomogenizationTolerance of Th, or whose homogenization point is no state of it (the path's
+// phase there lacks the bulk's quartz-corrected volume), the fractions that its bracket leaves out
+// are searched too, and the first bulk found there that is such a state is returned instead. The
+// dew-point homogenizations of these searches take the limit points of the reference volume only;
+// where they find no bulk in a quartz host, the searches are made again with those of the volume at
+// the critical point as well (kDewAttempts). In a quartz host, by halite dissolution the
+// solution is a bulk whose halite dissolves first at Th (ThTm_Homogenization); into the vapour it
+// lies on the branch of the dew-point curve of the bulk without the host: where the searches find no
+// bulk, or one less dense than the bracket's dew point at the dew-point limit curve (or at 1473.15 K),
+// the bracket and the denser bulks beyond it are searched in pieces. Without a host, dew points of
+// brine whose liquid holds more salt than kNearlyPureWater are searched in pieces as well where the
+// bracketed search ends on no accepted bulk: only a bulk whose dew-point search finds no point counts
+// as homogenizing above the model's range there. Th and Ph of the homogenizations
+// are shown to `digits` significant digits (ThTm_Homogenization).
+ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, double xL, double V2, double x2,
+                                  double Vq_ref, int strict, int digits);
+
+// Whether the liquid (VL, xL) and halite (molar volume VH) of the observation state make no bulk
+// that dissolves its halite at Th below 600 MPa because the homogenization pressure would lie above:
+// the bulk that has the composition of the halite-saturated liquid at Th and 600 MPa, with the
+// volume the quartz host (Vq_ref, 0 for none) gives it there, is denser than that liquid. False
+// where the mixture has no such bulk.
+bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref);
+
+// How close to the observed Th the homogenization of a microthermometric bulk comes: within half a
+// unit of the last of the shown significant digits of Th in degrees Celsius (Closed), or, where no
+// bulk of the observed phases homogenizes that close, the nearest found: beside a break of the model,
+// where the homogenization temperature jumps across Th as the liquid fraction changes (the parts of
+// the critical curve join at 600 degrees C, the boiling pressure of water changes its equation above
+// 365 degrees C); at an extremum of the homogenization temperature in the liquid fraction, which
+// stays on one side of Th; at the model's upper temperature, where the searches of the bulk end.
+enum class ThTmReach { Closed, AcrossBreak, AtExtremum, AtUpperLimit };
+
+// Half a unit of the last of `digits` significant digits of the temperature T (K) shown in degrees
+// Celsius (K).
+double ThTm_ShownTemperatureResolution(double T, int digits);
+
+// Th_Tm_calculationSLV (strict 0) with the verdict on its bulk: the homogenization point of the bulk
+// along the mode's path as a heating stage shows it (ThTm_Homogenization), and whether that lies
+// within kThTmHomogenizationTolerance of Th and is the homogenization of the bulk (IsHomogenization).
+// An accepted bulk is closed to Th along the liquid fraction to ThTm_ShownTemperatureResolution, its
+// x, V, fraction and pressure those of that one evaluation; where no bulk of the observed phases
+// comes that close, the bulk that homogenizes nearest Th among those the closing reached, and
+// `reach` says why.
+// In a quartz host, where that search finds no bulk homogenizing at Th (the host's alpha-beta
+// transition can fold the path of a bulk, whose boundary then meets the inclusion at several
+// temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase
+// disappears there on heating, its point that homogenization. Where the isotherm holds a bulk on
+// its boundary at Th that is not the homogenization a heating stage shows there, `fold` says why:
+// on heating its second phase comes back at Th, or it homogenized first below Th, at
+// `firstHomogenization` (K) where the homogenization search of that bulk gives it (0 where not).
+// In a quartz host where no bulk of the observed phases meets the mode's boundary near Th (above the
+// melting temperature of halite at 600 MPa, or the dew-point limit curve's temperature of the richest
+// observed phase), none homogenizes at Th and the bulk is not sought: the refusal carries none, but on
+// the halite liquidus that of the first search of the liquid fraction where its bracket reaches
+// fractions the observed phases make.
+// Where the bulk is refused, `homogenization` is its point where the search of the bulk found one
+// that is not at Th, zeros where that search found none.
+enum class ThTmFold { None, SecondPhaseReturns, HomogenizedBelow };
+struct ThTmSearch {
+    ThTmSolution solution{};
+    HomogenizationPoint homogenization{};
+    bool homogenizesAtTh = false;
+    ThTmReach reach = ThTmReach::Closed;
+    ThTmFold fold = ThTmFold::None;
+    double firstHomogenization = 0.0;
+};
+ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
+                       int digits);

@@ -1,0 +1,15 @@
+// The rounding of a value shown to a number of significant digits.
+#pragma once
+
+#include <cmath>
+
+namespace numerics {
+
+// Half a unit of the last of `digits` significant digits of a nonzero value, the rounding of the
+// value as shown to that many digits.
+inline double halfUnitOfLastDigit(double value, int digits)
+{
+    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (digits - 1));
+}
+
+}  // namespace numerics
