@@ -507,7 +507,7 @@ void HaliteLiquidusWindow::PushButton1_Action()
             // Above the melting temperature of halite at the quoted top pressure the liquidus starts
             // above it: the range that the first sentence quotes holds no point.
             const QString beyondTop = aboveTheQuotedTop(T)
-                                          ? QStringLiteral(", above 500 MPa: no liquidus within these limits.")
+                                          ? QStringLiteral(", above the maximum of 500 MPa: no liquidus within these limits.")
                                           : QStringLiteral(".");
             if (P > 0.0)
                 range = QStringLiteral(" At ") + celsius(T) + QStringLiteral(" \u00B0C minimum pressure = ") +

@@ -412,10 +412,10 @@ std::vector<LimitsCase> limitsCases()
         // stands for it) the liquidus starts above 500 MPa: the quoted range holds nothing.
         {"RadioButtonTP", Unit::Kelvin, "1300", "",
          kCurveToMax + " At 1026.85 \u00B0C minimum pressure = " + fmt(PressureT_pureNaCl(1, 1300.0)) +
-             " MPa (halite SL curve), above 500 MPa: no liquidus within these limits."},
+             " MPa (halite SL curve), above the maximum of 500 MPa: no liquidus within these limits."},
         {"RadioButtonTP", Unit::Celsius, "1000", "",
-         kCurveToMax + " At 1000 \u00B0C minimum pressure = 806.03418 MPa (halite SL curve), above 500 MPa: no "
-                       "liquidus within these limits."},
+         kCurveToMax + " At 1000 \u00B0C minimum pressure = 806.03418 MPa (halite SL curve), above the maximum "
+                       "of 500 MPa: no liquidus within these limits."},
         {"RadioButtonTP", Unit::Celsius, "924.32999", "",
          kCurveToMax + " At 924.32999 \u00B0C minimum pressure = " + fmt(PressureT_pureNaCl(1, 924.32999 + 273.15)) +
              " MPa (halite SL curve)."},
