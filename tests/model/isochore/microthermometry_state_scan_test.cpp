@@ -44,7 +44,8 @@ struct Judged {
     bool hasResults = false;
     inclusion_state::Verdict verdict;
 };
-Judged judge(const Mode& mode, double Tm, double Th, bool quartz)
+// The observations of a press of `mode` (Tm and Th in K).
+ThTm::Observations observationsOf(const Mode& mode, double Tm, double Th, bool quartz)
 {
     ThTm::Observations observed;
     observed.dissolution = mode.dissolution;
@@ -52,7 +53,11 @@ Judged judge(const Mode& mode, double Tm, double Th, bool quartz)
     observed.Tm = Tm;
     observed.Th = Th;
     observed.quartz = quartz;
-    const ThTm::Outcome outcome = ThTm::calculate(observed);
+    return observed;
+}
+Judged judge(const Mode& mode, double Tm, double Th, bool quartz)
+{
+    const ThTm::Outcome outcome = ThTm::calculate(observationsOf(mode, Tm, Th, quartz));
     if (!(outcome.hasResults && outcome.hasPressure)) return {};
     // The bulk fills the inclusion at the observation state, where the quartz host is its reference.
     const ThTm::ObservationState state = ThTm::observationState(mode.dissolution, Tm);
@@ -219,13 +224,7 @@ TEST(MicrothermometryStateScan, HaliteDissolutionWithQuartzSaysWhereTheBulkAtThD
         SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " C, Th " << c.Th << " C");
         const double Tm = c.Tm + kCelsiusZero, Th = c.Th + kCelsiusZero;
         ASSERT_FALSE(bulkHomogenizingFirstAt(toLiquidus, Tm, Th, true).exists);
-        ThTm::Observations observed;
-        observed.dissolution = toLiquidus.dissolution;
-        observed.homogenization = toLiquidus.homogenization;
-        observed.Tm = Tm;
-        observed.Th = Th;
-        observed.quartz = true;
-        const ThTm::Outcome outcome = ThTm::calculate(observed);
+        const ThTm::Outcome outcome = ThTm::calculate(observationsOf(toLiquidus, Tm, Th, true));
         ASSERT_EQ(outcome.message, ThTm::Message::NoSolution);
         EXPECT_EQ(outcome.fold, ThTmFold::HomogenizedBelow);
         EXPECT_NEAR(outcome.ThReached - kCelsiusZero, c.first, 1e-3);
