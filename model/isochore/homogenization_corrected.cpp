@@ -165,6 +165,24 @@ HomogenizationSearch firstAcceptedPoint(std::span<const Attempt> attempts, const
     return missEndingAt(*firstApplied);
 }
 
+// The temperature search of the dew-point curve at a trial volume V within the bracket b. The
+// bracket's upper volume is the vapour of its limit point at T_hi, where the residual of the search
+// is the few units of roundoff between the two volumes. Near the critical curve the vapour's volume
+// along the dew-point curve of x passes a maximum and a minimum below T_hi, so that it has that
+// volume at other temperatures as well, and the search, from a residual at T_hi of either sign, can
+// close on one of those: the end of the volume search then takes the host's expansion at another
+// point than its limit point, whose homogenization it is, and turns its sign by the roundoff of x.
+// At the upper volume a search that closed away from T_hi, beyond its own tolerance, gives way to the
+// limit point itself where the vapour there has the volume.
+ThSearchResult vapourThInBracket(double x, double V, const VolumeBracket& b)
+{
+    const ThSearchResult th = Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+    const double reach = 2.0 * (2.0 * kBrentFine.eps * std::fabs(b.T_hi) + 0.5 * kBrentFine.tol);
+    if (V != b.Vb || std::fabs(th[ThSearchSlot::Temperature] - b.T_hi) <= reach) return th;
+    const ThSearchResult end = Th_vapour_Brent(x, V, b.T_hi, b.T_hi, b.code, 0);
+    return closedOnVolume(end, V) ? end : th;
+}
+
 // Whether the searches near the critical point of water apply to x in the bracket b: nearly pure
 // water whose bracket reaches the range where the liquid limb has no composition.
 bool nearWaterCritical(double x, const VolumeBracket& b)
@@ -232,7 +250,7 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
     using homogenization::VolumeBracket;
     using OptionalBracket = std::optional<VolumeBracket>;
     const auto inner = [x](double V, const VolumeBracket& b) {
-        return homogenization::outcomeOfSearch(Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0), V);
+        return homogenization::outcomeOfSearch(homogenization::vapourThInBracket(x, V, b), V);
     };
     const VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
     const bool nearWaterCritical = homogenization::nearWaterCritical(x, bracket);
@@ -265,7 +283,7 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
     // lower end, and leaves the dew pressure of its upper end: the point is the critical point, at the
     // critical pressure.
     const auto fromCritical = [x, Tc, Pc](double V, const VolumeBracket& b) {
-        ThSearchResult th = Th_vapour_Brent(x, V, b.T_lo, b.T_hi, b.code, 0);
+        ThSearchResult th = homogenization::vapourThInBracket(x, V, b);
         if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
         return homogenization::outcomeOfSearch(th, V);
     };

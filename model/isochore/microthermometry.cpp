@@ -190,11 +190,16 @@ struct Trial {
 
 // The residual of the searches of the liquid fraction at a trial: Th less the temperature its bulk's
 // homogenization search reached. A bulk whose search closed on no temperature counts as homogenizing
-// below every Th, its residual Th itself.
+// below every Th, its residual Th itself. The searches of bulks beyond the model's range end on its
+// upper temperature without a point: at that Th such a bulk is no root, and counts as homogenizing
+// above it, as the searches in pieces count it.
 double homogenizationResidual(double Th, const Trial& t)
 {
     const std::optional<HomogenizationPoint> reached = t.reached();
-    return reached ? Th - (*reached)[HomogenizationSlot::Temperature] : Th;
+    if (!reached) return Th;
+    const double f = Th - (*reached)[HomogenizationSlot::Temperature];
+    if (f == 0.0 && !t.found() && Th >= kHighestIsochoreTemperature) return Th - kHighestIsochoreTemperature - 1.0;
+    return f;
 }
 
 // How the trials of one strategy homogenize: along the mode's path in the host of reference volume
