@@ -86,8 +86,8 @@ double criticalTemperatureAtPressure(double P)
 }
 
 // Below the critical point of water the limb ends in pure water at the boiling pressure of water,
-// or, within a few hundredths of a kelvin of that point, where the auxiliary saturation pressure
-// reaches the critical pressure of the mixture, at the critical pressure: the pressure at which the
+// or, within half a kelvin of that point (from 646.672 K), where the auxiliary saturation pressure
+// passes the critical pressure of the mixture, at the critical pressure: the pressure at which the
 // liquid limb is anchored.
 Interval liquidLimbBounds(double T)
 {

@@ -67,8 +67,10 @@ TEST(LiquidLimbBounds, RunFromTheSlvOrNaClBoilingCurveToWaterBoilingOrTheCritica
     };
     const Band bands[] = {
         {600.0, SLV_Pressure(600.0), waterBoilingPressure(600.0)},
-        // Within a few hundredths of a kelvin below the critical point of water the auxiliary
-        // boiling pressure passes the critical pressure, where the limb is anchored instead.
+        {646.67, SLV_Pressure(646.67), waterBoilingPressure(646.67)},
+        // From 646.672 K up to the critical point of water the auxiliary boiling pressure lies above
+        // the critical pressure, where the limb is anchored instead.
+        {646.68, SLV_Pressure(646.68), Critical_Pressure(646.68)},
         {647.0619882, SLV_Pressure(647.0619882), Critical_Pressure(647.0619882)},
         {647.125, SLV_Pressure(647.125), Critical_Pressure(647.125)},
         {647.126, SLV_Pressure(647.126), Critical_Pressure(647.126)},
