@@ -236,6 +236,13 @@ inline constexpr int PressureAtTemperature = 1;  // A is a temperature (K), the 
 std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict);
 std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict);
 
+// The bracket (MPa) of a bubble pressure at T (K) on the liquid limb: from the SLV curve (above the
+// triple point of NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water
+// (WaterBoilingPoint) below its critical point, else to the critical pressure of the mixture. From
+// 646.672 K up to the critical point of water (647.126 K) that vapour pressure lies above the
+// critical pressure of the mixture, where the liquid limb ends.
+Interval bubblePressureInterval(double T);
+
 // Pressure (MPa) at which a one-phase mixture of composition x at T has the molar volume V
 // (cm3/mol), searched in [P_lo, P_hi] without a sign test. Result: {pressure, pass count}, zeros
 // when the search does not stop.

@@ -208,3 +208,10 @@ std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, 
                                (mode == LvBrancheMode::PressureAtTemperature && A > kHighPrecisionTemperature);
     return searchLimb<VapourLimb>(mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
 }
+
+Interval bubblePressureInterval(double T)
+{
+    if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), WaterBoilingPoint(T)[SaturationPointSlot::Value]};
+    if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
+    return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
+}

@@ -91,13 +91,6 @@ double dewPressure(double x, double T, const Interval& p)
 
 namespace homogenization {
 
-Interval bubblePressureInterval(double T)
-{
-    if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), WaterBoilingPoint(T)[SaturationPointSlot::Value]};
-    if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
-    return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
-}
-
 Interval dewInterval(int dewBracket, double T, const Interval& previous)
 {
     Interval p = previous;

@@ -93,11 +93,6 @@ inline ThSearchOutcome outcomeOfSearch(const ThSearchResult& th, double V)
     return ThSearchOutcome::missed(th);
 }
 
-// Interval of the bubble pressure of the liquid at T: from the SLV curve (above the triple point of
-// NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water below its critical point,
-// else to the critical pressure of the mixture.
-Interval bubblePressureInterval(double T);
-
 // Dew-pressure interval of a DewBracket at T. Where the case has no end at T, the interval keeps
 // that end of `previous`, the interval of the evaluation before it in the same search (0 before the
 // first): the lower end of CriticalToIsoplethMaximum outside 647.126 to 654.5515803 K (from the

@@ -172,10 +172,10 @@ VapourTemperatures vapourTemperatures(double x)
 VapourCompositionRange vapourCompositionRange(double T)
 {
     if (T > kNaClTriplePoint) return {};
-    const PressureRange bounds = liquidLimbBounds(T);
-    const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lower};
-    VapourCompositionRange range{{0.0, bounds.upper}, slv, bounds};
-    if (T >= kHaarCriticalTemperature) range = {slv, {Critical_Composition(T), bounds.upper}, bounds};
+    const Interval bounds = liquidLimbBounds(T);
+    const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lo};
+    VapourCompositionRange range{{0.0, bounds.hi}, slv, bounds};
+    if (T >= kHaarCriticalTemperature) range = {slv, {Critical_Composition(T), bounds.hi}, bounds};
     // Near the triple point of NaCl the SLV vapour is richer than the critical one; turns of the
     // limb between its ends may reach beyond either.
     std::vector<CompositionEnd> candidates{range.lower, range.upper};

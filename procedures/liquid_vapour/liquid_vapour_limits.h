@@ -71,7 +71,7 @@ struct CompositionEnd {
 struct VapourCompositionRange {
     CompositionEnd lower;
     CompositionEnd upper;
-    PressureRange pressures;
+    Interval pressures;
 };
 VapourCompositionRange vapourCompositionRange(double T);
 

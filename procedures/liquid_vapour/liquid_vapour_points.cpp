@@ -86,15 +86,14 @@ double criticalTemperatureAtPressure(double P)
 }
 
 // Below the critical point of water the limb ends in pure water at the boiling pressure of water,
-// or, within a few hundredths of a kelvin of that point, where the auxiliary saturation pressure
-// reaches the critical pressure of the mixture, at the critical pressure: the pressure at which the
+// or, within half a kelvin of that point (from 646.672 K), where the auxiliary saturation pressure
+// passes the critical pressure of the mixture, at the critical pressure: the pressure at which the
 // liquid limb is anchored.
-PressureRange liquidLimbBounds(double T)
+Interval liquidLimbBounds(double T)
 {
-    if (T < kHaarCriticalTemperature)
-        return {SLV_Pressure(T), std::fmin(waterBoilingPressure(T), Critical_Pressure(T))};
-    if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
-    return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
+    Interval bounds = bubblePressureInterval(T);
+    if (T < kHaarCriticalTemperature) bounds.hi = std::fmin(bounds.hi, Critical_Pressure(T));
+    return bounds;
 }
 
 CriticalPoint criticalPointAtTemperature(double T)
@@ -113,10 +112,10 @@ CriticalPoint criticalPointAtPressure(double P)
 
 BubbleSolution liquidCompositionAt(double T, double P)
 {
-    const PressureRange bounds = liquidLimbBounds(T);
-    if (!(bounds.lower <= P && P <= bounds.upper)) return {};
+    const Interval bounds = liquidLimbBounds(T);
+    if (!(bounds.lo <= P && P <= bounds.hi)) return {};
     const double x = LV_LiquidBrancheX(T, P);
-    return {true, exceedsPureNaCl(x) ? 0.0 : x, T <= kHaarCriticalTemperature && P == bounds.upper && !(x > 0.0)};
+    return {true, exceedsPureNaCl(x) ? 0.0 : x, T <= kHaarCriticalTemperature && P == bounds.hi && !(x > 0.0)};
 }
 
 // Pure liquid NaCl boils on its own boiling curve, from its triple point to the end temperature of
@@ -126,7 +125,7 @@ bool isPureNaCl(double x)
     return x >= 1.0 && !exceedsPureNaCl(x);
 }
 
-TemperatureRange bubbleTemperatureRange(double x)
+Interval bubbleTemperatureRange(double x)
 {
     if (exceedsPureNaCl(x)) return {};
     if (isPureNaCl(x)) return {kNaClTriplePoint, kCriticalCurveEndTemperature};
@@ -154,7 +153,7 @@ std::vector<double> bubblePressuresAtModelEnd(double x)
 
 }  // namespace
 
-PressureRange bubblePressureGap(double x)
+Interval bubblePressureGap(double x)
 {
     if (!(x > kCriticalCurveEndComposition) || exceedsPureNaCl(x) || isPureNaCl(x)) return {};
     const std::vector<double> P = bubblePressuresAtModelEnd(x);
@@ -162,24 +161,24 @@ PressureRange bubblePressureGap(double x)
     return {P[0], P[1]};
 }
 
-PressureRange bubblePressureRange(double x)
+Interval bubblePressureRange(double x)
 {
     if (exceedsPureNaCl(x)) return {};
     if (isPureNaCl(x))
         return {PressureT_pureNaCl(NaClCurve::Boiling, kNaClTriplePoint),
                 PressureT_pureNaCl(NaClCurve::Boiling, kCriticalCurveEndTemperature)};
-    const TemperatureRange T = bubbleTemperatureRange(x);
-    PressureRange range{SLV_Pressure(T.lower), Critical_Pressure(T.upper)};
+    const Interval T = bubbleTemperatureRange(x);
+    Interval range{SLV_Pressure(T.lo), Critical_Pressure(T.hi)};
     // Beyond the end of the critical curve the curve ends at the model's end temperature.
     if (x > kCriticalCurveEndComposition) {
         const std::vector<double> atEnd = bubblePressuresAtModelEnd(x);
-        if (!atEnd.empty()) range.upper = atEnd.back();
+        if (!atEnd.empty()) range.hi = atEnd.back();
     }
     // A liquid poorer than the SLV liquid at the peritectic point is not saturated with halite at
     // the lowest temperature of its range: its bubble point there lies above the SLV pressure.
     if (x < kSlvLowestLiquidComposition) {
-        const double P = bubblePressure(T.lower, x).value;
-        if (P > 0.0) range.lower = P;
+        const double P = bubblePressure(T.lo, x).value;
+        if (P > 0.0) range.lo = P;
     }
     return range;
 }
@@ -189,27 +188,27 @@ PressureRange bubblePressureRange(double x)
 // end temperature is itself the result of a search.
 BubbleSolution bubblePressure(double T, double x)
 {
-    const TemperatureRange range = bubbleTemperatureRange(x);
-    if (!(range.lower <= T && T <= range.upper)) return {};
+    const Interval range = bubbleTemperatureRange(x);
+    if (!(range.lo <= T && T <= range.hi)) return {};
     if (isPureNaCl(x)) return {true, PressureT_pureNaCl(NaClCurve::Boiling, T)};
-    const PressureRange bounds = liquidLimbBounds(T);
-    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, bounds.lower, bounds.upper, 1)[0];
-    if (!(P > 0.0) && T == range.lower && x > kSlvLowestLiquidComposition) P = bounds.lower;
-    if (!(P > 0.0) && T == range.upper) P = bounds.upper;
+    const Interval bounds = liquidLimbBounds(T);
+    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, bounds.lo, bounds.hi, 1)[0];
+    if (!(P > 0.0) && T == range.lo && x > kSlvLowestLiquidComposition) P = bounds.lo;
+    if (!(P > 0.0) && T == range.hi) P = bounds.hi;
     return {true, P};
 }
 
 BubbleSolution bubbleTemperature(double P, double x)
 {
-    const PressureRange range = bubblePressureRange(x);
-    if (!(range.lower <= P && P <= range.upper)) return {};
+    const Interval range = bubblePressureRange(x);
+    if (!(range.lo <= P && P <= range.hi)) return {};
     if (isPureNaCl(x)) return {true, TemperatureP_pureNaCl(NaClCurve::Boiling, P)};
-    const PressureRange gap = bubblePressureGap(x);
-    if (gap.lower < P && P < gap.upper) return {};
-    const TemperatureRange bounds = bubbleTemperatureRange(x);
-    double T = LV_LiquidBranche(LvBrancheMode::TemperatureAtPressure, x, P, bounds.lower, bounds.upper, 1)[0];
-    if (!(T > 0.0) && P == range.lower) T = bounds.lower;
-    if (!(T > 0.0) && (P == range.upper || P == gap.lower || P == gap.upper)) T = bounds.upper;
+    const Interval gap = bubblePressureGap(x);
+    if (gap.lo < P && P < gap.hi) return {};
+    const Interval bounds = bubbleTemperatureRange(x);
+    double T = LV_LiquidBranche(LvBrancheMode::TemperatureAtPressure, x, P, bounds.lo, bounds.hi, 1)[0];
+    if (!(T > 0.0) && P == range.lo) T = bounds.lo;
+    if (!(T > 0.0) && (P == range.hi || P == gap.lo || P == gap.hi)) T = bounds.hi;
     return {true, T};
 }
 
@@ -252,11 +251,11 @@ namespace {
 constexpr int kLimbSteps = 128;
 constexpr numerics::MaximumTolerance kTurnTolerance{1e-13, 0.0};
 
-double limbPressure(const PressureRange& range, double s)
+double limbPressure(const Interval& range, double s)
 {
-    if (s <= 0.0) return range.lower;
-    if (s >= 1.0) return range.upper;
-    return range.upper - (range.upper - range.lower) * (1.0 - s) * (1.0 - s);
+    if (s <= 0.0) return range.lo;
+    if (s >= 1.0) return range.hi;
+    return range.hi - (range.hi - range.lo) * (1.0 - s) * (1.0 - s);
 }
 
 // The turns of the composition of one limb, given by limbX(T, P), over the pressures of the liquid
@@ -264,18 +263,18 @@ double limbPressure(const PressureRange& range, double s)
 template <class LimbX>
 std::vector<VapourLimbPoint> limbTurns(double T, LimbX limbX)
 {
-    PressureRange range = liquidLimbBounds(T);
-    if (!(range.lower < range.upper)) return {};
+    Interval range = liquidLimbBounds(T);
+    if (!(range.lo < range.hi)) return {};
     // From the critical point of water on, the limb ends at the critical pressure of the mixture,
     // where it may give no composition (0) by the round-off of its pressure scale: it ends at the
     // last pressure below that where it has one.
     const bool critical = T >= kHaarCriticalTemperature;
-    for (int step = 0; step < 8 && critical && !(limbX(T, range.upper) > 0.0); ++step)
-        range.upper = std::nextafter(range.upper, range.lower);
+    for (int step = 0; step < 8 && critical && !(limbX(T, range.hi) > 0.0); ++step)
+        range.hi = std::nextafter(range.hi, range.lo);
     std::array<double, kLimbSteps + 1> x{};
     for (int i = 0; i <= kLimbSteps; ++i)
         x[static_cast<std::size_t>(i)] = limbX(T, limbPressure(range, i / double(kLimbSteps)));
-    std::vector<VapourLimbPoint> turns{{range.lower, x.front()}};
+    std::vector<VapourLimbPoint> turns{{range.lo, x.front()}};
     for (std::size_t i = 1; i < static_cast<std::size_t>(kLimbSteps); ++i) {
         const bool maximum = x[i] > x[i - 1] && x[i] > x[i + 1];
         const bool minimum = x[i] < x[i - 1] && x[i] < x[i + 1];
@@ -288,7 +287,7 @@ std::vector<VapourLimbPoint> limbTurns(double T, LimbX limbX)
         const double P = limbPressure(range, turn.at);
         turns.push_back({P, limbX(T, P)});
     }
-    turns.push_back({range.upper, x.back()});
+    turns.push_back({range.hi, x.back()});
     return turns;
 }
 

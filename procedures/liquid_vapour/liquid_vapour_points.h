@@ -11,6 +11,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
+#include "model/numerics/root_search.h"
 
 // A mole fraction of NaCl lies between 0 and 1. The limbs of the liquid-vapour surface, evaluated
 // beyond the NaCl end of the surface (below the boiling pressure of liquid NaCl, above the end of
@@ -54,15 +55,11 @@ struct CriticalPoint {
 CriticalPoint criticalPointAtTemperature(double T);
 CriticalPoint criticalPointAtPressure(double P);
 
-// Pressures (MPa) between which the liquid limb of the liquid-vapour surface exists at T (K): from
-// the SLV curve (the boiling curve of liquid NaCl above its triple point) up to the boiling pressure
-// of water below its critical point, the critical pressure of the mixture from there on. Both ends
-// belong to the limb.
-struct PressureRange {
-    double lower = 0.0;
-    double upper = 0.0;
-};
-PressureRange liquidLimbBounds(double T);
+// Pressures (MPa) between which the liquid limb of the liquid-vapour surface exists at T (K): the
+// bubblePressureInterval, from the SLV curve (the boiling curve of liquid NaCl above its triple
+// point) up to the boiling pressure of water below its critical point, the critical pressure of the
+// mixture from there on, and never above the critical pressure. Both ends belong to the limb.
+Interval liquidLimbBounds(double T);
 
 // The solution of a bubble-point mode: whether the input lies within the mode's range (no search
 // runs otherwise) and the solution found there, 0 where the search found none.
@@ -80,12 +77,8 @@ struct BubbleSolution {
 // Both ends belong to the range. Pure liquid NaCl has its bubble points on its boiling curve, from
 // its triple point to the end temperature of the model. A liquid richer than NaCl has none: both
 // ranges are empty (0).
-struct TemperatureRange {
-    double lower = 0.0;
-    double upper = 0.0;
-};
-TemperatureRange bubbleTemperatureRange(double x);
-PressureRange bubblePressureRange(double x);
+Interval bubbleTemperatureRange(double x);
+Interval bubblePressureRange(double x);
 
 // The bubble-point curve of a liquid richer than the end of the critical curve runs from its SLV
 // point to the end temperature of the model (2273.15 K), where the liquid limb falls from pure NaCl
@@ -94,7 +87,7 @@ PressureRange bubblePressureRange(double x);
 // from the SLV point to the lowest of them, and from the second, through lower temperatures, to the
 // third. No bubble point lies between the first two: bubblePressureGap gives them, {0, 0} for
 // every other liquid. bubblePressureRange ends at the highest of these pressures.
-PressureRange bubblePressureGap(double x);
+Interval bubblePressureGap(double x);
 
 // Mole fraction NaCl of the liquid at T (K) and P (MPa); none (0) where the limb gives a value
 // above 1.

@@ -37,19 +37,19 @@ QString composition(double x)
 LimitTexts temperaturePressureLimits(double T, double P)
 {
     LimitTexts texts;
-    const PressureRange bounds = liquidLimbBounds(T);
+    const Interval bounds = liquidLimbBounds(T);
     if (T < kHaarCriticalTemperature) {
-        texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + found(bounds.upper) +
-                      QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(bounds.lower) +
+        texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + found(bounds.hi) +
+                      QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(bounds.lo) +
                       QStringLiteral(" MPa (SLV curve).");
     } else if (T <= kNaClTriplePoint) {
-        texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.upper) +
-                      QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lower) +
+        texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.hi) +
+                      QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lo) +
                       QStringLiteral(" MPa (SLV curve). x(NaCl) critical point is ") +
                       composition(Critical_Composition(T));
     } else {
-        texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.upper) +
-                      QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lower) +
+        texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.hi) +
+                      QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lo) +
                       QStringLiteral(" MPa (LV curve pure NaCl). Critical point x(NaCl) is ") +
                       composition(Critical_Composition(T));
     }
@@ -73,29 +73,29 @@ LimitTexts temperaturePressureLimits(double T, double P)
 LimitTexts temperatureLiquidLimits(double T, double x)
 {
     LimitTexts texts;
-    const PressureRange bounds = liquidLimbBounds(T);
+    const Interval bounds = liquidLimbBounds(T);
     if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: composition liquid can vary between 0 and ") +
                       number(SLV_Comp(FluidPhase::Liquid, T)) +
-                      QStringLiteral(" , corresponding to pressure limits ") + number(bounds.lower) +
-                      QStringLiteral(" to ") + found(bounds.upper) + QStringLiteral(" MPa");
+                      QStringLiteral(" , corresponding to pressure limits ") + number(bounds.lo) +
+                      QStringLiteral(" to ") + found(bounds.hi) + QStringLiteral(" MPa");
     } else if (T <= kNaClTriplePoint) {
         texts.first = QStringLiteral("At selected T: composition liquid can vary between ") +
                       number(SLV_Comp(FluidPhase::Liquid, T)) + QStringLiteral(" and ") +
                       composition(Critical_Composition(T)) + QStringLiteral(" , corresponding to pressure limits ") +
-                      number(bounds.lower) + QStringLiteral(" to ") + number(bounds.upper) + QStringLiteral(" MPa");
+                      number(bounds.lo) + QStringLiteral(" to ") + number(bounds.hi) + QStringLiteral(" MPa");
     } else {
         // From the critical point (x critical, Pc) to pure liquid NaCl (x = 1, its boiling pressure).
         texts.first = QStringLiteral("At selected T: composition liquid can vary between ") +
                       composition(Critical_Composition(T)) +
-                      QStringLiteral(" and 1 , corresponding to pressure limits ") + number(bounds.upper) +
-                      QStringLiteral(" to ") + number(bounds.lower) + QStringLiteral(" MPa");
+                      QStringLiteral(" and 1 , corresponding to pressure limits ") + number(bounds.hi) +
+                      QStringLiteral(" to ") + number(bounds.lo) + QStringLiteral(" MPa");
     }
 
     if (x > kCriticalCurveEndComposition) {
         texts.second = QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature "
                                       "is defined by the liquidus (") +
-                       celsius(bubbleTemperatureRange(x).lower) + QStringLiteral(" \u02DAC at SLV)");
+                       celsius(bubbleTemperatureRange(x).lo) + QStringLiteral(" \u02DAC at SLV)");
     } else {
         texts.second = QStringLiteral("At selected x: maximum temperature is ") + celsius(criticalTemperatureOf(x)) +
                        QStringLiteral(" \u00B0C.");
@@ -113,13 +113,13 @@ LimitTexts temperatureVapourLimits(double T, double x)
     if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
                       number(range.upper.x) + QStringLiteral(" , corresponding to pressure limits ") +
-                      number(range.pressures.lower) + QStringLiteral(" to ") + found(range.pressures.upper) +
+                      number(range.pressures.lo) + QStringLiteral(" to ") + found(range.pressures.hi) +
                       QStringLiteral(" MPa");
     } else if (T <= kNaClTriplePoint) {
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") + number(range.lower.x) +
                       QStringLiteral(" and ") + composition(range.upper.x) +
-                      QStringLiteral(" , corresponding to pressure limits ") + number(range.pressures.lower) +
-                      QStringLiteral(" to ") + number(range.pressures.upper) + QStringLiteral(" MPa");
+                      QStringLiteral(" , corresponding to pressure limits ") + number(range.pressures.lo) +
+                      QStringLiteral(" to ") + number(range.pressures.hi) + QStringLiteral(" MPa");
     } else {
         // Above the NaCl triple point the vapour reaches down to the dew-curve maximum.
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
@@ -151,8 +151,8 @@ LimitTexts pressureLiquidLimits(double P, double x)
     LimitTexts texts;
     // The bubble pressure at the lowest temperature of the liquid: its SLV pressure, or above it for
     // a liquid poorer than the SLV liquid at the peritectic point.
-    const double slvT = bubbleTemperatureRange(x).lower;
-    const QString slvP = slvT > 0.0 ? number(bubblePressureRange(x).lower) : kit::kNoValue;
+    const double slvT = bubbleTemperatureRange(x).lo;
+    const QString slvP = slvT > 0.0 ? number(bubblePressureRange(x).lo) : kit::kNoValue;
     if (x <= kCriticalCurveEndComposition) {
         const double Tc = criticalTemperatureOf(x);
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
@@ -161,13 +161,13 @@ LimitTexts pressureLiquidLimits(double P, double x)
     } else if (slvT > 0.0) {
         // The bubble-point curve ends at the end temperature of the model; a liquid close to pure
         // NaCl leaves it and comes back, with no bubble point at the pressures in between.
-        const PressureRange range = bubblePressureRange(x);
-        const PressureRange gap = bubblePressureGap(x);
+        const Interval range = bubblePressureRange(x);
+        const Interval gap = bubblePressureGap(x);
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
                       QStringLiteral(" and ");
-        if (gap.upper > 0.0)
-            texts.first += number(gap.lower) + QStringLiteral(" MPa or ") + number(gap.upper) + QStringLiteral(" and ");
-        texts.first += number(range.upper) + QStringLiteral(" MPa");
+        if (gap.hi > 0.0)
+            texts.first += number(gap.lo) + QStringLiteral(" MPa or ") + number(gap.hi) + QStringLiteral(" and ");
+        texts.first += number(range.hi) + QStringLiteral(" MPa");
     } else {
         texts.first = QStringLiteral("At selected x: pressure must exceed ") + slvP + QStringLiteral(" MPa");
     }

@@ -491,30 +491,30 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     switch (mode) {
     case Mode::TemperaturePressure: {
         const double T = typedTemperature();
-        const PressureRange bounds = liquidLimbBounds(T);
+        const Interval bounds = liquidLimbBounds(T);
         const auto solve = [T](double P) { return liquidCompositionAt(T, P); };
-        solution = solveAtPrintedLimit(solve, second, bounds.lower, bounds.upper, asTyped);
+        solution = solveAtPrintedLimit(solve, second, bounds.lo, bounds.hi, asTyped);
         break;
     }
     case Mode::TemperatureLiquidComposition: {
         const double T = typedTemperature();
-        const TemperatureRange range = bubbleTemperatureRange(second);
+        const Interval range = bubbleTemperatureRange(second);
         const auto solve = [second](double T) { return bubblePressure(T, second); };
         solution = solve(T);
         // A composition typed as the range text prints the SLV or the critical liquid at T stands
         // for it: the bubble point is that end of the liquid limb.
         for (const VapourLimbPoint& end : liquidLimbEnds(T))
             if (!solved(solution) && end.P > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.P};
-        if (!solved(solution)) solution = solveAtPrintedLimit(solve, T, range.lower, range.upper, inTypedUnit);
+        if (!solved(solution)) solution = solveAtPrintedLimit(solve, T, range.lo, range.hi, inTypedUnit);
         break;
     }
     default: {  // K, whatever the unit
-        const PressureRange range = bubblePressureRange(second);
+        const Interval range = bubblePressureRange(second);
         const auto solve = [second](double P) { return bubbleTemperature(P, second); };
-        solution = solveAtPrintedLimit(solve, first, range.lower, range.upper, asTyped);
+        solution = solveAtPrintedLimit(solve, first, range.lo, range.hi, asTyped);
         // The ends of the pressures without a bubble point are printed limits too.
-        const PressureRange gap = bubblePressureGap(second);
-        if (!solved(solution) && gap.upper > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lower, gap.upper, asTyped);
+        const Interval gap = bubblePressureGap(second);
+        if (!solved(solution) && gap.hi > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lo, gap.hi, asTyped);
         // Likewise the SLV and the critical liquids at P: the bubble point is that end of the curve.
         for (const IsobarLiquid& end : liquidIsobarEnds(first))
             if (!solved(solution) && end.T > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.T};
@@ -657,8 +657,8 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 // column shows "---" and the warning says so.
 void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing)
 {
-    const PressureRange bounds = liquidLimbBounds(T);
-    if (P > bounds.upper && printedEnd(P, bounds.lower, bounds.upper, asTyped) == bounds.upper) P = bounds.upper;
+    const Interval bounds = liquidLimbBounds(T);
+    if (P > bounds.hi && printedEnd(P, bounds.lo, bounds.hi, asTyped) == bounds.hi) P = bounds.hi;
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
     kit::PhasePropertyTexts liquid = kit::phaseColumnTexts(phases.liquid, {missing, missing, missing, QString()});
     kit::PhasePropertyTexts vapour = kit::phaseColumnTexts(phases.vapour, {missing, kit::kNoValue, kit::kNoValue, QString()});

@@ -47,9 +47,9 @@ TEST(LiquidVapourLimits, GivesTheDewPointOfEachEndOfAVapourRange)
     for (double T : {273.65, 278.65, 400.0, 473.65, 600.0, 638.65, 650.0, 773.15, 900.0, 1050.0}) {
         SCOPED_TRACE(testing::Message() << T << " K");
         const VapourCompositionRange range = vapourCompositionRange(T);
-        const PressureRange bounds = liquidLimbBounds(T);
-        EXPECT_EQ(range.pressures.lower, bounds.lower);
-        EXPECT_EQ(range.pressures.upper, bounds.upper);
+        const Interval bounds = liquidLimbBounds(T);
+        EXPECT_EQ(range.pressures.lo, bounds.lo);
+        EXPECT_EQ(range.pressures.hi, bounds.hi);
         if (T < kHaarCriticalTemperature) {
             EXPECT_EQ(range.upper.x, LV_VapourBrancheX(T, range.upper.P));
             EXPECT_EQ(range.lower.x, 0.0);
@@ -62,7 +62,7 @@ TEST(LiquidVapourLimits, GivesTheDewPointOfEachEndOfAVapourRange)
             EXPECT_NEAR(LV_VapourBrancheX(T, range.upper.P), range.upper.x, 1e-9);
         }
         for (int i = 0; i <= 5000; ++i) {
-            const double P = bounds.lower + (bounds.upper - bounds.lower) * i / 5000.0;
+            const double P = bounds.lo + (bounds.hi - bounds.lo) * i / 5000.0;
             const double x = LV_VapourBrancheX(T, P);
             EXPECT_LE(x, range.upper.x * (1.0 + 1e-9)) << P;
             EXPECT_GE(x, range.lower.x * (1.0 - 1e-9)) << P;
@@ -80,10 +80,10 @@ TEST(LiquidVapourLimits, GivesThePoorestVapourAboveTheTriplePointOfNaCl)
     for (double T : {1100.0, 1200.0, 1300.0}) {
         SCOPED_TRACE(testing::Message() << T << " K");
         const double lowest = lowestVapourComposition(T);
-        const PressureRange bounds = liquidLimbBounds(T);
+        const Interval bounds = liquidLimbBounds(T);
         double scanned = INFINITY;
         for (int i = 0; i <= 20000; ++i) {
-            const double P = bounds.lower + (bounds.upper - bounds.lower) * i / 20000.0;
+            const double P = bounds.lo + (bounds.hi - bounds.lo) * i / 20000.0;
             scanned = std::min(scanned, LV_VapourBrancheX(T, P));
         }
         EXPECT_NEAR(lowest, scanned, 1e-6 * scanned);

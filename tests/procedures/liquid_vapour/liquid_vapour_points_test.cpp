@@ -67,8 +67,10 @@ TEST(LiquidLimbBounds, RunFromTheSlvOrNaClBoilingCurveToWaterBoilingOrTheCritica
     };
     const Band bands[] = {
         {600.0, SLV_Pressure(600.0), waterBoilingPressure(600.0)},
-        // Within a few hundredths of a kelvin below the critical point of water the auxiliary
-        // boiling pressure passes the critical pressure, where the limb is anchored instead.
+        {646.67, SLV_Pressure(646.67), waterBoilingPressure(646.67)},
+        // From 646.672 K up to the critical point of water the auxiliary boiling pressure lies above
+        // the critical pressure, where the limb is anchored instead.
+        {646.68, SLV_Pressure(646.68), Critical_Pressure(646.68)},
         {647.0619882, SLV_Pressure(647.0619882), Critical_Pressure(647.0619882)},
         {647.125, SLV_Pressure(647.125), Critical_Pressure(647.125)},
         {647.126, SLV_Pressure(647.126), Critical_Pressure(647.126)},
@@ -77,11 +79,11 @@ TEST(LiquidLimbBounds, RunFromTheSlvOrNaClBoilingCurveToWaterBoilingOrTheCritica
     };
     for (const Band& band : bands) {
         SCOPED_TRACE(testing::Message() << "T = " << band.T << " K");
-        const PressureRange bounds = liquidLimbBounds(band.T);
-        EXPECT_EQ(bounds.lower, band.lower);
-        EXPECT_EQ(bounds.upper, band.upper);
+        const Interval bounds = liquidLimbBounds(band.T);
+        EXPECT_EQ(bounds.lo, band.lower);
+        EXPECT_EQ(bounds.hi, band.upper);
     }
-    EXPECT_NEAR(liquidLimbBounds(573.15).upper, 8.583863, 5e-7);  // not the wide bracket's 22.054915
+    EXPECT_NEAR(liquidLimbBounds(573.15).hi, 8.583863, 5e-7);  // not the wide bracket's 22.054915
 }
 
 // A bubble point found in one mode is found again from its other two coordinates.
@@ -108,11 +110,11 @@ TEST(BubblePoints, IncludeTheEndsOfTheirRanges)
 {
     for (const double T : {573.15, 647.126, 1073.85, 1200.0}) {
         SCOPED_TRACE(testing::Message() << "T = " << T << " K");
-        const PressureRange bounds = liquidLimbBounds(T);
-        EXPECT_TRUE(liquidCompositionAt(T, bounds.lower).inRange);
-        EXPECT_TRUE(liquidCompositionAt(T, bounds.upper).inRange);
-        EXPECT_FALSE(liquidCompositionAt(T, std::nextafter(bounds.lower, 0.0)).inRange);
-        EXPECT_FALSE(liquidCompositionAt(T, std::nextafter(bounds.upper, 1e9)).inRange);
+        const Interval bounds = liquidLimbBounds(T);
+        EXPECT_TRUE(liquidCompositionAt(T, bounds.lo).inRange);
+        EXPECT_TRUE(liquidCompositionAt(T, bounds.hi).inRange);
+        EXPECT_FALSE(liquidCompositionAt(T, std::nextafter(bounds.lo, 0.0)).inRange);
+        EXPECT_FALSE(liquidCompositionAt(T, std::nextafter(bounds.hi, 1e9)).inRange);
     }
     const double x = 0.2;
     const double Tslv = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
@@ -133,15 +135,15 @@ TEST(BubbleTemperature, StartsTheRangeOfADiluteLiquidAtItsBubblePointAtThePerite
 {
     for (double x : {0.001, 0.01, 0.05, 0.09}) {
         SCOPED_TRACE(testing::Message() << "x = " << x);
-        const TemperatureRange temperatures = bubbleTemperatureRange(x);
-        const PressureRange range = bubblePressureRange(x);
+        const Interval temperatures = bubbleTemperatureRange(x);
+        const Interval range = bubblePressureRange(x);
         // To the bubble-pressure search's tolerance of 1e-8 MPa, where x changes by 2e-5 of itself.
-        EXPECT_NEAR(LV_LiquidBrancheX(temperatures.lower, range.lower), x, 5e-5 * x);
-        const BubbleSolution lowest = bubbleTemperature(range.lower, x);
+        EXPECT_NEAR(LV_LiquidBrancheX(temperatures.lo, range.lo), x, 5e-5 * x);
+        const BubbleSolution lowest = bubbleTemperature(range.lo, x);
         EXPECT_TRUE(lowest.inRange);
-        EXPECT_NEAR(lowest.value, temperatures.lower, 1e-4);
-        EXPECT_GT(bubbleTemperature(range.lower * 1.001, x).value, temperatures.lower);
-        EXPECT_FALSE(bubbleTemperature(range.lower * (1.0 - 1e-6), x).inRange);
+        EXPECT_NEAR(lowest.value, temperatures.lo, 1e-4);
+        EXPECT_GT(bubbleTemperature(range.lo * 1.001, x).value, temperatures.lo);
+        EXPECT_FALSE(bubbleTemperature(range.lo * (1.0 - 1e-6), x).inRange);
     }
 }
 
@@ -158,20 +160,20 @@ TEST(BubbleTemperature, BeyondTheCriticalCurveHoldsThePressuresWhereTheCurveExis
     };
     for (const Case c : {Case{0.5, false}, Case{0.9, false}, Case{0.999, true}, Case{0.9999999, true}}) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x);
-        const PressureRange range = bubblePressureRange(c.x);
-        const PressureRange gap = bubblePressureGap(c.x);
-        ASSERT_EQ(gap.upper > 0.0, c.gap);
-        std::vector<double> ends{range.upper};
-        if (c.gap) ends = {gap.lower, gap.upper, range.upper};
+        const Interval range = bubblePressureRange(c.x);
+        const Interval gap = bubblePressureGap(c.x);
+        ASSERT_EQ(gap.hi > 0.0, c.gap);
+        std::vector<double> ends{range.hi};
+        if (c.gap) ends = {gap.lo, gap.hi, range.hi};
         for (const double P : ends) {
             EXPECT_NEAR(LV_LiquidBrancheX(kEnd, P), c.x, 1e-9);
             EXPECT_NEAR(bubbleTemperature(P, c.x).value, kEnd, 0.05);
         }
-        EXPECT_FALSE(bubbleTemperature(range.upper * (1.0 + 1e-6), c.x).inRange);
-        std::vector<double> inside{0.5 * (range.lower + range.upper)};
+        EXPECT_FALSE(bubbleTemperature(range.hi * (1.0 + 1e-6), c.x).inRange);
+        std::vector<double> inside{0.5 * (range.lo + range.hi)};
         if (c.gap) {
-            EXPECT_FALSE(bubbleTemperature(0.5 * (gap.lower + gap.upper), c.x).inRange);
-            inside = {0.5 * (range.lower + gap.lower), 0.5 * (gap.upper + range.upper)};
+            EXPECT_FALSE(bubbleTemperature(0.5 * (gap.lo + gap.hi), c.x).inRange);
+            inside = {0.5 * (range.lo + gap.lo), 0.5 * (gap.hi + range.hi)};
         }
         for (const double P : inside) {
             const BubbleSolution T = bubbleTemperature(P, c.x);
@@ -322,9 +324,9 @@ TEST(DewPointsOnLimb, TakeACompositionThatStandsForTheRichestVapourAtItsTurn)
     const auto never = [](double, double) { return false; };
     EXPECT_FALSE(dewPointsOnLimb(T, beyond, never).found());
     // The turn is the largest composition of the limb: an independent fine scan finds none larger.
-    const PressureRange bounds = liquidLimbBounds(T);
+    const Interval bounds = liquidLimbBounds(T);
     for (int i = 0; i <= 20000; ++i) {
-        const double P = bounds.lower + (bounds.upper - bounds.lower) * i / 20000.0;
+        const double P = bounds.lo + (bounds.hi - bounds.lo) * i / 20000.0;
         ASSERT_LE(LV_VapourBrancheX(T, P), richest.x * (1.0 + 1e-12)) << P;
     }
 }

@@ -25,9 +25,9 @@ TEST_F(LiquidVapourWindowTest, DISABLED_SweepTemperaturePressureBackThroughTheVa
     int points = 0, noVapour = 0, noneListed = 0, refused = 0, farOff = 0;
     double worst = 0.0;
     for (double T : temperatures) {
-        const PressureRange bounds = liquidLimbBounds(T);
+        const Interval bounds = liquidLimbBounds(T);
         for (int i = 0; i < kPressures; ++i) {
-            const double P = bounds.lower + (bounds.upper - bounds.lower) * (i + 0.5) / kPressures;
+            const double P = bounds.lo + (bounds.hi - bounds.lo) * (i + 0.5) / kPressures;
             calculate("TPRadioButton", Unit::Kelvin, exactly(T), exactly(P));
             choose("RadioButton1");
             const QString vapour = shown("Result4b");

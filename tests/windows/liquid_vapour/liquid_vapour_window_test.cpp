@@ -617,14 +617,14 @@ std::vector<LimitsCase> pressureLiquidCases()
         {"PXliqRadioButton", Unit::Kelvin, "460", "0.34",
          QStringLiteral("At selected x: pressure must vary between the limits ") +
              number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.34)[0])) + QStringLiteral(" and ") +
-             number(bubblePressureRange(0.34).upper) + QStringLiteral(" MPa"),
+             number(bubblePressureRange(0.34).hi) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
         {"PXliqRadioButton", Unit::Kelvin, "460", "0.9999999",
          QStringLiteral("At selected x: pressure must vary between the limits ") +
-             number(bubblePressureRange(0.9999999).lower) + QStringLiteral(" and ") +
-             number(bubblePressureGap(0.9999999).lower) + QStringLiteral(" MPa or ") +
-             number(bubblePressureGap(0.9999999).upper) + QStringLiteral(" and ") +
-             number(bubblePressureRange(0.9999999).upper) + QStringLiteral(" MPa"),
+             number(bubblePressureRange(0.9999999).lo) + QStringLiteral(" and ") +
+             number(bubblePressureGap(0.9999999).lo) + QStringLiteral(" MPa or ") +
+             number(bubblePressureGap(0.9999999).hi) + QStringLiteral(" and ") +
+             number(bubblePressureRange(0.9999999).hi) + QStringLiteral(" MPa"),
          QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
         {"PXliqRadioButton", Unit::Kelvin, "460", "1",
          QStringLiteral("At selected x: pressure must vary between the limits 5e-5 and ") +
