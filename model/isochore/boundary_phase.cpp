@@ -310,7 +310,7 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
     if (!found) return {searched, boundary.fold, boundary.firstHomogenization};
     const double P = found->point[HomogenizationSlot::Pressure];
-    const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, true, true}};
+    const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, found->point, true, true}};
     // A heating stage shows the first homogenization on heating: the bulk is given where that is the
     // one at Th, and not where it homogenized below Th and its second phase came back. Into the liquid
     // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the

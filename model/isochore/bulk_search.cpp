@@ -413,9 +413,9 @@ Bracket bracketOf(int mode, const Observation& o, double Th, double Tm)
 
 Settled settledOn(const TrialHomogenization& h, const Trial& t, double phi, bool solution)
 {
-    const std::optional<HomogenizationPoint> reached = t.reached();
-    const double P = reached ? (*reached)[HomogenizationSlot::Pressure] : 0.0;
-    return {{t.x, t.V, phi, P}, t.found(), h.asObserved(), solution};
+    const std::optional<HomogenizationPoint> found = t.found();
+    const double P = found ? (*found)[HomogenizationSlot::Pressure] : 0.0;
+    return {{t.x, t.V, phi, P}, found, t.reached(), h.asObserved(), solution};
 }
 
 const std::optional<HomogenizationPoint>& observedPoint(int mode, double Vq_ref, int digits, Settled& s)

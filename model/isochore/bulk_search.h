@@ -116,14 +116,17 @@ struct TrialHomogenization {
 // The homogenizations that a heating stage shows (ThTm_Homogenization).
 TrialHomogenization observedHomogenization(int mode, double Vq_ref, int digits);
 
-// A bulk that a strategy settled on: the solution it gives (its pressure that of the point its
-// homogenization search reached: where that search found no point of the bulk, where it ended, 0
-// where it closed on none), the homogenization point of its bulk as the strategy's trials homogenized
-// it (none where their search found none), whether that is the homogenization a heating stage shows
-// (ThTm_Homogenization), and whether the strategy found the bulk homogenizing at Th in a state of it.
+// A bulk that a strategy settled on: the solution it gives (its pressure that of the homogenization
+// point the strategy's search found, 0 where it found none), the homogenization point of its bulk as
+// the strategy's trials homogenized it (none where their search found none), where that search closed
+// (its point of the bulk, or, where it found none, the point it ended on, which is no homogenization;
+// none where it closed on no temperature), whether the point is the homogenization a heating stage
+// shows (ThTm_Homogenization), and whether the strategy found the bulk homogenizing at Th in a state
+// of it.
 struct Settled {
     ThTmSolution solution{};
     std::optional<HomogenizationPoint> point;
+    std::optional<HomogenizationPoint> closedAt;
     bool asObserved = false;
     bool isSolution = false;
 };

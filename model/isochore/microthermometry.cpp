@@ -70,20 +70,21 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     const double xWater = water ? kWaterAsBrine : 0.0;
     const Observation o{VL, xL + xWater, V2, mode == ThTmMode::Liquidus ? 1.0 : x2 + xWater};
     HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
-    const auto refused = [&](const ThTmSolution& bulk, const HomogenizationPoint& point) {
-        return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization};
+    const auto refused = [&](const ThTmSolution& bulk, const HomogenizationPoint& point,
+                             const std::optional<HomogenizationPoint>& closedAt) {
+        return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization, closedAt};
     };
     // The bulk is held to the verdict whether the bulk search accepted it or not: a bulk it missed
     // is one where its search settled, which can still homogenize at Th as a heating stage shows.
     const Settled* settled = bulkToJudge(host.bulk);
-    if (!settled) return refused({}, {});
+    if (!settled) return refused({}, {}, std::nullopt);
     Settled s = *settled;
-    if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused(s.solution, {});
+    if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused(s.solution, {}, s.closedAt);
     if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s))
-        return refused(s.solution, s.point.value_or(HomogenizationPoint{}));
+        return refused(s.solution, s.point.value_or(HomogenizationPoint{}), s.closedAt);
     auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
     if (water) closed.solution[ThTmSlot::Composition] = 0.0;
-    return {closed.solution, *closed.point, true, reach};
+    return {closed.solution, *closed.point, true, reach, ThTmFold::None, 0.0, closed.closedAt};
 }
 
 double ThTm_ShownTemperatureResolution(double T, int digits)

@@ -265,13 +265,14 @@ Outcome calculate(const Observations& observed)
         return none;
     };
     if (!isPhysical(s)) return noSolution();
-    // The pressure of the point on which the homogenization search of the bulk closed: its
-    // homogenization at Th where the bulk homogenizes there; else a point of it elsewhere, or the
-    // point on which a search that found none closed all the same. At the 600 MPa end of the
-    // liquidus that is the bound of the liquidus searches' brackets, whether or not the bulk has a
-    // point there: the bulk is then judged by its own homogenization.
-    const bool closedAtLiquidusTop =
-        path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach;
+    // The point on which the homogenization search of the bulk closed: its homogenization at Th where
+    // the bulk homogenizes there; else a point of it elsewhere, or the point on which a search that
+    // found none closed all the same. At the 600 MPa end of the liquidus that is the bound of the
+    // liquidus searches' brackets, whether or not the bulk has a point there: the bulk is then judged
+    // by its own homogenization.
+    const bool closedAtLiquidusTop = path == ThTmMode::Liquidus && found.closedAt &&
+                                     (*found.closedAt)[HomogenizationSlot::Pressure] >
+                                         kHaliteLiquidusTopPressure - kLiquidusTopReach;
     // A search that ends at the 600 MPa end of the liquidus has found no bulk that homogenizes at Th
     // below that pressure where the bulk there does dissolve its halite at 600 MPa: at Th, or, as the
     // homogenization of the bulk gives it, above 600 MPa or at 600 MPa no higher than Th. A bulk there
