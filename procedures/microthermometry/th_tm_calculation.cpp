@@ -127,7 +127,7 @@ double liquidusTemperatureAtMaximumPressure(double x)
     return r.found ? r.root : 0.0;
 }
 
-void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Phase& halite, double phi)
+void setHaliteDissolution(ThLimitRow& row, const ObservationState& state, const Phase& halite, double phi)
 {
     const Phase bulk = mixture(state.liquid, halite, phi);
     const double TL = liquidusTemperatureAtMaximumPressure(bulk.x);
@@ -305,7 +305,7 @@ Outcome calculate(const Observations& observed)
     return outcome;
 }
 
-LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
+LimitCell limitCell(DissolutionMode mode, const ThLimitRow& row)
 {
     if (!row.hasBulk) return LimitCell::NoValue;
     if (mode == DissolutionMode::HaliteLVToSL) {
@@ -318,9 +318,9 @@ LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
     return LimitCell::Undefined;
 }
 
-std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
+std::vector<ThLimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
 {
-    std::vector<LimitRow> rows;
+    std::vector<ThLimitRow> rows;
     if (mode == DissolutionMode::HaliteLVToSV) return rows;
     const ObservationState state = observationState(mode, Tm);
     const Phase& second = *secondPhase(mode, state);
@@ -329,7 +329,7 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
     double phi = 1.0;
     for (int row = 0; row < kFractionRows; ++row) {
         phi -= 0.01;  // the running value: the last row carries 1 - 99 x 0.01 as subtraction gives it
-        LimitRow limit{phi};
+        ThLimitRow limit{phi};
         const double x = mixable ? mixture(state.liquid, second, phi).x : 0.0;
         // Beyond the range of the dissolution the observed phases have compositions that no phase
         // has, and their mixture is no bulk.
