@@ -153,10 +153,10 @@ struct Fingerprint {
 
 void limitsPress(benchmark::State& state, DissolutionMode mode, double Tm)
 {
-    std::vector<ThTm::LimitRow> rows;
+    std::vector<ThTm::ThLimitRow> rows;
     for (auto _ : state) coldRun([&] { rows = ThTm::homogenizationLimits(mode, Tm + kCelsiusZero); });
     Fingerprint f;
-    for (const ThTm::LimitRow& row : rows) {
+    for (const ThTm::ThLimitRow& row : rows) {
         for (double v : {row.phi, row.x, row.T}) f.add(v);
         f.add(row.hasBulk + 2.0 * row.above600MPa);
     }

@@ -1,6 +1,8 @@
 // The boundary of a bulk in a quartz host along an isotherm and down in temperature: the pressure at
 // which the boundary phase has the bulk's composition, and whether the inclusion holds two phases
-// there, from the coexisting phases of the boundary's assemblage and the host's volume.
+// there, from the coexisting phases of the boundary's assemblage and the host's volume; the first
+// homogenization on heating of a bulk in the host, and the microthermometric bulk sought on its
+// boundary at Th where the host's expansion folds its path.
 #include "model/isochore/boundary_phase.h"
 
 #include <algorithm>
@@ -9,7 +11,11 @@
 #include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/bulk_search.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
@@ -146,6 +152,188 @@ BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double
         (twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(true) ? twoPhases : oneFluid) = BoundaryPoint{T, *Pb};
     }
     return pointAt(oneFluid->T, oneFluid->P);
+}
+
+// ---- The bulk on its boundary at Th in a quartz host ----
+
+BoundaryPoint firstHomogenizationInHost(int mode, double x, double V, double Vq_ref, const HomogenizationPoint& p,
+                                        double T_lo, int digits)
+{
+    const double Th = p[HomogenizationSlot::Temperature];
+    return firstHomogenizationDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, p[HomogenizationSlot::Pressure], T_lo,
+                                     ThTm_ShownTemperatureResolution(Th, digits));
+}
+
+HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, double Vq_ref, double T_lo, int digits)
+{
+    const HomogenizationPoint p = FoundHomogenizationOrZeros(observedHomogenization(mode, Vq_ref, digits).of(x, V));
+    if (mode == ThTmMode::Liquidus || !(Vq_ref > 0.0) || !(p[HomogenizationSlot::Temperature] > 0.0)) return p;
+    const BoundaryPoint first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
+    return {first.T, first.P, first.V};
+}
+
+namespace {
+
+// Where the boundary of the bulks crosses the alpha-beta transition of the host, the host changes its
+// volume steeply with the temperature (and the pressure) there, and where the boundary's volume
+// hardly changes with the temperature the host's steady expansion outweighs it: a bulk's boundary can
+// meet the inclusion at several temperatures (its path folds), the homogenization search of a trial
+// bulk closes on one of them, and the search of the liquid fraction can step over Th. At Th itself the
+// bulk is found along the isotherm: at each pressure P the phase of the boundary (the liquid of the
+// bubble-point curve or of the halite liquidus, the vapour of the dew-point curve) has a molar volume,
+// which the bulk has there, carried by the host from the observation state; the observed phases make
+// up that volume at one liquid fraction, and the bulk of that fraction has the phase's composition
+// where the difference of the two compositions changes sign. (By volume, not by composition: after
+// ice or hydrohalite melting the vapour holds next to no salt, and the composition of the bulk hardly
+// tells its fraction.) The steps of the isotherm go evenly in the logarithm of the pressure.
+constexpr int kIsothermSteps = 64;
+
+// The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
+// heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
+// from its volume there), of a liquid fraction from phiLo to phiHi (the
+// bracket of the fraction search), the one of lowest pressure; none where the isotherm holds no such
+// bulk. Beside it, why the first bulk on the boundary at Th that was turned back is not the one a
+// heating stage shows there (ThTmFold), and where it homogenized below Th (K, 0 where not found):
+// a halite-bearing bulk that holds no halite just below Th dissolved it first lower down, its
+// liquidus followed down from Th to Tm (firstHomogenizationInHost).
+struct OnBoundary {
+    double phi = 0.0, x = 0.0, V = 0.0;
+    HomogenizationPoint point{};  // on the boundary at Th: Th, the pressure, the boundary phase's volume
+};
+struct BoundaryBulk {
+    std::optional<OnBoundary> bulk;
+    ThTmFold fold = ThTmFold::None;
+    double firstHomogenization = 0.0;
+    void turnedBack(ThTmFold why, double T = 0.0)
+    {
+        if (fold != ThTmFold::None) return;
+        fold = why;
+        firstHomogenization = T;
+    }
+};
+BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Tm, double Vq_ref, int digits,
+                                double phiLo, double phiHi)
+{
+    BoundaryBulk result;
+    const BoundaryPhase b = boundaryPhaseOf(mode);
+    const auto [lo, hi] = isothermPressures(mode, Th);
+    if (!(lo > 0.0 && lo < hi)) return result;
+
+    const auto trialAt = [&](double P) {
+        OnBoundary t;
+        const CoexistingPhase phase = CoexistingPhases(b.sel, Th, P)[b.index];
+        t.point = {Th, P, phase.V};
+        t.V = phase.V / quartzFactor(Th, P, Vq_ref);
+        if (!(phase.x > 0.0 && phase.V > 0.0) || !o.fractionOfVolume(t.V, t.phi)) return std::pair{t, double(NAN)};
+        t.x = o.composition(t.phi);
+        return std::pair{t, t.x - phase.x};
+    };
+    const auto residual = [&](double P) { return trialAt(P).second; };
+    const auto candidate = [&](double a, double fa, double c, double fc) -> std::optional<OnBoundary> {
+        if (!(std::isfinite(fa) && std::isfinite(fc) && (fa > 0.0) != (fc > 0.0))) return std::nullopt;
+        const RootSearchResult r = Root_Brent(residual, a, c, kBrentFinest, SignChange::Required);
+        if (!r.found) return std::nullopt;
+        const OnBoundary t = trialAt(r.root).first;
+        const double P = t.point[HomogenizationSlot::Pressure], Vh = t.point[HomogenizationSlot::Volume];
+        if (!(t.phi >= std::max(phiLo, 0.0) && t.phi <= std::min(phiHi, 1.0) && t.x >= 0.0 && t.x <= 1.0))
+            return std::nullopt;
+        if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P)) {
+            const double first = mode == ThTmMode::Liquidus && result.fold == ThTmFold::None
+                                     ? firstHomogenizationInHost(mode, t.x, t.V, Vq_ref, t.point, Tm, digits).T
+                                     : Th;
+            if (first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
+            result.turnedBack(ThTmFold::SecondPhaseReturns);
+            return std::nullopt;
+        }
+        if (!isHomogenizationOfBulk(mode, t.x, t.V, Vq_ref, t.point, digits)) return std::nullopt;
+        // The isochore window, taking the host's reference at the homogenization point, homogenizes
+        // the bulk at its volume there without a correction: where that path meets its boundary below
+        // Th, the bulk typed back homogenizes there.
+        const std::optional<HomogenizationPoint> typedBack =
+            FoundHomogenization(observedHomogenization(mode, 0.0, digits).of(t.x, Vh));
+        if (!homogenizesAt(Th, typedBack)) {
+            const bool below = typedBack && (*typedBack)[HomogenizationSlot::Temperature] < Th;
+            result.turnedBack(ThTmFold::HomogenizedBelow, below ? (*typedBack)[HomogenizationSlot::Temperature] : 0.0);
+            return std::nullopt;
+        }
+        return t;
+    };
+    double a = lo, fa = residual(lo);
+    for (int i = 1; i <= kIsothermSteps; ++i) {
+        const double c = IntervalSample(lo, hi, i, kIsothermSteps);
+        // The host's volume has a kink where it passes its transition: the step is cut there.
+        const double cut = QuartzVolume(Th, a)[QuartzSlot::Phase] != QuartzVolume(Th, c)[QuartzSlot::Phase]
+                               ? QuartzTransitionPressure(Th, a, c)
+                               : c;
+        for (const double end : {cut, c}) {
+            if (!(end > a)) continue;
+            const double fe = residual(end);
+            if (std::optional<OnBoundary> found = candidate(a, fa, end, fe)) {
+                result.bulk = found;
+                return result;
+            }
+            a = end, fa = fe;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
+{
+    if (!(Vq_ref > 0.0)) return {searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits)};
+    // No bulk homogenizes at Th where none meets its boundary near Th (boundaryBelow); it is sought then
+    // only on the halite liquidus, where the bulk of the first search (searchBulk's `bracketed`), among
+    // the fractions the observed phases make, says whether it would need more than 600 MPa.
+    const Bracket br = bracketOf(mode, o, Th, Tm);
+    const bool unmet = br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
+    BulkSearch searched = unmet ? BulkSearch{BulkMiss{}} : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
+    if (unmet && mode == ThTmMode::Liquidus && reachesObservedFractions(br.a, br.b))
+        searched = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
+    Settled* s = bulkToJudge(searched);
+    if (!br.valid) return {searched};
+    // Into the liquid or the vapour the search's point need not be the first homogenization on
+    // heating: a bulk that turned one fluid below it is no solution, and the bulk is sought on its
+    // boundary at Th; where none is found there, the refusal says where that bulk homogenized first.
+    std::optional<double> searchedFirst;
+    if (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s)) {
+        if (mode == ThTmMode::Liquidus) return {searched};
+        const HomogenizationPoint& point = *s->point;
+        const BoundaryPoint first = firstHomogenizationInHost(mode, s->solution[ThTmSlot::Composition],
+                                                              s->solution[ThTmSlot::MolarVolume], Vq_ref, point, Tm, digits);
+        if (!(first.T < point[HomogenizationSlot::Temperature])) return {searched};
+        searchedFirst = first.T;
+    }
+    const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
+    const std::optional<OnBoundary>& found = boundary.bulk;
+    if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
+    if (!found) return {searched, boundary.fold, boundary.firstHomogenization};
+    const double P = found->point[HomogenizationSlot::Pressure];
+    const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, found->point, true, true}};
+    // A heating stage shows the first homogenization on heating: the bulk is given where that is the
+    // one at Th, and not where it homogenized below Th and its second phase came back. Into the liquid
+    // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the
+    // homogenization of the bulk (HomogenizationOnHeating), below Th.
+    const double x = found->x, V = found->V;
+    // The boundary breaks off on the way down where it passes the critical point of x or where the two
+    // parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
+    // own boundary followed down, reaches a first homogenization beyond such a break.
+    if (mode != ThTmMode::Liquidus) {
+        const double walked = firstHomogenizationInHost(mode, x, V, Vq_ref, found->point, Tm, digits).T;
+        const double sought = firstObservedHomogenization(mode, x, V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
+        const double first = sought > Tm && sought < Th - kThTmHomogenizationTolerance ? std::min(sought, walked) : walked;
+        if (!(first < Th)) return {onBoundary};
+        return HostSearch{searchedFirst ? BulkSearch{BulkMiss{}} : searched, ThTmFold::HomogenizedBelow, first};
+    }
+    const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
+        const double T = h.point[HomogenizationSlot::Temperature];
+        const bool below = h.outcome == HomogenizationOutcome::Homogenizes && T > 0.0 && T < Th;
+        return HostSearch{searched, ThTmFold::HomogenizedBelow, below ? T : 0.0};
+    };
+    const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
+    if (h.outcome == HomogenizationOutcome::Homogenizes && homogenizesAt(Th, h.point)) return {onBoundary};
+    return homogenizedBelow(h);
 }
 
 }  // namespace isochore_detail

@@ -1,7 +1,12 @@
 // The boundary of a bulk in a quartz host, followed along an isotherm and down in temperature: whether
-// the inclusion holds two phases just below where it meets its boundary, as a heating stage sees it.
+// the inclusion holds two phases just below where it meets its boundary, as a heating stage sees it;
+// the first homogenization on heating of a bulk in the host, and the search of the microthermometric
+// bulk that meets its boundary at Th in the host (searchBulkInHost).
 #pragma once
 
+#include "model/isochore/bulk_search.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/microthermometry.h"
 #include "model/numerics/root_search.h"
 
 namespace isochore_detail {
@@ -47,5 +52,28 @@ struct BoundaryPoint {
 // one fluid.
 BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th,
                                         double P, double T_lo, double resolution);
+
+// The first bubble or dew point on heating from T_lo of the bulk (x, V) in the host of reference volume
+// Vq_ref that meets its boundary at p (firstHomogenizationDownTo), to half a unit of the last of
+// `digits` significant digits of its temperature in degrees Celsius: p itself, or one below it.
+BoundaryPoint firstHomogenizationInHost(int mode, double x, double V, double Vq_ref, const HomogenizationPoint& p,
+                                        double T_lo, int digits);
+
+// The homogenization of the bulk (x, V) that a heating stage from T_lo shows: in a quartz host the
+// search can close on a later bubble or dew point than the first on heating, which lies below it on
+// its boundary (firstHomogenizationInHost); all zeros where the search finds no point of the bulk.
+HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, double Vq_ref, double T_lo, int digits);
+
+// The bulk search (searchBulk, strict 0) and, in a quartz host where it finds no bulk that homogenizes
+// at Th, the bulk on its boundary at Th within the bracket of the fraction search, whose
+// homogenization there is the one a heating stage shows: its vapour disappears there on heating, and
+// on the bubble-point curve and the halite liquidus it homogenizes there first. Where a bulk on the
+// boundary at Th is turned back, why (bulkOnBoundaryAtTh), with what the bulk search found.
+struct HostSearch {
+    BulkSearch bulk;
+    ThTmFold fold = ThTmFold::None;
+    double firstHomogenization = 0.0;
+};
+HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits);
 
 }  // namespace isochore_detail

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/isochore/homogenization.h"
 
@@ -28,7 +29,8 @@ int ThTm_Boundary(int mode);
 HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits);
 
 // [0] bulk mole fraction NaCl, [1] bulk molar volume at the observation state (cm3/mol),
-// [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa); zeros on failure.
+// [2] liquid volume fraction there (0 to 1), [3] homogenization pressure (MPa), 0 where the search
+// of the bulk's homogenization found no point of it; zeros on failure.
 using ThTmSolution = std::array<double, 4>;
 namespace ThTmSlot {
 inline constexpr int Composition = 0;
@@ -104,7 +106,9 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // the halite liquidus that of the first search of the liquid fraction where its bracket reaches
 // fractions the observed phases make.
 // Where the bulk is refused, `homogenization` is its point where the search of the bulk found one
-// that is not at Th, zeros where that search found none.
+// that is not at Th, zeros where that search found none. `closedAt` is where the homogenization search
+// of the bulk's own search closed: its homogenization point, or, where it found none, the point it
+// ended on, which is no homogenization; none where it closed on no temperature or no bulk was found.
 enum class ThTmFold { None, SecondPhaseReturns, HomogenizedBelow };
 struct ThTmSearch {
     ThTmSolution solution{};
@@ -113,6 +117,7 @@ struct ThTmSearch {
     ThTmReach reach = ThTmReach::Closed;
     ThTmFold fold = ThTmFold::None;
     double firstHomogenization = 0.0;
+    std::optional<HomogenizationPoint> closedAt;
 };
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits);

@@ -127,7 +127,7 @@ double liquidusTemperatureAtMaximumPressure(double x)
     return r.found ? r.root : 0.0;
 }
 
-void setHaliteDissolution(LimitRow& row, const ObservationState& state, const Phase& halite, double phi)
+void setHaliteDissolution(ThLimitRow& row, const ObservationState& state, const Phase& halite, double phi)
 {
     const Phase bulk = mixture(state.liquid, halite, phi);
     const double TL = liquidusTemperatureAtMaximumPressure(bulk.x);
@@ -265,13 +265,14 @@ Outcome calculate(const Observations& observed)
         return none;
     };
     if (!isPhysical(s)) return noSolution();
-    // The pressure of the point on which the homogenization search of the bulk closed: its
-    // homogenization at Th where the bulk homogenizes there; else a point of it elsewhere, or the
-    // point on which a search that found none closed all the same. At the 600 MPa end of the
-    // liquidus that is the bound of the liquidus searches' brackets, whether or not the bulk has a
-    // point there: the bulk is then judged by its own homogenization.
-    const bool closedAtLiquidusTop =
-        path == ThTmMode::Liquidus && s[ThTmSlot::Pressure] > kHaliteLiquidusTopPressure - kLiquidusTopReach;
+    // The point on which the homogenization search of the bulk closed: its homogenization at Th where
+    // the bulk homogenizes there; else a point of it elsewhere, or the point on which a search that
+    // found none closed all the same. At the 600 MPa end of the liquidus that is the bound of the
+    // liquidus searches' brackets, whether or not the bulk has a point there: the bulk is then judged
+    // by its own homogenization.
+    const bool closedAtLiquidusTop = path == ThTmMode::Liquidus && found.closedAt &&
+                                     (*found.closedAt)[HomogenizationSlot::Pressure] >
+                                         kHaliteLiquidusTopPressure - kLiquidusTopReach;
     // A search that ends at the 600 MPa end of the liquidus has found no bulk that homogenizes at Th
     // below that pressure where the bulk there does dissolve its halite at 600 MPa: at Th, or, as the
     // homogenization of the bulk gives it, above 600 MPa or at 600 MPa no higher than Th. A bulk there
@@ -304,7 +305,7 @@ Outcome calculate(const Observations& observed)
     return outcome;
 }
 
-LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
+LimitCell limitCell(DissolutionMode mode, const ThLimitRow& row)
 {
     if (!row.hasBulk) return LimitCell::NoValue;
     if (mode == DissolutionMode::HaliteLVToSL) {
@@ -317,9 +318,9 @@ LimitCell limitCell(DissolutionMode mode, const LimitRow& row)
     return LimitCell::Undefined;
 }
 
-std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
+std::vector<ThLimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
 {
-    std::vector<LimitRow> rows;
+    std::vector<ThLimitRow> rows;
     if (mode == DissolutionMode::HaliteLVToSV) return rows;
     const ObservationState state = observationState(mode, Tm);
     const Phase& second = *secondPhase(mode, state);
@@ -328,7 +329,7 @@ std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
     double phi = 1.0;
     for (int row = 0; row < kFractionRows; ++row) {
         phi -= 0.01;  // the running value: the last row carries 1 - 99 x 0.01 as subtraction gives it
-        LimitRow limit{phi};
+        ThLimitRow limit{phi};
         const double x = mixable ? mixture(state.liquid, second, phi).x : 0.0;
         // Beyond the range of the dissolution the observed phases have compositions that no phase
         // has, and their mixture is no bulk.

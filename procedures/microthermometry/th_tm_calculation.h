@@ -119,7 +119,7 @@ Outcome calculate(const Observations& observed);
 // 600 MPa keeps halite up to that pressure: above600MPa is true and T is 0. Without a bulk (a phase
 // with no molar volume, or a mixture whose composition is no mole fraction) hasBulk is false and x
 // and T are 0.
-struct LimitRow {
+struct ThLimitRow {
     double phi = 0.0, x = 0.0, T = 0.0;
     bool hasBulk = false;
     bool above600MPa = false;
@@ -131,10 +131,10 @@ struct LimitRow {
 // above 600 MPa; "---" without a bulk or a homogenization temperature; nothing for a critical
 // temperature that is not a number.
 enum class LimitCell { Temperature, LiquidOnly, NoCriticalTemperature, Above600MPa, NoValue, Undefined };
-LimitCell limitCell(DissolutionMode mode, const LimitRow& row);
+LimitCell limitCell(DissolutionMode mode, const ThLimitRow& row);
 
 // 99 rows for phi = 0.99, 0.98, ... 0.01 (as running subtraction from 1 gives them), none for
 // HaliteLVToSV. No input is checked.
-std::vector<LimitRow> homogenizationLimits(DissolutionMode mode, double Tm);
+std::vector<ThLimitRow> homogenizationLimits(DissolutionMode mode, double Tm);
 
 }  // namespace ThTm

@@ -109,7 +109,7 @@ QString reachText(const Outcome& outcome, bool celsius)
            QStringLiteral(": ") + why;
 }
 
-QString limitCellText(DissolutionMode mode, const LimitRow& row)
+QString limitCellText(DissolutionMode mode, const ThLimitRow& row)
 {
     switch (limitCell(mode, row)) {
     case LimitCell::Temperature: return kit::formatNumber(row.T - kCelsiusZero);

@@ -29,6 +29,6 @@ QString reachText(const Outcome& outcome, bool celsius);
 
 // The temperature cell of a limits row: the limiting temperature in degrees Celsius, "liquid*",
 // "> 1200", "> 600 MPa", "---", or nothing (see LimitCell).
-QString limitCellText(DissolutionMode mode, const LimitRow& row);
+QString limitCellText(DissolutionMode mode, const ThLimitRow& row);
 
 }  // namespace ThTm

@@ -467,7 +467,7 @@ void ThTmWindow::Limitation_Action()
     const kit::BusyCursor busy;
     const DissolutionMode mode = dissolutionMode();
     auto& table = control<kit::ListBox>("Listbox1");
-    for (const ThTm::LimitRow& row : ThTm::homogenizationLimits(mode, typedTemperature("Tmelt"))) {
+    for (const ThTm::ThLimitRow& row : ThTm::homogenizationLimits(mode, typedTemperature("Tmelt"))) {
         table.addRow({kit::formatNumber(row.phi), row.hasBulk ? kit::formatNumber(row.x) : kit::kNoValue,
                       ThTm::limitCellText(mode, row)});
     }

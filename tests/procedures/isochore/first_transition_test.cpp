@@ -175,8 +175,8 @@ std::string limitsRow(double TmC, double phi, double ThC)
 {
     using ThTm::DissolutionMode;
     const double Tm = TmC + kCelsiusZero;
-    ThTm::LimitRow row;
-    for (const ThTm::LimitRow& r : ThTm::homogenizationLimits(DissolutionMode::HaliteLVToSL, Tm))
+    ThTm::ThLimitRow row;
+    for (const ThTm::ThLimitRow& r : ThTm::homogenizationLimits(DissolutionMode::HaliteLVToSL, Tm))
         if (std::fabs(r.phi - phi) < 1e-9) row = r;
     const ThTm::ObservationState state = ThTm::observationState(DissolutionMode::HaliteLVToSL, Tm);
     const ThTm::Phase bulk = ThTm::mixture(state.liquid, state.halite, phi);

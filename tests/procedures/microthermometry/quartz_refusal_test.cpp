@@ -8,6 +8,8 @@
 #include <thread>
 #include <utility>
 
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/homogenization.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/quartz_host.h"
 #include "model/water/water.h"
@@ -88,6 +90,15 @@ TEST(ThTmInQuartz, RefusesAboveTheBoundaryOfTheObservedPhasesWithinAPress)
                                              QuartzVolume(state.T, state.P)[QuartzSlot::Volume], kShownPressureDigits);
         EXPECT_FALSE(found.homogenizesAtTh);
         EXPECT_EQ(found.solution[ThTmSlot::MolarVolume] > 0.0, c.carriesBulk);
+        // The bulk's homogenization search found no point of it: the bulk has no homogenization
+        // pressure, and where that search ended (at 1000 degrees C, the 600 MPa end of the liquidus,
+        // which decides the message) stands apart.
+        if (c.carriesBulk) {
+            EXPECT_EQ(found.solution[ThTmSlot::Pressure], 0.0);
+            ASSERT_TRUE(found.closedAt.has_value());
+            EXPECT_EQ((*found.closedAt)[HomogenizationSlot::Pressure] >= kHaliteLiquidusTopPressure - 0.01,
+                      c.message == Message::PressureAbove600MPa);
+        }
     }
 }
 

@@ -860,7 +860,7 @@ TEST(ThTmLimitCells, FollowTheCriticalAndLiquidusTemperatures)
     using ThTm::DissolutionMode;
     struct Case {
         DissolutionMode mode;
-        ThTm::LimitRow row;
+        ThTm::ThLimitRow row;
         const char* text;
     };
     const Case cases[] = {

@@ -1,0 +1,262 @@
+// The closing of an accepted microthermometric bulk to the observed Th: steps and Brent's search
+// along the liquid fraction of the observed phases, each trial homogenized as a heating stage shows
+// it, and the judgement of the bulk shown by the digits it is shown to.
+#include "model/isochore/closing_to_th.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "model/isochore/bulk_search.h"
+#include "model/isochore/homogenization.h"
+#include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
+
+namespace isochore_detail {
+namespace {
+
+// The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
+// homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
+// bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
+// between the last two until a trial homogenizes within `resolution` of Th or the two meet within
+// 1e-11 of the fraction. The steps and the search take the temperature each trial's homogenization
+// search reached (Trial::reached: where it missed, where it ended); they stop where a trial's search
+// reached no temperature, the fraction leaves 0 to 1, or the homogenization moves away from Th by
+// more than a heating stage's 0.1 K. A trial beyond the model's range (beyondModel) counts as
+// homogenizing above Th. Returns every trial made, the accepted bulk first, and whether Th was
+// crossed; a trial whose search missed is never taken for a bulk (closedToTh).
+//
+// At the model's upper temperature (`atTop`) the searches of bulks beyond it find no point or end
+// alike on that temperature, which tells neither how far beyond it they lie nor in which direction
+// Th lies: there a trial whose search found no point counts as beyond the model's range,
+// the steps from a start beyond it go both ways (the direction of the slope first), the ends of
+// Brent's search count by their side of Th as its trials do, and the residual of a trial beyond the
+// range extends the line through the two latest trials within it (the homogenization temperature
+// being smooth across the fractions), so that the search closes in a few trials.
+struct Closing {
+    std::vector<Trial> trials;
+    bool crossed = false;
+};
+Closing closingTrials(const TrialHomogenization& h, const Observation& o, double Th, const Trial& start,
+                      double resolution, const std::function<bool(const Trial&)>& beyondModel, bool atTop)
+{
+    Closing closing{{start}};
+    const auto reachedTemperature = [atTop](const Trial& t) {
+        const std::optional<HomogenizationPoint> reached = atTop ? t.found() : t.reached();
+        return reached && (*reached)[HomogenizationSlot::Temperature] > 0.0;
+    };
+    const auto beyond = [&](const Trial& t) { return (atTop && !reachedTemperature(t)) || beyondModel(t); };
+    const auto at = [&](double phi) -> std::optional<Trial> {
+        if (!(phi >= 0.0 && phi <= 1.0)) return std::nullopt;
+        const Trial t = h.trial(o, phi);
+        if (!(t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V))) return std::nullopt;
+        const std::optional<HomogenizationPoint> reached = t.reached();
+        if (!(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0 &&
+              std::isfinite((*reached)[HomogenizationSlot::Temperature]) &&
+              std::isfinite((*reached)[HomogenizationSlot::Pressure])) &&
+            !(atTop && !reachedTemperature(t)))
+            return std::nullopt;
+        closing.trials.push_back(t);
+        return t;
+    };
+    const auto below = [&](const Trial& t) { return !beyond(t) && t.reachedTh() < Th; };
+
+    constexpr double kSlopeStep = 1e-7;
+    double step = kSlopeStep * std::max(start.phi, 1e-3);
+    std::optional<Trial> beside = at(start.phi + step);
+    if (!beside) {
+        step = -step;
+        beside = at(start.phi + step);
+    }
+    if (!beside) return closing;
+    const bool fromBeyond = atTop && beyond(start);
+    const bool level = (fromBeyond && beyond(*beside)) || !reachedTemperature(*beside) ||
+                       beside->reachedTh() == start.reachedTh();
+    if (level && !fromBeyond) return closing;
+    const double toward =
+        level ? step : (Th - start.reachedTh()) * step / (beside->reachedTh() - start.reachedTh());
+    if (!std::isfinite(toward)) return closing;
+
+    constexpr int kSteps = 16;
+    constexpr double kAwayFromTh = 2.0 * kThTmHomogenizationTolerance;
+    Trial near = start, far = start;
+    // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
+    const double rise = level ? 0.0 : (beside->reachedTh() - start.reachedTh()) / step;
+    double first = 1.25 * toward;
+    if (std::fabs(first) < std::fabs(step)) first = (below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    for (const double direction : {1.0, -1.0}) {
+        if (closing.crossed || (direction < 0.0 && !fromBeyond)) break;
+        near = start;
+        double d = direction * first;
+        for (int k = 0; k < kSteps; ++k, d *= 2.0) {
+            const std::optional<Trial> t = at(start.phi + d);
+            if (!t) break;
+            if (below(*t) != below(start)) {
+                far = *t;
+                closing.crossed = true;
+                break;
+            }
+            if (!reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
+            near = *t;
+        }
+    }
+    if (!closing.crossed) return closing;
+
+    struct Reached {
+        double phi, T;
+    };
+    std::array<std::optional<Reached>, 2> within;  // the latter the latest
+    const auto keepWithin = [&](const Trial& t) {
+        if (atTop) within = {within[1], Reached{t.phi, t.reachedTh()}};
+    };
+    const auto beyondResidual = [&](const Trial& t) {
+        double extended = NAN;
+        if (within[0]) {
+            const Reached &a = *within[0], &b = *within[1];
+            extended = Th - (b.T + (t.phi - b.phi) * (b.T - a.T) / (b.phi - a.phi));
+        }
+        if (std::isfinite(extended)) return std::min(extended, -resolution);
+        return -((reachedTemperature(t) ? std::fabs(Th - t.reachedTh()) : 0.0) + resolution);
+    };
+    const auto endResidual = [&](const Trial& t) {
+        return atTop && beyond(t) ? beyondResidual(t) : Th - t.reachedTh();
+    };
+    if (!beyond(far)) keepWithin(far);
+    // A trial whose search reached no temperature counts as lying beyond the crossing.
+    int call = 0;
+    const auto residual = [&](double phi) {
+        const int n = call++;
+        if (n == 0) return endResidual(near);
+        if (n == 1) return endResidual(far);
+        const std::optional<Trial> t = at(phi);
+        if (!t) return endResidual(far);
+        if (beyond(*t)) return beyondResidual(*t);
+        keepWithin(*t);
+        const double T = t->reachedTh();
+        return std::fabs(Th - T) <= resolution ? 0.0 : Th - T;
+    };
+    // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
+    constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
+    Root_Brent(residual, near.phi, far.phi, kBeyondShownDigits, SignChange::Required);
+    return closing;
+}
+
+// Whether the bulk of trial t, shown to `digits` significant digits of its composition and molar
+// volume, homogenizes at Th within what those digits allow. The bulks of the fractions beside t that
+// show the same digits (within half a unit of the last shown digit of x and of V, by the slopes of
+// the lever rule) cannot be told from it; the two at the ends of that span, homogenized as a heating
+// stage shows it, must hold Th between them (to the resolution of Th) with the homogenization
+// temperature changing steadily across the span: by the same sense and, within a factor of two, the
+// same amount on either side of t. A step across a jump of the model's homogenization temperature, or
+// an extremum, fails that test. Near Th the homogenization searches close only to about 1e-6 K, which
+// can keep the closing of the fraction from reaching the resolution of Th where the shown digits of
+// the bulk span a thousand times that.
+bool homogenizesAtThToShownDigits(const TrialHomogenization& h, const Observation& o, double Th, const Trial& t,
+                                  double resolution, int digits)
+{
+    const double T = t.reachedTh();
+    // The slopes of the bulk's molar volume and composition in the liquid fraction (lever rule).
+    const double dV = -t.V * t.V * (1.0 / o.VL - 1.0 / o.V2);
+    const double dx = t.V * ((o.xL - t.x) / o.VL - (o.x2 - t.x) / o.V2);
+    double span = INFINITY;
+    if (dV != 0.0) span = homogenization::halfUnitOfLastDigit(t.V, digits) / std::fabs(dV);
+    if (t.x > 0.0 && dx != 0.0) span = std::min(span, homogenization::halfUnitOfLastDigit(t.x, digits) / std::fabs(dx));
+    if (!(span > 0.0 && std::isfinite(span) && t.phi - span >= 0.0 && t.phi + span <= 1.0)) return false;
+    std::array<double, 2> ends{};
+    for (int side = 0; side < 2; ++side) {
+        const std::optional<HomogenizationPoint> p = h.trial(o, t.phi + (side == 0 ? -span : span)).found();
+        if (!(p && (*p)[HomogenizationSlot::Temperature] > 0.0 &&
+              (*p)[HomogenizationSlot::Temperature] < kHighestIsochoreTemperature))
+            return false;
+        ends[side] = (*p)[HomogenizationSlot::Temperature];
+    }
+    const double below = T - ends[0], above = ends[1] - T;
+    const bool steady = below * above > 0.0 && std::max(std::fabs(below), std::fabs(above)) <=
+                                                   2.0 * std::min(std::fabs(below), std::fabs(above));
+    return steady && Th >= std::min(ends[0], ends[1]) - resolution && Th <= std::max(ends[0], ends[1]) + resolution;
+}
+
+}  // namespace
+
+std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
+                                         const Settled& s)
+{
+    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
+    const ThTmSolution& bulk = s.solution;
+    const Trial start{bulk[ThTmSlot::LiquidFraction], bulk[ThTmSlot::Composition], bulk[ThTmSlot::MolarVolume],
+                      HomogenizationFound{*s.point}};
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
+    const bool atTop = Th + resolution >= kHighestIsochoreTemperature;
+    const double aim = atTop ? Th - resolution : Th;
+    const auto reachOf = [&](const Trial& t, bool crossed) {
+        if (std::fabs(aim - t.reachedTh()) <= resolution) return ThTmReach::Closed;
+        if (Th + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
+        if (homogenizesAtThToShownDigits(observed, o, Th, t, resolution, digits)) return ThTmReach::Closed;
+        return crossed ? ThTmReach::AcrossBreak : ThTmReach::AtExtremum;
+    };
+    // A bulk beyond the model's range: one that homogenizes above its upper temperature, or, without a
+    // host, one whose molar volume the limits of its composition place among those that still hold
+    // liquid and vapour there (HomogenizationColumn), which the isochores count as homogenizing above it.
+    // The bulk as shown is judged as well as the bulk itself.
+    const auto shown = [digits](double v) {
+        const double unit = 2.0 * homogenization::halfUnitOfLastDigit(v, digits);
+        return std::round(v / unit) * unit;
+    };
+    const auto aboveByLimits = [](double x, double V) {
+        return HomogenizationTypeOfColumn(HomogenizationColumn(Volume_Limits(x), V), x) == HomogenizationType::Above1200C;
+    };
+    const auto beyondModel = [&](const Trial& t) {
+        const double T = t.reachedTh();
+        if (T > kHighestIsochoreTemperature) return true;
+        if (T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0)) return false;
+        // In a host the isochore window takes the bulk's volume carried by the host to its
+        // homogenization point, the shown bulk's as shown there.
+        const HomogenizationPoint p = *t.reached();
+        const double carried =
+            Vq_ref > 0.0 ? quartzFactor(p[HomogenizationSlot::Temperature], p[HomogenizationSlot::Pressure], Vq_ref) : 1.0;
+        return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
+    };
+    if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
+    // Of the trials of a closing to `target`, the nearest one that homogenizes at Th in a state of its
+    // bulk, where one is nearer than the start.
+    const auto nearestOf = [&](Closing& closing, double target) -> std::optional<std::pair<Settled, ThTmReach>> {
+        std::erase_if(closing.trials, [](const Trial& t) {
+            const std::optional<HomogenizationPoint> reached = t.reached();
+            return !(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0);
+        });
+        std::stable_sort(closing.trials.begin(), closing.trials.end(), [target](const Trial& a, const Trial& b) {
+            return std::fabs(target - a.reachedTh()) < std::fabs(target - b.reachedTh());
+        });
+        for (const Trial& t : closing.trials) {
+            if (beyondModel(t)) continue;
+            if (t.phi == start.phi) break;
+            Settled candidate = settledOn(observed, t, t.phi, true);
+            if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate))
+                return std::pair{candidate, reachOf(t, closing.crossed)};
+        }
+        return std::nullopt;
+    };
+    Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel, false);
+    const std::optional<std::pair<Settled, ThTmReach>> first = nearestOf(closing, Th);
+    // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
+    const bool closedBeyond = !first && beyondModel(start);
+    const std::pair<Settled, ThTmReach> closed =
+        first ? *first : std::pair{s, closedBeyond ? ThTmReach::AtUpperLimit : reachOf(start, closing.crossed)};
+    if (!atTop || closed.second == ThTmReach::Closed) return closed;
+    Closing fromTop = closingTrials(observed, o, aim, start, resolution, beyondModel, true);
+    const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(fromTop, aim);
+    const auto offAim = [aim](const Settled& b) { return std::fabs(aim - (*b.point)[HomogenizationSlot::Temperature]); };
+    if (nearer && (closedBeyond || offAim(nearer->first) < offAim(closed.first))) return *nearer;
+    return closed;
+}
+
+}  // namespace isochore_detail

@@ -1,0 +1,25 @@
+// The closing of an accepted microthermometric bulk to the observed Th along the liquid fraction.
+#pragma once
+
+#include <utility>
+
+#include "model/isochore/bulk_search.h"
+#include "model/isochore/microthermometry.h"
+
+namespace isochore_detail {
+
+// The accepted bulk s closed to Th (closingTrials): of the trials that homogenize at Th in a state of
+// their bulk (homogenizesInStateAt), the one nearest Th; s itself where it lies within the
+// resolution of Th already or no trial is nearer. The bulk shown is closed to Th where it lies within
+// the resolution of Th or homogenizes at Th within its shown digits (homogenizesAtThToShownDigits);
+// the trials crossed Th beside a break of the model where, besides, the closing saw the
+// homogenization temperature change sign across Th: the bulk shown and its neighbour across Th
+// homogenize a jump apart that its shown digits do not span. At the model's upper temperature,
+// where the bulks of the last shown digits of x and V about the one at Th homogenize on either
+// side of it and those above lie beyond the model's range, the bulk is closed a resolution of Th
+// below it; where the closing to Th leaves the bulk beyond the model's range or short of that, a
+// closing aimed there from the top (closingTrials) gives the bulk nearer it.
+std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
+                                         const Settled& s);
+
+}  // namespace isochore_detail
