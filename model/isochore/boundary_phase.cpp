@@ -51,6 +51,16 @@ bool boundaryBelow(int mode, double x1, double x2, double T)
     }
 }
 
+// The compositions and the temperature from which the dew-point curves fold (dewPointsMayFold), with
+// a margin: the turns of the vapour's volume lie from x 0.052 to 0.072 and from 1360 K (1087 degrees C).
+constexpr double kFoldingDewLowest = 0.05, kFoldingDewHighest = 0.075;
+constexpr double kFoldingDewFrom = 1353.15;
+
+bool dewPointsMayFold(double x1, double x2, double Th)
+{
+    return Th > kFoldingDewFrom && std::max(x1, x2) >= kFoldingDewLowest && std::min(x1, x2) <= kFoldingDewHighest;
+}
+
 namespace {
 
 // How far below Th the bulk is seen before it homogenizes (K); the first relative step around a
@@ -59,6 +69,8 @@ namespace {
 constexpr double kHeatingProbe = 1e-2;
 constexpr double kProbeFirstStep = 1e-6, kProbeWidestStep = 0.1;
 constexpr double kIntoTwoPhases = 1e-6;
+
+bool isDewCurve(const BoundaryPhase& b) { return b.sel == IsochoreAssemblage::LiquidVapour && b.index == 1; }
 
 // The molar volume of the bulk x as the two phases of the boundary's assemblage at (T, P) make it up,
 // per mole of bulk (x - x2) / (x1 - x2) of the first; none where x does not lie between them.
@@ -74,11 +86,17 @@ std::optional<double> twoPhaseVolume(int sel, double x, double T, double P)
 // boundary has no such composition within kProbeWidestStep of P.
 std::optional<double> boundaryPressure(const BoundaryPhase& b, double x, double T, double P)
 {
+    // The dew-point curve ends at the critical pressure of T, above which the vapour's composition has
+    // no meaning: it is sought below it, from just below it where P, the pressure of a warmer point,
+    // lies above.
+    const double top = isDewCurve(b) ? Critical_Pressure(T) : INFINITY;
+    P = std::min(P, top * (1.0 - kProbeFirstStep));
     const auto offComposition = [&](double Pt) { return CoexistingCompositions(b.sel, T, Pt)[b.index] - x; };
     const double f0 = offComposition(P);
     if (!std::isfinite(f0)) return std::nullopt;
     for (double w = kProbeFirstStep; w <= kProbeWidestStep; w *= 10.0) {
         for (const double other : {P * (1.0 - w), P * (1.0 + w)}) {
+            if (!(other < top)) continue;
             const double fo = offComposition(other);
             if (!std::isfinite(fo) || (fo > 0.0) == (f0 > 0.0)) continue;
             const RootSearchResult r =
@@ -131,7 +149,9 @@ BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double
     bool oneFluidAbove = true;
     for (double T = Th - kFirstHomogenizationStep; T > T_lo; T -= kFirstHomogenizationStep) {
         const std::optional<double> Pb = boundaryPressure(b, x, T, above.P);
-        if (!Pb) break;
+        // Below the pressure of liquid + vapour + halite the boundary of the vapour is no state: the
+        // inclusion holds vapour and halite there, and the walk ends.
+        if (!Pb || (isDewCurve(b) && T < kNaClTriplePoint && *Pb < SLV_Pressure(T))) break;
         const bool two = twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(true);
         if (two && oneFluidAbove && above.T < Th) twoPhases = BoundaryPoint{T, *Pb}, oneFluid = above;
         oneFluidAbove = !two;

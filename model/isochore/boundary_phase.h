@@ -27,6 +27,13 @@ Interval isothermPressures(int mode, double T);
 // where neither bound applies.
 bool boundaryBelow(int mode, double x1, double x2, double T);
 
+// Whether the dew-point curve of some composition between x1 and x2 can fold below Th: from about
+// x 0.052 to 0.072, above about 1087 K below the model's top, the vapour's molar volume along the
+// dew-point curve of x falls, rises and falls again with the temperature, and a bulk without a host
+// that meets it at Th can have met it lower down, turning one fluid there and regaining its liquid.
+// Elsewhere that volume changes one way along the curve below 1473.15 K.
+bool dewPointsMayFold(double x1, double x2, double Th);
+
 // Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
 // just below Th. Where the host's expansion folds the path, the boundary can meet the inclusion at Th
 // in the other sense: on heating the second phase comes back there.
