@@ -47,11 +47,13 @@ struct BoundaryPoint {
 
 // The first homogenization on heating of the bulk (x, V), carried by the host and meeting its boundary
 // at (Th, P): where the host folds its path, the inclusion can turn one fluid below Th, regain its
-// second phase and turn one fluid again at Th. Its boundary is followed down from Th in steps to T_lo,
-// or to where the boundary no longer has the composition x near the pressure of the step before; the
-// lowest step at which it holds two phases below one fluid brackets the first homogenization, closed
-// in temperature along the boundary to `resolution` (K). (Th, P) itself where no step below Th holds
-// one fluid.
+// second phase and turn one fluid again at Th (as can a bulk without a host on a folding dew-point
+// curve: dewPointsMayFold). Its boundary is followed down from Th in steps to T_lo, to where the
+// boundary no longer has the composition x near the pressure of the step before (the dew-point curve
+// sought below the critical pressure of each step), or to where the dew-point curve passes below the
+// pressure of liquid + vapour + halite; the lowest step at which it holds two phases below one fluid
+// brackets the first homogenization, closed in temperature along the boundary to `resolution` (K).
+// (Th, P) itself where no step below Th holds one fluid.
 BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th,
                                         double P, double T_lo, double resolution);
 

@@ -1092,7 +1092,11 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
         if (!(first.T < point[HomogenizationSlot::Temperature])) return {searched};
         searchedFirst = first.T;
     }
-    BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
+    // Where the dew-point curve folds, far above the host's transition, the bulk of the search that
+    // homogenized first below Th is the one on the dense branch at Th, and is not sought again there.
+    const bool folding = mode == ThTmMode::Dew && br.a > 0.0 && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th);
+    BoundaryBulk boundary =
+        folding && searchedFirst ? BoundaryBulk{} : bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
     // A heating stage shows the first homogenization on heating: the bulk is given where that is the
     // one at Th, and not where it homogenized below Th and its second phase came back. Into the liquid
     // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the
@@ -1108,7 +1112,7 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     // Where the dew-point curve folds, the bulk that meets it first at Th can lie on its low-pressure
     // branch, less dense than the bracket: it is sought there where the bracket holds none that does.
     std::optional<double> first;
-    if (mode == ThTmMode::Dew && br.a > 0.0 && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th)) {
+    if (folding) {
         if (boundary.bulk) first = firstOf(*boundary.bulk);
         if (!first || *first < Th) {
             BoundaryBulk lessDense = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, 0.0, br.a);
