@@ -57,6 +57,16 @@ bool boundaryBelow(int mode, double x1, double x2, double T)
     }
 }
 
+// The compositions and the temperature from which the dew-point curves fold (dewPointsMayFold), with
+// a margin: the turns of the vapour's volume lie from x 0.052 to 0.072 and from 1360 K (1087 degrees C).
+constexpr double kFoldingDewLowest = 0.05, kFoldingDewHighest = 0.075;
+constexpr double kFoldingDewFrom = 1353.15;
+
+bool dewPointsMayFold(double x1, double x2, double Th)
+{
+    return Th > kFoldingDewFrom && std::max(x1, x2) >= kFoldingDewLowest && std::min(x1, x2) <= kFoldingDewHighest;
+}
+
 namespace {
 
 // How far below Th the bulk is seen before it homogenizes (K); the first relative step around a
@@ -65,6 +75,8 @@ namespace {
 constexpr double kHeatingProbe = 1e-2;
 constexpr double kProbeFirstStep = 1e-6, kProbeWidestStep = 0.1;
 constexpr double kIntoTwoPhases = 1e-6;
+
+bool isDewCurve(const BoundaryPhase& b) { return b.sel == IsochoreAssemblage::LiquidVapour && b.index == 1; }
 
 // The molar volume of the bulk x as the two phases of the boundary's assemblage at (T, P) make it up,
 // per mole of bulk (x - x2) / (x1 - x2) of the first; none where x does not lie between them.
@@ -80,11 +92,17 @@ std::optional<double> twoPhaseVolume(int sel, double x, double T, double P)
 // boundary has no such composition within kProbeWidestStep of P.
 std::optional<double> boundaryPressure(const BoundaryPhase& b, double x, double T, double P)
 {
+    // The dew-point curve ends at the critical pressure of T, above which the vapour's composition has
+    // no meaning: it is sought below it, from just below it where P, the pressure of a warmer point,
+    // lies above.
+    const double top = isDewCurve(b) ? Critical_Pressure(T) : INFINITY;
+    P = std::min(P, top * (1.0 - kProbeFirstStep));
     const auto offComposition = [&](double Pt) { return CoexistingCompositions(b.sel, T, Pt)[b.index] - x; };
     const double f0 = offComposition(P);
     if (!std::isfinite(f0)) return std::nullopt;
     for (double w = kProbeFirstStep; w <= kProbeWidestStep; w *= 10.0) {
         for (const double other : {P * (1.0 - w), P * (1.0 + w)}) {
+            if (!(other < top)) continue;
             const double fo = offComposition(other);
             if (!std::isfinite(fo) || (fo > 0.0) == (f0 > 0.0)) continue;
             const RootSearchResult r =
@@ -137,7 +155,9 @@ BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double
     bool oneFluidAbove = true;
     for (double T = Th - kFirstHomogenizationStep; T > T_lo; T -= kFirstHomogenizationStep) {
         const std::optional<double> Pb = boundaryPressure(b, x, T, above.P);
-        if (!Pb) break;
+        // Below the pressure of liquid + vapour + halite the boundary of the vapour is no state: the
+        // inclusion holds vapour and halite there, and the walk ends.
+        if (!Pb || (isDewCurve(b) && T < kNaClTriplePoint && *Pb < SLV_Pressure(T))) break;
         const bool two = twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(true);
         if (two && oneFluidAbove && above.T < Th) twoPhases = BoundaryPoint{T, *Pb}, oneFluid = above;
         oneFluidAbove = !two;
@@ -167,7 +187,11 @@ BoundaryPoint firstHomogenizationInHost(int mode, double x, double V, double Vq_
 HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, double Vq_ref, double T_lo, int digits)
 {
     const HomogenizationPoint p = FoundHomogenizationOrZeros(observedHomogenization(mode, Vq_ref, digits).of(x, V));
-    if (mode == ThTmMode::Liquidus || !(Vq_ref > 0.0) || !(p[HomogenizationSlot::Temperature] > 0.0)) return p;
+    if (mode == ThTmMode::Liquidus || !(p[HomogenizationSlot::Temperature] > 0.0)) return p;
+    // Without a host only a dew point on a folding dew-point curve can follow an earlier one.
+    if (!(Vq_ref > 0.0) &&
+        !(mode == ThTmMode::Dew && isochore_detail::dewPointsMayFold(x, x, p[HomogenizationSlot::Temperature])))
+        return p;
     const BoundaryPoint first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
     return {first.T, first.P, first.V};
 }
@@ -282,12 +306,16 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
 
 HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
 {
-    if (!(Vq_ref > 0.0)) return {searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits)};
+    // Without a host a bulk can have homogenized below Th only on a folding dew-point curve, and is
+    // then held to its first homogenization as in a host.
+    const bool host = Vq_ref > 0.0;
+    if (!host && !(mode == ThTmMode::Dew && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th)))
+        return {searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits)};
     // No bulk homogenizes at Th where none meets its boundary near Th (boundaryBelow); it is sought then
     // only on the halite liquidus, where the bulk of the first search (searchBulk's `bracketed`), among
     // the fractions the observed phases make, says whether it would need more than 600 MPa.
     const Bracket br = bracketOf(mode, o, Th, Tm);
-    const bool unmet = br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
+    const bool unmet = host && br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
     BulkSearch searched = unmet ? BulkSearch{BulkMiss{}} : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
     if (unmet && mode == ThTmMode::Liquidus && reachesObservedFractions(br.a, br.b))
         searched = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
@@ -305,26 +333,46 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
         if (!(first.T < point[HomogenizationSlot::Temperature])) return {searched};
         searchedFirst = first.T;
     }
-    const BoundaryBulk boundary = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
+    // Where the dew-point curve folds, far above the host's transition, the bulk of the search that
+    // homogenized first below Th is the one on the dense branch at Th, and is not sought again there.
+    const bool folding = mode == ThTmMode::Dew && br.a > 0.0 && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th);
+    BoundaryBulk boundary =
+        folding && searchedFirst ? BoundaryBulk{} : bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
+    // A heating stage shows the first homogenization on heating: the bulk is given where that is the
+    // one at Th, and not where it homogenized below Th and its second phase came back. Into the liquid
+    // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the
+    // homogenization of the bulk (HomogenizationOnHeating), below Th.
+    // The boundary breaks off on the way down where it passes the critical point of x or where the two
+    // parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
+    // own boundary followed down, reaches a first homogenization beyond such a break.
+    const auto firstOf = [&](const OnBoundary& f) {
+        const double walked = firstHomogenizationInHost(mode, f.x, f.V, Vq_ref, f.point, Tm, digits).T;
+        const double sought = firstObservedHomogenization(mode, f.x, f.V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
+        return sought > Tm && sought < Th - kThTmHomogenizationTolerance ? std::min(sought, walked) : walked;
+    };
+    // Where the dew-point curve folds, the bulk that meets it first at Th can lie on its low-pressure
+    // branch, less dense than the bracket: it is sought there where the bracket holds none that does.
+    std::optional<double> first;
+    if (folding) {
+        if (boundary.bulk) first = firstOf(*boundary.bulk);
+        if (!first || *first < Th) {
+            BoundaryBulk lessDense = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, 0.0, br.a);
+            const std::optional<double> lessDenseFirst =
+                lessDense.bulk ? std::optional(firstOf(*lessDense.bulk)) : std::nullopt;
+            if (lessDenseFirst && (!first || !(*lessDenseFirst < Th)))
+                boundary = std::move(lessDense), first = lessDenseFirst;
+        }
+    }
     const std::optional<OnBoundary>& found = boundary.bulk;
     if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
     if (!found) return {searched, boundary.fold, boundary.firstHomogenization};
     const double P = found->point[HomogenizationSlot::Pressure];
     const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, found->point, true, true}};
-    // A heating stage shows the first homogenization on heating: the bulk is given where that is the
-    // one at Th, and not where it homogenized below Th and its second phase came back. Into the liquid
-    // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the
-    // homogenization of the bulk (HomogenizationOnHeating), below Th.
     const double x = found->x, V = found->V;
-    // The boundary breaks off on the way down where it passes the critical point of x or where the two
-    // parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
-    // own boundary followed down, reaches a first homogenization beyond such a break.
     if (mode != ThTmMode::Liquidus) {
-        const double walked = firstHomogenizationInHost(mode, x, V, Vq_ref, found->point, Tm, digits).T;
-        const double sought = firstObservedHomogenization(mode, x, V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
-        const double first = sought > Tm && sought < Th - kThTmHomogenizationTolerance ? std::min(sought, walked) : walked;
-        if (!(first < Th)) return {onBoundary};
-        return HostSearch{searchedFirst ? BulkSearch{BulkMiss{}} : searched, ThTmFold::HomogenizedBelow, first};
+        if (!first) first = firstOf(*found);
+        if (!(*first < Th)) return {onBoundary};
+        return HostSearch{searchedFirst ? BulkSearch{BulkMiss{}} : searched, ThTmFold::HomogenizedBelow, *first};
     }
     const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
         const double T = h.point[HomogenizationSlot::Temperature];

@@ -32,6 +32,13 @@ Interval isothermPressures(int mode, double T);
 // where neither bound applies.
 bool boundaryBelow(int mode, double x1, double x2, double T);
 
+// Whether the dew-point curve of some composition between x1 and x2 can fold below Th: from about
+// x 0.052 to 0.072, above about 1087 K below the model's top, the vapour's molar volume along the
+// dew-point curve of x falls, rises and falls again with the temperature, and a bulk without a host
+// that meets it at Th can have met it lower down, turning one fluid there and regaining its liquid.
+// Elsewhere that volume changes one way along the curve below 1473.15 K.
+bool dewPointsMayFold(double x1, double x2, double Th);
+
 // Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
 // just below Th. Where the host's expansion folds the path, the boundary can meet the inclusion at Th
 // in the other sense: on heating the second phase comes back there.
@@ -45,11 +52,13 @@ struct BoundaryPoint {
 
 // The first homogenization on heating of the bulk (x, V), carried by the host and meeting its boundary
 // at (Th, P): where the host folds its path, the inclusion can turn one fluid below Th, regain its
-// second phase and turn one fluid again at Th. Its boundary is followed down from Th in steps to T_lo,
-// or to where the boundary no longer has the composition x near the pressure of the step before; the
-// lowest step at which it holds two phases below one fluid brackets the first homogenization, closed
-// in temperature along the boundary to `resolution` (K). (Th, P) itself where no step below Th holds
-// one fluid.
+// second phase and turn one fluid again at Th (as can a bulk without a host on a folding dew-point
+// curve: dewPointsMayFold). Its boundary is followed down from Th in steps to T_lo, to where the
+// boundary no longer has the composition x near the pressure of the step before (the dew-point curve
+// sought below the critical pressure of each step), or to where the dew-point curve passes below the
+// pressure of liquid + vapour + halite; the lowest step at which it holds two phases below one fluid
+// brackets the first homogenization, closed in temperature along the boundary to `resolution` (K).
+// (Th, P) itself where no step below Th holds one fluid.
 BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th,
                                         double P, double T_lo, double resolution);
 

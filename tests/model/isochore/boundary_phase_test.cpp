@@ -9,10 +9,15 @@
 #include "model/isochore/boundary_phase.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 
 namespace {
 
 using isochore_detail::boundaryBelow;
+using isochore_detail::boundaryPhaseOf;
+using isochore_detail::BoundaryPoint;
+using isochore_detail::firstHomogenizationDownTo;
 
 // The least composition of the vapour beside liquid at T, over pressures evenly in their logarithm
 // from the lowest vapour + halite pressure to the critical pressure at T.
@@ -81,6 +86,35 @@ TEST(BoundaryBelow, HoldsJustWhereTheBoundaryHasNoPhaseOfTheBulksComposition)
     EXPECT_FALSE(boundaryBelow(ThTmMode::Dew, ice1, 0.0, kHighestIsochoreTemperature));
     EXPECT_GT(ice1, leastVapourComposition(kHighestIsochoreTemperature));
     EXPECT_FALSE(boundaryBelow(ThTmMode::Bubble, ice01, 0.0, kHighestIsochoreTemperature));
+}
+
+// Along the dew-point curve of x 0.0636 the vapour's volume falls from 1200 degrees C to a minimum near
+// 1155 degrees C, rises to a maximum near 1107 degrees C and falls again: a bulk on that curve at
+// 1200 degrees C, within 5e-6 of the critical pressure there, is liquid + vapour just below it, one
+// fluid from about 1050 to 1137 degrees C and liquid + vapour below (by the state scan of the
+// inclusion: liquid + vapour up to 1047.0 and one fluid from 1047.5 degrees C without a host,
+// liquid + vapour up to 1048.75 and one fluid from 1049.25 degrees C in quartz). Each step down lies
+// below the critical pressure of the step above it, from which its dew point is sought.
+TEST(FirstHomogenizationDownTo, FollowsTheDewPointCurveBelowTheCriticalPressureOfTheStepAbove)
+{
+    struct Case {
+        const char* what;
+        double x, V, Vq_ref, P;  // the bulk, its host's reference volume and its pressure at 1200 C
+        double lo, hi;           // degrees C, where the state scan brackets its first homogenization
+    };
+    const Case cases[] = {
+        {"without a host", 0.06364184338, 42.5801205, 0.0, 272.55548, 1047.0, 1047.5},
+        {"in quartz", 0.06364192276, 40.81324249, 22.656441, 272.555473, 1048.75, 1049.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BoundaryPoint first = firstHomogenizationDownTo(boundaryPhaseOf(ThTmMode::Dew), c.x, c.V, c.Vq_ref,
+                                                              kHighestIsochoreTemperature, c.P, kWaterTriplePoint, 1e-5);
+        EXPECT_GE(first.T - kCelsiusZero, c.lo);
+        EXPECT_LE(first.T - kCelsiusZero, c.hi);
+        // There the vapour of the dew-point curve fills the inclusion.
+        EXPECT_NEAR(first.V, hostCarriedVolume(first.T, first.P, c.V, c.Vq_ref), 1e-4 * c.V);
+    }
 }
 
 }  // namespace

@@ -241,11 +241,14 @@ TEST(MicrothermometryStateScan, DewPointInQuartzKeepsTheBranchWithoutTheHost)
 {
     struct Case {
         DissolutionMode dissolution;
-        double Tm, Th;  // degrees C
+        double Tm, Th;      // degrees C
+        double samePressure = 1e-4;  // relative
     };
+    // At Tm -43 degrees C both bulks lie on the low-pressure branch, near 0.376 MPa, where the dew
+    // pressure follows the bulk's composition more closely.
     const Case cases[] = {{DissolutionMode::IceLVToLV, -5.0, 1200.0},
                           {DissolutionMode::HydrohaliteLVToLV, -10.0, 1200.0},
-                          {DissolutionMode::HydrohaliteLVToLV, -43.0, 1200.0},
+                          {DissolutionMode::HydrohaliteLVToLV, -43.0, 1200.0, 1e-3},
                           {DissolutionMode::HaliteLVToLV, 198.25, 1200.0},
                           {DissolutionMode::HaliteLVToLV, 198.25, 949.81}};
     for (const Case& c : cases) {
@@ -260,7 +263,7 @@ TEST(MicrothermometryStateScan, DewPointInQuartzKeepsTheBranchWithoutTheHost)
         observed.quartz = true;
         const ThTm::Outcome inQuartz = ThTm::calculate(observed);
         ASSERT_TRUE(bare.hasResults && inQuartz.hasResults);
-        EXPECT_NEAR(inQuartz.P, bare.P, 1e-4 * bare.P);
+        EXPECT_NEAR(inQuartz.P, bare.P, c.samePressure * bare.P);
         EXPECT_LT(inQuartz.V, bare.V);
         EXPECT_GT(inQuartz.V, 0.9 * bare.V);
         const Judged j = judge(mode, observed.Tm, observed.Th, true);

@@ -24,12 +24,12 @@ TEST(MicrothermometryNeighbouringInput, BulkAtUpperTemperatureKeepsToNeighbourin
         double TmC, ThC;  // degrees Celsius, as typed
         double P;         // MPa, the homogenization pressure shown
     } cases[] = {
-        // In the host, the dew points of the bulks about the one shown lie just below 1200 °C, where
-        // the vapour's volume along the dew-point curve has passed a maximum and a minimum: the
-        // homogenization searches of those bulks missed by the roundoff of Tm, and the bulk shown
-        // became a vapour-rich one at 0.376 MPa.
-        {D::HydrohaliteLVToLV, H::LVToV, true, -43.0, 1200.0, 272.555},
-        {D::HydrohaliteLVToLV, H::LVToV, true, -42.99, 1200.0, 272.555},
+        // In the host, the dew-point curve of the bulks near 272.555 MPa folds below 1200 °C (the
+        // vapour's volume along it passes a minimum and a maximum): those bulks turn one fluid near
+        // 1049 °C and regain their liquid, and the bulk shown, on the same for each neighbour, is the
+        // vapour-rich one at 0.376 MPa that homogenizes first at 1200 °C.
+        {D::HydrohaliteLVToLV, H::LVToV, true, -43.0, 1200.0, 0.3764},
+        {D::HydrohaliteLVToLV, H::LVToV, true, -42.99, 1200.0, 0.3763},
         // The bulk of the critical reference ends its homogenization search on 1200 °C without a point:
         // at Th 1200 °C itself that read as a root of the search, and no bulk was found.
         {D::HaliteLVToLV, H::LVToL, false, 300.0, 1200.0, 272.540},

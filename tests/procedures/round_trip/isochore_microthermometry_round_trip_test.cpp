@@ -391,6 +391,56 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
     }
 }
 
+// Above about 1087 degrees C the dew-point curve of x 0.052 to 0.072 folds: the vapour's volume along
+// it falls, rises and falls again with the temperature. A bulk on its high-pressure branch at Th (x
+// 0.0636 at 272.555 MPa for Tm -43 degrees C, Th 1200 degrees C) turns one fluid near 1049 degrees C,
+// regains its liquid from about 1137 degrees C and turns one fluid again at Th; the bulk whose first
+// homogenization lies at Th is the vapour-rich one on the low-pressure branch. The one shown never
+// holds one fluid below Th (the state scan of the inclusion, 5 K apart down to 300 K below), with and
+// without a host, and homogenizes first at Th by the model's own homogenization. In quartz at 1150
+// degrees C the walk down the low-pressure branch passed below the pressure of liquid + vapour +
+// halite, where the inclusion holds vapour and halite, and met a false first homogenization at 279
+// degrees C there.
+TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesFirstAtThWhereTheDewPointCurveFolds)
+{
+    const struct {
+        DissolutionMode dissolution;
+        double Tm, Th;  // degrees C
+        bool quartz;
+        double P;  // MPa, shown
+    } cases[] = {
+        {DissolutionMode::HydrohaliteLVToLV, -43.0, 1200.0, true, 0.37637},
+        {DissolutionMode::HydrohaliteLVToLV, -43.0, 1200.0, false, 0.37669},
+        {DissolutionMode::HydrohaliteLVToLV, -43.0, 1190.0, false, 0.33235},
+        {DissolutionMode::HydrohaliteLVToLV, -43.0, 1150.0, true, 0.20113},
+        {DissolutionMode::IceLVToLV, -14.0, 1175.0, false, 0.28046},
+        {DissolutionMode::IceLVToLV, -14.0, 1200.0, true, 0.38324},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm
+                                        << ", Th " << c.Th << (c.quartz ? ", quartz" : ""));
+        ThTm::Observations observed;
+        observed.dissolution = c.dissolution;
+        observed.homogenization = HomogenizationMode::LVToV;
+        observed.Tm = c.Tm + kCelsiusZero;
+        observed.Th = c.Th + kCelsiusZero;
+        observed.quartz = c.quartz;
+        const ThTm::Outcome out = ThTm::calculate(observed);
+        ASSERT_EQ(out.message, Message::None);
+        ASSERT_TRUE(out.hasResults && out.hasPressure);
+        EXPECT_NEAR(out.P, c.P, 1e-5);
+        const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);
+        const QuartzReferenceVolume Vq = c.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+        const inclusion_state::Inclusion given{out.x, out.V, Vq};
+        double oneFluidAt = 0.0;  // K
+        for (double T = observed.Th - 1.0; T > observed.Th - 300.0 && oneFluidAt == 0.0; T -= 5.0)
+            if (inclusion_state::HoldsOneFluidOnly(given, T)) oneFluidAt = T;
+        EXPECT_EQ(oneFluidAt, 0.0) << "one fluid at " << oneFluidAt - kCelsiusZero << " C";
+        EXPECT_NEAR(ThTm_Homogenization(ThTmMode::Dew, out.x, out.V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature],
+                    observed.Th, shownTemperatureUnit(observed.Th));
+    }
+}
+
 // A number as the windows show it, to 8 significant digits, typed back.
 double shownNumber(double v)
 {
