@@ -7,6 +7,7 @@
 
 #include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
+#include "tests/procedures/microthermometry/shown_bulk.h"
 
 namespace {
 
@@ -18,32 +19,24 @@ TEST(MicrothermometryNeighbouringInput, BulkAtUpperTemperatureKeepsToNeighbourin
     using D = DissolutionMode;
     using H = HomogenizationMode;
     const struct {
-        D dissolution;
-        H homogenization;
-        bool quartz;
-        double TmC, ThC;  // degrees Celsius, as typed
-        double P;         // MPa, the homogenization pressure shown
+        shown_bulk::TypedPress press;
+        double P;  // MPa, the homogenization pressure shown
     } cases[] = {
         // In the host, the dew-point curve of the bulks near 272.555 MPa folds below 1200 °C (the
         // vapour's volume along it passes a minimum and a maximum): those bulks turn one fluid near
         // 1049 °C and regain their liquid, and the bulk shown, on the same for each neighbour, is the
         // vapour-rich one at 0.376 MPa that homogenizes first at 1200 °C.
-        {D::HydrohaliteLVToLV, H::LVToV, true, -43.0, 1200.0, 0.3764},
-        {D::HydrohaliteLVToLV, H::LVToV, true, -42.99, 1200.0, 0.3763},
+        {{D::HydrohaliteLVToLV, H::LVToV, true, -43.0, 1200.0}, 0.3764},
+        {{D::HydrohaliteLVToLV, H::LVToV, true, -42.99, 1200.0}, 0.3763},
         // The bulk of the critical reference ends its homogenization search on 1200 °C without a point:
         // at Th 1200 °C itself that read as a root of the search, and no bulk was found.
-        {D::HaliteLVToLV, H::LVToL, false, 300.0, 1200.0, 272.540},
-        {D::HaliteLVToLV, H::LVToL, false, 450.0, 1200.0, 270.767},
+        {{D::HaliteLVToLV, H::LVToL, false, 300.0, 1200.0}, 272.540},
+        {{D::HaliteLVToLV, H::LVToL, false, 450.0, 1200.0}, 270.767},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", homogenization "
-                                        << int(c.homogenization) << (c.quartz ? ", quartz" : "") << ", Tm "
-                                        << c.TmC << ", Th " << c.ThC);
-        ThTm::Observations o;
-        o.dissolution = c.dissolution;
-        o.homogenization = c.homogenization;
-        o.quartz = c.quartz;
-        const double Tm = c.TmC + kCelsiusZero, Th = c.ThC + kCelsiusZero;
+        SCOPED_TRACE(testing::Message() << c.press);
+        ThTm::Observations o = c.press.observations();
+        const double Tm = o.Tm, Th = o.Th;
         const double TmBelow = std::nextafter(Tm, 0.0), TmAbove = std::nextafter(Tm, INFINITY);
         const double ThBelow = std::nextafter(Th, 0.0);
         for (const auto& [TmK, ThK] : {std::pair{Tm, Th}, std::pair{TmBelow, Th}, std::pair{TmAbove, Th},

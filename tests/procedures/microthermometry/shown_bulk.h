@@ -5,12 +5,40 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 
 #include "model/isochore/homogenization.h"
 #include "model/isochore/microthermometry.h"
+#include "model/water/water.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
 
 namespace shown_bulk {
+
+// A press of the microthermometry window as typed: its two modes, the quartz host and Tm and Th in
+// degrees Celsius.
+struct TypedPress {
+    ThTm::DissolutionMode dissolution;
+    ThTm::HomogenizationMode homogenization;
+    bool quartz;
+    double TmC, ThC;
+
+    ThTm::Observations observations() const
+    {
+        ThTm::Observations o;
+        o.dissolution = dissolution;
+        o.homogenization = homogenization;
+        o.quartz = quartz;
+        o.Tm = TmC + kCelsiusZero;
+        o.Th = ThC + kCelsiusZero;
+        return o;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const TypedPress& p)
+    {
+        return out << "dissolution " << int(p.dissolution) << ", homogenization " << int(p.homogenization)
+                   << (p.quartz ? ", quartz" : "") << ", Tm " << p.TmC << ", Th " << p.ThC;
+    }
+};
 
 // A change of the homogenization temperature that no steady change makes between bulks within half a
 // unit of the last shown digit of x or V: the continuous families of the tests change by 1e-4 K at

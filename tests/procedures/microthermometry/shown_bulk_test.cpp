@@ -24,44 +24,34 @@ TEST(MicrothermometryShownBulk, HomogenizesAtThWithinItsShownDigitsOrBesideAJump
     using D = DissolutionMode;
     using H = HomogenizationMode;
     const struct {
-        D dissolution;
-        H homogenization;
-        bool quartz;
-        double TmC, ThC;  // degrees Celsius, as typed
+        shown_bulk::TypedPress press;
         ThTmReach reach;
     } cases[] = {
         // Continuous families whose closing stopped within a few 1e-6 K of Th, where the
         // homogenization searches close, short of half a unit of the last digit of Th.
-        {D::IceLVToLV, H::LVToL, false, -5.55, 20.78, ThTmReach::Closed},
-        {D::IceLVToLV, H::LVToL, false, -13.36, 22.37, ThTmReach::Closed},
-        {D::IceLVToLV, H::LVToL, false, -10.7, 47.11, ThTmReach::Closed},
-        {D::IceLVToLV, H::LVToL, false, -0.9, 37.5, ThTmReach::Closed},
-        {D::HydrohaliteLVToLV, H::LVToL, false, -0.98, 80.33, ThTmReach::Closed},
-        {D::HydrohaliteLVToLV, H::LVToL, true, -18.23, 43.09, ThTmReach::Closed},
-        {D::IceLVToLV, H::LVToV, false, -21.05, 842.48, ThTmReach::Closed},
-        {D::IceLVToLV, H::LVToV, true, -16.94, 889.6, ThTmReach::Closed},
-        {D::HydrohaliteLVToLV, H::LVToV, true, -16.29, 945.29, ThTmReach::Closed},
-        {D::HaliteLVToLV, H::LVToL, false, 418.07, 932.6, ThTmReach::Closed},
-        {D::HaliteLVToLV, H::LVToL, true, 566.09, 918.95, ThTmReach::Closed},
-        {D::HaliteLVToLV, H::LVToL, true, 233.27, 957.89, ThTmReach::Closed},
+        {{D::IceLVToLV, H::LVToL, false, -5.55, 20.78}, ThTmReach::Closed},
+        {{D::IceLVToLV, H::LVToL, false, -13.36, 22.37}, ThTmReach::Closed},
+        {{D::IceLVToLV, H::LVToL, false, -10.7, 47.11}, ThTmReach::Closed},
+        {{D::IceLVToLV, H::LVToL, false, -0.9, 37.5}, ThTmReach::Closed},
+        {{D::HydrohaliteLVToLV, H::LVToL, false, -0.98, 80.33}, ThTmReach::Closed},
+        {{D::HydrohaliteLVToLV, H::LVToL, true, -18.23, 43.09}, ThTmReach::Closed},
+        {{D::IceLVToLV, H::LVToV, false, -21.05, 842.48}, ThTmReach::Closed},
+        {{D::IceLVToLV, H::LVToV, true, -16.94, 889.6}, ThTmReach::Closed},
+        {{D::HydrohaliteLVToLV, H::LVToV, true, -16.29, 945.29}, ThTmReach::Closed},
+        {{D::HaliteLVToLV, H::LVToL, false, 418.07, 932.6}, ThTmReach::Closed},
+        {{D::HaliteLVToLV, H::LVToL, true, 566.09, 918.95}, ThTmReach::Closed},
+        {{D::HaliteLVToLV, H::LVToL, true, 233.27, 957.89}, ThTmReach::Closed},
         // Above 365 degrees C the boiling pressure of water takes its auxiliary equation; at 600
         // degrees C the two parts of the critical curve join; beside the largest liquidus
         // composition at Th the liquidus homogenization jumps.
-        {D::IceLVToLV, H::LVToL, false, -0.5, 365.0, ThTmReach::AcrossBreak},
-        {D::IceLVToLV, H::LVToL, true, -2.0, 365.0, ThTmReach::AcrossBreak},
-        {D::IceLVToLV, H::LVToV, false, -1.0, 600.0, ThTmReach::AcrossBreak},
-        {D::HaliteLVToSL, H::SLToL, false, 350.0, 395.0, ThTmReach::AcrossBreak},
+        {{D::IceLVToLV, H::LVToL, false, -0.5, 365.0}, ThTmReach::AcrossBreak},
+        {{D::IceLVToLV, H::LVToL, true, -2.0, 365.0}, ThTmReach::AcrossBreak},
+        {{D::IceLVToLV, H::LVToV, false, -1.0, 600.0}, ThTmReach::AcrossBreak},
+        {{D::HaliteLVToSL, H::SLToL, false, 350.0, 395.0}, ThTmReach::AcrossBreak},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", homogenization "
-                                        << int(c.homogenization) << (c.quartz ? ", quartz" : "") << ", Tm " << c.TmC
-                                        << ", Th " << c.ThC);
-        ThTm::Observations o;
-        o.dissolution = c.dissolution;
-        o.homogenization = c.homogenization;
-        o.quartz = c.quartz;
-        o.Tm = c.TmC + kCelsiusZero;
-        o.Th = c.ThC + kCelsiusZero;
+        SCOPED_TRACE(testing::Message() << c.press);
+        const ThTm::Observations o = c.press.observations();
         const ThTm::Outcome out = ThTm::calculate(o);
         ASSERT_TRUE(out.hasResults && out.hasPressure);
         EXPECT_EQ(out.reach, c.reach);
