@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/boundary_phase.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
@@ -473,6 +474,18 @@ HomogenizationConditions HomogenizationOnHeating(double x, double V, const Limit
 {
     const HomogenizationConditions h = Homogenize(x, V, limits, Vq, digits);
     const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, digits);
-    if (first.conditions) return *first.conditions;
-    return SearchedHomogenization(h, x, V, Vq, digits, first.atSearchedPoint);
+    const HomogenizationConditions judged =
+        first.conditions ? *first.conditions : SearchedHomogenization(h, x, V, Vq, digits, first.atSearchedPoint);
+    // On a folding dew-point curve the inclusion that meets it at Th can have met it lower down,
+    // turned one fluid there and regained its liquid before Th: its homogenization is the first on
+    // heating, found by walking down the dew-point curve from Th.
+    const double Th = judged.point[HomogenizationSlot::Temperature];
+    if (judged.outcome != HomogenizationOutcome::Homogenizes || judged.type != HomogenizationType::DewPoint ||
+        !isochore_detail::dewPointsMayFold(x, x, Th))
+        return judged;
+    const isochore_detail::BoundaryPoint p =
+        isochore_detail::firstHomogenizationInHost(ThTmMode::Dew, x, V, Vq, judged.point, kWaterTriplePoint, digits);
+    HomogenizationConditions firstOnHeating = judged;
+    firstOnHeating.point = {p.T, p.P, p.V};
+    return firstOnHeating;
 }

@@ -723,3 +723,44 @@ TEST(FirstTransition, DISABLED_SearchedPointsOfTheDiluteBandStandOnlyOnEvidence)
 }
 
 }  // namespace
+
+namespace {
+
+// Where the dew-point curve of x 0.052 to 0.072 folds above about 1087 degrees C, a bulk that meets
+// it near the critical pressure at 1200 degrees C turns one fluid lower down and regains its liquid
+// before 1200 degrees C: its homogenization is the first on heating (by the state scan of the
+// inclusion: liquid + vapour up to 1047.0, one fluid from 1047.5 degrees C), where its vapour fills
+// it on the dew-point curve. The vapour-rich bulk of the same composition first homogenizes at 1200
+// degrees C (0.377 MPa). Each row of the table from 1000 to 1200 degrees C is a state or "no conv.".
+TEST(FirstTransition, GivesTheFirstDewPointWhereTheDewPointCurveFolds)
+{
+    struct Case {
+        const char* what;
+        double x, V;
+        double lo, hi;  // degrees C, where the homogenization lies
+    };
+    const Case cases[] = {
+        {"dense bulk, one fluid below Th", 0.063641843, 42.58012, 1047.0, 1047.5},
+        {"vapour-rich bulk", 0.06245186, 26529.867, 1199.9999, 1200.0001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Presses run = press(c.x, c.V, Quartz::None);
+        ASSERT_EQ(run.h.type, HomogenizationType::DewPoint);
+        ASSERT_EQ(run.h.outcome, HomogenizationOutcome::Homogenizes);
+        const double ThC = run.h.point[HomogenizationSlot::Temperature] - kCelsiusZero;
+        EXPECT_GE(ThC, c.lo);
+        EXPECT_LE(ThC, c.hi);
+        EXPECT_EQ(inclusion_state::JudgeHomogenization({c.x, c.V}, HomogenizationBoundary::Dew, run.h.point).fault, "");
+        for (const IsochoreTableRow& row :
+             IsochoreTable(run.slv.code, c.x, c.V, 1273.15, 1473.15, 5.0, 0.0, run.bounds, 8)) {
+            IsochorePoint point;
+            std::copy(row.begin() + 1, row.end(), point.begin());
+            if (!(point[IsochoreSlot::Pressure] > 0.0)) continue;
+            EXPECT_EQ(inclusion_state::JudgeIsochorePoint({c.x, c.V}, row[0] + kCelsiusZero, point).fault, "")
+                << row[0] << " C";
+        }
+    }
+}
+
+}  // namespace
