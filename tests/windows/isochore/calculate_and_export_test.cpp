@@ -469,7 +469,6 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
         f.write("an older file of the name\n");
     };
     const QString work = QDir(folder.path()).filePath("work");
-    void (*sigxfsz)(int) = SIG_DFL;
     rlimit fileSize{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &fileSize), 0);
     const struct {
@@ -480,15 +479,11 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
         {"file-size limit",
          [&] {
              olderFile();
-             sigxfsz = signal(SIGXFSZ, SIG_IGN);
              rlimit limit = fileSize;
              limit.rlim_cur = 40;
              setrlimit(RLIMIT_FSIZE, &limit);
          },
-         [&] {
-             setrlimit(RLIMIT_FSIZE, &fileSize);
-             signal(SIGXFSZ, sigxfsz);
-         }},
+         [&] { setrlimit(RLIMIT_FSIZE, &fileSize); }},
         {"read-only folder",
          [&] {
              olderFile();
@@ -536,6 +531,10 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
         EXPECT_EQ(shown("filename0"), "");
         EXPECT_EQ(held(), before);
     }
+    // The export hands the file-size signal back as it found it.
+    struct sigaction after {};
+    sigaction(SIGXFSZ, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
 }
 
 // An interval wider than the range gives the lower limit alone, however large: the running sums
