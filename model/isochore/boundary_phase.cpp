@@ -58,7 +58,9 @@ bool boundaryBelow(int mode, double x1, double x2, double T)
 }
 
 // The compositions and the temperature from which the dew-point curves fold (dewPointsMayFold), with
-// a margin: the turns of the vapour's volume lie from x 0.052 to 0.072 and from 1360 K (1087 degrees C).
+// a margin: on the curves of x by 1e-4, scanned by 0.1 K from 1050 to 1200 degrees C, the turns of the
+// vapour's volume lie from x 0.0516 to 0.0720 and from 1359.95 K (1086.8 degrees C), those of the
+// curve itself in temperature from x 0.0513 to 0.0616, from 1430.25 K (1157.1 degrees C).
 constexpr double kFoldingDewLowest = 0.05, kFoldingDewHighest = 0.075;
 constexpr double kFoldingDewFrom = 1353.15;
 

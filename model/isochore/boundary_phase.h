@@ -36,10 +36,11 @@ Interval isothermPressures(int mode, double T);
 bool boundaryBelow(int mode, double x1, double x2, double T);
 
 // Whether the dew-point curve of some composition between x1 and x2 can fold below Th: from about
-// x 0.052 to 0.072, above about 1087 K below the model's top, the vapour's molar volume along the
-// dew-point curve of x falls, rises and falls again with the temperature, and a bulk without a host
-// that meets it at Th can have met it lower down, turning one fluid there and regaining its liquid.
-// Elsewhere that volume changes one way along the curve below 1473.15 K.
+// x 0.051 to 0.072, above about 1087 degrees C below the model's top, the vapour's molar volume along
+// the dew-point curve of x falls, rises and falls again with the temperature (above 1157 degrees C the
+// curve of x 0.051 to 0.062 also turns back in temperature), and a bulk without a host that meets it
+// at Th can have met it lower down, turning one fluid there and regaining its liquid. Elsewhere that
+// volume changes one way along the curve below 1473.15 K.
 bool dewPointsMayFold(double x1, double x2, double Th);
 
 // Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases

@@ -153,7 +153,7 @@ TEST(DewPointsMayFold, HoldsEveryTurnOfTheDewPointCurves)
     for (int k = 0; k < kTemperatures; ++k) isotherms.push_back(isothermAt(kColdest + kTemperatureStep * k));
     std::vector<Turn> turns;
     for (int j = 0; j < kCompositions; ++j) turnsOfCurve(kLeanest + kCompositionStep * j, isotherms, turns);
-    // The scan finds the fold (from about x 0.052 to 0.07 and 1087 degrees C): one that found no turn
+    // The scan finds the fold (from about x 0.051 to 0.072 and 1087 degrees C): one that found no turn
     // would hold nothing.
     EXPECT_FALSE(turns.empty());
     for (const Turn& t : turns) {
