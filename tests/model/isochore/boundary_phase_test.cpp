@@ -20,7 +20,9 @@ using isochore_detail::boundaryPhaseOf;
 using isochore_detail::BoundaryPoint;
 using isochore_detail::BoundaryStep;
 using isochore_detail::firstHomogenizationDownTo;
+using isochore_detail::firstObservedHomogenization;
 using isochore_detail::firstOneFluidDown;
+using isochore_detail::isHomogenizationOfBulk;
 
 // The least composition of the vapour beside liquid at T, over pressures evenly in their logarithm
 // from the lowest vapour + halite pressure to the critical pressure at T.
@@ -118,6 +120,34 @@ TEST(FirstHomogenizationDownTo, FollowsTheDewPointCurveBelowTheCriticalPressureO
         EXPECT_LE(first->T - kCelsiusZero, c.hi);
         // There the vapour of the dew-point curve fills the inclusion.
         EXPECT_NEAR(first->V, hostCarriedVolume(first->T, first->P, c.V, c.Vq_ref), 1e-4 * c.V);
+    }
+}
+
+// The homogenization a heating stage shows of a bulk without a host whose dew point the search finds
+// where the dew-point curve may fold is the first on heating down that curve, judged as any
+// homogenization of the bulk is: a point the verdict refuses is none. Of x 0.0625, V 43.1 and x 0.07,
+// V 42.4 the dew-point search closes above the model's 1200 degrees C (at 1279.0 and 1270.0 degrees C),
+// on no homogenization, and the dew-point curve there gives the vapour 46.18 and 44.68 cm3/mol, not the
+// bulk's volume. The bulk x 0.0636, V 42.58 meets its curve at 1200 degrees C and first at 1047.15
+// (the state scan of FirstHomogenizationDownTo above).
+TEST(FirstObservedHomogenization, IsAHomogenizationOfTheBulkOrNone)
+{
+    constexpr int kDigits = 8;
+    struct Case {
+        double x, V;
+        double lo, hi;  // degrees C, where the first homogenization lies; both 0 where there is none
+    };
+    const Case cases[] = {{0.0625, 43.1, 0.0, 0.0}, {0.07, 42.4, 0.0, 0.0}, {0.06364184338, 42.5801205, 1047.0, 1047.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const HomogenizationPoint h = firstObservedHomogenization(ThTmMode::Dew, c.x, c.V, 0.0, kWaterTriplePoint, kDigits);
+        if (c.hi == 0.0) {
+            EXPECT_EQ(h, HomogenizationPoint{});
+            continue;
+        }
+        EXPECT_GE(h[HomogenizationSlot::Temperature] - kCelsiusZero, c.lo);
+        EXPECT_LE(h[HomogenizationSlot::Temperature] - kCelsiusZero, c.hi);
+        EXPECT_TRUE(isHomogenizationOfBulk(ThTmMode::Dew, c.x, c.V, 0.0, h, kDigits));
     }
 }
 
