@@ -58,7 +58,9 @@ bool boundaryBelow(int mode, double x1, double x2, double T)
 }
 
 // The compositions and the temperature from which the dew-point curves fold (dewPointsMayFold), with
-// a margin: the turns of the vapour's volume lie from x 0.052 to 0.072 and from 1360 K (1087 degrees C).
+// a margin: on the curves of x by 1e-4, scanned by 0.1 K from 1050 to 1200 degrees C, the turns of the
+// vapour's volume lie from x 0.0516 to 0.0720 and from 1359.95 K (1086.8 degrees C), those of the
+// curve itself in temperature from x 0.0513 to 0.0616, from 1430.25 K (1157.1 degrees C).
 constexpr double kFoldingDewLowest = 0.05, kFoldingDewHighest = 0.075;
 constexpr double kFoldingDewFrom = 1353.15;
 
@@ -145,39 +147,27 @@ bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, d
 // Steps of temperature (K) down the boundary of the bulk from Th.
 constexpr double kFirstHomogenizationStep = 1.0;
 
-BoundaryPoint firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th,
-                                        double P, double T_lo, double resolution)
+std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref,
+                                                       double Th, double P, double T_lo, double resolution)
 {
-    const auto pointAt = [&](double T, double Pb) { return BoundaryPoint{T, Pb, CoexistingPhases(b.sel, T, Pb)[b.index].V}; };
-    // The lowest step found that holds two phases right below a step of one fluid, and that step.
-    std::optional<BoundaryPoint> twoPhases, oneFluid;
-    BoundaryPoint above{Th, P};
-    bool oneFluidAbove = true;
-    for (double T = Th - kFirstHomogenizationStep; T > T_lo; T -= kFirstHomogenizationStep) {
-        const std::optional<double> Pb = boundaryPressure(b, x, T, above.P);
-        // Below the pressure of liquid + vapour + halite the boundary of the vapour is no state: the
-        // inclusion holds vapour and halite there, and the walk ends.
-        if (!Pb || (isDewCurve(b) && T < kNaClTriplePoint && *Pb < SLV_Pressure(T))) break;
-        const bool two = twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(true);
-        if (two && oneFluidAbove && above.T < Th) twoPhases = BoundaryPoint{T, *Pb}, oneFluid = above;
-        oneFluidAbove = !two;
-        above = {T, *Pb};
-    }
-    if (!twoPhases) return pointAt(Th, P);
-    // Bisection along the boundary, each midpoint's pressure sought from the two-phase end's.
-    while (oneFluid->T - twoPhases->T > resolution) {
-        const double T = 0.5 * (twoPhases->T + oneFluid->T);
-        const std::optional<double> Pb = boundaryPressure(b, x, T, twoPhases->P);
-        if (!Pb) break;
-        (twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(true) ? twoPhases : oneFluid) = BoundaryPoint{T, *Pb};
-    }
-    return pointAt(oneFluid->T, oneFluid->P);
+    // Below the pressure of liquid + vapour + halite the boundary of the vapour is no state: the
+    // inclusion holds vapour and halite there, and the walk ends.
+    const auto pressureAt = [&](double T, double Pnear) -> std::optional<double> {
+        const std::optional<double> Pb = boundaryPressure(b, x, T, Pnear);
+        if (Pb && isDewCurve(b) && T < kNaClTriplePoint && *Pb < SLV_Pressure(T)) return std::nullopt;
+        return Pb;
+    };
+    const auto twoPhases = [&](double T, double Pb) { return twoPhasesAt(b, x, V, Vq_ref, T, Pb); };
+    const std::optional<BoundaryStep> first =
+        firstOneFluidDown(Th, P, T_lo, kFirstHomogenizationStep, resolution, pressureAt, twoPhases);
+    if (!first) return std::nullopt;
+    return BoundaryPoint{first->T, first->P, CoexistingPhases(b.sel, first->T, first->P)[b.index].V};
 }
 
 // ---- The bulk on its boundary at Th in a quartz host ----
 
-BoundaryPoint firstHomogenizationInHost(int mode, double x, double V, double Vq_ref, const HomogenizationPoint& p,
-                                        double T_lo, int digits)
+std::optional<BoundaryPoint> firstHomogenizationInHost(int mode, double x, double V, double Vq_ref,
+                                                       const HomogenizationPoint& p, double T_lo, int digits)
 {
     const double Th = p[HomogenizationSlot::Temperature];
     return firstHomogenizationDownTo(boundaryPhaseOf(mode), x, V, Vq_ref, Th, p[HomogenizationSlot::Pressure], T_lo,
@@ -192,8 +182,11 @@ HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, do
     if (!(Vq_ref > 0.0) &&
         !(mode == ThTmMode::Dew && isochore_detail::dewPointsMayFold(x, x, p[HomogenizationSlot::Temperature])))
         return p;
-    const BoundaryPoint first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
-    return {first.T, first.P, first.V};
+    // The first on heating is judged as the bulk's homogenization is; none where the walk could not
+    // close on it.
+    const std::optional<BoundaryPoint> first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
+    const HomogenizationPoint walked = first ? HomogenizationPoint{first->T, first->P, first->V} : HomogenizationPoint{};
+    return first && isHomogenizationOfBulk(mode, x, V, Vq_ref, walked, digits) ? walked : HomogenizationPoint{};
 }
 
 namespace {
@@ -211,6 +204,16 @@ namespace {
 // ice or hydrohalite melting the vapour holds next to no salt, and the composition of the bulk hardly
 // tells its fraction.) The steps of the isotherm go evenly in the logarithm of the pressure.
 constexpr int kIsothermSteps = 64;
+
+// Where the bulk (x, V) in the host, meeting its boundary at p, homogenizes first on heating from T_lo
+// (firstHomogenizationInHost), in K: p's temperature where that is the first, 0 where the bulk
+// homogenized below it but the walk down its boundary did not close on where.
+double firstHomogenizationTemperature(int mode, double x, double V, double Vq_ref, const HomogenizationPoint& p,
+                                      double T_lo, int digits)
+{
+    const std::optional<BoundaryPoint> first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
+    return first ? first->T : 0.0;
+}
 
 // The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
 // heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
@@ -263,7 +266,7 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
             return std::nullopt;
         if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P)) {
             const double first = mode == ThTmMode::Liquidus && result.fold == ThTmFold::None
-                                     ? firstHomogenizationInHost(mode, t.x, t.V, Vq_ref, t.point, Tm, digits).T
+                                     ? firstHomogenizationTemperature(mode, t.x, t.V, Vq_ref, t.point, Tm, digits)
                                      : Th;
             if (first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
             result.turnedBack(ThTmFold::SecondPhaseReturns);
@@ -328,10 +331,10 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     if (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s)) {
         if (mode == ThTmMode::Liquidus) return {searched};
         const HomogenizationPoint& point = *s->point;
-        const BoundaryPoint first = firstHomogenizationInHost(mode, s->solution[ThTmSlot::Composition],
-                                                              s->solution[ThTmSlot::MolarVolume], Vq_ref, point, Tm, digits);
-        if (!(first.T < point[HomogenizationSlot::Temperature])) return {searched};
-        searchedFirst = first.T;
+        const double first = firstHomogenizationTemperature(mode, s->solution[ThTmSlot::Composition],
+                                                            s->solution[ThTmSlot::MolarVolume], Vq_ref, point, Tm, digits);
+        if (!(first < point[HomogenizationSlot::Temperature])) return {searched};
+        searchedFirst = first;
     }
     // Where the dew-point curve folds, far above the host's transition, the bulk of the search that
     // homogenized first below Th is the one on the dense branch at Th, and is not sought again there.
@@ -345,8 +348,10 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     // The boundary breaks off on the way down where it passes the critical point of x or where the two
     // parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
     // own boundary followed down, reaches a first homogenization beyond such a break.
+    // Where the walk did not close on its first homogenization below Th, that is not known (0).
     const auto firstOf = [&](const OnBoundary& f) {
-        const double walked = firstHomogenizationInHost(mode, f.x, f.V, Vq_ref, f.point, Tm, digits).T;
+        const double walked = firstHomogenizationTemperature(mode, f.x, f.V, Vq_ref, f.point, Tm, digits);
+        if (!(walked > 0.0)) return walked;
         const double sought = firstObservedHomogenization(mode, f.x, f.V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
         return sought > Tm && sought < Th - kThTmHomogenizationTolerance ? std::min(sought, walked) : walked;
     };

@@ -325,6 +325,14 @@ HomogenizationConditions homogenizes(HomogenizationConditions h)
     return h;
 }
 
+// No homogenization of h's inclusion where the verdict refuses the point found, or none was found.
+HomogenizationConditions cannotBeCalculated(HomogenizationConditions h)
+{
+    h.outcome = HomogenizationOutcome::SolverFailed;
+    h.point = {};
+    return h;
+}
+
 // What the state search finds of the inclusion at Th and kFirstTransitionProbe below it, asked only
 // in the dilute band, where the verdict takes it: elsewhere nothing is sought.
 TurnsOneFluidEvidence evidenceAt(Judgements& judgements, double Th)
@@ -463,10 +471,7 @@ HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& 
 {
     if (h.outcome != HomogenizationOutcome::FillsInclusion) return h;
     if (isHomogenization(h, x, V, Vq, digits, found)) return homogenizes(h);
-    HomogenizationConditions none = h;
-    none.outcome = HomogenizationOutcome::SolverFailed;
-    none.point = {};
-    return none;
+    return cannotBeCalculated(h);
 }
 
 HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
@@ -478,14 +483,16 @@ HomogenizationConditions HomogenizationOnHeating(double x, double V, const Limit
         first.conditions ? *first.conditions : SearchedHomogenization(h, x, V, Vq, digits, first.atSearchedPoint);
     // On a folding dew-point curve the inclusion that meets it at Th can have met it lower down,
     // turned one fluid there and regained its liquid before Th: its homogenization is the first on
-    // heating, found by walking down the dew-point curve from Th.
+    // heating, found by walking down the dew-point curve from Th and judged as any homogenization is.
+    // None where the walk did not close on it or the verdict refuses it.
     const double Th = judged.point[HomogenizationSlot::Temperature];
     if (judged.outcome != HomogenizationOutcome::Homogenizes || judged.type != HomogenizationType::DewPoint ||
         !isochore_detail::dewPointsMayFold(x, x, Th))
         return judged;
-    const isochore_detail::BoundaryPoint p =
+    const std::optional<isochore_detail::BoundaryPoint> p =
         isochore_detail::firstHomogenizationInHost(ThTmMode::Dew, x, V, Vq, judged.point, kWaterTriplePoint, digits);
     HomogenizationConditions firstOnHeating = judged;
-    firstOnHeating.point = {p.T, p.P, p.V};
-    return firstOnHeating;
+    if (p) firstOnHeating.point = {p->T, p->P, p->V};
+    if (p && isHomogenization(firstOnHeating, x, V, Vq, digits, {})) return firstOnHeating;
+    return cannotBeCalculated(firstOnHeating);
 }

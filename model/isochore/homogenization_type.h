@@ -168,7 +168,8 @@ HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& 
 // The homogenization of the inclusion, judged: the candidate of Homogenize held to the first change
 // to one fluid on heating (FirstTransitionOnHeating) where that search finds it, else judged where it
 // stands (SearchedHomogenization). A dew point on a folding dew-point curve (dewPointsMayFold) is held
-// to the first on heating, found down that curve from it (firstHomogenizationInHost). Its point is
-// shown only where the outcome is Homogenizes.
+// to the first on heating, found down that curve from it (firstHomogenizationInHost) and judged as
+// any homogenization is: a failed search (SolverFailed, no point) where that walk does not close on
+// it or the verdict refuses it. Its point is shown only where the outcome is Homogenizes.
 HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
                                                  QuartzReferenceVolume Vq, int digits);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/boundary_phase.h"
@@ -17,7 +18,11 @@ namespace {
 using isochore_detail::boundaryBelow;
 using isochore_detail::boundaryPhaseOf;
 using isochore_detail::BoundaryPoint;
+using isochore_detail::BoundaryStep;
 using isochore_detail::firstHomogenizationDownTo;
+using isochore_detail::firstObservedHomogenization;
+using isochore_detail::firstOneFluidDown;
+using isochore_detail::isHomogenizationOfBulk;
 
 // The least composition of the vapour beside liquid at T, over pressures evenly in their logarithm
 // from the lowest vapour + halite pressure to the critical pressure at T.
@@ -108,12 +113,88 @@ TEST(FirstHomogenizationDownTo, FollowsTheDewPointCurveBelowTheCriticalPressureO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const BoundaryPoint first = firstHomogenizationDownTo(boundaryPhaseOf(ThTmMode::Dew), c.x, c.V, c.Vq_ref,
-                                                              kHighestIsochoreTemperature, c.P, kWaterTriplePoint, 1e-5);
-        EXPECT_GE(first.T - kCelsiusZero, c.lo);
-        EXPECT_LE(first.T - kCelsiusZero, c.hi);
+        const std::optional<BoundaryPoint> first = firstHomogenizationDownTo(
+            boundaryPhaseOf(ThTmMode::Dew), c.x, c.V, c.Vq_ref, kHighestIsochoreTemperature, c.P, kWaterTriplePoint, 1e-5);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_GE(first->T - kCelsiusZero, c.lo);
+        EXPECT_LE(first->T - kCelsiusZero, c.hi);
         // There the vapour of the dew-point curve fills the inclusion.
-        EXPECT_NEAR(first.V, hostCarriedVolume(first.T, first.P, c.V, c.Vq_ref), 1e-4 * c.V);
+        EXPECT_NEAR(first->V, hostCarriedVolume(first->T, first->P, c.V, c.Vq_ref), 1e-4 * c.V);
+    }
+}
+
+// The homogenization a heating stage shows of a bulk without a host whose dew point the search finds
+// where the dew-point curve may fold is the first on heating down that curve, judged as any
+// homogenization of the bulk is: a point the verdict refuses is none. Of x 0.0625, V 43.1 and x 0.07,
+// V 42.4 the dew-point search closes above the model's 1200 degrees C (at 1279.0 and 1270.0 degrees C),
+// on no homogenization, and the dew-point curve there gives the vapour 46.18 and 44.68 cm3/mol, not the
+// bulk's volume. The bulk x 0.0636, V 42.58 meets its curve at 1200 degrees C and first at 1047.15
+// (the state scan of FirstHomogenizationDownTo above).
+TEST(FirstObservedHomogenization, IsAHomogenizationOfTheBulkOrNone)
+{
+    constexpr int kDigits = 8;
+    struct Case {
+        double x, V;
+        double lo, hi;  // degrees C, where the first homogenization lies; both 0 where there is none
+    };
+    const Case cases[] = {{0.0625, 43.1, 0.0, 0.0}, {0.07, 42.4, 0.0, 0.0}, {0.06364184338, 42.5801205, 1047.0, 1047.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const HomogenizationPoint h = firstObservedHomogenization(ThTmMode::Dew, c.x, c.V, 0.0, kWaterTriplePoint, kDigits);
+        if (c.hi == 0.0) {
+            EXPECT_EQ(h, HomogenizationPoint{});
+            continue;
+        }
+        EXPECT_GE(h[HomogenizationSlot::Temperature] - kCelsiusZero, c.lo);
+        EXPECT_LE(h[HomogenizationSlot::Temperature] - kCelsiusZero, c.hi);
+        EXPECT_TRUE(isHomogenizationOfBulk(ThTmMode::Dew, c.x, c.V, 0.0, h, kDigits));
+    }
+}
+
+// The walk down a boundary on a fixture: the boundary's pressure is its temperature, and the inclusion
+// holds one fluid from 1050.3 to 1137.6 K and two phases elsewhere below Th 1200 K (so it homogenizes
+// first at 1050.3 K). Its phases cannot be judged, or its pressure not found, where a case says. A
+// step that cannot be judged decides nothing: the walk steps past it to the next it can judge, and
+// so does the bisection that closes on the first homogenization; where it can judge no point within
+// a tenth of a kelvin of that, the first homogenization is unknown, not the end reached so far.
+TEST(FirstOneFluidDown, DecidesNothingWhereAStepCannotBeJudged)
+{
+    constexpr double kTh = 1200.0, kFirst = 1050.3, kSecondPhaseBack = 1137.6;
+    constexpr double kResolution = 1e-6;  // K, to which the bisection closes
+    struct Case {
+        const char* what;
+        double missFrom, missTo;              // K, where the phases cannot be judged (both 0: nowhere)
+        double noPressureFrom, noPressureTo;  // K, where the boundary's pressure is not found
+        std::optional<double> first;          // K, the first homogenization found, none where unknown
+    };
+    const Case cases[] = {
+        {"every step judged", 0.0, 0.0, 0.0, 0.0, kFirst},
+        {"the step of one fluid right above the first homogenization", 1050.99, 1051.01, 0.0, 0.0, kFirst},
+        {"the step of two phases right below it", 1049.99, 1050.01, 0.0, 0.0, kFirst},
+        {"every step of one fluid but one", 1051.5, 1137.5, 0.0, 0.0, kFirst},
+        {"the step of two phases right below the second phase's return", 1137.99, 1138.01, 0.0, 0.0, kFirst},
+        {"the first midpoint of the bisection", 1050.49, 1050.51, 0.0, 0.0, kFirst},
+        {"no pressure at the first midpoint of the bisection", 0.0, 0.0, 1050.49, 1050.51, kFirst},
+        {"every point within 0.1 K above the first homogenization", 1050.3, 1050.4, 0.0, 0.0, std::nullopt},
+        {"no pressure within 0.1 K below it", 0.0, 0.0, 1050.2, 1050.3, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pressureAt = [&](double T, double) -> std::optional<double> {
+            if (T > c.noPressureFrom && T < c.noPressureTo) return std::nullopt;
+            return T;
+        };
+        const auto twoPhasesAt = [&](double T, double) -> std::optional<bool> {
+            if (T > c.missFrom && T < c.missTo) return std::nullopt;
+            return !(T >= kFirst && T <= kSecondPhaseBack);
+        };
+        const std::optional<BoundaryStep> first =
+            firstOneFluidDown(kTh, kTh, 0.0, 1.0, kResolution, pressureAt, twoPhasesAt);
+        EXPECT_EQ(first.has_value(), c.first.has_value());
+        if (!first || !c.first) continue;
+        EXPECT_GE(first->T, *c.first);
+        EXPECT_LE(first->T, *c.first + kResolution);
+        EXPECT_EQ(first->P, first->T);
     }
 }
 
