@@ -136,12 +136,14 @@ std::optional<bool> twoPhasesAt(const BoundaryPhase& b, double x, double V, doub
 
 // Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
 // just below Th (at Th - kHeatingProbe). Where the host's expansion folds the path, the boundary can
-// meet the inclusion at Th in the other sense: on heating the second phase comes back there.
-bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P)
+// meet the inclusion at Th in the other sense: on heating the second phase comes back there. None
+// where the boundary has no pressure there or its phases cannot be judged.
+std::optional<bool> twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P)
 {
     const double T = Th - kHeatingProbe;
     const std::optional<double> Pb = boundaryPressure(b, x, T, P);
-    return Pb && twoPhasesAt(b, x, V, Vq_ref, T, *Pb).value_or(false);
+    if (!Pb) return std::nullopt;
+    return twoPhasesAt(b, x, V, Vq_ref, T, *Pb);
 }
 
 // Steps of temperature (K) down the boundary of the bulk from Th.
@@ -264,7 +266,10 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
         const double P = t.point[HomogenizationSlot::Pressure], Vh = t.point[HomogenizationSlot::Volume];
         if (!(t.phi >= std::max(phiLo, 0.0) && t.phi <= std::min(phiHi, 1.0) && t.x >= 0.0 && t.x <= 1.0))
             return std::nullopt;
-        if (!twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P)) {
+        // A bulk whose phases just below Th cannot be judged is no solution, and says nothing of why.
+        const std::optional<bool> twoBelow = twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P);
+        if (!twoBelow) return std::nullopt;
+        if (!*twoBelow) {
             const double first = mode == ThTmMode::Liquidus && result.fold == ThTmFold::None
                                      ? firstHomogenizationTemperature(mode, t.x, t.V, Vq_ref, t.point, Tm, digits)
                                      : Th;

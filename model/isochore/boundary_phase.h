@@ -45,8 +45,9 @@ bool dewPointsMayFold(double x1, double x2, double Th);
 
 // Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
 // just below Th. Where the host's expansion folds the path, the boundary can meet the inclusion at Th
-// in the other sense: on heating the second phase comes back there.
-bool twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P);
+// in the other sense: on heating the second phase comes back there. None where the boundary has no
+// pressure there or its phases cannot be judged.
+std::optional<bool> twoPhasesBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double Th, double P);
 
 // A point on the boundary of a bulk: the temperature (K), the pressure (MPa) and the boundary phase's
 // molar volume there (cm3/mol), which the inclusion has where it homogenizes.
