@@ -219,35 +219,15 @@ double offTarget(double target, const Settled& b)
     return std::fabs(target - (*b.point)[HomogenizationSlot::Temperature]);
 }
 
-// The liquid fraction of the bulk of trial t: that of its volume, where the observed phases give one.
-double fractionOfBulk(const Observation& o, const Trial& t)
-{
-    double phi = 0.0;
-    return o.fractionOfVolume(t.V, phi) ? phi : t.phi;
-}
-
-// The accepted or closed bulk s as a trial at the fraction of its bulk.
-Trial trialAtItsFraction(const Observation& o, const Settled& s)
-{
-    Trial t{s.solution[ThTmSlot::LiquidFraction], s.solution[ThTmSlot::Composition],
-            s.solution[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}};
-    t.phi = fractionOfBulk(o, t);
-    return t;
-}
-
 // Of the trials that reached a temperature within the model's range, the two adjacent in the liquid
 // fraction that homogenize on either side of Th nearest each other; none where they stay on one side.
-// Each stands at the fraction of its bulk's volume: the bulk that the search of the fraction accepts
-// is its last trial's, with the fraction of the root that search closed on, up to the search's
-// tolerance apart.
-std::optional<Crossing> nearestCrossing(std::vector<Trial> trials, const Observation& o, double Th,
+std::optional<Crossing> nearestCrossing(std::vector<Trial> trials, double Th,
                                         const std::function<bool(const Trial&)>& beyondModel)
 {
     std::erase_if(trials, [&](const Trial& t) {
         const std::optional<HomogenizationPoint> reached = t.reached();
         return !(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0) || beyondModel(t);
     });
-    for (Trial& t : trials) t.phi = fractionOfBulk(o, t);
     std::ranges::sort(trials, {}, &Trial::phi);
     std::optional<Crossing> nearest;
     for (std::size_t i = 1; i < trials.size(); ++i) {
@@ -364,20 +344,24 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     // at Th to its shown digits, or where the two trials that the search leaves across Th cross it
     // steadily; otherwise the nearest this closing reaches (AtExtremum).
     const auto acrossOrOnToTh = [&](const std::pair<Settled, ThTmReach>& closed) {
-        const std::optional<Crossing> crossing = nearestCrossing(closing.trials, o, Th, beyondModel);
+        // The search of the fraction accepts the bulk of its last trial with the fraction of the root
+        // it closed on, up to its tolerance apart: the accepted bulk stands at the fraction of its
+        // volume.
+        Trial accepted = start;
+        if (double phi = 0.0; o.fractionOfVolume(start.V, phi)) accepted.phi = phi;
+        std::vector<Trial> trials = closing.trials;
+        std::ranges::replace_if(trials, [&](const Trial& t) { return t.phi == start.phi; }, accepted);
+        const std::optional<Crossing> crossing = nearestCrossing(std::move(trials), Th, beyondModel);
         if (!crossing || crossing->jumps()) return closed;
         Closing onward;
         ClosingSearch(observed, o, Th, resolution, beyondModel, false, onward).across(crossing->lower, crossing->upper);
         std::vector<Trial> besideTh{crossing->lower, crossing->upper};
         besideTh.insert(besideTh.end(), onward.trials.begin(), onward.trials.end());
-        const std::optional<Crossing> left = nearestCrossing(std::move(besideTh), o, Th, beyondModel);
+        const std::optional<Crossing> left = nearestCrossing(std::move(besideTh), Th, beyondModel);
         if (left && left->jumps()) return closed;
-        std::pair<Settled, ThTmReach> nearest = closed;
+        std::pair<Settled, ThTmReach> nearest{closed.first, ThTmReach::AtExtremum};
         const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(onward, Th);
-        if (nearer && offTarget(Th, nearer->first) < offTarget(Th, closed.first))
-            nearest = *nearer;
-        else
-            nearest.second = reachOf(trialAtItsFraction(o, closed.first), false);
+        if (nearer && offTarget(Th, nearer->first) < offTarget(Th, closed.first)) nearest = *nearer;
         if (left && left->steady()) nearest.second = ThTmReach::Closed;
         return nearest;
     };
