@@ -24,6 +24,98 @@
 namespace isochore_detail {
 namespace {
 
+// The trials of a closing to Th, and whether they crossed it.
+struct Closing {
+    std::vector<Trial> trials;
+    bool crossed = false;
+};
+
+// Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
+constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
+
+// The trials of one closing and how they count: which are kept, which lie beyond the model's range,
+// which homogenize below Th.
+class ClosingSearch {
+public:
+    ClosingSearch(const TrialHomogenization& h, const Observation& o, double Th, double resolution,
+                  const std::function<bool(const Trial&)>& beyondModel, bool atTop, Closing& closing)
+        : h_(h), o_(o), Th_(Th), resolution_(resolution), beyondModel_(beyondModel), atTop_(atTop), closing_(closing)
+    {
+    }
+
+    bool reachedTemperature(const Trial& t) const
+    {
+        const std::optional<HomogenizationPoint> reached = atTop_ ? t.found() : t.reached();
+        return reached && (*reached)[HomogenizationSlot::Temperature] > 0.0;
+    }
+    bool beyond(const Trial& t) const { return (atTop_ && !reachedTemperature(t)) || beyondModel_(t); }
+    bool below(const Trial& t) const { return !beyond(t) && t.reachedTh() < Th_; }
+
+    // The trial of fraction phi, kept; none where the fraction leaves 0 to 1, its bulk is none, or its
+    // search reached no temperature.
+    std::optional<Trial> at(double phi)
+    {
+        if (!(phi >= 0.0 && phi <= 1.0)) return std::nullopt;
+        const Trial t = h_.trial(o_, phi);
+        if (!(t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V))) return std::nullopt;
+        const std::optional<HomogenizationPoint> reached = t.reached();
+        if (!(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0 &&
+              std::isfinite((*reached)[HomogenizationSlot::Temperature]) &&
+              std::isfinite((*reached)[HomogenizationSlot::Pressure])) &&
+            !(atTop_ && !reachedTemperature(t)))
+            return std::nullopt;
+        closing_.trials.push_back(t);
+        return t;
+    }
+
+    // Brent's search of the fraction between the trials near and far, which lie on either side of Th.
+    void across(const Trial& near, const Trial& far)
+    {
+        struct Reached {
+            double phi, T;
+        };
+        std::array<std::optional<Reached>, 2> within;  // the latter the latest
+        const auto keepWithin = [&](const Trial& t) {
+            if (atTop_) within = {within[1], Reached{t.phi, t.reachedTh()}};
+        };
+        const auto beyondResidual = [&](const Trial& t) {
+            double extended = NAN;
+            if (within[0]) {
+                const Reached &a = *within[0], &b = *within[1];
+                extended = Th_ - (b.T + (t.phi - b.phi) * (b.T - a.T) / (b.phi - a.phi));
+            }
+            if (std::isfinite(extended)) return std::min(extended, -resolution_);
+            return -((reachedTemperature(t) ? std::fabs(Th_ - t.reachedTh()) : 0.0) + resolution_);
+        };
+        const auto endResidual = [&](const Trial& t) {
+            return atTop_ && beyond(t) ? beyondResidual(t) : Th_ - t.reachedTh();
+        };
+        if (!beyond(far)) keepWithin(far);
+        // A trial whose search reached no temperature counts as lying beyond the crossing.
+        int call = 0;
+        const auto residual = [&](double phi) {
+            const int n = call++;
+            if (n == 0) return endResidual(near);
+            if (n == 1) return endResidual(far);
+            const std::optional<Trial> t = at(phi);
+            if (!t) return endResidual(far);
+            if (beyond(*t)) return beyondResidual(*t);
+            keepWithin(*t);
+            const double T = t->reachedTh();
+            return std::fabs(Th_ - T) <= resolution_ ? 0.0 : Th_ - T;
+        };
+        Root_Brent(residual, near.phi, far.phi, kBeyondShownDigits, SignChange::Required);
+    }
+
+private:
+    const TrialHomogenization& h_;
+    const Observation& o_;
+    double Th_, resolution_;
+    const std::function<bool(const Trial&)>& beyondModel_;
+    bool atTop_;
+    Closing& closing_;
+};
+
 // The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
 // homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
 // bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
@@ -42,44 +134,22 @@ namespace {
 // Brent's search count by their side of Th as its trials do, and the residual of a trial beyond the
 // range extends the line through the two latest trials within it (the homogenization temperature
 // being smooth across the fractions), so that the search closes in a few trials.
-struct Closing {
-    std::vector<Trial> trials;
-    bool crossed = false;
-};
 Closing closingTrials(const TrialHomogenization& h, const Observation& o, double Th, const Trial& start,
                       double resolution, const std::function<bool(const Trial&)>& beyondModel, bool atTop)
 {
     Closing closing{{start}};
-    const auto reachedTemperature = [atTop](const Trial& t) {
-        const std::optional<HomogenizationPoint> reached = atTop ? t.found() : t.reached();
-        return reached && (*reached)[HomogenizationSlot::Temperature] > 0.0;
-    };
-    const auto beyond = [&](const Trial& t) { return (atTop && !reachedTemperature(t)) || beyondModel(t); };
-    const auto at = [&](double phi) -> std::optional<Trial> {
-        if (!(phi >= 0.0 && phi <= 1.0)) return std::nullopt;
-        const Trial t = h.trial(o, phi);
-        if (!(t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V))) return std::nullopt;
-        const std::optional<HomogenizationPoint> reached = t.reached();
-        if (!(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0 &&
-              std::isfinite((*reached)[HomogenizationSlot::Temperature]) &&
-              std::isfinite((*reached)[HomogenizationSlot::Pressure])) &&
-            !(atTop && !reachedTemperature(t)))
-            return std::nullopt;
-        closing.trials.push_back(t);
-        return t;
-    };
-    const auto below = [&](const Trial& t) { return !beyond(t) && t.reachedTh() < Th; };
+    ClosingSearch search(h, o, Th, resolution, beyondModel, atTop, closing);
 
     constexpr double kSlopeStep = 1e-7;
     double step = kSlopeStep * std::max(start.phi, 1e-3);
-    std::optional<Trial> beside = at(start.phi + step);
+    std::optional<Trial> beside = search.at(start.phi + step);
     if (!beside) {
         step = -step;
-        beside = at(start.phi + step);
+        beside = search.at(start.phi + step);
     }
     if (!beside) return closing;
-    const bool fromBeyond = atTop && beyond(start);
-    const bool level = (fromBeyond && beyond(*beside)) || !reachedTemperature(*beside) ||
+    const bool fromBeyond = atTop && search.beyond(start);
+    const bool level = (fromBeyond && search.beyond(*beside)) || !search.reachedTemperature(*beside) ||
                        beside->reachedTh() == start.reachedTh();
     if (level && !fromBeyond) return closing;
     const double toward =
@@ -92,62 +162,80 @@ Closing closingTrials(const TrialHomogenization& h, const Observation& o, double
     // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
     const double rise = level ? 0.0 : (beside->reachedTh() - start.reachedTh()) / step;
     double first = 1.25 * toward;
-    if (std::fabs(first) < std::fabs(step)) first = (below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    if (std::fabs(first) < std::fabs(step))
+        first = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
     for (const double direction : {1.0, -1.0}) {
         if (closing.crossed || (direction < 0.0 && !fromBeyond)) break;
         near = start;
         double d = direction * first;
         for (int k = 0; k < kSteps; ++k, d *= 2.0) {
-            const std::optional<Trial> t = at(start.phi + d);
+            const std::optional<Trial> t = search.at(start.phi + d);
             if (!t) break;
-            if (below(*t) != below(start)) {
+            if (search.below(*t) != search.below(start)) {
                 far = *t;
                 closing.crossed = true;
                 break;
             }
-            if (!reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
+            if (!search.reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
             near = *t;
         }
     }
     if (!closing.crossed) return closing;
-
-    struct Reached {
-        double phi, T;
-    };
-    std::array<std::optional<Reached>, 2> within;  // the latter the latest
-    const auto keepWithin = [&](const Trial& t) {
-        if (atTop) within = {within[1], Reached{t.phi, t.reachedTh()}};
-    };
-    const auto beyondResidual = [&](const Trial& t) {
-        double extended = NAN;
-        if (within[0]) {
-            const Reached &a = *within[0], &b = *within[1];
-            extended = Th - (b.T + (t.phi - b.phi) * (b.T - a.T) / (b.phi - a.phi));
-        }
-        if (std::isfinite(extended)) return std::min(extended, -resolution);
-        return -((reachedTemperature(t) ? std::fabs(Th - t.reachedTh()) : 0.0) + resolution);
-    };
-    const auto endResidual = [&](const Trial& t) {
-        return atTop && beyond(t) ? beyondResidual(t) : Th - t.reachedTh();
-    };
-    if (!beyond(far)) keepWithin(far);
-    // A trial whose search reached no temperature counts as lying beyond the crossing.
-    int call = 0;
-    const auto residual = [&](double phi) {
-        const int n = call++;
-        if (n == 0) return endResidual(near);
-        if (n == 1) return endResidual(far);
-        const std::optional<Trial> t = at(phi);
-        if (!t) return endResidual(far);
-        if (beyond(*t)) return beyondResidual(*t);
-        keepWithin(*t);
-        const double T = t->reachedTh();
-        return std::fabs(Th - T) <= resolution ? 0.0 : Th - T;
-    };
-    // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
-    constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
-    Root_Brent(residual, near.phi, far.phi, kBeyondShownDigits, SignChange::Required);
+    search.across(near, far);
     return closing;
+}
+
+// Near Th the homogenization searches close to about 1e-6 K: two bulks side by side whose
+// homogenization temperatures lie farther apart than ten times that lie across a jump of the model.
+constexpr double kHomogenizationSearchCloseness = 1e-5;  // K
+
+// Two trials adjacent in the liquid fraction that homogenize on either side of Th, each at the
+// fraction of its bulk, the lower fraction first.
+struct Crossing {
+    Trial lower, upper;
+
+    // Whether the two lie closer in the fraction than the closing resolves: within the last bracket
+    // of its Brent's search.
+    bool resolved() const
+    {
+        const double scale = std::max(std::fabs(lower.phi), std::fabs(upper.phi));
+        return upper.phi - lower.phi <= 4.0 * kBeyondShownDigits.eps * scale + kBeyondShownDigits.tol;
+    }
+    // Whether the two, resolved and both homogenizing (their searches found a point of them), lie
+    // across a jump of the model: farther apart than the searches close.
+    bool jumps() const { return measured() && apart() > kHomogenizationSearchCloseness; }
+    // Whether the two, resolved and both homogenizing, lie within what the searches close of each
+    // other: Th is crossed steadily there.
+    bool steady() const { return measured() && apart() <= kHomogenizationSearchCloseness; }
+
+private:
+    bool measured() const { return resolved() && lower.found() && upper.found(); }
+    double apart() const { return std::fabs(upper.reachedTh() - lower.reachedTh()); }
+};
+
+// How far from `target` the settled bulk b homogenizes (K).
+double offTarget(double target, const Settled& b)
+{
+    return std::fabs(target - (*b.point)[HomogenizationSlot::Temperature]);
+}
+
+// Of the trials that reached a temperature within the model's range, the two adjacent in the liquid
+// fraction that homogenize on either side of Th nearest each other; none where they stay on one side.
+std::optional<Crossing> nearestCrossing(std::vector<Trial> trials, double Th,
+                                        const std::function<bool(const Trial&)>& beyondModel)
+{
+    std::erase_if(trials, [&](const Trial& t) {
+        const std::optional<HomogenizationPoint> reached = t.reached();
+        return !(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0) || beyondModel(t);
+    });
+    std::ranges::sort(trials, {}, &Trial::phi);
+    std::optional<Crossing> nearest;
+    for (std::size_t i = 1; i < trials.size(); ++i) {
+        const Trial &a = trials[i - 1], &b = trials[i];
+        if ((a.reachedTh() < Th) == (b.reachedTh() < Th)) continue;
+        if (!nearest || b.phi - a.phi < nearest->upper.phi - nearest->lower.phi) nearest = Crossing{a, b};
+    }
+    return nearest;
 }
 
 // Whether the bulk of trial t, shown to `digits` significant digits of its composition and molar
@@ -247,15 +335,45 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     };
     Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel, false);
     const std::optional<std::pair<Settled, ThTmReach>> first = nearestOf(closing, Th);
+    // The trials crossed Th beside a jump of the model only where two bulks closer in the fraction
+    // than the closing resolves homogenize on either side of it farther apart than the searches
+    // close; there the bulk closed stands. Elsewhere Th lies between two trials that the closing left
+    // apart (the accepted bulk, at the fraction of its bulk, and the trial beside the fraction it was
+    // accepted with, from which the closing stepped), and the closing goes on between the two. The
+    // bulk nearest Th is shown: closed to Th where it lies within the resolution of Th or homogenizes
+    // at Th to its shown digits, or where the two trials that the search leaves across Th cross it
+    // steadily; otherwise the nearest this closing reaches (AtExtremum).
+    const auto acrossOrOnToTh = [&](const std::pair<Settled, ThTmReach>& closed) {
+        // The search of the fraction accepts the bulk of its last trial with the fraction of the root
+        // it closed on, up to its tolerance apart: the accepted bulk stands at the fraction of its
+        // volume.
+        Trial accepted = start;
+        if (double phi = 0.0; o.fractionOfVolume(start.V, phi)) accepted.phi = phi;
+        std::vector<Trial> trials = closing.trials;
+        std::ranges::replace_if(trials, [&](const Trial& t) { return t.phi == start.phi; }, accepted);
+        const std::optional<Crossing> crossing = nearestCrossing(std::move(trials), Th, beyondModel);
+        if (!crossing || crossing->jumps()) return closed;
+        Closing onward;
+        ClosingSearch(observed, o, Th, resolution, beyondModel, false, onward).across(crossing->lower, crossing->upper);
+        std::vector<Trial> besideTh{crossing->lower, crossing->upper};
+        besideTh.insert(besideTh.end(), onward.trials.begin(), onward.trials.end());
+        const std::optional<Crossing> left = nearestCrossing(std::move(besideTh), Th, beyondModel);
+        if (left && left->jumps()) return closed;
+        std::pair<Settled, ThTmReach> nearest{closed.first, ThTmReach::AtExtremum};
+        const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(onward, Th);
+        if (nearer && offTarget(Th, nearer->first) < offTarget(Th, closed.first)) nearest = *nearer;
+        if (left && left->steady()) nearest.second = ThTmReach::Closed;
+        return nearest;
+    };
     // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
     const bool closedBeyond = !first && beyondModel(start);
     const std::pair<Settled, ThTmReach> closed =
         first ? *first : std::pair{s, closedBeyond ? ThTmReach::AtUpperLimit : reachOf(start, closing.crossed)};
+    if (closed.second == ThTmReach::AcrossBreak) return acrossOrOnToTh(closed);
     if (!atTop || closed.second == ThTmReach::Closed) return closed;
     Closing fromTop = closingTrials(observed, o, aim, start, resolution, beyondModel, true);
     const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(fromTop, aim);
-    const auto offAim = [aim](const Settled& b) { return std::fabs(aim - (*b.point)[HomogenizationSlot::Temperature]); };
-    if (nearer && (closedBeyond || offAim(nearer->first) < offAim(closed.first))) return *nearer;
+    if (nearer && (closedBeyond || offTarget(aim, nearer->first) < offTarget(aim, closed.first))) return *nearer;
     return closed;
 }
 

@@ -12,9 +12,10 @@ namespace isochore_detail {
 // their bulk (homogenizesInStateAt), the one nearest Th; s itself where it lies within the
 // resolution of Th already or no trial is nearer. The bulk shown is closed to Th where it lies within
 // the resolution of Th or homogenizes at Th within its shown digits (homogenizesAtThToShownDigits);
-// the trials crossed Th beside a break of the model where, besides, the closing saw the
-// homogenization temperature change sign across Th: the bulk shown and its neighbour across Th
-// homogenize a jump apart that its shown digits do not span. At the model's upper temperature,
+// the trials crossed Th beside a break of the model where, besides, two bulks closer in the liquid
+// fraction than the closing resolves (2e-11 of it) homogenize on either side of Th farther apart
+// than the homogenization searches close (1e-5 K); where Th lies between trials the closing left
+// farther apart, the closing goes on between them. At the model's upper temperature,
 // where the bulks of the last shown digits of x and V about the one at Th homogenize on either
 // side of it and those above lie beyond the model's range, the bulk is closed a resolution of Th
 // below it; where the closing to Th leaves the bulk beyond the model's range or short of that, a

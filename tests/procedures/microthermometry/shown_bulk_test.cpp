@@ -41,12 +41,21 @@ TEST(MicrothermometryShownBulk, HomogenizesAtThWithinItsShownDigitsOrBesideAJump
         {{D::HaliteLVToLV, H::LVToL, false, 418.07, 932.6}, ThTmReach::Closed},
         {{D::HaliteLVToLV, H::LVToL, true, 566.09, 918.95}, ThTmReach::Closed},
         {{D::HaliteLVToLV, H::LVToL, true, 233.27, 957.89}, ThTmReach::Closed},
+        // Along the flat halite liquidus of dilute brine the homogenization temperature changes
+        // steadily with the liquid fraction (about -7.6e3 K per unit); the accepted bulk lies a few
+        // 1e-9 of the fraction from the fraction it is accepted with, which put Th between the two
+        // and showed the nearest bulk 1e-5 K from Th beside no jump.
+        {{D::HaliteLVToSL, H::SLToL, false, 12.9, 16.6}, ThTmReach::Closed},
+        {{D::HaliteLVToSL, H::SLToL, false, 6.76, 15.58}, ThTmReach::Closed},
+        {{D::HaliteLVToSL, H::SLToL, false, 11.8, 16.9}, ThTmReach::Closed},
         // Above 365 degrees C the boiling pressure of water takes its auxiliary equation; at 600
         // degrees C the two parts of the critical curve join; beside the largest liquidus
         // composition at Th the liquidus homogenization jumps.
         {{D::IceLVToLV, H::LVToL, false, -0.5, 365.0}, ThTmReach::AcrossBreak},
         {{D::IceLVToLV, H::LVToL, true, -2.0, 365.0}, ThTmReach::AcrossBreak},
         {{D::IceLVToLV, H::LVToV, false, -1.0, 600.0}, ThTmReach::AcrossBreak},
+        {{D::HydrohaliteLVToLV, H::LVToL, false, -2.2, 365.0}, ThTmReach::AcrossBreak},
+        {{D::HydrohaliteLVToLV, H::LVToL, true, -7.14, 365.0}, ThTmReach::AcrossBreak},
         {{D::HaliteLVToSL, H::SLToL, false, 350.0, 395.0}, ThTmReach::AcrossBreak},
     };
     for (const auto& c : cases) {
