@@ -209,18 +209,23 @@ TEST(IsochoreTable, LiquidPlusVapourReachesJustBelowTheCriticalPressure)
 // 372.85 to 374.1 C and the searches close on the jumps of the fluid's volume at every temperature,
 // with and without the host's correction: each row sought by the state search of every assemblage
 // is that search's state, bit for bit, and a row of the path's liquid + vapour that has no state has
-// none in the state search with liquid + vapour sought first either. Rows with states among them.
+// none in the state search with liquid + vapour sought first either. Rows with states among them,
+// and above the critical temperature of the brine (x 1e-4, V 56 at 375.13 to 375.15 C) rows whose
+// liquid + vapour lies beside jumps of 3e-5 of the inclusion's volume, where the volume search of
+// water changes its root: closed once, such a jump would hide the state.
 TEST(IsochoreTable, RowsNearTheCriticalPointOfWaterKeepTheStatesOfTheStateSearch)
 {
     const QuartzReferenceVolume quartz = QuartzVolume(647.27828, 22.1)[QuartzSlot::Volume];
     const struct {
         double x, V;
         QuartzReferenceVolume Vq;
-    } cases[] = {
-        {1e-4, 60.0, 0.0}, {1e-4, 60.0, quartz}, {3e-5, 56.0, 0.0}, {1.1095e-4, 52.789, 0.0}, {2e-4, 52.0, 0.0}};
+        double tLow, tHigh, step;  // degrees C
+    } cases[] = {{1e-4, 60.0, 0.0, 372.85, 374.1, 0.125},      {1e-4, 60.0, quartz, 372.85, 374.1, 0.125},
+                 {3e-5, 56.0, 0.0, 372.85, 374.1, 0.125},      {1.1095e-4, 52.789, 0.0, 372.85, 374.1, 0.125},
+                 {2e-4, 52.0, 0.0, 372.85, 374.1, 0.125},      {1e-4, 56.0, 0.0, 375.13, 375.155, 0.01}};
     int states = 0, none = 0;
     for (const auto& c : cases) {
-        for (double t = 372.85; t <= 374.1; t += 0.125) {
+        for (double t = c.tLow; t <= c.tHigh; t += c.step) {
             const double T = t + kCelsiusZero;
             SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << c.Vq << ", t = " << t
                                             << " C");
