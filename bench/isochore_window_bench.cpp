@@ -4,6 +4,12 @@
 // "SLV intersection*" and the SLV reference of "hom. cond.".
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <thread>
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "bench/cold_run.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
@@ -163,6 +169,55 @@ BENCHMARK_CAPTURE(windowIsochoreTable, x0_64329_V29_9341_by0_1, 0.64329, 29.9341
     ->Apply(windowTableRuns)
     ->Iterations(1);
 BENCHMARK_CAPTURE(windowIsochoreTable, x0_0989956_V40_by0_1, 0.0989956, 40.0, 0.1)->Apply(windowTableRuns)->Iterations(1);
+
+// A table of 10,000 rows with no correction, each press made from the window's "hom. cond." and "SLV
+// intersection*": a fine table near the critical point of water whose rows hold no state of the
+// inclusion (x 1e-4, V 60, 372.85 to 374.1 degrees C by 0.000125, every row "no conv."; x 3e-5, V 56,
+// the same range), beside an ordinary table of as many rows (x 0.1, V 22, 20 to 1019.9 degrees C by
+// 0.1). The table is made on a thread of its own, that thread held to the core it starts on (range 1:
+// the table's rows taken in turn on it, as where the process may use one core) or free to use every core the
+// process may use (range 0). Wall time, and the CPU time of all threads.
+void oneTableOnThreadOfItsOwn(bool oneCore, const std::function<void()>& table)
+{
+    std::thread thread([&] {
+#if defined(__linux__)
+        const int cpu = sched_getcpu();
+        if (oneCore && cpu >= 0) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            CPU_SET(cpu, &set);
+            sched_setaffinity(0, sizeof set, &set);
+        }
+#endif
+        table();
+    });
+    thread.join();
+}
+
+void tenThousandRows(benchmark::State& state, double x, double V, double lowC, double highC, double step)
+{
+    const IsochorePresses steps = IsochorePressesBeforeTheTable(x, V, QuartzCorrection::None);
+    int rows = 0, found = 0;
+    for (auto _ : state) {
+        oneTableOnThreadOfItsOwn(state.range(0) == 1, [&] {
+            const auto table = IsochoreTableStep(steps.slv.code, x, V, lowC + kCelsiusZero, highC + kCelsiusZero, step,
+                                                 steps.table.reference.Vq, steps.bounds);
+            rows = static_cast<int>(table.size());
+            found = 0;
+            for (const auto& row : table) found += row[1] > 0.0;
+            benchmark::DoNotOptimize(table.data());
+        });
+    }
+    state.counters["rows"] = rows;
+    state.counters["found"] = found;
+}
+void tenThousandRowRuns(benchmark::internal::Benchmark* b)
+{
+    b->DenseRange(0, 1)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(tenThousandRows, fine_x1e_4_V60, 1e-4, 60.0, 372.85, 374.1, 0.000125)->Apply(tenThousandRowRuns);
+BENCHMARK_CAPTURE(tenThousandRows, fine_x3e_5_V56, 3e-5, 56.0, 372.85, 374.1, 0.000125)->Apply(tenThousandRowRuns);
+BENCHMARK_CAPTURE(tenThousandRows, ordinary_x0_1_V22, 0.1, 22.0, 20.0, 1019.9, 0.1)->Apply(tenThousandRowRuns);
 
 // "SLV intersection*": the crossings of an inclusion's branch, by the window's search (0) or by
 // Brent's search and the secant search after it, taken as they end (1), for comparison.

@@ -53,6 +53,11 @@ struct Inclusion {
     // temperature of a homogenization search), so that what it finds does not depend on what the
     // thread searched before.
     Jump* oneFluidJump;
+    // A row of an isochore table: the jump far from any state that the closings of each assemblage
+    // (indexed by IsochoreAssemblage) have met at T, kept by the row, the one fluid's among them
+    // (oneFluidJump). Each closing of the row keeps the jump it closes on and is not run where its
+    // bracket holds the jump kept (Jump); none outside a row.
+    std::array<Jump, 4>* rowJumps = nullptr;
 
     double correctedVolume(double P) const
     {
@@ -156,12 +161,22 @@ IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, doub
 // within 1e-7 of the pressure of each other: the closings of the parts of a step there land beside
 // one or another of them, some judged states, and each is closed.
 constexpr double kJumpShare = 0.25;
+// The same share for the closings of every assemblage in a row of an isochore table
+// (Inclusion::rowJumps). Near the critical point of water, where the model holds no state of dilute
+// brine (x 1e-4, V 60 at 646.55 K), the one fluid jumps where the vapour of the isotherm of water ends
+// (its residual from 7.5 to -14.3 cm3/mol, 12 and 24 % of the inclusion's volume), and liquid +
+// vapour where the volume of its vapour does (9.4 to -15.0 cm3/mol): the row closes each of them
+// once, not once for every search and every part of a step that holds it, each closing to the
+// roundoff of the pressure taking some fifty volumes of the fluid. The jumps of 3e-5 of the volume
+// where the volume search of water changes its root stay below it and are closed part by part: taken
+// once they would lose states (x 1e-4, V 56 at 375.13 to 375.15 C).
+constexpr double kRowJumpShare = 0.05;
 
-// A change of sign of the one fluid's residual that Brent's method closed on a jump of its volume
-// far from any state (kJumpShare), no state: the final bracket (0 where none was met) and the sign
-// of the residual below it. At one temperature every step around the jump, and every part of such a
-// step, changes sign at that jump: a step that holds the bracket, and at whose ends the residual has
-// the signs of the jump's two sides, is taken to change sign there alone, and is not closed again.
+// A change of sign of the residual that Brent's method closed on a jump of the volume far from any
+// state (kJumpShare, kRowJumpShare), no state: the final bracket (0 where none was met) and the sign
+// of the residual below it. At one temperature every step around the jump, and every part of such a step, changes
+// sign at that jump: a step that holds the bracket, and at whose ends the residual has the signs of
+// the jump's two sides, is taken to change sign there alone, and is not closed again.
 struct Jump {
     double below = 0.0, above = 0.0;
     bool positiveBelow = false;
@@ -207,10 +222,17 @@ constexpr int kBisections = 80;
 // residuals given at the ends need only have the sign there: the search computes its own.)
 //
 // A one fluid whose root closes on a jump of its volume, which is no state, is kept in `jump` where it
-// is given.
+// is given; in a row of an isochore table the jump of every assemblage is kept in the row's, and a
+// bracket that holds it is not closed.
 IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb,
                           Jump* jump = nullptr)
 {
+    double jumpShare = kJumpShare;
+    if (inc.rowJumps) {
+        jump = &(*inc.rowJumps)[sel];
+        if (jump->explains(a, fa, b, fb)) return {};
+        jumpShare = kRowJumpShare;
+    }
     struct Kept {
         double P = NAN;
         Mixture m;
@@ -231,7 +253,7 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
         const Mixture root = mixture(r.root), end = mixture(r.bracketEnd);
         if (std::isfinite(root.residual) && std::isfinite(end.residual)) {
             const IsochorePoint p = judgedRoot(inc, r.root, root);
-            const double least = kJumpShare * inc.V_ref;
+            const double least = jumpShare * inc.V_ref;
             if (jump && !(p[Pressure] > 0.0) && std::fabs(root.residual) > least && std::fabs(end.residual) > least) {
                 const bool rootBelow = r.root < r.bracketEnd;
                 *jump = {std::min(r.root, r.bracketEnd), std::max(r.root, r.bracketEnd),
@@ -861,8 +883,9 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     if (noState && query.search == IsochoreRowSearch::PathAssemblage &&
         query.assemblage == IsochoreAssemblage::LiquidHalite)
         return {};
-    Jump jump;
-    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump};
+    std::array<Jump, 4> jumps{};
+    const Inclusion inc{
+        T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jumps[IsochoreAssemblage::OneFluid], &jumps};
     // The assemblage that the path holds, sought first where the state search backs up its search
     // (none without a path), and the state of the step's search closed to the digits shown.
     int first = -1;

@@ -22,6 +22,10 @@ constexpr double kThousandGasConstants = 8314.41;  // cm3 MPa/(mol K)
 // cm3/mol, with a stable stretch between them: a root there may be that of the other phase.
 constexpr double kNearCriticalLoops = 630.0;  // K
 constexpr double kSlopeStep = 1e-13;  // cm3/mol, step of the isotherm's slope test
+// Beyond this volume (cm3/mol) the near-critical isotherm falls monotonically; the grid from a thousand
+// times the ideal-gas volume down to it has some 170 steps at 1e-6 MPa and 1473 K.
+constexpr double kMonotonicBeyond = 100.0;
+constexpr std::size_t kMonotonicGridSteps = 512;
 
 // Pressure residual r(V) = P - p(T, V) of the volume searches.
 struct PressureResidual {
@@ -179,6 +183,14 @@ struct DensitySlope {
 // and the root lies between it and the last volume if the pressure there is beyond P; otherwise
 // the stretch stays on one side of P and has no root. Nothing is followed from a volume where the
 // isotherm does not fall, nor beyond a thousand times the ideal-gas volume or below 1 cm3/mol.
+//
+// Near the critical point (from 630 K) the isotherm falls monotonically beyond 100 cm3/mol
+// (outermostRoot): followed down from there, its pressure rises through the grid volumes above
+// 100 cm3/mol, each on the stretch, and the first whose pressure exceeds P is found by halving
+// the range of the grid steps, the same step as following the grid would take; where none is, the
+// grid is followed on from the last of them. A vapour whose stretch ends before P (the vapour
+// compressed past the top of the isotherm's loop) is otherwise followed through every step of the
+// grid from a thousand times its ideal-gas volume down to the loop.
 double rootOnStretch(double T, double P, double V0)
 {
     if (!(V0 > 0.0) || !(pressureDensitySlope(T, V0) > 0.0)) return 0.0;
@@ -186,6 +198,26 @@ double rootOnStretch(double T, double P, double V0)
     const bool above = residual(V0) < 0.0;
     const double top = kThousandGasConstants * T / P;
     double V = V0;
+    if (!above && T >= kNearCriticalLoops && V0 > kMonotonicBeyond) {
+        std::array<double, kMonotonicGridSteps + 1> grid{V0};  // the grid volumes followed from V0
+        std::size_t last = 0;                                   // the last of them above 100 cm3/mol
+        while (last < kMonotonicGridSteps && grid[last] / gridFactor(grid[last]) > kMonotonicBeyond) {
+            grid[last + 1] = grid[last] / gridFactor(grid[last]);
+            ++last;
+        }
+        if (last > 0 && residual(grid[last]) < 0.0) {
+            std::size_t lo = 1, hi = last;  // the first grid volume whose pressure is above P
+            while (lo < hi) {
+                const std::size_t mid = lo + (hi - lo) / 2;
+                if (residual(grid[mid]) < 0.0)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return Haar_Volume_Brent(T, P, grid[lo], grid[lo - 1], 1)[0];
+        }
+        V = grid[last];
+    }
     while (above ? V < top : V > 1.0) {
         const double next = above ? std::fmin(V * gridFactor(V), top) : V / gridFactor(V);
         const double lo = std::fmin(V, next), hi = std::fmax(V, next);

@@ -202,4 +202,48 @@ TEST(IsochoreTable, LiquidPlusVapourReachesJustBelowTheCriticalPressure)
     }
 }
 
+
+// A row of the table closes each jump of an assemblage's residual far from any state once, whichever
+// search or part of a step meets it again: the rows keep every state the searches find. Dilute brine
+// near the critical point of water, where the model holds no state of the inclusion over much of
+// 372.85 to 374.1 C and the searches close on the jumps of the fluid's volume at every temperature,
+// with and without the host's correction: each row sought by the state search of every assemblage
+// is that search's state, bit for bit, and a row of the path's liquid + vapour that has no state has
+// none in the state search with liquid + vapour sought first either. Rows with states among them,
+// and above the critical temperature of the brine (x 1e-4, V 56 at 375.13 to 375.15 C) rows whose
+// liquid + vapour lies beside jumps of 3e-5 of the inclusion's volume, where the volume search of
+// water changes its root: closed once, such a jump would hide the state.
+TEST(IsochoreTable, RowsNearTheCriticalPointOfWaterKeepTheStatesOfTheStateSearch)
+{
+    const QuartzReferenceVolume quartz = QuartzVolume(647.27828, 22.1)[QuartzSlot::Volume];
+    const struct {
+        double x, V;
+        QuartzReferenceVolume Vq;
+        double tLow, tHigh, step;  // degrees C
+    } cases[] = {{1e-4, 60.0, 0.0, 372.85, 374.1, 0.125},      {1e-4, 60.0, quartz, 372.85, 374.1, 0.125},
+                 {3e-5, 56.0, 0.0, 372.85, 374.1, 0.125},      {1.1095e-4, 52.789, 0.0, 372.85, 374.1, 0.125},
+                 {2e-4, 52.0, 0.0, 372.85, 374.1, 0.125},      {1e-4, 56.0, 0.0, 375.13, 375.155, 0.01}};
+    int states = 0, none = 0;
+    for (const auto& c : cases) {
+        for (double t = c.tLow; t <= c.tHigh; t += c.step) {
+            const double T = t + kCelsiusZero;
+            SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << c.Vq << ", t = " << t
+                                            << " C");
+            const IsochorePoint every =
+                IsochoreRowState({IsochoreRowSearch::EveryAssemblage}, T, c.x, c.V, c.Vq, kShownDigits);
+            EXPECT_EQ(every, IsochoreStateSearch(-1, T, c.x, c.V, c.Vq, kShownDigits));
+            const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, IsochoreAssemblage::LiquidVapour,
+                                        StepSlvPressure(T)};
+            const IsochorePoint row = IsochoreRowState(path, T, c.x, c.V, c.Vq, kShownDigits);
+            if (!(row[Pressure] > 0.0)) {
+                const IsochorePoint searched =
+                    IsochoreStateSearch(IsochoreAssemblage::LiquidVapour, T, c.x, c.V, c.Vq, kShownDigits);
+                EXPECT_FALSE(searched[Pressure] > 0.0);
+            }
+            (every[Pressure] > 0.0 ? states : none) += 1;
+        }
+    }
+    EXPECT_GT(states, 0);
+    EXPECT_GT(none, 0);
+}
 }  // namespace
