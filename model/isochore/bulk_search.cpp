@@ -341,11 +341,13 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
     const auto r = Root_Brent(residual, br.a, br.b, kBrentMedium, signChangeFor(strict));
     std::optional<Settled> closed;
     if (r.found) {
-        // A search that stops at its first test may return the end whose value was given rather
-        // than evaluated; the bulk and pressure are then those of the returned fraction itself.
+        // The bulk settled on is the kept trial, its fraction, bulk and homogenization those of one
+        // evaluation: Brent's root can be the other end of the last bracket, an earlier trial within
+        // the search's tolerance of it. A search that stops at its first test may return the end
+        // whose value was given rather than evaluated; the trial is then made at that fraction.
         if (r.passes == 1 && !(kept && trial.phi == r.root)) trial = h.trial(o, r.root);
-        trial.phi = r.root;
-        closed = settledOn(h, trial, r.root, isSolution(trial, Th));
+        closed = settledOn(h, trial, isSolution(trial, Th));
+        if (trial.phi != r.root) closed->searchClosedOn = r.root;
         if (strict == 1 || closed->isSolution) return closed;
     } else if (strict == 1) {
         return std::nullopt;
@@ -354,7 +356,7 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
     // The bracketed search of the liquid fraction found no bulk that homogenizes at Th, or ended on a
     // bulk whose homogenization point is no state of it: where its bracket left the root out, look
     // for it there.
-    if (std::optional<Trial> found = searchOutsideBracket(h, o, Th, br)) return settledOn(h, *found, found->phi, true);
+    if (std::optional<Trial> found = searchOutsideBracket(h, o, Th, br)) return settledOn(h, *found, true);
     return closed;
 }
 
@@ -411,11 +413,11 @@ Bracket bracketOf(int mode, const Observation& o, double Th, double Tm)
     return br;
 }
 
-Settled settledOn(const TrialHomogenization& h, const Trial& t, double phi, bool solution)
+Settled settledOn(const TrialHomogenization& h, const Trial& t, bool solution)
 {
     const std::optional<HomogenizationPoint> found = t.found();
     const double P = found ? (*found)[HomogenizationSlot::Pressure] : 0.0;
-    return {{t.x, t.V, phi, P}, found, t.reached(), h.asObserved(), solution};
+    return {{t.x, t.V, t.phi, P}, found, t.reached(), h.asObserved(), solution};
 }
 
 const std::optional<HomogenizationPoint>& observedPoint(int mode, double Vq_ref, int digits, Settled& s)
@@ -479,7 +481,7 @@ BulkSearch searchBulk(int mode, double Th, double Tm, const Observation& o, doub
     const Strategy inside = [&]() -> std::optional<Settled> {
         const std::optional<Trial> found = searchInsideBracket(observed, o, Th, br);
         if (!found) return std::nullopt;
-        return settledOn(observed, *found, found->phi, true);
+        return settledOn(observed, *found, true);
     };
     if (bareDew) {
         // Between the vapour-rich bulks of the dew-point limit curve and those near the critical

@@ -129,6 +129,10 @@ struct Settled {
     std::optional<HomogenizationPoint> closedAt;
     bool asObserved = false;
     bool isSolution = false;
+    // The liquid fraction that Brent's search of the fraction closed on, where its bulk is that of the
+    // trial beside it within the search's tolerance: the closing to Th steps from there. None where
+    // the bulk's own fraction is where the search closed.
+    std::optional<double> searchClosedOn;
 };
 
 // One way of finding the bulk: a search of the liquid fraction with the homogenizations it takes.
@@ -168,8 +172,9 @@ inline Settled* bulkToJudge(BulkSearch& search)
     return first ? &*first : nullptr;
 }
 
-// The bulk of a trial, at the liquid fraction phi where its search closed.
-Settled settledOn(const TrialHomogenization& h, const Trial& t, double phi, bool solution);
+// The bulk of a trial: its liquid fraction, composition, molar volume and homogenization, all of the
+// one evaluation of the trial.
+Settled settledOn(const TrialHomogenization& h, const Trial& t, bool solution);
 
 // The homogenization of the settled bulk that a heating stage shows, made where the strategy's own
 // was another; none where its search finds no point of the bulk.

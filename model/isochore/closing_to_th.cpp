@@ -280,8 +280,9 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
 {
     const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
     const ThTmSolution& bulk = s.solution;
-    const Trial start{bulk[ThTmSlot::LiquidFraction], bulk[ThTmSlot::Composition], bulk[ThTmSlot::MolarVolume],
-                      HomogenizationFound{*s.point}};
+    // The closing steps from the fraction where the search of the fraction closed.
+    const Trial start{s.searchClosedOn.value_or(bulk[ThTmSlot::LiquidFraction]), bulk[ThTmSlot::Composition],
+                      bulk[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}};
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     const bool atTop = Th + resolution >= kHighestIsochoreTemperature;
     const double aim = atTop ? Th - resolution : Th;
@@ -327,7 +328,7 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
         for (const Trial& t : closing.trials) {
             if (beyondModel(t)) continue;
             if (t.phi == start.phi) break;
-            Settled candidate = settledOn(observed, t, t.phi, true);
+            Settled candidate = settledOn(observed, t, true);
             if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate))
                 return std::pair{candidate, reachOf(t, closing.crossed)};
         }
