@@ -42,6 +42,7 @@ constexpr int kSecantSteps = 3;
 constexpr double kNearSecantFirst = 1e-13, kNearGrowth = 32.0, kNearWidest = 0.05;
 
 struct Jump;
+struct RefusedEnds;
 
 struct Inclusion {
     double T, x, V_ref;
@@ -53,6 +54,9 @@ struct Inclusion {
     // temperature of a homogenization search), so that what it finds does not depend on what the
     // thread searched before.
     Jump* oneFluidJump;
+    // The other ends of the final brackets of the roots that the searches closed and the verdict
+    // refused, kept where given (RefusedEnds).
+    RefusedEnds* refusedEnds = nullptr;
 
     double correctedVolume(double P) const
     {
@@ -80,6 +84,33 @@ struct Mixture {
     double residual = std::numeric_limits<double>::quiet_NaN();
     IsochorePoint point{};
     double firstFraction = 1.0;
+};
+
+// Brent's method closes a root to a final bracket a few units of roundoff of the pressure wide, whose
+// two ends are each the root to that roundoff; the residual's own roundoff decides on which side of
+// its zero each falls. Beside a jump of the one fluid's volume the zero of a vapour-like fluid can lie
+// within 1e-8 of the pressure of the jump (x 1.364e-4, V 63.276 at 374.08 C: the fluid's volume jumps
+// from 63.28 to 55.82 cm3/mol 3e-8 MPa above its zero at 22.0277126 MPa), and the verdict, which
+// holds a change of sign across the pressures of the digits shown to be continuous, judges the end
+// whose residual has the sign of the continuous side a state, the other none. The other end of each
+// root refused (none on a jump far from any state) is kept, up to kRefusedEnds of them, and judged
+// where the searches of a row find no state.
+constexpr std::size_t kRefusedEnds = 16;
+
+struct RefusedEnds {
+    struct End {
+        double P;
+        Mixture m;
+    };
+    std::array<End, kRefusedEnds> ends{};
+    std::size_t count = 0;
+
+    void keep(double P, const Mixture& m)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            if (ends[i].P == P) return;
+        if (count < ends.size()) ends[count++] = {P, m};
+    }
 };
 
 Mixture oneFluidAt(const Inclusion& inc, double P)
@@ -193,6 +224,18 @@ IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
     return p;
 }
 
+// The first of the other ends of the roots refused (RefusedEnds) that is a state, in the order the
+// searches closed them; all zeros where none is.
+IsochorePoint stateAtRefusedEnd(const Inclusion& inc)
+{
+    for (std::size_t i = 0; i < inc.refusedEnds->count; ++i) {
+        const RefusedEnds::End& end = inc.refusedEnds->ends[i];
+        const IsochorePoint p = judgedRoot(inc, end.P, end.m);
+        if (p[Pressure] > 0.0) return p;
+    }
+    return {};
+}
+
 // Halvings of a bracket, at most: from a step of the grid to the roundoff of the pressure.
 constexpr int kBisections = 80;
 
@@ -232,7 +275,10 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
         if (std::isfinite(root.residual) && std::isfinite(end.residual)) {
             const IsochorePoint p = judgedRoot(inc, r.root, root);
             const double least = kJumpShare * inc.V_ref;
-            if (jump && !(p[Pressure] > 0.0) && std::fabs(root.residual) > least && std::fabs(end.residual) > least) {
+            const bool onJump = std::fabs(root.residual) > least && std::fabs(end.residual) > least;
+            if (inc.refusedEnds && !(p[Pressure] > 0.0) && !onJump && r.bracketEnd != r.root)
+                inc.refusedEnds->keep(r.bracketEnd, end);
+            if (jump && !(p[Pressure] > 0.0) && onJump) {
                 const bool rootBelow = r.root < r.bracketEnd;
                 *jump = {std::min(r.root, r.bracketEnd), std::max(r.root, r.bracketEnd),
                          (rootBelow ? root.residual : end.residual) > 0.0};
@@ -487,26 +533,76 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
     return closedState(sel, inc, a, fa, b, fb);
 }
 
+// The lowest liquid + vapour state in the bands of pressure, from the top of the grid of its range
+// (`top`) down to `lowest` (the grid's pressure below its top), in which the bulk lies between the
+// two phases. Just above the critical temperature of water the phases of the liquid-vapour surface of
+// a dilute brine turn over the last 1e-4 of the pressure below the critical pressure of T, where the
+// residual changes sign several times within the step of the grid below its top, at roots that make
+// up the bulk with a negative amount of one phase, and at a state in such a band: at x 1.056e-4 and
+// 648.55 K the vapour holds more salt than the bulk up to 22.3866 MPa, less up to 22.388998 MPa
+// (the state at 22.38872 MPa, the liquid filling 0.108 of the inclusion), and more again up to the
+// critical pressure, 22.388999 MPa; at x 4.576e-5 and 647.67 K the bulk lies between the phases from
+// 22.18288 MPa up to the critical pressure, 22.1829731 MPa, and the state lies 3e-9 of it below
+// (the liquid filling 0.73). The bands are found by steps down from the top whose distance below
+// the critical pressure doubles from kBelowCritical, their edges closed in on by the compositions
+// (the band that holds the top of the grid ends there), and the residual closed where it changes
+// sign across a band.
+IsochorePoint stateInBandsBelowCriticalPressure(const Inclusion& inc, double Pc, double top, double lowest)
+{
+    constexpr int sel = IsochoreAssemblage::LiquidVapour;
+    IsochorePoint found{};
+    const auto closeBand = [&](double bottom, double upper) {
+        const double fBottom = mixtureAt(sel, inc, bottom).residual, fUpper = mixtureAt(sel, inc, upper).residual;
+        if (!(bottom < upper && std::isfinite(fBottom) && std::isfinite(fUpper) && (fBottom > 0.0) != (fUpper > 0.0)))
+            return;
+        const IsochorePoint p = closedState(sel, inc, bottom, fBottom, upper, fUpper);
+        if (p[Pressure] > 0.0) found = p;
+    };
+    // The last pressure walked at which the bulk lies beyond the phases, and within a band its upper
+    // edge (0 outside a band) and the last pressure walked inside it.
+    double beyond = top, upper = 0.0, inside = 0.0;
+    if (shareAt(sel, inc, top) == Share::Between) upper = inside = top;
+    for (double d = 2.0 * kBelowCritical;; d *= 2.0) {
+        const double P = std::max(lowest, (1.0 - d) * Pc);
+        if (shareAt(sel, inc, P) == Share::Between) {
+            if (!(upper > 0.0)) upper = lastOnSide(sel, inc, Share::Between, P, beyond);
+            inside = P;
+        } else {
+            if (upper > 0.0) closeBand(lastOnSide(sel, inc, Share::Between, inside, P), upper);
+            upper = 0.0, beyond = P;
+        }
+        if (P == lowest) break;
+    }
+    if (upper > 0.0) closeBand(inside, upper);
+    return found;
+}
+
 // The liquid + vapour state above the grid of its range, within kBelowCritical of the critical
 // pressure of T, where the two phases differ by a few per cent of their salt and volume: the
 // pressure up to which the bulk lies between them (its dew or bubble pressure at T) is closed in on
 // by their compositions to the roundoff of the pressure, and the residual closed where it changes
-// sign below it.
-IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc)
+// sign below it. Where that finds none, the bands below the top of the grid, down to `lowest`, in
+// which the bulk lies between the phases (stateInBandsBelowCriticalPressure).
+IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest)
 {
     constexpr int sel = IsochoreAssemblage::LiquidVapour;
     const double Pc = Critical_Pressure(inc.T);
     const double lo = (1.0 - kBelowCritical) * Pc;
-    if (!(lo < kHighestPressure) || shareAt(sel, inc, lo) != Share::Between) return {};
-    double between = lo, beyond = Pc;
-    for (;;) {
-        const double mid = 0.5 * (between + beyond);
-        if (mid == between || mid == beyond) break;
-        (shareAt(sel, inc, mid) == Share::Between ? between : beyond) = mid;
+    if (!(lo < kHighestPressure)) return {};
+    if (shareAt(sel, inc, lo) == Share::Between) {
+        double between = lo, beyond = Pc;
+        for (;;) {
+            const double mid = 0.5 * (between + beyond);
+            if (mid == between || mid == beyond) break;
+            (shareAt(sel, inc, mid) == Share::Between ? between : beyond) = mid;
+        }
+        const double fLo = mixtureAt(sel, inc, lo).residual, fTop = mixtureAt(sel, inc, between).residual;
+        if (between > lo && std::isfinite(fLo) && std::isfinite(fTop) && (fLo > 0.0) != (fTop > 0.0)) {
+            const IsochorePoint p = closedState(sel, inc, lo, fLo, between, fTop);
+            if (p[Pressure] > 0.0) return p;
+        }
     }
-    const double fLo = mixtureAt(sel, inc, lo).residual, fTop = mixtureAt(sel, inc, between).residual;
-    if (!(between > lo && std::isfinite(fLo) && std::isfinite(fTop) && (fLo > 0.0) != (fTop > 0.0))) return {};
-    return closedState(sel, inc, lo, fLo, between, fTop);
+    return stateInBandsBelowCriticalPressure(inc, Pc, lo, lowest);
 }
 
 // The state in a step over which the host passes its alpha-beta transition, the step cut at the
@@ -601,7 +697,7 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
         low = high;
     }
     if (sel == IsochoreAssemblage::LiquidVapour && Critical_Composition(inc.T) > 0.0)
-        return stateJustBelowCriticalPressure(inc);
+        return stateJustBelowCriticalPressure(inc, IntervalSample(range.lo, range.hi, n - 1, n));
     return {};
 }
 
@@ -862,7 +958,8 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         query.assemblage == IsochoreAssemblage::LiquidHalite)
         return {};
     Jump jump;
-    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump};
+    RefusedEnds refused;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump, &refused};
     // The assemblage that the path holds, sought first where the state search backs up its search
     // (none without a path), and the state of the step's search closed to the digits shown.
     int first = -1;
@@ -893,7 +990,8 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         // water the equation of state has no vapour at the boiling pressure of water, and the point
         // of the searches there is the state of another bulk.
         const bool nearlyPure = x <= homogenization::kNearlyPureWater;
-        return nearlyPure && first == LiquidVapour ? lowestState(first, inc) : stateSearch(first, inc);
+        const IsochorePoint found = nearlyPure && first == LiquidVapour ? lowestState(first, inc) : stateSearch(first, inc);
+        return found[Pressure] > 0.0 ? found : stateAtRefusedEnd(inc);
     }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;
