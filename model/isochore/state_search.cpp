@@ -539,9 +539,9 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
 // a dilute brine turn over the last 1e-4 of the pressure below the critical pressure of T, where the
 // residual changes sign several times within the step of the grid below its top, at roots that make
 // up the bulk with a negative amount of one phase, and at a state in such a band: at x 1.056e-4 and
-// 648.55 K the vapour holds more salt than the bulk up to 22.3866 MPa, less up to 22.388998 MPa
+// 648.55 K the vapour holds more salt than the bulk up to 22.3865 MPa, less up to 22.388997 MPa
 // (the state at 22.38872 MPa, the liquid filling 0.108 of the inclusion), and more again up to the
-// critical pressure, 22.388999 MPa; at x 4.576e-5 and 647.67 K the bulk lies between the phases from
+// critical pressure, 22.3889989 MPa; at x 4.576e-5 and 647.67 K the bulk lies between the phases from
 // 22.18288 MPa up to the critical pressure, 22.1829731 MPa, and the state lies 3e-9 of it below
 // (the liquid filling 0.73). The bands are found by steps down from the top whose distance below
 // the critical pressure doubles from kBelowCritical, their edges closed in on by the compositions
@@ -633,7 +633,8 @@ IsochorePoint stateAcrossHostTransition(int sel, const Inclusion& inc, double lo
 // volumes are not computed. Where that finds no state of two phases, a step at whose ends the bulk
 // lies on different sides of the phases (or between them at one end only) is searched in the band
 // next to each end where it lies between them (stateInBandBeside), and then, above the critical
-// temperature of water, liquid + vapour above the grid, just below the critical pressure
+// temperature of water, liquid + vapour above the grid, just below the critical pressure, and in the
+// bands of the grid's top step in which the bulk lies between the phases
 // (stateJustBelowCriticalPressure). The one fluid's jumps met by the searches of one search at T
 // (Inclusion::oneFluidJump) are closed once (Jump).
 IsochorePoint lowestState(int sel, const Inclusion& inc)

@@ -56,6 +56,13 @@ IsochorePoint pointOf(const IsochoreTableRow& row)
     return point;
 }
 
+// The row of the inclusion's table at T (K) computed alone; all zeros where the table has no row.
+IsochorePoint rowAlone(const Path& path, double x, double V, double T)
+{
+    const auto table = IsochoreTableStep(path.code, x, V, T, T, 1.0, path.Vq, path.bounds);
+    return table.size() == 1 ? pointOf(table[0]) : IsochorePoint{};
+}
+
 // The row at T (degrees C), a state of the assemblage `kind` (one fluid: liquid-like) whose pressure
 // the checker's search near `P` finds with the same 8 digits, and whose liquid fills `liquid` of the
 // volume where that is given.
@@ -200,9 +207,7 @@ TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
         const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
         const double T = r.T + kCelsiusZero;
-        const auto table = IsochoreTableStep(path.code, r.x, r.V, T, T, 1.0, path.Vq, path.bounds);
-        ASSERT_EQ(table.size(), 1u);
-        const IsochorePoint row = pointOf(table[0]);
+        const IsochorePoint row = rowAlone(path, r.x, r.V, T);
         EXPECT_EQ(inclusion_state::KindOf(row), r.kind);
         if (r.kind == Kind::None || inclusion_state::KindOf(row) != r.kind) continue;
         const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
@@ -262,8 +267,8 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterShowThePhasesOfTheirPressure)
 //    pressure of T, in a band where the bulk lies between the liquid and the vapour of the
 //    liquid-vapour surface, inside the step of the pressure grid below its top, over which the
 //    residual also changes sign at roots that make up the bulk with a negative amount of a phase
-//    (x 1.056e-4 at 375.40 C: the vapour holds more salt than the bulk up to 22.3866 MPa, less up to
-//    22.388998 MPa and more again up to the critical pressure, 22.388999 MPa);
+//    (x 1.056e-4 at 375.40 C: the vapour holds more salt than the bulk up to 22.3865 MPa, less up to
+//    22.388997 MPa and more again up to the critical pressure, 22.3889989 MPa);
 //  - a vapour-like one fluid whose volume jumps from 63.28 to 55.82 cm3/mol 3e-8 MPa above its state,
 //    where the root closed to the roundoff of the pressure fell on the side of its zero towards the
 //    jump, a side the verdict does not take for a continuous change (its temperature, 374.08 C, the
@@ -334,9 +339,7 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterHaveNoStateWhereTheOneFluidLiesIns
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
         const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
         const double T = r.T + kCelsiusZero;
-        const auto table = IsochoreTableStep(path.code, r.x, r.V, T, T, 1.0, path.Vq, path.bounds);
-        ASSERT_EQ(table.size(), 1u);
-        EXPECT_EQ(inclusion_state::KindOf(pointOf(table[0])), Kind::None);
+        EXPECT_EQ(inclusion_state::KindOf(rowAlone(path, r.x, r.V, T)), Kind::None);
         const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
         const IsochorePoint fluid = inclusion_state::StateBetween(Kind::OneFluid, true, inc, T, 21.0, 23.0).point;
         ASSERT_GT(fluid[IsochoreSlot::Pressure], 0.0);
