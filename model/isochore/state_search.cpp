@@ -94,8 +94,10 @@ struct Mixture {
 // holds a change of sign across the pressures of the digits shown to be continuous, judges the end
 // whose residual has the sign of the continuous side a state, the other none. The other end of each
 // root refused (none on a jump far from any state) is kept, up to kRefusedEnds of them, and judged
-// where the searches of a row find no state.
+// where the searches of a row find no state. The refinements of a step close the same root again: an
+// end within kSameRoot (relative) of one kept stands for the same root and is not kept.
 constexpr std::size_t kRefusedEnds = 16;
+constexpr double kSameRoot = 1e-12;
 
 struct RefusedEnds {
     struct End {
@@ -108,7 +110,7 @@ struct RefusedEnds {
     void keep(double P, const Mixture& m)
     {
         for (std::size_t i = 0; i < count; ++i)
-            if (ends[i].P == P) return;
+            if (std::fabs(ends[i].P - P) <= kSameRoot * P) return;
         if (count < ends.size()) ends[count++] = {P, m};
     }
 };
@@ -534,8 +536,8 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
 }
 
 // The lowest liquid + vapour state in the bands of pressure, from the top of the grid of its range
-// (`top`) down to `lowest` (the grid's pressure below its top), in which the bulk lies between the
-// two phases. Just above the critical temperature of water the phases of the liquid-vapour surface of
+// (`top`) down to `lowest` (the grid's pressure below its top, at most kCriticalBandsReach of the
+// critical pressure below it), in which the bulk lies between the two phases. Just above the critical temperature of water the phases of the liquid-vapour surface of
 // a dilute brine turn over the last 1e-4 of the pressure below the critical pressure of T, where the
 // residual changes sign several times within the step of the grid below its top, at roots that make
 // up the bulk with a negative amount of one phase, and at a state in such a band: at x 1.056e-4 and
@@ -546,7 +548,11 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
 // (the liquid filling 0.73). The bands are found by steps down from the top whose distance below
 // the critical pressure doubles from kBelowCritical, their edges closed in on by the compositions
 // (the band that holds the top of the grid ends there), and the residual closed where it changes
-// sign across a band.
+// sign across a band. The bands are sought within ten times the reach of that turn below the
+// critical pressure; further down the compositions change little and steadily over a step of the
+// grid, as its scan takes them to.
+constexpr double kCriticalBandsReach = 1e-3;
+
 IsochorePoint stateInBandsBelowCriticalPressure(const Inclusion& inc, double Pc, double top, double lowest)
 {
     constexpr int sel = IsochoreAssemblage::LiquidVapour;
@@ -698,7 +704,8 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
         low = high;
     }
     if (sel == IsochoreAssemblage::LiquidVapour && Critical_Composition(inc.T) > 0.0)
-        return stateJustBelowCriticalPressure(inc, IntervalSample(range.lo, range.hi, n - 1, n));
+        return stateJustBelowCriticalPressure(
+            inc, std::max(IntervalSample(range.lo, range.hi, n - 1, n), (1.0 - kCriticalBandsReach) * range.hi));
     return {};
 }
 
