@@ -133,7 +133,9 @@ IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume V
 // halite above it, liquid + vapour up to the critical pressure of T, one fluid from 1e-6 to
 // 1000 MPa); each change of sign, from the lowest pressure up, is closed by Brent's method to the
 // roundoff of the pressure and judged, and the first state is the assemblage's. Two roots within one
-// step of the grid leave no change of sign there and are not found. Where a quartz-corrected isochore
+// step of the grid leave no change of sign there and are not found, apart from liquid + vapour just
+// above the critical temperature of water, whose bands of pressure in the grid's top step in which
+// the bulk lies between the two phases are sought apart. Where a quartz-corrected isochore
 // folds back, up to three states of one assemblage lie at one temperature: the lowest lies on the
 // branch that rises from the start of the heating path, which ends where it folds back, so the lowest
 // state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
@@ -210,7 +212,10 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // halite, a lower liquid + halite state within a factor 2 below it is taken instead: a folded
 // isochore of a halite-bearing inclusion is heated along its lowest branch. All zeros where none is
 // found; none from the state search, nor from a path's liquid + halite search, where the inclusion has
-// no state at any pressure of the model (IsochoreNoStateAtAnyPressure). It depends on the inclusion, the host's reference, the temperature
-// and the query alone.
+// no state at any pressure of the model (IsochoreNoStateAtAnyPressure). Where the searches find none,
+// the other end of the final bracket of each root they closed and the verdict refused is judged (the
+// two ends are each the root to the roundoff of the pressure; beside a jump of the one fluid's volume
+// only the end on the continuous side of the zero is a state). It depends on the inclusion, the
+// host's reference, the temperature and the query alone.
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);

@@ -42,6 +42,7 @@ constexpr int kSecantSteps = 3;
 constexpr double kNearSecantFirst = 1e-13, kNearGrowth = 32.0, kNearWidest = 0.05;
 
 struct Jump;
+struct RefusedEnds;
 
 struct Inclusion {
     double T, x, V_ref;
@@ -58,6 +59,9 @@ struct Inclusion {
     // (oneFluidJump). Each closing of the row keeps the jump it closes on and is not run where its
     // bracket holds the jump kept (Jump); none outside a row.
     std::array<Jump, 4>* rowJumps = nullptr;
+    // The other ends of the final brackets of the roots that the searches closed and the verdict
+    // refused, kept where given (RefusedEnds).
+    RefusedEnds* refusedEnds = nullptr;
 
     double correctedVolume(double P) const
     {
@@ -85,6 +89,35 @@ struct Mixture {
     double residual = std::numeric_limits<double>::quiet_NaN();
     IsochorePoint point{};
     double firstFraction = 1.0;
+};
+
+// Brent's method closes a root to a final bracket a few units of roundoff of the pressure wide, whose
+// two ends are each the root to that roundoff; the residual's own roundoff decides on which side of
+// its zero each falls. Beside a jump of the one fluid's volume the zero of a vapour-like fluid can lie
+// within 1e-8 of the pressure of the jump (x 1.364e-4, V 63.276 at 374.08 C: the fluid's volume jumps
+// from 63.28 to 55.82 cm3/mol 3e-8 MPa above its zero at 22.0277126 MPa), and the verdict, which
+// holds a change of sign across the pressures of the digits shown to be continuous, judges the end
+// whose residual has the sign of the continuous side a state, the other none. The other end of each
+// root refused (none on a jump far from any state) is kept, up to kRefusedEnds of them, and judged
+// where the searches of a row find no state. The refinements of a step close the same root again: an
+// end within kSameRoot (relative) of one kept stands for the same root and is not kept.
+constexpr std::size_t kRefusedEnds = 16;
+constexpr double kSameRoot = 1e-12;
+
+struct RefusedEnds {
+    struct End {
+        double P;
+        Mixture m;
+    };
+    std::array<End, kRefusedEnds> ends{};
+    std::size_t count = 0;
+
+    void keep(double P, const Mixture& m)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            if (std::fabs(ends[i].P - P) <= kSameRoot * P) return;
+        if (count < ends.size()) ends[count++] = {P, m};
+    }
 };
 
 Mixture oneFluidAt(const Inclusion& inc, double P)
@@ -208,6 +241,18 @@ IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
     return p;
 }
 
+// The first of the other ends of the roots refused (RefusedEnds) that is a state, in the order the
+// searches closed them; all zeros where none is.
+IsochorePoint stateAtRefusedEnd(const Inclusion& inc)
+{
+    for (std::size_t i = 0; i < inc.refusedEnds->count; ++i) {
+        const RefusedEnds::End& end = inc.refusedEnds->ends[i];
+        const IsochorePoint p = judgedRoot(inc, end.P, end.m);
+        if (p[Pressure] > 0.0) return p;
+    }
+    return {};
+}
+
 // Halvings of a bracket, at most: from a step of the grid to the roundoff of the pressure.
 constexpr int kBisections = 80;
 
@@ -254,6 +299,12 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
         if (std::isfinite(root.residual) && std::isfinite(end.residual)) {
             const IsochorePoint p = judgedRoot(inc, r.root, root);
             const double least = jumpShare * inc.V_ref;
+            // The other end of a refused root's bracket is kept unless the root lies on a jump of the
+            // volume far from any state (kJumpShare).
+            const bool onJump = std::fabs(root.residual) > kJumpShare * inc.V_ref &&
+                                std::fabs(end.residual) > kJumpShare * inc.V_ref;
+            if (inc.refusedEnds && !(p[Pressure] > 0.0) && !onJump && r.bracketEnd != r.root)
+                inc.refusedEnds->keep(r.bracketEnd, end);
             if (jump && !(p[Pressure] > 0.0) && std::fabs(root.residual) > least && std::fabs(end.residual) > least) {
                 const bool rootBelow = r.root < r.bracketEnd;
                 *jump = {std::min(r.root, r.bracketEnd), std::max(r.root, r.bracketEnd),
@@ -509,26 +560,80 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
     return closedState(sel, inc, a, fa, b, fb);
 }
 
+// The lowest liquid + vapour state in the bands of pressure, from the top of the grid of its range
+// (`top`) down to `lowest` (the grid's pressure below its top, at most kCriticalBandsReach of the
+// critical pressure below it), in which the bulk lies between the two phases. Just above the critical temperature of water the phases of the liquid-vapour surface of
+// a dilute brine turn over the last 1e-4 of the pressure below the critical pressure of T, where the
+// residual changes sign several times within the step of the grid below its top, at roots that make
+// up the bulk with a negative amount of one phase, and at a state in such a band: at x 1.056e-4 and
+// 648.55 K the vapour holds more salt than the bulk up to 22.3865 MPa, less up to 22.388997 MPa
+// (the state at 22.38872 MPa, the liquid filling 0.108 of the inclusion), and more again up to the
+// critical pressure, 22.3889989 MPa; at x 4.576e-5 and 647.67 K the bulk lies between the phases from
+// 22.18288 MPa up to the critical pressure, 22.1829731 MPa, and the state lies 3e-9 of it below
+// (the liquid filling 0.73). The bands are found by steps down from the top whose distance below
+// the critical pressure doubles from kBelowCritical, their edges closed in on by the compositions
+// (the band that holds the top of the grid ends there), and the residual closed where it changes
+// sign across a band. The bands are sought within ten times the reach of that turn below the
+// critical pressure; further down the compositions change little and steadily over a step of the
+// grid, as its scan takes them to.
+constexpr double kCriticalBandsReach = 1e-3;
+
+IsochorePoint stateInBandsBelowCriticalPressure(const Inclusion& inc, double Pc, double top, double lowest)
+{
+    constexpr int sel = IsochoreAssemblage::LiquidVapour;
+    IsochorePoint found{};
+    const auto closeBand = [&](double bottom, double upper) {
+        const double fBottom = mixtureAt(sel, inc, bottom).residual, fUpper = mixtureAt(sel, inc, upper).residual;
+        if (!(bottom < upper && std::isfinite(fBottom) && std::isfinite(fUpper) && (fBottom > 0.0) != (fUpper > 0.0)))
+            return;
+        const IsochorePoint p = closedState(sel, inc, bottom, fBottom, upper, fUpper);
+        if (p[Pressure] > 0.0) found = p;
+    };
+    // The last pressure walked at which the bulk lies beyond the phases, and within a band its upper
+    // edge (0 outside a band) and the last pressure walked inside it.
+    double beyond = top, upper = 0.0, inside = 0.0;
+    if (shareAt(sel, inc, top) == Share::Between) upper = inside = top;
+    for (double d = 2.0 * kBelowCritical;; d *= 2.0) {
+        const double P = std::max(lowest, (1.0 - d) * Pc);
+        if (shareAt(sel, inc, P) == Share::Between) {
+            if (!(upper > 0.0)) upper = lastOnSide(sel, inc, Share::Between, P, beyond);
+            inside = P;
+        } else {
+            if (upper > 0.0) closeBand(lastOnSide(sel, inc, Share::Between, inside, P), upper);
+            upper = 0.0, beyond = P;
+        }
+        if (P == lowest) break;
+    }
+    if (upper > 0.0) closeBand(inside, upper);
+    return found;
+}
+
 // The liquid + vapour state above the grid of its range, within kBelowCritical of the critical
 // pressure of T, where the two phases differ by a few per cent of their salt and volume: the
 // pressure up to which the bulk lies between them (its dew or bubble pressure at T) is closed in on
 // by their compositions to the roundoff of the pressure, and the residual closed where it changes
-// sign below it.
-IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc)
+// sign below it. Where that finds none, the bands below the top of the grid, down to `lowest`, in
+// which the bulk lies between the phases (stateInBandsBelowCriticalPressure).
+IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest)
 {
     constexpr int sel = IsochoreAssemblage::LiquidVapour;
     const double Pc = Critical_Pressure(inc.T);
     const double lo = (1.0 - kBelowCritical) * Pc;
-    if (!(lo < kHighestPressure) || shareAt(sel, inc, lo) != Share::Between) return {};
-    double between = lo, beyond = Pc;
-    for (;;) {
-        const double mid = 0.5 * (between + beyond);
-        if (mid == between || mid == beyond) break;
-        (shareAt(sel, inc, mid) == Share::Between ? between : beyond) = mid;
+    if (!(lo < kHighestPressure)) return {};
+    if (shareAt(sel, inc, lo) == Share::Between) {
+        double between = lo, beyond = Pc;
+        for (;;) {
+            const double mid = 0.5 * (between + beyond);
+            if (mid == between || mid == beyond) break;
+            (shareAt(sel, inc, mid) == Share::Between ? between : beyond) = mid;
+        }
+        const double fLo = mixtureAt(sel, inc, lo).residual, fTop = mixtureAt(sel, inc, between).residual;
+        if (between > lo && std::isfinite(fLo) && std::isfinite(fTop) && (fLo > 0.0) != (fTop > 0.0)) {
+            const IsochorePoint p = closedState(sel, inc, lo, fLo, between, fTop);
+            if (p[Pressure] > 0.0) return p;
+        }
     }
-    const double fLo = mixtureAt(sel, inc, lo).residual, fTop = mixtureAt(sel, inc, between).residual;
-    if (!(between > lo && std::isfinite(fLo) && std::isfinite(fTop) && (fLo > 0.0) != (fTop > 0.0))) return {};
-    return closedState(sel, inc, lo, fLo, between, fTop);
+    return stateInBandsBelowCriticalPressure(inc, Pc, lo, lowest);
 }
 
 // The state in a step over which the host passes its alpha-beta transition, the step cut at the
@@ -559,7 +664,8 @@ IsochorePoint stateAcrossHostTransition(int sel, const Inclusion& inc, double lo
 // volumes are not computed. Where that finds no state of two phases, a step at whose ends the bulk
 // lies on different sides of the phases (or between them at one end only) is searched in the band
 // next to each end where it lies between them (stateInBandBeside), and then, above the critical
-// temperature of water, liquid + vapour above the grid, just below the critical pressure
+// temperature of water, liquid + vapour above the grid, just below the critical pressure, and in the
+// bands of the grid's top step in which the bulk lies between the phases
 // (stateJustBelowCriticalPressure). The one fluid's jumps met by the searches of one search at T
 // (Inclusion::oneFluidJump) are closed once (Jump).
 IsochorePoint lowestState(int sel, const Inclusion& inc)
@@ -623,7 +729,8 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
         low = high;
     }
     if (sel == IsochoreAssemblage::LiquidVapour && Critical_Composition(inc.T) > 0.0)
-        return stateJustBelowCriticalPressure(inc);
+        return stateJustBelowCriticalPressure(
+            inc, std::max(IntervalSample(range.lo, range.hi, n - 1, n), (1.0 - kCriticalBandsReach) * range.hi));
     return {};
 }
 
@@ -884,8 +991,9 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         query.assemblage == IsochoreAssemblage::LiquidHalite)
         return {};
     std::array<Jump, 4> jumps{};
+    RefusedEnds refused;
     const Inclusion inc{
-        T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jumps[IsochoreAssemblage::OneFluid], &jumps};
+        T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jumps[IsochoreAssemblage::OneFluid], &jumps, &refused};
     // The assemblage that the path holds, sought first where the state search backs up its search
     // (none without a path), and the state of the step's search closed to the digits shown.
     int first = -1;
@@ -916,7 +1024,8 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         // water the equation of state has no vapour at the boiling pressure of water, and the point
         // of the searches there is the state of another bulk.
         const bool nearlyPure = x <= homogenization::kNearlyPureWater;
-        return nearlyPure && first == LiquidVapour ? lowestState(first, inc) : stateSearch(first, inc);
+        const IsochorePoint found = nearlyPure && first == LiquidVapour ? lowestState(first, inc) : stateSearch(first, inc);
+        return found[Pressure] > 0.0 ? found : stateAtRefusedEnd(inc);
     }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;

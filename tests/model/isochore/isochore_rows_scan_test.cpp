@@ -56,6 +56,13 @@ IsochorePoint pointOf(const IsochoreTableRow& row)
     return point;
 }
 
+// The row of the inclusion's table at T (K) computed alone; all zeros where the table has no row.
+IsochorePoint rowAlone(const Path& path, double x, double V, double T)
+{
+    const auto table = IsochoreTableStep(path.code, x, V, T, T, 1.0, path.Vq, path.bounds);
+    return table.size() == 1 ? pointOf(table[0]) : IsochorePoint{};
+}
+
 // The row at T (degrees C), a state of the assemblage `kind` (one fluid: liquid-like) whose pressure
 // the checker's search near `P` finds with the same 8 digits, and whose liquid fills `liquid` of the
 // volume where that is given.
@@ -200,9 +207,7 @@ TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
         const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
         const double T = r.T + kCelsiusZero;
-        const auto table = IsochoreTableStep(path.code, r.x, r.V, T, T, 1.0, path.Vq, path.bounds);
-        ASSERT_EQ(table.size(), 1u);
-        const IsochorePoint row = pointOf(table[0]);
+        const IsochorePoint row = rowAlone(path, r.x, r.V, T);
         EXPECT_EQ(inclusion_state::KindOf(row), r.kind);
         if (r.kind == Kind::None || inclusion_state::KindOf(row) != r.kind) continue;
         const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
@@ -252,6 +257,99 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterShowThePhasesOfTheirPressure)
         for (const int slot : {IsochoreSlot::LiquidX, IsochoreSlot::VapourX, IsochoreSlot::LiquidVolume,
                                IsochoreSlot::VapourVolume, IsochoreSlot::LiquidFraction})
             EXPECT_NEAR(row[slot], own[slot], 1e-7 * std::fabs(own[slot])) << "slot " << slot;
+    }
+}
+
+// Rows of dilute brine near the critical point of water whose states the state search found in none
+// of its steps, each a state the checker accepts, of the kind named, with the 8 digits of its pressure
+// and the volume fraction of its liquid:
+//  - liquid + vapour just above the critical temperature of water, within 1e-4 of the critical
+//    pressure of T, in a band where the bulk lies between the liquid and the vapour of the
+//    liquid-vapour surface, inside the step of the pressure grid below its top, over which the
+//    residual also changes sign at roots that make up the bulk with a negative amount of a phase
+//    (x 1.056e-4 at 375.40 C: the vapour holds more salt than the bulk up to 22.3865 MPa, less up to
+//    22.388997 MPa and more again up to the critical pressure, 22.3889989 MPa);
+//  - a vapour-like one fluid whose volume jumps from 63.28 to 55.82 cm3/mol 3e-8 MPa above its state,
+//    where the root closed to the roundoff of the pressure fell on the side of its zero towards the
+//    jump, a side the verdict does not take for a continuous change (its temperature, 374.08 C, the
+//    running sum of the table from 373.5 C by 0.01 C).
+TEST(IsochoreRows, NearTheCriticalPointOfWaterAreTheStatesInTheLastStepBelowTheCriticalPressure)
+{
+    using Q = QuartzCorrection;
+    struct Row {
+        double x, V;
+        Q quartz;
+        double from, T;  // degrees C: the table from `from` by 0.01 C, its row at T
+        Kind kind;
+        const char* P;  // MPa, 8 digits
+        double liquid;  // volume fraction of the liquid, or -1
+    };
+    const Row rows[] = {
+        {1.055835008e-4, 58.66965036, Q::None, 375.40, 375.40, Kind::LiquidVapour, "22.388723", 0.1077},
+        {1.055835008e-4, 58.66965036, Q::FromHomogenization, 375.40, 375.40, Kind::LiquidVapour, "22.388719", 0.1070},
+        {4.575925454e-05, 55.57556193, Q::None, 374.52, 374.52, Kind::LiquidVapour, "22.182973", 0.7286},
+        {4.575925454e-05, 55.57556193, Q::FromHomogenization, 374.52, 374.52, Kind::LiquidVapour, "22.182973", 0.7268},
+        {6.290730989e-05, 55.48248309, Q::None, 374.71, 374.71, Kind::LiquidVapour, "22.227562", 0.6338},
+        {7.291801641e-05, 58.27808638, Q::None, 374.98, 374.98, Kind::LiquidVapour, "22.290813", 0.1187},
+        {9.350623049e-05, 55.45603689, Q::None, 375.02, 375.02, Kind::LiquidVapour, "22.300152", 0.4666},
+        {0.00013641970923811909, 63.276297410952651, Q::None, 373.5, 374.08, Kind::OneFluid, "22.027713", -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
+                                        << static_cast<int>(r.quartz));
+        const Path path = pathOf(r.x, r.V, r.quartz);
+        const auto table = IsochoreTableStep(path.code, r.x, r.V, r.from + kCelsiusZero, r.T + kCelsiusZero, 0.01,
+                                             path.Vq, path.bounds);
+        const auto at = std::find_if(table.begin(), table.end(),
+                                     [&](const IsochoreTableRow& row) { return std::fabs(row[0] - r.T) < 1e-6; });
+        ASSERT_NE(at, table.end());
+        const double T = (*at)[0] + kCelsiusZero;
+        const IsochorePoint row = pointOf(*at);
+        EXPECT_EQ(inclusion_state::KindOf(row), r.kind);
+        if (inclusion_state::KindOf(row) != r.kind) continue;
+        const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
+            << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.8g", row[IsochoreSlot::Pressure]);
+        EXPECT_STREQ(shown, r.P);
+        if (r.liquid >= 0.0) {
+            EXPECT_NEAR(row[IsochoreSlot::LiquidFraction], r.liquid, 1e-4);
+        }
+    }
+}
+
+// Rows of dilute brine near the critical point of water without a state ("no conv."), where the
+// checker's search finds a liquid-like one fluid: at every pressure that shows the 8 digits of its
+// pressure the bulk lies between the vapour and the liquid of the liquid-vapour surface, inside the
+// liquid-vapour field, where a single fluid splits into two phases (x 1.8228e-4 at 373.78 C: by
+// 1.2e-5 to 1.5e-5 of x, the dew pressure of x 5.6e-6 MPa below the fluid's; x 2.9748e-5 at
+// 373.79 C: by 22 % of x), and the liquid and the vapour of the surface make up the inclusion's
+// volume at no pressure.
+TEST(IsochoreRows, NearTheCriticalPointOfWaterHaveNoStateWhereTheOneFluidLiesInsideTheLiquidVapourField)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, degrees C
+    };
+    const Row rows[] = {
+        {0.0001822788856, 47.27383026, 373.78},
+        {2.974829866e-05, 46.30701512, 373.79},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
+        const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
+        const double T = r.T + kCelsiusZero;
+        EXPECT_EQ(inclusion_state::KindOf(rowAlone(path, r.x, r.V, T)), Kind::None);
+        const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
+        const IsochorePoint fluid = inclusion_state::StateBetween(Kind::OneFluid, true, inc, T, 21.0, 23.0).point;
+        ASSERT_GT(fluid[IsochoreSlot::Pressure], 0.0);
+        // Half a unit of the 8th significant digit of a pressure of some 22 MPa.
+        constexpr double kHalfUnit = 5e-7;  // MPa
+        const double shown = std::round(fluid[IsochoreSlot::Pressure] / (2.0 * kHalfUnit)) * (2.0 * kHalfUnit);
+        for (const double P : {shown - kHalfUnit, fluid[IsochoreSlot::Pressure], shown + kHalfUnit}) {
+            EXPECT_LT(LV_VapourBrancheX(T, P), r.x) << P << " MPa";
+            EXPECT_GT(LV_LiquidBrancheX(T, P), r.x) << P << " MPa";
+        }
     }
 }
 

@@ -1,0 +1,120 @@
+// A sweep of isochore tables of dilute brine across the critical point of water, outside CI: every
+// row without a point ("no conv.") where the checker's own search finds a state of the inclusion at
+// that temperature, beyond nearly pure water (whose rows without a point the checker excuses below
+// its homogenization), and every row with a point that is no state. Run with
+// ISOCHORE_NEAR_CRITICAL_SWEEP=<inclusions> (300 for the full sweep, some 10 minutes on 8 cores);
+// ISOCHORE_NEAR_CRITICAL_TABLES=<file> writes every row to 17 digits, to compare two builds;
+// ISOCHORE_NEAR_CRITICAL_SEED=<n> draws other inclusions.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/isochore_table.h"
+#include "model/water/water.h"
+#include "procedures/isochore/isochore_presses.h"
+#include "procedures/isochore/isochore_table_step.h"
+#include "procedures/isochore/quartz_reference.h"
+#include "procedures/shown_digits.h"
+#include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/seeded_draws.h"
+
+namespace {
+
+using inclusion_state::Kind;
+
+IsochorePoint pointOf(const IsochoreTableRow& row)
+{
+    IsochorePoint point;
+    std::copy(row.begin() + 1, row.end(), point.begin());
+    return point;
+}
+
+TEST(NearCriticalRowsSweep, RowsWithoutAPointHaveNoStateByTheChecker)
+{
+    const char* count = std::getenv("ISOCHORE_NEAR_CRITICAL_SWEEP");
+    if (!count) GTEST_SKIP() << "set ISOCHORE_NEAR_CRITICAL_SWEEP to the number of inclusions";
+    const int inclusions = std::atoi(count);
+    const char* tablesPath = std::getenv("ISOCHORE_NEAR_CRITICAL_TABLES");
+    std::FILE* tables = tablesPath ? std::fopen(tablesPath, "w") : nullptr;
+    const char* seed = std::getenv("ISOCHORE_NEAR_CRITICAL_SEED");
+    SeededDraws draws{seed ? std::strtoull(seed, nullptr, 10) : 20261215};
+    int rows = 0, withoutPoint = 0, pureWithoutPoint = 0, missed = 0, refused = 0, wrong = 0;
+    double slowest = 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < inclusions; ++i) {
+        const double x = draws.logUniform(1e-6, 3e-4);
+        const double V = draws.uniform(30.0, 70.0);
+        for (const QuartzCorrection q :
+             {QuartzCorrection::None, QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
+            const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, q);
+            if (!presses.table.reference.defined) continue;
+            const std::int64_t code = presses.slv.code;
+            if (IsochoreChainNeedsHomogenization(code) && !(presses.bounds.Th > 0.0)) continue;
+            const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+            if (tables) {
+                const HomogenizationPoint& h = presses.h.point;
+                std::fprintf(tables, "Th %.17g %.17g %d %lld %d %.17g %.17g %.17g\n", x, V, static_cast<int>(q),
+                             static_cast<long long>(presses.h.type), presses.h.outcome,
+                             h[HomogenizationSlot::Temperature], h[HomogenizationSlot::Pressure],
+                             h[HomogenizationSlot::Volume]);
+            }
+            const auto began = std::chrono::steady_clock::now();
+            const auto table = IsochoreTableStep(code, x, V, 373.5 + kCelsiusZero, 375.5 + kCelsiusZero, 0.01, Vq,
+                                                 presses.bounds);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            slowest = std::max(slowest, seconds);
+            const inclusion_state::Inclusion inc{x, V, Vq};
+            for (const IsochoreTableRow& r : table) {
+                ++rows;
+                if (tables) {
+                    std::fprintf(tables, "%.17g %.17g %d %.17g", x, V, static_cast<int>(q), r[0]);
+                    for (int k = 1; k < 11; ++k) std::fprintf(tables, " %.17g", r[k]);
+                    std::fprintf(tables, "\n");
+                }
+                const double T = r[0] + kCelsiusZero;
+                const IsochorePoint point = pointOf(r);
+                if (point[IsochoreSlot::Pressure] > 0.0) {
+                    const inclusion_state::Verdict v = inclusion_state::JudgeIsochorePoint(inc, T, point);
+                    if (!v.isState()) {
+                        ++wrong;
+                        std::printf("wrong: x %.17g V %.17g q %d %.2f C: %s\n", x, V, static_cast<int>(q), r[0],
+                                    v.fault.c_str());
+                    }
+                    continue;
+                }
+                ++withoutPoint;
+                if (x <= inclusion_state::kNearlyPureWater) {
+                    ++pureWithoutPoint;
+                    continue;
+                }
+                const IsochorePoint state = inclusion_state::StateAt(inc, T);
+                if (state[IsochoreSlot::Pressure] > 0.0) {
+                    // The model's verdict on the checker's state, to the digits the table shows.
+                    const bool verdict = IsInclusionState(state, T, x, V, Vq, kShownPressureDigits);
+                    ++(verdict ? missed : refused);
+                    std::printf("missed: x %.17g V %.17g q %d %.2f C: %s at %.10g MPa, liquid %.6g; %s\n", x, V,
+                                static_cast<int>(q), r[0], inclusion_state::KindName(inclusion_state::KindOf(state)),
+                                state[IsochoreSlot::Pressure], state[IsochoreSlot::LiquidFraction],
+                                verdict ? "a state by the verdict" : "no state by the verdict");
+                }
+            }
+        }
+        std::fflush(stdout);
+    }
+    if (tables) std::fclose(tables);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("rows %d, without a point %d (x up to 1e-5: %d); the checker's state where the row has none: %d a "
+                "state by the verdict, %d none; rows the checker finds no state %d; slowest table %.3f s, sweep "
+                "%.1f s\n",
+                rows, withoutPoint, pureWithoutPoint, missed, refused, wrong, slowest, seconds);
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
