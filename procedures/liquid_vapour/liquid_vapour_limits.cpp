@@ -207,7 +207,7 @@ namespace {
 // compositions below 1e-300 a little below the top of the limb: vapours of every composition have
 // dew points there, above the temperatures of their dew curve. The highest is sought from the top
 // of the limb down, in fine steps over its last kelvins, where the poorest vapours reach theirs,
-// and coarse ones below. Over the last few 1e-4 K below it the limb holds a dew point on and off in
+// and coarse ones below, down to the triple point of NaCl. Over the last few 1e-4 K below it the limb holds a dew point on and off in
 // stretches of 1e-5 K: the highest is the highest number the window prints there (its last digit
 // 1e-4 K) that holds one.
 constexpr double kTopFineReach = 2.0;   // K
@@ -238,11 +238,13 @@ double highestPrintedHeld(Holds holds, double held, double top)
     }
 }
 
-// The highest temperature above `below` at which a dew point is held; 0 where there is none.
+// The highest temperature above `below` at which a dew point is held, sought above the triple point
+// of NaCl; 0 where there is none.
 template <class Holds>
 double highestDewTemperature(Holds holds, double below)
 {
     const double top = vapourLimbTop();
+    below = std::max(below, kNaClTriplePoint);
     double T = firstHeldDown(holds, top, std::max(below, top - kTopFineReach), kTopFineStep);
     if (!(T > 0.0)) {
         T = firstHeldDown(holds, top - kTopFineReach, below, kTopCoarseStep);

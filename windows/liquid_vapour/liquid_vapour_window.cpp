@@ -546,14 +546,6 @@ void LiquidVapourWindow::calculateDewPoints()
     }
     const double T = typedTemperature();
     DewSolutions dew = dewPointsOnLimb(T, x, standsForPrinted, printedPressure);
-    // A temperature typed as the range texts print the lowest or highest temperature of the vapour's
-    // dew points stands for that temperature.
-    if (!dew.found()) {
-        const VapourTemperatures range = vapourTemperatures(x, standsForPrinted, printedPressure);
-        for (const TemperatureLimit& end : {range.minimum, range.maximum})
-            if (!dew.found() && end.T > 0.0 && T == typedBackKelvin(end.shownCelsius))
-                dew = dewPointsOnLimb(end.T, x, standsForPrinted, printedPressure);
-    }
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
     // end: where the searches find no dew point, the dew point at the end is listed.
     if (!dew.found()) {
