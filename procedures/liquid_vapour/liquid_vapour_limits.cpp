@@ -99,15 +99,12 @@ LowEnd startAtTheTriplePointOfWater(double x, double tabulated)
     return low;
 }
 
-}  // namespace
-
-namespace {
-
-// The searches of the boiling temperature of water, of the critical temperature and of the SLV
-// temperatures stop within about 1e-3 K of the edge of the limb's check (the auxiliary boiling
-// curve, whose temperature stands in where the fugacity search fails, lies up to 0.05 K from the
-// boiling pressure of the equation of state): the edge is bracketed from there, the bracket widened
-// until the check changes across it.
+// The searches of the boiling temperature of water, of the critical and the SLV temperatures and
+// of the ends of the dew curves stop within about 1e-3 K of the edge of the window's check, or
+// where it takes a typed composition that prints as that of the limb, a little beyond (the
+// auxiliary boiling curve, whose temperature stands in where the fugacity search fails, lies up to
+// 0.05 K from the boiling pressure of the equation of state): the edge is bracketed from there,
+// the bracket widened until the check changes across it.
 constexpr double kEdgeBracket = 0.01;  // K
 constexpr int kEdgeBracketWidenings = 12;
 
@@ -181,8 +178,9 @@ LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
     const auto takes = [&](double T) { return liquidTakes(T, x, standsFor); };
     const auto limit = [&](double estimate, SolvingSide side) {
         if (!(estimate > 0.0)) return TemperatureLimit{};
-        const double T = takes(estimate) ? edgeNear(takes, estimate, side, kWaterTriplePoint, kCriticalCurveEndTemperature)
-                                         : estimate;
+        const double T = takes(estimate)
+                             ? edgeNear(takes, estimate, side, kWaterTriplePoint, kCriticalCurveEndTemperature)
+                             : estimate;
         return shownTemperatureLimit(T, side, takes);
     };
     return {limit(range.lo, SolvingSide::Above), limit(range.hi, SolvingSide::Below)};
@@ -203,13 +201,13 @@ std::array<IsobarLiquid, 3> liquidIsobarEnds(double P)
 
 namespace {
 
-// Above about 1340 °C the vapour limb falls toward no NaCl at the critical pressure, down to
+// Above about 1290 °C the vapour limb falls toward no NaCl at the critical pressure, down to
 // compositions below 1e-300 a little below the top of the limb: vapours of every composition have
 // dew points there, above the temperatures of their dew curve. The highest is sought from the top
 // of the limb down, in fine steps over its last kelvins, where the poorest vapours reach theirs,
-// and coarse ones below, down to the triple point of NaCl. Over the last few 1e-4 K below it the limb holds a dew point on and off in
-// stretches of 1e-5 K: the highest is the highest number the window prints there (its last digit
-// 1e-4 K) that holds one.
+// and coarse ones below, down to the triple point of NaCl. Over the last few 1e-4 K below it the
+// limb holds a dew point on and off in stretches of 1e-5 K: the highest is the highest number the
+// window prints there (its last digit 1e-4 K) that holds one.
 constexpr double kTopFineReach = 2.0;   // K
 constexpr double kTopFineStep = 0.01;   // K
 constexpr double kTopCoarseStep = 2.0;  // K
@@ -221,7 +219,7 @@ double firstHeldDown(Holds holds, double top, double below, double step)
 {
     for (int i = 0;; ++i) {
         const double T = top - i * step;
-        if (T < below) return 0.0;
+        if (!(T >= below)) return 0.0;
         if (holds(T)) return T;
     }
 }
@@ -305,8 +303,9 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
     const auto edge = [&](double estimate, SolvingSide side, double lowest, double highest) {
         return limit(holds(estimate) ? edgeNear(holds, estimate, side, lowest, highest) : estimate, side);
     };
-    T.minimum = low.fromTriplePoint ? limit(minimum, SolvingSide::Above)
-                                    : edge(minimum, SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
+    T.minimum = low.fromTriplePoint
+                    ? limit(minimum, SolvingSide::Above)
+                    : edge(minimum, SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
     if (low.hasGap) {
         T.hasLowGap = true;
         T.lowGapFrom = limit(low.gapFrom, SolvingSide::Below);

@@ -78,7 +78,7 @@ struct VapourTemperatures {
     bool hasLowGap = false;
     TemperatureLimit lowGapFrom;
     TemperatureLimit lowGapTo;
-    // The highest temperature with a dew point of x: above about 1340 °C the vapour limb falls
+    // The highest temperature with a dew point of x: above about 1290 °C the vapour limb falls
     // toward no NaCl at the critical pressure, and every vapour of the critical curve's range has
     // dew points there up to nearly the top of the limb (vapourLimbTop).
     TemperatureLimit maximum;
@@ -121,7 +121,7 @@ VapourCompositionRange vapourCompositionRange(double T);
 
 // The lowest composition of a vapour with a dew point at T above the NaCl triple point: the poorest
 // vapour of the limb between the boiling pressure of liquid NaCl and the critical pressure, at a
-// turn (the maximum of the dew curve) or at the critical end, where above about 1340 °C the limb
+// turn (the maximum of the dew curve) or at the critical end, where above about 1290 °C the limb
 // falls toward no NaCl; 0 where the limb has no vapour (above vapourLimbTop).
 double lowestVapourComposition(double T);
 

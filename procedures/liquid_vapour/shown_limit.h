@@ -6,6 +6,8 @@
 
 #include "model/water/water.h"
 
+#include <cmath>
+
 // The window prints a limit to 8 significant digits (kit::formatNumber).
 inline constexpr int kShownLimitDigits = 8;
 
@@ -55,6 +57,7 @@ TemperatureLimit shownTemperatureLimit(double T, SolvingSide side, Holds holds)
 template <class Holds>
 double edgeOf(Holds holds, double inside, double outside)
 {
+    if (!(std::isfinite(inside) && std::isfinite(outside))) return inside;
     for (;;) {
         const double mid = 0.5 * (inside + outside);
         if (mid == inside || mid == outside) return inside;
