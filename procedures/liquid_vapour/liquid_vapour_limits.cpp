@@ -9,9 +9,22 @@
 #include <cmath>
 #include <vector>
 
+DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
+{
+    DewSolutions dew = dewPointsOnLimb(T, x, standsFor, printed);
+    if (dew.found()) return dew;
+    const VapourCompositionRange range = vapourCompositionRange(T);
+    const bool lower = standsFor(x, range.lower.x);
+    const bool upper = !lower && standsFor(x, range.upper.x);
+    const double end = lower ? range.lower.x : upper ? range.upper.x : NAN;
+    if (end == range.lower.x) dew = dewPointAtRangeEnd(range.lower.P);
+    if (end == range.upper.x) dew = dewPointAtRangeEnd(range.upper.P);
+    return dew;
+}
+
 bool holdsDewPoint(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
-    return dewPointsOnLimb(T, x, standsFor, printed).found();
+    return listedDewPoints(T, x, standsFor, printed).found();
 }
 
 bool limbTakes(double T, double P, const StandsFor& standsFor)

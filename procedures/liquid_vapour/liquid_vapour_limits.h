@@ -91,8 +91,13 @@ struct VapourTemperatures {
 VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor = isSameNumber,
                                       const PrintedPressure& printed = {});
 
-// Whether the vapour limb at T (K) holds a dew point of x (dewPointsOnLimb): the check of "T and
-// vapour x".
+// The dew points that "T and vapour x" lists for a vapour of composition x at T (K): those on the
+// limb (dewPointsOnLimb), or, where there are none and x stands for an end of the vapour's
+// composition range at T (vapourCompositionRange, as the window prints it), the dew point at that
+// end.
+DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor = isSameNumber,
+                             const PrintedPressure& printed = {});
+// Whether it lists one: the check of "T and vapour x".
 bool holdsDewPoint(double T, double x, const StandsFor& standsFor = isSameNumber,
                    const PrintedPressure& printed = {});
 

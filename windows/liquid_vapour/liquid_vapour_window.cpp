@@ -545,15 +545,9 @@ void LiquidVapourWindow::calculateDewPoints()
         return;
     }
     const double T = typedTemperature();
-    DewSolutions dew = dewPointsOnLimb(T, x, standsForPrinted, printedPressure);
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
     // end: where the searches find no dew point, the dew point at the end is listed.
-    if (!dew.found()) {
-        const VapourCompositionRange range = vapourCompositionRange(T);
-        const double end = printedEnd(x, range.lower.x, range.upper.x, asTyped);
-        if (end == range.lower.x) dew = dewPointAtRangeEnd(range.lower.P);
-        if (end == range.upper.x) dew = dewPointAtRangeEnd(range.upper.P);
-    }
+    const DewSolutions dew = listedDewPoints(T, x, standsForPrinted, printedPressure);
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)
