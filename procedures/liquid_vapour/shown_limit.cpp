@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -41,12 +41,19 @@ ShownDigits nearestDigits(double value)
     return d;
 }
 
+// The double nearest to significand * 10^exponent, read from its decimal text.
+double decimal(std::int64_t significand, int exponent)
+{
+    std::array<char, 48> text{};
+    const int length = std::snprintf(text.data(), text.size(), "%llde%d", static_cast<long long>(significand), exponent);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + length, value);
+    return value;
+}
+
 double valueOf(const ShownDigits& d)
 {
-    const std::string text = (d.negative ? "-" : "") + std::to_string(d.significand) + "e" + std::to_string(d.exponent);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return decimal(d.negative ? -d.significand : d.significand, d.exponent);
 }
 
 }  // namespace
@@ -90,9 +97,5 @@ double typedBackKelvin(double celsius)
     std::int64_t shown = d.significand, zero = kZeroSignificand;
     for (int i = 0; i < shiftShown; ++i) shown *= 10;
     for (int i = 0; i < shiftZero; ++i) zero *= 10;
-    const std::int64_t sum = zero + (d.negative ? -shown : shown);
-    const std::string text = std::to_string(sum) + "e" + std::to_string(exponent);
-    double T = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), T);
-    return T;
+    return decimal(zero + (d.negative ? -shown : shown), exponent);
 }

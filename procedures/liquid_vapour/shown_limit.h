@@ -38,7 +38,8 @@ inline constexpr int kShownLimitTrials = 20;
 // A temperature limit T (K) whose check `holds(T)` is taken on `side` of it: printed as the first
 // number of the shown digits from T on that side whose typed-back temperature the check takes;
 // the number nearest T on that side where none of kShownLimitTrials is taken. The side is judged
-// in kelvin, as the number is typed back: 0.01 °C stands for 273.16 K.
+// in kelvin, as the number is typed back: 0.01 °C stands for 273.16 K. Where the check, changing
+// more than once near T, takes the next numbers beyond too, the limit is the last of them.
 template <class Holds>
 TemperatureLimit shownTemperatureLimit(double T, SolvingSide side, Holds holds)
 {
@@ -46,9 +47,15 @@ TemperatureLimit shownTemperatureLimit(double T, SolvingSide side, Holds holds)
     double first = nearestShown(T - kCelsiusZero);
     const double typed = typedBackKelvin(first);
     if (side == SolvingSide::Above ? typed < T : typed > T) first = nextShown(first, side);
+    const SolvingSide outward = side == SolvingSide::Above ? SolvingSide::Below : SolvingSide::Above;
     double shown = first;
-    for (int trial = 0; trial <= kShownLimitTrials; ++trial, shown = nextShown(shown, side))
-        if (holds(typedBackKelvin(shown))) return {T, shown};
+    for (int trial = 0; trial <= kShownLimitTrials; ++trial, shown = nextShown(shown, side)) {
+        if (!holds(typedBackKelvin(shown))) continue;
+        for (int beyond = 0; beyond < kShownLimitTrials && holds(typedBackKelvin(nextShown(shown, outward)));
+             ++beyond)
+            shown = nextShown(shown, outward);
+        return {T, shown};
+    }
     return {T, first};
 }
 
