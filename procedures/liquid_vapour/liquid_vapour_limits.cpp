@@ -51,16 +51,12 @@ constexpr double kLowestIsoplethComposition = 1e-24;
 // between a temperature a kelvin outside the tabulated one and one a kelvin inside it, by whether
 // the limb holds a dew point of x there.
 constexpr double kTabulatedEndReach = 1.0;  // K
-constexpr int kEndBisections = 40;
 
-// The temperature next to `outside` (no dew point of x) that still has one, from `inside` (one).
+// The temperature next to `outside` (no dew point of x) that still has one, from `inside` (one), to
+// the resolution of the printed digits there.
 double dewEdge(double x, double inside, double outside)
 {
-    for (int i = 0; i < kEndBisections; ++i) {
-        const double mid = 0.5 * (inside + outside);
-        (holdsDewPoint(mid, x) ? inside : outside) = mid;
-    }
-    return inside;
+    return edgeOf([x](double T) { return holdsDewPoint(T, x); }, inside, outside, edgeResolution(inside));
 }
 
 // The last temperature with a dew point of x when going from inside the range towards `outside`,
@@ -132,7 +128,7 @@ double edgeNear(Holds holds, double estimate, SolvingSide side, double lowest, d
     for (int i = 0; i < kEdgeBracketWidenings; ++i, reach *= 2.0) {
         const double inside = std::clamp(estimate + toInside * reach, lowest, highest);
         const double outside = std::clamp(estimate - toInside * reach, lowest, highest);
-        if (holds(inside) && !holds(outside)) return edgeOf(holds, inside, outside);
+        if (holds(inside) && !holds(outside)) return edgeOf(holds, inside, outside, edgeResolution(estimate));
     }
     return estimate;
 }
@@ -300,7 +296,7 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
         if (dewMinimum > Tc)
             minimum = Tc;
         else if (x >= kLowestIsoplethComposition)
-            minimum = solvedDewEnd(x, dewMinimum, dewMinimum - kTabulatedEndReach);
+            minimum = dewMinimum;
         else
             T.minimumBelowZeroCelsius = true;
         if (!(dewMinimum > Tc)) low = startAtTheTriplePointOfWater(x, dewMinimum);
@@ -311,10 +307,11 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
         minimum = kWaterTriplePoint;
         T.minimumBelowZeroCelsius = false;
     }
-    // The window takes a typed composition that prints as that of an end or a turn of the limb: the
-    // edges of its check lie a little beyond those of the dew curve.
+    // The tabulated ends of the isopleths, the critical and the SLV temperatures lie near the edges of
+    // the window's check, which takes a typed composition that prints as that of an end or a turn of
+    // the limb a little beyond those of the dew curve.
     const auto edge = [&](double estimate, SolvingSide side, double lowest, double highest) {
-        return limit(holds(estimate) ? edgeNear(holds, estimate, side, lowest, highest) : estimate, side);
+        return limit(edgeNear(holds, estimate, side, lowest, highest), side);
     };
     T.minimum = low.fromTriplePoint
                     ? limit(minimum, SolvingSide::Above)
@@ -327,16 +324,20 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
     // The tabulated maximum of the dew curve, like the ends of the isopleths, lies close to the
     // highest temperature of the dew curve of x: that is sought from it. Between the SLV vapour's
     // local minimum and 0.000187 the dew points reach past the vapour's highest SLV temperature up to
-    // that maximum, where it is tabulated and higher.
+    // that maximum, where it is tabulated and higher. Above it the dew points near the critical
+    // pressure, up to the top of the vapour limb, are sought first: where there are any, the highest
+    // of them is the maximum.
     const double tabulatedMaximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
     double top = tabulatedMaximum;
     if (x < kSlvVapourLocalMinimum)
         top = dewMaximum;
     else if (x < kDewMaximumShownFrom)
         top = std::max(s[2], tabulatedMaximum);
-    const double dewCurveTop =
-        x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
-    T.maximum = limit(std::max(dewCurveTop, highestDewTemperature(holds, dewCurveTop)), SolvingSide::Below);
+    double maximum = highestDewTemperature(holds, top);
+    if (!(maximum > 0.0))
+        maximum =
+            x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
+    T.maximum = limit(maximum, SolvingSide::Below);
     if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {
         T.hasSvWindow = true;
         const double middle = 0.5 * (s[0] + s[1]);

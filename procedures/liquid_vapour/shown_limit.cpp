@@ -99,3 +99,10 @@ double typedBackKelvin(double celsius)
     for (int i = 0; i < shiftZero; ++i) zero *= 10;
     return decimal(zero + (d.negative ? -shown : shown), exponent);
 }
+
+double edgeResolution(double T)
+{
+    const double celsius = std::fabs(T - kCelsiusZero);
+    if (!(celsius > 0.0) || !std::isfinite(celsius)) return 0.0;
+    return 1e-2 * std::pow(10.0, std::floor(std::log10(celsius)) - (kShownLimitDigits - 1));
+}

@@ -60,14 +60,21 @@ TemperatureLimit shownTemperatureLimit(double T, SolvingSide side, Holds holds)
 }
 
 // The edge of a check between a value `inside` where it holds and one `outside` where it does not,
-// closed in on by halving to neighbouring doubles: the last value found inside.
+// closed in on by halving to within `resolution`, or to neighbouring doubles: the last value found
+// inside.
 template <class Holds>
-double edgeOf(Holds holds, double inside, double outside)
+double edgeOf(Holds holds, double inside, double outside, double resolution = 0.0)
 {
     if (!(std::isfinite(inside) && std::isfinite(outside))) return inside;
-    for (;;) {
+    while (std::fabs(outside - inside) > resolution) {
         const double mid = 0.5 * (inside + outside);
         if (mid == inside || mid == outside) return inside;
         (holds(mid) ? inside : outside) = mid;
     }
+    return inside;
 }
+
+// A hundredth of a unit of the last printed digit of a temperature T (K) in degrees Celsius: the
+// resolution to which the edge of a printed limit is sought, the printed number being stepped from
+// there to where the check takes it.
+double edgeResolution(double T);
