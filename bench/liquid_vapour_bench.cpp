@@ -85,3 +85,35 @@ void BM_VapourCompositionRange(benchmark::State& state)
 BENCHMARK(BM_VapourCompositionRange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The temperatures that the "Limits" press of "T and P" prints at 18.220163 MPa: the edges of the
+// limb's check at the boiling curve of water and at both branches of the SLV curve, each rounded to
+// the side that the check takes.
+void BM_IsobarTemperatures(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(isobarTemperatures(18.220163));
+}
+BENCHMARK(BM_IsobarTemperatures)->Unit(benchmark::kMillisecond);
+
+// The temperatures that the "Limits" press of "T and vapour x" prints, the highest sought from the
+// top of the vapour limb down: a vapour with dew points from its dew curve up to that top, one in
+// the SV band, and the poorest vapour, whose dew points near 0 °C are scanned for a stretch without.
+void BM_VapourTemperatures(benchmark::State& state, double x)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(vapourTemperatures(x));
+}
+BENCHMARK_CAPTURE(BM_VapourTemperatures, x0_0068871876, 0.0068871876)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VapourTemperatures, x7_3290375e_5, 7.3290375e-5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VapourTemperatures, x1e_24, 1e-24)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VapourTemperatures, x1e_320, 1e-320)->Unit(benchmark::kMillisecond);
+
+// The poorest vapour with a dew point at 1400 °C, over the turns of the vapour limb.
+void BM_LowestVapourComposition(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(lowestVapourComposition(1673.15));
+}
+BENCHMARK(BM_LowestVapourComposition)->Unit(benchmark::kMillisecond);
+
+}  // namespace

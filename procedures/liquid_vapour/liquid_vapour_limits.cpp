@@ -6,7 +6,32 @@
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
+{
+    DewSolutions dew = dewPointsOnLimb(T, x, standsFor, printed);
+    if (dew.found()) return dew;
+    const VapourCompositionRange range = vapourCompositionRange(T);
+    const bool lower = standsFor(x, range.lower.x);
+    const bool upper = !lower && standsFor(x, range.upper.x);
+    const double end = lower ? range.lower.x : upper ? range.upper.x : NAN;
+    if (end == range.lower.x) dew = dewPointAtRangeEnd(range.lower.P);
+    if (end == range.upper.x) dew = dewPointAtRangeEnd(range.upper.P);
+    return dew;
+}
+
+bool holdsDewPoint(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
+{
+    return listedDewPoints(T, x, standsFor, printed).found();
+}
+
+bool limbTakes(double T, double P, const StandsFor& standsFor)
+{
+    const Interval bounds = liquidLimbBounds(T);
+    return (bounds.lo <= P && P <= bounds.hi) || standsFor(P, bounds.lo) || standsFor(P, bounds.hi);
+}
 
 namespace {
 
@@ -26,21 +51,12 @@ constexpr double kLowestIsoplethComposition = 1e-24;
 // between a temperature a kelvin outside the tabulated one and one a kelvin inside it, by whether
 // the limb holds a dew point of x there.
 constexpr double kTabulatedEndReach = 1.0;  // K
-constexpr int kEndBisections = 40;
 
-bool holdsDewPoint(double T, double x)
-{
-    return dewPointsOnLimb(T, x, [](double typed, double composition) { return typed == composition; }).found();
-}
-
-// The temperature next to `outside` (no dew point of x) that still has one, from `inside` (one).
+// The temperature next to `outside` (no dew point of x) that still has one, from `inside` (one), to
+// the resolution of the printed digits there.
 double dewEdge(double x, double inside, double outside)
 {
-    for (int i = 0; i < kEndBisections; ++i) {
-        const double mid = 0.5 * (inside + outside);
-        (holdsDewPoint(mid, x) ? inside : outside) = mid;
-    }
-    return inside;
+    return edgeOf([x](double T) { return holdsDewPoint(T, x); }, inside, outside, edgeResolution(inside));
 }
 
 // The last temperature with a dew point of x when going from inside the range towards `outside`,
@@ -59,11 +75,20 @@ double solvedDewEnd(double x, double tabulated, double outside)
 // steps are finer than the stretch without dew points.
 constexpr double kLowScanStep = 0.05;  // K
 
-void startAtTheTriplePointOfWater(double x, double tabulated, VapourTemperatures& T)
+// Where the dew points of x start at the triple point of water, and the stretch above it without
+// any.
+struct LowEnd {
+    bool fromTriplePoint = false;
+    bool hasGap = false;
+    double gapFrom = 0.0;
+    double gapTo = 0.0;
+};
+
+LowEnd startAtTheTriplePointOfWater(double x, double tabulated)
 {
-    if (!holdsDewPoint(kWaterTriplePoint, x)) return;
-    T.minimum = kWaterTriplePoint;
-    T.minimumBelowZeroCelsius = false;
+    LowEnd low;
+    if (!holdsDewPoint(kWaterTriplePoint, x)) return low;
+    low.fromTriplePoint = true;
     const double top = std::max(tabulated, kWaterTriplePoint) + kTabulatedEndReach;
     double held = kWaterTriplePoint;
     for (double t = held + kLowScanStep; t <= top; t += kLowScanStep) {
@@ -73,42 +98,101 @@ void startAtTheTriplePointOfWater(double x, double tabulated, VapourTemperatures
         }
         for (double u = t + kLowScanStep; u <= top; u += kLowScanStep) {
             if (!holdsDewPoint(u, x)) continue;
-            T.hasLowGap = true;
-            T.lowGapFrom = dewEdge(x, held, t);
-            T.lowGapTo = dewEdge(x, u, u - kLowScanStep);
-            return;
+            low.hasGap = true;
+            low.gapFrom = dewEdge(x, held, t);
+            low.gapTo = dewEdge(x, u, u - kLowScanStep);
+            return low;
         }
-        return;
+        return low;
     }
+    return low;
+}
+
+// The searches of the boiling temperature of water, of the critical and the SLV temperatures and
+// of the ends of the dew curves stop within about 1e-3 K of the edge of the window's check, or
+// where it takes a typed composition that prints as that of the limb, a little beyond (the
+// auxiliary boiling curve, whose temperature stands in where the fugacity search fails, lies up to
+// 0.05 K from the boiling pressure of the equation of state): the edge is bracketed from there,
+// the bracket widened until the check changes across it.
+constexpr double kEdgeBracket = 0.01;  // K
+constexpr int kEdgeBracketWidenings = 12;
+
+// The edge of `holds` near `estimate`, on whose side `side` the check is taken; the estimate where
+// no bracket within the widenings changes the check.
+template <class Holds>
+double edgeNear(Holds holds, double estimate, SolvingSide side, double lowest, double highest)
+{
+    if (!(estimate > 0.0)) return 0.0;
+    const double toInside = side == SolvingSide::Above ? 1.0 : -1.0;
+    double reach = kEdgeBracket;
+    for (int i = 0; i < kEdgeBracketWidenings; ++i, reach *= 2.0) {
+        const double inside = std::clamp(estimate + toInside * reach, lowest, highest);
+        const double outside = std::clamp(estimate - toInside * reach, lowest, highest);
+        if (holds(inside) && !holds(outside)) return edgeOf(holds, inside, outside, edgeResolution(estimate));
+    }
+    return estimate;
 }
 
 }  // namespace
 
-IsobarTemperatures isobarTemperatures(double P)
+IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
 {
+    const auto reaches = [&](double T) { return limbTakes(T, P, standsFor); };
+    const auto limit = [&](double estimate, SolvingSide side, double lowest, double highest) {
+        return shownTemperatureLimit(edgeNear(reaches, estimate, side, lowest, highest), side, reaches);
+    };
     IsobarTemperatures T;
     if (P <= kHaarCriticalPressure) {
-        T.minimum = waterBoilingTemperature(P);
+        T.minimum = limit(waterBoilingTemperature(P), SolvingSide::Above, kWaterTriplePoint, kNaClTriplePoint);
     } else if (P < kHighestCriticalSearchPressure) {
-        T.minimum = criticalTemperatureAtPressure(P);
+        T.minimum = limit(criticalTemperatureAtPressure(P), SolvingSide::Above, kHaarCriticalTemperature,
+                          kCriticalCurveEndTemperature);
     } else {
-        T.minimum = kCriticalCurveEndTemperature;
+        T.minimum = {kCriticalCurveEndTemperature, kCriticalCurveEndTemperature - kCelsiusZero};
         T.minimumBeyondCriticalCurve = true;
     }
     if (P < kSlvMaximumPressure) {
         T.crossesSlvCurve = true;
+        const auto high = [&](double estimate) {
+            return limit(estimate, SolvingSide::Above, kSlvMaximumPressureTemperature, kNaClTriplePoint);
+        };
         if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
-            T.slvHigh = SLV_TemperatureP(P, kSlvHighBranchLowestTemperature, kNaClTriplePoint);
+            T.slvHigh = high(SLV_TemperatureP(P, kSlvHighBranchLowestTemperature, kNaClTriplePoint));
         } else {
-            T.slvLow = SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
-            T.slvHigh = SLV_TemperatureP(P, kSlvMaximumPressureTemperature, kNaClTriplePoint);
+            T.slvLow = limit(SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
+                             SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
+            T.slvHigh = high(SLV_TemperatureP(P, kSlvMaximumPressureTemperature, kNaClTriplePoint));
         }
     }
     if (P > kNaClTriplePointPressure && P <= PressureT_pureNaCl(NaClCurve::Boiling, kBoilingNaClHighest)) {
         T.boilsAsLiquidNaCl = true;
-        T.maximum = TemperatureP_pureNaCl(NaClCurve::Boiling, P);
+        T.maximum = limit(TemperatureP_pureNaCl(NaClCurve::Boiling, P), SolvingSide::Below, kNaClTriplePoint,
+                          kCriticalCurveEndTemperature);
     }
     return T;
+}
+
+bool liquidTakes(double T, double x, const StandsFor& standsFor)
+{
+    const BubbleSolution solution = bubblePressure(T, x);
+    if (solution.inRange && solution.value > 0.0) return true;
+    for (const VapourLimbPoint& end : liquidLimbEnds(T))
+        if (end.P > 0.0 && standsFor(x, end.x)) return true;
+    return false;
+}
+
+LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
+{
+    const Interval range = bubbleTemperatureRange(x);
+    const auto takes = [&](double T) { return liquidTakes(T, x, standsFor); };
+    const auto limit = [&](double estimate, SolvingSide side) {
+        if (!(estimate > 0.0)) return TemperatureLimit{};
+        const double T = takes(estimate)
+                             ? edgeNear(takes, estimate, side, kWaterTriplePoint, kCriticalCurveEndTemperature)
+                             : estimate;
+        return shownTemperatureLimit(T, side, takes);
+    };
+    return {limit(range.lo, SolvingSide::Above), limit(range.hi, SolvingSide::Below)};
 }
 
 std::array<IsobarLiquid, 3> liquidIsobarEnds(double P)
@@ -117,14 +201,79 @@ std::array<IsobarLiquid, 3> liquidIsobarEnds(double P)
     const CriticalPoint critical = criticalPointAtPressure(P);
     std::array<IsobarLiquid, 3> ends{};
     for (std::size_t i = 0; i < 2; ++i) {
-        const double T = i == 0 ? isobar.slvLow : isobar.slvHigh;
+        const double T = i == 0 ? isobar.slvLow.T : isobar.slvHigh.T;
         if (T > 0.0) ends[i] = {T, SLV_Comp(FluidPhase::Liquid, T)};
     }
     if (critical.T > 0.0) ends[2] = {critical.T, critical.x};
     return ends;
 }
 
-VapourTemperatures vapourTemperatures(double x)
+namespace {
+
+// Above about 1290 °C the vapour limb falls toward no NaCl at the critical pressure, down to
+// compositions below 1e-300 a little below the top of the limb: vapours of every composition have
+// dew points there, above the temperatures of their dew curve. The highest is sought from the top
+// of the limb down, in fine steps over its last kelvins, where the poorest vapours reach theirs,
+// and coarse ones below, down to the triple point of NaCl. Over the last few 1e-4 K below it the
+// limb holds a dew point on and off in stretches of 1e-5 K: the highest is the highest number the
+// window prints there (its last digit 1e-4 K) that holds one.
+constexpr double kTopFineReach = 2.0;   // K
+constexpr double kTopFineStep = 0.01;   // K
+constexpr double kTopCoarseStep = 2.0;  // K
+
+// The highest temperature in [below, top] scanned down by `step` at which a dew point is held: the
+// first found, 0 where none is.
+template <class Holds>
+double firstHeldDown(Holds holds, double top, double below, double step)
+{
+    for (int i = 0;; ++i) {
+        const double T = top - i * step;
+        if (!(T >= below)) return 0.0;
+        if (holds(T)) return T;
+    }
+}
+
+// The highest printed temperature in [held, top] whose typed-back temperature holds a dew point,
+// down to `held`, which holds one.
+template <class Holds>
+double highestPrintedHeld(Holds holds, double held, double top)
+{
+    for (double shown = nearestShown(top - kCelsiusZero);; shown = nextShown(shown, SolvingSide::Below)) {
+        const double T = typedBackKelvin(shown);
+        if (T <= held) return held;
+        if (T <= top && holds(T)) return T;
+    }
+}
+
+// The highest temperature above `below` at which a dew point is held, sought above the triple point
+// of NaCl; 0 where there is none.
+template <class Holds>
+double highestDewTemperature(Holds holds, double below)
+{
+    const double top = vapourLimbTop();
+    below = std::max(below, kNaClTriplePoint);
+    double T = firstHeldDown(holds, top, std::max(below, top - kTopFineReach), kTopFineStep);
+    if (!(T > 0.0)) {
+        T = firstHeldDown(holds, top - kTopFineReach, below, kTopCoarseStep);
+        if (!(T > 0.0)) return 0.0;
+        T = firstHeldDown(holds, std::min(top, T + kTopCoarseStep), T, kTopFineStep);
+    }
+    return highestPrintedHeld(holds, T, std::min(top, T + kTopFineStep));
+}
+
+}  // namespace
+
+double vapourLimbTop()
+{
+    static const double top = edgeOf(
+        [](double T) {
+            return Halite_Liquidus_CompLiq(T, PressureT_pureNaCl(NaClCurve::Sublimation, T)) > 0.0;
+        },
+        kNaClTriplePoint, kCriticalCurveEndTemperature);
+    return top;
+}
+
+VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
     VapourTemperatures T;
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
@@ -133,38 +282,67 @@ VapourTemperatures vapourTemperatures(double x)
         T.slvHighest = s[2];
         return T;
     }
+    const auto holds = [&](double t) { return holdsDewPoint(t, x, standsFor, printed); };
+    const auto limit = [&](double t, SolvingSide side) { return shownTemperatureLimit(t, side, holds); };
     const double Tc = criticalTemperatureOf(x);
     // The dew-point isopleth of x runs from its low-temperature end to its high-temperature end;
     // richer vapours start at the critical or the SLV temperature.
     double dewMaximum = 0.0;
+    double minimum = 0.0;
+    LowEnd low;
     if (x <= kDewIsoplethEndsMeet) {
         dewMaximum = Dew_maximumT(x);
         const double dewMinimum = Dew_minimumT(x);
         if (dewMinimum > Tc)
-            T.minimum = Tc;
+            minimum = Tc;
         else if (x >= kLowestIsoplethComposition)
-            T.minimum = solvedDewEnd(x, dewMinimum, dewMinimum - kTabulatedEndReach);
+            minimum = dewMinimum;
         else
             T.minimumBelowZeroCelsius = true;
-        if (!(dewMinimum > Tc)) startAtTheTriplePointOfWater(x, dewMinimum, T);
+        if (!(dewMinimum > Tc)) low = startAtTheTriplePointOfWater(x, dewMinimum);
     } else {
-        T.minimum = s[2] > Tc ? Tc : s[2];
+        minimum = s[2] > Tc ? Tc : s[2];
+    }
+    if (low.fromTriplePoint) {
+        minimum = kWaterTriplePoint;
+        T.minimumBelowZeroCelsius = false;
+    }
+    // The tabulated ends of the isopleths, the critical and the SLV temperatures lie near the edges of
+    // the window's check, which takes a typed composition that prints as that of an end or a turn of
+    // the limb a little beyond those of the dew curve.
+    const auto edge = [&](double estimate, SolvingSide side, double lowest, double highest) {
+        return limit(edgeNear(holds, estimate, side, lowest, highest), side);
+    };
+    T.minimum = low.fromTriplePoint
+                    ? limit(minimum, SolvingSide::Above)
+                    : edge(minimum, SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
+    if (low.hasGap) {
+        T.hasLowGap = true;
+        T.lowGapFrom = limit(low.gapFrom, SolvingSide::Below);
+        T.lowGapTo = limit(low.gapTo, SolvingSide::Above);
     }
     // The tabulated maximum of the dew curve, like the ends of the isopleths, lies close to the
-    // highest temperature with a dew point of x: that is sought from it. Between the SLV vapour's
+    // highest temperature of the dew curve of x: that is sought from it. Between the SLV vapour's
     // local minimum and 0.000187 the dew points reach past the vapour's highest SLV temperature up to
-    // that maximum, where it is tabulated and higher.
+    // that maximum, where it is tabulated and higher. Above it the dew points near the critical
+    // pressure, up to the top of the vapour limb, are sought first: where there are any, the highest
+    // of them is the maximum.
     const double tabulatedMaximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
     double top = tabulatedMaximum;
     if (x < kSlvVapourLocalMinimum)
         top = dewMaximum;
     else if (x < kDewMaximumShownFrom)
         top = std::max(s[2], tabulatedMaximum);
-    T.maximum = x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
+    double maximum = highestDewTemperature(holds, top);
+    if (!(maximum > 0.0))
+        maximum =
+            x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
+    T.maximum = limit(maximum, SolvingSide::Below);
     if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {
         T.hasSvWindow = true;
-        T.svLow = s[0];
-        T.svHigh = s[1];
+        const double middle = 0.5 * (s[0] + s[1]);
+        T.svLow = edge(std::nextafter(s[0], 0.0), SolvingSide::Below, kWaterTriplePoint, middle);
+        T.svHigh = edge(std::nextafter(s[1], INFINITY), SolvingSide::Above, middle, kCriticalCurveEndTemperature);
     }
     return T;
 }
@@ -190,18 +368,12 @@ VapourCompositionRange vapourCompositionRange(double T)
 
 double lowestVapourComposition(double T)
 {
-    const double xc = Critical_Composition(T);
-    double xd = Dew_MAX(MaxCurveLookup::TemperatureToComposition, T);
-    // The tabulated maximum of the dew curve lies within about 1e-3 of the poorest vapour of the
-    // limb, on either side; the limb's own turn is what has a dew point.
-    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
-    bool turned = false;
-    for (std::size_t i = 1; i + 1 < turns.size(); ++i) {
-        if (!(turns[i].x > 0.0)) continue;
-        xd = turned ? std::min(xd, turns[i].x) : turns[i].x;
-        turned = true;
-    }
-    return xc > xd ? xd : xc;
+    // Every piece of the limb between neighbouring turns holds the dew points of the compositions
+    // between its ends; the ends of the limb count, where the limb has a composition there.
+    double lowest = 0.0;
+    for (const VapourLimbPoint& turn : vapourLimbTurns(T))
+        if (turn.x > 0.0 && (!(lowest > 0.0) || turn.x < lowest)) lowest = turn.x;
+    return lowest;
 }
 
 IsobarCompositions isobarCompositions(double P)

@@ -3,28 +3,43 @@
 // Cosmochim. Acta 71, 4880-4901, bounded by the SLV curve, the critical curve, the boiling curves
 // of water and liquid NaCl and the tabulated limits of dilute vapour. Plain computations without
 // Qt; the window writes them into its range texts. Temperatures are in kelvin, pressures in MPa;
-// a temperature or pressure that a search did not find is 0.
+// a temperature or pressure that a search did not find is 0. A temperature limit comes with the
+// number that the window prints for it (shown_limit.h): rounded to the side where the window's
+// check of a typed temperature takes it.
 #pragma once
 
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/shown_limit.h"
 
-// The temperatures of the liquid limb at a pressure P.
+// A typed number that stands for nothing but itself.
+inline bool isSameNumber(double typed, double value)
+{
+    return typed == value;
+}
+
+// The check of "T and P": the liquid limb at T (K) reaches P (MPa), or P stands for an end of the
+// limb (`standsFor`, as the window prints it).
+bool limbTakes(double T, double P, const StandsFor& standsFor = isSameNumber);
+
+// The temperatures of the liquid limb at a pressure P, each the edge of the temperatures at which
+// "T and P" takes a typed temperature (limbTakes).
 struct IsobarTemperatures {
-    // The lowest temperature of the limb: the boiling temperature of water up to its critical
-    // pressure, the critical curve above it; from 230 MPa on no critical temperature lies below the
-    // end of the critical curve, and `minimum` is that end.
-    double minimum = 0.0;
+    // The lowest temperature of the limb: where the upper end of the limb (the boiling pressure of
+    // water up to its critical point, the critical pressure above it) reaches P; from 230 MPa on no
+    // critical temperature lies below the end of the critical curve, and `minimum` is that end.
+    TemperatureLimit minimum;
     bool minimumBeyondCriticalCurve = false;
     // Below its maximum pressure the SLV curve crosses the isobar twice, on either side of the
-    // maximum; at the lowest pressures only the branch near the NaCl triple point is reached.
+    // maximum, and the limb exists below the low crossing and above the high one; at the lowest
+    // pressures only the branch near the NaCl triple point is reached.
     bool crossesSlvCurve = false;
-    double slvHigh = 0.0;
-    double slvLow = 0.0;  // 0 where only the high branch is reached
+    TemperatureLimit slvHigh;
+    TemperatureLimit slvLow;  // T 0 where only the high branch is reached
     // The boiling temperature of liquid NaCl, where its curve reaches P (up to 1773.15 K).
     bool boilsAsLiquidNaCl = false;
-    double maximum = 0.0;
+    TemperatureLimit maximum;
 };
-IsobarTemperatures isobarTemperatures(double P);
+IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor = isSameNumber);
 
 // The liquids at the ends of the bubble-point curves that reach P, whose compositions the range
 // texts print: the SLV liquid at each temperature of the SLV curve at P and the critical liquid
@@ -35,27 +50,61 @@ struct IsobarLiquid {
 };
 std::array<IsobarLiquid, 3> liquidIsobarEnds(double P);
 
-// The temperatures between which a vapour of composition x has dew points.
+// The check of "T and liquid x": a bubble point of x at T (K), or x stands for the SLV or the critical
+// liquid at T (`standsFor`, as the window prints them), which is then the bubble point.
+bool liquidTakes(double T, double x, const StandsFor& standsFor = isSameNumber);
+
+// The temperatures between which a liquid of composition x has a bubble point (liquidTakes), each
+// printed on the side that has one: from its SLV temperature (the peritectic point for a liquid
+// poorer than the SLV liquid there) to its critical temperature, the end temperature of the model
+// for a liquid beyond the end of the critical curve.
+struct LiquidTemperatures {
+    TemperatureLimit minimum;
+    TemperatureLimit maximum;
+};
+LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor = isSameNumber);
+
+// The temperatures between which a vapour of composition x has dew points (holdsDewPoint), each
+// printed on the side that has one.
 struct VapourTemperatures {
     // Beyond the end composition of the critical curve the maximum is beyond the model; the
     // minimum is then the highest SLV temperature of the vapour, `slvHighest`.
     bool beyondCriticalCurve = false;
     double slvHighest = 0.0;
-    double minimum = 0.0;
+    TemperatureLimit minimum;
     bool minimumBelowZeroCelsius = false;  // the dew-point isopleth of x ends below 0 °C
     // A vapour with dew points from the triple point of water may have none between `lowGapFrom`
     // and `lowGapTo` a little above it.
     bool hasLowGap = false;
-    double lowGapFrom = 0.0;
-    double lowGapTo = 0.0;
-    double maximum = 0.0;
+    TemperatureLimit lowGapFrom;
+    TemperatureLimit lowGapTo;
+    // The highest temperature with a dew point of x: above about 1290 °C the vapour limb falls
+    // toward no NaCl at the critical pressure, and every vapour of the critical curve's range has
+    // dew points there up to nearly the top of the limb (vapourLimbTop).
+    TemperatureLimit maximum;
     // Between the SLV vapour's local minimum and maximum in composition, three SLV temperatures
     // exist; between the first two the vapour coexists with halite alone: no dew point.
     bool hasSvWindow = false;
-    double svLow = 0.0;
-    double svHigh = 0.0;
+    TemperatureLimit svLow;
+    TemperatureLimit svHigh;
 };
-VapourTemperatures vapourTemperatures(double x);
+VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor = isSameNumber,
+                                      const PrintedPressure& printed = {});
+
+// The dew points that "T and vapour x" lists for a vapour of composition x at T (K): those on the
+// limb (dewPointsOnLimb), or, where there are none and x stands for an end of the vapour's
+// composition range at T (vapourCompositionRange, as the window prints it), the dew point at that
+// end.
+DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor = isSameNumber,
+                             const PrintedPressure& printed = {});
+// Whether it lists one: the check of "T and vapour x".
+bool holdsDewPoint(double T, double x, const StandsFor& standsFor = isSameNumber,
+                   const PrintedPressure& printed = {});
+
+// The highest temperature (K) of the vapour limb: the distribution coefficient of the limb takes
+// the halite liquidus continued to the sublimation pressure of halite, which has no positive
+// composition above it (about 1486.7 °C). No vapour has a dew point above it.
+double vapourLimbTop();
 
 // The compositions between which a vapour at T up to the NaCl triple point has dew points, each with
 // the pressure of its dew point: below the critical point of water from pure water, boiling, to the
@@ -75,10 +124,10 @@ struct VapourCompositionRange {
 };
 VapourCompositionRange vapourCompositionRange(double T);
 
-// The lowest composition of a vapour with a dew point at T above the NaCl triple point: the
-// critical composition or the poorest vapour of the limb between the boiling pressure of liquid NaCl
-// and the critical pressure (the maximum of the dew curve), whichever is lower; the tabulated
-// dew-curve maximum where the limb has no turn.
+// The lowest composition of a vapour with a dew point at T above the NaCl triple point: the poorest
+// vapour of the limb between the boiling pressure of liquid NaCl and the critical pressure, at a
+// turn (the maximum of the dew curve) or at the critical end, where above about 1290 °C the limb
+// falls toward no NaCl; 0 where the limb has no vapour (above vapourLimbTop).
 double lowestVapourComposition(double T);
 
 // The compositions of a liquid with a bubble point at P.

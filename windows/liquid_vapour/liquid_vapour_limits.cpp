@@ -20,6 +20,12 @@ QString celsius(double T)
     return T > 0.0 ? number(T - kCelsiusZero) : kit::kNoValue;
 }
 
+// A temperature limit as printed: the number of its digits on the side where the window takes it.
+QString celsius(const TemperatureLimit& limit)
+{
+    return limit.T > 0.0 ? number(limit.shownCelsius) : kit::kNoValue;
+}
+
 QString found(double value)
 {
     return value > 0.0 ? number(value) : kit::kNoValue;
@@ -32,7 +38,23 @@ QString composition(double x)
     return exceedsPureNaCl(x) ? kit::kNoValue : number(x);
 }
 
+// The same for a composition that a search did not find (0).
+QString foundComposition(double x)
+{
+    return x > 0.0 ? composition(x) : kit::kNoValue;
+}
+
 }  // namespace
+
+bool standsForPrinted(double typed, double value)
+{
+    return kit::printsAs(typed, value);
+}
+
+double printedPressure(double P)
+{
+    return kit::readNumber(kit::formatNumber(P));
+}
 
 LimitTexts temperaturePressureLimits(double T, double P)
 {
@@ -54,14 +76,14 @@ LimitTexts temperaturePressureLimits(double T, double P)
                       composition(Critical_Composition(T));
     }
 
-    const IsobarTemperatures isobar = isobarTemperatures(P);
+    const IsobarTemperatures isobar = isobarTemperatures(P, standsForPrinted);
     texts.second = QStringLiteral("At selected P: minimum temperature is ") +
                    (isobar.minimumBeyondCriticalCurve ? QStringLiteral("> ") : QString()) + celsius(isobar.minimum) +
                    QStringLiteral(" \u00B0C. ");
     if (isobar.crossesSlvCurve) {
         texts.second += QStringLiteral("Intersection with SLV curve at ") + celsius(isobar.slvHigh) +
                         QStringLiteral(" \u00B0C ");
-        if (isobar.slvLow > 0.0)
+        if (isobar.slvLow.T > 0.0)
             texts.second += QStringLiteral("and ") + celsius(isobar.slvLow) + QStringLiteral(" \u00B0C. ");
     }
     if (isobar.boilsAsLiquidNaCl)
@@ -92,16 +114,17 @@ LimitTexts temperatureLiquidLimits(double T, double x)
                       QStringLiteral(" to ") + number(bounds.lo) + QStringLiteral(" MPa");
     }
 
+    const LiquidTemperatures liquid = liquidTemperatures(x, standsForPrinted);
     if (x > kCriticalCurveEndComposition) {
         texts.second = QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature "
                                       "is defined by the liquidus (") +
-                       celsius(bubbleTemperatureRange(x).lo) + QStringLiteral(" \u02DAC at SLV)");
+                       celsius(liquid.minimum) + QStringLiteral(" \u02DAC at SLV)");
     } else {
-        texts.second = QStringLiteral("At selected x: maximum temperature is ") + celsius(criticalTemperatureOf(x)) +
+        texts.second = QStringLiteral("At selected x: maximum temperature is ") + celsius(liquid.maximum) +
                        QStringLiteral(" \u00B0C.");
         if (x > kSlvLowestLiquidComposition)
             texts.second += QStringLiteral(" Minimum temperature is defined by the liquidus (") +
-                            celsius(SLV_TemperatureX(FluidPhase::Liquid, x)[0]) + QStringLiteral(" \u00B0C at SLV)");
+                            celsius(liquid.minimum) + QStringLiteral(" \u00B0C at SLV)");
     }
     return texts;
 }
@@ -123,10 +146,10 @@ LimitTexts temperatureVapourLimits(double T, double x)
     } else {
         // Above the NaCl triple point the vapour reaches down to the dew-curve maximum.
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
-                      composition(lowestVapourComposition(T)) + QStringLiteral(" and 1 ");
+                      foundComposition(lowestVapourComposition(T)) + QStringLiteral(" and 1 ");
     }
 
-    const VapourTemperatures vapour = vapourTemperatures(x);
+    const VapourTemperatures vapour = vapourTemperatures(x, standsForPrinted, printedPressure);
     if (vapour.beyondCriticalCurve) {
         texts.second = QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature "
                                       "is defined by the vapourus (") +

@@ -5,6 +5,11 @@
 
 #include <QString>
 
+// A typed number stands for a value that the window prints with the same text; a pressure the
+// window prints reads back as the number of its text.
+bool standsForPrinted(double typed, double value);
+double printedPressure(double P);
+
 struct LimitTexts {
     QString first;   // for the label limits
     QString second;  // for the label limits1

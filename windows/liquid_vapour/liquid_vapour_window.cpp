@@ -485,8 +485,6 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         return;
     }
     setText("warning", QString());
-    // A temperature is compared with a printed limit in the unit it was typed in.
-    const auto inTypedUnit = [this](double T) { return kit::shownTemperature(*this, T); };
     BubbleSolution solution;
     switch (mode) {
     case Mode::TemperaturePressure: {
@@ -498,14 +496,11 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     }
     case Mode::TemperatureLiquidComposition: {
         const double T = typedTemperature();
-        const Interval range = bubbleTemperatureRange(second);
-        const auto solve = [second](double T) { return bubblePressure(T, second); };
-        solution = solve(T);
+        solution = bubblePressure(T, second);
         // A composition typed as the range text prints the SLV or the critical liquid at T stands
         // for it: the bubble point is that end of the liquid limb.
         for (const VapourLimbPoint& end : liquidLimbEnds(T))
-            if (!solved(solution) && end.P > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.P};
-        if (!solved(solution)) solution = solveAtPrintedLimit(solve, T, range.lo, range.hi, inTypedUnit);
+            if (!solved(solution) && end.P > 0.0 && standsForPrinted(second, end.x)) solution = {true, end.P};
         break;
     }
     default: {  // K, whatever the unit
@@ -550,25 +545,9 @@ void LiquidVapourWindow::calculateDewPoints()
         return;
     }
     const double T = typedTemperature();
-    const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
-    const auto printed = [](double P) { return kit::readNumber(kit::formatNumber(P)); };
-    DewSolutions dew = dewPointsOnLimb(T, x, standsFor, printed);
-    // A temperature typed as the range texts print the lowest or highest temperature of the vapour's
-    // dew points stands for that temperature.
-    if (!dew.found()) {
-        const VapourTemperatures range = vapourTemperatures(x);
-        const auto inTypedUnit = [this](double T) { return kit::shownTemperature(*this, T); };
-        const double end = printedEnd(T, range.minimum, range.maximum, inTypedUnit);
-        if (!std::isnan(end)) dew = dewPointsOnLimb(end, x, standsFor, printed);
-    }
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
     // end: where the searches find no dew point, the dew point at the end is listed.
-    if (!dew.found()) {
-        const VapourCompositionRange range = vapourCompositionRange(T);
-        const double end = printedEnd(x, range.lower.x, range.upper.x, asTyped);
-        if (end == range.lower.x) dew = dewPointAtRangeEnd(range.lower.P);
-        if (end == range.upper.x) dew = dewPointAtRangeEnd(range.upper.P);
-    }
+    const DewSolutions dew = listedDewPoints(T, x, standsForPrinted, printedPressure);
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)

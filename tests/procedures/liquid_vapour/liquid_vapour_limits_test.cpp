@@ -27,12 +27,12 @@ TEST(LiquidVapourLimits, CrossesTheSlvCurveOnEitherSideOfItsMaximum)
         SCOPED_TRACE(testing::Message() << row.P << " MPa");
         const IsobarTemperatures T = isobarTemperatures(row.P);
         ASSERT_TRUE(T.crossesSlvCurve);
-        EXPECT_GT(T.slvHigh, 867.7825);
-        EXPECT_TRUE(crossesWithinOneMillikelvin(T.slvHigh, row.P)) << T.slvHigh;
-        EXPECT_EQ(T.slvLow > 0.0, row.low);
+        EXPECT_GT(T.slvHigh.T, 867.7825);
+        EXPECT_TRUE(crossesWithinOneMillikelvin(T.slvHigh.T, row.P)) << T.slvHigh.T;
+        EXPECT_EQ(T.slvLow.T > 0.0, row.low);
         if (row.low) {
-            EXPECT_LT(T.slvLow, 867.7825);
-            EXPECT_TRUE(crossesWithinOneMillikelvin(T.slvLow, row.P)) << T.slvLow;
+            EXPECT_LT(T.slvLow.T, 867.7825);
+            EXPECT_TRUE(crossesWithinOneMillikelvin(T.slvLow.T, row.P)) << T.slvLow.T;
         }
     }
     EXPECT_FALSE(isobarTemperatures(39.1).crossesSlvCurve);
@@ -96,7 +96,9 @@ TEST(LiquidVapourLimits, GivesThePoorestVapourAboveTheTriplePointOfNaCl)
 namespace {
 
 // The stated lowest and highest temperatures of a dilute vapour are where the vapour limb starts and
-// stops holding a dew point of it: one there, none a micro-kelvin outside.
+// stops holding a dew point of it: one there, none a micro-kelvin below the lowest. The highest lies
+// near the top of the vapour limb, where the limb holds dew points of x on and off in stretches of
+// about 1e-5 K: none at a printed number (its last digit 1e-4 K there) above it up to the top.
 TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
 {
     const auto holds = [](double T, double x) {
@@ -112,27 +114,30 @@ TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
                          Case{1e-10, true}, Case{1e-20, false}}) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x);
         const VapourTemperatures T = vapourTemperatures(c.x);
-        EXPECT_TRUE(holds(T.minimum, c.x));
-        EXPECT_FALSE(holds(T.minimum - 1e-6, c.x));
+        EXPECT_TRUE(holds(T.minimum.T, c.x));
+        EXPECT_FALSE(holds(T.minimum.T - 1e-6, c.x));
         if (!c.maximumToo) continue;
-        EXPECT_TRUE(holds(T.maximum, c.x));
-        EXPECT_FALSE(holds(T.maximum + 1e-6, c.x));
+        EXPECT_TRUE(holds(T.maximum.T, c.x));
+        EXPECT_LE(T.maximum.T, vapourLimbTop());
+        for (double shown = nextShown(T.maximum.shownCelsius, SolvingSide::Above);
+             typedBackKelvin(shown) <= vapourLimbTop(); shown = nextShown(shown, SolvingSide::Above))
+            EXPECT_FALSE(holds(typedBackKelvin(shown), c.x)) << shown;
     }
-    EXPECT_LE(vapourTemperatures(7.6689944e-5).minimum, 638.65);  // that vapour has a dew point at 638.65 K
+    EXPECT_LE(vapourTemperatures(7.6689944e-5).minimum.T, 638.65);  // that vapour has a dew point at 638.65 K
     // Near 0 degrees C: from the triple point of water, with or without a stretch that has none.
     for (const double x : {6.4e-26, 1e-25, 1e-24}) {
         SCOPED_TRACE(testing::Message() << "x = " << x);
         const VapourTemperatures T = vapourTemperatures(x);
-        EXPECT_EQ(T.minimum, 273.16);
+        EXPECT_EQ(T.minimum.T, 273.16);
         EXPECT_TRUE(holds(273.16, x));
         EXPECT_TRUE(holds(273.2, x));
         EXPECT_EQ(T.hasLowGap, x == 1e-24);
         if (!T.hasLowGap) continue;
-        EXPECT_TRUE(holds(T.lowGapFrom, x));
-        EXPECT_FALSE(holds(T.lowGapFrom + 1e-6, x));
-        EXPECT_FALSE(holds(0.5 * (T.lowGapFrom + T.lowGapTo), x));
-        EXPECT_FALSE(holds(T.lowGapTo - 1e-6, x));
-        EXPECT_TRUE(holds(T.lowGapTo, x));
+        EXPECT_TRUE(holds(T.lowGapFrom.T, x));
+        EXPECT_FALSE(holds(T.lowGapFrom.T + 1e-6, x));
+        EXPECT_FALSE(holds(0.5 * (T.lowGapFrom.T + T.lowGapTo.T), x));
+        EXPECT_FALSE(holds(T.lowGapTo.T - 1e-6, x));
+        EXPECT_TRUE(holds(T.lowGapTo.T, x));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
+#include "windows/liquid_vapour/liquid_vapour_limits.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -24,6 +25,12 @@ QString number(double value)
 QString celsius(double T)
 {
     return kit::formatNumber(T - 273.15);
+}
+
+// A temperature limit as the range texts print it: rounded to the side where the window takes it.
+QString celsius(const TemperatureLimit& limit)
+{
+    return kit::formatNumber(limit.shownCelsius);
 }
 
 // ---- Frame ----
@@ -403,12 +410,11 @@ struct LimitsCase {
 std::vector<LimitsCase> temperaturePressureCases()
 {
     const auto slvAbove = [](double P) {  // the two intersections with the SLV curve
-        return QStringLiteral("Intersection with SLV curve at ") + celsius(SLV_TemperatureP(P, 867.7825, 1073.85)) +
-               QStringLiteral(" \u00B0C and ") + celsius(SLV_TemperatureP(P, 273.25, 867.7825)) +
-               QStringLiteral(" \u00B0C. ");
+        return QStringLiteral("Intersection with SLV curve at ") + celsius(isobarTemperatures(P).slvHigh) +
+               QStringLiteral(" \u00B0C and ") + celsius(isobarTemperatures(P).slvLow) + QStringLiteral(" \u00B0C. ");
     };
     const auto boilingNaCl = [](double P) {
-        return QStringLiteral(" Maximum temperature is ") + celsius(TemperatureP_pureNaCl(NaClCurve::Boiling, P)) +
+        return QStringLiteral(" Maximum temperature is ") + celsius(isobarTemperatures(P).maximum) +
                QStringLiteral(" \u00B0C (LV curve pure NaCl).");
     };
     return {
@@ -419,11 +425,13 @@ std::vector<LimitsCase> temperaturePressureCases()
         {"TPRadioButton", Unit::Celsius, "300", "18",
          QStringLiteral("At selected T: pressure cannot exceed 8.583863 MPa (LV curve pure H2O), minimum pressure is ") +
              number(SLV_Pressure(573.15)) + QStringLiteral(" MPa (SLV curve)."),
-         QStringLiteral("At selected P: minimum temperature is 356.99296 \u00B0C. ") + slvAbove(18.0)},
+         // Where the boiling pressure of water of the equation of state reaches 18 MPa, 0.045 K above
+         // the auxiliary boiling curve.
+         QStringLiteral("At selected P: minimum temperature is 357.03751 \u00B0C. ") + slvAbove(18.0)},
         {"TPRadioButton", Unit::Kelvin, "647.126", "0.101325",
          QStringLiteral("At selected T: pressure cannot exceed 22.054915 MPa (critical point), minimum pressure is ") +
              number(SLV_Pressure(647.126)) + QStringLiteral(" MPa (SLV curve). x(NaCl) critical point is 0"),
-         QStringLiteral("At selected P: minimum temperature is 100.0003 \u00B0C. ") + slvAbove(0.101325) +
+         QStringLiteral("At selected P: minimum temperature is 100.00031 \u00B0C. ") + slvAbove(0.101325) +
              boilingNaCl(0.101325)},
         {"TPRadioButton", Unit::Kelvin, "1073.85", "5e-05",
          QStringLiteral("At selected T: pressure cannot exceed ") + number(Critical_Pressure(1073.85)) +
@@ -441,21 +449,21 @@ std::vector<LimitsCase> temperaturePressureCases()
              QStringLiteral(" MPa (LV curve pure NaCl). Critical point x(NaCl) is ") +
              number(Critical_Composition(1073.86)),
          QStringLiteral("At selected P: minimum temperature is --- \u00B0C. Intersection with SLV curve at ") +
-             celsius(SLV_TemperatureP(0.000464, 867.7825, 1073.85)) + QStringLiteral(" \u00B0C ") +
+             celsius(isobarTemperatures(0.000464).slvHigh) + QStringLiteral(" \u00B0C ") +
              boilingNaCl(0.000464)},
         {"TPRadioButton", Unit::Kelvin, "600", "0.0004",
          QStringLiteral("At selected T: pressure cannot exceed ") + number(waterBoilingPressure(600.0)) +
              QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(SLV_Pressure(600.0)) +
              QStringLiteral(" MPa (SLV curve)."),
          QStringLiteral("At selected P: minimum temperature is --- \u00B0C. Intersection with SLV curve at ") +
-             celsius(SLV_TemperatureP(0.0004, 1073.848, 1073.85)) + QStringLiteral(" \u00B0C ") +
+             celsius(isobarTemperatures(0.0004).slvHigh) + QStringLiteral(" \u00B0C ") +
              boilingNaCl(0.0004)},
         {"TPRadioButton", Unit::Kelvin, "600", "39.014744434",
          QStringLiteral("At selected T: pressure cannot exceed ") + number(waterBoilingPressure(600.0)) +
              QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(SLV_Pressure(600.0)) +
              QStringLiteral(" MPa (SLV curve)."),
          QStringLiteral("At selected P: minimum temperature is ") +
-             celsius(criticalTemperatureAtPressure(39.014744434)) +
+             celsius(isobarTemperatures(39.014744434).minimum) +
              QStringLiteral(" \u00B0C. ")},
     };
 }
@@ -471,10 +479,9 @@ std::vector<LimitsCase> temperatureLiquidCases()
                            QStringLiteral(" and 1 , corresponding to pressure limits ") +
                            number(Critical_Pressure(1100.0)) + QStringLiteral(" to ") +
                            number(PressureT_pureNaCl(NaClCurve::Boiling, 1100.0)) + QStringLiteral(" MPa");
-    const auto liquidus = [](double x) { return celsius(SLV_TemperatureX(FluidPhase::Liquid, x)[0]); };
-    const auto critical = [](double x) {
-        return celsius(criticalTemperatureOf(x));
-    };
+    // With the window's own check of a typed composition.
+    const auto liquidus = [](double x) { return celsius(liquidTemperatures(x, standsForPrinted).minimum); };
+    const auto critical = [](double x) { return celsius(liquidTemperatures(x, standsForPrinted).maximum); };
     return {
         {"XTliqRadioButton", Unit::Kelvin, "600", "0.0989956", at600,
          QStringLiteral("At selected x: maximum temperature is ") + critical(0.0989956) + QStringLiteral(" \u00B0C.")},
@@ -507,6 +514,12 @@ std::vector<LimitsCase> temperatureLiquidCases()
     };
 }
 
+// The temperatures of a vapour with the window's own check of a typed composition.
+VapourTemperatures vapourLimits(double x)
+{
+    return vapourTemperatures(x, standsForPrinted, printedPressure);
+}
+
 std::vector<LimitsCase> temperatureVapourCases()
 {
     // Below the critical point of water the richest vapour lies between the SLV and the boiling
@@ -522,13 +535,14 @@ std::vector<LimitsCase> temperatureVapourCases()
     const auto maximum = [](const QString& T) {
         return QStringLiteral(", maximum temperature = ") + T + QStringLiteral(" \u00B0C");
     };
-    const auto window = [&slv](double x) {
-        return QStringLiteral(" . SV-temperature window between ") + slv(x, 0) + QStringLiteral(" and ") + slv(x, 1) +
+    const auto window = [](double x) {
+        return QStringLiteral(" . SV-temperature window between ") + celsius(vapourLimits(x).svLow) +
+               QStringLiteral(" and ") + celsius(vapourLimits(x).svHigh) +
                QStringLiteral(" \u00B0C");
     };
     const double xSv = 1.76283139307e-5, xSvTop = 2.818926860174e-4;
     // The highest temperature with a dew point (checked against the limb in the procedures' tests).
-    const auto highest = [](double x) { return celsius(vapourTemperatures(x).maximum); };
+    const auto highest = [](double x) { return celsius(vapourLimits(x).maximum); };
     // At the triple point of NaCl the SLV vapour is NaCl, the vapour limb turns at a poorer one.
     const auto middle = [](double T) {
         const VapourCompositionRange range = vapourCompositionRange(T);
@@ -538,7 +552,7 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" to ") + number(Critical_Pressure(T)) + QStringLiteral(" MPa");
     };
     const QString dilute =
-        minimum(celsius(vapourTemperatures(0.0001).minimum)) + maximum(highest(0.0001)) + window(0.0001);
+        minimum(celsius(vapourLimits(0.0001).minimum)) + maximum(highest(0.0001)) + window(0.0001);
     // Above the triple point of NaCl the poorest vapour is the turn of the limb (within 1e-3 of the
     // tabulated dew-curve maximum).
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(1073.86);
@@ -549,33 +563,33 @@ std::vector<LimitsCase> temperatureVapourCases()
         // lose them for half a kelvin.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-25", at600,
          QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C") +
-             maximum(celsius(vapourTemperatures(1e-25).maximum))},
+             maximum(celsius(vapourLimits(1e-25).maximum))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-24", at600,
          QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C (no dew point between ") +
-             celsius(vapourTemperatures(1e-24).lowGapFrom) + QStringLiteral(" and ") +
-             celsius(vapourTemperatures(1e-24).lowGapTo) + QStringLiteral(" \u00B0C)") +
-             maximum(celsius(vapourTemperatures(1e-24).maximum))},
+             celsius(vapourLimits(1e-24).lowGapFrom) + QStringLiteral(" and ") +
+             celsius(vapourLimits(1e-24).lowGapTo) + QStringLiteral(" \u00B0C)") +
+             maximum(celsius(vapourLimits(1e-24).maximum))},
         // Just below the SV band the first SLV temperature lies above the end of the isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.7628e-05", at600,
-         minimum(celsius(vapourTemperatures(1.7628e-05).minimum)) + maximum(slv(1.7628e-05, 0))},
+         minimum(celsius(vapourLimits(1.7628e-05).minimum)) + maximum(highest(1.7628e-05))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.76283139307e-05", at600,
-         minimum(celsius(vapourTemperatures(xSv).minimum)) + maximum(highest(xSv)) + window(xSv)},
+         minimum(celsius(vapourLimits(xSv).minimum)) + maximum(highest(xSv)) + window(xSv)},
         // In the SV band the dew points reach past the highest SLV temperature, up to the tabulated
         // maximum of the dew curve from 1.87e-5 on.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.87e-5", at600,
-         minimum(celsius(vapourTemperatures(1.87e-5).minimum)) + maximum(highest(1.87e-5)) + window(1.87e-5)},
+         minimum(celsius(vapourLimits(1.87e-5).minimum)) + maximum(highest(1.87e-5)) + window(1.87e-5)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.000187", at600,
-         minimum(celsius(vapourTemperatures(0.000187).minimum)) +
+         minimum(celsius(vapourLimits(0.000187).minimum)) +
              maximum(highest(0.000187)) + window(0.000187)},
         // Richer vapours reach the critical temperature before the low end of their isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.818926860174e-4", at600,
-         minimum(celsius(criticalTemperatureOf(xSvTop))) +
+         minimum(celsius(vapourLimits(xSvTop).minimum)) +
              maximum(highest(xSvTop)) + window(xSvTop)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.82e-4", at600,
-         minimum(celsius(criticalTemperatureOf(2.82e-4))) +
+         minimum(celsius(vapourLimits(2.82e-4).minimum)) +
              maximum(highest(2.82e-4))},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.00033", at600,
-         minimum(celsius(criticalTemperatureOf(0.00033))) + maximum(highest(0.00033))},
+         minimum(celsius(vapourLimits(0.00033).minimum)) + maximum(highest(0.00033))},
         {"XTvapRadioButton", Unit::Kelvin, "647.126", "0.0001", middle(647.126), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.85", "0.0001", middle(1073.85), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.86", "0.34",

@@ -1,0 +1,155 @@
+// The liquid-vapour window's printed limits typed back: each number that a "Limits" press prints
+// for a temperature or a composition is taken by the window's calculation, in degrees Celsius and
+// in kelvin, and the number a unit of its last digit beyond it, on the side the limit bounds, is
+// refused; a printed range holds the answers that the window gives.
+#include "tests/windows/liquid_vapour/liquid_vapour_fixture.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The mode of a limit, with the message that refuses a typed temperature outside it.
+enum class Check { TemperaturePressure, VapourTemperature, VapourComposition };
+// The side of a limit on which the window takes a typed value.
+enum class Takes { Below, Above };
+
+struct PrintedLimitCase {
+    Check check;
+    const char* first;   // typed for the Limits press: a temperature in degrees Celsius
+    const char* second;  // the pressure (MPa) or the vapour composition
+    const char* label;   // the range label that prints the limit
+    const char* number;  // the regular expression of the text around it, its number captured
+    Takes side;          // the side of the limit on which the window takes a value
+    const char* refusal;  // the message for a value a unit beyond
+    const char* before;  // what the window printed before, refused or contradicting its answers
+};
+
+const char* const kOutsideLvField = "Error: pressure at selected temperature is outside the limits of the LV field";
+const char* const kNoDewPoint = "Error: select new values for parameters within limits";
+const char* const kSvWindow = "Error: selected temperature is within SV-window";
+
+// The cases of a sweep of the window's printed limits: refused as printed, a unit of the last digit
+// either side refused too, or the minimum of the auxiliary boiling curve where the window's check
+// takes the boiling pressure of the equation of state (0.04 to 0.05 K apart between about 16.4 and
+// 19.9 MPa).
+const PrintedLimitCase kCases[] = {
+    // "T and P", at a selected P: the intersections with the SLV curve, the falling branch taken
+    // from above, the rising one from below.
+    {Check::TemperaturePressure, "500", "28.86999", "limits1", "SLV curve at (\\S+) \u00B0C", Takes::Above,
+     kOutsideLvField, "697.60453"},
+    {Check::TemperaturePressure, "500", "28.86999", "limits1", "and (\\S+) \u00B0C\\.", Takes::Below,
+     kOutsideLvField, "475.53222"},
+    {Check::TemperaturePressure, "500", "6.368629", "limits1", "and (\\S+) \u00B0C\\.", Takes::Below,
+     kOutsideLvField, "303.88756"},
+    // The minimum temperature: the boiling pressure of water of the equation of state reaches P.
+    {Check::TemperaturePressure, "400", "18.220163", "limits1", "minimum temperature is (\\S+) \u00B0C",
+     Takes::Above, kOutsideLvField, "357.99755"},
+    {Check::TemperaturePressure, "400", "16.494248", "limits1", "minimum temperature is (\\S+) \u00B0C",
+     Takes::Above, kOutsideLvField, "349.82684"},
+    {Check::TemperaturePressure, "400", "0.38140464", "limits1", "minimum temperature is (\\S+) \u00B0C",
+     Takes::Above, kOutsideLvField, "141.93386"},
+    // The maximum temperature, on the boiling curve of liquid NaCl.
+    {Check::TemperaturePressure, "400", "0.007613021", "limits1", "Maximum temperature is (\\S+) \u00B0C",
+     Takes::Below, kOutsideLvField, "1156.4725"},
+    // "T and vapour x": the highest temperature with a dew point lies near the top of the vapour
+    // limb, where the limb falls toward no NaCl at the critical pressure.
+    {Check::VapourTemperature, "500", "0.0068871876", "limits1", "maximum temperature = (\\S+) \u00B0C",
+     Takes::Below, kNoDewPoint, "1301.7234"},
+    // The SV-temperature window, bounded by the last temperatures with a dew point on either side.
+    {Check::VapourTemperature, "500", "7.3290375e-5", "limits1", "window between (\\S+) and", Takes::Below,
+     kSvWindow, "425.45466"},
+    {Check::VapourTemperature, "500", "7.3290375e-5", "limits1", "and (\\S+) \u00B0C$", Takes::Above,
+     kSvWindow, "699.90848"},
+    // The poorest vapour at a selected T above the triple point of NaCl.
+    {Check::VapourComposition, "1400", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
+     kNoDewPoint, "0.017113936"},
+    {Check::VapourComposition, "1480", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
+     kNoDewPoint, "0.13580697"},
+};
+
+const char* modeOf(Check check)
+{
+    return check == Check::TemperaturePressure ? "TPRadioButton" : "XTvapRadioButton";
+}
+
+// A value one unit of the last of the 8 printed digits beyond a printed limit, on the side it
+// bounds.
+QString unitBeyond(const QString& printed, Takes side)
+{
+    const double value = printed.toDouble();
+    const double unit = std::pow(10.0, std::floor(std::log10(value)) - 7);
+    return kit::formatNumber(side == Takes::Above ? value - unit : value + unit);
+}
+
+class PrintedLimits : public LiquidVapourWindowTest {
+public:
+    // The calculation of a typed temperature (or composition) with the case's other input: whether
+    // the window takes it, and the message where it does not.
+    bool takes(const PrintedLimitCase& c, Unit unit, const QString& value)
+    {
+        if (c.check == Check::VapourComposition) {
+            calculate(modeOf(c.check), Unit::Celsius, QString::fromUtf8(c.first), value);
+        } else {
+            // In kelvin the decimal sum with 273.15, which 15 significant digits give.
+            const QString typed = unit == Unit::Celsius ? value : QString::number(value.toDouble() + 273.15, 'g', 15);
+            calculate(modeOf(c.check), unit, typed, QString::fromUtf8(c.second));
+        }
+        if (c.check == Check::TemperaturePressure) return !shown("warning").startsWith("Error");
+        return shown("ResultSol1") != "" && shown("ResultSol1") != "---";
+    }
+};
+
+TEST_F(PrintedLimits, AreTakenAsPrintedAndRefusedAUnitBeyond)
+{
+    for (const PrintedLimitCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.second) + " " + c.label + " " + c.number);
+        limits(modeOf(c.check), Unit::Celsius, QString::fromUtf8(c.first), QString::fromUtf8(c.second));
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(c.number)).match(shown(c.label));
+        ASSERT_TRUE(m.hasMatch()) << shown(c.label).toStdString();
+        const QString printed = m.captured(1);
+        EXPECT_NE(printed, QString::fromUtf8(c.before));
+        const QString beyond = unitBeyond(printed, c.side);
+        for (Unit unit : {Unit::Celsius, Unit::Kelvin}) {
+            if (c.check == Check::VapourComposition && unit == Unit::Kelvin) continue;
+            SCOPED_TRACE(unit == Unit::Celsius ? "Celsius" : "Kelvin");
+            EXPECT_TRUE(takes(c, unit, printed)) << printed.toStdString() << ": " << shown("warning").toStdString();
+            EXPECT_FALSE(takes(c, unit, beyond)) << beyond.toStdString();
+            EXPECT_EQ(shown("warning"), QString::fromUtf8(c.refusal));
+        }
+    }
+}
+
+// A vapour with dew points far above its dew curve: the printed maximum holds every temperature at
+// which the window lists one, and the printed poorest vapour at those temperatures holds it.
+TEST_F(PrintedLimits, HoldTheDewPointsThatTheWindowLists)
+{
+    const QString x = QStringLiteral("0.0068871876");
+    limits("XTvapRadioButton", Unit::Celsius, "500", x);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("maximum temperature = (\\S+) \u00B0C"))
+                                          .match(shown("limits1"));
+    ASSERT_TRUE(m.hasMatch());
+    const double maximum = m.captured(1).toDouble();
+    struct Listed {
+        const char* T;         // °C
+        const char* pressure;  // the dew point listed, MPa
+    };
+    for (const Listed& l : {Listed{"1400", "324.76056"}, Listed{"1480", "344.68083"}, Listed{"1481.5", "345.10794"}}) {
+        SCOPED_TRACE(l.T);
+        calculate("XTvapRadioButton", Unit::Celsius, l.T, x);
+        EXPECT_EQ(shown("ResultSol1"), l.pressure);
+        EXPECT_GE(maximum, QString::fromUtf8(l.T).toDouble());
+        limits("XTvapRadioButton", Unit::Celsius, l.T, x);
+        const QRegularExpressionMatch lowest =
+            QRegularExpression(QStringLiteral("between (\\S+) and 1 ")).match(shown("limits"));
+        ASSERT_TRUE(lowest.hasMatch()) << shown("limits").toStdString();
+        EXPECT_LE(lowest.captured(1).toDouble(), x.toDouble());
+    }
+    calculate("XTvapRadioButton", Unit::Celsius, "1490", x);
+    EXPECT_EQ(shown("warning"), kNoDewPoint);
+    EXPECT_LT(maximum, 1490.0);
+}
+
+}  // namespace
