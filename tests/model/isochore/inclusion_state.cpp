@@ -89,6 +89,9 @@ constexpr int kStateStepsPerDecade = 48;
 // Halvings that close in on the end of an assemblage's phases inside a step of the grid: to 1e-15 of
 // the step.
 constexpr int kEdgeHalvings = 50;
+// Golden sections that close in on the turn of a misfit inside two steps of the grid: to 1e-10 of
+// their width.
+constexpr int kTurnSections = 48;
 constexpr double kHeatingStep = 1.0;
 
 // Brine of x at T near the critical point of water (kDiluteBrineNearWaterCritical).
@@ -342,6 +345,30 @@ bool continuousRoot(const std::function<double(double)>& misfit, double P, doubl
     return true;
 }
 
+// A vapour lies on the vapour side of the liquid-vapour surface: above the SLV pressure (at any
+// pressure above the triple point of NaCl) it holds no more salt than the vapour that coexists with
+// liquid at (T, P), the dew-point composition, to the pressure resolution of the searches (below the
+// SLV pressure it holds no more than the vapourus, by the rule of halite saturation). Below the
+// critical temperature of water the surface ends at the boiling pressure of water, above which no
+// vapour is; above that temperature it ends at the critical pressure, above which the fluid is
+// supercritical. Dilute brine near the critical point of water, whose one fluid reaches into the
+// liquid-vapour field (DiluteBrineNearWaterCritical), and nearly pure water there are held to the
+// field alone.
+std::string vapourSideFault(double x, double T, double P)
+{
+    if (nearWaterCritical(x, T)) return {};
+    if (T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T)) return {};
+    const auto overDew = [&](double P1) { return x - LV_VapourBrancheX(T, P1); };
+    const double xV = LV_VapourBrancheX(T, P);
+    if (!(xV > 0.0) && T >= kSaturationCriticalTemperature) return {};
+    const double below = P * (1.0 - kPressureTolerance), above = P * (1.0 + kPressureTolerance);
+    if (!(overDew(P) > 0.0 && overDew(below) > 0.0 && overDew(above) > 0.0)) return {};
+    if (xV > 0.0 && impliedRelativeOffset(overDew, P) <= kPressureTolerance) return {};
+    if (!(xV > 0.0))
+        return "vapour at " + text(P) + " MPa, above the boiling pressure of water at " + text(T) + " K";
+    return "vapour x " + text(x) + " above the dew-point composition " + text(xV) + " at " + text(P) + " MPa";
+}
+
 Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
 {
     const double P = p[Pressure];
@@ -383,6 +410,7 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     if (depth(P) > 0.0 && !(impliedRelativeOffset(depth, P) <= kPressureTolerance))
         return {"fluid of x " + text(inc.x) + " inside the liquid-vapour field at " + text(P) + " MPa (liquid x " +
                 text(LV_LiquidBrancheX(T, P)) + ", vapour x " + text(LV_VapourBrancheX(T, P)) + ")"};
+    if (!liquid) return {vapourSideFault(inc.x, T, P)};
     return {};
 }
 
@@ -761,27 +789,71 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
         if (JudgeIsochorePoint(inclusion, T, p).isState()) search.point = p;
         return search.point[Pressure] > 0.0;
     };
+    const auto changesSign = [](double m0, double m1) {
+        return std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0);
+    };
+    // Where the misfit turns back towards its sign inside two steps that it keeps (a and b), it may
+    // pass zero twice between them: the turn, sought by golden section until the misfit changes sign
+    // there; a state at the zero on either side of it.
+    const auto judgedTurn = [&](double a, double b, double mEnds) {
+        const double side = mEnds < 0.0 ? -1.0 : 1.0;
+        const auto towardZero = [&](double P) { return side * misfit(P); };
+        constexpr double kGolden = 0.6180339887498949;
+        double lo = a, hi = b;
+        double c = hi - kGolden * (hi - lo), d = lo + kGolden * (hi - lo);
+        double fc = towardZero(c), fd = towardZero(d);
+        for (int k = 0; k < kTurnSections; ++k) {
+            for (const auto& [P, f] : {std::pair{c, fc}, std::pair{d, fd}})
+                if (f < 0.0) return judgedZero(a, P) || judgedZero(P, b);
+            if (!(std::isfinite(fc) && std::isfinite(fd))) return false;
+            if (fc < fd) {
+                hi = d, d = c, fd = fc;
+                c = hi - kGolden * (hi - lo), fc = towardZero(c);
+            } else {
+                lo = c, c = d, fc = fd;
+                d = lo + kGolden * (hi - lo), fd = towardZero(d);
+            }
+        }
+        return false;
+    };
     const double ratio = std::pow(P_hi / P_lo, 1.0 / steps);
     double P0 = P_lo, m0 = misfit(P0);
+    // The grid's pressure before P0 and its misfit, where both have phases.
+    double Pb = NAN, mb = NAN;
     search.hasPhases = std::isfinite(m0);
     for (int i = 1; i <= steps; ++i) {
         const double P1 = i == steps ? P_hi : P_lo * std::pow(ratio, i);
         const double m1 = misfit(P1);
         search.hasPhases = search.hasPhases || std::isfinite(m1);
-        if (std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0) && judgedZero(P0, P1)) return search;
+        // A misfit that comes closer to zero at P0 than it moves over a step, and turns back there.
+        if (std::isfinite(mb) && std::isfinite(m0) && std::isfinite(m1) && !changesSign(mb, m0) &&
+            !changesSign(m0, m1) && std::fabs(m0) < std::fabs(mb) && std::fabs(m0) < std::fabs(m1) &&
+            std::fabs(m0) <= std::max(std::fabs(mb - m0), std::fabs(m1 - m0)) && judgedTurn(Pb, P1, m0))
+            return search;
+        if (changesSign(m0, m1) && judgedZero(P0, P1)) return search;
         if (std::isfinite(m0) != std::isfinite(m1)) {
-            // The phases end inside the step (the liquid limb at the boiling pressure of water): the
-            // last pressure with phases, closed in on by halving, ends the step.
+            // The phases end inside the step (the liquid limb at the boiling pressure of water, both
+            // limbs at the critical pressure), closed in on by halving. Each pressure with phases on
+            // the way ends a step of its own, from the grid's pressure towards the end: where the
+            // limbs meet, the lever rule of the last pressures before them loses its sign to the
+            // roundoff, and a zero below lies in the first of these steps across which the misfit
+            // changes sign.
             double inside = std::isfinite(m0) ? P0 : P1, outside = std::isfinite(m0) ? P1 : P0;
-            const double mInside = std::isfinite(m0) ? m0 : m1;
-            const double end = inside;
+            double mInside = std::isfinite(m0) ? m0 : m1;
             for (int k = 0; k < kEdgeHalvings; ++k) {
                 const double mid = 0.5 * (inside + outside);
-                (std::isfinite(misfit(mid)) ? inside : outside) = mid;
+                const double mMid = misfit(mid);
+                if (!std::isfinite(mMid)) {
+                    outside = mid;
+                    continue;
+                }
+                if (changesSign(mInside, mMid) && judgedZero(inside, mid)) return search;
+                inside = mid;
+                mInside = mMid;
             }
-            const double mEdge = misfit(inside);
-            if (inside != end && (mEdge < 0.0) != (mInside < 0.0) && judgedZero(end, inside)) return search;
         }
+        Pb = P0;
+        mb = m0;
         P0 = P1;
         m0 = m1;
     }
@@ -790,16 +862,7 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
 
 bool HoldsOneFluidOnly(const Inclusion& inclusion, double T)
 {
-    const bool onSlv = T > kSlvLowestTemperature && T < kNaClTriplePoint;
-    const double Ps = onSlv ? SLV_Pressure(T) : kLowestStatePressure;
-    const auto found = [&](Kind kind, bool liquid, double P_lo) {
-        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(kHighestStatePressure / P_lo)));
-        return StateBetween(kind, liquid, inclusion, T, P_lo, kHighestStatePressure, steps).point;
-    };
-    const IsochorePoint twoPhases = found(Kind::LiquidVapour, true, Ps);
-    if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0) return false;
-    return found(Kind::OneFluid, true, Ps)[Pressure] > 0.0 ||
-           found(Kind::OneFluid, false, kLowestStatePressure)[Pressure] > 0.0;
+    return KindOf(StateAt(inclusion, T)) == Kind::OneFluid;
 }
 
 bool DiluteBrineNearWaterCritical(double x, double T)
@@ -833,16 +896,29 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T)
         bool liquid;
         double P_lo, P_hi;
     };
-    const Sought sought[] = {{Kind::OneFluid, true, Ps, kHighestStatePressure},
-                             {Kind::OneFluid, false, kLowestStatePressure, kHighestStatePressure},
-                             {Kind::LiquidVapour, true, Ps, kHighestStatePressure},
-                             {Kind::LiquidHalite, true, Ps, kHighestStatePressure},
+    const auto searched = [&](const Sought& s) {
+        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(s.P_hi / s.P_lo)));
+        return StateBetween(s.kind, s.liquid, inclusion, T, s.P_lo, s.P_hi, steps).point;
+    };
+    // Liquid + vapour with both phases present is the state of the inclusion wherever a single fluid
+    // passes beside it (below its first homogenization on heating, a single fluid may lie inside the
+    // liquid-vapour field within the pressure resolution of the boundary); with a fraction of 0 or 1
+    // it stands for a single fluid only where none is found.
+    const IsochorePoint twoPhases = searched({Kind::LiquidVapour, true, Ps, kHighestStatePressure});
+    if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0)
+        return twoPhases;
+    for (const bool liquid : {true, false}) {
+        if (const IsochorePoint fluid = searched({Kind::OneFluid, liquid, liquid ? Ps : kLowestStatePressure,
+                                                  kHighestStatePressure});
+            fluid[Pressure] > 0.0)
+            return fluid;
+    }
+    if (twoPhases[Pressure] > 0.0) return twoPhases;
+    const Sought sought[] = {{Kind::LiquidHalite, true, Ps, kHighestStatePressure},
                              {Kind::VapourHalite, false, kLowestStatePressure, onSlv ? Ps : 0.0}};
     for (const Sought& s : sought) {
         if (!(s.P_lo < s.P_hi)) continue;
-        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(s.P_hi / s.P_lo)));
-        const StateSearch search = StateBetween(s.kind, s.liquid, inclusion, T, s.P_lo, s.P_hi, steps);
-        if (search.point[Pressure] > 0.0) return search.point;
+        if (const IsochorePoint p = searched(s); p[Pressure] > 0.0) return p;
     }
     return {};
 }
