@@ -89,9 +89,6 @@ constexpr int kStateStepsPerDecade = 48;
 // Halvings that close in on the end of an assemblage's phases inside a step of the grid: to 1e-15 of
 // the step.
 constexpr int kEdgeHalvings = 50;
-// Golden sections that close in on the turn of a misfit inside two steps of the grid: to 1e-10 of
-// their width.
-constexpr int kTurnSections = 48;
 constexpr double kHeatingStep = 1.0;
 
 // Brine of x at T near the critical point of water (kDiluteBrineNearWaterCritical).
@@ -792,44 +789,13 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
     const auto changesSign = [](double m0, double m1) {
         return std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0);
     };
-    // Where the misfit turns back towards its sign inside two steps that it keeps (a and b), it may
-    // pass zero twice between them: the turn, sought by golden section until the misfit changes sign
-    // there; a state at the zero on either side of it.
-    const auto judgedTurn = [&](double a, double b, double mEnds) {
-        const double side = mEnds < 0.0 ? -1.0 : 1.0;
-        const auto towardZero = [&](double P) { return side * misfit(P); };
-        constexpr double kGolden = 0.6180339887498949;
-        double lo = a, hi = b;
-        double c = hi - kGolden * (hi - lo), d = lo + kGolden * (hi - lo);
-        double fc = towardZero(c), fd = towardZero(d);
-        for (int k = 0; k < kTurnSections; ++k) {
-            for (const auto& [P, f] : {std::pair{c, fc}, std::pair{d, fd}})
-                if (f < 0.0) return judgedZero(a, P) || judgedZero(P, b);
-            if (!(std::isfinite(fc) && std::isfinite(fd))) return false;
-            if (fc < fd) {
-                hi = d, d = c, fd = fc;
-                c = hi - kGolden * (hi - lo), fc = towardZero(c);
-            } else {
-                lo = c, c = d, fc = fd;
-                d = lo + kGolden * (hi - lo), fd = towardZero(d);
-            }
-        }
-        return false;
-    };
     const double ratio = std::pow(P_hi / P_lo, 1.0 / steps);
     double P0 = P_lo, m0 = misfit(P0);
-    // The grid's pressure before P0 and its misfit, where both have phases.
-    double Pb = NAN, mb = NAN;
     search.hasPhases = std::isfinite(m0);
     for (int i = 1; i <= steps; ++i) {
         const double P1 = i == steps ? P_hi : P_lo * std::pow(ratio, i);
         const double m1 = misfit(P1);
         search.hasPhases = search.hasPhases || std::isfinite(m1);
-        // A misfit that comes closer to zero at P0 than it moves over a step, and turns back there.
-        if (std::isfinite(mb) && std::isfinite(m0) && std::isfinite(m1) && !changesSign(mb, m0) &&
-            !changesSign(m0, m1) && std::fabs(m0) < std::fabs(mb) && std::fabs(m0) < std::fabs(m1) &&
-            std::fabs(m0) <= std::max(std::fabs(mb - m0), std::fabs(m1 - m0)) && judgedTurn(Pb, P1, m0))
-            return search;
         if (changesSign(m0, m1) && judgedZero(P0, P1)) return search;
         if (std::isfinite(m0) != std::isfinite(m1)) {
             // The phases end inside the step (the liquid limb at the boiling pressure of water, both
@@ -852,8 +818,6 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
                 mInside = mMid;
             }
         }
-        Pb = P0;
-        mb = m0;
         P0 = P1;
         m0 = m1;
     }

@@ -72,10 +72,9 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
 // The state of the assemblage `kind` (one fluid as the liquid or the vapour, or a two-phase kind) at
 // T with a pressure in [P_lo, P_hi], sought by bisection where the lever rule of its phases changes
 // sign over a grid of the interval (the volume of the one fluid), and judged: a point that is a
-// state of the inclusion, or all zeros. The grid is refined where the misfit comes towards zero and
-// turns back within two steps, and, where the phases end inside a step, at each pressure of the
-// halving that closes in on their end. hasPhases says whether the assemblage has its phases at a
-// pressure of the grid (a one fluid, its volume).
+// state of the inclusion, or all zeros. Where the phases end inside a step of the grid, each
+// pressure of the halving that closes in on their end ends a step of its own. hasPhases says whether
+// the assemblage has its phases at a pressure of the grid (a one fluid, its volume).
 struct StateSearch {
     IsochorePoint point{};
     bool hasPhases = false;
