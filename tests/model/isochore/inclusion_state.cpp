@@ -107,14 +107,26 @@ struct Phase {
     double x = 0.0, V = 0.0, fraction = 0.0;  // halite: x = 1
 };
 
-// The zero of f between a and b, where f changes sign, to the roundoff of the argument.
+// The zero of f between a and b, where f changes sign, to the roundoff of the argument. Where f has
+// no value in the middle of the bracket (a gap in a phase's volume near the critical pressure of
+// water), the bracket is split instead at the first point with a value a quarter, an eighth, ... of
+// its width either side of the middle.
 double bisect(const std::function<double(double)>& f, double a, double b)
 {
     double fa = f(a);
     for (int i = 0; i < 200; ++i) {
-        const double m = 0.5 * (a + b);
+        double m = 0.5 * (a + b);
         if (m == a || m == b) break;
-        const double fm = f(m);
+        double fm = f(m);
+        for (double reach = 0.25 * (b - a); !std::isfinite(fm) && m - reach != m; reach *= 0.5) {
+            for (const double c : {m - reach, m + reach}) {
+                if (const double fc = f(c); std::isfinite(fc)) {
+                    m = c;
+                    fm = fc;
+                    break;
+                }
+            }
+        }
         if ((fm < 0.0) == (fa < 0.0)) {
             a = m;
             fa = fm;

@@ -254,7 +254,10 @@ using namespace inclusion_state;
 //   roundoff;
 // - below its first dew point (1084.610386 C) x 0.0695, V 41.70025 holds liquid + vapour with a
 //   liquid fraction below 1e-6, beside one vapour that lies inside the liquid-vapour field within
-//   the pressure resolution of the boundary (237.141503 MPa at 1084.575 C).
+//   the pressure resolution of the boundary (237.141503 MPa at 1084.575 C);
+// - x 2.69190891e-4, V 68.2803803 at 377.79 C holds liquid + vapour at 22.851 MPa, between the end
+//   of the two phases at the critical pressure (22.944 MPa) and a gap in the volume of the liquid
+//   (22.863 MPa), into which a plain bisection of the lever rule falls.
 // The pressures and fractions are those of the rows of the isochore table, the liquid + vapour +
 // halite state that of the SLV curve.
 TEST(InclusionState, AStateAtOneTemperatureHoldsEveryPhasePresent)
@@ -277,6 +280,7 @@ TEST(InclusionState, AStateAtOneTemperatureHoldsEveryPhasePresent)
         {foldingDew, 1084.56, Kind::LiquidVapour, 237.136472, 9.52e-7},
         {foldingDew, 1084.575, Kind::LiquidVapour, 237.141566, 6.67e-7},
         {foldingDew, 1084.59, Kind::LiquidVapour, 237.146659, 3.83e-7},
+        {{2.69190891e-4, 68.2803803}, 377.79, Kind::LiquidVapour, 22.85117258, 7.95e-3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.inclusion.x << ", V " << c.inclusion.V << " at " << c.T << " C");
