@@ -815,9 +815,12 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
             // the way ends a step of its own, from the grid's pressure towards the end: where the
             // limbs meet, the lever rule of the last pressures before them loses its sign to the
             // roundoff, and a zero below lies in the first of these steps across which the misfit
-            // changes sign.
-            double inside = std::isfinite(m0) ? P0 : P1, outside = std::isfinite(m0) ? P1 : P0;
-            double mInside = std::isfinite(m0) ? m0 : m1;
+            // changes sign. Near the critical point of water the volume of a phase jumps back and
+            // forth within 1e-7 MPa beside such a zero, and which of the zeros of the jumps a
+            // bisection meets depends on its bracket: the whole step from the grid's pressure to
+            // the last one with phases is a bracket too.
+            const double end = std::isfinite(m0) ? P0 : P1, mEnd = std::isfinite(m0) ? m0 : m1;
+            double inside = end, outside = std::isfinite(m0) ? P1 : P0, mInside = mEnd;
             for (int k = 0; k < kEdgeHalvings; ++k) {
                 const double mid = 0.5 * (inside + outside);
                 const double mMid = misfit(mid);
@@ -829,6 +832,7 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
                 inside = mid;
                 mInside = mMid;
             }
+            if (inside != end && changesSign(mEnd, mInside) && judgedZero(end, inside)) return search;
         }
         P0 = P1;
         m0 = m1;
