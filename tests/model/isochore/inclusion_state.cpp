@@ -107,14 +107,26 @@ struct Phase {
     double x = 0.0, V = 0.0, fraction = 0.0;  // halite: x = 1
 };
 
-// The zero of f between a and b, where f changes sign, to the roundoff of the argument.
+// The zero of f between a and b, where f changes sign, to the roundoff of the argument. Where f has
+// no value in the middle of the bracket (a gap in a phase's volume near the critical pressure of
+// water), the bracket is split instead at the first point with a value a quarter, an eighth, ... of
+// its width either side of the middle.
 double bisect(const std::function<double(double)>& f, double a, double b)
 {
     double fa = f(a);
     for (int i = 0; i < 200; ++i) {
-        const double m = 0.5 * (a + b);
+        double m = 0.5 * (a + b);
         if (m == a || m == b) break;
-        const double fm = f(m);
+        double fm = f(m);
+        for (double reach = 0.25 * (b - a); !std::isfinite(fm) && m - reach != m; reach *= 0.5) {
+            for (const double c : {m - reach, m + reach}) {
+                if (const double fc = f(c); std::isfinite(fc)) {
+                    m = c;
+                    fm = fc;
+                    break;
+                }
+            }
+        }
         if ((fm < 0.0) == (fa < 0.0)) {
             a = m;
             fa = fm;
@@ -342,6 +354,30 @@ bool continuousRoot(const std::function<double(double)>& misfit, double P, doubl
     return true;
 }
 
+// A vapour lies on the vapour side of the liquid-vapour surface: above the SLV pressure (at any
+// pressure above the triple point of NaCl) it holds no more salt than the vapour that coexists with
+// liquid at (T, P), the dew-point composition, to the pressure resolution of the searches (below the
+// SLV pressure it holds no more than the vapourus, by the rule of halite saturation). Below the
+// critical temperature of water the surface ends at the boiling pressure of water, above which no
+// vapour is; above that temperature it ends at the critical pressure, above which the fluid is
+// supercritical. Dilute brine near the critical point of water, whose one fluid reaches into the
+// liquid-vapour field (DiluteBrineNearWaterCritical), and nearly pure water there are held to the
+// field alone.
+std::string vapourSideFault(double x, double T, double P)
+{
+    if (nearWaterCritical(x, T)) return {};
+    if (T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T)) return {};
+    const auto overDew = [&](double P1) { return x - LV_VapourBrancheX(T, P1); };
+    const double xV = LV_VapourBrancheX(T, P);
+    if (!(xV > 0.0) && T >= kSaturationCriticalTemperature) return {};
+    const double below = P * (1.0 - kPressureTolerance), above = P * (1.0 + kPressureTolerance);
+    if (!(overDew(P) > 0.0 && overDew(below) > 0.0 && overDew(above) > 0.0)) return {};
+    if (xV > 0.0 && impliedRelativeOffset(overDew, P) <= kPressureTolerance) return {};
+    if (!(xV > 0.0))
+        return "vapour at " + text(P) + " MPa, above the boiling pressure of water at " + text(T) + " K";
+    return "vapour x " + text(x) + " above the dew-point composition " + text(xV) + " at " + text(P) + " MPa";
+}
+
 Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
 {
     const double P = p[Pressure];
@@ -383,6 +419,7 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     if (depth(P) > 0.0 && !(impliedRelativeOffset(depth, P) <= kPressureTolerance))
         return {"fluid of x " + text(inc.x) + " inside the liquid-vapour field at " + text(P) + " MPa (liquid x " +
                 text(LV_LiquidBrancheX(T, P)) + ", vapour x " + text(LV_VapourBrancheX(T, P)) + ")"};
+    if (!liquid) return {vapourSideFault(inc.x, T, P)};
     return {};
 }
 
@@ -761,6 +798,9 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
         if (JudgeIsochorePoint(inclusion, T, p).isState()) search.point = p;
         return search.point[Pressure] > 0.0;
     };
+    const auto changesSign = [](double m0, double m1) {
+        return std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0);
+    };
     const double ratio = std::pow(P_hi / P_lo, 1.0 / steps);
     double P0 = P_lo, m0 = misfit(P0);
     search.hasPhases = std::isfinite(m0);
@@ -768,19 +808,31 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
         const double P1 = i == steps ? P_hi : P_lo * std::pow(ratio, i);
         const double m1 = misfit(P1);
         search.hasPhases = search.hasPhases || std::isfinite(m1);
-        if (std::isfinite(m0) && std::isfinite(m1) && (m0 < 0.0) != (m1 < 0.0) && judgedZero(P0, P1)) return search;
+        if (changesSign(m0, m1) && judgedZero(P0, P1)) return search;
         if (std::isfinite(m0) != std::isfinite(m1)) {
-            // The phases end inside the step (the liquid limb at the boiling pressure of water): the
-            // last pressure with phases, closed in on by halving, ends the step.
-            double inside = std::isfinite(m0) ? P0 : P1, outside = std::isfinite(m0) ? P1 : P0;
-            const double mInside = std::isfinite(m0) ? m0 : m1;
-            const double end = inside;
+            // The phases end inside the step (the liquid limb at the boiling pressure of water, both
+            // limbs at the critical pressure), closed in on by halving. Each pressure with phases on
+            // the way ends a step of its own, from the grid's pressure towards the end: where the
+            // limbs meet, the lever rule of the last pressures before them loses its sign to the
+            // roundoff, and a zero below lies in the first of these steps across which the misfit
+            // changes sign. Near the critical point of water the volume of a phase jumps back and
+            // forth within 1e-7 MPa beside such a zero, and which of the zeros of the jumps a
+            // bisection meets depends on its bracket: the whole step from the grid's pressure to
+            // the last one with phases is a bracket too.
+            const double end = std::isfinite(m0) ? P0 : P1, mEnd = std::isfinite(m0) ? m0 : m1;
+            double inside = end, outside = std::isfinite(m0) ? P1 : P0, mInside = mEnd;
             for (int k = 0; k < kEdgeHalvings; ++k) {
                 const double mid = 0.5 * (inside + outside);
-                (std::isfinite(misfit(mid)) ? inside : outside) = mid;
+                const double mMid = misfit(mid);
+                if (!std::isfinite(mMid)) {
+                    outside = mid;
+                    continue;
+                }
+                if (changesSign(mInside, mMid) && judgedZero(inside, mid)) return search;
+                inside = mid;
+                mInside = mMid;
             }
-            const double mEdge = misfit(inside);
-            if (inside != end && (mEdge < 0.0) != (mInside < 0.0) && judgedZero(end, inside)) return search;
+            if (inside != end && changesSign(mEnd, mInside) && judgedZero(end, inside)) return search;
         }
         P0 = P1;
         m0 = m1;
@@ -790,16 +842,7 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
 
 bool HoldsOneFluidOnly(const Inclusion& inclusion, double T)
 {
-    const bool onSlv = T > kSlvLowestTemperature && T < kNaClTriplePoint;
-    const double Ps = onSlv ? SLV_Pressure(T) : kLowestStatePressure;
-    const auto found = [&](Kind kind, bool liquid, double P_lo) {
-        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(kHighestStatePressure / P_lo)));
-        return StateBetween(kind, liquid, inclusion, T, P_lo, kHighestStatePressure, steps).point;
-    };
-    const IsochorePoint twoPhases = found(Kind::LiquidVapour, true, Ps);
-    if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0) return false;
-    return found(Kind::OneFluid, true, Ps)[Pressure] > 0.0 ||
-           found(Kind::OneFluid, false, kLowestStatePressure)[Pressure] > 0.0;
+    return KindOf(StateAt(inclusion, T)) == Kind::OneFluid;
 }
 
 bool DiluteBrineNearWaterCritical(double x, double T)
@@ -833,16 +876,29 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T)
         bool liquid;
         double P_lo, P_hi;
     };
-    const Sought sought[] = {{Kind::OneFluid, true, Ps, kHighestStatePressure},
-                             {Kind::OneFluid, false, kLowestStatePressure, kHighestStatePressure},
-                             {Kind::LiquidVapour, true, Ps, kHighestStatePressure},
-                             {Kind::LiquidHalite, true, Ps, kHighestStatePressure},
+    const auto searched = [&](const Sought& s) {
+        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(s.P_hi / s.P_lo)));
+        return StateBetween(s.kind, s.liquid, inclusion, T, s.P_lo, s.P_hi, steps).point;
+    };
+    // Liquid + vapour with both phases present is the state of the inclusion wherever a single fluid
+    // passes beside it (below its first homogenization on heating, a single fluid may lie inside the
+    // liquid-vapour field within the pressure resolution of the boundary); with a fraction of 0 or 1
+    // it stands for a single fluid only where none is found.
+    const IsochorePoint twoPhases = searched({Kind::LiquidVapour, true, Ps, kHighestStatePressure});
+    if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0)
+        return twoPhases;
+    for (const bool liquid : {true, false}) {
+        if (const IsochorePoint fluid = searched({Kind::OneFluid, liquid, liquid ? Ps : kLowestStatePressure,
+                                                  kHighestStatePressure});
+            fluid[Pressure] > 0.0)
+            return fluid;
+    }
+    if (twoPhases[Pressure] > 0.0) return twoPhases;
+    const Sought sought[] = {{Kind::LiquidHalite, true, Ps, kHighestStatePressure},
                              {Kind::VapourHalite, false, kLowestStatePressure, onSlv ? Ps : 0.0}};
     for (const Sought& s : sought) {
         if (!(s.P_lo < s.P_hi)) continue;
-        const int steps = static_cast<int>(std::ceil(kStateStepsPerDecade * std::log10(s.P_hi / s.P_lo)));
-        const StateSearch search = StateBetween(s.kind, s.liquid, inclusion, T, s.P_lo, s.P_hi, steps);
-        if (search.point[Pressure] > 0.0) return search.point;
+        if (const IsochorePoint p = searched(s); p[Pressure] > 0.0) return p;
     }
     return {};
 }

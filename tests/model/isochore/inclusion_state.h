@@ -6,7 +6,9 @@
 // host where a reference volume is given. One fluid: the mixture of x at (T, P) has that volume.
 // No fluid holds more salt than halite leaves it: a liquid lies at or below the halite liquidus at
 // (T, P), a vapour below the SLV pressure at or below the vapourus; halite coexists with the vapour
-// only below the SLV pressure and with the liquid only above it.
+// only below the SLV pressure and with the liquid only above it. A single vapour above the SLV
+// pressure holds no more salt than the vapour of the liquid-vapour surface at (T, P), and below the
+// critical temperature of water lies at or below its boiling pressure.
 #pragma once
 
 #include <string>
@@ -70,8 +72,9 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
 // The state of the assemblage `kind` (one fluid as the liquid or the vapour, or a two-phase kind) at
 // T with a pressure in [P_lo, P_hi], sought by bisection where the lever rule of its phases changes
 // sign over a grid of the interval (the volume of the one fluid), and judged: a point that is a
-// state of the inclusion, or all zeros. hasPhases says whether the assemblage has its phases at a
-// pressure of the grid (a one fluid, its volume).
+// state of the inclusion, or all zeros. Where the phases end inside a step of the grid, each
+// pressure of the halving that closes in on their end ends a step of its own. hasPhases says whether
+// the assemblage has its phases at a pressure of the grid (a one fluid, its volume).
 struct StateSearch {
     IsochorePoint point{};
     bool hasPhases = false;
@@ -81,13 +84,16 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
                          int steps = kStatePressureSteps);
 
 // A state of the inclusion at T anywhere in the pressures of the model: liquid + vapour + halite on
-// the SLV curve, else the first that StateBetween finds of a single fluid (liquid-like, then
-// vapour-like), liquid + vapour, liquid + halite and vapour + halite from 1e-6 to 1000 MPa; all zeros
-// where none is.
+// the SLV curve, else the first that StateBetween finds from 1e-6 to 1000 MPa of liquid + vapour
+// with both phases present, a single fluid (liquid-like, then vapour-like), liquid + vapour with a
+// fraction of 0 or 1, liquid + halite and vapour + halite; all zeros where none is. Where liquid +
+// vapour with both phases present is a state, a single fluid that passes beside it is not the
+// inclusion's state (below its first homogenization on heating a single fluid may lie inside the
+// liquid-vapour field within the pressure resolution of the boundary).
 IsochorePoint StateAt(const Inclusion& inclusion, double T);
 
-// Whether the inclusion holds one fluid only at T: a state of a single fluid (liquid-like or
-// vapour-like) and no state of liquid + vapour with both phases present.
+// Whether the inclusion holds one fluid only at T: StateAt finds a single fluid (no liquid + vapour
+// + halite, no liquid + vapour with both phases present).
 bool HoldsOneFluidOnly(const Inclusion& inclusion, double T);
 
 // Nearly pure water: the bubble and dew points of x up to this lie within 1e-4 MPa of the boiling

@@ -236,3 +236,89 @@ TEST(InclusionState, NearlyPureWaterAtTheEndOfTheSaturationCurveHasItsCriticalVo
         EXPECT_EQ(verdict.isState(), c.homogenization) << verdict.fault;
     }
 }
+
+namespace {
+
+using namespace inclusion_state;
+
+// The state at one temperature is the state of the inclusion, however little of a phase it holds,
+// and a single fluid that passes beside it is none:
+// - x 0.0573, V 42750 at 77 C holds liquid + vapour + halite on the SLV curve, not one vapour at
+//   0.0696 MPa (above the boiling pressure of water, 0.0419 MPa); x 0.0061911, V 380.06 at 238 C
+//   holds liquid + vapour, not one vapour at 5.80 MPa (boiling pressure 3.24 MPa); x 0.91171,
+//   V 243.11 at 778 C holds vapour + halite, not one vapour of that salt content at 13.92 MPa (the
+//   dew-point composition there is 2.85e-5);
+// - below its first dew point on heating (1025.3238 C) x 0.064, V 42.3855 holds liquid + vapour with
+//   a liquid fraction down to 1e-5, just below the end of the two phases at the critical pressure
+//   (223.50 MPa at 1025.25 C), where the lever rule of their last pressures loses its sign to the
+//   roundoff;
+// - below its first dew point (1084.610386 C) x 0.0695, V 41.70025 holds liquid + vapour with a
+//   liquid fraction below 1e-6, beside one vapour that lies inside the liquid-vapour field within
+//   the pressure resolution of the boundary (237.141503 MPa at 1084.575 C);
+// - x 2.69190891e-4, V 68.2803803 at 377.79 C holds liquid + vapour at 22.851 MPa, between the end
+//   of the two phases at the critical pressure (22.944 MPa) and a gap in the volume of the liquid
+//   (22.863 MPa), into which a plain bisection of the lever rule falls.
+// The pressures and fractions are those of the rows of the isochore table, the liquid + vapour +
+// halite state that of the SLV curve.
+TEST(InclusionState, AStateAtOneTemperatureHoldsEveryPhasePresent)
+{
+    struct Case {
+        Inclusion inclusion;
+        double T;  // degrees C
+        Kind kind;
+        double P;  // MPa
+        double fraction;  // of the liquid; of the vapour beside halite
+    };
+    const Inclusion brine{0.064, 42.3855}, foldingDew{0.0695, 41.70025};
+    const Case cases[] = {
+        {{0.0573, 42750.0}, 77.0, Kind::LiquidVapourHalite, 0.031586443, 2.345e-4},
+        {{0.006191122947, 380.0607009}, 238.0, Kind::LiquidVapour, 3.17762596, 0.03898},
+        {{0.9117096832, 243.1059989}, 778.0, Kind::VapourHalite, 3.556513867, 0.8859},
+        {brine, 1024.8, Kind::LiquidVapour, 215.793228, 1.04e-4},
+        {brine, 1025.25, Kind::LiquidVapour, 215.933428, 1.46e-5},
+        {brine, 1025.27, Kind::LiquidVapour, 215.93966, 1.06e-5},
+        {foldingDew, 1084.56, Kind::LiquidVapour, 237.136472, 9.52e-7},
+        {foldingDew, 1084.575, Kind::LiquidVapour, 237.141566, 6.67e-7},
+        {foldingDew, 1084.59, Kind::LiquidVapour, 237.146659, 3.83e-7},
+        {{2.69190891e-4, 68.2803803}, 377.79, Kind::LiquidVapour, 22.85117258, 7.95e-3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.inclusion.x << ", V " << c.inclusion.V << " at " << c.T << " C");
+        const double T = c.T + kCelsius;
+        const IsochorePoint state = StateAt(c.inclusion, T);
+        EXPECT_EQ(KindOf(state), c.kind) << KindName(KindOf(state)) << " at " << state[IsochoreSlot::Pressure] << " MPa";
+        EXPECT_NEAR(state[IsochoreSlot::Pressure], c.P, 1e-8 * c.P);
+        const int slot = c.kind == Kind::VapourHalite ? IsochoreSlot::VapourFraction : IsochoreSlot::LiquidFraction;
+        EXPECT_NEAR(state[slot], c.fraction, 0.01 * c.fraction);
+        EXPECT_FALSE(HoldsOneFluidOnly(c.inclusion, T));
+    }
+}
+
+// A vapour lies on the vapour side of the liquid-vapour surface: the single vapours of the inclusions
+// above, which fill them at the pressures given, are none of their states.
+TEST(InclusionState, AVapourHoldsNoMoreSaltThanTheDewPointVapour)
+{
+    struct Case {
+        Inclusion inclusion;
+        double T;  // degrees C
+        double P;  // MPa
+        const char* fault;
+    };
+    const Case cases[] = {
+        {{0.0573, 42750.0}, 77.0, 0.0695870966, "above the boiling pressure of water"},
+        {{0.006191122947, 380.0607009}, 238.0, 5.797141952, "above the boiling pressure of water"},
+        {{0.9117096832, 243.1059989}, 778.0, 13.91627883, "above the dew-point composition"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.inclusion.x << ", V " << c.inclusion.V << " at " << c.T << " C");
+        IsochorePoint vapour{};
+        vapour[IsochoreSlot::Pressure] = c.P;
+        vapour[IsochoreSlot::VapourX] = c.inclusion.x;
+        vapour[IsochoreSlot::VapourVolume] = c.inclusion.V;
+        vapour[IsochoreSlot::VapourFraction] = 1.0;
+        const Verdict verdict = JudgeIsochorePoint(c.inclusion, c.T + kCelsius, vapour);
+        EXPECT_NE(verdict.fault.find(c.fault), std::string::npos) << verdict.fault;
+    }
+}
+
+}  // namespace
