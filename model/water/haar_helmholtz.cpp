@@ -2,7 +2,8 @@
 // Hemisphere, Washington. A(T, rho) = A_base + A_residual + A_ideal, with the base part a hard-sphere-
 // like term in the volume parameters b(T) and B(T), the residual part 36 power terms in (1 - exp(-rho))
 // and 4 Gaussian terms of the critical region, and the ideal-gas part of Woolley as fitted there.
-// Each part returns its contribution to the quantity chosen by HaarQuantity.
+// Each part returns its contribution to the quantity chosen by HaarQuantity; the pressure, which the
+// volume searches evaluate at every step, is also given whole, the parts taken together.
 #include <array>
 #include <bit>
 #include <cmath>
@@ -293,6 +294,17 @@ inline void addGaussianTerms(ResidualSums& s, const TemperatureTerms& t, double 
     (addGaussianTerm<set, j>(s, t, rho), ...);
 }
 
+// The sum S1 of the power terms, term by term in their order, each term's power known where it is
+// compiled: the pressure's part of the power terms, as the loop over them in the sums below adds it.
+template <std::size_t... i>
+inline double pressureOfPowerTerms(const TemperatureTerms& t, const std::array<double, kMaxK + 1>& qPowRho,
+                                   std::index_sequence<i...>)
+{
+    double S1 = 0.0;
+    ((S1 += t.uh[i] * qPowRho[kPowerTerms[i].k]), ...);
+    return S1;
+}
+
 template <ResidualSet set>
 ResidualSums residualSums(double T, double rho)
 {
@@ -309,14 +321,16 @@ ResidualSums residualSums(double T, double rho)
     std::array<double, kMaxK + 1> qPowRho{};
     for (int k = 1; k <= kMaxK; ++k) qPowRho[k] = k * e * qPow[k - 1];
 
-    for (std::size_t i = 0; i < kPowerTerms.size(); ++i) {
-        const int k = kPowerTerms[i].k, l = kPowerTerms[i].l;
-        const double uh = t.uh[i];
-        const double QRho = qPowRho[k];
-        s.S1 += uh * QRho;
-        if constexpr (density) {
+    if constexpr (!density) {
+        s.S1 = pressureOfPowerTerms(t, qPowRho, std::make_index_sequence<kPowerTerms.size()>{});
+    } else {
+        for (std::size_t i = 0; i < kPowerTerms.size(); ++i) {
+            const int k = kPowerTerms[i].k, l = kPowerTerms[i].l;
+            const double uh = t.uh[i];
+            const double QRho = qPowRho[k];
             const double Q = qPow[k];
             const double QRhoRho = k == 1 ? -e : k * (k - 1) * e * e * qPow[k - 2] - k * e * qPow[k - 1];
+            s.S1 += uh * QRho;
             s.S0 += uh * Q;
             s.S2 += uh * QRhoRho;
             if constexpr (temperature) {
@@ -336,6 +350,23 @@ ResidualSums residualSums(double T, double rho)
 }
 
 }  // namespace
+
+// The base and residual parts of the pressure, added: what Haar_Base and Haar_Residual give for it,
+// with the density and the terms of the temperature taken once for both, as the volume searches
+// evaluate nothing else.
+double Haar_Pressure(double T, double V)
+{
+    if (!(T > 0.0 && V > 0.0)) return 0.0;
+    const double rho = densityOf(V);
+    const double tau = T / kT0;
+    double base = 0.0;
+    if (rho > 0.0 && tau > 0.31 && tau < 8.26) {
+        const BaseCore s = baseCore(T, rho);
+        base = rho * rho * kRb * T * baseFRho(s) / 10.0;
+    }
+    const double residual = rho > 0.0 ? rho * rho * residualSums<ResidualSet::Pressure>(T, rho).S1 : 0.0;
+    return base + residual;
+}
 
 double Haar_Base(int quantity, double T, double V)
 {
