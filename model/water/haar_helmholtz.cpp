@@ -2,12 +2,14 @@
 // Hemisphere, Washington. A(T, rho) = A_base + A_residual + A_ideal, with the base part a hard-sphere-
 // like term in the volume parameters b(T) and B(T), the residual part 36 power terms in (1 - exp(-rho))
 // and 4 Gaussian terms of the critical region, and the ideal-gas part of Woolley as fitted there.
-// Each part returns its contribution to the quantity chosen by HaarQuantity.
+// Each part returns its contribution to the quantity chosen by HaarQuantity; the pressure, which the
+// volume searches evaluate at every step, is also given whole, the parts taken together.
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "model/water/water.h"
 
@@ -252,6 +254,57 @@ TermsUntilNextCall keptTemperatureTerms(double T)
 
 BaseCore keptBaseTemperatureCore(double T) { return keptTemperatureTerms(T).terms.base; }
 
+// Gaussian term j of the residual sums, its constants known where it is compiled: each sum takes the
+// same operations in the same order as in a loop over the terms.
+template <ResidualSet set, std::size_t j>
+inline void addGaussianTerm(ResidualSums& s, const TemperatureTerms& t, double rho)
+{
+    constexpr bool density = set != ResidualSet::Pressure, temperature = set == ResidualSet::All;
+    constexpr GaussianTerm term = kGaussianTerms[j];
+    constexpr int k = term.k, l = term.l;
+    const double delta = (rho - term.rho) / term.rho;
+    // Away from the critical region the exponent of the first three terms lies far below the
+    // point where exp underflows to 0: it is taken as that 0 without evaluating it.
+    const double exponent = -term.alpha * wholePower(delta, k) - t.betaTheta2[j];
+    const double E = exponent < kExpUnderflow ? 0.0 : std::exp(exponent);
+    const double D = wholePower(delta, l);
+    const double DRho = l > 0 ? l * wholePower(delta, l - 1) / term.rho : 0.0;
+    const double XRho = -k * term.alpha * wholePower(delta, k - 1) / term.rho;
+    s.S1 += term.g * (DRho * E + D * E * XRho);
+    if constexpr (density) {
+        const double DRhoRho = l > 0 ? (l - 1) * l * wholePower(delta, l - 2) / (term.rho * term.rho) : 0.0;
+        const double XRhoRho = -(k - 1) * k * term.alpha * wholePower(delta, k - 2) / (term.rho * term.rho);
+        s.S0 += term.g * D * E;
+        s.S2 += term.g * (DRhoRho * E + 2.0 * DRho * E * XRho + D * E * (XRhoRho + XRho * XRho));
+        if constexpr (temperature) {
+            const double theta = t.theta[j];
+            const double XT = -2.0 * term.beta * theta / term.T;
+            const double XTT = -2.0 * term.beta / (term.T * term.T);
+            s.S3 += term.g * D * E * XT;
+            s.S4 += term.g * D * E * (XTT + XT * XT);
+            s.S5 += term.g * E * XT * (D * XRho + DRho);
+        }
+    }
+}
+
+// The Gaussian terms in their order.
+template <ResidualSet set, std::size_t... j>
+inline void addGaussianTerms(ResidualSums& s, const TemperatureTerms& t, double rho, std::index_sequence<j...>)
+{
+    (addGaussianTerm<set, j>(s, t, rho), ...);
+}
+
+// The sum S1 of the power terms, term by term in their order, each term's power known where it is
+// compiled: the pressure's part of the power terms, as the loop over them in the sums below adds it.
+template <std::size_t... i>
+inline double pressureOfPowerTerms(const TemperatureTerms& t, const std::array<double, kMaxK + 1>& qPowRho,
+                                   std::index_sequence<i...>)
+{
+    double S1 = 0.0;
+    ((S1 += t.uh[i] * qPowRho[kPowerTerms[i].k]), ...);
+    return S1;
+}
+
 template <ResidualSet set>
 ResidualSums residualSums(double T, double rho)
 {
@@ -264,15 +317,20 @@ ResidualSums residualSums(double T, double rho)
     std::array<double, kMaxK + 1> qPow{};  // q^0 ... q^9
     qPow[0] = 1.0;
     for (int k = 1; k <= kMaxK; ++k) qPow[k] = qPow[k - 1] * q;
+    // d/drho q^k = k e q^(k-1), once for each power k that the terms share.
+    std::array<double, kMaxK + 1> qPowRho{};
+    for (int k = 1; k <= kMaxK; ++k) qPowRho[k] = k * e * qPow[k - 1];
 
-    for (std::size_t i = 0; i < kPowerTerms.size(); ++i) {
-        const int k = kPowerTerms[i].k, l = kPowerTerms[i].l;
-        const double uh = t.uh[i];
-        const double QRho = k * e * qPow[k - 1];
-        s.S1 += uh * QRho;
-        if constexpr (density) {
+    if constexpr (!density) {
+        s.S1 = pressureOfPowerTerms(t, qPowRho, std::make_index_sequence<kPowerTerms.size()>{});
+    } else {
+        for (std::size_t i = 0; i < kPowerTerms.size(); ++i) {
+            const int k = kPowerTerms[i].k, l = kPowerTerms[i].l;
+            const double uh = t.uh[i];
+            const double QRho = qPowRho[k];
             const double Q = qPow[k];
             const double QRhoRho = k == 1 ? -e : k * (k - 1) * e * e * qPow[k - 2] - k * e * qPow[k - 1];
+            s.S1 += uh * QRho;
             s.S0 += uh * Q;
             s.S2 += uh * QRhoRho;
             if constexpr (temperature) {
@@ -287,37 +345,28 @@ ResidualSums residualSums(double T, double rho)
         }
     }
 
-    for (std::size_t j = 0; j < kGaussianTerms.size(); ++j) {
-        const GaussianTerm& term = kGaussianTerms[j];
-        const int k = term.k, l = term.l;
-        const double delta = (rho - term.rho) / term.rho;
-        // Away from the critical region the exponent of the first three terms lies far below the
-        // point where exp underflows to 0: it is taken as that 0 without evaluating it.
-        const double exponent = -term.alpha * wholePower(delta, k) - t.betaTheta2[j];
-        const double E = exponent < kExpUnderflow ? 0.0 : std::exp(exponent);
-        const double D = wholePower(delta, l);
-        const double DRho = l > 0 ? l * wholePower(delta, l - 1) / term.rho : 0.0;
-        const double XRho = -k * term.alpha * wholePower(delta, k - 1) / term.rho;
-        s.S1 += term.g * (DRho * E + D * E * XRho);
-        if constexpr (density) {
-            const double DRhoRho = l > 0 ? (l - 1) * l * wholePower(delta, l - 2) / (term.rho * term.rho) : 0.0;
-            const double XRhoRho = -(k - 1) * k * term.alpha * wholePower(delta, k - 2) / (term.rho * term.rho);
-            s.S0 += term.g * D * E;
-            s.S2 += term.g * (DRhoRho * E + 2.0 * DRho * E * XRho + D * E * (XRhoRho + XRho * XRho));
-            if constexpr (temperature) {
-                const double theta = t.theta[j];
-                const double XT = -2.0 * term.beta * theta / term.T;
-                const double XTT = -2.0 * term.beta / (term.T * term.T);
-                s.S3 += term.g * D * E * XT;
-                s.S4 += term.g * D * E * (XTT + XT * XT);
-                s.S5 += term.g * E * XT * (D * XRho + DRho);
-            }
-        }
-    }
+    addGaussianTerms<set>(s, t, rho, std::make_index_sequence<kGaussianTerms.size()>{});
     return s;
 }
 
 }  // namespace
+
+// The base and residual parts of the pressure, added: what Haar_Base and Haar_Residual give for it,
+// with the density and the terms of the temperature taken once for both, as the volume searches
+// evaluate nothing else.
+double Haar_Pressure(double T, double V)
+{
+    if (!(T > 0.0 && V > 0.0)) return 0.0;
+    const double rho = densityOf(V);
+    const double tau = T / kT0;
+    double base = 0.0;
+    if (rho > 0.0 && tau > 0.31 && tau < 8.26) {
+        const BaseCore s = baseCore(T, rho);
+        base = rho * rho * kRb * T * baseFRho(s) / 10.0;
+    }
+    const double residual = rho > 0.0 ? rho * rho * residualSums<ResidualSet::Pressure>(T, rho).S1 : 0.0;
+    return base + residual;
+}
 
 double Haar_Base(int quantity, double T, double V)
 {

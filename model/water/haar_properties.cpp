@@ -1,5 +1,5 @@
 // Properties of water from the Helmholtz function of L. Haar, J. S. Gallagher and G. S. Kell (1984),
-// NBS/NRC Steam Tables, Hemisphere, Washington: pressure, enthalpy, isochoric and isobaric heat
+// NBS/NRC Steam Tables, Hemisphere, Washington: enthalpy, isochoric and isobaric heat
 // capacities and fugacity at a temperature and molar volume, as sums of the base, residual and
 // ideal-gas parts.
 #include <cmath>
@@ -9,12 +9,6 @@
 namespace {
 constexpr double kR = 8.31441;  // gas constant, J/(mol K), in the compressibility factor
 }  // namespace
-
-double Haar_Pressure(double T, double V)
-{
-    if (!(T > 0.0 && V > 0.0)) return 0.0;
-    return Haar_Base(HaarQuantity::Pressure, T, V) + Haar_Residual(HaarQuantity::Pressure, T, V);
-}
 
 double Haar_Enthalpy(double T, double V)
 {

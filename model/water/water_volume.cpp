@@ -22,10 +22,34 @@ constexpr double kThousandGasConstants = 8314.41;  // cm3 MPa/(mol K)
 // cm3/mol, with a stable stretch between them: a root there may be that of the other phase.
 constexpr double kNearCriticalLoops = 630.0;  // K
 constexpr double kSlopeStep = 1e-13;  // cm3/mol, step of the isotherm's slope test
-// Beyond this volume (cm3/mol) the near-critical isotherm falls monotonically; the grid from a thousand
-// times the ideal-gas volume down to it has some 170 steps at 1e-6 MPa and 1473 K.
+// Beyond 100 cm3/mol the near-critical isotherm falls monotonically; the grid from a thousand times
+// the ideal-gas volume down to it has some 170 steps at 1e-6 MPa and 1473 K.
 constexpr double kMonotonicBeyond = 100.0;
 constexpr std::size_t kMonotonicGridSteps = 512;
+// Closer to the critical point the vapour's spinodal, the largest volume where the isotherm turns,
+// lies nearer to the critical volume (96.2 cm3/mol at 630 K, 69.8 at 646 K, 61.1 at 647.126 K; none
+// from 647.13 K): from each temperature of this table up to the next, the isotherm falls monotonically,
+// with a positive slope of the pressure in the density, beyond the volume beside it (the spinodal at
+// the lower temperature and some 0.7 cm3/mol more). From 647 K on it does so beyond 64 cm3/mol up to
+// 2000 K (followed on a fine grid of temperatures and volumes, as each row of the table).
+struct MonotonicFrom {
+    double T, V;  // K, cm3/mol
+};
+constexpr std::array<MonotonicFrom, 9> kMonotonicFrom{{
+    {630.0, kMonotonicBeyond}, {635.0, 89.5}, {640.0, 84.5}, {642.0, 81.0}, {644.0, 77.0},
+    {645.0, 74.0}, {646.0, 70.5}, {646.5, 68.0}, {647.0, 64.0},
+}};
+constexpr double kMonotonicFromUpTo = 2000.0;  // K
+
+// The volume beyond which the isotherm at T (from 630 K) falls monotonically.
+double monotonicBeyond(double T)
+{
+    double V = kMonotonicBeyond;
+    if (!(T <= kMonotonicFromUpTo)) return V;
+    for (const MonotonicFrom& from : kMonotonicFrom)
+        if (T >= from.T) V = from.V;
+    return V;
+}
 
 // Pressure residual r(V) = P - p(T, V) of the volume searches.
 struct PressureResidual {
@@ -82,6 +106,18 @@ const std::vector<double>& nearCriticalGrid()
     return grid;
 }
 
+// The grid on which the vapour is sought near the critical point: from 100 cm3/mol, each volume the
+// one before divided by 1.01, down to the first at or below 30 cm3/mol.
+const std::vector<double>& nearCriticalVapourGrid()
+{
+    static const std::vector<double> grid = [] {
+        std::vector<double> volumes{100.0};
+        while (volumes.back() > 30.0) volumes.push_back(volumes.back() / 1.01);
+        return volumes;
+    }();
+    return grid;
+}
+
 // Step of the grids on which the isotherm is followed at volume V: 1 % of the volume up to 150
 // cm3/mol, 5 % up to 6000, then 50 %, fine enough to see every loop.
 double gridFactor(double V) { return V < 150.0 ? 1.01 : V < 6000.0 ? 1.05 : 1.5; }
@@ -103,11 +139,28 @@ double outermostRoot(double T, double P, int phase)
     // From 630 K the loops lie between 38 and 97 cm3/mol: the liquid is sought on the grid from 30
     // cm3/mol up, the vapour beyond 100 cm3/mol, where the isotherm falls monotonically, and below it
     // on the grid down from there.
-    if (T >= kNearCriticalLoops && residual(30.0) < 0.0 && top > 100.0) {
+    const double rDense = T >= kNearCriticalLoops ? residual(30.0) : 0.0;  // at 30 cm3/mol, from 630 K
+    if (T >= kNearCriticalLoops && rDense < 0.0 && top > 100.0) {
         if (phase == FluidPhase::Vapour) {
             if (!(residual(100.0) > 0.0)) return Haar_Volume_Brent(T, P, 100.0, top, 1)[0];
-            for (double V = 100.0; V > 30.0; V /= 1.01)
-                if (!(residual(V / 1.01) > 0.0)) return Haar_Volume_Brent(T, P, V / 1.01, V, 1)[0];
+            // Down to the vapour's spinodal the pressure rises through the grid volumes: the first
+            // whose pressure is not below P is found by halving the range of grid steps, the same
+            // step as following the grid would take; beyond, the grid is followed step by step.
+            const std::vector<double>& grid = nearCriticalVapourGrid();
+            const double monotonicFrom = monotonicBeyond(T);
+            std::size_t k = 0;  // the last grid volume from which the isotherm falls monotonically
+            while (k + 1 < grid.size() && grid[k + 1] >= monotonicFrom) ++k;
+            if (k > 0 && !(residual(grid[k]) > 0.0)) {
+                std::size_t lo = 1, hi = k;
+                while (lo < hi) {
+                    const std::size_t mid = lo + (hi - lo) / 2;
+                    if (!(residual(grid[mid]) > 0.0)) hi = mid;
+                    else lo = mid + 1;
+                }
+                return Haar_Volume_Brent(T, P, grid[lo], grid[lo - 1], 1)[0];
+            }
+            for (; grid[k] > 30.0; ++k)
+                if (!(residual(grid[k + 1]) > 0.0)) return Haar_Volume_Brent(T, P, grid[k + 1], grid[k], 1)[0];
             return 0.0;
         }
         // Up to 100 cm3/mol the grid is followed step by step through the loops; beyond, where the
@@ -131,6 +184,28 @@ double outermostRoot(double T, double P, int phase)
     double V = 14.0;
     while (!(residual(V) < 0.0) && V > 1.0) V *= 0.5;  // the dense end lies above P
     double previous = V, rPrevious = residual(V);
+    if (T >= kNearCriticalLoops && T <= kMonotonicFromUpTo && rDense >= 0.0 && V == 14.0 && rPrevious < 0.0) {
+        // From 630 K the pressure falls monotonically from 14 to 37.5 cm3/mol, and beyond it stays
+        // below the pressure at 30.3 cm3/mol (the loops' tops near the critical pressure, the
+        // compressed liquid far above it). Where the pressure at 30 cm3/mol is not above P, the
+        // isotherm passes P once, below the first grid volume from 30 cm3/mol: the smallest and the
+        // largest root are that one, whose grid step is found by halving the range of grid steps.
+        std::array<double, 128> grid{V};  // the grid volumes followed from 14 cm3/mol up to 30
+        std::size_t last = 0;
+        while (grid[last] < 30.0 && last + 1 < grid.size()) {
+            grid[last + 1] = std::fmin(grid[last] * gridFactor(grid[last]), top);
+            ++last;
+        }
+        if (grid[last] >= 30.0 && grid[last] < top && residual(grid[last]) >= 0.0) {
+            std::size_t first = 1, end = last;  // the first grid volume whose pressure is not above P
+            while (first < end) {
+                const std::size_t mid = first + (end - first) / 2;
+                if (!(residual(grid[mid]) < 0.0)) end = mid;
+                else first = mid + 1;
+            }
+            return Haar_Volume_Brent(T, P, grid[first - 1], grid[first], 1)[0];
+        }
+    }
     double lo = 0.0, hi = 0.0;  // the bracket of the smallest or the latest sign change
     while (previous < top) {
         const double next = std::fmin(previous * gridFactor(previous), top);
@@ -158,8 +233,13 @@ bool rootBeyond(double T, double P, double V, int phase)
     const PressureResidual residual{T, P};
     if (phase == FluidPhase::Vapour) {
         if (!(V < 61.0)) return false;
-        for (double U = 1.01 * V; U < 1.01 * std::fmax(1.6 * V, 100.0); U *= 1.01)
+        // Beyond the vapour's spinodal the pressure only falls: the first grid volume there is the
+        // last that can reach P.
+        const double monotonicFrom = monotonicBeyond(T);
+        for (double U = 1.01 * V; U < 1.01 * std::fmax(1.6 * V, 100.0); U *= 1.01) {
             if (!(residual(U) > 0.0)) return true;
+            if (U >= monotonicFrom) return false;
+        }
         return false;
     }
     if (!(V > 50.0)) return false;
@@ -198,10 +278,11 @@ double rootOnStretch(double T, double P, double V0)
     const bool above = residual(V0) < 0.0;
     const double top = kThousandGasConstants * T / P;
     double V = V0;
-    if (!above && T >= kNearCriticalLoops && V0 > kMonotonicBeyond) {
+    const double monotonicFrom = T >= kNearCriticalLoops ? monotonicBeyond(T) : 0.0;
+    if (!above && T >= kNearCriticalLoops && V0 > monotonicFrom) {
         std::array<double, kMonotonicGridSteps + 1> grid{V0};  // the grid volumes followed from V0
-        std::size_t last = 0;                                   // the last of them above 100 cm3/mol
-        while (last < kMonotonicGridSteps && grid[last] / gridFactor(grid[last]) > kMonotonicBeyond) {
+        std::size_t last = 0;                                   // the last of them on the monotonic stretch
+        while (last < kMonotonicGridSteps && grid[last] / gridFactor(grid[last]) > monotonicFrom) {
             grid[last + 1] = grid[last] / gridFactor(grid[last]);
             ++last;
         }

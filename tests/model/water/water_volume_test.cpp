@@ -256,3 +256,56 @@ TEST(WaterVolumeSecant, ReportsTheLimitFromZeroStartVolumes)
 }
 
 }  // namespace
+
+// Volumes near the critical point, where the search follows the isotherm on grids of 1 % of the
+// volume (the vapour's monotonic stretch down to its spinodal, the loops, the dense liquid below 30
+// cm3/mol, the stretch of a bracket's end and the test for another root of the phase), and of dense
+// and dilute supercritical fluid: each is the double the search following every grid step gives.
+struct PinnedVolume {
+    double T, P;  // K, MPa
+    int phase;
+    double V;  // cm3/mol
+};
+constexpr PinnedVolume kGridWalkVolumes[] = {
+    {0x1.44099a9ac1772p+9, 0x1.6503f42862d55p+4, 1, 0x1.b3b391ae13e5ep+5},  // 648.075 K, 22.313 MPa: 54.463
+    {0x1.63b775eb7cc12p+9, 0x1.75a853c5221dfp+4, 0, 0x1.5a9cdd66360a8p+7},  // 711.433, 23.354: 173.306
+    {0x1.40a8b192a65cbp+9, 0x1.4047ae1243412p+4, 0, 0x1.d501ec0e9452cp+6},  // 641.318, 20.017: 117.252
+    {0x1.437047c1db975p+9, 0x1.65e1111fbd305p+4, 1, 0x1.44c9968752fe2p+5},  // 646.877, 22.367: 40.598
+    {0x1.434a6e7c13392p+9, 0x1.5ed66b70f3ca2p+4, 0, 0x1.6a9cd1322ac91p+5},  // 646.581, 21.927: 45.327
+    {0x1.432d75482279ap+9, 0x1.5de04d108cff1p+4, 0, 0x1.654ff88354eeap+5},  // 646.355, 21.867: 44.664
+    {0x1.432bfdbf6a5a2p+9, 0x1.5db4993f410dcp+4, 0, 0x1.197f653f08252p+6},  // 646.344, 21.857: 70.374
+    {0x1.4368f17486e7p+9, 0x1.f4p+9, 0, 0x1.0a4783883d7ddp+4},              // 646.820, 1000: 16.642
+    {0x1.43789daabf774p+9, 0x1.601c97a8adec8p+4, 0, 0x1.b057bd76dc6ecp+5},  // 646.942, 22.007: 54.043
+    {0x1.437fd8ed1aea5p+9, 0x1.6e471236adfcfp+7, 0, 0x1.657657c3d2a17p+4},  // 646.999, 183.139: 22.341
+    {0x1.438c573d02c48p+9, 0x1.abf27c11fbb5dp+8, 0, 0.0},                    // 647.096, 427.947: none
+    {0x1.438fc8c830c16p+9, 0x1.4e77aa602000cp+4, 0, 0x1.cd11ee3e3130dp+6},  // 647.123, 20.904: 115.268
+    {0x1.438a4c9229c4dp+9, 0x1.60acda02f61e1p+4, 0, 0x1.fa59897e1091bp+5},  // 647.080, 22.042: 63.294
+    {0x1.438a4ee650a1ep+9, 0x1.60ad321171801p+4, 0, 0x1.cb5077ae2d40bp+5},  // 647.081, 22.042: 57.414
+    {0x1.43518547394fdp+9, 0x1.619d4a3b1876ap+4, 1, 0x1.502f0ab5eff29p+5},  // 646.637, 22.101: 42.023
+    {0x1.438920b7ed384p+9, 0x1.9475fbbbf54ap+4, 0, 0x1.164afd41af015p+5},   // 647.071, 25.279: 34.787
+    {0x1.438b5b14cc44ap+9, 0x1.39871dbdbc7fap+6, 0, 0x1.9b9a6d3287dfdp+4},  // 647.089, 78.382: 25.725
+    {0x1.42fdd5d39b46bp+9, 0x1.5c5768d675025p+4, 0, 0x1.195209de9c815p+6},  // 645.983, 21.771: 70.330
+    {0x1.42f48858aa618p+9, 0x1.5c06bcd7c5bap+4, 0, 0x1.21a9819ea33abp+6},   // 645.910, 21.752: 72.416
+    {0x1.42edf2d5b7848p+9, 0x1.5bd0be510e471p+4, 0, 0x1.23ee32c9c1e6ep+6},  // 645.859, 21.738: 72.983
+    {0x1.3d23f972a2918p+9, 0x1.35810d2d6e8b6p+4, 0, 0x1.90715fb04bc42p+6},  // 634.281, 19.344: 100.111
+    {0x1.3e4aee9b97ddfp+9, 0x1.e915138ace2e4p+3, 0, 0x1.c12d69a00e067p+7},  // 636.585, 15.284: 224.589
+    {0x1.4036473b27b42p+9, 0x1.448a28b0cf876p+4, 0, 0x1.9ed01e39dc9bep+6},  // 640.424, 20.284: 103.703
+    {0x1.41fb84bef5a48p+9, 0x1.5984fdd4d44c5p+4, 0, 0x1.34c2d548cb01p+5},   // 643.965, 21.595: 38.595
+    {0x1.42615227db465p+9, 0x1.70bfc770a707p+4, 0, 0x1.20716fb789c4p+5},    // 644.760, 23.047: 36.055
+    {0x1.42890fe5fe846p+9, 0x1.fbf740005cb4dp+5, 0, 0x1.a9158aa7241bdp+4},  // 645.071, 63.496: 26.568
+    {0x1.40d43cd2e6e5bp+9, 0x1.24a877b6b4a83p+6, 0, 0x1.9b3af64d17f92p+4},  // 641.658, 73.165: 25.702
+    {0x1.7369e4e397aabp+10, 0x1.c522d9183124p+9, 0, 0x1.8b38e0f851af8p+4},  // 1485.655, 906.272: 24.701
+    {0x1.b513ffce0cf4p+9, 0x1.1438ee9654abfp+7, 0, 0x1.2b38148031cfap+5},   // 874.156, 138.111: 37.402
+    {0x1.424ade91814efp+9, 0x1.40befdf9b486cp+4, 1, 0x1.fef6436809ap+6},    // 644.585, 20.047: 127.740
+    {0x1.40cbeff5befadp+9, 0x1.366931f9309b8p+4, 1, 0x1.0cf8d92661996p+7},  // 641.593, 19.401: 134.486
+    {0x1.81203c6e3cd72p+10, 0x1.1b5c848e7ffe9p-8, 0, 0x1.699cd2596eafdp+21},  // 1540.504, 0.0043: 2962330.294
+    {0x1.8d64187628f39p+10, 0x1.ab931f3b12c38p-4, 0, 0x1.ee904ba156631p+16},  // 1589.564, 0.1044: 126608.295
+};
+
+TEST(WaterVolume, IsTheVolumeOfTheFullGridWalkNearTheCriticalPoint)
+{
+    for (const PinnedVolume& c : kGridWalkVolumes) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << "T " << c.T << " P " << c.P << " phase " << c.phase);
+        EXPECT_EQ(Haar_Volume_Phase(c.T, c.P, c.phase), c.V);
+    }
+}
