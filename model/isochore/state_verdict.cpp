@@ -3,10 +3,11 @@
 // volumes, their volume fractions lie in [0, 1], and by the lever rule they give back the bulk
 // composition and the molar volume of the inclusion (carried with its quartz host to that pressure);
 // no liquid holds more salt than the halite liquidus leaves it, no vapour more than the vapourus,
-// and a single fluid lies outside the liquid-vapour field. The pressure is known to the resolution
-// at which it is shown: a value that half a unit of its last shown digit moves counts as met within
-// that movement: a state whose pressure rounds to the shown digits leaves no more. Beside it, whether
-// a point of the homogenization searches is the homogenization of its inclusion (IsHomogenization).
+// and a single fluid lies outside the liquid-vapour field, a vapour on its vapour side. The pressure
+// is known to the resolution at which it is shown: a value that half a unit of its last shown digit
+// moves counts as met within that movement: a state whose pressure rounds to the shown digits leaves
+// no more. Beside it, whether a point of the homogenization searches is the homogenization of its
+// inclusion (IsHomogenization).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -136,6 +137,27 @@ bool withinSaturation(const Judged& j, bool liquid, double x)
     return excess[0] <= kAgreement * x + j.spread([&](int k) { return excess[k]; });
 }
 
+// A vapour lies on the vapour side of the liquid-vapour surface: above the SLV pressure it holds no
+// more salt than the vapour that coexists with liquid at (T, P), the dew-point composition (below
+// that pressure withinSaturation holds it to the vapourus). Below the critical temperature of water
+// the surface ends at the boiling pressure of water, above which no vapour is: there the vapour
+// would have to hold no salt at all. Above that temperature the surface ends at the critical
+// pressure, above which the fluid is supercritical. Dilute brine near the critical point of water,
+// whose single fluid reaches into the liquid-vapour field (InDiluteBrineBand), is held to the field
+// alone.
+bool onVapourSide(const Judged& j)
+{
+    if (InDiluteBrineBand(j.x, j.T)) return true;
+    if (j.T > kSlvLowestTemperature && j.T < kNaClTriplePoint && j.P[0] < SLV_Pressure(j.T)) return true;
+    std::array<double, 3> excess;
+    for (int k = 0; k < 3; ++k) {
+        const double xV = LV_VapourBrancheX(j.T, j.P[k]);
+        if (!(xV > 0.0) && j.T >= kSaturationCriticalTemperature) return true;
+        excess[k] = j.x - (xV > 0.0 ? xV : 0.0);
+    }
+    return !(excess[0] > kAgreement * j.x + j.spread([&](int k) { return excess[k]; }));
+}
+
 bool oneFluidState(const Judged& j, const IsochorePoint& p)
 {
     const bool liquid = p[LiquidFraction] == 1.0;
@@ -163,7 +185,8 @@ bool oneFluidState(const Judged& j, const IsochorePoint& p)
         const double xL = LV_LiquidBrancheX(j.T, j.P[k]), xV = LV_VapourBrancheX(j.T, j.P[k]);
         depth[k] = xL > 0.0 && xV > 0.0 && xL != xV ? std::min(j.x - std::min(xL, xV), std::max(xL, xV) - j.x) : 0.0;
     }
-    return !(depth[0] > kAgreement * j.x + j.spread([&](int k) { return depth[k]; }));
+    if (depth[0] > kAgreement * j.x + j.spread([&](int k) { return depth[k]; })) return false;
+    return liquid || onVapourSide(j);
 }
 
 // The phases that coexist in a two-phase assemblage at (T, P), with the model's volumes.

@@ -85,4 +85,29 @@ TEST(InclusionStateVerdict, RejectsPhasesThatDoNotMakeUpTheBulk)
     EXPECT_FALSE(IsInclusionState(state, T, inc.x, inc.V, 0.0, kShownDigits));
 }
 
+// A vapour lies on the vapour side of the liquid-vapour surface. The single vapour of the mixture
+// that fills these vapour-rich inclusions (the points the table once showed) lies above the boiling
+// pressure of water at 10 and 0 degrees C, where no vapour exists, and at 79 degrees C holds more salt
+// than the vapour beside liquid at its pressure (5e-16); the inclusions hold liquid + vapour at 10
+// and 79 degrees C and have no state at 0.
+TEST(InclusionStateVerdict, RejectsAVapourOnTheLiquidSideOfTheLiquidVapourSurface)
+{
+    const struct {
+        double x, V, T, P;  // -, cm3/mol, K, MPa
+    } cases[] = {
+        {1.04271804e-4, 18138.6643, 283.15, 0.11790748294371961},
+        {0.04187875388, 57340.4343, 273.15, 0.038569788614293325},
+        {2.3526990089460661e-4, 63813.314875557, 352.15, 0.04547460343847147},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << " at " << c.T << " K");
+        IsochorePoint vapour{};
+        vapour[Pressure] = c.P;
+        vapour[VapourX] = c.x;
+        vapour[VapourVolume] = c.V;
+        vapour[VapourFraction] = 1.0;
+        EXPECT_FALSE(IsInclusionState(vapour, c.T, c.x, c.V, 0.0, kShownDigits));
+    }
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 // The isochore table of the window's "calculate isochore" for inclusions whose path code is 0, and
-// the rows that stop where the pressure passes the top of the model.
+// the rows that stop where the pressure passes the top of the model, and the rows of vapour-rich
+// inclusions at room temperature.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
@@ -143,6 +147,64 @@ TEST(IsochoreTableStep, FindsTheOneLiquidJustShortOfTheAlphaBetaTransitionOfTheH
         EXPECT_EQ(inclusion_state::JudgeIsochorePoint({x, V, Vq}, row[0] + kCelsiusZero, point).fault, "");
     }
     EXPECT_EQ(FirstRowAbovePressureLimit(table, x, V, Vq), std::optional<double>(736.0));
+}
+
+// Vapour-rich inclusions hold liquid + vapour at room temperature, the liquid filling some 1e-3 of
+// the inclusion or less, at the boiling pressure of their brine, a little below water's: no vapour
+// exists above that pressure below the critical temperature of water. The path of the first two
+// (vapour + halite to the vapour) has no point there, and a search of every assemblage met the single
+// vapour of the equation of state at 0.06 to 0.17 MPa before liquid + vapour; at 0 degrees C, below
+// the triple point of water, the inclusion has no state at all (the same single vapour at 0.0386
+// MPa stood there). Each table from 0 degrees C: no state at 0, liquid + vapour on every row after
+// it up to the end given, each judged a state by the checker, and the rows named at the digits
+// shown with the liquid's volume fraction.
+TEST(IsochoreTableStep, ShowsLiquidPlusVapourOfVapourRichInclusionsBelowTheBoilingPressureOfWater)
+{
+    using Q = QuartzCorrection;
+    const struct Row {
+        double t;       // degrees C
+        double P;       // MPa, to the digits shown
+        double liquid;  // volume fraction of the liquid, to 3 digits
+    } none{-1.0, 0.0, 0.0};
+    const struct {
+        double x, V;
+        Q quartz;
+        double last;  // degrees C
+        Row rows[2];
+    } cases[] = {
+        {1.04271804e-4, 18138.6643, Q::None, 115.0, {{10.0, 0.0012276611, 9.84e-4}, {115.0, 0.16795653, 3.71e-5}}},
+        {1.04271804e-4, 18138.6643, Q::FromHomogenization, 116.0, {{10.0, 0.0012276613, 1.03e-3}, {116.0, 0.17374059, 4.90e-5}}},
+        {1.830676318e-4, 37380.39261, Q::None, 94.0, {{20.0, 0.0023371617, 4.65e-4}, none}},
+        {0.04187875388, 57340.4343, Q::None, 2.0, {{2.0, 6.0759515e-4, 3.09e-4}, none}},
+        {0.04187875388, 57340.4343, Q::FromHomogenization, 2.0, {{2.0, 6.0766336e-4, 3.24e-4}, none}},
+        {0.04187875388, 57340.4343, Q::FromSlvIntersection, 2.0, {{2.0, 6.0766316e-4, 3.24e-4}, none}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", quartz " << static_cast<int>(c.quartz));
+        const IsochorePresses steps = IsochorePressesBeforeTheTable(c.x, c.V, c.quartz);
+        ASSERT_FALSE(steps.table.refused());
+        const QuartzReferenceVolume Vq = steps.table.reference.Vq;
+        const std::vector<IsochoreTableRow> table =
+            IsochoreTableStep(steps.slv.code, c.x, c.V, kCelsiusZero, c.last + kCelsiusZero, 1.0, Vq, steps.bounds);
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(c.last) + 1);
+        EXPECT_EQ(table[0][1 + Pressure], 0.0);
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            const IsochoreTableRow& row = table[i];
+            SCOPED_TRACE(testing::Message() << row[0] << " C");
+            IsochorePoint point{};
+            std::copy(row.begin() + 1, row.end(), point.begin());
+            ASSERT_EQ(inclusion_state::KindOf(point), inclusion_state::Kind::LiquidVapour) << row[1 + Pressure];
+            EXPECT_EQ(inclusion_state::JudgeIsochorePoint({c.x, c.V, Vq}, row[0] + kCelsiusZero, point).fault, "");
+        }
+        for (const Row& r : c.rows) {
+            if (r.t < 0.0) continue;
+            const IsochoreTableRow& row = table[static_cast<std::size_t>(r.t)];
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.8g", row[1 + Pressure]);
+            EXPECT_EQ(std::stod(shown), r.P) << r.t << " C: " << row[1 + Pressure];
+            EXPECT_NEAR(row[1 + LiquidFraction], r.liquid, 5e-3 * r.liquid) << r.t << " C";
+        }
+    }
 }
 
 }  // namespace
