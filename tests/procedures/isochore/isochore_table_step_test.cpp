@@ -207,4 +207,50 @@ TEST(IsochoreTableStep, ShowsLiquidPlusVapourOfVapourRichInclusionsBelowTheBoili
     }
 }
 
+// A dilute vapour-rich inclusion corrected for its host from its homogenization into the vapour
+// (halite dissolving at 579.95 C, path code 14): the uncorrected isochore grazes the SLV curve at
+// 337.655 C, the corrected one passes beside it, and the searches find no crossing. Its liquid
+// vanishes at a dew point near 338.5 C instead, and below it each row is the inclusion's liquid +
+// vapour, not a vapour above the boiling pressure of water that the vapour + halite range of the
+// path backs up to; then one vapour, and vapour + halite from 343 C. Each row is a state by the
+// checker, and the rows it quotes show its pressure and liquid fraction.
+TEST(IsochoreTableStep, HoldsLiquidPlusVapourBelowADewPointWhereTheCorrectedIsochoreMissesTheSlvCurve)
+{
+    const double x = 3.14227095e-6, V = 403.9422457;
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, QuartzCorrection::FromHomogenization);
+    ASSERT_FALSE(presses.table.refused());
+    ASSERT_EQ(presses.slv.code, IsochorePathCode::LiquidVapourToVapourHaliteToVapour);
+    ASSERT_EQ(presses.bounds.T[0], 0.0);
+    ASSERT_EQ(presses.bounds.T[1], 0.0);
+    const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+    const std::vector<IsochoreTableRow> table =
+        IsochoreTableStep(presses.slv.code, x, V, 200.0 + kCelsiusZero, 360.0 + kCelsiusZero, 1.0, Vq, presses.bounds);
+    ASSERT_EQ(table.size(), 161u);
+    const inclusion_state::Inclusion inc{x, V, Vq};
+    for (const IsochoreTableRow& row : table) {
+        IsochorePoint p;
+        std::copy(row.begin() + 1, row.end(), p.begin());
+        const double T = row[0] + kCelsiusZero;
+        SCOPED_TRACE(testing::Message() << row[0] << " C, " << inclusion_state::KindName(inclusion_state::KindOf(p))
+                                        << " at " << p[Pressure] << " MPa");
+        ASSERT_GT(p[Pressure], 0.0);
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, p).isState())
+            << inclusion_state::JudgeIsochorePoint(inc, T, p).fault;
+        if (row[0] <= 338.0) {
+            EXPECT_EQ(inclusion_state::KindOf(p), inclusion_state::Kind::LiquidVapour);
+        }
+    }
+    struct Quoted {
+        double T;     // degrees C
+        double P;     // MPa, to the checker's 7 digits
+        double liquid;  // volume fraction, to its digits
+    };
+    for (const Quoted q : {Quoted{228.0, 2.694088, 0.0402}, Quoted{298.0, 8.343385, 0.00217}}) {
+        const IsochoreTableRow& row = table[static_cast<std::size_t>(q.T - 200.0)];
+        ASSERT_EQ(row[0], q.T);
+        EXPECT_NEAR(row[1 + Pressure], q.P, 5e-7) << q.T;
+        EXPECT_NEAR(row[1 + LiquidFraction], q.liquid, q.liquid * 1e-2) << q.T;
+    }
+}
+
 }  // namespace
