@@ -263,12 +263,13 @@ double highestDewTemperature(Holds holds, double below)
 }
 
 // Over its first kelvin or so the stretch near the critical pressure holds a dew point on and off,
-// in stretches down to a few 1e-4 K, by the round-off of the limb's composition at the critical
-// pressure; from its lowest temperature with one up, about half the temperatures hold one. The
-// stretch is closed in on by halving to the first step, then sought downward in each step in turn
-// until this many in a row hold none, and closed in on from the lowest that holds one.
-constexpr std::array<double, 3> kStretchSteps{0.05, 5e-3, 5e-4};  // K
-constexpr int kStretchMisses = 6;
+// in stretches down to 1e-4 K, by the round-off of the limb's composition at the critical pressure;
+// from its lowest temperature with one up, about half the temperatures hold one. The stretch is
+// closed in on by halving to the first step, then sought downward in each step in turn until this
+// many in a row hold none, the last step that of the printed digits there (1e-4 K), and closed in
+// on from the lowest that holds one.
+constexpr std::array<double, 4> kStretchSteps{0.05, 5e-3, 5e-4, 1e-4};  // K
+constexpr int kStretchMisses = 8;
 
 // The lowest temperature of the stretch with a dew point of x between `below` (none, above the top
 // of the vapour's own dew curve) and `held` (one), to the resolution of the printed digits there.
