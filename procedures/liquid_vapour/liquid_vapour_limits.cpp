@@ -263,16 +263,18 @@ double highestDewTemperature(Holds holds, double below)
 }
 
 // Over its first kelvin or so the stretch near the critical pressure holds a dew point on and off,
-// in stretches down to 1e-4 K, by the round-off of the limb's composition at the critical pressure;
-// from its lowest temperature with one up, about half the temperatures hold one. The stretch is
-// closed in on by halving to the first step, then sought downward in each step in turn until this
-// many in a row hold none, the last step that of the printed digits there (1e-4 K), and closed in
-// on from the lowest that holds one.
-constexpr std::array<double, 4> kStretchSteps{0.05, 5e-3, 5e-4, 1e-4};  // K
+// in stretches down to less than 1e-4 K, by the round-off of the limb's composition at the critical
+// pressure; from its lowest temperature with one up, about half the temperatures hold one. The
+// stretch is closed in on by halving to the first step, then sought downward in each step in turn
+// until this many in a row hold none, and last over the printed numbers below the lowest that
+// holds one until kPrintedMisses in a row hold none.
+constexpr std::array<double, 3> kStretchSteps{0.05, 5e-3, 5e-4};  // K
 constexpr int kStretchMisses = 8;
+constexpr int kPrintedMisses = 20;
 
 // The lowest temperature of the stretch with a dew point of x between `below` (none, above the top
-// of the vapour's own dew curve) and `held` (one), to the resolution of the printed digits there.
+// of the vapour's own dew curve) and `held` (one): the typed-back temperature of the lowest
+// printed number that holds one, or the edge found below the printed numbers that hold one.
 template <class Holds>
 double stretchBottom(Holds holds, double below, double held)
 {
@@ -288,7 +290,21 @@ double stretchBottom(Holds holds, double below, double held)
             misses = 0;
         }
     }
-    return edgeOf(holds, edge, std::max(below, edge - kStretchSteps.back()), edgeResolution(edge));
+    double lowest = edge;
+    double shown = nextShown(nearestShown(edge - kCelsiusZero), SolvingSide::Above);
+    for (int misses = 0; misses < kPrintedMisses;) {
+        shown = nextShown(shown, SolvingSide::Below);
+        const double T = typedBackKelvin(shown);
+        if (T > edge) continue;
+        if (!(T > below)) break;
+        if (!holds(T)) {
+            ++misses;
+            continue;
+        }
+        lowest = T;
+        misses = 0;
+    }
+    return lowest;
 }
 
 }  // namespace
