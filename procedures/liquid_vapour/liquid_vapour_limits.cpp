@@ -6,6 +6,7 @@
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -261,6 +262,51 @@ double highestDewTemperature(Holds holds, double below)
     return highestPrintedHeld(holds, T, std::min(top, T + kTopFineStep));
 }
 
+// Over its first kelvin or so the stretch near the critical pressure holds a dew point on and off,
+// in stretches down to less than 1e-4 K, by the round-off of the limb's composition at the critical
+// pressure; from its lowest temperature with one up, about half the temperatures hold one. The
+// stretch is closed in on by halving to the first step, then sought downward in each step in turn
+// until this many in a row hold none, and last over the printed numbers below the lowest that
+// holds one until kPrintedMisses in a row hold none.
+constexpr std::array<double, 3> kStretchSteps{0.05, 5e-3, 5e-4};  // K
+constexpr int kStretchMisses = 8;
+constexpr int kPrintedMisses = 20;
+
+// The lowest temperature of the stretch with a dew point of x between `below` (none, above the top
+// of the vapour's own dew curve) and `held` (one): the typed-back temperature of the lowest
+// printed number that holds one, or the edge found below the printed numbers that hold one.
+template <class Holds>
+double stretchBottom(Holds holds, double below, double held)
+{
+    double edge = edgeOf(holds, held, below, kStretchSteps.front());
+    for (double step : kStretchSteps) {
+        int misses = 0;
+        for (double T = edge - step; T > below && misses < kStretchMisses; T -= step) {
+            if (!holds(T)) {
+                ++misses;
+                continue;
+            }
+            edge = T;
+            misses = 0;
+        }
+    }
+    double lowest = edge;
+    double shown = nextShown(nearestShown(edge - kCelsiusZero), SolvingSide::Above);
+    for (int misses = 0; misses < kPrintedMisses;) {
+        shown = nextShown(shown, SolvingSide::Below);
+        const double T = typedBackKelvin(shown);
+        if (T > edge) continue;
+        if (!(T > below)) break;
+        if (!holds(T)) {
+            ++misses;
+            continue;
+        }
+        lowest = T;
+        misses = 0;
+    }
+    return lowest;
+}
+
 }  // namespace
 
 double vapourLimbTop()
@@ -333,11 +379,22 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
         top = dewMaximum;
     else if (x < kDewMaximumShownFrom)
         top = std::max(s[2], tabulatedMaximum);
-    double maximum = highestDewTemperature(holds, top);
-    if (!(maximum > 0.0))
-        maximum =
-            x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
-    T.maximum = limit(maximum, SolvingSide::Below);
+    // A vapour whose own dew curve ends below that stretch has no dew point in between.
+    const double dewCurveTop =
+        x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
+    const double maximum = highestDewTemperature(holds, top);
+    T.maximum = limit(maximum > 0.0 ? maximum : dewCurveTop, SolvingSide::Below);
+    const double aboveCurve = dewCurveTop + kStretchSteps.front();
+    if (maximum > aboveCurve && !holds(aboveCurve)) {
+        T.hasHighGap = true;
+        T.highGapFrom = limit(dewCurveTop, SolvingSide::Below);
+        // Above the triple point of NaCl the check lists a dew point on the limb where x is at
+        // least the poorest vapour of the limb there, which is found at a fraction of its cost: the
+        // stretch is sought by that, its printed temperature by the check.
+        const auto poorEnough = [x](double t) { return lowestVapourComposition(t) <= x; };
+        const double bottom = stretchBottom(poorEnough, std::max(aboveCurve, kNaClTriplePoint), maximum);
+        T.highGapTo = limit(bottom, SolvingSide::Above);
+    }
     if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {
         T.hasSvWindow = true;
         const double middle = 0.5 * (s[0] + s[1]);

@@ -82,6 +82,11 @@ struct VapourTemperatures {
     // toward no NaCl at the critical pressure, and every vapour of the critical curve's range has
     // dew points there up to nearly the top of the limb (vapourLimbTop).
     TemperatureLimit maximum;
+    // A vapour whose own dew curve ends below that stretch has no dew point between the top of its
+    // dew curve, `highGapFrom`, and the lowest temperature of the stretch, `highGapTo`.
+    bool hasHighGap = false;
+    TemperatureLimit highGapFrom;
+    TemperatureLimit highGapTo;
     // Between the SLV vapour's local minimum and maximum in composition, three SLV temperatures
     // exist; between the first two the vapour coexists with halite alone: no dew point.
     bool hasSvWindow = false;

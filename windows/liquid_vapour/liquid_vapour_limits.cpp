@@ -44,6 +44,13 @@ QString foundComposition(double x)
     return x > 0.0 ? composition(x) : kit::kNoValue;
 }
 
+// A stretch without dew points between two printed temperature limits.
+QString noDewPointBetween(const TemperatureLimit& from, const TemperatureLimit& to)
+{
+    return QStringLiteral(" (no dew point between ") + celsius(from) + QStringLiteral(" and ") + celsius(to) +
+           QStringLiteral(" \u00B0C)");
+}
+
 }  // namespace
 
 bool standsForPrinted(double typed, double value)
@@ -159,10 +166,9 @@ LimitTexts temperatureVapourLimits(double T, double x)
     texts.second = QStringLiteral("At selected x: minimum temperature is ") +
                    (vapour.minimumBelowZeroCelsius ? QStringLiteral("below 0 \u00B0C")
                                                    : celsius(vapour.minimum) + QStringLiteral(" \u00B0C"));
-    if (vapour.hasLowGap)
-        texts.second += QStringLiteral(" (no dew point between ") + celsius(vapour.lowGapFrom) + QStringLiteral(" and ") +
-                        celsius(vapour.lowGapTo) + QStringLiteral(" \u00B0C)");
+    if (vapour.hasLowGap) texts.second += noDewPointBetween(vapour.lowGapFrom, vapour.lowGapTo);
     texts.second += QStringLiteral(", maximum temperature = ") + celsius(vapour.maximum) + QStringLiteral(" \u00B0C");
+    if (vapour.hasHighGap) texts.second += noDewPointBetween(vapour.highGapFrom, vapour.highGapTo);
     if (vapour.hasSvWindow)
         texts.second += QStringLiteral(" . SV-temperature window between ") + celsius(vapour.svLow) +
                         QStringLiteral(" and ") + celsius(vapour.svHigh) + QStringLiteral(" \u00B0C");

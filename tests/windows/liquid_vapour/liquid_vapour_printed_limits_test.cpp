@@ -31,6 +31,10 @@ const char* const kOutsideLvField = "Error: pressure at selected temperature is 
 const char* const kNoDewPoint = "Error: select new values for parameters within limits";
 const char* const kSvWindow = "Error: selected temperature is within SV-window";
 
+// The ends of the stretch without dew points below a vapour's maximum temperature.
+const char* const kHighGapFrom = "maximum temperature = \\S+ \u00B0C \\(no dew point between (\\S+) and";
+const char* const kHighGapTo = "maximum temperature = \\S+ \u00B0C \\(no dew point between \\S+ and (\\S+) \u00B0C\\)";
+
 // The cases of a sweep of the window's printed limits: refused as printed, a unit of the last digit
 // either side refused too, or the minimum of the auxiliary boiling curve where the window's check
 // takes the boiling pressure of the equation of state (0.04 to 0.05 K apart between about 16.4 and
@@ -58,6 +62,12 @@ const PrintedLimitCase kCases[] = {
     // limb, where the limb falls toward no NaCl at the critical pressure.
     {Check::VapourTemperature, "500", "0.0068871876", "limits1", "maximum temperature = (\\S+) \u00B0C",
      Takes::Below, kNoDewPoint, "1301.7234"},
+    // Up to it, a dilute vapour has no dew point between the top of its own dew curve and the
+    // lowest temperature of that stretch, which was not printed.
+    {Check::VapourTemperature, "500", "1e-3", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint, ""},
+    {Check::VapourTemperature, "500", "1e-3", "limits1", kHighGapTo, Takes::Above, kNoDewPoint, ""},
+    {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint, ""},
+    {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapTo, Takes::Above, kNoDewPoint, ""},
     // The SV-temperature window, bounded by the last temperatures with a dew point on either side.
     {Check::VapourTemperature, "500", "7.3290375e-5", "limits1", "window between (\\S+) and", Takes::Below,
      kSvWindow, "425.45466"},

@@ -532,8 +532,16 @@ std::vector<LimitsCase> temperatureVapourCases()
     const auto minimum = [](const QString& T) {
         return QStringLiteral("At selected x: minimum temperature is ") + T + QStringLiteral(" \u00B0C");
     };
-    const auto maximum = [](const QString& T) {
-        return QStringLiteral(", maximum temperature = ") + T + QStringLiteral(" \u00B0C");
+    // The highest temperature with a dew point (checked against the limb in the procedures' tests);
+    // a vapour whose own dew curve ends below the stretch near the critical pressure that reaches
+    // it has no dew point in between.
+    const auto maximum = [](double x) {
+        const VapourTemperatures T = vapourLimits(x);
+        QString text = QStringLiteral(", maximum temperature = ") + celsius(T.maximum) + QStringLiteral(" \u00B0C");
+        if (T.hasHighGap)
+            text += QStringLiteral(" (no dew point between ") + celsius(T.highGapFrom) + QStringLiteral(" and ") +
+                    celsius(T.highGapTo) + QStringLiteral(" \u00B0C)");
+        return text;
     };
     const auto window = [](double x) {
         return QStringLiteral(" . SV-temperature window between ") + celsius(vapourLimits(x).svLow) +
@@ -541,8 +549,6 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" \u00B0C");
     };
     const double xSv = 1.76283139307e-5, xSvTop = 2.818926860174e-4;
-    // The highest temperature with a dew point (checked against the limb in the procedures' tests).
-    const auto highest = [](double x) { return celsius(vapourLimits(x).maximum); };
     // At the triple point of NaCl the SLV vapour is NaCl, the vapour limb turns at a poorer one.
     const auto middle = [](double T) {
         const VapourCompositionRange range = vapourCompositionRange(T);
@@ -552,7 +558,7 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" to ") + number(Critical_Pressure(T)) + QStringLiteral(" MPa");
     };
     const QString dilute =
-        minimum(celsius(vapourLimits(0.0001).minimum)) + maximum(highest(0.0001)) + window(0.0001);
+        minimum(celsius(vapourLimits(0.0001).minimum)) + maximum(0.0001) + window(0.0001);
     // Above the triple point of NaCl the poorest vapour is the turn of the limb (within 1e-3 of the
     // tabulated dew-curve maximum).
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(1073.86);
@@ -563,33 +569,33 @@ std::vector<LimitsCase> temperatureVapourCases()
         // lose them for half a kelvin.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-25", at600,
          QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C") +
-             maximum(celsius(vapourLimits(1e-25).maximum))},
+             maximum(1e-25)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1e-24", at600,
          QStringLiteral("At selected x: minimum temperature is 0.01 \u00B0C (no dew point between ") +
              celsius(vapourLimits(1e-24).lowGapFrom) + QStringLiteral(" and ") +
              celsius(vapourLimits(1e-24).lowGapTo) + QStringLiteral(" \u00B0C)") +
-             maximum(celsius(vapourLimits(1e-24).maximum))},
+             maximum(1e-24)},
         // Just below the SV band the first SLV temperature lies above the end of the isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.7628e-05", at600,
-         minimum(celsius(vapourLimits(1.7628e-05).minimum)) + maximum(highest(1.7628e-05))},
+         minimum(celsius(vapourLimits(1.7628e-05).minimum)) + maximum(1.7628e-05)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.76283139307e-05", at600,
-         minimum(celsius(vapourLimits(xSv).minimum)) + maximum(highest(xSv)) + window(xSv)},
+         minimum(celsius(vapourLimits(xSv).minimum)) + maximum(xSv) + window(xSv)},
         // In the SV band the dew points reach past the highest SLV temperature, up to the tabulated
         // maximum of the dew curve from 1.87e-5 on.
         {"XTvapRadioButton", Unit::Kelvin, "600", "1.87e-5", at600,
-         minimum(celsius(vapourLimits(1.87e-5).minimum)) + maximum(highest(1.87e-5)) + window(1.87e-5)},
+         minimum(celsius(vapourLimits(1.87e-5).minimum)) + maximum(1.87e-5) + window(1.87e-5)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.000187", at600,
          minimum(celsius(vapourLimits(0.000187).minimum)) +
-             maximum(highest(0.000187)) + window(0.000187)},
+             maximum(0.000187) + window(0.000187)},
         // Richer vapours reach the critical temperature before the low end of their isopleth.
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.818926860174e-4", at600,
          minimum(celsius(vapourLimits(xSvTop).minimum)) +
-             maximum(highest(xSvTop)) + window(xSvTop)},
+             maximum(xSvTop) + window(xSvTop)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "2.82e-4", at600,
          minimum(celsius(vapourLimits(2.82e-4).minimum)) +
-             maximum(highest(2.82e-4))},
+             maximum(2.82e-4)},
         {"XTvapRadioButton", Unit::Kelvin, "600", "0.00033", at600,
-         minimum(celsius(vapourLimits(0.00033).minimum)) + maximum(highest(0.00033))},
+         minimum(celsius(vapourLimits(0.00033).minimum)) + maximum(0.00033)},
         {"XTvapRadioButton", Unit::Kelvin, "647.126", "0.0001", middle(647.126), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.85", "0.0001", middle(1073.85), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.86", "0.34",
