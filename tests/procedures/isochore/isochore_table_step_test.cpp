@@ -1,6 +1,6 @@
 // The isochore table of the window's "calculate isochore" for inclusions whose path code is 0, and
-// the rows that stop where the pressure passes the top of the model, and the rows of vapour-rich
-// inclusions at room temperature.
+// the rows that stop where the pressure passes the top of the model, the rows of vapour-rich
+// inclusions at room temperature, and those of salt-rich inclusions at 0 degrees C.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -149,6 +149,27 @@ TEST(IsochoreTableStep, FindsTheOneLiquidJustShortOfTheAlphaBetaTransitionOfTheH
     EXPECT_EQ(FirstRowAbovePressureLimit(table, x, V, Vq), std::optional<double>(736.0));
 }
 
+// The table of the inclusion from 0 degrees C to `last` by 1 degree: no state at 0, and every row
+// after it a state of `kind`, judged so by the checker.
+void expectNoStateAtZeroThen(inclusion_state::Kind kind, double x, double V, QuartzCorrection quartz, double last,
+                             std::vector<IsochoreTableRow>& table)
+{
+    const IsochorePresses steps = IsochorePressesBeforeTheTable(x, V, quartz);
+    ASSERT_FALSE(steps.table.refused());
+    const QuartzReferenceVolume Vq = steps.table.reference.Vq;
+    table = IsochoreTableStep(steps.slv.code, x, V, kCelsiusZero, last + kCelsiusZero, 1.0, Vq, steps.bounds);
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(last) + 1);
+    EXPECT_EQ(table[0][1 + Pressure], 0.0) << "vapour x " << table[0][1 + VapourX];
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const IsochoreTableRow& row = table[i];
+        SCOPED_TRACE(testing::Message() << row[0] << " C");
+        IsochorePoint point{};
+        std::copy(row.begin() + 1, row.end(), point.begin());
+        ASSERT_EQ(inclusion_state::KindOf(point), kind) << row[1 + Pressure];
+        EXPECT_EQ(inclusion_state::JudgeIsochorePoint({x, V, Vq}, row[0] + kCelsiusZero, point).fault, "");
+    }
+}
+
 // Vapour-rich inclusions hold liquid + vapour at room temperature, the liquid filling some 1e-3 of
 // the inclusion or less, at the boiling pressure of their brine, a little below water's: no vapour
 // exists above that pressure below the critical temperature of water. The path of the first two
@@ -181,21 +202,9 @@ TEST(IsochoreTableStep, ShowsLiquidPlusVapourOfVapourRichInclusionsBelowTheBoili
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", quartz " << static_cast<int>(c.quartz));
-        const IsochorePresses steps = IsochorePressesBeforeTheTable(c.x, c.V, c.quartz);
-        ASSERT_FALSE(steps.table.refused());
-        const QuartzReferenceVolume Vq = steps.table.reference.Vq;
-        const std::vector<IsochoreTableRow> table =
-            IsochoreTableStep(steps.slv.code, c.x, c.V, kCelsiusZero, c.last + kCelsiusZero, 1.0, Vq, steps.bounds);
-        ASSERT_EQ(table.size(), static_cast<std::size_t>(c.last) + 1);
-        EXPECT_EQ(table[0][1 + Pressure], 0.0);
-        for (std::size_t i = 1; i < table.size(); ++i) {
-            const IsochoreTableRow& row = table[i];
-            SCOPED_TRACE(testing::Message() << row[0] << " C");
-            IsochorePoint point{};
-            std::copy(row.begin() + 1, row.end(), point.begin());
-            ASSERT_EQ(inclusion_state::KindOf(point), inclusion_state::Kind::LiquidVapour) << row[1 + Pressure];
-            EXPECT_EQ(inclusion_state::JudgeIsochorePoint({c.x, c.V, Vq}, row[0] + kCelsiusZero, point).fault, "");
-        }
+        std::vector<IsochoreTableRow> table;
+        expectNoStateAtZeroThen(inclusion_state::Kind::LiquidVapour, c.x, c.V, c.quartz, c.last, table);
+        if (HasFatalFailure()) return;
         for (const Row& r : c.rows) {
             if (r.t < 0.0) continue;
             const IsochoreTableRow& row = table[static_cast<std::size_t>(r.t)];
@@ -250,6 +259,32 @@ TEST(IsochoreTableStep, HoldsLiquidPlusVapourBelowADewPointWhereTheCorrectedIsoc
         ASSERT_EQ(row[0], q.T);
         EXPECT_NEAR(row[1 + Pressure], q.P, 5e-7) << q.T;
         EXPECT_NEAR(row[1 + LiquidFraction], q.liquid, q.liquid * 1e-2) << q.T;
+    }
+}
+
+// Salt-rich inclusions whose path runs from liquid + vapour + halite (path code 19) hold those three
+// from the lowest temperature of the SLV curve on; at 0 degrees C, below it, the model has no state
+// of the inclusion, and the row is "no conv.": the search met the single vapour of the equation of
+// state at 5 to 7 MPa there, four times the salt that halite leaves a fluid at 0 degrees C and far
+// above the boiling pressure of water. Each table from 0 to 3 degrees C: no state at 0, liquid +
+// vapour + halite after it, each judged a state by the checker.
+TEST(IsochoreTableStep, HasNoStateOfASaltRichInclusionAtZeroDegrees)
+{
+    using Q = QuartzCorrection;
+    const struct {
+        double x, V;
+        Q quartz;
+    } cases[] = {
+        {0.39848712088015642, 664.83636707318362, Q::None},
+        {0.39848712088015642, 664.83636707318362, Q::FromSlvIntersection},
+        {0.42526284366135614, 380.3862738203689, Q::None},
+        {0.42526284366135614, 380.3862738203689, Q::FromSlvIntersection},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", quartz " << static_cast<int>(c.quartz));
+        ASSERT_EQ(IsochorePressesBeforeTheTable(c.x, c.V, c.quartz).slv.code, 19);
+        std::vector<IsochoreTableRow> table;
+        expectNoStateAtZeroThen(inclusion_state::Kind::LiquidVapourHalite, c.x, c.V, c.quartz, 3.0, table);
     }
 }
 
