@@ -377,7 +377,7 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
     if (!found) return {searched, boundary.fold, boundary.firstHomogenization};
     const double P = found->point[HomogenizationSlot::Pressure];
-    const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, found->point, true, true}};
+    const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, found->point, true, true, std::nullopt}};
     const double x = found->x, V = found->V;
     if (mode != ThTmMode::Liquidus) {
         if (!first) first = firstOf(*found);

@@ -417,7 +417,7 @@ Settled settledOn(const TrialHomogenization& h, const Trial& t, bool solution)
 {
     const std::optional<HomogenizationPoint> found = t.found();
     const double P = found ? (*found)[HomogenizationSlot::Pressure] : 0.0;
-    return {{t.x, t.V, t.phi, P}, found, t.reached(), h.asObserved(), solution};
+    return {{t.x, t.V, t.phi, P}, found, t.reached(), h.asObserved(), solution, std::nullopt};
 }
 
 const std::optional<HomogenizationPoint>& observedPoint(int mode, double Vq_ref, int digits, Settled& s)
