@@ -7,14 +7,26 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
+namespace {
+
+VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPoint>& turns);
+
+// The dew points listed for the vapour at T, from its region's dew points there.
+DewSolutions listedDewPoints(double T, const DewVapour& vapour, const DewSolutions& regionDew,
+                             const StandsFor& standsFor, const PrintedPressure& printed)
 {
-    DewSolutions dew = dewPointsOnLimb(T, x, standsFor, printed);
+    const double x = vapour.x;
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
+    DewSolutions dew = dewPointsOnLimb(T, x, regionDew, turns, standsFor, printed);
     if (dew.found()) return dew;
-    const VapourCompositionRange range = vapourCompositionRange(T);
+    const VapourCompositionRange range = compositionRange(T, turns);
     const bool lower = standsFor(x, range.lower.x);
     const bool upper = !lower && standsFor(x, range.upper.x);
     const double end = lower ? range.lower.x : upper ? range.upper.x : NAN;
@@ -23,9 +35,25 @@ DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor, con
     return dew;
 }
 
+// The check of a vapour: a dew point of its region is listed as it is, the limb's turns are sought
+// only where the region has none.
+bool holdsDewPoint(double T, const DewVapour& vapour, const StandsFor& standsFor, const PrintedPressure& printed)
+{
+    const DewSolutions regionDew = dewPoints(T, vapour);
+    return regionDew.found() || listedDewPoints(T, vapour, regionDew, standsFor, printed).found();
+}
+
+}  // namespace
+
+DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
+{
+    const DewVapour vapour = dewVapour(x);
+    return listedDewPoints(T, vapour, dewPoints(T, vapour), standsFor, printed);
+}
+
 bool holdsDewPoint(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
-    return listedDewPoints(T, x, standsFor, printed).found();
+    return holdsDewPoint(T, dewVapour(x), standsFor, printed);
 }
 
 bool limbTakes(double T, double P, const StandsFor& standsFor)
@@ -53,21 +81,44 @@ constexpr double kLowestIsoplethComposition = 1e-24;
 // the limb holds a dew point of x there.
 constexpr double kTabulatedEndReach = 1.0;  // K
 
-// The temperature next to `outside` (no dew point of x) that still has one, from `inside` (one), to
+// The check of one vapour at many temperatures in one search of its limits: what does not depend
+// on the temperature is found once, and the answer at each temperature is kept, since the edge
+// searches and the printed limits ask again at temperatures already asked.
+class DewCheck {
+public:
+    DewCheck(double x, StandsFor standsFor, PrintedPressure printed)
+        : vapour_(dewVapour(x)), standsFor_(std::move(standsFor)), printed_(std::move(printed))
+    {
+    }
+    bool operator()(double T) const
+    {
+        const auto [at, added] = held_.try_emplace(std::bit_cast<std::uint64_t>(T), false);
+        if (added) at->second = holdsDewPoint(T, vapour_, standsFor_, printed_);
+        return at->second;
+    }
+
+private:
+    DewVapour vapour_;
+    StandsFor standsFor_;
+    PrintedPressure printed_;
+    mutable std::unordered_map<std::uint64_t, bool> held_;
+};
+
+// The temperature next to `outside` (no dew point) that still has one, from `inside` (one), to
 // the resolution of the printed digits there.
-double dewEdge(double x, double inside, double outside)
+double dewEdge(const DewCheck& held, double inside, double outside)
 {
-    return edgeOf([x](double T) { return holdsDewPoint(T, x); }, inside, outside, edgeResolution(inside));
+    return edgeOf([&held](double T) { return held(T); }, inside, outside, edgeResolution(inside));
 }
 
 // The last temperature with a dew point of x when going from inside the range towards `outside`,
 // the tabulated end where the two do not bracket the change.
-double solvedDewEnd(double x, double tabulated, double outside)
+double solvedDewEnd(const DewCheck& held, double tabulated, double outside)
 {
     const double inside = tabulated + (tabulated - outside);
     outside = std::max(outside, kWaterTriplePoint);
-    if (holdsDewPoint(outside, x) || !holdsDewPoint(inside, x)) return tabulated;
-    return dewEdge(x, inside, outside);
+    if (held(outside) || !held(inside)) return tabulated;
+    return dewEdge(held, inside, outside);
 }
 
 // Near 0 degrees C the richest vapour of the limb does not grow with temperature (that at 273.2 K
@@ -85,23 +136,23 @@ struct LowEnd {
     double gapTo = 0.0;
 };
 
-LowEnd startAtTheTriplePointOfWater(double x, double tabulated)
+LowEnd startAtTheTriplePointOfWater(const DewCheck& held, double tabulated)
 {
     LowEnd low;
-    if (!holdsDewPoint(kWaterTriplePoint, x)) return low;
+    if (!held(kWaterTriplePoint)) return low;
     low.fromTriplePoint = true;
     const double top = std::max(tabulated, kWaterTriplePoint) + kTabulatedEndReach;
-    double held = kWaterTriplePoint;
-    for (double t = held + kLowScanStep; t <= top; t += kLowScanStep) {
-        if (holdsDewPoint(t, x)) {
-            held = t;
+    double last = kWaterTriplePoint;
+    for (double t = last + kLowScanStep; t <= top; t += kLowScanStep) {
+        if (held(t)) {
+            last = t;
             continue;
         }
         for (double u = t + kLowScanStep; u <= top; u += kLowScanStep) {
-            if (!holdsDewPoint(u, x)) continue;
+            if (!held(u)) continue;
             low.hasGap = true;
-            low.gapFrom = dewEdge(x, held, t);
-            low.gapTo = dewEdge(x, u, u - kLowScanStep);
+            low.gapFrom = dewEdge(held, last, t);
+            low.gapTo = dewEdge(held, u, u - kLowScanStep);
             return low;
         }
         return low;
@@ -328,7 +379,10 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
         T.slvHighest = s[2];
         return T;
     }
-    const auto holds = [&](double t) { return holdsDewPoint(t, x, standsFor, printed); };
+    // The window's check, and that of the dew-point isopleth of x itself.
+    const DewCheck check(x, standsFor, printed);
+    const DewCheck ownCheck(x, isSameNumber, {});
+    const auto holds = [&check](double t) { return check(t); };
     const auto limit = [&](double t, SolvingSide side) { return shownTemperatureLimit(t, side, holds); };
     const double Tc = criticalTemperatureOf(x);
     // The dew-point isopleth of x runs from its low-temperature end to its high-temperature end;
@@ -345,7 +399,7 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
             minimum = dewMinimum;
         else
             T.minimumBelowZeroCelsius = true;
-        if (!(dewMinimum > Tc)) low = startAtTheTriplePointOfWater(x, dewMinimum);
+        if (!(dewMinimum > Tc)) low = startAtTheTriplePointOfWater(ownCheck, dewMinimum);
     } else {
         minimum = s[2] > Tc ? Tc : s[2];
     }
@@ -381,7 +435,7 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
         top = std::max(s[2], tabulatedMaximum);
     // A vapour whose own dew curve ends below that stretch has no dew point in between.
     const double dewCurveTop =
-        x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(x, top, top + kTabulatedEndReach);
+        x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(ownCheck, top, top + kTabulatedEndReach);
     const double maximum = highestDewTemperature(holds, top);
     T.maximum = limit(maximum > 0.0 ? maximum : dewCurveTop, SolvingSide::Below);
     const double aboveCurve = dewCurveTop + kStretchSteps.front();
@@ -407,6 +461,14 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
 VapourCompositionRange vapourCompositionRange(double T)
 {
     if (T > kNaClTriplePoint) return {};
+    return compositionRange(T, vapourLimbTurns(T));
+}
+
+namespace {
+
+VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPoint>& turns)
+{
+    if (T > kNaClTriplePoint) return {};
     const Interval bounds = liquidLimbBounds(T);
     const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lo};
     VapourCompositionRange range{{0.0, bounds.hi}, slv, bounds};
@@ -414,7 +476,6 @@ VapourCompositionRange vapourCompositionRange(double T)
     // Near the triple point of NaCl the SLV vapour is richer than the critical one; turns of the
     // limb between its ends may reach beyond either.
     std::vector<CompositionEnd> candidates{range.lower, range.upper};
-    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
     for (std::size_t i = 1; i + 1 < turns.size(); ++i) candidates.push_back({turns[i].x, turns[i].P});
     for (const CompositionEnd& c : candidates) {
         if (c.x > range.upper.x) range.upper = c;
@@ -422,6 +483,8 @@ VapourCompositionRange vapourCompositionRange(double T)
     }
     return range;
 }
+
+}  // namespace
 
 double lowestVapourComposition(double T)
 {

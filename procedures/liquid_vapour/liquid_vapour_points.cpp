@@ -231,11 +231,21 @@ DewSolutions dewPointAtRangeEnd(double P)
 
 DewSolutions dewPoints(double T, double x)
 {
-    const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
+    return dewPoints(T, dewVapour(x));
+}
+
+DewVapour dewVapour(double x)
+{
+    return {x, SLV_TemperatureX(FluidPhase::Vapour, x), criticalTemperatureOf(x)};
+}
+
+DewSolutions dewPoints(double T, const DewVapour& vapour)
+{
+    const std::array<double, 3>& s = vapour.slv;
     DewSolutions dew;
-    dew.region = Dew_Region(T, x, criticalTemperatureOf(x), s[0], s[1], s[2]);
+    dew.region = Dew_Region(T, vapour.x, vapour.Tc, s[0], s[1], s[2]);
     if (dew.region <= DewRegion::NoRegion) return dew;
-    const DewPressures bySlot = Dew_Pressures(T, x, dew.region);
+    const DewPressures bySlot = Dew_Pressures(T, vapour.x, dew.region);
     const std::array<int, 3>& slots = kRegionSlots[static_cast<std::size_t>(dew.region)];
     for (std::size_t row = 0; row < slots.size() && slots[row] >= 0; ++row)
         dew.pressures[row] = bySlot[static_cast<std::size_t>(slots[row])];
@@ -314,8 +324,12 @@ std::array<VapourLimbPoint, 2> liquidLimbEnds(double T)
 
 DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
-    DewSolutions dew = dewPoints(T, x);
-    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
+    return dewPointsOnLimb(T, x, dewPoints(T, x), vapourLimbTurns(T), standsFor, printed);
+}
+
+DewSolutions dewPointsOnLimb(double T, double x, DewSolutions dew, const std::vector<VapourLimbPoint>& turns,
+                             const StandsFor& standsFor, const PrintedPressure& printed)
+{
     // A region's dew pressure a little beyond an end of the limb (its interval ends on a boiling
     // pressure of water of another search) counts as one of the piece at that end.
     const auto listedWithin = [&](double lower, double upper) {

@@ -112,6 +112,16 @@ struct DewSolutions {
     bool found() const;
 };
 DewSolutions dewPoints(double T, double x);
+// What the dew points of a vapour of composition x depend on besides T: its SLV temperatures
+// (SLV_TemperatureX) and its critical temperature (criticalTemperatureOf), found once for the dew
+// points of that vapour at many temperatures.
+struct DewVapour {
+    double x = 0.0;
+    std::array<double, 3> slv{};
+    double Tc = 0.0;
+};
+DewVapour dewVapour(double x);
+DewSolutions dewPoints(double T, const DewVapour& vapour);
 // The one dew point at the pressure P (MPa) of an end of the vapour's composition range.
 DewSolutions dewPointAtRangeEnd(double P);
 
@@ -146,6 +156,9 @@ using PrintedPressure = std::function<double(double P)>;
 // the vapour at an end's pressure as printed (`printed`), which may lie just beyond the end: a
 // composition between it and the end's own, or that stands for it.
 DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed = {});
+// The same from the region's dew points `dew` of x at T and the turns of the limb at T.
+DewSolutions dewPointsOnLimb(double T, double x, DewSolutions dew, const std::vector<VapourLimbPoint>& turns,
+                             const StandsFor& standsFor, const PrintedPressure& printed);
 
 // The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
 // FluidPhase) of the given composition x, the other of the composition of its limb at T and P.
