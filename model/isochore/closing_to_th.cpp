@@ -345,11 +345,10 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     // at Th to its shown digits, or where the two trials that the search leaves across Th cross it
     // steadily; otherwise the nearest this closing reaches (AtExtremum).
     const auto acrossOrOnToTh = [&](const std::pair<Settled, ThTmReach>& closed) {
-        // The search of the fraction accepts the bulk of its last trial with the fraction of the root
-        // it closed on, up to its tolerance apart: the accepted bulk stands at the fraction of its
-        // volume.
+        // The closing stepped from the fraction where the search of the fraction closed
+        // (Settled::searchClosedOn); the accepted bulk itself stands at the fraction of its own trial.
         Trial accepted = start;
-        if (double phi = 0.0; o.fractionOfVolume(start.V, phi)) accepted.phi = phi;
+        accepted.phi = bulk[ThTmSlot::LiquidFraction];
         std::vector<Trial> trials = closing.trials;
         std::ranges::replace_if(trials, [&](const Trial& t) { return t.phi == start.phi; }, accepted);
         const std::optional<Crossing> crossing = nearestCrossing(std::move(trials), Th, beyondModel);
