@@ -210,19 +210,12 @@ const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid compo
 const QString kNoVapour = QStringLiteral("Error: the model gives no vapour composition here");
 
 // A limit that the range texts print, typed back as printed, is that limit: the end of [lower,
-// upper] whose text, in the unit that `shown` gives, is that of the value; NaN where the value
-// prints as neither end.
-template <class Shown>
-double printedEnd(double value, double lower, double upper, Shown shown)
+// upper] whose text is that of the value; NaN where the value prints as neither end.
+double printedEnd(double value, double lower, double upper)
 {
-    if (kit::printsAs(shown(value), shown(lower))) return lower;
-    if (kit::printsAs(shown(value), shown(upper))) return upper;
+    if (kit::printsAs(value, lower)) return lower;
+    if (kit::printsAs(value, upper)) return upper;
     return std::numeric_limits<double>::quiet_NaN();
-}
-
-double asTyped(double value)
-{
-    return value;
 }
 
 // The solution of a value, or, where the value is outside its range or gives none but prints as an
@@ -232,12 +225,12 @@ bool solved(const BubbleSolution& solution)
     return solution.inRange && solution.value > 0.0;
 }
 
-template <class Solve, class Shown>
-BubbleSolution solveAtPrintedLimit(Solve solve, double value, double lower, double upper, Shown shown)
+template <class Solve>
+BubbleSolution solveAtPrintedLimit(Solve solve, double value, double lower, double upper)
 {
     const BubbleSolution solution = solve(value);
     if (solved(solution)) return solution;
-    const double end = printedEnd(value, lower, upper, shown);
+    const double end = printedEnd(value, lower, upper);
     return std::isnan(end) ? solution : solve(end);
 }
 
@@ -491,7 +484,7 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         const double T = typedTemperature();
         const Interval bounds = liquidLimbBounds(T);
         const auto solve = [T](double P) { return liquidCompositionAt(T, P); };
-        solution = solveAtPrintedLimit(solve, second, bounds.lo, bounds.hi, asTyped);
+        solution = solveAtPrintedLimit(solve, second, bounds.lo, bounds.hi);
         break;
     }
     case Mode::TemperatureLiquidComposition: {
@@ -506,10 +499,10 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     default: {  // K, whatever the unit
         const Interval range = bubblePressureRange(second);
         const auto solve = [second](double P) { return bubbleTemperature(P, second); };
-        solution = solveAtPrintedLimit(solve, first, range.lo, range.hi, asTyped);
+        solution = solveAtPrintedLimit(solve, first, range.lo, range.hi);
         // The ends of the pressures without a bubble point are printed limits too.
         const Interval gap = bubblePressureGap(second);
-        if (!solved(solution) && gap.hi > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lo, gap.hi, asTyped);
+        if (!solved(solution) && gap.hi > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lo, gap.hi);
         // Likewise the SLV and the critical liquids at P: the bubble point is that end of the curve.
         for (const IsobarLiquid& end : liquidIsobarEnds(first))
             if (!solved(solution) && end.T > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.T};
@@ -637,7 +630,7 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing)
 {
     const Interval bounds = liquidLimbBounds(T);
-    if (P > bounds.hi && printedEnd(P, bounds.lo, bounds.hi, asTyped) == bounds.hi) P = bounds.hi;
+    if (P > bounds.hi && printedEnd(P, bounds.lo, bounds.hi) == bounds.hi) P = bounds.hi;
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
     kit::PhasePropertyTexts liquid = kit::phaseColumnTexts(phases.liquid, {missing, missing, missing, QString()});
     kit::PhasePropertyTexts vapour = kit::phaseColumnTexts(phases.vapour, {missing, kit::kNoValue, kit::kNoValue, QString()});
