@@ -63,6 +63,8 @@
 //   button and its kit::Caption rows; kit::modeOn, kit::modeRow and kit::showCaptions.
 // - Pictures (pictures.h): Pictures::picture(name), read once and cached; a canvas row names its
 //   picture, and a picture that a handler sets has its own accessor (Pictures::L0a() ...).
+// - Writing files (file_size_signal.h): kit::FileSizeSignalIgnored around a write, so that a
+//   write beyond the process's file-size limit fails with its error (GUI thread only).
 // - Shared values (globals.h): Globals::Temp_global ... Globals::Exports.
 #pragma once
 

@@ -3,6 +3,7 @@
 // Acta 71, 4880-4901, and Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/isochore/isochore_window.h"
 
+#include "app/kit/file_size_signal.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
@@ -23,43 +24,11 @@
 
 #include <QSaveFile>
 
-#include <csignal>
-
 #include <algorithm>
 #include <new>
 #include <optional>
 
 namespace {
-
-// While it lives, a write beyond the process's file-size limit fails with its error instead of
-// raising SIGXFSZ, whose default action ends the program with the tables on screen; the former
-// disposition of the signal comes back after the write.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored()
-    {
-#ifdef SIGXFSZ
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        kept_ = sigaction(SIGXFSZ, &ignore, &former_) == 0;
-#endif
-    }
-    ~FileSizeSignalIgnored()
-    {
-#ifdef SIGXFSZ
-        if (kept_) sigaction(SIGXFSZ, &former_, nullptr);
-#endif
-    }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
-private:
-#ifdef SIGXFSZ
-    struct sigaction former_ {};
-    bool kept_ = false;
-#endif
-};
 
 using kit::Kind;
 using namespace kit::flags;
@@ -427,7 +396,7 @@ void IsochoreWindow::Export_Action()
     // The file is written to a temporary file that replaces the older one only when it is whole.
     // Unbuffered, write() itself reports the bytes the system refused (a full disk, a file-size
     // limit); a write cut short is cancelled, and its temporary file removed.
-    const FileSizeSignalIgnored writeFaultsAsErrors;
+    const kit::FileSizeSignalIgnored writeFaultsAsErrors;
     QSaveFile file(name);
     const bool whole = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size();
     if (!whole) file.cancelWriting();

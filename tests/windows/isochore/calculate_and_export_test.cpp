@@ -469,6 +469,11 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
         f.write("an older file of the name\n");
     };
     const QString work = QDir(folder.path()).filePath("work");
+    // A disposition of the file-size signal of the test's own, which every export must give back.
+    struct sigaction own {}, former {};
+    own.sa_handler = [](int) {};
+    sigemptyset(&own.sa_mask);
+    ASSERT_EQ(sigaction(SIGXFSZ, &own, &former), 0);
     rlimit fileSize{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &fileSize), 0);
     const struct {
@@ -534,7 +539,8 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
     // The export hands the file-size signal back as it found it.
     struct sigaction after {};
     sigaction(SIGXFSZ, nullptr, &after);
-    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    sigaction(SIGXFSZ, &former, nullptr);
+    EXPECT_EQ(after.sa_handler, own.sa_handler);
 }
 
 // An interval wider than the range gives the lower limit alone, however large: the running sums
