@@ -11,6 +11,21 @@
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "procedures/liquid_vapour/shown_limit.h"
 
+// The temperatures of the model (K): from the triple point of water, below which water has no
+// liquid, to the end of the critical curve, beyond which the critical curve and the boiling curve
+// of liquid NaCl that bound the liquid limb are extrapolations.
+inline bool withinModelTemperatures(double T)
+{
+    return kWaterTriplePoint <= T && T <= kCriticalCurveEndTemperature;
+}
+
+// A vapour holds water: its mole fraction of NaCl lies below 1. (A liquid reaches pure NaCl, to
+// round-off: exceedsPureNaCl.)
+inline bool isVapourComposition(double x)
+{
+    return x < 1.0;
+}
+
 // A typed number that stands for nothing but itself.
 inline bool isSameNumber(double typed, double value)
 {

@@ -44,6 +44,17 @@ QString foundComposition(double x)
     return x > 0.0 ? composition(x) : kit::kNoValue;
 }
 
+// The range texts of a temperature or a composition outside the model say so in place of numbers.
+QString temperatureOutsideModel(double T)
+{
+    return T > kCriticalCurveEndTemperature ? QStringLiteral("At selected T: temperature exceeds limits of model")
+                                            : QStringLiteral("At selected T: temperature is below limits of model");
+}
+
+// A liquid reaches pure NaCl; a vapour holds some water.
+const QString kLiquidBeyondPureNaCl = QStringLiteral("At selected x: x(NaCl) has a maximum value of 1");
+const QString kNoVapourComposition = QStringLiteral("At selected x: composition must be below 1");
+
 // A stretch without dew points between two printed temperature limits.
 QString noDewPointBetween(const TemperatureLimit& from, const TemperatureLimit& to)
 {
@@ -67,7 +78,9 @@ LimitTexts temperaturePressureLimits(double T, double P)
 {
     LimitTexts texts;
     const Interval bounds = liquidLimbBounds(T);
-    if (T < kHaarCriticalTemperature) {
+    if (!withinModelTemperatures(T)) {
+        texts.first = temperatureOutsideModel(T);
+    } else if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + found(bounds.hi) +
                       QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(bounds.lo) +
                       QStringLiteral(" MPa (SLV curve).");
@@ -103,7 +116,9 @@ LimitTexts temperatureLiquidLimits(double T, double x)
 {
     LimitTexts texts;
     const Interval bounds = liquidLimbBounds(T);
-    if (T < kHaarCriticalTemperature) {
+    if (!withinModelTemperatures(T)) {
+        texts.first = temperatureOutsideModel(T);
+    } else if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: composition liquid can vary between 0 and ") +
                       number(SLV_Comp(FluidPhase::Liquid, T)) +
                       QStringLiteral(" , corresponding to pressure limits ") + number(bounds.lo) +
@@ -121,6 +136,10 @@ LimitTexts temperatureLiquidLimits(double T, double x)
                       QStringLiteral(" to ") + number(bounds.lo) + QStringLiteral(" MPa");
     }
 
+    if (exceedsPureNaCl(x)) {
+        texts.second = kLiquidBeyondPureNaCl;
+        return texts;
+    }
     const LiquidTemperatures liquid = liquidTemperatures(x, standsForPrinted);
     if (x > kCriticalCurveEndComposition) {
         texts.second = QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature "
@@ -140,7 +159,9 @@ LimitTexts temperatureVapourLimits(double T, double x)
 {
     LimitTexts texts;
     const VapourCompositionRange range = vapourCompositionRange(T);
-    if (T < kHaarCriticalTemperature) {
+    if (!withinModelTemperatures(T)) {
+        texts.first = temperatureOutsideModel(T);
+    } else if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
                       number(range.upper.x) + QStringLiteral(" , corresponding to pressure limits ") +
                       number(range.pressures.lo) + QStringLiteral(" to ") + found(range.pressures.hi) +
@@ -156,6 +177,10 @@ LimitTexts temperatureVapourLimits(double T, double x)
                       foundComposition(lowestVapourComposition(T)) + QStringLiteral(" and 1 ");
     }
 
+    if (!isVapourComposition(x)) {
+        texts.second = kNoVapourComposition;
+        return texts;
+    }
     const VapourTemperatures vapour = vapourTemperatures(x, standsForPrinted, printedPressure);
     if (vapour.beyondCriticalCurve) {
         texts.second = QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature "
@@ -182,7 +207,9 @@ LimitTexts pressureLiquidLimits(double P, double x)
     // a liquid poorer than the SLV liquid at the peritectic point.
     const double slvT = bubbleTemperatureRange(x).lo;
     const QString slvP = slvT > 0.0 ? number(bubblePressureRange(x).lo) : kit::kNoValue;
-    if (x <= kCriticalCurveEndComposition) {
+    if (exceedsPureNaCl(x)) {
+        texts.first = kLiquidBeyondPureNaCl;
+    } else if (x <= kCriticalCurveEndComposition) {
         const double Tc = criticalTemperatureOf(x);
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
                       QStringLiteral(" and ") + (Tc > 0.0 ? number(Critical_Pressure(Tc)) : kit::kNoValue) +

@@ -533,7 +533,7 @@ void LiquidVapourWindow::calculateDewPoints()
 {
     const double typed = kit::readNumber(text("dataEntry1"));
     const double x = kit::readNumber(text("dataEntry2"));
-    if (!(typed > 0.0 && x > 0.0 && x < 1.0)) {
+    if (!(typed > 0.0 && x > 0.0 && isVapourComposition(x))) {
         setText("warning", QStringLiteral("Error: put a number for temperature and composition"));
         return;
     }

@@ -274,12 +274,12 @@ TEST_F(LiquidVapourWindowTest, ShowsNoValueForAMoleFractionAboveOne)
         EXPECT_EQ(shown("ResultDb"), "Eq. 7-16");
     }
 
-    // Beyond its end at 2273.15 K the critical curve gives 1.2157798 at 3000 K.
+    // Beyond its end at 2273.15 K the critical curve gives 1.2157798 at 3000 K: the range texts of
+    // that temperature give none of its values.
     limits("TPRadioButton", Unit::Kelvin, "3000", "22");
-    EXPECT_TRUE(shown("limits").endsWith("Critical point x(NaCl) is ---")) << shown("limits").toStdString();
+    EXPECT_EQ(shown("limits"), "At selected T: temperature exceeds limits of model");
     limits("XTliqRadioButton", Unit::Kelvin, "3000", "0.5");
-    EXPECT_TRUE(shown("limits").startsWith("At selected T: composition liquid can vary between --- and 1 "))
-        << shown("limits").toStdString();
+    EXPECT_EQ(shown("limits"), "At selected T: temperature exceeds limits of model");
 }
 
 // A new calculation switches the solutions off but leaves the table of the earlier choice; a

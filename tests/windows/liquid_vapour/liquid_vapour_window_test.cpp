@@ -605,8 +605,7 @@ std::vector<LimitsCase> temperatureVapourCases()
                         "by the vapourus (") +
              slv(0.34, 2) + QStringLiteral(" \u00B0C at SLV)")},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1", at600,
-         QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature is defined "
-                        "by the vapourus (--- \u00B0C at SLV)")},
+         QStringLiteral("At selected x: composition must be below 1")},
     };
 }
 
