@@ -26,6 +26,16 @@ bool isFraction(double value)
     return value >= 0.0 && value <= 1.0;
 }
 
+bool isScaledTemperature(double Tv)
+{
+    return Tv > 0.0;
+}
+
+bool hasPhaseVolume(const PhasePropertyRow& row)
+{
+    return row.volumeValid && (row.equation == DensityEquation::Eq18 || isScaledTemperature(row.Tv));
+}
+
 MixturePropertiesResult MixtureProperties(double T, double P, double x, int digits)
 {
     MixturePropertiesResult r;
@@ -68,15 +78,24 @@ MixturePropertiesResult MixtureProperties(double T, double P, double x, int digi
     // Each column from its own composition; a phase without a composition has no column.
     if (r.xV > 0.0 && isFraction(r.xV)) {
         r.vapour = PhaseProperties(T, P, r.xV, FluidPhase::Vapour, Eq17Test::PressureTest, LiquidCorrections::On);
-        if (r.splitValid && r.fV > 0.0) r.cV = r.fV * r.vapour->V;
+        if (r.splitValid && r.fV > 0.0) {
+            r.cV = r.fV * r.vapour->V;
+            r.volumesFound = r.volumesFound && hasPhaseVolume(*r.vapour);
+        }
     }
     if (r.xL > 0.0 && isFraction(r.xL)) {
         r.liquid = PhaseProperties(T, P, r.xL, FluidPhase::Liquid, Eq17Test::PressureTest, LiquidCorrections::On);
-        if (r.splitValid && r.fL > 0.0) r.cL = r.fL * r.liquid->V;
+        if (r.splitValid && r.fL > 0.0) {
+            r.cL = r.fL * r.liquid->V;
+            r.volumesFound = r.volumesFound && hasPhaseVolume(*r.liquid);
+        }
     }
     if (r.xS > 0.0) {
         r.halite = HaliteProperties(T, P);
-        if (r.splitValid && r.fS > 0.0) r.cS = r.fS * r.halite->Vs;
+        if (r.splitValid && r.fS > 0.0) {
+            r.cS = r.fS * r.halite->Vs;
+            r.volumesFound = r.volumesFound && r.halite->volumeValid;
+        }
     }
     r.S = r.cV + r.cL + r.cS;
     return r;

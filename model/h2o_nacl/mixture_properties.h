@@ -28,7 +28,19 @@ struct MixturePropertiesResult {
     // Volume contributions fraction * molar volume of the phases with a positive fraction, and
     // their sum, the bulk molar volume; cm3/mol.
     double cV = 0.0, cL = 0.0, cS = 0.0, S = 0.0;
+    // Whether every phase with a positive fraction has a molar volume of its own (hasPhaseVolume;
+    // halite a positive one). Where one has none, S is the sum of the others and no bulk molar volume.
+    bool volumesFound = true;
 };
+
+// Whether the scaled temperature of the molar volume (Driesner 2007) is a temperature: above 0 K.
+// At or below it the conditions lie outside the correlation, which then takes the volume of water
+// at T in its place.
+bool isScaledTemperature(double Tv);
+
+// Whether a fluid phase's row holds a molar volume of the phase: one was found (V > 0) and, unless
+// Eq. 18 gave it from T itself, at a scaled temperature that is a temperature (isScaledTemperature).
+bool hasPhaseVolume(const PhasePropertyRow& row);
 
 // A mole fraction of a phase or a molar fraction of the amount of substance: a number in [0, 1].
 bool isFraction(double value);

@@ -17,6 +17,10 @@ inline constexpr double HighestTemperature = kNaClTriplePoint;
 // at the lowest temperature (4.0583072e-32), rounded up, so that every composition above it has a
 // vapourus temperature.
 inline constexpr double LowestComposition = 4.0584e-32;
+// The richest vapour saturated with halite is that of the SLV curve at the triple point of NaCl
+// (0.99999999615833313): richer vapours, up to NaCl vapour (x = 1), have no vapourus temperature.
+// Rounded down, so that every composition up to it has one.
+inline constexpr double HighestComposition = 0.99999999;
 // Vapour compositions up to and including this take their highest temperature from the tabulated
 // vapourus maxima (Sub_MAX), richer ones from the third SLV temperature of the vapour.
 inline constexpr double TabulatedMaximumComposition = kMaxCurvesMeet;
@@ -34,7 +38,8 @@ VapourusLeastComposition vapourusLeastComposition(double T);
 // The highest temperature (K) at which vapour of composition x is saturated with halite: up to the
 // local minimum of the SLV vapour composition (1.76283139307e-5), the temperature at which x is the
 // least composition of the isotherm; up to 1.87e-5 the tabulated maximum of the vapourus; above it
-// the highest SLV temperature of the vapour, 0 where that does not exist (x = 1 among others).
+// the highest SLV temperature of the vapour, 0 where that does not exist (x above the vapour of the
+// SLV curve at the triple point of NaCl, up to 1).
 double vapourusMaximumTemperature(double x);
 
 // The composition of the vapour saturated with halite at T and P, at or below the SLV pressure at

@@ -28,6 +28,13 @@ SalinityRow salinityRow(double w)
 
 }  // namespace
 
+bool hasValue(const SalinityGrid& grid)
+{
+    for (const SalinityRow& row : grid)
+        if (row.a.kind == Kind::Value || row.b.kind == Kind::Value) return true;
+    return false;
+}
+
 bool belowEutectic(double T)
 {
     return T < kEutecticTemperature;

@@ -32,6 +32,10 @@ using SalinityGrid = std::array<SalinityRow, FreezingEquation::Count>;
 // al., Steele-MacInnes et al. and Quellmar repeat other rows.
 SalinityGrid salinitiesAt(int phase, double T);
 
+// Whether any row of the grid gives a number: far from the temperatures the equations were fitted
+// for, every equation of a phase gives a salinity that no liquid has.
+bool hasValue(const SalinityGrid& grid);
+
 // The dissolution temperature (K) of each row for a liquid of w mass percent NaCl; b stays empty.
 SalinityGrid dissolutionTemperatures(int phase, double w);
 

@@ -194,9 +194,21 @@ Phase mixture(const Phase& liquid, const Phase& second, double phi)
     return {V * (liquidAmount * liquid.x + secondAmount * second.x), V};
 }
 
+Message dissolutionTemperatureCheck(DissolutionMode mode, double Tm)
+{
+    if (!dissolutionInRange(mode, Tm)) return Message::DissolutionTemperatureOutOfRange;
+    // Halite dissolving above the triple point of NaCl leaves no halite-liquid-vapour point at which
+    // to observe the inclusion.
+    if (afterHaliteDissolution(mode) && Tm > kNaClTriplePoint) return Message::HaliteDissolutionWithoutSlvPoint;
+    return Message::None;
+}
+
 Outcome calculate(const Observations& observed)
 {
-    if (!dissolutionInRange(observed.dissolution, observed.Tm)) return stop(Message::DissolutionTemperatureOutOfRange);
+    // A dissolution temperature out of range is reported first, one without an SLV point after the
+    // checks of the second parameter.
+    const Message dissolution = dissolutionTemperatureCheck(observed.dissolution, observed.Tm);
+    if (dissolution == Message::DissolutionTemperatureOutOfRange) return stop(dissolution);
 
     const bool fromTemperature = observed.parameter == ParameterMode::HomogenizationTemperatureInput;
     if (fromTemperature) {
@@ -208,10 +220,7 @@ Outcome calculate(const Observations& observed)
     } else if (!(observed.volumePercent > 0.0 && observed.volumePercent < 100.0)) {
         return stop(Message::VolumeFractionOutOfRange);
     }
-    // Halite dissolving above the triple point of NaCl leaves no halite-liquid-vapour point at which
-    // to observe the inclusion.
-    if (afterHaliteDissolution(observed.dissolution) && observed.Tm > kNaClTriplePoint)
-        return stop(Message::HaliteDissolutionWithoutSlvPoint);
+    if (dissolution != Message::None) return stop(dissolution);
 
     const ObservationState state = observationState(observed.dissolution, observed.Tm);
     const Phase* second = secondPhase(observed.dissolution, state);

@@ -107,6 +107,12 @@ struct Outcome {
     ThTmFold fold = ThTmFold::None;
 };
 
+// The checks of the dissolution temperature Tm (K) alone: within the range of its mode
+// (DissolutionTemperatureOutOfRange), then, after halite dissolution, at or below the triple point of
+// NaCl, where the SLV curve gives the observation state (HaliteDissolutionWithoutSlvPoint). None
+// where Tm passes both.
+Message dissolutionTemperatureCheck(DissolutionMode mode, double Tm);
+
 // Checks the observations and, where they pass, mixes the phases of the observation state by the
 // given volume fraction or searches the fraction whose bulk homogenizes at Th (Th_Tm_calculationSLV).
 Outcome calculate(const Observations& observed);
@@ -134,7 +140,8 @@ enum class LimitCell { Temperature, LiquidOnly, NoCriticalTemperature, Above600M
 LimitCell limitCell(DissolutionMode mode, const ThLimitRow& row);
 
 // 99 rows for phi = 0.99, 0.98, ... 0.01 (as running subtraction from 1 gives them), none for
-// HaliteLVToSV. No input is checked.
+// HaliteLVToSV. No input is checked: the caller takes only a Tm that dissolutionTemperatureCheck
+// passes.
 std::vector<ThLimitRow> homogenizationLimits(DissolutionMode mode, double Tm);
 
 }  // namespace ThTm

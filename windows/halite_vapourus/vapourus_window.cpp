@@ -165,6 +165,7 @@ const QString kTemperatureAboveField = QStringLiteral("Error: temperature exceed
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
 const QString kNoVapour = QStringLiteral("Error: no vapour composition at this temperature and pressure");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
+const QString kCompositionAboveVapourus = QStringLiteral("Error: composition exceeds limits of SV field");
 
 }  // namespace
 
@@ -375,6 +376,10 @@ void VapourusWindow::Calculate_Action()
     }
 
     const double x = second;
+    if (!(in.maximumT > 0.0)) {  // a vapour that no halite saturates, at any temperature
+        setText("warning", kCompositionAboveVapourus);
+        return;
+    }
     if (T > in.maximumT) {
         setText("warning", kTemperatureAboveVapourus);
         return;
@@ -416,9 +421,17 @@ void VapourusWindow::PushButton1_Action()
         setText("limit0", QStringLiteral("Put a valid number for composition."));
         return;
     }
-    // Where the vapour has no third SLV temperature there is no maximum to name.
+    // A vapour richer than the vapour of the SLV curve at the triple point of NaCl has no third SLV
+    // temperature: no maximum to name, but the composition that bounds the vapourus.
     const double Tmax = vapourusMaximumTemperature(x);
-    const QString maximum = Tmax > 0.0 ? kit::formatNumber(Tmax - kCelsiusZero) : kit::kNoValue;
+    if (!(Tmax > 0.0)) {
+        setText("limit0", QStringLiteral("At selected composition: x(NaCl) must not exceed ") +
+                              kit::formatNumber(VapourusBounds::HighestComposition) + QStringLiteral(" (SLV-curve at ") +
+                              kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero) +
+                              QStringLiteral(" \u00B0C)."));
+        return;
+    }
+    const QString maximum = kit::formatNumber(Tmax - kCelsiusZero);
     if (x <= VapourusBounds::TabulatedMaximumComposition)
         setText("limit0", QStringLiteral("At selected composition: maximum temperature is ") + maximum +
                               QStringLiteral(" \u00B0C."));

@@ -109,6 +109,7 @@ const QString kAmountHeading = QStringLiteral("x(NaCl)");
 const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for the salinity");
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
 const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
+const QString kExceedsEquations = QStringLiteral("Error: temperature exceeds limits of the equations");
 
 // The note of a dissolution temperature below the eutectic, where the equations give the salinities
 // of a typed temperature, or the temperatures of a typed salinity, by extrapolation.
@@ -306,7 +307,12 @@ void SLVlowTWindow::Calculate_Action()
         setText(kCellsA[row], cellText(grid[row].a));
         setText(kCellsB[row], cellText(grid[row].b));
     }
-    if (belowEutectic(T)) setText("warning1", belowEutecticText(kit::temperatureUnit(*this)));
+    // Hydrohalite has no upper limit of its own: the equations give salinities up to where none of
+    // them gives one.
+    if (!hasValue(grid))
+        setText("warning1", kExceedsEquations);
+    else if (belowEutectic(T))
+        setText("warning1", belowEutecticText(kit::temperatureUnit(*this)));
 }
 
 void SLVlowTWindow::PushButton1_Action()

@@ -459,15 +459,23 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     setText("ResultW", outcome.hasDensity ? kit::formatNumber(outcome.massPercent) : QString());
 }
 
-// The limits table of the dissolution temperature as typed, without its checks: a temperature
-// outside the mode's range gives the rows of that temperature.
+// The limits table of the dissolution temperature as typed. The table needs no homogenization
+// temperature or volume fraction, so only the checks of the dissolution temperature apply: one that
+// the calculation refuses gets the calculation's message and no rows.
 void ThTmWindow::Limitation_Action()
 {
     removeLimitRows();
-    const kit::BusyCursor busy;
     const DissolutionMode mode = dissolutionMode();
+    const double Tm = typedTemperature("Tmelt");
+    ThTm::Outcome refused;
+    refused.message = ThTm::dissolutionTemperatureCheck(mode, Tm);
+    if (refused.message != ThTm::Message::None) {
+        setText("warning", ThTm::messageText(refused, isOn("Celsius")));
+        return;
+    }
+    const kit::BusyCursor busy;
     auto& table = control<kit::ListBox>("Listbox1");
-    for (const ThTm::ThLimitRow& row : ThTm::homogenizationLimits(mode, typedTemperature("Tmelt"))) {
+    for (const ThTm::ThLimitRow& row : ThTm::homogenizationLimits(mode, Tm)) {
         table.addRow({kit::formatNumber(row.phi), row.hasBulk ? kit::formatNumber(row.x) : kit::kNoValue,
                       ThTm::limitCellText(mode, row)});
     }

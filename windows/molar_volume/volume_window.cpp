@@ -197,6 +197,12 @@ constexpr Assemblage kAssemblages[] = {
 
 const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 
+// Why a phase has no molar volume of its own: its scaled temperature is none, or the equations give
+// no volume.
+const QString kNoScaledTemperature =
+    QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K");
+const QString kNoPhaseVolume = QStringLiteral("Conditions outside the model: no molar volume of the phase");
+
 }  // namespace
 
 VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975, 520}, kControls)
@@ -246,7 +252,8 @@ void VolumeWindow::calculate_Action()
 
     // A fluid column. The vapour's equation cell is empty with its volume; the liquid's names the
     // equation that was tried, whatever it gave. A column whose composition is no mole fraction
-    // shows kNoValue from its mass percent down.
+    // shows kNoValue from its mass percent down. A scaled temperature that is no temperature shows
+    // kNoValue, and so do the volume and density taken there.
     const auto showFluid = [this](const std::optional<PhasePropertyRow>& row, double x,
                                   const kit::PhaseColumnCells& cells, bool vapour) {
         if (!isFraction(x)) {
@@ -258,7 +265,9 @@ void VolumeWindow::calculate_Action()
             return;
         }
         kit::PhasePropertyTexts texts = kit::phasePropertyTexts(*row);
-        if (vapour && !row->volumeValid) texts.equation = QString();
+        if (!isScaledTemperature(row->Tv)) texts.Tv = kit::kNoValue;
+        if (row->volumeValid && !hasPhaseVolume(*row)) texts.V = texts.density = kit::kNoValue;
+        if (vapour && !hasPhaseVolume(*row)) texts.equation = QString();
         kit::writeColumn(*this, cells, texts);
     };
     showFluid(mixture.vapour, mixture.xV, kVapourColumn, true);
@@ -268,7 +277,17 @@ void VolumeWindow::calculate_Action()
     else
         setText(kHaliteColumn.w, QString());
 
-    if (!mixture.splitValid) {  // no share of the bulk in any phase, so no bulk volume
+    // A column without a molar volume of its phase gets its reason.
+    const auto lacks = [&mixture](bool (*has)(const PhasePropertyRow&)) {
+        return (mixture.vapour && !has(*mixture.vapour)) || (mixture.liquid && !has(*mixture.liquid));
+    };
+    if (lacks([](const PhasePropertyRow& row) { return isScaledTemperature(row.Tv); }))
+        setText("warning", kNoScaledTemperature);
+    else if (lacks(hasPhaseVolume) || (mixture.halite && !mixture.halite->volumeValid))
+        setText("warning", kNoPhaseVolume);
+
+    // No share of the bulk in any phase, or a share without a molar volume: no bulk volume.
+    if (!mixture.splitValid || !mixture.volumesFound) {
         setText("Vbulk", kit::kNoValue);
         setText("vextra", QString());
         setText("ResultVolFracb", phases.vapour ? kit::kNoValue : QString());

@@ -36,4 +36,21 @@ TEST(VapourusMaximumTemperature, IsWhereTheIsothermsLeastCompositionIsTheComposi
     EXPECT_GT(vapourusLeastComposition(VapourusBounds::LowestTemperature).x, 0.9999 * VapourusBounds::LowestComposition);
 }
 
+// The richest vapour saturated with halite is the vapour of the SLV curve at the triple point of
+// NaCl: the highest composition of the window's range text is that vapour's, rounded down to its
+// eight printed digits. Every vapour up to it has a highest temperature, the triple point; the next
+// number of eight digits (1) and a richer vapour between the two have none.
+TEST(VapourusMaximumTemperature, EndsAtTheVapourOfTheSlvCurveAtTheTriplePointOfNaCl)
+{
+    const double richest = SLV_Comp(FluidPhase::Vapour, VapourusBounds::HighestTemperature);
+    EXPECT_GT(richest, VapourusBounds::HighestComposition);
+    EXPECT_LT(richest, VapourusBounds::HighestComposition + 1e-8);
+    EXPECT_EQ(vapourusMaximumTemperature(VapourusBounds::HighestComposition), VapourusBounds::HighestTemperature);
+    EXPECT_EQ(vapourusMaximumTemperature(richest), VapourusBounds::HighestTemperature);
+    for (const double x : {std::nextafter(richest, 1.0), 0.999999999, 1.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(vapourusMaximumTemperature(x), 0.0);
+    }
+}
+
 }  // namespace

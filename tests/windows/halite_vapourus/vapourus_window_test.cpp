@@ -29,6 +29,7 @@ const QString kTemperatureBelowField = QStringLiteral("Error: temperature is bel
 const QString kTemperatureAboveField = QStringLiteral("Error: temperature exceeds limits of SV field.");
 const QString kPressureAboveField = QStringLiteral("Error: pressure exceeds limits of SV field");
 const QString kTemperatureAboveVapourus = QStringLiteral("Error:  temperature exceeds limits of SV field");
+const QString kCompositionAboveVapourus = QStringLiteral("Error: composition exceeds limits of SV field");
 
 enum class Mode { TP, XT };
 enum class Unit { Kelvin, Celsius };
@@ -320,8 +321,16 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::TP, Unit::Kelvin, "500", "1.2048967e-17", ""},
         {Mode::TP, Unit::Kelvin, "273.16", "1e-4", ""},
         {Mode::TP, Unit::Kelvin, "500", "2", kPressureAboveField},
-        // x = 1 is a valid number, but the vapour has no third SLV temperature for it.
-        {Mode::XT, Unit::Kelvin, "300", "1", kTemperatureAboveVapourus},
+        // x = 1 is a valid number, but no vapour richer than that of the SLV curve at the triple
+        // point of NaCl (0.99999999615833) is saturated with halite, at any temperature; the
+        // richest vapour to its printed digits is.
+        {Mode::XT, Unit::Kelvin, "300", "1", kCompositionAboveVapourus},
+        {Mode::XT, Unit::Celsius, "500", "1", kCompositionAboveVapourus},
+        {Mode::XT, Unit::Celsius, "400", "1", kCompositionAboveVapourus},
+        {Mode::XT, Unit::Celsius, "500", "0.999999999", kCompositionAboveVapourus},
+        {Mode::XT, Unit::Celsius, "500", "0.99999999", ""},
+        {Mode::XT, Unit::Celsius, "500", "0.9999999", ""},
+        {Mode::XT, Unit::Celsius, "800.7", "0.99999999", ""},
         // The highest temperature: the tabulated maximum 1058.299 K up to x = 1.87e-5, the third
         // SLV temperature (about 1059.05 K at 1.9e-5) above.
         {Mode::XT, Unit::Kelvin, "1058.3", "1.87e-5", kTemperatureAboveVapourus},
@@ -650,6 +659,9 @@ const QString kNoSlvCurve = QStringLiteral(
     " No maximum pressure: above the triple point of NaCl (800.7 \u00B0C) there is no SLV-curve, and halite does "
     "not coexist with vapour.");
 
+const QString kHighestComposition =
+    QStringLiteral("At selected composition: x(NaCl) must not exceed 0.99999999 (SLV-curve at 800.7 \u00B0C).");
+
 TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
 {
     struct Case {
@@ -690,8 +702,12 @@ TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
         {Mode::XT, Unit::Kelvin, "1.8e-5", tabulated(1.8e-5)},
         {Mode::XT, Unit::Kelvin, "1.9e-5",
          onSlvCurve(kit::formatNumber(SLV_TemperatureX(FluidPhase::Vapour, 1.9e-5)[2] - 273.15))},
-        // No third SLV temperature: no maximum to name.
-        {Mode::XT, Unit::Kelvin, "1", onSlvCurve("---")},
+        // No third SLV temperature: the range text names the richest vapour of the vapourus, that of
+        // the SLV curve at the triple point of NaCl, rounded down to its printed digits.
+        {Mode::XT, Unit::Kelvin, "1", kHighestComposition},
+        {Mode::XT, Unit::Celsius, "0.999999999", kHighestComposition},
+        {Mode::XT, Unit::Kelvin, "0.99999999", onSlvCurve("800.7")},
+        {Mode::XT, Unit::Kelvin, "0.9999999", onSlvCurve("800.7")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.mode == Mode::TP ? "TP \"" : "XT \"") << c.typed << "\"");

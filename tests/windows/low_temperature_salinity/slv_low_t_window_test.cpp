@@ -27,6 +27,7 @@ const char* const kRowUnits[] = {"Unit1", "Unit2", "Unit3", "Unit4", "Unit5", "U
 const QString kInvalidSalinity = QStringLiteral("Error: put a valid number for the salinity");
 const QString kInvalidTemperature = QStringLiteral("Error: put a valid number for the temperature");
 const QString kExceedsLimits = QStringLiteral("Error: temperature exceeds limits");
+const QString kExceedsEquations = QStringLiteral("Error: temperature exceeds limits of the equations");
 // Below the eutectic the equations extrapolate their fits.
 const QString kBelowEutectic = QStringLiteral("Tm below eutectic (-21.2 \u00B0C): equations extrapolated");
 
@@ -90,7 +91,8 @@ const GridCase kGridCases[] = {
       {"---", "---"}, {"39.86", "16.97"}, {"---", "---"}, {"19.24", "6.84"}}},  // Steele-MacInnes: -115.00
     {"hydrohalite at 1e300 C", "RadioButtonHH", "RadioButtonT", "Celsius", "1e300",
      {{"---", "---"}, {"---", "---"}, {"---", "---"}, {"---", "---"},
-      {"---", "---"}, {"---", "---"}, {"---", "---"}, {"---", "---"}}},
+      {"---", "---"}, {"---", "---"}, {"---", "---"}, {"---", "---"}},
+     kExceedsEquations},
     {"ice of 10 mass % in Celsius", "RadioButtonIce", "RadioButtonSw", "Celsius", "10",
      {{"-6.60", ""}, {"-6.62", ""}, {"idem", ""}, {nullptr, ""},
       {nullptr, ""}, {nullptr, ""}, {"idem", ""}, {"idem", ""}}},
@@ -242,6 +244,39 @@ TEST_F(SalinityWindowTest, ShowsNoSalinityAboveTheIceLimit)
     EXPECT_EQ(window.text("warning1"), "");
     EXPECT_EQ(window.text("result3a"), kit::formatHundredths(Mass_Sterner88(2, 273.25, 1.0)));
     EXPECT_EQ(window.text("result1a"), "---");
+}
+
+// Hydrohalite has no upper temperature of its own: above its peritectic the equations extrapolate
+// their fits as long as one of them gives a salinity (Naden (1996) up to 543.38 \u00B0C, where it
+// passes 100 mass %). Where none does, every cell shows "---" and the message says why; so it does
+// below 29.26 K, where Steele-MacInnes et al. pass 100 mass % and the others fall below 0.
+TEST_F(SalinityWindowTest, SaysWhereNoHydrohaliteEquationGivesASalinity)
+{
+    struct Case {
+        const char* unit;
+        const char* input;
+        bool salinities;
+    };
+    const Case cases[] = {
+        {"Celsius", "5", true},       {"Celsius", "30", true},     {"Celsius", "540", true},
+        {"Celsius", "550", false},    {"Celsius", "2000", false},  {"Kelvin", "1e6", false},
+        {"Kelvin", "2273.16", false}, {"Kelvin", "20", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.input << " " << c.unit);
+        calculate("RadioButtonHH", "RadioButtonT", c.unit, QString::fromLatin1(c.input));
+        int numbers = 0;
+        for (const auto& [a, b] : rows()) {
+            numbers += a != "---";
+            EXPECT_EQ(a != "---", b != "---");
+        }
+        EXPECT_EQ(numbers > 0, c.salinities);
+        if (c.salinities)
+            EXPECT_NE(window.text("warning1"), kExceedsEquations);
+        else
+            EXPECT_EQ(window.text("warning1"), kExceedsEquations);
+        window_user::expectTextsFit(window);
+    }
 }
 
 // The captions each handler leaves: input caption and unit, column headings, row caption, row units.

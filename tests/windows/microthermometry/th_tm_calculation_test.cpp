@@ -560,6 +560,56 @@ TEST_F(ThTmCalculationTest, ListsNinetyNineLiquidFractionsOncePerPress)
     EXPECT_EQ(table().rowCount(), 0);
 }
 
+// The table takes the dissolution temperature that the calculation takes: where the calculation
+// refuses it, the table shows the calculation's message and no rows, and no result changes. The
+// checks of the homogenization temperature, the volume fraction and the homogenization mode do not
+// apply: the table gives the limits of the homogenization temperature, and a press keeps the message
+// shown.
+TEST_F(ThTmCalculationTest, LimitsTakeOnlyADissolutionTemperatureThatTheCalculationTakes)
+{
+    const QString noSlvPoint = QStringLiteral("Error: halite dissolution above 1073.85 K has no SLV point");
+    struct Case {
+        const char* what;
+        Entry entry;
+        QString message;  // empty: 99 rows
+    };
+    const Case cases[] = {
+        {"ice, no dissolution temperature", {{"Celsius"}, "", "300"}, kDissolutionOutOfRange},
+        {"ice, not a number", {{"Celsius"}, "nan", "300"}, kDissolutionOutOfRange},
+        {"ice at 2000 \u00B0C", {{"Celsius"}, "2000", "300"}, kDissolutionOutOfRange},
+        {"ice at 1e6 K", {{}, "1e6", "600"}, kDissolutionOutOfRange},
+        {"hydrohalite, letters", {{"RadioButtonSLV2"}, "abc", "600"}, kDissolutionOutOfRange},
+        {"halite beside liquid below the peritectic", {{"Celsius", "RadioButtonSLV4"}, "-10", "100"},
+         kDissolutionOutOfRange},
+        {"halite beside vapour below the peritectic", {{"Celsius", "RadioButtonSLV5"}, "-10", "100"},
+         kDissolutionOutOfRange},
+        {"halite above the triple point of NaCl", {{"RadioButtonSLV3"}, "1100", "1200"}, noSlvPoint},
+        {"ice without a homogenization temperature", {{"Celsius"}, "-5", ""}, ""},
+        {"ice, homogenization above the critical temperatures", {{}, "252.15", "1000"}, ""},
+        {"hydrohalite without a homogenization mode",
+         {{"RadioButtonVol", "RadioButtonHom", "RadioButtonSLV2"}, "253.15", "400"},
+         ""},
+        {"halite beside liquid, the volume fraction's dashes",
+         {{"RadioButtonVol", "RadioButtonSLV4"}, "573.15", "---"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        enter(c.entry);
+        window->setText("warning", QStringLiteral("earlier message"));
+        markResults();
+        table().addRow({"0.5", "0.1", "400"});
+        press("Limitation");
+        EXPECT_EQ(shown("warning"), c.message.isEmpty() ? QStringLiteral("earlier message") : c.message);
+        EXPECT_EQ(table().rowCount(), c.message.isEmpty() ? 99 : 0);
+        EXPECT_TRUE(resultsMarked());
+        if (c.message.isEmpty()) continue;
+        press("calculation");
+        EXPECT_EQ(shown("warning"), c.message);
+    }
+}
+
 // Each kind of cell: critical temperatures in °C, "liquid*" above 1200 °C, "> 1200" where the
 // bulk has no critical temperature, halite dissolution temperatures and "> 600 MPa", and dashes
 // without a bulk.

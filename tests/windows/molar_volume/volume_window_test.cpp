@@ -329,6 +329,54 @@ TEST_F(VolumeWindowTest, ShowsNoSplitWhereACompositionOrAMolarFractionLiesOutsid
     }
 }
 
+// The scaled temperature of the molar volume, linear in t with a slope of either sign, passes 0 K
+// far outside the range of the correlation (Driesner 2007): -53121726 \u00B0C for x 0.1 at 2000.01 \u00B0C
+// and 1e5 MPa, -7474.2292 \u00B0C for x 0.99999999 at 1e6 K and 10 MPa, -5225.4282 \u00B0C for x 0.999999
+// at 1200 K and 5000 MPa. There it is no temperature, and the volume of water at T that the model
+// takes in its place is not the brine's (4.4682244 cm3/mol for every x at 2000.01 \u00B0C and 1e5 MPa):
+// the scaled temperature, the volume, the density and the bulk volume are "---", and the message
+// says why. At 500 \u00B0C and 1e5 MPa the scaled temperature is 35897922 \u00B0C, where water has no
+// volume: the volume stays empty and the message says why. Where the scaled temperature is one,
+// nothing changes (x 1e-24, whose scaled temperature is the temperature itself).
+TEST_F(VolumeWindowTest, ShowsNoVolumeWhereTheScaledTemperatureIsNone)
+{
+    const QString noScaledTemperature =
+        QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K");
+    const QString noVolume = QStringLiteral("Conditions outside the model: no molar volume of the phase");
+    struct Case {
+        bool celsius;
+        const char *T, *P, *x;
+        char column;  // 'a' liquid, 'b' vapour
+        const char *Tv, *V, *density, *bulk;
+        QString message;
+    };
+    const Case cases[] = {
+        {true, "2000.01", "1e5", "0.1", 'a', "---", "---", "---", "---", noScaledTemperature},
+        {true, "2000.01", "1e5", "0.01", 'a', "---", "---", "---", "---", noScaledTemperature},
+        {false, "1e6", "10", "0.99999999", 'b', "---", "---", "---", "---", noScaledTemperature},
+        {false, "1200", "5000", "0.999999", 'a', "---", "---", "---", "---", noScaledTemperature},
+        {true, "500", "1e5", "0.1", 'a', "35897922", "", "", "---", noVolume},
+        {true, "2000.01", "1e5", "1e-24", 'a', "2000.01", "4.4682244", nullptr, "4.4682244", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << (c.celsius ? " C, " : " K, ") << c.P << " MPa, x " << c.x);
+        choose(c.celsius ? "Celsius" : "Kelvin");
+        calculateAt(c.T, c.P, c.x);
+        const auto cell = [&c](const char* row) { return std::string(row) + c.column; };
+        EXPECT_EQ(shown("Stability"), c.column == 'a' ? "liquid" : "vapour");
+        EXPECT_EQ(shown(cell("ResultTV").c_str()), c.Tv);
+        EXPECT_EQ(shown(cell("ResultV").c_str()), c.V);
+        if (c.density) {
+            EXPECT_EQ(shown(cell("ResultD").c_str()), c.density);
+        }
+        EXPECT_EQ(shown("Vbulk"), c.bulk);
+        EXPECT_EQ(shown(cell("ResultVolFrac").c_str()), c.message.isEmpty() ? "1" : "---");
+        EXPECT_EQ(shown("warning"), c.message);
+        EXPECT_EQ(shown(cell("ResultX").c_str()), c.x);
+        window_user::expectTextsFit(window);
+    }
+}
+
 TEST_F(VolumeWindowTest, MarksTheBulkVolumeOnlyOnceWhenCalculatedAgain)
 {
     calculateAt("673.15", "20", "0.05");
