@@ -447,7 +447,8 @@ void LiquidVapourWindow::Calculate_Action()
 
 // The three bubble-point modes: one solution, or a message where the input lies outside the range
 // of the mode. The numbers are tested as typed, before a temperature in degrees Celsius is turned
-// into kelvin.
+// into kelvin. A bubble pressure or temperature found from a composition is listed as the root of
+// the limb to its shown digits.
 void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
 {
     struct Texts {
@@ -494,6 +495,7 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         // for it: the bubble point is that end of the liquid limb.
         for (const VapourLimbPoint& end : liquidLimbEnds(T))
             if (!solved(solution) && end.P > 0.0 && standsForPrinted(second, end.x)) solution = {true, end.P};
+        solution.value = closedBubblePressure(T, second, solution.value);
         break;
     }
     default: {  // K, whatever the unit
@@ -506,6 +508,7 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         // Likewise the SLV and the critical liquids at P: the bubble point is that end of the curve.
         for (const IsobarLiquid& end : liquidIsobarEnds(first))
             if (!solved(solution) && end.T > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.T};
+        solution.value = closedBubbleTemperature(first, second, solution.value);
         break;
     }
     }
@@ -539,8 +542,9 @@ void LiquidVapourWindow::calculateDewPoints()
     }
     const double T = typedTemperature();
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
-    // end: where the searches find no dew point, the dew point at the end is listed.
-    const DewSolutions dew = listedDewPoints(T, x, standsForPrinted, printedPressure);
+    // end: where the searches find no dew point, the dew point at the end is listed. Each dew
+    // pressure is listed as the root of the limb to its shown digits.
+    const DewSolutions dew = closedDewPoints(T, x, listedDewPoints(T, x, standsForPrinted, printedPressure));
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)
