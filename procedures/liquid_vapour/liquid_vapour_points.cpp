@@ -260,6 +260,15 @@ DewSolutions closedDewPoints(double T, double x, DewSolutions dew)
     return dew;
 }
 
+BubbleSolution takenBubblePressure(double T, double x, const StandsFor& standsFor)
+{
+    const BubbleSolution solution = bubblePressure(T, x);
+    if (solution.found()) return solution;
+    for (const VapourLimbPoint& end : liquidLimbEnds(T))
+        if (end.P > 0.0 && standsFor(x, end.x)) return {true, end.P};
+    return solution;
+}
+
 bool DewSolutions::secondNotConverged() const
 {
     return (region == 1 || region == 8) && !(pressures[1] > 0.0);

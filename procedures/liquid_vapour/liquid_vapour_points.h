@@ -69,6 +69,9 @@ struct BubbleSolution {
     // The point is the upper end of the liquid limb up to the critical point of water: the liquid
     // is pure water there and has no mole fraction of NaCl to list.
     bool pureWater = false;
+
+    // A solution was found: the input lies within the range and the search gave a value.
+    bool found() const { return inRange && value > 0.0; }
 };
 
 // The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV
@@ -173,6 +176,11 @@ DewSolutions dewPointsOnLimb(double T, double x, DewSolutions dew, const std::ve
 // The same dew pressures as the window lists them, each closed in on to its last bits as the bubble
 // points are (closedBubblePressure).
 DewSolutions closedDewPoints(double T, double x, DewSolutions dew);
+
+// The bubble point that "T and liquid x" takes for a liquid of composition x at T (K): its bubble
+// pressure, or, where it has none and x stands for the SLV or the critical liquid at T
+// (liquidLimbEnds, `standsFor` as the window prints them), that end of the liquid limb.
+BubbleSolution takenBubblePressure(double T, double x, const StandsFor& standsFor);
 
 // The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
 // FluidPhase) of the given composition x, the other of the composition of its limb at T and P.
