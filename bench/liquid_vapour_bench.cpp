@@ -40,6 +40,16 @@ void BM_DewPointsOnLimb(benchmark::State& state)
 }
 BENCHMARK(BM_DewPointsOnLimb)->Unit(benchmark::kMillisecond);
 
+// The press of "T and vapour x" at 0.01 °C as the window lists it: the dew points of a vapour of
+// nearly pure water, each closed to the digits it shows, where every evaluation of the vapour limb
+// searches the boiling pressure of water.
+void BM_ListedDewPointsClosed(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(closedDewPoints(273.16, 8.9355662e-25, listedDewPoints(273.16, 8.9355662e-25)));
+}
+BENCHMARK(BM_ListedDewPointsClosed)->Unit(benchmark::kMillisecond);
+
 // Liquid composition at 300 °C and 7 MPa, bounded by the boiling pressure of water.
 void BM_LiquidCompositionAt(benchmark::State& state)
 {
@@ -61,6 +71,14 @@ void BM_BubbleTemperature(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(bubbleTemperature(7.0, 0.10304996));
 }
 BENCHMARK(BM_BubbleTemperature)->Unit(benchmark::kMillisecond);
+
+// The same bubble temperature closed to the digits the window shows.
+void BM_BubbleTemperatureClosed(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(closedBubbleTemperature(7.0, 0.10304996, bubbleTemperature(7.0, 0.10304996).value));
+}
+BENCHMARK(BM_BubbleTemperatureClosed)->Unit(benchmark::kMillisecond);
 
 // Bubble temperature of a 5 mol% brine at 0.5 MPa, far below the critical point of water.
 void BM_BubbleTemperatureLowPressure(benchmark::State& state)

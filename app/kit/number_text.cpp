@@ -1,6 +1,7 @@
 #include "app/kit/number_text.h"
 
 #include "model/water/water.h"
+#include "procedures/shown_digits.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,9 +15,10 @@ QString formatNumber(double value)
     // A result that is not a finite number (an overflowing correlation, 0/0) is no value.
     if (!std::isfinite(value)) return kNoValue;
     if (value == 0.0) return QStringLiteral("0");  // also -0.0
-    // %.8g: 8 significant digits, trailing zeros dropped, exponent outside [1e-4, 1e8).
+    // %.8g: the shown digits, trailing zeros dropped, exponent outside [1e-4, 1e8).
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 8).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kShownDigits).ptr;
     std::string text(buffer, end);
     // The exponent without its leading zeros: "e-05" -> "e-5".
     if (const auto e = text.find('e'); e != std::string::npos) {

@@ -11,9 +11,10 @@ namespace kit {
 // number that is not finite. Every window shows this one text for it.
 inline const QString kNoValue = QStringLiteral("---");
 
-// The default number-to-text conversion: the value rounded to 8 significant digits, in its
-// shortest form (no trailing zeros, no trailing point), with "." as decimal point. Magnitudes
-// below 1e-4 or from 1e8 on are written with an exponent ("5e-5", "1.2345679e+8").
+// The default number-to-text conversion: the value rounded to 8 significant digits (kShownDigits of
+// procedures/shown_digits.h, whose nearestShown is the number the text reads back as), in its
+// shortest form (no trailing zeros, no trailing point), with "." as decimal point. Magnitudes below
+// 1e-4 or from 1e8 on are written with an exponent ("5e-5", "1.2345679e+8").
 // 22.054915 -> "22.054915", 1073.85 - 273.15 -> "800.7", 100 -> "100", -0.0 -> "0".
 // A value that is not a finite number is no value and is written kNoValue (read back as 0).
 QString formatNumber(double value);

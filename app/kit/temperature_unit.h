@@ -28,9 +28,6 @@ bool isUnitOn(const Window& window, TemperatureUnit unit);
 // A temperature typed in `unit`, in kelvin, and a temperature T (K) in `unit`.
 double toKelvin(double typed, TemperatureUnit unit);
 double fromKelvin(double T, TemperatureUnit unit);
-// The same as toKelvin, but a temperature typed in degrees Celsius whose sum with 273.15 lies one
-// binary step off the decimal sum is that decimal: 0.01 °C is 273.16 K to the last bit.
-double decimalKelvin(double typed, TemperatureUnit unit);
 
 // The same in the unit that is on in `window`.
 double typedKelvin(const Window& window, double typed);

@@ -10,6 +10,7 @@
 #include "model/numerics/grid_maximum.h"
 #include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
+#include "procedures/edge_search.h"
 #include "procedures/shown_digits.h"
 
 using namespace HaliteLiquidusBounds;
@@ -83,18 +84,6 @@ constexpr double kDoubleRoot = 1e-6;
 // melting curve gives the liquid x = 1 to within one.
 constexpr double kCompositionRounding = 1e-12;
 
-// The end of the range [inside, outside] on which `holds` is true at `inside` and false at
-// `outside`, by bisection to `width`: the last point at which it holds.
-template <class Holds>
-double lastHolding(const Holds& holds, double inside, double outside, double width)
-{
-    while (std::fabs(outside - inside) > width) {
-        const double middle = 0.5 * (inside + outside);
-        (holds(middle) ? inside : outside) = middle;
-    }
-    return inside;
-}
-
 }  // namespace
 
 LowestLiquidusComposition lowestLiquidusComposition(double P)
@@ -133,7 +122,7 @@ double lowestIsoplethTemperature(double x, double topPressure)
     const auto [lowerEnd, upperEnd] = std::minmax(ends.T_SLV, ends.T_top);
     if (!(lowerEnd > 0.0)) return 0.0;
     if (!onTheLiquidus(upperEnd)) return lowerEnd;
-    const double lowest = lastHolding(onTheLiquidus, upperEnd, LowestTemperature, kTemperatureEndWidth);
+    const double lowest = edgeOf(onTheLiquidus, upperEnd, LowestTemperature, kTemperatureEndWidth);
     // Where the isopleth is lowest at an end, the end is named as its own search gives it.
     return std::fabs(lowest - lowerEnd) <= kDoubleRoot ? lowerEnd : lowest;
 }
@@ -164,7 +153,7 @@ LiquidusPressureRanges liquidusPressureRanges(double x, double topPressure)
                                           lowestLiquidusComposition(ends.P_top).T == LowestTemperature;
         const double P_to = endsAtTheTriplePoint
                                 ? ends.P_top
-                                : lastHolding(reaches, ends.P_SLV, highest.at, kPressureEndWidth * highest.at);
+                                : edgeOf(reaches, ends.P_SLV, highest.at, kPressureEndWidth * highest.at);
         result.ranges[0] = {ends.P_SLV, ends.T_SLV, P_to, lowestLiquidusComposition(P_to).T};
         // A range that ends on a turn above the triple point of water: the isopleth comes back to
         // the triple point at a lower pressure.
@@ -173,7 +162,7 @@ LiquidusPressureRanges liquidusPressureRanges(double x, double topPressure)
             if (P_back > ends.P_SLV && P_back < P_to) result.P_twoTemperatures = P_back;
         }
         if (reaches(topPressure)) {
-            const double P_from = lastHolding(reaches, topPressure, highest.at, kPressureEndWidth * topPressure);
+            const double P_from = edgeOf(reaches, topPressure, highest.at, kPressureEndWidth * topPressure);
             result.ranges[1] = {P_from, lowestLiquidusComposition(P_from).T, topPressure, temperatureAtTop()};
             result.count = 2;
             return result;

@@ -3,6 +3,7 @@
 // 4880-4901.
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 
+#include "procedures/edge_search.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <algorithm>
@@ -226,11 +227,7 @@ IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
 
 bool liquidTakes(double T, double x, const StandsFor& standsFor)
 {
-    const BubbleSolution solution = bubblePressure(T, x);
-    if (solution.inRange && solution.value > 0.0) return true;
-    for (const VapourLimbPoint& end : liquidLimbEnds(T))
-        if (end.P > 0.0 && standsFor(x, end.x)) return true;
-    return false;
+    return takenBubblePressure(T, x, standsFor).found();
 }
 
 LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
@@ -291,7 +288,7 @@ template <class Holds>
 double highestPrintedHeld(Holds holds, double held, double top)
 {
     for (double shown = nearestShown(top - kCelsiusZero);; shown = nextShown(shown, SolvingSide::Below)) {
-        const double T = typedBackKelvin(shown);
+        const double T = decimalKelvin(shown);
         if (T <= held) return held;
         if (T <= top && holds(T)) return T;
     }
@@ -345,7 +342,7 @@ double stretchBottom(Holds holds, double below, double held)
     double shown = nextShown(nearestShown(edge - kCelsiusZero), SolvingSide::Above);
     for (int misses = 0; misses < kPrintedMisses;) {
         shown = nextShown(shown, SolvingSide::Below);
-        const double T = typedBackKelvin(shown);
+        const double T = decimalKelvin(shown);
         if (T > edge) continue;
         if (!(T > below)) break;
         if (!holds(T)) {

@@ -212,6 +212,63 @@ BubbleSolution bubbleTemperature(double P, double x)
     return {true, T};
 }
 
+namespace {
+
+// The limb searches stop once half their bracket is within 2 eps |root| + tol / 2 of the coarse
+// tolerance pair: the root lies within twice that of their answer. The closing's bracket reaches
+// that far either side of the answer and is widened a few times where the composition does not pass
+// x across it.
+constexpr int kClosingWidenings = 4;
+
+// The root of composition(v) = x in the first such bracket around the search's answer `root` (within
+// `domain`) across which the composition passes x, closed in on to the last bits; `root` itself
+// where there is none.
+template <class Composition>
+double closedRoot(Composition composition, double x, double root, Interval domain)
+{
+    if (!(root > 0.0)) return root;
+    const auto residual = [&](double v) { return composition(v) - x; };
+    double reach = 2.0 * (2.0 * kBrentCoarse.eps * root + 0.5 * kBrentCoarse.tol);
+    for (int i = 0; i < kClosingWidenings; ++i, reach *= 2.0) {
+        const double lo = std::max(domain.lo, root - reach);
+        const double hi = std::min(domain.hi, root + reach);
+        if (!(lo < hi)) break;
+        const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFinest, SignChange::Required);
+        if (r.found) return r.root;
+    }
+    return root;
+}
+
+}  // namespace
+
+double closedBubblePressure(double T, double x, double P)
+{
+    if (isPureNaCl(x)) return P;
+    return closedRoot([T](double p) { return LV_LiquidBrancheX(T, p); }, x, P, liquidLimbBounds(T));
+}
+
+double closedBubbleTemperature(double P, double x, double T)
+{
+    if (isPureNaCl(x)) return T;
+    return closedRoot([P](double t) { return LV_LiquidBrancheX(t, P); }, x, T, bubbleTemperatureRange(x));
+}
+
+DewSolutions closedDewPoints(double T, double x, DewSolutions dew)
+{
+    const Interval bounds = liquidLimbBounds(T);
+    for (double& P : dew.pressures) P = closedRoot([T](double p) { return LV_VapourBrancheX(T, p); }, x, P, bounds);
+    return dew;
+}
+
+BubbleSolution takenBubblePressure(double T, double x, const StandsFor& standsFor)
+{
+    const BubbleSolution solution = bubblePressure(T, x);
+    if (solution.found()) return solution;
+    for (const VapourLimbPoint& end : liquidLimbEnds(T))
+        if (end.P > 0.0 && standsFor(x, end.x)) return {true, end.P};
+    return solution;
+}
+
 bool DewSolutions::secondNotConverged() const
 {
     return (region == 1 || region == 8) && !(pressures[1] > 0.0);

@@ -69,6 +69,9 @@ struct BubbleSolution {
     // The point is the upper end of the liquid limb up to the critical point of water: the liquid
     // is pure water there and has no mole fraction of NaCl to list.
     bool pureWater = false;
+
+    // A solution was found: the input lies within the range and the search gave a value.
+    bool found() const { return inRange && value > 0.0; }
 };
 
 // The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV
@@ -96,6 +99,17 @@ BubbleSolution liquidCompositionAt(double T, double P);
 BubbleSolution bubblePressure(double T, double x);
 // Bubble temperature (K) of a liquid of composition x at P (MPa) in its bubblePressureRange.
 BubbleSolution bubbleTemperature(double P, double x);
+
+// The bubble points as the window lists them. The limb searches stop within 6e-7 of a root
+// (relative) or 5e-9 MPa (K), up to some hundred units of the eighth digit that the window shows (a
+// dew pressure near 5e-4 MPa): a listed bubble pressure P (MPa) or bubble temperature T (K) of x is
+// the root of the limb closed in on to its last bits, in a bracket around the search's answer across
+// which the limb passes x, so that the limb's composition at the shown number and at one unit of its
+// last digit either side brackets x. Where no such bracket lies within a few times the search's
+// tolerance (an answer at a turn or an end of the limb that x stands for; pure liquid NaCl, which
+// boils on its own curve) the answer stands.
+double closedBubblePressure(double T, double x, double P);
+double closedBubbleTemperature(double P, double x, double T);
 
 // Dew pressures (MPa) of a vapour of composition x at T (K): the DewRegion of (T, x) and its dew
 // pressures in the order of their intervals, 0 where an interval holds none; unused rows are 0.
@@ -159,6 +173,14 @@ DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor, con
 // The same from the region's dew points `dew` of x at T and the turns of the limb at T.
 DewSolutions dewPointsOnLimb(double T, double x, DewSolutions dew, const std::vector<VapourLimbPoint>& turns,
                              const StandsFor& standsFor, const PrintedPressure& printed);
+// The same dew pressures as the window lists them, each closed in on to its last bits as the bubble
+// points are (closedBubblePressure).
+DewSolutions closedDewPoints(double T, double x, DewSolutions dew);
+
+// The bubble point that "T and liquid x" takes for a liquid of composition x at T (K): its bubble
+// pressure, or, where it has none and x stands for the SLV or the critical liquid at T
+// (liquidLimbEnds, `standsFor` as the window prints them), that end of the liquid limb.
+BubbleSolution takenBubblePressure(double T, double x, const StandsFor& standsFor);
 
 // The coexisting liquid and vapour of a solution at T (K) and P (MPa), one of them (givenPhase, a
 // FluidPhase) of the given composition x, the other of the composition of its limb at T and P.

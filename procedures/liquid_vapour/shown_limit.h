@@ -1,28 +1,13 @@
-// A limit of the liquid-vapour window's range texts as the window prints it: to the 8 significant
-// digits of its number text, rounded toward the side of the limit where the window's own check of
-// a typed value holds, so that the printed number typed back is taken and the number a unit of its
-// last digit beyond it is not. Plain C++ without Qt.
+// A limit of the liquid-vapour window's range texts as the window prints it: to the significant
+// digits of its number text (shown_digits.h), rounded toward the side of the limit where the
+// window's own check of a typed value holds, so that the printed number typed back is taken and the
+// number a unit of its last digit beyond it is not. Plain C++ without Qt.
 #pragma once
 
 #include "model/water/water.h"
+#include "procedures/shown_digits.h"
 
 #include <cmath>
-
-// The window prints a limit to 8 significant digits (kit::formatNumber).
-inline constexpr int kShownLimitDigits = 8;
-
-// The side of a limit on which the window takes a typed value.
-enum class SolvingSide { Below, Above };
-
-// The number of kShownLimitDigits significant digits nearest `value`; a value that is not a finite
-// nonzero number is given back.
-double nearestShown(double value);
-// The next number of kShownLimitDigits significant digits beyond `shown` on `side`.
-double nextShown(double shown, SolvingSide side);
-
-// The temperature (K) that a temperature printed in degrees Celsius stands for when it is typed back:
-// the double nearest to its decimal sum with 273.15, the same in either unit of the window.
-double typedBackKelvin(double celsius);
 
 // A temperature limit: the limit T (K), 0 where there is none, and the number the window prints
 // for it in degrees Celsius.
@@ -45,33 +30,18 @@ TemperatureLimit shownTemperatureLimit(double T, SolvingSide side, Holds holds)
 {
     if (!(T > 0.0)) return {};
     double first = nearestShown(T - kCelsiusZero);
-    const double typed = typedBackKelvin(first);
+    const double typed = decimalKelvin(first);
     if (side == SolvingSide::Above ? typed < T : typed > T) first = nextShown(first, side);
     const SolvingSide outward = side == SolvingSide::Above ? SolvingSide::Below : SolvingSide::Above;
     double shown = first;
     for (int trial = 0; trial <= kShownLimitTrials; ++trial, shown = nextShown(shown, side)) {
-        if (!holds(typedBackKelvin(shown))) continue;
-        for (int beyond = 0; beyond < kShownLimitTrials && holds(typedBackKelvin(nextShown(shown, outward)));
+        if (!holds(decimalKelvin(shown))) continue;
+        for (int beyond = 0; beyond < kShownLimitTrials && holds(decimalKelvin(nextShown(shown, outward)));
              ++beyond)
             shown = nextShown(shown, outward);
         return {T, shown};
     }
     return {T, first};
-}
-
-// The edge of a check between a value `inside` where it holds and one `outside` where it does not,
-// closed in on by halving to within `resolution`, or to neighbouring doubles: the last value found
-// inside.
-template <class Holds>
-double edgeOf(Holds holds, double inside, double outside, double resolution = 0.0)
-{
-    if (!(std::isfinite(inside) && std::isfinite(outside))) return inside;
-    while (std::fabs(outside - inside) > resolution) {
-        const double mid = 0.5 * (inside + outside);
-        if (mid == inside || mid == outside) return inside;
-        (holds(mid) ? inside : outside) = mid;
-    }
-    return inside;
 }
 
 // A hundredth of a unit of the last printed digit of a temperature T (K) in degrees Celsius: the

@@ -1,10 +1,13 @@
 #include "app/kit/number_text.h"
+#include "procedures/shown_digits.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -122,6 +125,23 @@ TEST(NumberText, ReadsBackEveryNumberItWritesToTheDigitsShown)
         // 8 significant digits: the text is within half a unit of the 8th digit of the value.
         EXPECT_NEAR(shown, v, 5e-8 * std::abs(v));
         EXPECT_EQ(kit::formatNumber(shown), kit::formatNumber(v));
+    }
+}
+
+// One rounding for the texts and for the numbers the procedures step through as printed: the text of
+// any value reads back as the number of the shown digits nearest it (nearestShown), which prints as
+// the same text. Values drawn over every binade of the doubles, either sign.
+TEST(NumberText, ReadsEveryTextBackAsTheNearestNumberOfTheShownDigits)
+{
+    std::mt19937_64 draw(8502);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    std::uniform_int_distribution<int> binade(-1020, 1020);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::ldexp(i % 2 == 0 ? mantissa(draw) : -mantissa(draw), binade(draw));
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << v);
+        const QString text = kit::formatNumber(v);
+        ASSERT_EQ(kit::readNumber(text), nearestShown(v)) << text.toStdString();
+        ASSERT_EQ(kit::formatNumber(nearestShown(v)), text);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/kit/solution_list.h"
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/shown_digits.h"
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
 
 #include <QWidget>
@@ -220,16 +221,11 @@ double printedEnd(double value, double lower, double upper)
 
 // The solution of a value, or, where the value is outside its range or gives none but prints as an
 // end of the range, the solution at that end.
-bool solved(const BubbleSolution& solution)
-{
-    return solution.inRange && solution.value > 0.0;
-}
-
 template <class Solve>
 BubbleSolution solveAtPrintedLimit(Solve solve, double value, double lower, double upper)
 {
     const BubbleSolution solution = solve(value);
-    if (solved(solution)) return solution;
+    if (solution.found()) return solution;
     const double end = printedEnd(value, lower, upper);
     return std::isnan(end) ? solution : solve(end);
 }
@@ -388,9 +384,12 @@ void LiquidVapourWindow::showTemperatureUnit(kit::TemperatureUnit temperatureUni
     }
 }
 
+// A temperature typed in degrees Celsius is read as its printed limits are checked: the kelvin of the
+// decimal sum with 273.15.
 double LiquidVapourWindow::typedTemperature() const
 {
-    return kit::decimalKelvin(kit::readNumber(text("dataEntry1")), kit::temperatureUnit(*this));
+    const double typed = kit::readNumber(text("dataEntry1"));
+    return kit::temperatureUnit(*this) == kit::TemperatureUnit::Celsius ? decimalKelvin(typed) : typed;
 }
 
 void LiquidVapourWindow::showPointTemperature(double T)
@@ -447,7 +446,8 @@ void LiquidVapourWindow::Calculate_Action()
 
 // The three bubble-point modes: one solution, or a message where the input lies outside the range
 // of the mode. The numbers are tested as typed, before a temperature in degrees Celsius is turned
-// into kelvin.
+// into kelvin. A bubble pressure or temperature found from a composition is listed as the root of
+// the limb to its shown digits.
 void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
 {
     struct Texts {
@@ -489,11 +489,10 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     }
     case Mode::TemperatureLiquidComposition: {
         const double T = typedTemperature();
-        solution = bubblePressure(T, second);
         // A composition typed as the range text prints the SLV or the critical liquid at T stands
         // for it: the bubble point is that end of the liquid limb.
-        for (const VapourLimbPoint& end : liquidLimbEnds(T))
-            if (!solved(solution) && end.P > 0.0 && standsForPrinted(second, end.x)) solution = {true, end.P};
+        solution = takenBubblePressure(T, second, standsForPrinted);
+        solution.value = closedBubblePressure(T, second, solution.value);
         break;
     }
     default: {  // K, whatever the unit
@@ -502,10 +501,11 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         solution = solveAtPrintedLimit(solve, first, range.lo, range.hi);
         // The ends of the pressures without a bubble point are printed limits too.
         const Interval gap = bubblePressureGap(second);
-        if (!solved(solution) && gap.hi > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lo, gap.hi);
+        if (!solution.found() && gap.hi > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lo, gap.hi);
         // Likewise the SLV and the critical liquids at P: the bubble point is that end of the curve.
         for (const IsobarLiquid& end : liquidIsobarEnds(first))
-            if (!solved(solution) && end.T > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.T};
+            if (!solution.found() && end.T > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.T};
+        solution.value = closedBubbleTemperature(first, second, solution.value);
         break;
     }
     }
@@ -539,8 +539,9 @@ void LiquidVapourWindow::calculateDewPoints()
     }
     const double T = typedTemperature();
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
-    // end: where the searches find no dew point, the dew point at the end is listed.
-    const DewSolutions dew = listedDewPoints(T, x, standsForPrinted, printedPressure);
+    // end: where the searches find no dew point, the dew point at the end is listed. Each dew
+    // pressure is listed as the root of the limb to its shown digits.
+    const DewSolutions dew = closedDewPoints(T, x, listedDewPoints(T, x, standsForPrinted, printedPressure));
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)

@@ -120,8 +120,8 @@ TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
         EXPECT_TRUE(holds(T.maximum.T, c.x));
         EXPECT_LE(T.maximum.T, vapourLimbTop());
         for (double shown = nextShown(T.maximum.shownCelsius, SolvingSide::Above);
-             typedBackKelvin(shown) <= vapourLimbTop(); shown = nextShown(shown, SolvingSide::Above))
-            EXPECT_FALSE(holds(typedBackKelvin(shown), c.x)) << shown;
+             decimalKelvin(shown) <= vapourLimbTop(); shown = nextShown(shown, SolvingSide::Above))
+            EXPECT_FALSE(holds(decimalKelvin(shown), c.x)) << shown;
     }
     EXPECT_LE(vapourTemperatures(7.6689944e-5).minimum.T, 638.65);  // that vapour has a dew point at 638.65 K
     // Near 0 degrees C: from the triple point of water, with or without a stretch that has none.

@@ -1,9 +1,12 @@
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/shown_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace {
@@ -329,6 +332,71 @@ TEST(DewPointsOnLimb, TakeACompositionThatStandsForTheRichestVapourAtItsTurn)
         const double P = bounds.lo + (bounds.hi - bounds.lo) * i / 20000.0;
         ASSERT_LE(LV_VapourBrancheX(T, P), richest.x * (1.0 + 1e-12)) << P;
     }
+}
+
+// Whether a listed value `shown` (as the window shows it) is the root of composition(v) = x to its
+// digits: the composition at it and at one unit of its last digit either side brackets x, or it
+// shows as a turn or an end of the limb (`turns`), where the composition turns within a unit.
+template <class Composition>
+bool isRootToItsDigits(Composition composition, double x, double shown, const std::vector<double>& turns)
+{
+    const double values[] = {composition(nextShown(shown, SolvingSide::Below)), composition(shown),
+                             composition(nextShown(shown, SolvingSide::Above))};
+    if (*std::min_element(std::begin(values), std::end(values)) <= x &&
+        x <= *std::max_element(std::begin(values), std::end(values)))
+        return true;
+    return std::any_of(turns.begin(), turns.end(), [&](double turn) { return nearestShown(turn) == shown; });
+}
+
+// Points of the liquid limb drawn over the model's range (T 273.16 to 2273.15 K, P spread evenly
+// in its logarithm between the ends of the limb at T), with the compositions of their liquid and
+// vapour as shown (8 digits), typed back: every listed bubble pressure, bubble temperature and dew
+// pressure is the root to its shown digits.
+TEST(ClosedLimbRoots, ListEachBubbleAndDewPointAsTheRootToItsShownDigits)
+{
+    std::mt19937_64 draw(20240611);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto exactly = [](double typed, double composition) { return typed == composition; };
+    int listed = 0;
+    for (int i = 0; i < 400; ++i) {
+        // A fifth of the temperatures below 400 °C, where the dew pressures are smallest.
+        const double T = nearestShown(273.16 + unit(draw) * (i % 5 == 0 ? 400.0 : 2000.0));
+        const Interval bounds = liquidLimbBounds(T);
+        if (!(bounds.lo < bounds.hi)) continue;
+        const double P = nearestShown(bounds.lo * std::pow(bounds.hi / bounds.lo, unit(draw)));
+        SCOPED_TRACE(testing::Message() << "T = " << T << " K, P = " << P << " MPa");
+        const double xL = nearestShown(LV_LiquidBrancheX(T, P));
+        const double xV = nearestShown(LV_VapourBrancheX(T, P));
+        std::vector<double> liquidTurns, vapourTurns;
+        for (const VapourLimbPoint& turn : liquidLimbTurns(T)) liquidTurns.push_back(turn.P);
+        for (const VapourLimbPoint& turn : vapourLimbTurns(T)) vapourTurns.push_back(turn.P);
+        if (xL > 0.0 && !isPureNaCl(xL) && !exceedsPureNaCl(xL)) {
+            const BubbleSolution atT = bubblePressure(T, xL);
+            if (atT.inRange && atT.value > 0.0) {
+                ++listed;
+                const double Pb = nearestShown(closedBubblePressure(T, xL, atT.value));
+                EXPECT_TRUE(isRootToItsDigits([T](double p) { return LV_LiquidBrancheX(T, p); }, xL, Pb, liquidTurns))
+                    << "x(liquid) " << xL << ": bubble pressure " << Pb;
+            }
+            const BubbleSolution atP = bubbleTemperature(P, xL);
+            if (atP.inRange && atP.value > 0.0) {
+                ++listed;
+                const double Tb = nearestShown(closedBubbleTemperature(P, xL, atP.value));
+                EXPECT_TRUE(isRootToItsDigits([P](double t) { return LV_LiquidBrancheX(t, P); }, xL, Tb, {}))
+                    << "x(liquid) " << xL << ": bubble temperature " << Tb;
+            }
+        }
+        if (xV > 0.0 && !exceedsPureNaCl(xV)) {
+            for (double Pd : closedDewPoints(T, xV, dewPointsOnLimb(T, xV, exactly)).pressures) {
+                if (!(Pd > 0.0)) continue;
+                ++listed;
+                EXPECT_TRUE(isRootToItsDigits([T](double p) { return LV_VapourBrancheX(T, p); }, xV, nearestShown(Pd),
+                                              vapourTurns))
+                    << "x(vapour) " << xV << ": dew pressure " << Pd;
+            }
+        }
+    }
+    EXPECT_GT(listed, 800);
 }
 
 TEST(CoexistingPhases, TakeMolarValuesPerMoleOfWaterWhereTheOtherPhaseHasNoComposition)

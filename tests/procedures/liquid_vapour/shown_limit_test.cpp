@@ -1,42 +1,10 @@
-// The numbers that the liquid-vapour window prints for its limits: 8 significant digits, stepped
-// to the side on which the window takes a typed value, and read back as a user types them.
+// The numbers that the liquid-vapour window prints for its limits: stepped to the side on which the
+// window takes a typed value.
 #include "procedures/liquid_vapour/shown_limit.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The next printed number on either side, also across a power of ten and below zero.
-TEST(ShownLimit, StepsOneUnitOfTheLastOfEightDigits)
-{
-    struct Step {
-        double shown;
-        SolvingSide side;
-        double next;
-    };
-    const Step steps[] = {
-        {697.60457, SolvingSide::Above, 697.60458},   {475.5322, SolvingSide::Below, 475.53219},
-        {99.999999, SolvingSide::Above, 100.0},       {100.0, SolvingSide::Below, 99.999999},
-        {1e-5, SolvingSide::Below, 9.9999999e-6},     {-0.5, SolvingSide::Above, -0.49999999},
-        {-0.5, SolvingSide::Below, -0.50000001},      {1486.4979, SolvingSide::Above, 1486.498},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(testing::Message() << s.shown << (s.side == SolvingSide::Above ? " up" : " down"));
-        EXPECT_EQ(nextShown(s.shown, s.side), s.next);
-    }
-    EXPECT_EQ(nearestShown(697.604525875915), 697.60453);
-    EXPECT_EQ(nearestShown(-273.15), -273.15);
-}
-
-// A printed temperature in degrees Celsius stands for the kelvin number that a user types for it:
-// 0.01 °C is the triple point of water, 273.16 K, to the last bit.
-TEST(ShownLimit, ReadsAPrintedCelsiusTemperatureBackAsTheKelvinNumberTyped)
-{
-    EXPECT_EQ(typedBackKelvin(0.01), 273.16);
-    EXPECT_EQ(typedBackKelvin(697.60457), 970.75457);
-    EXPECT_EQ(typedBackKelvin(1486.4979), 1759.6479);
-    EXPECT_EQ(typedBackKelvin(-0.01), 273.14);
-}
 
 // The limit is printed on the side where its check holds: the nearest number there, or the next
 // ones where the check does not yet hold at it.

@@ -4,6 +4,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/liquid_vapour/shown_limit.h"
 
 #include <QRegularExpression>
 
@@ -394,6 +395,59 @@ TEST_F(LiquidVapourWindowTest, GivesTheLowestBubblePressureOfADiluteLiquidAsItsL
     }
 }
 
+// The answers of the inverse modes closed to the digits they show: the composition of the limb at
+// the listed value and at one unit of its last digit either side brackets the typed composition
+// (the limb searches stop within 6e-7 of a root or 5e-9 MPa, up to some hundred units of the
+// eighth digit away). Each composition is the one "T and P" shows at the temperature and the
+// pressure of the row, typed back: its pressure, or temperature, is listed again.
+struct InverseCase {
+    const char* mode;
+    const char *T, *P;     // K, MPa: the point of "T and P"
+    const char* x;         // the composition that "T and P" shows there
+    const char* listed;    // what the inverse mode lists
+};
+const InverseCase kInverseCases[] = {
+    // The model's search lists 0.00055359183, 263 units off, where the vapour is 8.935834e-25.
+    {"XTvapRadioButton", "273.16", "0.0005535892", "8.9355662e-25", "0.0005535892"},
+    // 6.1659809e-5, 241 units off, where the vapour is 0.9600284737.
+    {"XTvapRadioButton", "1082.204678", "6.166005e-5", "0.96002472", "6.166005e-5"},
+    // 97.722605, 15 units off; the bubble temperature 891.50536 K, 13 units off.
+    {"XTliqRadioButton", "891.505226", "97.72259", "0.082832554", "97.72259"},
+    {"PXliqRadioButton", "891.505226", "97.72259", "0.082832554", "891.50523"},
+};
+
+TEST_F(LiquidVapourWindowTest, ListsEachInverseAnswerAsTheRootToItsShownDigits)
+{
+    for (const InverseCase& c : kInverseCases) {
+        SCOPED_TRACE(std::string(c.mode) + " at " + c.T + " K, " + c.P + " MPa, x " + c.x);
+        const bool vapour = std::string(c.mode) == "XTvapRadioButton";
+        calculate("TPRadioButton", Unit::Kelvin, c.T, c.P);
+        choose("RadioButton1");
+        ASSERT_EQ(shown(vapour ? "Result4b" : "Result4a"), c.x);
+
+        const bool byPressure = std::string(c.mode) == "PXliqRadioButton";
+        calculate(c.mode, Unit::Kelvin, byPressure ? c.P : c.T, c.x);
+        const double T = kit::readNumber(QString::fromUtf8(c.T)), P = kit::readNumber(QString::fromUtf8(c.P));
+        const double x = kit::readNumber(QString::fromUtf8(c.x));
+        const auto composition = [&](double listed) {
+            if (byPressure) return LV_LiquidBrancheX(listed, P);
+            return vapour ? LV_VapourBrancheX(T, listed) : LV_LiquidBrancheX(T, listed);
+        };
+        bool listsThePoint = false;
+        for (const char* value : {"ResultSol1", "ResultSol2", "ResultSol3"}) {
+            const double S = kit::readNumber(shown(value));
+            if (!(S > 0.0)) continue;
+            SCOPED_TRACE(std::string(value) + " " + shown(value).toStdString());
+            listsThePoint = listsThePoint || shown(value) == c.listed;
+            const double below = composition(nextShown(S, SolvingSide::Below));
+            const double above = composition(nextShown(S, SolvingSide::Above));
+            EXPECT_LE(std::min(below, above), x);
+            EXPECT_GE(std::max(below, above), x);
+        }
+        EXPECT_TRUE(listsThePoint);
+    }
+}
+
 // ---- Dew points ----
 
 struct DewRow {
@@ -421,16 +475,16 @@ const DewRow kDewRows[] = {
     {300.0, 1e-30, 9, "Select a solution --->"},
 };
 
-// The list shows the dew pressures of a region and of the limb in the order of pressure; a missing
-// one shows "---", but the second of regions 1 and 8, whose intervals always bracket one, shows
-// "no conversion" beside a first one.
+// The list shows the dew pressures of a region and of the limb in the order of pressure, each closed
+// to the digits it shows; a missing one shows "---", but the second of regions 1 and 8, whose
+// intervals always bracket one, shows "no conversion" beside a first one.
 TEST_F(LiquidVapourWindowTest, ListsTheDewPressuresOfEachRegion)
 {
     const auto standsFor = [](double typed, double composition) { return kit::printsAs(typed, composition); };
     const auto printed = [](double P) { return kit::readNumber(kit::formatNumber(P)); };
     for (const DewRow& row : kDewRows) {
         SCOPED_TRACE(testing::Message() << "T = " << row.T << " K, x = " << row.x);
-        const DewSolutions dew = dewPointsOnLimb(row.T, row.x, standsFor, printed);
+        const DewSolutions dew = closedDewPoints(row.T, row.x, dewPointsOnLimb(row.T, row.x, standsFor, printed));
         ASSERT_EQ(dew.region, row.region);
         for (int press = 0; press < 2; ++press) {  // the same input twice gives the same list
             calculate("XTvapRadioButton", Unit::Kelvin, exactly(row.T), exactly(row.x));
@@ -632,14 +686,14 @@ struct EndCase {
 };
 const EndCase kEndCases[] = {
     {"XTvapRadioButton", Unit::Kelvin, "454.0827283", "9.4508031e-10", "Select a solution --->",
-     {"0.7365972", "0.97913296", "---"}},
+     {"0.7365972", "0.97913297", "---"}},
     {"XTvapRadioButton", Unit::Kelvin, "566.2199251", "4.2208106e-7", "Select a solution --->",
      {"5.5010423", "7.5951965", "---"}},
     {"XTvapRadioButton", Unit::Kelvin, "647.0960398", "1.2887898e-5", "Select a solution --->",
-     {"14.004098", "22.047879", "---"}},
+     {"14.004098", "22.047886", "---"}},
     {"XTvapRadioButton", Unit::Kelvin, "273.16", "1.5626273e-25", "Select a solution --->",
-     {"0.00046400026", "0.00060963498", "---"}},
-    {"XTvapRadioButton", Unit::Celsius, "0.01", "1e-30", "Select a solution --->", {"0.00061177872", "---", "---"}},
+     {"0.00046400026", "0.00060963497", "---"}},
+    {"XTvapRadioButton", Unit::Celsius, "0.01", "1e-30", "Select a solution --->", {"0.00061177871", "---", "---"}},
     {"XTliqRadioButton", Unit::Celsius, "419.3170773", "0.014788672", "Select a solution --->",
      {"32.972897", "---", "---"}},
     {"XTliqRadioButton", Unit::Kelvin, "1159.877401", "0.12649893", "Select a solution --->",
