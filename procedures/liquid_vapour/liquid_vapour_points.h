@@ -69,6 +69,9 @@ struct BubbleSolution {
     // The point is the upper end of the liquid limb up to the critical point of water: the liquid
     // is pure water there and has no mole fraction of NaCl to list.
     bool pureWater = false;
+
+    // Within the range, a solution was found.
+    bool found() const { return inRange && value > 0.0; }
 };
 
 // The temperatures (K) between which a liquid of composition x has a bubble point: from its SLV

@@ -59,6 +59,26 @@ TemperatureLimit shownTemperatureLimit(double T, SolvingSide side, Holds holds)
     return {T, first};
 }
 
+// A limit printed as the number it is, a pressure or a composition, whose check `holds(v)` is taken
+// on `side` of it: as shownTemperatureLimit, the number typed back being the printed number itself.
+// A limit that is not a finite number above 0 is given back.
+template <class Holds>
+double shownNumberLimit(double limit, SolvingSide side, Holds holds)
+{
+    if (!(limit > 0.0) || !std::isfinite(limit)) return limit;
+    double first = nearestShown(limit);
+    if (side == SolvingSide::Above ? first < limit : first > limit) first = nextShown(first, side);
+    const SolvingSide outward = side == SolvingSide::Above ? SolvingSide::Below : SolvingSide::Above;
+    double shown = first;
+    for (int trial = 0; trial <= kShownLimitTrials; ++trial, shown = nextShown(shown, side)) {
+        if (!holds(shown)) continue;
+        for (int beyond = 0; beyond < kShownLimitTrials && holds(nextShown(shown, outward)); ++beyond)
+            shown = nextShown(shown, outward);
+        return shown;
+    }
+    return first;
+}
+
 // The edge of a check between a value `inside` where it holds and one `outside` where it does not,
 // closed in on by halving to within `resolution`, or to neighbouring doubles: the last value found
 // inside.
@@ -72,6 +92,33 @@ double edgeOf(Holds holds, double inside, double outside, double resolution = 0.
         (holds(mid) ? inside : outside) = mid;
     }
     return inside;
+}
+
+// The edge of a check `holds` near a limit that a search or a curve gives, on whose side `side` the
+// check holds: the limit lies within a few units of the printed digits of the edge, or, where the
+// check takes a typed value that prints as that of an end of a curve, somewhat beyond. Values ever
+// farther beyond the limit are tried, from a relative distance of 1e-8 on, doubled each time, until
+// the check no longer takes one; the edge is closed in on from there to 1e-10 of the limit, a tenth
+// of a unit of the printed digits or less. The limit itself where no value tried changes the check.
+template <class Holds>
+double edgeAround(Holds holds, double limit, SolvingSide side)
+{
+    constexpr double kFirstReach = 1e-8, kResolution = 1e-10;
+    constexpr int kWidenings = 24;
+    if (!(limit > 0.0) || !std::isfinite(limit)) return limit;
+    const double toInside = side == SolvingSide::Above ? 1.0 : -1.0;
+    double inside = NAN;  // the farthest value tried that the check takes
+    double reach = kFirstReach;
+    for (int i = 0; i < kWidenings; ++i, reach *= 2.0) {
+        const double outside = limit * (1.0 - toInside * reach);
+        if (holds(outside)) {
+            inside = outside;
+            continue;
+        }
+        if (std::isnan(inside) && holds(limit * (1.0 + toInside * reach))) inside = limit * (1.0 + toInside * reach);
+        if (!std::isnan(inside)) return edgeOf(holds, inside, outside, kResolution * limit);
+    }
+    return limit;
 }
 
 // A hundredth of a unit of the last printed digit of a temperature T (K) in degrees Celsius: the
