@@ -185,10 +185,14 @@ HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, do
         !(mode == ThTmMode::Dew && isochore_detail::dewPointsMayFold(x, x, p[HomogenizationSlot::Temperature])))
         return p;
     // The first on heating is judged as the bulk's homogenization is; none where the walk could not
-    // close on it.
+    // close on it. Where the walk finds none below p, that is p as the search found it: the walk gives
+    // back its temperature and pressure with the boundary phase's volume there, which differs from the
+    // bulk's carried volume by what the search's closing in temperature leaves.
     const std::optional<BoundaryPoint> first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
-    const HomogenizationPoint walked = first ? HomogenizationPoint{first->T, first->P, first->V} : HomogenizationPoint{};
-    return first && isHomogenizationOfBulk(mode, x, V, Vq_ref, walked, digits) ? walked : HomogenizationPoint{};
+    if (!first) return HomogenizationPoint{};
+    const HomogenizationPoint walked =
+        first->T == p[HomogenizationSlot::Temperature] ? p : HomogenizationPoint{first->T, first->P, first->V};
+    return isHomogenizationOfBulk(mode, x, V, Vq_ref, walked, digits) ? walked : HomogenizationPoint{};
 }
 
 namespace {

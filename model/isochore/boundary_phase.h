@@ -133,7 +133,9 @@ std::optional<BoundaryPoint> firstHomogenizationInHost(int mode, double x, doubl
 
 // The homogenization of the bulk (x, V) that a heating stage from T_lo shows: in a quartz host the
 // search can close on a later bubble or dew point than the first on heating, which lies below it on
-// its boundary (firstHomogenizationInHost); all zeros where the search finds no point of the bulk.
+// its boundary (firstHomogenizationInHost), or the search's own point where none lies below it; all
+// zeros where the search finds no point of the bulk, the walk down its boundary does not close on the
+// first, or the first fails the verdict on the bulk's homogenization.
 HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, double Vq_ref, double T_lo, int digits);
 
 // The bulk search (searchBulk, strict 0) and, in a quartz host where it finds no bulk that homogenizes
