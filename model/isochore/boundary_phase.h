@@ -141,7 +141,9 @@ HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, do
 // The bulk search (searchBulk, strict 0) and, in a quartz host where it finds no bulk that homogenizes
 // at Th, the bulk on its boundary at Th within the bracket of the fraction search, whose
 // homogenization there is the one a heating stage shows: its vapour disappears there on heating, and
-// on the bubble-point curve and the halite liquidus it homogenizes there first. Where a bulk on the
+// on the bubble-point curve and the halite liquidus it homogenizes there first (into the liquid or
+// the vapour, by its first homogenization, firstObservedHomogenization, neither below nor above Th:
+// a bulk that only touches its boundary at Th regains its second phase past it). Where a bulk on the
 // boundary at Th is turned back, why (bulkOnBoundaryAtTh), with what the bulk search found.
 struct HostSearch {
     BulkSearch bulk;

@@ -98,8 +98,10 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase
 // disappears there on heating, its point that homogenization. Where the isotherm holds a bulk on
 // its boundary at Th that is not the homogenization a heating stage shows there, `fold` says why:
-// on heating its second phase comes back at Th, or it homogenized first below Th, at
-// `firstHomogenization` (K) where the homogenization search of that bulk gives it (0 where not).
+// on heating its second phase comes back at Th, or just past it where the bulk only touches its
+// boundary at Th (its first homogenization, ThTm_Homogenization, lies above Th), or it homogenized
+// first below Th, at `firstHomogenization` (K) where the homogenization search of that bulk gives it
+// (0 where not).
 // In a quartz host where no bulk of the observed phases meets the mode's boundary near Th (above the
 // melting temperature of halite at 600 MPa, or the dew-point limit curve's temperature of the richest
 // observed phase), none homogenizes at Th and the bulk is not sought: the refusal carries none, but on
