@@ -92,8 +92,7 @@ QString belowEutecticText(bool celsius)
 {
     const QString eutectic = celsius ? kit::formatNumber(kEutecticTemperature - kCelsiusZero) + QStringLiteral(" \u00B0C")
                                      : kit::formatNumber(kEutecticTemperature) + QStringLiteral(" K");
-    return QStringLiteral("Tm lies below the eutectic of H2O-NaCl (") + eutectic +
-           QStringLiteral("): the salinity extrapolates the equation");
+    return QStringLiteral("Tm below the eutectic (") + eutectic + QStringLiteral("): salinity extrapolated");
 }
 
 QString reachText(const Outcome& outcome, bool celsius)
