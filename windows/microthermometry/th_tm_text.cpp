@@ -101,7 +101,7 @@ QString reachText(const Outcome& outcome, bool celsius)
     switch (outcome.reach) {
     case ThTmReach::Closed: return QString();
     case ThTmReach::AcrossBreak: why = QStringLiteral("the model is discontinuous there"); break;
-    case ThTmReach::AtExtremum: why = QStringLiteral("no bulk of these phases homogenizes nearer"); break;
+    case ThTmReach::NoneNearer: why = QStringLiteral("no bulk of these phases homogenizes nearer"); break;
     case ThTmReach::AtUpperLimit: why = QStringLiteral("the upper limit of the model"); break;
     }
     return QStringLiteral("Nearest bulk homogenizes at ") + temperatureText(outcome.ThReached, celsius) +

@@ -960,7 +960,7 @@ TEST_F(ThTmCalculationTest, FitsEveryMessageAndBothNotesInTheWarning)
             }
             const QString eutectic = ThTm::belowEutecticText(celsius);
             texts.push_back(eutectic);
-            for (const ThTmReach reach : {ThTmReach::AcrossBreak, ThTmReach::AtExtremum, ThTmReach::AtUpperLimit}) {
+            for (const ThTmReach reach : {ThTmReach::AcrossBreak, ThTmReach::NoneNearer, ThTmReach::AtUpperLimit}) {
                 ThTm::Outcome outcome;
                 outcome.reach = reach;
                 outcome.ThReached = T;
