@@ -185,10 +185,14 @@ HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, do
         !(mode == ThTmMode::Dew && isochore_detail::dewPointsMayFold(x, x, p[HomogenizationSlot::Temperature])))
         return p;
     // The first on heating is judged as the bulk's homogenization is; none where the walk could not
-    // close on it.
+    // close on it. Where the walk finds none below p, that is p as the search found it: the walk gives
+    // back its temperature and pressure with the boundary phase's volume there, which differs from the
+    // bulk's carried volume by what the search's closing in temperature leaves.
     const std::optional<BoundaryPoint> first = firstHomogenizationInHost(mode, x, V, Vq_ref, p, T_lo, digits);
-    const HomogenizationPoint walked = first ? HomogenizationPoint{first->T, first->P, first->V} : HomogenizationPoint{};
-    return first && isHomogenizationOfBulk(mode, x, V, Vq_ref, walked, digits) ? walked : HomogenizationPoint{};
+    if (!first) return HomogenizationPoint{};
+    const HomogenizationPoint walked =
+        first->T == p[HomogenizationSlot::Temperature] ? p : HomogenizationPoint{first->T, first->P, first->V};
+    return isHomogenizationOfBulk(mode, x, V, Vq_ref, walked, digits) ? walked : HomogenizationPoint{};
 }
 
 namespace {
@@ -347,29 +351,38 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     BoundaryBulk boundary =
         folding && searchedFirst ? BoundaryBulk{} : bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
     // A heating stage shows the first homogenization on heating: the bulk is given where that is the
-    // one at Th, and not where it homogenized below Th and its second phase came back. Into the liquid
+    // one at Th, and not where it homogenized below Th and its second phase came back, nor where it
+    // only touches its boundary at Th and regains its second phase on heating past it. Into the liquid
     // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the
     // homogenization of the bulk (HomogenizationOnHeating), below Th.
     // The boundary breaks off on the way down where it passes the critical point of x or where the two
     // parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
     // own boundary followed down, reaches a first homogenization beyond such a break.
     // Where the walk did not close on its first homogenization below Th, that is not known (0).
+    // A bulk two-phase below Th can meet its boundary at Th only in a touch: at the kink of the host's
+    // volume at its alpha-beta transition the liquid's volume just reaches the bulk's and falls below
+    // it again a few tenths of a kelvin higher, and the inclusion holds two phases on to a later
+    // homogenization, which the homogenization search of the bulk with its boundary followed down
+    // gives as its first: that one above Th is where it homogenizes first.
     const auto firstOf = [&](const OnBoundary& f) {
         const double walked = firstHomogenizationTemperature(mode, f.x, f.V, Vq_ref, f.point, Tm, digits);
         if (!(walked > 0.0)) return walked;
         const double sought = firstObservedHomogenization(mode, f.x, f.V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
-        return sought > Tm && sought < Th - kThTmHomogenizationTolerance ? std::min(sought, walked) : walked;
+        if (sought > Tm && sought < Th - kThTmHomogenizationTolerance) return std::min(sought, walked);
+        return !(walked < Th) && sought > Th + kThTmHomogenizationTolerance ? sought : walked;
     };
+    // Whether the first homogenization on heating of a bulk on its boundary at Th is the one at Th.
+    const auto firstAtTh = [&](double first) { return !(first < Th) && !(first > Th + kThTmHomogenizationTolerance); };
     // Where the dew-point curve folds, the bulk that meets it first at Th can lie on its low-pressure
     // branch, less dense than the bracket: it is sought there where the bracket holds none that does.
     std::optional<double> first;
     if (folding) {
         if (boundary.bulk) first = firstOf(*boundary.bulk);
-        if (!first || *first < Th) {
+        if (!first || !firstAtTh(*first)) {
             BoundaryBulk lessDense = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, 0.0, br.a);
             const std::optional<double> lessDenseFirst =
                 lessDense.bulk ? std::optional(firstOf(*lessDense.bulk)) : std::nullopt;
-            if (lessDenseFirst && (!first || !(*lessDenseFirst < Th)))
+            if (lessDenseFirst && (!first || firstAtTh(*lessDenseFirst)))
                 boundary = std::move(lessDense), first = lessDenseFirst;
         }
     }
@@ -381,8 +394,10 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     const double x = found->x, V = found->V;
     if (mode != ThTmMode::Liquidus) {
         if (!first) first = firstOf(*found);
-        if (!(*first < Th)) return {onBoundary};
-        return HostSearch{searchedFirst ? BulkSearch{BulkMiss{}} : searched, ThTmFold::HomogenizedBelow, *first};
+        if (firstAtTh(*first)) return {onBoundary};
+        const BulkSearch turnedBack = searchedFirst ? BulkSearch{BulkMiss{}} : searched;
+        if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns};
+        return HostSearch{turnedBack, ThTmFold::HomogenizedBelow, *first};
     }
     const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
         const double T = h.point[HomogenizationSlot::Temperature];

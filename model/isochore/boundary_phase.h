@@ -133,13 +133,17 @@ std::optional<BoundaryPoint> firstHomogenizationInHost(int mode, double x, doubl
 
 // The homogenization of the bulk (x, V) that a heating stage from T_lo shows: in a quartz host the
 // search can close on a later bubble or dew point than the first on heating, which lies below it on
-// its boundary (firstHomogenizationInHost); all zeros where the search finds no point of the bulk.
+// its boundary (firstHomogenizationInHost), or the search's own point where none lies below it; all
+// zeros where the search finds no point of the bulk, the walk down its boundary does not close on the
+// first, or the first fails the verdict on the bulk's homogenization.
 HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, double Vq_ref, double T_lo, int digits);
 
 // The bulk search (searchBulk, strict 0) and, in a quartz host where it finds no bulk that homogenizes
 // at Th, the bulk on its boundary at Th within the bracket of the fraction search, whose
 // homogenization there is the one a heating stage shows: its vapour disappears there on heating, and
-// on the bubble-point curve and the halite liquidus it homogenizes there first. Where a bulk on the
+// on the bubble-point curve and the halite liquidus it homogenizes there first (into the liquid or
+// the vapour, by its first homogenization, firstObservedHomogenization, neither below nor above Th:
+// a bulk that only touches its boundary at Th regains its second phase past it). Where a bulk on the
 // boundary at Th is turned back, why (bulkOnBoundaryAtTh), with what the bulk search found.
 struct HostSearch {
     BulkSearch bulk;

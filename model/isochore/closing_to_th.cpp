@@ -24,7 +24,9 @@
 namespace isochore_detail {
 namespace {
 
-// The trials of a closing to Th, and whether they crossed it.
+// The trials of a closing to Th, and whether its steps from the accepted bulk crossed it
+// (closingTrials); Brent's search between two trials across Th (ClosingSearch::across) leaves that
+// unset.
 struct Closing {
     std::vector<Trial> trials;
     bool crossed = false;
@@ -38,8 +40,9 @@ constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
 class ClosingSearch {
 public:
     ClosingSearch(const TrialHomogenization& h, const Observation& o, double Th, double resolution,
-                  const std::function<bool(const Trial&)>& beyondModel, bool atTop, Closing& closing)
-        : h_(h), o_(o), Th_(Th), resolution_(resolution), beyondModel_(beyondModel), atTop_(atTop), closing_(closing)
+                  std::function<bool(const Trial&)> beyondModel, bool atTop, Closing& closing)
+        : h_(h), o_(o), Th_(Th), resolution_(resolution), beyondModel_(std::move(beyondModel)), atTop_(atTop),
+          closing_(closing)
     {
     }
 
@@ -111,7 +114,7 @@ private:
     const TrialHomogenization& h_;
     const Observation& o_;
     double Th_, resolution_;
-    const std::function<bool(const Trial&)>& beyondModel_;
+    std::function<bool(const Trial&)> beyondModel_;
     bool atTop_;
     Closing& closing_;
 };
@@ -286,12 +289,17 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     const bool atTop = Th + resolution >= kHighestIsochoreTemperature;
     const double aim = atTop ? Th - resolution : Th;
-    const auto reachOf = [&](const Trial& t, bool crossed) {
+    // How near Th a trial t of a closing comes: closed to Th, at the model's upper temperature, or, off
+    // Th, for the reason `off` that the closing gives.
+    const auto reachOf = [&](const Trial& t, ThTmReach off) {
         if (std::fabs(aim - t.reachedTh()) <= resolution) return ThTmReach::Closed;
         if (Th + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
         if (homogenizesAtThToShownDigits(observed, o, Th, t, resolution, digits)) return ThTmReach::Closed;
-        return crossed ? ThTmReach::AcrossBreak : ThTmReach::AtExtremum;
+        return off;
     };
+    // The steps of a closing that crossed Th lie beside a jump of the model until the crossing is
+    // measured (acrossOrOnToTh); steps that did not cross it end on one side of Th.
+    const auto steppedReach = [](const Closing& c) { return c.crossed ? ThTmReach::AcrossBreak : ThTmReach::NoneNearer; };
     // A bulk beyond the model's range: one that homogenizes above its upper temperature, or, without a
     // host, one whose molar volume the limits of its composition place among those that still hold
     // liquid and vapour there (HomogenizationColumn), which the isochores count as homogenizing above it.
@@ -316,8 +324,10 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     };
     if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
     // Of the trials of a closing to `target`, the nearest one that homogenizes at Th in a state of its
-    // bulk, where one is nearer than the start.
-    const auto nearestOf = [&](Closing& closing, double target) -> std::optional<std::pair<Settled, ThTmReach>> {
+    // bulk, where one is nearer than the start, and how near Th it comes (reachOf, off Th for the reason
+    // `off`).
+    const auto nearestOf = [&](Closing& closing, double target,
+                               ThTmReach off) -> std::optional<std::pair<Settled, ThTmReach>> {
         std::erase_if(closing.trials, [](const Trial& t) {
             const std::optional<HomogenizationPoint> reached = t.reached();
             return !(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0);
@@ -330,12 +340,12 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
             if (t.phi == start.phi) break;
             Settled candidate = settledOn(observed, t, true);
             if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate))
-                return std::pair{candidate, reachOf(t, closing.crossed)};
+                return std::pair{candidate, reachOf(t, off)};
         }
         return std::nullopt;
     };
     Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel, false);
-    const std::optional<std::pair<Settled, ThTmReach>> first = nearestOf(closing, Th);
+    const std::optional<std::pair<Settled, ThTmReach>> first = nearestOf(closing, Th, steppedReach(closing));
     // The trials crossed Th beside a jump of the model only where two bulks closer in the fraction
     // than the closing resolves homogenize on either side of it farther apart than the searches
     // close; there the bulk closed stands. Elsewhere Th lies between two trials that the closing left
@@ -343,7 +353,9 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     // accepted with, from which the closing stepped), and the closing goes on between the two. The
     // bulk nearest Th is shown: closed to Th where it lies within the resolution of Th or homogenizes
     // at Th to its shown digits, or where the two trials that the search leaves across Th cross it
-    // steadily; otherwise the nearest this closing reaches (AtExtremum).
+    // steadily. Otherwise the nearest this closing reaches, its reason that of the crossing as
+    // measured: neither a jump nor steady where the search leaves it unresolved or one of its sides
+    // without a point (NoneNearer); the closing's steps that crossed Th are no measure of it.
     const auto acrossOrOnToTh = [&](const std::pair<Settled, ThTmReach>& closed) {
         // The closing stepped from the fraction where the search of the fraction closed
         // (Settled::searchClosedOn); the accepted bulk itself stands at the fraction of its own trial.
@@ -359,8 +371,8 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
         besideTh.insert(besideTh.end(), onward.trials.begin(), onward.trials.end());
         const std::optional<Crossing> left = nearestCrossing(std::move(besideTh), Th, beyondModel);
         if (left && left->jumps()) return closed;
-        std::pair<Settled, ThTmReach> nearest{closed.first, ThTmReach::AtExtremum};
-        const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(onward, Th);
+        std::pair<Settled, ThTmReach> nearest{closed.first, ThTmReach::NoneNearer};
+        const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(onward, Th, ThTmReach::NoneNearer);
         if (nearer && offTarget(Th, nearer->first) < offTarget(Th, closed.first)) nearest = *nearer;
         if (left && left->steady()) nearest.second = ThTmReach::Closed;
         return nearest;
@@ -368,11 +380,11 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
     const bool closedBeyond = !first && beyondModel(start);
     const std::pair<Settled, ThTmReach> closed =
-        first ? *first : std::pair{s, closedBeyond ? ThTmReach::AtUpperLimit : reachOf(start, closing.crossed)};
+        first ? *first : std::pair{s, closedBeyond ? ThTmReach::AtUpperLimit : reachOf(start, steppedReach(closing))};
     if (closed.second == ThTmReach::AcrossBreak) return acrossOrOnToTh(closed);
     if (!atTop || closed.second == ThTmReach::Closed) return closed;
     Closing fromTop = closingTrials(observed, o, aim, start, resolution, beyondModel, true);
-    const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(fromTop, aim);
+    const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(fromTop, aim, steppedReach(fromTop));
     if (nearer && (closedBeyond || offTarget(aim, nearer->first) < offTarget(aim, closed.first))) return *nearer;
     return closed;
 }

@@ -73,14 +73,22 @@ ThTmSolution Th_Tm_calculationSLV(int mode, double Th, double Tm, double VL, dou
 // where the mixture has no such bulk.
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref);
 
-// How close to the observed Th the homogenization of a microthermometric bulk comes: within half a
-// unit of the last of the shown significant digits of Th in degrees Celsius (Closed), or, where no
-// bulk of the observed phases homogenizes that close, the nearest found: beside a break of the model,
-// where the homogenization temperature jumps across Th as the liquid fraction changes (the parts of
-// the critical curve join at 600 degrees C, the boiling pressure of water changes its equation above
-// 365 degrees C); at an extremum of the homogenization temperature in the liquid fraction, which
-// stays on one side of Th; at the model's upper temperature, where the searches of the bulk end.
-enum class ThTmReach { Closed, AcrossBreak, AtExtremum, AtUpperLimit };
+// How close to the observed Th the homogenization of a microthermometric bulk comes. Closed: within
+// half a unit of the last of the shown significant digits of Th in degrees Celsius, or, where the
+// searches close no nearer, at Th as the bulk's shown digits allow or between two bulks of the
+// closing that cross Th steadily. Otherwise the bulk of the observed phases that homogenizes nearest
+// Th, and why none comes nearer:
+// - AcrossBreak: beside a break of the model, where the homogenization temperature jumps across Th
+//   as the liquid fraction changes (the parts of the critical curve join at 600 degrees C, the
+//   boiling pressure of water changes its equation above 365 degrees C): two bulks closer in the
+//   fraction than the closing resolves homogenize on either side of Th farther apart than the
+//   searches close, or the closing's steps cross Th onto bulks beyond the model's range;
+// - NoneNearer: no jump across Th was measured: the closing ends on one side of Th (at an extremum
+//   of the homogenization temperature in the liquid fraction, or where its steps reach a bulk whose
+//   search reaches no temperature or that homogenizes more than a heating stage's 0.1 K from Th),
+//   or its trials cross Th between two bulks that it neither resolves nor finds both homogenizing;
+// - AtUpperLimit: at the model's upper temperature, where the searches of the bulk end.
+enum class ThTmReach { Closed, AcrossBreak, NoneNearer, AtUpperLimit };
 
 // Half a unit of the last of `digits` significant digits of the temperature T (K) shown in degrees
 // Celsius (K).
@@ -98,8 +106,10 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase
 // disappears there on heating, its point that homogenization. Where the isotherm holds a bulk on
 // its boundary at Th that is not the homogenization a heating stage shows there, `fold` says why:
-// on heating its second phase comes back at Th, or it homogenized first below Th, at
-// `firstHomogenization` (K) where the homogenization search of that bulk gives it (0 where not).
+// on heating its second phase comes back at Th, or just past it where the bulk only touches its
+// boundary at Th (its first homogenization, ThTm_Homogenization, lies above Th), or it homogenized
+// first below Th, at `firstHomogenization` (K) where the homogenization search of that bulk gives it
+// (0 where not).
 // In a quartz host where no bulk of the observed phases meets the mode's boundary near Th (above the
 // melting temperature of halite at 600 MPa, or the dew-point limit curve's temperature of the richest
 // observed phase), none homogenizes at Th and the bulk is not sought: the refusal carries none, but on

@@ -92,8 +92,7 @@ QString belowEutecticText(bool celsius)
 {
     const QString eutectic = celsius ? kit::formatNumber(kEutecticTemperature - kCelsiusZero) + QStringLiteral(" \u00B0C")
                                      : kit::formatNumber(kEutecticTemperature) + QStringLiteral(" K");
-    return QStringLiteral("Tm lies below the eutectic of H2O-NaCl (") + eutectic +
-           QStringLiteral("): the salinity extrapolates the equation");
+    return QStringLiteral("Tm below the eutectic (") + eutectic + QStringLiteral("): salinity extrapolated");
 }
 
 QString reachText(const Outcome& outcome, bool celsius)
@@ -102,7 +101,7 @@ QString reachText(const Outcome& outcome, bool celsius)
     switch (outcome.reach) {
     case ThTmReach::Closed: return QString();
     case ThTmReach::AcrossBreak: why = QStringLiteral("the model is discontinuous there"); break;
-    case ThTmReach::AtExtremum: why = QStringLiteral("no bulk of these phases homogenizes nearer"); break;
+    case ThTmReach::NoneNearer: why = QStringLiteral("no bulk of these phases homogenizes nearer"); break;
     case ThTmReach::AtUpperLimit: why = QStringLiteral("the upper limit of the model"); break;
     }
     return QStringLiteral("Nearest bulk homogenizes at ") + temperatureText(outcome.ThReached, celsius) +

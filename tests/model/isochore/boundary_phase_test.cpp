@@ -129,25 +129,36 @@ TEST(FirstHomogenizationDownTo, FollowsTheDewPointCurveBelowTheCriticalPressureO
 // V 42.4 the dew-point search closes above the model's 1200 degrees C (at 1279.0 and 1270.0 degrees C),
 // on no homogenization, and the dew-point curve there gives the vapour 46.18 and 44.68 cm3/mol, not the
 // bulk's volume. The bulk x 0.0636, V 42.58 meets its curve at 1200 degrees C and first at 1047.15
-// (the state scan of FirstHomogenizationDownTo above).
+// (the state scan of FirstHomogenizationDownTo above). In quartz (the host's volume at 20 degrees C and
+// the bubble pressure of the liquid of ice melting at -18.65 degrees C) the bubble-point search of x
+// 0.07758132, V 32.26173 finds its point at 584.43 degrees C, with two phases just below it, and the
+// walk down its bubble-point curve no earlier one: that point is the first.
 TEST(FirstObservedHomogenization, IsAHomogenizationOfTheBulkOrNone)
 {
     constexpr int kDigits = 8;
     struct Case {
-        double x, V;
+        int mode;
+        double x, V, Vq;
         double lo, hi;  // degrees C, where the first homogenization lies; both 0 where there is none
     };
-    const Case cases[] = {{0.0625, 43.1, 0.0, 0.0}, {0.07, 42.4, 0.0, 0.0}, {0.06364184338, 42.5801205, 1047.0, 1047.5}};
+    const double quartz = QuartzVolume(293.15, 0.0015786665)[QuartzSlot::Volume];
+    const Case cases[] = {{ThTmMode::Dew, 0.0625, 43.1, 0.0, 0.0, 0.0},
+                          {ThTmMode::Dew, 0.07, 42.4, 0.0, 0.0, 0.0},
+                          {ThTmMode::Dew, 0.06364184338, 42.5801205, 0.0, 1047.0, 1047.5},
+                          {ThTmMode::Bubble, 0.07758132, 32.26173, quartz, 584.42, 584.44}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
-        const HomogenizationPoint h = firstObservedHomogenization(ThTmMode::Dew, c.x, c.V, 0.0, kWaterTriplePoint, kDigits);
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", Vq " << c.Vq);
+        const HomogenizationPoint h = firstObservedHomogenization(c.mode, c.x, c.V, c.Vq, kWaterTriplePoint, kDigits);
         if (c.hi == 0.0) {
             EXPECT_EQ(h, HomogenizationPoint{});
             continue;
         }
         EXPECT_GE(h[HomogenizationSlot::Temperature] - kCelsiusZero, c.lo);
         EXPECT_LE(h[HomogenizationSlot::Temperature] - kCelsiusZero, c.hi);
-        EXPECT_TRUE(isHomogenizationOfBulk(ThTmMode::Dew, c.x, c.V, 0.0, h, kDigits));
+        EXPECT_TRUE(isHomogenizationOfBulk(c.mode, c.x, c.V, c.Vq, h, kDigits));
+        EXPECT_EQ(isochore_detail::twoPhasesBelow(boundaryPhaseOf(c.mode), c.x, c.V, c.Vq,
+                                                  h[HomogenizationSlot::Temperature], h[HomogenizationSlot::Pressure]),
+                  true);
     }
 }
 

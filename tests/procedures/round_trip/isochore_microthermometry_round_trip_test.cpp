@@ -300,7 +300,12 @@ INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::Valu
 // vanishes again at Th; the halite of Tm 400 degrees C at 590 and 596 degrees C, dissolved first at
 // 573.95 and 569.48 degrees C); the result says which, and where it homogenized first. Between
 // neighbouring bulks the first homogenization jumps across those Th where the fold opens (Tm -2: from
-// 601.21 to 586.85 degrees C).
+// 601.21 to 586.85 degrees C). Within about 1.3 K below the Th where the bulk on its boundary meets it
+// in the sense in which the second phase comes back, that bulk meets it only in a touch, at the kink
+// of the host's volume at its transition: its liquid's volume reaches the bulk's and falls below it
+// again a few tenths of a kelvin higher, and the inclusion holds two phases on to about 598.8 degrees
+// C, where it homogenizes first (hydrohalite of Tm -12.2 degrees C at 594.13 to 594.43 degrees C:
+// first at 598.858 to 598.872 degrees C); its second phase comes back too.
 TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossTheFoldsOfAQuartzHost)
 {
     const struct {
@@ -345,6 +350,32 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
          ThTmFold::HomogenizedBelow, 573.953},
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 596.0, Message::NoSolution,
          ThTmFold::HomogenizedBelow, 569.481},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.0, Message::None},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.13, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.33, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.43, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.53, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 598.87, Message::None},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.30, Message::None},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.34, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.48, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.50, Message::None},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.60, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.28, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.48, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.34, 594.37, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.35, 594.57, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm
@@ -358,7 +389,9 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         const ThTm::Outcome out = ThTm::calculate(observed);
         ASSERT_EQ(out.message, c.message);
         EXPECT_EQ(out.fold, c.fold);
-        if (c.fold == ThTmFold::HomogenizedBelow) EXPECT_NEAR(out.ThReached - kCelsiusZero, c.first, 2e-3);
+        if (c.fold == ThTmFold::HomogenizedBelow) {
+            EXPECT_NEAR(out.ThReached - kCelsiusZero, c.first, 2e-3);
+        }
         if (c.message != Message::None) continue;
         ASSERT_TRUE(out.hasResults);
         const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);
@@ -379,10 +412,13 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         // their first bubble point.
         const double first =
             ThTm_Homogenization(path, out.x, out.V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
-        if (first > 0.0 || path != ThTmMode::Bubble) EXPECT_NEAR(first, observed.Th, shownTemperatureUnit(observed.Th));
-        if (path == ThTmMode::Bubble)
+        if (first > 0.0 || path != ThTmMode::Bubble) {
+            EXPECT_NEAR(first, observed.Th, shownTemperatureUnit(observed.Th));
+        }
+        if (path == ThTmMode::Bubble) {
             EXPECT_NEAR(inclusion_state::FirstBubblePoint(given, kHaarCriticalTemperature, observed.Th + 1.0),
                         observed.Th, 1e-3);
+        }
         // The isochore window's homogenization gives it back to twice the reach within which that
         // closes on its boundary: where the boundary's volume hardly changes with the temperature
         // (x 0.0054 near 485 degrees C) it lies 1.15e-3 K off.

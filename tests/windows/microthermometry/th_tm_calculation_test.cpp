@@ -43,8 +43,7 @@ const QString kInvalidVolumeFraction =
     QStringLiteral("Error: put a valid number for the volume fraction (a number between 0 and 100)");
 const QString kNoSolution = QStringLiteral("Error: no solution found");
 const QString kNoCalculationHaliteSV = QStringLiteral("Error: no calculation for Halite-LV to SV");
-const QString kBelowEutecticInKelvin =
-    QStringLiteral("Tm lies below the eutectic of H2O-NaCl (251.95 K): the salinity extrapolates the equation");
+const QString kBelowEutecticInKelvin = QStringLiteral("Tm below the eutectic (251.95 K): salinity extrapolated");
 
 constexpr double kRoom = 293.15;  // K
 
@@ -881,8 +880,7 @@ TEST_F(ThTmCalculationTest, NotesADissolutionTemperatureBelowTheEutectic)
         const char* note;
         const char* massPercent;  // Bodnar (1993) and Quellmar (2012) at Tm
     };
-    const QString celsiusNote =
-        QStringLiteral("Tm lies below the eutectic of H2O-NaCl (-21.2 \u00B0C): the salinity extrapolates the equation");
+    const QString celsiusNote = QStringLiteral("Tm below the eutectic (-21.2 \u00B0C): salinity extrapolated");
     const Case cases[] = {
         {{{"Celsius"}, "-25", "150"}, "\u00B0C", "25.58"},
         {{{"Celsius", "RadioButtonSLV2"}, "-30", "150"}, "\u00B0C", "21.38"},
@@ -983,6 +981,49 @@ TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
                 EXPECT_LE(limits.fontMetrics().horizontalAdvance(limits.cell(row, column)) + 6,
                           limits.columnWidth(column))
                     << limits.cell(row, column).toStdString();
+    }
+}
+
+// Every text that the warning label can show fits it, wrapped as the label wraps it in the window's
+// font: each message alone, each note alone and the two notes together (Tm below the eutectic and a
+// bulk that homogenizes off Th, for each reason), in both units and with the widest numbers their
+// formatting gives: a critical composition of 0.00012345678, temperatures of -0.00012345678 and
+// 1199.9999 degrees C (273.14988 and 1473.1499 K).
+TEST_F(ThTmCalculationTest, FitsEveryMessageAndBothNotesInTheWarning)
+{
+    using ThTm::Message;
+    const double temperatures[] = {kCelsiusZero - 1.2345678e-4, kCelsiusZero + 1199.9999};
+    std::vector<QString> texts;
+    for (const bool celsius : {true, false}) {
+        for (const double T : temperatures) {
+            // Every message, from the first to the last of its enumeration.
+            for (int m = int(Message::DissolutionTemperatureOutOfRange); m <= int(Message::PressureAbove600MPa); ++m) {
+                for (const ThTmFold fold : {ThTmFold::None, ThTmFold::SecondPhaseReturns, ThTmFold::HomogenizedBelow}) {
+                    ThTm::Outcome outcome;
+                    outcome.message = Message(m);
+                    outcome.Tc01 = outcome.Tc99 = T;
+                    outcome.xc = 1.2345678e-4;
+                    outcome.fold = fold;
+                    outcome.ThReached = T;
+                    texts.push_back(ThTm::messageText(outcome, celsius));
+                }
+            }
+            const QString eutectic = ThTm::belowEutecticText(celsius);
+            texts.push_back(eutectic);
+            for (const ThTmReach reach : {ThTmReach::AcrossBreak, ThTmReach::NoneNearer, ThTmReach::AtUpperLimit}) {
+                ThTm::Outcome outcome;
+                outcome.reach = reach;
+                outcome.ThReached = T;
+                const QString note = ThTm::reachText(outcome, celsius);
+                texts.push_back(note);
+                texts.push_back(eutectic + QLatin1Char('\n') + note);
+            }
+        }
+    }
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        window->setText("warning", text);
+        window_user::expectTextsFit(*window);
     }
 }
 
