@@ -35,28 +35,46 @@ struct TemperatureLimit {
 // not yet taken there (the check itself is the result of a search, at the resolution of that search).
 inline constexpr int kShownLimitTrials = 20;
 
-// A temperature limit T (K) whose check `holds(T)` is taken on `side` of it: printed as the first
-// number of the shown digits from T on that side whose typed-back temperature the check takes;
-// the number nearest T on that side where none of kShownLimitTrials is taken. The side is judged
-// in kelvin, as the number is typed back: 0.01 °C stands for 273.16 K. Where the check, changing
-// more than once near T, takes the next numbers beyond too, the limit is the last of them.
+// The number printed for a limit whose check `holds(typedBack(shown))` is taken on `side` of it, in
+// the units in which the check judges a typed number: the first number of the shown digits from
+// `nearest` (the one nearest the limit) on that side whose typed-back value the check takes; the
+// number nearest the limit on that side where none of kShownLimitTrials is taken. Where the check,
+// changing more than once near the limit, takes the next numbers beyond too, the limit is the last
+// of them.
+template <class Holds, class TypedBack>
+double shownOnSolvingSide(double limit, double nearest, SolvingSide side, Holds holds, TypedBack typedBack)
+{
+    double first = nearest;
+    const double typed = typedBack(first);
+    if (side == SolvingSide::Above ? typed < limit : typed > limit) first = nextShown(first, side);
+    const SolvingSide outward = side == SolvingSide::Above ? SolvingSide::Below : SolvingSide::Above;
+    double shown = first;
+    for (int trial = 0; trial <= kShownLimitTrials; ++trial, shown = nextShown(shown, side)) {
+        if (!holds(typedBack(shown))) continue;
+        for (int beyond = 0; beyond < kShownLimitTrials && holds(typedBack(nextShown(shown, outward))); ++beyond)
+            shown = nextShown(shown, outward);
+        return shown;
+    }
+    return first;
+}
+
+// A temperature limit T (K) whose check `holds(T)` is taken on `side` of it, printed in degrees
+// Celsius (shownOnSolvingSide). The side is judged in kelvin, as the number is typed back: 0.01 °C
+// stands for 273.16 K.
 template <class Holds>
 TemperatureLimit shownTemperatureLimit(double T, SolvingSide side, Holds holds)
 {
     if (!(T > 0.0)) return {};
-    double first = nearestShown(T - kCelsiusZero);
-    const double typed = typedBackKelvin(first);
-    if (side == SolvingSide::Above ? typed < T : typed > T) first = nextShown(first, side);
-    const SolvingSide outward = side == SolvingSide::Above ? SolvingSide::Below : SolvingSide::Above;
-    double shown = first;
-    for (int trial = 0; trial <= kShownLimitTrials; ++trial, shown = nextShown(shown, side)) {
-        if (!holds(typedBackKelvin(shown))) continue;
-        for (int beyond = 0; beyond < kShownLimitTrials && holds(typedBackKelvin(nextShown(shown, outward)));
-             ++beyond)
-            shown = nextShown(shown, outward);
-        return {T, shown};
-    }
-    return {T, first};
+    return {T, shownOnSolvingSide(T, nearestShown(T - kCelsiusZero), side, holds, typedBackKelvin)};
+}
+
+// A limit of a number typed as it is printed (a composition), whose check `holds(x)` is taken on
+// `side` of it: the number printed for it (shownOnSolvingSide); 0 where there is none.
+template <class Holds>
+double shownLimit(double limit, SolvingSide side, Holds holds)
+{
+    if (!(limit > 0.0)) return 0.0;
+    return shownOnSolvingSide(limit, nearestShown(limit), side, holds, [](double shown) { return shown; });
 }
 
 // The edge of a check between a value `inside` where it holds and one `outside` where it does not,
@@ -78,3 +96,5 @@ double edgeOf(Holds holds, double inside, double outside, double resolution = 0.
 // resolution to which the edge of a printed limit is sought, the printed number being stepped from
 // there to where the check takes it.
 double edgeResolution(double T);
+// The same for a number printed as it is (a composition).
+double shownResolution(double value);
