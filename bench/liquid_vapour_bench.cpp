@@ -106,14 +106,17 @@ BENCHMARK(BM_VapourCompositionRange)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The temperatures that the "Limits" press of "T and P" prints at 18.220163 MPa: the edges of the
-// limb's check at the boiling curve of water and at both branches of the SLV curve, each rounded to
-// the side that the check takes.
-void BM_IsobarTemperatures(benchmark::State& state)
+// The temperatures that the "Limits" press of "T and P" prints at a pressure P: the edges of the
+// limb's check at the boiling curve of water (18.220163 MPa) or the critical curve (240.219 MPa),
+// or from the triple point of water (0.000511 MPa), and at both branches of the SLV curve, each
+// rounded to the side that the check takes.
+void BM_IsobarTemperatures(benchmark::State& state, double P)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(isobarTemperatures(18.220163));
+    for (auto _ : state) benchmark::DoNotOptimize(isobarTemperatures(P));
 }
-BENCHMARK(BM_IsobarTemperatures)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IsobarTemperatures, P18_220163, 18.220163)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IsobarTemperatures, P240_219, 240.219)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IsobarTemperatures, P0_000511, 0.000511)->Unit(benchmark::kMillisecond);
 
 // The temperatures that the "Limits" press of "T and vapour x" prints, the highest sought from the
 // top of the vapour limb down: a vapour with dew points from its dew curve up to that top, one in
@@ -126,6 +129,21 @@ BENCHMARK_CAPTURE(BM_VapourTemperatures, x0_0068871876, 0.0068871876)->Unit(benc
 BENCHMARK_CAPTURE(BM_VapourTemperatures, x7_3290375e_5, 7.3290375e-5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VapourTemperatures, x1e_24, 1e-24)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VapourTemperatures, x1e_320, 1e-320)->Unit(benchmark::kMillisecond);
+// A vapour richer than the end of the critical curve: from its highest SLV temperature up to near
+// the top of the vapour limb.
+BENCHMARK_CAPTURE(BM_VapourTemperatures, x0_6148913, 0.6148913)->Unit(benchmark::kMillisecond);
+
+// The compositions that the "Limits" press of "T and vapour x" prints at T: the edges of the check
+// of a typed composition beyond the ends of the limb's range, near the critical point of water
+// (374.118159 °C) and in the SV band (691.23761 °C), with the window's reading of a printed
+// composition and pressure.
+void BM_VapourCompositions(benchmark::State& state, double T)
+{
+    const auto printsAs = [](double typed, double x) { return nearestShown(typed) == nearestShown(x); };
+    for (auto _ : state) benchmark::DoNotOptimize(vapourCompositions(T, printsAs, nearestShown));
+}
+BENCHMARK_CAPTURE(BM_VapourCompositions, T374_118159C, 647.268159)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VapourCompositions, T691_23761C, 964.38761)->Unit(benchmark::kMillisecond);
 
 // The poorest vapour with a dew point at 1400 °C, over the turns of the vapour limb.
 void BM_LowestVapourComposition(benchmark::State& state)

@@ -65,8 +65,6 @@ bool limbTakes(double T, double P, const StandsFor& standsFor)
 
 namespace {
 
-// Above this pressure no critical temperature lies below the end of the critical curve.
-constexpr double kHighestCriticalSearchPressure = 230.0;  // MPa
 constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boiling curve of liquid NaCl
 
 // Dilute vapour: the two ends of the dew-point isopleths meet at 0.000329; the dew-curve maximum is
@@ -201,15 +199,19 @@ SlvCrossings slvCrossings(double P, Reaches reaches)
     SlvCrossings T;
     if (!(P < kSlvMaximumPressure)) return T;
     T.crosses = true;
-    const auto high = [&](double estimate) {
+    // The SLV curve ends at the triple point of NaCl, a little above 5e-5 MPa: a pressure that prints
+    // as that end crosses it there.
+    const auto high = [&](double lowest) {
+        const double crossing = SLV_TemperatureP(P, lowest, kNaClTriplePoint);
+        const double estimate = crossing > 0.0 || !reaches(kNaClTriplePoint) ? crossing : kNaClTriplePoint;
         return edgeNear(reaches, estimate, SolvingSide::Above, kSlvMaximumPressureTemperature, kNaClTriplePoint);
     };
     if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
-        T.high = high(SLV_TemperatureP(P, kSlvHighBranchLowestTemperature, kNaClTriplePoint));
+        T.high = high(kSlvHighBranchLowestTemperature);
     } else {
         T.low = edgeNear(reaches, SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
                          SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
-        T.high = high(SLV_TemperatureP(P, kSlvMaximumPressureTemperature, kNaClTriplePoint));
+        T.high = high(kSlvMaximumPressureTemperature);
     }
     return T;
 }
@@ -223,19 +225,30 @@ IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
         return shownTemperatureLimit(edgeNear(reaches, estimate, side, lowest, highest), side, reaches);
     };
     IsobarTemperatures T;
-    if (P <= kHaarCriticalPressure) {
-        T.minimum = limit(waterBoilingTemperature(P), SolvingSide::Above, kWaterTriplePoint, kNaClTriplePoint);
-    } else if (P < kHighestCriticalSearchPressure) {
-        T.minimum = limit(criticalTemperatureAtPressure(P), SolvingSide::Above, kHaarCriticalTemperature,
-                          kCriticalCurveEndTemperature);
-    } else {
-        T.minimum = {kCriticalCurveEndTemperature, kCriticalCurveEndTemperature - kCelsiusZero};
-        T.minimumBeyondCriticalCurve = true;
-    }
     const SlvCrossings slv = slvCrossings(P, reaches);
     T.crossesSlvCurve = slv.crosses;
     T.slvLow = shownTemperatureLimit(slv.low, SolvingSide::Below, reaches);
     T.slvHigh = shownTemperatureLimit(slv.high, SolvingSide::Above, reaches);
+    // The liquid limb has no temperature below the triple point of water: where it reaches P there,
+    // that is the lowest. Below the triple-point pressure of water and the SLV pressure there the
+    // limb reaches P only above the high crossing of the SLV curve. Up to the critical pressure at
+    // the end of the critical curve, the boiling curve of water and the critical curve bound the
+    // limb from below; above that pressure (as the window prints it) the critical curve lies beyond
+    // the end temperature of the model.
+    if (reaches(kWaterTriplePoint)) {
+        T.minimum = shownTemperatureLimit(kWaterTriplePoint, SolvingSide::Above, reaches);
+    } else if (P <= kHaarCriticalPressure) {
+        const double boiling = waterBoilingTemperature(P);
+        T.minimum =
+            boiling > 0.0 ? limit(boiling, SolvingSide::Above, kWaterTriplePoint, kNaClTriplePoint) : T.slvHigh;
+    } else if (reaches(kCriticalCurveEndTemperature)) {
+        const double critical = criticalTemperatureAtPressure(P);
+        T.minimum = limit(critical > 0.0 ? critical : kCriticalCurveEndTemperature, SolvingSide::Above,
+                          kHaarCriticalTemperature, kCriticalCurveEndTemperature);
+    } else {
+        T.minimum = {kCriticalCurveEndTemperature, kCriticalCurveEndTemperature - kCelsiusZero};
+        T.minimumBeyondCriticalCurve = true;
+    }
     if (P > kNaClTriplePointPressure && P <= PressureT_pureNaCl(NaClCurve::Boiling, kBoilingNaClHighest)) {
         T.boilsAsLiquidNaCl = true;
         T.maximum = limit(TemperatureP_pureNaCl(NaClCurve::Boiling, P), SolvingSide::Below, kNaClTriplePoint,
@@ -390,16 +403,28 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
 {
     VapourTemperatures T;
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
-    if (x > kCriticalCurveEndComposition) {
-        T.beyondCriticalCurve = true;
-        T.slvHighest = s[2];
-        return T;
-    }
-    // The window's check, and that of the dew-point isopleth of x itself.
+    // The window's check.
     const DewCheck check(x, standsFor, printed);
-    const DewCheck ownCheck(x, isSameNumber, {});
     const auto holds = [&check](double t) { return check(t); };
     const auto limit = [&](double t, SolvingSide side) { return shownTemperatureLimit(t, side, holds); };
+    // The tabulated ends of the isopleths, the critical and the SLV temperatures lie near the edges of
+    // the window's check, which takes a typed composition that prints as that of an end or a turn of
+    // the limb a little beyond those of the dew curve.
+    const auto edge = [&](double estimate, SolvingSide side, double lowest, double highest) {
+        return limit(edgeNear(holds, estimate, side, lowest, highest), side);
+    };
+    // Beyond the end composition of the critical curve the vapour has dew points from its highest SLV
+    // temperature up to near the top of the vapour limb. Pure NaCl and richer are no vapour of the
+    // mixture.
+    if (x > kCriticalCurveEndComposition) {
+        T.beyondCriticalCurve = true;
+        if (!(x < 1.0)) return T;
+        T.minimum = edge(s[2], SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
+        T.maximum = limit(highestDewTemperature(holds, s[2]), SolvingSide::Below);
+        return T;
+    }
+    // The check of the dew-point isopleth of x itself.
+    const DewCheck ownCheck(x, isSameNumber, {});
     const double Tc = criticalTemperatureOf(x);
     // The dew-point isopleth of x runs from its low-temperature end to its high-temperature end;
     // richer vapours start at the critical or the SLV temperature.
@@ -423,12 +448,6 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
         minimum = kWaterTriplePoint;
         T.minimumBelowZeroCelsius = false;
     }
-    // The tabulated ends of the isopleths, the critical and the SLV temperatures lie near the edges of
-    // the window's check, which takes a typed composition that prints as that of an end or a turn of
-    // the limb a little beyond those of the dew curve.
-    const auto edge = [&](double estimate, SolvingSide side, double lowest, double highest) {
-        return limit(edgeNear(holds, estimate, side, lowest, highest), side);
-    };
     T.minimum = low.fromTriplePoint
                     ? limit(minimum, SolvingSide::Above)
                     : edge(minimum, SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
@@ -452,7 +471,9 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
     // A vapour whose own dew curve ends below that stretch has no dew point in between.
     const double dewCurveTop =
         x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(ownCheck, top, top + kTabulatedEndReach);
-    const double maximum = highestDewTemperature(holds, top);
+    // From about x 0.3 the dew curve is tabulated to end above the top of the vapour limb, which
+    // holds its dew points only up to a little below that top: the last kelvins below it are sought.
+    const double maximum = highestDewTemperature(holds, std::min(top, vapourLimbTop() - kTopFineReach));
     T.maximum = limit(maximum > 0.0 ? maximum : dewCurveTop, SolvingSide::Below);
     const double aboveCurve = dewCurveTop + kStretchSteps.front();
     if (maximum > aboveCurve && !holds(aboveCurve)) {
@@ -510,6 +531,50 @@ double lowestVapourComposition(double T)
     for (const VapourLimbPoint& turn : vapourLimbTurns(T))
         if (turn.x > 0.0 && (!(lowest > 0.0) || turn.x < lowest)) lowest = turn.x;
     return lowest;
+}
+
+namespace {
+
+// The check takes a typed composition up to a few units of its last printed digit beyond an end of
+// the limb's range at T, and up to some per cent near the critical point: the edge is sought in
+// steps growing from a tenth of such a unit until the check refuses, then closed in on.
+constexpr double kCompositionEdgeStep = 1e-8;  // relative
+
+// The edge of the compositions that `holds` takes, from `inside` (taken) outward, away from `side`.
+template <class Holds>
+double compositionEdgeOutward(Holds holds, double inside, SolvingSide side)
+{
+    const double outward = side == SolvingSide::Above ? -1.0 : 1.0;
+    for (double step = kCompositionEdgeStep; step < 1.0; step *= 2.0) {
+        const double outside = inside * (1.0 + outward * step);
+        if (!holds(outside)) return edgeOf(holds, inside, outside, shownResolution(inside));
+        inside = outside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, const PrintedPressure& printed)
+{
+    const auto holds = [&](double x) { return x > 0.0 && x < 1.0 && holdsDewPoint(T, x, standsFor, printed); };
+    const auto limit = [&](double end, SolvingSide side) -> CompositionLimit {
+        if (!(end > 0.0 && end < 1.0)) return {end, end};
+        const double x = holds(end) ? compositionEdgeOutward(holds, end, side) : end;
+        return {x, shownNumberLimit(x, side, holds)};
+    };
+    VapourCompositions c;
+    if (T <= kNaClTriplePoint) {
+        const VapourCompositionRange range = vapourCompositionRange(T);
+        c.pressures = range.pressures;
+        c.lower = limit(range.lower.x, SolvingSide::Above);
+        c.upper = limit(range.upper.x, SolvingSide::Below);
+        return c;
+    }
+    const double lowest = lowestVapourComposition(T);
+    c.none = !(lowest > 0.0 && lowest < 1.0);
+    if (!c.none) c.lower = limit(lowest, SolvingSide::Above);
+    return c;
 }
 
 double printedEnd(double value, Interval range, const StandsFor& standsFor)

@@ -43,9 +43,12 @@ bool limbTakes(double T, double P, const StandsFor& standsFor = isSameNumber);
 // The temperatures of the liquid limb at a pressure P, each the edge of the temperatures at which
 // "T and P" takes a typed temperature (limbTakes).
 struct IsobarTemperatures {
-    // The lowest temperature of the limb: where the upper end of the limb (the boiling pressure of
-    // water up to its critical point, the critical pressure above it) reaches P; from 230 MPa on no
-    // critical temperature lies below the end of the critical curve, and `minimum` is that end.
+    // The lowest temperature of the limb: the triple point of water where the limb reaches P there;
+    // else where the upper end of the limb (the boiling pressure of water up to its critical point,
+    // the critical pressure above it) reaches P; below the triple-point pressure of water, the high
+    // crossing of the SLV curve. Above the critical pressure at the end of the critical curve
+    // (459.05 MPa) the limb reaches P only beyond the end temperature of the model, and `minimum`
+    // is that end.
     TemperatureLimit minimum;
     bool minimumBeyondCriticalCurve = false;
     // Below its maximum pressure the SLV curve crosses the isobar twice, on either side of the
@@ -86,10 +89,10 @@ LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor = isS
 // The temperatures between which a vapour of composition x has dew points (holdsDewPoint), each
 // printed on the side that has one.
 struct VapourTemperatures {
-    // Beyond the end composition of the critical curve the maximum is beyond the model; the
-    // minimum is then the highest SLV temperature of the vapour, `slvHighest`.
+    // Beyond the end composition of the critical curve the minimum is the highest SLV temperature
+    // of the vapour, and the dew points reach from there up to the maximum without a stretch
+    // between.
     bool beyondCriticalCurve = false;
-    double slvHighest = 0.0;
     TemperatureLimit minimum;
     bool minimumBelowZeroCelsius = false;  // the dew-point isopleth of x ends below 0 °C
     // A vapour with dew points from the triple point of water may have none between `lowGapFrom`
@@ -153,6 +156,30 @@ VapourCompositionRange vapourCompositionRange(double T);
 // turn (the maximum of the dew curve) or at the critical end, where above about 1290 °C the limb
 // falls toward no NaCl; 0 where the limb has no vapour (above vapourLimbTop).
 double lowestVapourComposition(double T);
+
+// A composition limit: the edge x of the compositions that a check takes, 0 where there is none,
+// and the number that the window prints for it (shownLimit).
+struct CompositionLimit {
+    double x = 0.0;
+    double shown = 0.0;
+};
+
+// The compositions of a vapour that "T and vapour x" takes at T (K) (holdsDewPoint, a composition
+// above 0 and below 1), each printed on the side that has a dew point. Up to the triple point of
+// NaCl they are the ends of vapourCompositionRange, which the check takes a little beyond (a dew
+// pressure of the region just outside the liquid limb, the vapour at the printed pressure of an
+// end, steep near the critical point): below the critical point of water from pure water (`lower`
+// 0) to the richest vapour. Above the triple point of NaCl they run from the poorest vapour
+// (lowestVapourComposition) to pure NaCl (`upper` 0); no vapour has a dew point where the vapour
+// limb holds no composition below 1 (`none`), from about 1486.63 °C on.
+struct VapourCompositions {
+    bool none = false;
+    CompositionLimit lower;
+    CompositionLimit upper;
+    Interval pressures;  // those of vapourCompositionRange
+};
+VapourCompositions vapourCompositions(double T, const StandsFor& standsFor = isSameNumber,
+                                      const PrintedPressure& printed = {});
 
 // The end of `range` that a typed value stands for (`standsFor`, as the window prints the range):
 // the lower end where it stands for both; NaN where it stands for neither.

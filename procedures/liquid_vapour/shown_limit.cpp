@@ -5,7 +5,12 @@
 
 double edgeResolution(double T)
 {
-    const double celsius = std::fabs(T - kCelsiusZero);
-    if (!(celsius > 0.0) || !std::isfinite(celsius)) return 0.0;
-    return 1e-2 * std::pow(10.0, std::floor(std::log10(celsius)) - (kShownDigits - 1));
+    return shownResolution(T - kCelsiusZero);
+}
+
+double shownResolution(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude > 0.0) || !std::isfinite(magnitude)) return 0.0;
+    return 1e-2 * std::pow(10.0, std::floor(std::log10(magnitude)) - (kShownDigits - 1));
 }

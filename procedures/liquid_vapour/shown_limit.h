@@ -95,3 +95,5 @@ double edgeAround(Holds holds, double limit, SolvingSide side)
 // resolution to which the edge of a printed limit is sought, the printed number being stepped from
 // there to where the check takes it.
 double edgeResolution(double T);
+// The same for a number printed as it is (a composition).
+double shownResolution(double value);

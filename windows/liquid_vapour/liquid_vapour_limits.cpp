@@ -13,19 +13,14 @@ QString number(double value)
     return kit::formatNumber(value);
 }
 
-// A temperature or pressure that a search did not find is 0: it shows as no value, not as
-// -273.15 °C or 0 MPa.
-QString celsius(double T)
-{
-    return T > 0.0 ? number(T - kCelsiusZero) : kit::kNoValue;
-}
-
 // A temperature limit as printed: the number of its digits on the side where the window takes it.
+// A limit that a search did not find is 0: it shows as no value, not as -273.15 °C.
 QString celsius(const TemperatureLimit& limit)
 {
     return limit.T > 0.0 ? number(limit.shownCelsius) : kit::kNoValue;
 }
 
+// A pressure that a search did not find is 0: it shows as no value, not as 0 MPa.
 QString found(double value)
 {
     return value > 0.0 ? number(value) : kit::kNoValue;
@@ -36,12 +31,6 @@ QString found(double value)
 QString composition(double x)
 {
     return exceedsPureNaCl(x) ? kit::kNoValue : number(x);
-}
-
-// The same for a composition that a search did not find (0).
-QString foundComposition(double x)
-{
-    return x > 0.0 ? composition(x) : kit::kNoValue;
 }
 
 // The range texts of a temperature or a composition outside the model say so in place of numbers.
@@ -158,23 +147,25 @@ LimitTexts temperatureLiquidLimits(double T, double x)
 LimitTexts temperatureVapourLimits(double T, double x)
 {
     LimitTexts texts;
-    const VapourCompositionRange range = vapourCompositionRange(T);
+    const VapourCompositions range = vapourCompositions(T, standsForPrinted, printedPressure);
     if (!withinModelTemperatures(T)) {
         texts.first = temperatureOutsideModel(T);
     } else if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
-                      number(range.upper.x) + QStringLiteral(" , corresponding to pressure limits ") +
+                      number(range.upper.shown) + QStringLiteral(" , corresponding to pressure limits ") +
                       number(range.pressures.lo) + QStringLiteral(" to ") + found(range.pressures.hi) +
                       QStringLiteral(" MPa");
     } else if (T <= kNaClTriplePoint) {
-        texts.first = QStringLiteral("At selected T: composition vapour can vary between ") + number(range.lower.x) +
-                      QStringLiteral(" and ") + composition(range.upper.x) +
+        texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
+                      number(range.lower.shown) + QStringLiteral(" and ") + composition(range.upper.shown) +
                       QStringLiteral(" , corresponding to pressure limits ") + number(range.pressures.lo) +
                       QStringLiteral(" to ") + number(range.pressures.hi) + QStringLiteral(" MPa");
+    } else if (range.none) {
+        texts.first = QStringLiteral("At selected T: no vapour has a dew point at this temperature");
     } else {
         // Above the NaCl triple point the vapour reaches down to the dew-curve maximum.
         texts.first = QStringLiteral("At selected T: composition vapour can vary between ") +
-                      foundComposition(lowestVapourComposition(T)) + QStringLiteral(" and 1 ");
+                      number(range.lower.shown) + QStringLiteral(" and 1 ");
     }
 
     if (!isVapourComposition(x)) {
@@ -183,9 +174,9 @@ LimitTexts temperatureVapourLimits(double T, double x)
     }
     const VapourTemperatures vapour = vapourTemperatures(x, standsForPrinted, printedPressure);
     if (vapour.beyondCriticalCurve) {
-        texts.second = QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature "
-                                      "is defined by the vapourus (") +
-                       celsius(vapour.slvHighest) + QStringLiteral(" \u00B0C at SLV)");
+        texts.second = QStringLiteral("At selected x: maximum temperature = ") + celsius(vapour.maximum) +
+                       QStringLiteral(" \u00B0C. Minimum temperature is defined by the vapourus (") +
+                       celsius(vapour.minimum) + QStringLiteral(" \u00B0C at SLV)");
         return texts;
     }
     texts.second = QStringLiteral("At selected x: minimum temperature is ") +

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +38,78 @@ TEST(LiquidVapourLimits, CrossesTheSlvCurveOnEitherSideOfItsMaximum)
         }
     }
     EXPECT_FALSE(isobarTemperatures(39.1).crossesSlvCurve);
+}
+
+// The lowest temperature of the liquid limb at P is the edge of the check of "T and P": the limb
+// reaches P there and not a micro-kelvin below, nor at any temperature of a 2 K scan further down.
+// Below the triple-point pressure of water it starts at the triple point of water or at the high
+// crossing of the SLV curve; from the critical point of water up to the end of the critical curve
+// (459.04866 MPa) at the critical temperature of P. Above that pressure, and below the pressure
+// of the triple point of NaCl, no temperature of the model's range reaches P.
+TEST(LiquidVapourLimits, StatesTheLowestTemperatureAtWhichTheLimbReachesAPressure)
+{
+    struct Row {
+        double P;        // MPa
+        double lowest;   // K, 0 where no temperature up to 2273.15 K reaches P
+    };
+    const Row rows[] = {{4.99e-5, 0.0},      {1e-4, 1073.8498},   {0.0003, 1073.8493}, {0.000464, 1073.8488},
+                        {0.000511, 273.16},  {0.0006, 273.16},    {0.1, 372.782},        {22.06, 647.13},
+                        {229.99, 1320.917},  {240.219, 1356.771}, {300.0, 1575.870},   {400.0, 1989.149},
+                        {459.0, 2272.899},   {459.05, 0.0},       {460.0, 0.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.P << " MPa");
+        const IsobarTemperatures T = isobarTemperatures(row.P);
+        const auto reaches = [&row](double t) { return limbTakes(t, row.P); };
+        if (row.lowest > 0.0) {
+            ASSERT_GT(T.minimum.T, 0.0);
+            EXPECT_FALSE(T.minimumBeyondCriticalCurve);
+            EXPECT_NEAR(T.minimum.T, row.lowest, 0.1);
+            EXPECT_TRUE(reaches(T.minimum.T));
+            EXPECT_FALSE(reaches(T.minimum.T - 1e-6));
+            EXPECT_TRUE(reaches(decimalKelvin(T.minimum.shownCelsius)));
+        } else {
+            EXPECT_TRUE(T.minimum.T == 0.0 || T.minimumBeyondCriticalCurve);
+        }
+        const double scanTop = row.lowest > 0.0 ? T.minimum.T : kCriticalCurveEndTemperature;
+        for (double t = kWaterTriplePoint; t < scanTop; t += 2.0) EXPECT_FALSE(reaches(t)) << t;
+    }
+}
+
+// The window's check of a typed composition and pressure: a number stands for the limit that it
+// prints as, to 8 digits.
+bool printsAs(double typed, double value)
+{
+    return nearestShown(typed) == nearestShown(value);
+}
+
+// The compositions of a vapour at T printed for "T and vapour x" are the edges of its check: the
+// printed numbers are taken and the numbers a unit of their last digit beyond are not, nor any
+// composition up to 10 % beyond. Near the critical point of water the check takes the vapour at
+// the printed critical pressure, 4 % poorer than the critical one (374.118159 °C).
+TEST(LiquidVapourLimits, PrintsTheEdgesOfTheCompositionsThatHaveADewPoint)
+{
+    for (const double T : {450.0, 647.268159, 964.38761, 1100.0, 1673.15}) {
+        SCOPED_TRACE(testing::Message() << T << " K");
+        const VapourCompositions c = vapourCompositions(T, printsAs, nearestShown);
+        const auto holds = [T](double x) { return holdsDewPoint(T, x, printsAs, nearestShown); };
+        ASSERT_FALSE(c.none);
+        EXPECT_EQ(c.lower.x > 0.0, T >= kHaarCriticalTemperature);
+        EXPECT_EQ(c.upper.x > 0.0, T <= kNaClTriplePoint);
+        for (const auto& [end, outward] : {std::pair{c.lower, SolvingSide::Below}, std::pair{c.upper, SolvingSide::Above}}) {
+            if (!(end.x > 0.0)) continue;
+            EXPECT_TRUE(holds(end.shown)) << end.shown;
+            EXPECT_FALSE(holds(nextShown(end.shown, outward))) << end.shown;
+            const double sign = outward == SolvingSide::Above ? 1.0 : -1.0;
+            for (int i = 1; i <= 100; ++i) EXPECT_FALSE(holds(end.shown * (1.0 + sign * 1e-3 * i))) << i;
+        }
+    }
+    EXPECT_EQ(vapourCompositions(647.268159, printsAs, nearestShown).lower.shown, 1.1121061e-5);
+    // Above the top of the vapour limb no vapour has a dew point.
+    for (const double T : {1759.8, 1768.15}) {
+        SCOPED_TRACE(testing::Message() << T << " K");
+        EXPECT_TRUE(vapourCompositions(T).none);
+        for (const double x : {1e-300, 1e-5, 0.1, 0.5, 0.99, 0.99999999}) EXPECT_FALSE(holdsDewPoint(T, x)) << x;
+    }
 }
 
 // Each end of a vapour's composition range is the vapour of the liquid-vapour surface at the end's

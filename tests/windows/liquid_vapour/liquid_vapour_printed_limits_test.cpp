@@ -35,6 +35,11 @@ const char* const kNoDewPoint = "Error: select new values for parameters within 
 const char* const kSvWindow = "Error: selected temperature is within SV-window";
 const char* const kNoBubblePoint = "Error: pressure is not in the range of the bubble-point curve";
 
+// The minimum temperature of "T and P" at a selected P, and the lower end of a vapour's
+// compositions at a selected T.
+const char* const kMinimumAtP = "minimum temperature is (\\S+) \u00B0C";
+const char* const kPoorestVapour = "between (\\S+) and ";
+
 // The ends of the stretch without dew points below a vapour's maximum temperature.
 const char* const kHighGapFrom = "maximum temperature = \\S+ \u00B0C \\(no dew point between (\\S+) and";
 const char* const kHighGapTo = "maximum temperature = \\S+ \u00B0C \\(no dew point between \\S+ and (\\S+) \u00B0C\\)";
@@ -53,12 +58,24 @@ const PrintedLimitCase kCases[] = {
     {Check::TemperaturePressure, "500", "6.368629", "limits1", "and (\\S+) \u00B0C\\.", Takes::Below,
      kOutsideLvField, "303.88756"},
     // The minimum temperature: the boiling pressure of water of the equation of state reaches P.
-    {Check::TemperaturePressure, "400", "18.220163", "limits1", "minimum temperature is (\\S+) \u00B0C",
+    {Check::TemperaturePressure, "400", "18.220163", "limits1", kMinimumAtP,
      Takes::Above, kOutsideLvField, "357.99755"},
-    {Check::TemperaturePressure, "400", "16.494248", "limits1", "minimum temperature is (\\S+) \u00B0C",
+    {Check::TemperaturePressure, "400", "16.494248", "limits1", kMinimumAtP,
      Takes::Above, kOutsideLvField, "349.82684"},
-    {Check::TemperaturePressure, "400", "0.38140464", "limits1", "minimum temperature is (\\S+) \u00B0C",
+    {Check::TemperaturePressure, "400", "0.38140464", "limits1", kMinimumAtP,
      Takes::Above, kOutsideLvField, "141.93386"},
+    // Above 230 MPa the critical curve still reaches P below its end at 2000 °C (459.04866 MPa),
+    // where it was printed as beyond it.
+    {Check::TemperaturePressure, "1500", "240.219", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
+    {Check::TemperaturePressure, "1500", "300", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
+    {Check::TemperaturePressure, "1800", "400", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
+    {Check::TemperaturePressure, "1800", "459", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
+    // Below the triple-point pressure of water: from the triple point of water where the liquid
+    // limb reaches P there, from the high crossing of the SLV curve below its pressure there.
+    {Check::TemperaturePressure, "900", "0.000511", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField,
+     "---"},
+    {Check::TemperaturePressure, "900", "0.0003", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, "---"},
+    {Check::TemperaturePressure, "900", "0.0006", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, "---"},
     // The maximum temperature, on the boiling curve of liquid NaCl.
     {Check::TemperaturePressure, "400", "0.007613021", "limits1", "Maximum temperature is (\\S+) \u00B0C",
      Takes::Below, kOutsideLvField, "1156.4725"},
@@ -77,6 +94,26 @@ const PrintedLimitCase kCases[] = {
      kSvWindow, "425.45466"},
     {Check::VapourTemperature, "500", "7.3290375e-5", "limits1", "and (\\S+) \u00B0C$", Takes::Above,
      kSvWindow, "699.90848"},
+    // From x 0.33 the dew curve is tabulated to end above the top of the vapour limb: the highest
+    // temperature with a dew point lies below that end.
+    {Check::VapourTemperature, "500", "0.3325705", "limits1", "maximum temperature = (\\S+) \u00B0C",
+     Takes::Below, kNoDewPoint, "1487.6397"},
+    // Beyond the end composition of the critical curve: the highest SLV temperature of the vapour,
+    // and the highest temperature with a dew point, which was said to exceed the model.
+    {Check::VapourTemperature, "1000", "0.6148913", "limits1", "vapourus \\((\\S+) \u00B0C at SLV\\)",
+     Takes::Above, kNoDewPoint, "800.69991"},
+    {Check::VapourTemperature, "1000", "0.6148913", "limits1", "maximum temperature = (\\S+) \u00B0C",
+     Takes::Below, kNoDewPoint, ""},
+    // The poorest vapour at a selected T between the critical point of water and the triple point
+    // of NaCl: the check takes vapours a little poorer than the ends of the limb's range, and near
+    // the critical point of water those at the printed critical pressure, some per cent poorer. A
+    // vapour of the SV band just poorer than the range lies in its SV-temperature window.
+    {Check::VapourComposition, "374.118159", "1e-5", "limits", kPoorestVapour, Takes::Above, kNoDewPoint,
+     "1.1574418e-5"},
+    {Check::VapourComposition, "691.23761", "1e-5", "limits", kPoorestVapour, Takes::Above, kSvWindow,
+     "8.662022e-5"},
+    {Check::VapourComposition, "395.2", "1e-5", "limits", kPoorestVapour, Takes::Above, kSvWindow,
+     "2.7973568e-5"},
     // The poorest vapour at a selected T above the triple point of NaCl.
     {Check::VapourComposition, "1400", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
      kNoDewPoint, "0.017113936"},
@@ -153,7 +190,7 @@ public:
 TEST_F(PrintedLimits, AreTakenAsPrintedAndRefusedAUnitBeyond)
 {
     for (const PrintedLimitCase& c : kCases) {
-        SCOPED_TRACE(std::string(c.second) + " " + c.label + " " + c.number);
+        SCOPED_TRACE(std::string(c.first) + ", " + c.second + " " + c.label + " " + c.number);
         limits(modeOf(c.check), Unit::Celsius, QString::fromUtf8(c.first), QString::fromUtf8(c.second));
         const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(c.number)).match(shown(c.label));
         if (!m.hasMatch()) {
@@ -201,6 +238,21 @@ TEST_F(PrintedLimits, HoldTheDewPointsThatTheWindowLists)
     calculate("XTvapRadioButton", Unit::Celsius, "1490", x);
     EXPECT_EQ(shown("warning"), kNoDewPoint);
     EXPECT_LT(maximum, 1490.0);
+}
+
+// Above the top of the vapour limb no vapour has a dew point: the text says so in words, and the
+// window refuses every composition there.
+TEST_F(PrintedLimits, SayThatNoVapourHasADewPointAboveTheTopOfTheVapourLimb)
+{
+    for (const char* T : {"1486.65", "1495"}) {
+        SCOPED_TRACE(T);
+        limits("XTvapRadioButton", Unit::Celsius, T, "0.5");
+        EXPECT_EQ(shown("limits"), "At selected T: no vapour has a dew point at this temperature");
+        for (const char* x : {"1e-300", "1e-5", "0.1", "0.5", "0.99", "0.99999999"}) {
+            calculate("XTvapRadioButton", Unit::Celsius, T, x);
+            EXPECT_EQ(shown("warning"), kNoDewPoint) << x;
+        }
+    }
 }
 
 }  // namespace

@@ -22,11 +22,6 @@ QString number(double value)
     return kit::formatNumber(value);
 }
 
-QString celsius(double T)
-{
-    return kit::formatNumber(T - 273.15);
-}
-
 // A temperature limit as the range texts print it: rounded to the side where the window takes it.
 QString celsius(const TemperatureLimit& limit)
 {
@@ -418,7 +413,12 @@ std::vector<LimitsCase> temperaturePressureCases()
                QStringLiteral(" \u00B0C (LV curve pure NaCl).");
     };
     return {
+        // The critical curve reaches 230 MPa at 1047.802 °C and ends at 459.04866 MPa, 2000 °C.
         {"TPRadioButton", Unit::Kelvin, "573.15", "230",
+         QStringLiteral("At selected T: pressure cannot exceed 8.583863 MPa (LV curve pure H2O), minimum pressure is ") +
+             number(SLV_Pressure(573.15)) + QStringLiteral(" MPa (SLV curve)."),
+         QStringLiteral("At selected P: minimum temperature is 1047.802 \u00B0C. ")},
+        {"TPRadioButton", Unit::Kelvin, "573.15", "459.05",
          QStringLiteral("At selected T: pressure cannot exceed 8.583863 MPa (LV curve pure H2O), minimum pressure is ") +
              number(SLV_Pressure(573.15)) + QStringLiteral(" MPa (SLV curve)."),
          QStringLiteral("At selected P: minimum temperature is > 2000 \u00B0C. ")},
@@ -438,9 +438,10 @@ std::vector<LimitsCase> temperaturePressureCases()
              QStringLiteral(" MPa (critical point), minimum pressure is 5e-5 MPa (SLV curve). x(NaCl) critical "
                             "point is ") +
              number(Critical_Composition(1073.85)),
-         // Below the triple-point pressure of water and at the triple point of NaCl (whose SLV
-         // pressure is a little above 5e-5 MPa) no search finds a temperature.
-         QStringLiteral("At selected P: minimum temperature is --- \u00B0C. Intersection with SLV curve at --- "
+         // Below the triple-point pressure of water the limb reaches P only from the high crossing
+         // of the SLV curve, here its end at the triple point of NaCl, whose SLV pressure is a
+         // little above 5e-5 MPa and prints as 5e-5.
+         QStringLiteral("At selected P: minimum temperature is 800.7 \u00B0C. Intersection with SLV curve at 800.7 "
                         "\u00B0C ")},
         {"TPRadioButton", Unit::Kelvin, "1073.86", "0.000464",
          QStringLiteral("At selected T: pressure cannot exceed ") + number(Critical_Pressure(1073.86)) +
@@ -448,14 +449,16 @@ std::vector<LimitsCase> temperaturePressureCases()
              number(PressureT_pureNaCl(NaClCurve::Boiling, 1073.86)) +
              QStringLiteral(" MPa (LV curve pure NaCl). Critical point x(NaCl) is ") +
              number(Critical_Composition(1073.86)),
-         QStringLiteral("At selected P: minimum temperature is --- \u00B0C. Intersection with SLV curve at ") +
+         QStringLiteral("At selected P: minimum temperature is ") + celsius(isobarTemperatures(0.000464).slvHigh) +
+             QStringLiteral(" \u00B0C. Intersection with SLV curve at ") +
              celsius(isobarTemperatures(0.000464).slvHigh) + QStringLiteral(" \u00B0C ") +
              boilingNaCl(0.000464)},
         {"TPRadioButton", Unit::Kelvin, "600", "0.0004",
          QStringLiteral("At selected T: pressure cannot exceed ") + number(waterBoilingPressure(600.0)) +
              QStringLiteral(" MPa (LV curve pure H2O), minimum pressure is ") + number(SLV_Pressure(600.0)) +
              QStringLiteral(" MPa (SLV curve)."),
-         QStringLiteral("At selected P: minimum temperature is --- \u00B0C. Intersection with SLV curve at ") +
+         QStringLiteral("At selected P: minimum temperature is ") + celsius(isobarTemperatures(0.0004).slvHigh) +
+             QStringLiteral(" \u00B0C. Intersection with SLV curve at ") +
              celsius(isobarTemperatures(0.0004).slvHigh) + QStringLiteral(" \u00B0C ") +
              boilingNaCl(0.0004)},
         {"TPRadioButton", Unit::Kelvin, "600", "39.014744434",
@@ -520,15 +523,20 @@ VapourTemperatures vapourLimits(double x)
     return vapourTemperatures(x, standsForPrinted, printedPressure);
 }
 
+// The compositions of a vapour at T with the window's own check of a typed composition.
+VapourCompositions vapourRange(double T)
+{
+    return vapourCompositions(T, standsForPrinted, printedPressure);
+}
+
 std::vector<LimitsCase> temperatureVapourCases()
 {
     // Below the critical point of water the richest vapour lies between the SLV and the boiling
     // pressure.
     const QString at600 = QStringLiteral("At selected T: composition vapour can vary between 0 and ") +
-                          number(vapourCompositionRange(600.0).upper.x) +
+                          number(vapourRange(600.0).upper.shown) +
                           QStringLiteral(" , corresponding to pressure limits ") + number(SLV_Pressure(600.0)) +
                           QStringLiteral(" to ") + number(waterBoilingPressure(600.0)) + QStringLiteral(" MPa");
-    const auto slv = [](double x, int slot) { return celsius(SLV_TemperatureX(FluidPhase::Vapour, x)[slot]); };
     const auto minimum = [](const QString& T) {
         return QStringLiteral("At selected x: minimum temperature is ") + T + QStringLiteral(" \u00B0C");
     };
@@ -549,11 +557,12 @@ std::vector<LimitsCase> temperatureVapourCases()
                QStringLiteral(" \u00B0C");
     };
     const double xSv = 1.76283139307e-5, xSvTop = 2.818926860174e-4;
-    // At the triple point of NaCl the SLV vapour is NaCl, the vapour limb turns at a poorer one.
+    // At the triple point of NaCl the SLV vapour is NaCl, the vapour limb turns at a poorer one; the
+    // richest composition printed is the last below 1 that the window takes.
     const auto middle = [](double T) {
-        const VapourCompositionRange range = vapourCompositionRange(T);
-        return QStringLiteral("At selected T: composition vapour can vary between ") + number(range.lower.x) +
-               QStringLiteral(" and ") + number(range.upper.x) +
+        const VapourCompositions range = vapourRange(T);
+        return QStringLiteral("At selected T: composition vapour can vary between ") + number(range.lower.shown) +
+               QStringLiteral(" and ") + number(range.upper.shown) +
                QStringLiteral(" , corresponding to pressure limits ") + number(SLV_Pressure(T)) +
                QStringLiteral(" to ") + number(Critical_Pressure(T)) + QStringLiteral(" MPa");
     };
@@ -598,14 +607,19 @@ std::vector<LimitsCase> temperatureVapourCases()
          minimum(celsius(vapourLimits(0.00033).minimum)) + maximum(0.00033)},
         {"XTvapRadioButton", Unit::Kelvin, "647.126", "0.0001", middle(647.126), dilute},
         {"XTvapRadioButton", Unit::Kelvin, "1073.85", "0.0001", middle(1073.85), dilute},
+        // Beyond the end of the critical curve the vapour has dew points from its highest SLV
+        // temperature up to near the top of the vapour limb; pure NaCl is no vapour of the mixture.
         {"XTvapRadioButton", Unit::Kelvin, "1073.86", "0.34",
          QStringLiteral("At selected T: composition vapour can vary between ") + number(std::min(xc, xd)) +
              QStringLiteral(" and 1 "),
-         QStringLiteral("At selected x: maximum temperature exceeds limits of model. Minimum temperature is defined "
-                        "by the vapourus (") +
-             slv(0.34, 2) + QStringLiteral(" \u00B0C at SLV)")},
+         QStringLiteral("At selected x: maximum temperature = ") + celsius(vapourLimits(0.34).maximum) +
+             QStringLiteral(" \u00B0C. Minimum temperature is defined by the vapourus (") +
+             celsius(vapourLimits(0.34).minimum) + QStringLiteral(" \u00B0C at SLV)")},
         {"XTvapRadioButton", Unit::Kelvin, "600", "1", at600,
          QStringLiteral("At selected x: composition must be below 1")},
+        // Above the top of the vapour limb no vapour has a dew point.
+        {"XTvapRadioButton", Unit::Celsius, "1495", "0.0001",
+         QStringLiteral("At selected T: no vapour has a dew point at this temperature"), dilute},
     };
 }
 
