@@ -141,21 +141,25 @@ IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume V
 // state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
 // IsochoreAssemblage, or kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged;
 // any other value seeks none first), then the SLV curve, one fluid, liquid + vapour, liquid + halite,
-// vapour + halite. All zeros where none has a state.
+// vapour + halite. Where none has a state, the other ends of the final brackets of the roots the
+// verdict refused are judged, in the order they were closed, as a row of an isochore table judges
+// them (IsochoreRowState): a row and the searches give the same state at the same temperature. All
+// zeros where none is a state.
 inline constexpr int kSlvCurveState = 4;
 inline constexpr int kStateSearchPointsPerDecade = 8;
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
 // The state of the one assemblage `sel` (an IsochoreAssemblage, or kSlvCurveState) that
 // IsochoreStateSearch takes for it at T, whatever states the others have there: for a question
-// about one assemblage, such as whether the inclusion holds one fluid at T. All zeros where it has
-// none.
+// about one assemblage, such as whether the inclusion holds one fluid at T; the other ends of its
+// refused roots judged where it finds none. All zeros where it has none.
 IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                                       int digits);
 // A state of one fluid of the inclusion at T where IsochoreAssemblageState finds one, and only
 // there: first the change of sign around nearP (MPa) in the steps of that search's grid, and of the
 // parts it refines them into, that hold nearP, closed as that search closes it; that search's state
-// where this is none. Where the one fluid lay near nearP at a nearby temperature, this finds a state
-// at a fraction of the cost of the search from the lowest pressure up.
+// where this is none, the other ends of its refused roots judged as it judges them. Where the one
+// fluid lay near nearP at a nearby temperature, this finds a state at a fraction of the cost of the
+// search from the lowest pressure up.
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                                         int digits);
 

@@ -60,8 +60,8 @@ struct Inclusion {
     // bracket holds the jump kept (Jump); none outside a row.
     std::array<Jump, 4>* rowJumps = nullptr;
     // The other ends of the final brackets of the roots that the searches closed and the verdict
-    // refused, kept where given (RefusedEnds).
-    RefusedEnds* refusedEnds = nullptr;
+    // refused, kept by the one call that searches them (RefusedEnds).
+    RefusedEnds* refusedEnds;
 
     double correctedVolume(double P) const
     {
@@ -99,8 +99,10 @@ struct Mixture {
 // holds a change of sign across the pressures of the digits shown to be continuous, judges the end
 // whose residual has the sign of the continuous side a state, the other none. The other end of each
 // root refused (none on a jump far from any state) is kept, up to kRefusedEnds of them, and judged
-// where the searches of a row find no state. The refinements of a step close the same root again: an
-// end within kSameRoot (relative) of one kept stands for the same root and is not kept.
+// where the searches of one call (a row of a table, a state search at one temperature) find no
+// state, so that a row and the state searches give the same state at the same temperature. The
+// refinements of a step close the same root again: an end within kSameRoot (relative) of one kept
+// stands for the same root and is not kept.
 constexpr std::size_t kRefusedEnds = 16;
 constexpr double kSameRoot = 1e-12;
 
@@ -241,10 +243,12 @@ IsochorePoint judgedRoot(const Inclusion& inc, double P, const Mixture& m)
     return p;
 }
 
-// The first of the other ends of the roots refused (RefusedEnds) that is a state, in the order the
-// searches closed them; all zeros where none is.
-IsochorePoint stateAtRefusedEnd(const Inclusion& inc)
+// The state the searches of one call found, or where they found none, the first of the other ends
+// of the roots refused (RefusedEnds) that is a state, in the order the searches closed them; all
+// zeros where none is.
+IsochorePoint foundOrRefusedEnd(const IsochorePoint& found, const Inclusion& inc)
 {
+    if (found[Pressure] > 0.0) return found;
     for (std::size_t i = 0; i < inc.refusedEnds->count; ++i) {
         const RefusedEnds::End& end = inc.refusedEnds->ends[i];
         const IsochorePoint p = judgedRoot(inc, end.P, end.m);
@@ -303,7 +307,7 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
             // volume far from any state (kJumpShare).
             const bool onJump = std::fabs(root.residual) > kJumpShare * inc.V_ref &&
                                 std::fabs(end.residual) > kJumpShare * inc.V_ref;
-            if (inc.refusedEnds && !(p[Pressure] > 0.0) && !onJump && r.bracketEnd != r.root)
+            if (!(p[Pressure] > 0.0) && !onJump && r.bracketEnd != r.root)
                 inc.refusedEnds->keep(r.bracketEnd, end);
             if (jump && !(p[Pressure] > 0.0) && std::fabs(root.residual) > least && std::fabs(end.residual) > least) {
                 const bool rootBelow = r.root < r.bracketEnd;
@@ -925,13 +929,17 @@ IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref,
                                       int digits)
 {
     Jump jump;
-    return assemblageState(sel, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump});
+    RefusedEnds refused;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump, nullptr, &refused};
+    return foundOrRefusedEnd(assemblageState(sel, inc), inc);
 }
 
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
 {
     Jump jump;
-    return stateSearch(first, {T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump});
+    RefusedEnds refused;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump, nullptr, &refused};
+    return foundOrRefusedEnd(stateSearch(first, inc), inc);
 }
 
 namespace {
@@ -1024,8 +1032,8 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         // water the equation of state has no vapour at the boiling pressure of water, and the point
         // of the searches there is the state of another bulk.
         const bool nearlyPure = x <= homogenization::kNearlyPureWater;
-        const IsochorePoint found = nearlyPure && first == LiquidVapour ? lowestState(first, inc) : stateSearch(first, inc);
-        return found[Pressure] > 0.0 ? found : stateAtRefusedEnd(inc);
+        return foundOrRefusedEnd(
+            nearlyPure && first == LiquidVapour ? lowestState(first, inc) : stateSearch(first, inc), inc);
     }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;
@@ -1036,7 +1044,8 @@ IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double
 {
     using IsochoreAssemblage::OneFluid;
     Jump jump;
-    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump};
+    RefusedEnds refused;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump, nullptr, &refused};
     const Range range = rangeOf(OneFluid, inc);
     if (!(range.lo > 0.0 && range.lo < range.hi) || outOfReach(OneFluid, inc, range)) return {};
     // The steps that hold nearP, from the grid's down through the refinements the search makes of
@@ -1057,8 +1066,14 @@ IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double
         lo = a, hi = b, steps = kRefinedSteps;
     }
     if (closeLo > 0.0) {
-        const IsochorePoint p = closedState(OneFluid, inc, closeLo, fLo, closeHi, fHi, inc.oneFluidJump);
+        // The other end of a root refused here is not judged: the search from the lowest pressure up
+        // judges the ends of the roots it closes itself, which need not include this one (it skips a
+        // part that a jump it closed first explains).
+        RefusedEnds nearEnds;
+        Inclusion near = inc;
+        near.refusedEnds = &nearEnds;
+        const IsochorePoint p = closedState(OneFluid, near, closeLo, fLo, closeHi, fHi, inc.oneFluidJump);
         if (p[Pressure] > 0.0) return p;
     }
-    return lowestState(OneFluid, inc);
+    return foundOrRefusedEnd(lowestState(OneFluid, inc), inc);
 }

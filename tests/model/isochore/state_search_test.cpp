@@ -1,8 +1,9 @@
-// The one-fluid state of an inclusion sought over the whole pressure range at one temperature, where
-// the volume of the fluid ends at edges of the pressures: a dense brine whose scaled temperature lies
-// near the critical point of water has no liquid volume at scattered low pressures, where its
-// superheated liquid lies past its spinodal, and a dilute brine near the critical point of water
-// collapses from vapour to liquid just before such an edge.
+// The state of an inclusion sought over the whole pressure range at one temperature, where the
+// volume of a phase ends at edges of the pressures or jumps beside the state: a dense brine whose
+// scaled temperature lies near the critical point of water has no liquid volume at scattered low
+// pressures, where its superheated liquid lies past its spinodal, a dilute brine near the critical
+// point of water collapses from vapour to liquid just before such an edge, and its one fluid jumps in
+// volume within a fraction of a kPa of its state.
 #include <gtest/gtest.h>
 
 #include "model/isochore/isochore_state.h"
@@ -80,6 +81,42 @@ TEST(IsochoreStateSearch, ClosesEveryStepAroundTheJumpsOfTheOneFluid)
             const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::OneFluid, r.T, x, V, 0.0, kShownDigits);
             EXPECT_EQ(p[Pressure], r.P);
         }
+    }
+}
+
+// A dilute inclusion near the critical point of water whose vapour-like one fluid has its zero
+// 3e-8 MPa below a jump of its volume (x 1.364e-4, V 63.276 at 374.08 C: from 63.28 to 55.82
+// cm3/mol): Brent's method closes the root to a final bracket whose ends fall on either side of the
+// zero, and where the verdict refuses the end it gives, the other end is the state. A row of the
+// table and the state searches judge that end alike, so that they give the same state at the same
+// temperature: the running sums of a table's steps near 374.08 C (from 373.5 C by 0.01 C:
+// 647.22999999999945 K), and another inclusion of the same kind.
+TEST(IsochoreStateSearch, GivesTheStateOfTheRowAtTheOtherEndOfARefusedRoot)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, K
+    };
+    constexpr double x = 0.00013641970923811909, V = 63.276297410952651;
+    const Row rows[] = {{x, V, 647.22999999999945},
+                        {x, V, 647.22999999999979},
+                        {x, V, 647.23000000000161},
+                        {x, V, 647.22999999999934},
+                        {x, V, 647.23000000000036},
+                        {x, V, 647.23000000000047},
+                        {x, V, 647.23000000000104},
+                        {4.1784469984245862e-05, 58.485743503382793, 647.16999999999894}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << ", T " << r.T);
+        const IsochorePoint row =
+            IsochoreRowState({IsochoreRowSearch::EveryAssemblage}, r.T, r.x, r.V, 0.0, kShownDigits);
+        ASSERT_GT(row[Pressure], 0.0);
+        EXPECT_EQ(row[VapourX], r.x);
+        EXPECT_EQ(IsochoreStateSearch(-1, r.T, r.x, r.V, 0.0, kShownDigits), row);
+        EXPECT_EQ(IsochoreAssemblageState(IsochoreAssemblage::OneFluid, r.T, r.x, r.V, 0.0, kShownDigits), row);
+        // Sought near the row's pressure, the one fluid is a state at the same zero, closed from the
+        // step of the grid's parts that holds it: the same digits.
+        const double near = IsochoreOneFluidStateNear(row[Pressure], r.T, r.x, r.V, 0.0, kShownDigits)[Pressure];
+        EXPECT_NEAR(near, row[Pressure], 5e-9 * row[Pressure]);
     }
 }
 
