@@ -135,10 +135,11 @@ IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume V
 // roundoff of the pressure and judged, and the first state is the assemblage's. Two roots within one
 // step of the grid leave no change of sign there and are not found, apart from liquid + vapour just
 // above the critical temperature of water, whose bands of pressure in the grid's top step in which
-// the bulk lies between the two phases are sought apart. Where a quartz-corrected isochore
-// folds back, up to three states of one assemblage lie at one temperature: the lowest lies on the
-// branch that rises from the start of the heating path, which ends where it folds back, so the lowest
-// state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
+// the bulk lies between the two phases are sought apart. A root closed on a jump of a phase's volume
+// from a side that nearly fills the inclusion is followed beyond the jump to that side's own zero.
+// Where a quartz-corrected isochore folds back, up to three states of one assemblage lie at one
+// temperature: the lowest lies on the branch that rises from the start of the heating path, which
+// ends where it folds back, so the lowest state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
 // IsochoreAssemblage, or kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged;
 // any other value seeks none first), then the SLV curve, one fluid, liquid + vapour, liquid + halite,
 // vapour + halite. Where none has a state, the other ends of the final brackets of the roots the

@@ -260,6 +260,50 @@ IsochorePoint foundOrRefusedEnd(const IsochorePoint& found, const Inclusion& inc
 // Halvings of a bracket, at most: from a step of the grid to the roundoff of the pressure.
 constexpr int kBisections = 80;
 
+IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb,
+                          Jump* jump = nullptr, bool beyondJump = true);
+
+// A root closed on a jump of a phase's volume from a side that nearly fills the inclusion: near the
+// critical point of water the volume search of water leaves the vapour of the liquid-vapour surface
+// for a liquid-like root at scattered pressures below the end of the vapour, and the residual there
+// jumps by a third of the inclusion's volume, while between those pressures it runs on towards its
+// zero. Brent's method closes the step's change of sign on the first such jump it meets, and the
+// state lies beyond it, on a stretch of the vapour's own volume: x 2.457e-4, V 64.664 at 373.04 C,
+// the residual 0.17 cm3/mol beside the jump at 21.7886254 MPa, the state at 21.7887033 MPa, the
+// vapour ending at 21.788721 MPa, with jumps between them. A side whose residual lies within
+// kNearlyFilled of the inclusion's volume, beside a jump of more than kRowJumpShare of it, is followed
+// by secant steps towards its zero; a trial that lands on the other side of the jump (its residual
+// nearer that side's) is pulled back halfway to the last pressure of the near side, kBeyondJumpTrials
+// times at most, and a change of sign between two pressures of the near side is closed.
+constexpr double kNearlyFilled = 0.01;
+constexpr int kBeyondJumpTrials = 16;
+
+IsochorePoint stateBeyondJump(int sel, const Inclusion& inc, double near, double fNear, double fFar, double limit)
+{
+    if (!(std::fabs(fNear) <= kNearlyFilled * inc.V_ref && std::fabs(fFar) > kRowJumpShare * inc.V_ref)) return {};
+    const auto nearSide = [&](double f) { return std::isfinite(f) && std::fabs(f - fNear) < std::fabs(f - fFar); };
+    // The near side's trend from a step away from the jump: it must fall towards its zero there.
+    const double towards = limit > near ? 1.0 : -1.0;
+    double prevP = near * (1.0 - towards * kNearFirst), prevF = mixtureAt(sel, inc, prevP).residual;
+    if (!(nearSide(prevF) && (prevF > 0.0) == (fNear > 0.0) && std::fabs(prevF) > std::fabs(fNear))) return {};
+    double lastP = near, lastF = fNear;
+    double P = lastP - lastF * (lastP - prevP) / (lastF - prevF);
+    for (int k = 0; k < kBeyondJumpTrials; ++k) {
+        if (!((P - near) * towards > 0.0)) return {};
+        if ((P - limit) * towards > 0.0) P = limit;
+        const double f = mixtureAt(sel, inc, P).residual;
+        if (!nearSide(f)) {
+            P = 0.5 * (lastP + P);
+            continue;
+        }
+        if ((f > 0.0) != (lastF > 0.0)) return closedState(sel, inc, lastP, lastF, P, f, nullptr, false);
+        prevP = lastP, prevF = lastF;
+        lastP = P, lastF = f;
+        P = lastP - lastF * (lastP - prevP) / (lastF - prevF);
+    }
+    return {};
+}
+
 // The state at the root of the residual between a and b, where its values fa and fb have opposite
 // signs, closed to the roundoff of the pressure; all zeros where the root is no state. Brent's method
 // first; where it does not close between two pressures with phases (a bracket may hold pressures
@@ -272,9 +316,10 @@ constexpr int kBisections = 80;
 //
 // A one fluid whose root closes on a jump of its volume, which is no state, is kept in `jump` where it
 // is given; in a row of an isochore table the jump of every assemblage is kept in the row's, and a
-// bracket that holds it is not closed.
-IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb,
-                          Jump* jump = nullptr)
+// bracket that holds it is not closed. With beyondJump, a root closed on a jump from a side that nearly
+// fills the inclusion is followed beyond it (stateBeyondJump).
+IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, double b, double fb, Jump* jump,
+                          bool beyondJump)
 {
     double jumpShare = kJumpShare;
     if (inc.rowJumps) {
@@ -301,7 +346,15 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
     if (r.found) {
         const Mixture root = mixture(r.root), end = mixture(r.bracketEnd);
         if (std::isfinite(root.residual) && std::isfinite(end.residual)) {
-            const IsochorePoint p = judgedRoot(inc, r.root, root);
+            IsochorePoint p = judgedRoot(inc, r.root, root);
+            if (beyondJump && !(p[Pressure] > 0.0)) {
+                const bool rootNear = std::fabs(root.residual) <= std::fabs(end.residual);
+                const double near = rootNear ? r.root : r.bracketEnd;
+                const double limit = (r.bracketEnd > r.root) == rootNear ? std::max(a, b) : std::min(a, b);
+                p = stateBeyondJump(sel, inc, near, rootNear ? root.residual : end.residual,
+                                    rootNear ? end.residual : root.residual, limit);
+                if (p[Pressure] > 0.0) return p;
+            }
             const double least = jumpShare * inc.V_ref;
             // The other end of a refused root's bracket is kept unless the root lies on a jump of the
             // volume far from any state (kJumpShare).

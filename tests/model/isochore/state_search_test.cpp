@@ -2,8 +2,8 @@
 // volume of a phase ends at edges of the pressures or jumps beside the state: a dense brine whose
 // scaled temperature lies near the critical point of water has no liquid volume at scattered low
 // pressures, where its superheated liquid lies past its spinodal, a dilute brine near the critical
-// point of water collapses from vapour to liquid just before such an edge, and its one fluid jumps in
-// volume within a fraction of a kPa of its state.
+// point of water collapses from vapour to liquid just before such an edge, and its one fluid or its
+// vapour jumps in volume within a fraction of a kPa of its state.
 #include <gtest/gtest.h>
 
 #include "model/isochore/isochore_state.h"
@@ -118,6 +118,25 @@ TEST(IsochoreStateSearch, GivesTheStateOfTheRowAtTheOtherEndOfARefusedRoot)
         const double near = IsochoreOneFluidStateNear(row[Pressure], r.T, r.x, r.V, 0.0, kShownDigits)[Pressure];
         EXPECT_NEAR(near, row[Pressure], 5e-9 * row[Pressure]);
     }
+}
+
+// Liquid + vapour of a dilute inclusion just below the critical point of water, whose vapour ends
+// at 21.788721 MPa at 373.04 C (x 2.457e-4, V 64.664): below that end the volume search of water
+// gives the vapour a liquid-like volume of 43.88 cm3/mol at scattered pressures from 21.7886254 MPa
+// up, where the residual of the two phases jumps from 0.17 to -21.59 cm3/mol, and the state lies
+// between them, on a stretch of the vapour's own volume. The search that closed its step on the
+// first of these jumps follows the vapour's residual beyond it to the state, which the checker of
+// this project accepts.
+TEST(IsochoreStateSearch, FindsLiquidAndVapourBeyondAJumpOfTheVapoursVolume)
+{
+    constexpr double x = 2.457020143311456e-4, V = 64.66383401442987, T = 373.04 + 273.15;
+    const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, T, x, V, 0.0, kShownDigits);
+    // The checker's state closed by bisection of its own misfit: the 10 digits it gives.
+    EXPECT_NEAR(p[Pressure], 21.78870333, 5e-9);
+    EXPECT_NEAR(p[LiquidFraction], 0.0987, 1e-4);
+    const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({x, V}, T, p);
+    EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    EXPECT_EQ(IsochoreStateSearch(-1, T, x, V, 0.0, kShownDigits), p);
 }
 
 }  // namespace
