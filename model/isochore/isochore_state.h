@@ -127,25 +127,32 @@ IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume V
 // The state of an inclusion (x, V_ref, Vq_ref) at T sought over whole pressure ranges, its pressure
 // known to `digits` significant digits (IsInclusionState), where no heating path says which
 // assemblage holds, or to back up the path's search where it finds none. For each assemblage, the
-// volume that its phases fill in the amounts that make up x, less the inclusion's volume carried with
-// its host to the same pressure, is taken on kStateSearchPointsPerDecade pressures per decade of the
-// range in which the assemblage can hold at T (vapour + halite below the SLV pressure, liquid +
-// halite above it, liquid + vapour up to the critical pressure of T, one fluid from 1e-6 to
-// 1000 MPa); each change of sign, from the lowest pressure up, is closed by Brent's method to the
-// roundoff of the pressure and judged, and the first state is the assemblage's. Two roots within one
-// step of the grid leave no change of sign there and are not found, apart from liquid + vapour just
-// above the critical temperature of water, whose bands of pressure in the grid's top step in which
-// the bulk lies between the two phases are sought apart. A root closed on a jump of a phase's volume
-// from a side that nearly fills the inclusion is followed beyond the jump to that side's own zero.
-// Where a quartz-corrected isochore folds back, up to three states of one assemblage lie at one
-// temperature: the lowest lies on the branch that rises from the start of the heating path, which
-// ends where it folds back, so the lowest state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
-// IsochoreAssemblage, or kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged;
-// any other value seeks none first), then the SLV curve, one fluid, liquid + vapour, liquid + halite,
-// vapour + halite. Where none has a state, the other ends of the final brackets of the roots the
-// verdict refused are judged, in the order they were closed, as a row of an isochore table judges
-// them (IsochoreRowState): a row and the searches give the same state at the same temperature. All
-// zeros where none is a state.
+// volume that its phases fill in the amounts that make up x, less the inclusion's volume carried
+// with its host to the same pressure, is taken on kStateSearchPointsPerDecade pressures per decade
+// of the range in which the assemblage can hold at T (vapour + halite below the SLV pressure,
+// liquid + halite above it, liquid + vapour up to the critical pressure of T, one fluid from 1e-6
+// to 1000 MPa); each change of sign, from the lowest pressure up, is closed by Brent's method to
+// the roundoff of the pressure and judged, and the first state is the assemblage's. Two roots
+// within one step of the grid leave no change of sign there and are not found, apart from liquid +
+// vapour just above the critical temperature of water, whose bands of pressure in the grid's top
+// step in which the bulk lies between the two phases are sought apart. A root closed on a jump of a
+// phase's volume from a side that nearly fills the inclusion is followed beyond the jump to that
+// side's own zero. Where a quartz-corrected isochore folds back, up to three states of one
+// assemblage lie at one temperature: that of the branch which rises from the start of the heating
+// path, which a heated inclusion follows until that branch ends, and below it a pair, the state of
+// the branch it then joins and a root between the two (or, where the host passes its alpha-beta
+// transition, the jump of the residual there). A pair within one step of the grid leaves no change
+// of sign, and the step's change of sign is closed on the rising branch, whose state is the one
+// taken (x 0.247, V 24.163, corrected from the homogenization point, at 674 C: 415.878926 MPa, the
+// pair at 384.6 and 389.4 MPa in the step from 316 to 422 MPa; x 9.228e-4, V 20.755 at 701 C:
+// 736.958564 MPa, the other branch at 733.448563 MPa in the step from 562 to 750 MPa); a lower
+// state in a step of its own is the first change of sign and is taken. The assemblages are sought
+// in turn: `first` (the path's assemblage at T, an IsochoreAssemblage, or kSlvCurveState for the
+// SLV curve, whose one point SLV_Isochore is judged; any other value seeks none first), then the
+// SLV curve, one fluid, liquid + vapour, liquid + halite, vapour + halite. Where none has a state,
+// the other ends of the final brackets of the roots the verdict refused are judged, in the order
+// they were closed, as a row of an isochore table judges them (IsochoreRowState): a row and the
+// searches give the same state at the same temperature. All zeros where none is a state.
 inline constexpr int kSlvCurveState = 4;
 inline constexpr int kStateSearchPointsPerDecade = 8;
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
