@@ -199,6 +199,16 @@ struct IsochoreRowQuery {
 // alpha-beta transition just below that pressure (IsochoreNoStateAtAnyPressure).
 bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
 
+// Whether the isochore of the inclusion (x, V, quartz reference volume Vq) passed the highest pressure
+// of the model below T (K), never to come back: the model's fluid at that pressure is larger the
+// hotter it is from 30 C up to a temperature, 4789 to 6550 C by composition, at which its volume
+// collapses; beyond it the pressure along an isochore falls with the temperature (x 0.1, V 30: above
+// 1000 MPa from 2000 C, 268.98 MPa at 102100 C), no property of the fluid. T lies above that
+// temperature and the fluid overfilled the inclusion there at the highest pressure
+// (IsochoreAbovePressureLimit): a step at T has no state within the model. Below it, whether a step
+// lies above the highest pressure is IsochoreAbovePressureLimit at its own temperature.
+bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzReferenceVolume Vq);
+
 // Whether the inclusion (x, V, quartz reference volume Vq) has no state at T (K) at any pressure up
 // to the highest of the model. The fluid fills more the lower the pressure, and so does the host,
 // most steeply in the 60 K below its alpha-beta transition, which the pressure moves: a fluid that
@@ -211,23 +221,25 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 
 // The state of the inclusion (x, V_ref, Vq_ref) at the step T of its isochore table that `query`
 // describes, its pressure known to `digits` significant digits, the resolution at which the row is
-// shown (IsInclusionState). The point of the step's search is kept where it is a state; else the
-// state of its assemblage nearest its pressure, the residual of that assemblage closed to the
-// roundoff of the pressure (where the host's correction has settled on the volume rather than on the
-// pressure, the fixed point of the correction). Nearly pure water (x up to kNearlyPureWater): a point
-// whose liquid boils at the boiling pressure of water to the digits shown is judged to a finer
-// resolution of the pressure, and a liquid + vapour point is kept only where its phases give back x
-// (to 1e-6 of it, or to what the roundoff of the pressure moves the bulk), else closed to that
-// roundoff. Where that gives no state, or the step has no path, the state search (IsochoreStateSearch,
-// the path's assemblage or the SLV curve sought first; nearly pure water below its homogenization,
-// on a path of liquid + vapour, seeks only liquid + vapour). Where the state is one of liquid +
-// halite, a lower liquid + halite state within a factor 2 below it is taken instead: a folded
-// isochore of a halite-bearing inclusion is heated along its lowest branch. All zeros where none is
-// found; none from the state search, nor from a path's liquid + halite search, where the inclusion has
-// no state at any pressure of the model (IsochoreNoStateAtAnyPressure). Where the searches find none,
-// the other end of the final bracket of each root they closed and the verdict refused is judged (the
-// two ends are each the root to the roundoff of the pressure; beside a jump of the one fluid's volume
-// only the end on the continuous side of the zero is a state). It depends on the inclusion, the
-// host's reference, the temperature and the query alone.
+// shown (IsInclusionState); none where the isochore passed the highest pressure of the model below
+// T never to come back (IsochorePassedPressureLimitBelow). The point of the step's search is kept
+// where it is a state; else the state of its assemblage nearest its pressure, the residual of that
+// assemblage closed to the roundoff of the pressure (where the host's correction has settled on the
+// volume rather than on the pressure, the fixed point of the correction). Nearly pure water (x up
+// to kNearlyPureWater): a point whose liquid boils at the boiling pressure of water to the digits
+// shown is judged to a finer resolution of the pressure, and a liquid + vapour point is kept only
+// where its phases give back x (to 1e-6 of it, or to what the roundoff of the pressure moves the
+// bulk), else closed to that roundoff. Where that gives no state, or the step has no path, the
+// state search (IsochoreStateSearch, the path's assemblage or the SLV curve sought first; nearly
+// pure water below its homogenization, on a path of liquid + vapour, seeks only liquid + vapour).
+// Where the state is one of liquid + halite, a lower liquid + halite state within a factor 2 below
+// it is taken instead: a folded isochore of a halite-bearing inclusion is heated along its lowest
+// branch. All zeros where none is found; none from the state search, nor from a path's liquid +
+// halite search, where the inclusion has no state at any pressure of the model
+// (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
+// of each root they closed and the verdict refused is judged (the two ends are each the root to the
+// roundoff of the pressure; beside a jump of the one fluid's volume only the end on the continuous
+// side of the zero is a state). It depends on the inclusion, the host's reference, the temperature
+// and the query alone.
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);

@@ -18,6 +18,7 @@
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
 #include "model/water/water.h"
@@ -1012,6 +1013,40 @@ double denseFluidVolume(double T, double P, double x, double Vb)
     return OneFluidVolume(T, P, x, Vb);
 }
 
+// The model's fluid at the highest pressure expands on heating up to a temperature at which its
+// volume collapses, the volume of water at its scaled temperature jumping from about 58.8 to 14.8
+// cm3/mol: at 4789.5 to 6550 C by composition, and from 30 C up every composition's fluid there is
+// larger the hotter it is (a scan of 337 compositions from 1e-12 to 0.99999999 by 0.5 K up to
+// 8000 C; up to 1e60 C none regains the volume it had before the collapse). The collapse is sought
+// between kCollapseFrom and kCollapseBy: on kCollapseSteps steps, the largest volume closed in on by
+// golden section to kCollapseResolution.
+constexpr double kCollapseFrom = 4273.15, kCollapseBy = 8273.15;  // K
+constexpr int kCollapseSteps = 16;
+constexpr double kCollapseResolution = 1e-3;  // K
+
+// The temperature (K) at which the fluid of the inclusion (x, V, Vq) at the highest pressure of the
+// model is largest before it collapses, and whether it overfills the inclusion there
+// (IsochoreAbovePressureLimit).
+struct FluidCollapse {
+    double T = 0.0;
+    bool overfills = false;
+};
+FluidCollapse fluidCollapseAtPressureLimit(double x, double V, QuartzReferenceVolume Vq)
+{
+    struct FluidCollapses;
+    return PerThreadSearchMemo<FluidCollapses, 3, FluidCollapse, 6>::kept({x, V, Vq}, [&] {
+        const auto fluid = [&](double T) {
+            return denseFluidVolume(T, kHighestIsochorePressure, x,
+                                    hostCarriedVolume(T, kHighestIsochorePressure, V, Vq));
+        };
+        const numerics::GridMaximum node = numerics::largestGridNode(fluid, kCollapseFrom, kCollapseBy, kCollapseSteps);
+        const numerics::RefinedMaximum largest =
+            numerics::refineGridMaximum(fluid, kCollapseFrom, kCollapseBy, kCollapseSteps, node,
+                                        {kCollapseResolution, 0.0}, numerics::KeptMaximum::Refined);
+        return FluidCollapse{largest.at, IsochoreAbovePressureLimit(largest.at, x, V, Vq)};
+    });
+}
+
 // Pressures (MPa) from the highest of the model down, between which the fluid of a step is compared
 // with the host (IsochoreNoStateAtAnyPressure).
 constexpr double kFillSteps[] = {1000.0, 900.0, 800.0, 700.0, 600.0, 500.0, 400.0, 300.0,
@@ -1039,10 +1074,18 @@ bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVol
     return denseFluidVolume(T, kHighestIsochorePressure, x, Vb) > Vb;
 }
 
+bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    if (!(T > kCollapseFrom)) return false;
+    const FluidCollapse collapse = fluidCollapseAtPressureLimit(x, V, Vq);
+    return T > collapse.T && collapse.overfills;
+}
+
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     using IsochoreAssemblage::LiquidVapour;
+    if (IsochorePassedPressureLimitBelow(T, x, V_ref, Vq_ref)) return {};
     // A step whose fluid overfills the inclusion at every pressure of the model has no state there:
     // the state search would find none, nor the path's liquid + halite search, each at the cost of its
     // whole pressure range. (The path's one-fluid search, closed near its point, may reach a state
