@@ -127,35 +127,47 @@ IsochorePoint SlvStepState(double T, double V, double x, QuartzReferenceVolume V
 // The state of an inclusion (x, V_ref, Vq_ref) at T sought over whole pressure ranges, its pressure
 // known to `digits` significant digits (IsInclusionState), where no heating path says which
 // assemblage holds, or to back up the path's search where it finds none. For each assemblage, the
-// volume that its phases fill in the amounts that make up x, less the inclusion's volume carried with
-// its host to the same pressure, is taken on kStateSearchPointsPerDecade pressures per decade of the
-// range in which the assemblage can hold at T (vapour + halite below the SLV pressure, liquid +
-// halite above it, liquid + vapour up to the critical pressure of T, one fluid from 1e-6 to
-// 1000 MPa); each change of sign, from the lowest pressure up, is closed by Brent's method to the
-// roundoff of the pressure and judged, and the first state is the assemblage's. Two roots within one
-// step of the grid leave no change of sign there and are not found, apart from liquid + vapour just
-// above the critical temperature of water, whose bands of pressure in the grid's top step in which
-// the bulk lies between the two phases are sought apart. Where a quartz-corrected isochore
-// folds back, up to three states of one assemblage lie at one temperature: the lowest lies on the
-// branch that rises from the start of the heating path, which ends where it folds back, so the lowest
-// state is the one taken. The assemblages are sought in turn: `first` (the path's assemblage at T, an
-// IsochoreAssemblage, or kSlvCurveState for the SLV curve, whose one point SLV_Isochore is judged;
-// any other value seeks none first), then the SLV curve, one fluid, liquid + vapour, liquid + halite,
-// vapour + halite. All zeros where none has a state.
+// volume that its phases fill in the amounts that make up x, less the inclusion's volume carried
+// with its host to the same pressure, is taken on kStateSearchPointsPerDecade pressures per decade
+// of the range in which the assemblage can hold at T (vapour + halite below the SLV pressure,
+// liquid + halite above it, liquid + vapour up to the critical pressure of T, one fluid from 1e-6
+// to 1000 MPa); each change of sign, from the lowest pressure up, is closed by Brent's method to
+// the roundoff of the pressure and judged, and the first state is the assemblage's. Two roots
+// within one step of the grid leave no change of sign there and are not found, apart from liquid +
+// vapour just above the critical temperature of water, whose bands of pressure in the grid's top
+// step in which the bulk lies between the two phases are sought apart. A root closed on a jump of a
+// phase's volume from a side that nearly fills the inclusion is followed beyond the jump to that
+// side's own zero. Where a quartz-corrected isochore folds back, up to three states of one
+// assemblage lie at one temperature: that of the branch which rises from the start of the heating
+// path, which a heated inclusion follows until that branch ends, and below it a pair, the state of
+// the branch it then joins and a root between the two (or, where the host passes its alpha-beta
+// transition, the jump of the residual there). A pair within one step of the grid leaves no change
+// of sign, and the step's change of sign is closed on the rising branch, whose state is the one
+// taken (x 0.247, V 24.163, corrected from the homogenization point, at 674 C: 415.878926 MPa, the
+// pair at 384.6 and 389.4 MPa in the step from 316 to 422 MPa; x 9.228e-4, V 20.755 at 701 C:
+// 736.958564 MPa, the other branch at 733.448563 MPa in the step from 562 to 750 MPa); a lower
+// state in a step of its own is the first change of sign and is taken. The assemblages are sought
+// in turn: `first` (the path's assemblage at T, an IsochoreAssemblage, or kSlvCurveState for the
+// SLV curve, whose one point SLV_Isochore is judged; any other value seeks none first), then the
+// SLV curve, one fluid, liquid + vapour, liquid + halite, vapour + halite. Where none has a state,
+// the other ends of the final brackets of the roots the verdict refused are judged, in the order
+// they were closed, as a row of an isochore table judges them (IsochoreRowState): a row and the
+// searches give the same state at the same temperature. All zeros where none is a state.
 inline constexpr int kSlvCurveState = 4;
 inline constexpr int kStateSearchPointsPerDecade = 8;
 IsochorePoint IsochoreStateSearch(int first, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits);
 // The state of the one assemblage `sel` (an IsochoreAssemblage, or kSlvCurveState) that
 // IsochoreStateSearch takes for it at T, whatever states the others have there: for a question
-// about one assemblage, such as whether the inclusion holds one fluid at T. All zeros where it has
-// none.
+// about one assemblage, such as whether the inclusion holds one fluid at T; the other ends of its
+// refused roots judged where it finds none. All zeros where it has none.
 IsochorePoint IsochoreAssemblageState(int sel, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                                       int digits);
 // A state of one fluid of the inclusion at T where IsochoreAssemblageState finds one, and only
 // there: first the change of sign around nearP (MPa) in the steps of that search's grid, and of the
 // parts it refines them into, that hold nearP, closed as that search closes it; that search's state
-// where this is none. Where the one fluid lay near nearP at a nearby temperature, this finds a state
-// at a fraction of the cost of the search from the lowest pressure up.
+// where this is none, the other ends of its refused roots judged as it judges them. Where the one
+// fluid lay near nearP at a nearby temperature, this finds a state at a fraction of the cost of the
+// search from the lowest pressure up.
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                                         int digits);
 
@@ -187,6 +199,16 @@ struct IsochoreRowQuery {
 // alpha-beta transition just below that pressure (IsochoreNoStateAtAnyPressure).
 bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
 
+// Whether the isochore of the inclusion (x, V, quartz reference volume Vq) passed the highest pressure
+// of the model below T (K), never to come back: the model's fluid at that pressure is larger the
+// hotter it is from 30 C up to a temperature, 4789 to 6550 C by composition, at which its volume
+// collapses; beyond it the pressure along an isochore falls with the temperature (x 0.1, V 30: above
+// 1000 MPa from 2000 C, 268.98 MPa at 102100 C), no property of the fluid. T lies above that
+// temperature and the fluid overfilled the inclusion there at the highest pressure
+// (IsochoreAbovePressureLimit): a step at T has no state within the model. Below it, whether a step
+// lies above the highest pressure is IsochoreAbovePressureLimit at its own temperature.
+bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzReferenceVolume Vq);
+
 // Whether the inclusion (x, V, quartz reference volume Vq) has no state at T (K) at any pressure up
 // to the highest of the model. The fluid fills more the lower the pressure, and so does the host,
 // most steeply in the 60 K below its alpha-beta transition, which the pressure moves: a fluid that
@@ -199,23 +221,25 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 
 // The state of the inclusion (x, V_ref, Vq_ref) at the step T of its isochore table that `query`
 // describes, its pressure known to `digits` significant digits, the resolution at which the row is
-// shown (IsInclusionState). The point of the step's search is kept where it is a state; else the
-// state of its assemblage nearest its pressure, the residual of that assemblage closed to the
-// roundoff of the pressure (where the host's correction has settled on the volume rather than on the
-// pressure, the fixed point of the correction). Nearly pure water (x up to kNearlyPureWater): a point
-// whose liquid boils at the boiling pressure of water to the digits shown is judged to a finer
-// resolution of the pressure, and a liquid + vapour point is kept only where its phases give back x
-// (to 1e-6 of it, or to what the roundoff of the pressure moves the bulk), else closed to that
-// roundoff. Where that gives no state, or the step has no path, the state search (IsochoreStateSearch,
-// the path's assemblage or the SLV curve sought first; nearly pure water below its homogenization,
-// on a path of liquid + vapour, seeks only liquid + vapour). Where the state is one of liquid +
-// halite, a lower liquid + halite state within a factor 2 below it is taken instead: a folded
-// isochore of a halite-bearing inclusion is heated along its lowest branch. All zeros where none is
-// found; none from the state search, nor from a path's liquid + halite search, where the inclusion has
-// no state at any pressure of the model (IsochoreNoStateAtAnyPressure). Where the searches find none,
-// the other end of the final bracket of each root they closed and the verdict refused is judged (the
-// two ends are each the root to the roundoff of the pressure; beside a jump of the one fluid's volume
-// only the end on the continuous side of the zero is a state). It depends on the inclusion, the
-// host's reference, the temperature and the query alone.
+// shown (IsInclusionState); none where the isochore passed the highest pressure of the model below
+// T never to come back (IsochorePassedPressureLimitBelow). The point of the step's search is kept
+// where it is a state; else the state of its assemblage nearest its pressure, the residual of that
+// assemblage closed to the roundoff of the pressure (where the host's correction has settled on the
+// volume rather than on the pressure, the fixed point of the correction). Nearly pure water (x up
+// to kNearlyPureWater): a point whose liquid boils at the boiling pressure of water to the digits
+// shown is judged to a finer resolution of the pressure, and a liquid + vapour point is kept only
+// where its phases give back x (to 1e-6 of it, or to what the roundoff of the pressure moves the
+// bulk), else closed to that roundoff. Where that gives no state, or the step has no path, the
+// state search (IsochoreStateSearch, the path's assemblage or the SLV curve sought first; nearly
+// pure water below its homogenization, on a path of liquid + vapour, seeks only liquid + vapour).
+// Where the state is one of liquid + halite, a lower liquid + halite state within a factor 2 below
+// it is taken instead: a folded isochore of a halite-bearing inclusion is heated along its lowest
+// branch. All zeros where none is found; none from the state search, nor from a path's liquid +
+// halite search, where the inclusion has no state at any pressure of the model
+// (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
+// of each root they closed and the verdict refused is judged (the two ends are each the root to the
+// roundoff of the pressure; beside a jump of the one fluid's volume only the end on the continuous
+// side of the zero is a state). It depends on the inclusion, the host's reference, the temperature
+// and the query alone.
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits);

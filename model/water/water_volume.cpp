@@ -36,7 +36,7 @@ struct MonotonicFrom {
     double T, V;  // K, cm3/mol
 };
 constexpr std::array<MonotonicFrom, 9> kMonotonicFrom{{
-    {630.0, kMonotonicBeyond}, {635.0, 89.5}, {640.0, 84.5}, {642.0, 81.0}, {644.0, 77.0},
+    {kNearCriticalLoops, kMonotonicBeyond}, {635.0, 89.5}, {640.0, 84.5}, {642.0, 81.0}, {644.0, 77.0},
     {645.0, 74.0}, {646.0, 70.5}, {646.5, 68.0}, {647.0, 64.0},
 }};
 constexpr double kMonotonicFromUpTo = 2000.0;  // K

@@ -22,12 +22,17 @@ inline std::vector<IsochoreTableRow> IsochoreTableStep(std::int64_t code, double
 }
 
 // The temperature (degrees C) of the first row of the table that has no state because the
-// inclusion's state lies above the highest pressure of the model there (IsochoreAbovePressureLimit);
-// none where no row stops for that reason.
+// inclusion's state lies above the highest pressure of the model there (IsochoreAbovePressureLimit),
+// or its isochore passed it at a lower temperature never to come back
+// (IsochorePassedPressureLimitBelow); none where no row stops for that reason.
 inline std::optional<double> FirstRowAbovePressureLimit(const std::vector<IsochoreTableRow>& table, double x,
                                                         double V, QuartzReferenceVolume Vq)
 {
-    for (const IsochoreTableRow& row : table)
-        if (!(row[1] > 0.0) && IsochoreAbovePressureLimit(row[0] + kCelsiusZero, x, V, Vq)) return row[0];
+    for (const IsochoreTableRow& row : table) {
+        const double T = row[0] + kCelsiusZero;
+        if (!(row[1] > 0.0) &&
+            (IsochoreAbovePressureLimit(T, x, V, Vq) || IsochorePassedPressureLimitBelow(T, x, V, Vq)))
+            return row[0];
+    }
     return std::nullopt;
 }

@@ -272,7 +272,12 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterShowThePhasesOfTheirPressure)
 //  - a vapour-like one fluid whose volume jumps from 63.28 to 55.82 cm3/mol 3e-8 MPa above its state,
 //    where the root closed to the roundoff of the pressure fell on the side of its zero towards the
 //    jump, a side the verdict does not take for a continuous change (its temperature, 374.08 C, the
-//    running sum of the table from 373.5 C by 0.01 C).
+//    running sum of the table from 373.5 C by 0.01 C);
+//  - liquid + vapour just below the critical temperature of water, in the last step of the grid below
+//    the end of the liquid-vapour surface, whose vapour takes a liquid-like volume at scattered
+//    pressures from 21.7886254 MPa up to its end at 21.788721 MPa (x 2.457e-4 at 373.04 C): the
+//    step's change of sign closes on the first of these jumps of the vapour's volume, and the state
+//    lies beyond it, on a stretch of the vapour's own volume.
 TEST(IsochoreRows, NearTheCriticalPointOfWaterAreTheStatesInTheLastStepBelowTheCriticalPressure)
 {
     using Q = QuartzCorrection;
@@ -293,6 +298,7 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterAreTheStatesInTheLastStepBelowTheC
         {7.291801641e-05, 58.27808638, Q::None, 374.98, 374.98, Kind::LiquidVapour, "22.290813", 0.1187},
         {9.350623049e-05, 55.45603689, Q::None, 375.02, 375.02, Kind::LiquidVapour, "22.300152", 0.4666},
         {0.00013641970923811909, 63.276297410952651, Q::None, 373.5, 374.08, Kind::OneFluid, "22.027713", -1},
+        {2.457020143311456e-4, 64.66383401442987, Q::None, 373.04, 373.04, Kind::LiquidVapour, "21.788703", 0.0987},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "

@@ -1,8 +1,9 @@
-// The one-fluid state of an inclusion sought over the whole pressure range at one temperature, where
-// the volume of the fluid ends at edges of the pressures: a dense brine whose scaled temperature lies
-// near the critical point of water has no liquid volume at scattered low pressures, where its
-// superheated liquid lies past its spinodal, and a dilute brine near the critical point of water
-// collapses from vapour to liquid just before such an edge.
+// The state of an inclusion sought over the whole pressure range at one temperature, where the
+// volume of a phase ends at edges of the pressures or jumps beside the state: a dense brine whose
+// scaled temperature lies near the critical point of water has no liquid volume at scattered low
+// pressures, where its superheated liquid lies past its spinodal, a dilute brine near the critical
+// point of water collapses from vapour to liquid just before such an edge, and its one fluid or its
+// vapour jumps in volume within a fraction of a kPa of its state.
 #include <gtest/gtest.h>
 
 #include "model/isochore/isochore_state.h"
@@ -81,6 +82,61 @@ TEST(IsochoreStateSearch, ClosesEveryStepAroundTheJumpsOfTheOneFluid)
             EXPECT_EQ(p[Pressure], r.P);
         }
     }
+}
+
+// A dilute inclusion near the critical point of water whose vapour-like one fluid has its zero
+// 3e-8 MPa below a jump of its volume (x 1.364e-4, V 63.276 at 374.08 C: from 63.28 to 55.82
+// cm3/mol): Brent's method closes the root to a final bracket whose ends fall on either side of the
+// zero, and where the verdict refuses the end it gives, the other end is the state. A row of the
+// table and the state searches judge that end alike, so that they give the same state at the same
+// temperature: the running sums of a table's steps near 374.08 C (from 373.5 C by 0.01 C:
+// 647.22999999999945 K), and another inclusion of the same kind.
+TEST(IsochoreStateSearch, GivesTheStateOfTheRowAtTheOtherEndOfARefusedRoot)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, K
+    };
+    constexpr double x = 0.00013641970923811909, V = 63.276297410952651;
+    const Row rows[] = {{x, V, 647.22999999999945},
+                        {x, V, 647.22999999999979},
+                        {x, V, 647.23000000000161},
+                        {x, V, 647.22999999999934},
+                        {x, V, 647.23000000000036},
+                        {x, V, 647.23000000000047},
+                        {x, V, 647.23000000000104},
+                        {4.1784469984245862e-05, 58.485743503382793, 647.16999999999894}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << ", T " << r.T);
+        const IsochorePoint row =
+            IsochoreRowState({IsochoreRowSearch::EveryAssemblage}, r.T, r.x, r.V, 0.0, kShownDigits);
+        ASSERT_GT(row[Pressure], 0.0);
+        EXPECT_EQ(row[VapourX], r.x);
+        EXPECT_EQ(IsochoreStateSearch(-1, r.T, r.x, r.V, 0.0, kShownDigits), row);
+        EXPECT_EQ(IsochoreAssemblageState(IsochoreAssemblage::OneFluid, r.T, r.x, r.V, 0.0, kShownDigits), row);
+        // Sought near the row's pressure, the one fluid is a state at the same zero, closed from the
+        // step of the grid's parts that holds it: the same digits.
+        const double near = IsochoreOneFluidStateNear(row[Pressure], r.T, r.x, r.V, 0.0, kShownDigits)[Pressure];
+        EXPECT_NEAR(near, row[Pressure], 5e-9 * row[Pressure]);
+    }
+}
+
+// Liquid + vapour of a dilute inclusion just below the critical point of water, whose vapour ends
+// at 21.788721 MPa at 373.04 C (x 2.457e-4, V 64.664): below that end the volume search of water
+// gives the vapour a liquid-like volume of 43.88 cm3/mol at scattered pressures from 21.7886254 MPa
+// up, where the residual of the two phases jumps from 0.17 to -21.59 cm3/mol, and the state lies
+// between them, on a stretch of the vapour's own volume. The search that closed its step on the
+// first of these jumps follows the vapour's residual beyond it to the state, which the checker of
+// this project accepts.
+TEST(IsochoreStateSearch, FindsLiquidAndVapourBeyondAJumpOfTheVapoursVolume)
+{
+    constexpr double x = 2.457020143311456e-4, V = 64.66383401442987, T = 373.04 + 273.15;
+    const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, T, x, V, 0.0, kShownDigits);
+    // The checker's state closed by bisection of its own misfit: the 10 digits it gives.
+    EXPECT_NEAR(p[Pressure], 21.78870333, 5e-9);
+    EXPECT_NEAR(p[LiquidFraction], 0.0987, 1e-4);
+    const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({x, V}, T, p);
+    EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    EXPECT_EQ(IsochoreStateSearch(-1, T, x, V, 0.0, kShownDigits), p);
 }
 
 }  // namespace

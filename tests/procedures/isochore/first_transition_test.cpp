@@ -574,6 +574,29 @@ TEST(FirstTransition, OneFluidBelowAPocketOfTwoPhases)
     EXPECT_NEAR(firstOneFluid, 373.7, 1e-9);
 }
 
+// Dilute brine near the critical point of water whose one fluid has its zero 3e-8 MPa below a jump of
+// its volume (from 63.28 to 55.82 cm3/mol), where the state is the other end of a root the verdict
+// refuses: the first-transition search judges that end as a row of the table does, and the inclusion
+// first turns one fluid at 374.07671 C, the isochore table by 0.001 C showing one fluid from
+// 374.077 C, none below Th.
+TEST(FirstTransition, OneFluidAtTheOtherEndOfARefusedRootAsTheRowsShowIt)
+{
+    const double x = 0.00013641970923811909, V = 63.276297410952651;
+    const Presses run = press(x, V, Quartz::None);
+    const double Th = run.h.point[HomogenizationSlot::Temperature];
+    EXPECT_EQ(homogenizesAt(run, HomogenizationType::DewPoint, 647.2267112, 22.0268725), "");
+    double firstOneFluid = 0.0;
+    for (const IsochoreTableRow& row : IsochoreTableStep(run.slv.code, x, V, 374.07 + kCelsiusZero,
+                                                         374.085 + kCelsiusZero, 0.001, 0.0, run.bounds)) {
+        IsochorePoint point{};
+        std::copy(row.begin() + 1, row.end(), point.begin());
+        if (inclusion_state::KindOf(point) != inclusion_state::Kind::OneFluid) continue;
+        EXPECT_GE(row[0] + kCelsiusZero, Th) << "one fluid at " << row[0] << " C";
+        if (firstOneFluid == 0.0) firstOneFluid = row[0];
+    }
+    EXPECT_NEAR(firstOneFluid, 374.077, 1e-9);
+}
+
 // Dilute brine near the critical point of water, scanned below its searched Th for a first one
 // fluid under a pocket of two phases: the scan crosses one temperature without a state, stops at the
 // band's lowest temperature just below where such brine first turns one fluid, and is made only below

@@ -122,6 +122,53 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
     }
 }
 
+// An isochore does not come back below 1000 MPa once it passed it: the model's fluid at that pressure
+// collapses at 4789 to 6550 C by composition, and beyond it its pressure along the isochore falls
+// (x 0.1, V 30 without correction: 986.38148 MPa at 1900 C, above 1000 MPa from 2000 C, 268.98 MPa at
+// 102100 C; in quartz from its homogenization point the host's correction gives it 238.73 MPa at
+// 1e6 C). Every row above the temperature at which it passed has no state, and its first is the one
+// named, in a range from below it and in a row alone at 1e6 C; rows below it and an isochore that
+// stays below 1000 MPa (x 0.1, V 200: 63.451117 to 101.4902 MPa from 1800 to 3000 C) keep their
+// pressures.
+TEST(IsochoreTableStep, RowsAboveThePassageOfTheHighestPressureHaveNoState)
+{
+    const struct {
+        double V;
+        QuartzCorrection quartz;
+        double L, U, step;  // degrees C
+        std::optional<double> first;
+        double lowest;      // MPa, the pressure of the row at L (0: none)
+    } cases[] = {
+        {30.0, QuartzCorrection::None, 1900.0, 102100.0, 100.0, 2000.0, 986.38148},
+        {30.0, QuartzCorrection::None, 1e6, 1e6, 1.0, 1e6, 0.0},
+        {30.0, QuartzCorrection::FromHomogenization, 1900.0, 11900.0, 100.0, 2000.0, 966.55332},
+        {30.0, QuartzCorrection::FromHomogenization, 1e6, 1e6, 1.0, 1e6, 0.0},
+        {200.0, QuartzCorrection::None, 1800.0, 3000.0, 100.0, {}, 63.451117},
+    };
+    constexpr double x = 0.1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "V " << c.V << ", quartz " << static_cast<int>(c.quartz) << ", from " << c.L
+                                        << " C");
+        const IsochorePresses presses = IsochorePressesBeforeTheTable(x, c.V, c.quartz);
+        ASSERT_FALSE(presses.table.refused());
+        const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+        const std::vector<IsochoreTableRow> table = IsochoreTableStep(
+            presses.slv.code, x, c.V, c.L + kCelsiusZero, c.U + kCelsiusZero, c.step, Vq, presses.bounds);
+        ASSERT_FALSE(table.empty());
+        EXPECT_NEAR(table[0][1 + Pressure], c.lowest, 5e-6);
+        EXPECT_EQ(FirstRowAbovePressureLimit(table, x, c.V, Vq), c.first);
+        for (const IsochoreTableRow& row : table) {
+            SCOPED_TRACE(row[0]);
+            if (c.first && row[0] >= *c.first) {
+                EXPECT_EQ(row[1 + Pressure], 0.0);
+            } else {
+                EXPECT_GT(row[1 + Pressure], 0.0);
+                EXPECT_LT(row[1 + Pressure], kHighestIsochorePressure);
+            }
+        }
+    }
+}
+
 // x 0.44534, V 26.78 in quartz from its homogenization point: the liquid's isochore meets the
 // alpha-beta transition of the host at 735 degrees C, where the host's volume falls steeply with the
 // pressure beyond the transition; the one liquid lies at 630.57313 MPa, just short of it, and from 736

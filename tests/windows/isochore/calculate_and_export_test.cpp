@@ -166,7 +166,9 @@ TEST_F(IsochoreCalculation, ShowsTheStatesOfAnIsochoreOfPathCodeZero)
 // MPa, the top of the model (liquid + halite of x 0.45, V 25 passes it between 630 and 635 degrees
 // C); that the isochore lies outside the model where no row has a state, as near the critical point
 // of water, where the model has no state of x 4.73e-5, V 50.5 below 646.766 K (373.616 C) on its
-// liquid + vapour path, or as for a brine whose pressure lies above the top from room temperature.
+// liquid + vapour path, or as for a brine whose pressure lies above the top from room temperature;
+// and from the first row above the temperature at which the pressure passed the top, never to come
+// back.
 TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
 {
     const QString kOutside = QStringLiteral("The isochore lies outside the range of the model.");
@@ -198,6 +200,20 @@ TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
     EXPECT_EQ(shown("warning"),
               kOutside +
                   QStringLiteral(" From 20 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model."));
+
+    // x 0.1, V 30 passes 1000 MPa at 2000 C and does not come back below it, though the model's fluid
+    // at that pressure collapses above 5688 C: a row alone at 1e6 C has no state, and says why.
+    inclusion("0.1", "30");
+    press("homogenization");
+    press("SLV_Inter");
+    range("1000000", "1000000", "1");
+    press("calculate");
+    ASSERT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(list().cell(0, 0), QStringLiteral("1000000"));
+    EXPECT_EQ(list().cell(0, 1), QStringLiteral("no conv."));
+    EXPECT_EQ(shown("warning"),
+              kOutside + QStringLiteral(
+                             " From 1000000 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model."));
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
