@@ -135,3 +135,32 @@ void BM_LowestVapourComposition(benchmark::State& state)
 BENCHMARK(BM_LowestVapourComposition)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A typed number stands for a value that the window prints with the same 8 significant digits.
+bool printedAlike(double typed, double value)
+{
+    return nearestShown(typed) == nearestShown(value);
+}
+
+// The compositions that the "Limits" press of "P and liquid x" names at a pressure, where it costs
+// most among pressures from 1e-5 to 1e3 MPa: the dilute liquids up to the SLV liquid at the lower
+// SLV temperature, and the liquids from that at the upper one to that of the end temperature of the
+// model, every dilute liquid tried boiling near water.
+void BM_IsobarCompositions(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(isobarCompositions(18.4785, printedAlike));
+}
+BENCHMARK(BM_IsobarCompositions)->Unit(benchmark::kMillisecond);
+
+// The pressures that the same press names for a liquid, where they cost most: a liquid near pure
+// NaCl, whose SLV liquid prints as it far below its SLV pressure, with the pressures without a
+// bubble point between its two pieces of the curve.
+void BM_LiquidPressures(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(liquidPressures(0.99999369, printedAlike));
+}
+BENCHMARK(BM_LiquidPressures)->Unit(benchmark::kMillisecond);
+
+}  // namespace

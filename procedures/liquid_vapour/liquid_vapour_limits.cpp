@@ -186,6 +186,34 @@ double edgeNear(Holds holds, double estimate, SolvingSide side, double lowest, d
     return estimate;
 }
 
+// The temperatures at which the isobar P crosses the SLV curve, each the edge of the limb's check
+// there (reaches, the check of "T and P" at P), the limb existing below the low crossing and above
+// the high one; 0 where there is none.
+struct SlvCrossings {
+    bool crosses = false;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+template <class Reaches>
+SlvCrossings slvCrossings(double P, Reaches reaches)
+{
+    SlvCrossings T;
+    if (!(P < kSlvMaximumPressure)) return T;
+    T.crosses = true;
+    const auto high = [&](double estimate) {
+        return edgeNear(reaches, estimate, SolvingSide::Above, kSlvMaximumPressureTemperature, kNaClTriplePoint);
+    };
+    if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
+        T.high = high(SLV_TemperatureP(P, kSlvHighBranchLowestTemperature, kNaClTriplePoint));
+    } else {
+        T.low = edgeNear(reaches, SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
+                         SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
+        T.high = high(SLV_TemperatureP(P, kSlvMaximumPressureTemperature, kNaClTriplePoint));
+    }
+    return T;
+}
+
 }  // namespace
 
 IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
@@ -204,19 +232,10 @@ IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
         T.minimum = {kCriticalCurveEndTemperature, kCriticalCurveEndTemperature - kCelsiusZero};
         T.minimumBeyondCriticalCurve = true;
     }
-    if (P < kSlvMaximumPressure) {
-        T.crossesSlvCurve = true;
-        const auto high = [&](double estimate) {
-            return limit(estimate, SolvingSide::Above, kSlvMaximumPressureTemperature, kNaClTriplePoint);
-        };
-        if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
-            T.slvHigh = high(SLV_TemperatureP(P, kSlvHighBranchLowestTemperature, kNaClTriplePoint));
-        } else {
-            T.slvLow = limit(SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
-                             SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
-            T.slvHigh = high(SLV_TemperatureP(P, kSlvMaximumPressureTemperature, kNaClTriplePoint));
-        }
-    }
+    const SlvCrossings slv = slvCrossings(P, reaches);
+    T.crossesSlvCurve = slv.crosses;
+    T.slvLow = shownTemperatureLimit(slv.low, SolvingSide::Below, reaches);
+    T.slvHigh = shownTemperatureLimit(slv.high, SolvingSide::Above, reaches);
     if (P > kNaClTriplePointPressure && P <= PressureT_pureNaCl(NaClCurve::Boiling, kBoilingNaClHighest)) {
         T.boilsAsLiquidNaCl = true;
         T.maximum = limit(TemperatureP_pureNaCl(NaClCurve::Boiling, P), SolvingSide::Below, kNaClTriplePoint,
@@ -246,11 +265,11 @@ LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
 
 std::array<IsobarLiquid, 3> liquidIsobarEnds(double P)
 {
-    const IsobarTemperatures isobar = isobarTemperatures(P);
+    const SlvCrossings slv = slvCrossings(P, [P](double T) { return limbTakes(T, P); });
     const CriticalPoint critical = criticalPointAtPressure(P);
     std::array<IsobarLiquid, 3> ends{};
     for (std::size_t i = 0; i < 2; ++i) {
-        const double T = i == 0 ? isobar.slvLow.T : isobar.slvHigh.T;
+        const double T = i == 0 ? slv.low : slv.high;
         if (T > 0.0) ends[i] = {T, SLV_Comp(FluidPhase::Liquid, T)};
     }
     if (critical.T > 0.0) ends[2] = {critical.T, critical.x};
@@ -493,15 +512,143 @@ double lowestVapourComposition(double T)
     return lowest;
 }
 
-IsobarCompositions isobarCompositions(double P)
+double printedEnd(double value, Interval range, const StandsFor& standsFor)
 {
-    IsobarCompositions x;
-    if (P > Critical_Pressure(kCriticalCurveEndTemperature)) {
-        x.minimumBeyondCriticalCurve = true;
-    } else if (P > kHaarCriticalPressure) {
-        x.limited = true;
-        const double Tp = criticalTemperatureAtPressure(P);
-        if (Tp > 0.0) x.minimum = Critical_Composition(Tp);
+    if (standsFor(value, range.lo)) return range.lo;
+    if (standsFor(value, range.hi)) return range.hi;
+    return NAN;
+}
+
+namespace {
+
+// The bubble point listed for x at P, with the liquids at the ends of the bubble-point curves at P
+// (liquidIsobarEnds) given by `ends()`, asked for only where x has none of its own there.
+template <class Ends>
+BubbleSolution listedBubbleTemperature(double P, double x, Ends ends, const StandsFor& standsFor)
+{
+    const auto solve = [x](double p) { return bubbleTemperature(p, x); };
+    BubbleSolution solution = solvedAtPrintedEnd(solve, P, bubblePressureRange(x), standsFor);
+    const Interval gap = bubblePressureGap(x);
+    if (!solution.found() && gap.hi > 0.0) solution = solvedAtPrintedEnd(solve, P, gap, standsFor);
+    if (solution.found()) return solution;
+    for (const IsobarLiquid& end : ends())
+        if (end.T > 0.0 && standsFor(x, end.x)) return {true, end.T};
+    return solution;
+}
+
+// The edge of the compositions at P is closed in on to this fraction of the composition, far below
+// a unit of the 8 printed digits, and the printed number stepped from there to where the check
+// takes it.
+constexpr double kRelativeEdgeResolution = 1e-11;
+
+// A liquid with a bubble point at P: the check of "P and liquid x" at one pressure for many
+// compositions, with the liquids at the ends of the bubble-point curves at P found once.
+class BubbleCheck {
+public:
+    BubbleCheck(double P, const StandsFor& standsFor) : P_(P), ends_(liquidIsobarEnds(P)), standsFor_(standsFor) {}
+    bool operator()(double x) const
+    {
+        return listedBubbleTemperature(P_, x, [this] { return ends_; }, standsFor_).found();
     }
+    const std::array<IsobarLiquid, 3>& ends() const { return ends_; }
+
+private:
+    double P_;
+    std::array<IsobarLiquid, 3> ends_;
+    const StandsFor& standsFor_;
+};
+
+// The most dilute liquid tried: the bubble point of a liquid this dilute is that of any more dilute
+// one down to the smallest number typed.
+constexpr double kMostDiluteLiquid = 1e-300;
+// Compositions tried between the most dilute liquid and pure NaCl, besides those where the
+// bubble-point curves at P end: every power of ten from 1e-20, every twentieth of the mole fraction
+// from 0.1 and within powers of ten of pure NaCl. Their check changes only at the ends of those
+// curves; these find any change that lies elsewhere.
+constexpr int kDiluteSamplesFromDecade = -20;
+constexpr double kRichSamplesFrom = 0.1;
+constexpr double kRichSampleStep = 0.05;
+constexpr int kNaClSampleDecades = 12;
+// Each end of a curve is tried at its own composition and this fraction either side of it.
+constexpr double kEndSampleOffset = 1e-9;
+
+// The compositions at which the check of "P and liquid x" is tried, rising, all in (0, 1].
+std::vector<double> compositionSamples(double P, const BubbleCheck& check)
+{
+    std::vector<double> x{kMostDiluteLiquid};
+    for (int decade = kDiluteSamplesFromDecade; std::pow(10.0, decade) < kRichSamplesFrom; ++decade)
+        x.push_back(std::pow(10.0, decade));
+    for (double r = kRichSamplesFrom; r < 1.0; r += kRichSampleStep) x.push_back(r);
+    for (int k = 1; k <= kNaClSampleDecades; ++k) x.push_back(1.0 - std::pow(10.0, -k));
+    x.push_back(1.0);
+    // Where the bubble-point curves at P end: the critical and the SLV liquids at P, the liquid of the
+    // peritectic temperature at P (the lowest bubble pressure of a liquid poorer than the SLV liquid
+    // there), the liquid at the end temperature of the model and the turns of the limb there, and
+    // the compositions at which the ranges change their kind.
+    static const std::vector<VapourLimbPoint> modelEndTurns = liquidLimbTurns(kCriticalCurveEndTemperature);
+    std::vector<double> ends{kSlvLowestLiquidComposition, kCriticalCurveEndComposition,
+                             Critical_Composition(kCriticalCurveEndTemperature),
+                             LV_LiquidBrancheX(kSlvLowestTemperature, P),
+                             LV_LiquidBrancheX(kCriticalCurveEndTemperature, P)};
+    for (const IsobarLiquid& end : check.ends()) ends.push_back(end.x);
+    for (const VapourLimbPoint& turn : modelEndTurns) ends.push_back(turn.x);
+    for (double end : ends) {
+        if (!(end > 0.0 && end < 1.0)) continue;
+        for (double f : {1.0 - kEndSampleOffset, 1.0, 1.0 + kEndSampleOffset})
+            if (end * f < 1.0) x.push_back(end * f);
+    }
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
     return x;
+}
+
+// The edge of the check between a composition `inside` that it takes and one `outside` that it
+// does not, closed in on in the logarithm of the composition, since a bracket may span decades.
+double compositionEdge(const BubbleCheck& check, double inside, double outside)
+{
+    const auto holds = [&check](double logX) { return check(std::exp(logX)); };
+    return std::exp(edgeOf(holds, std::log(inside), std::log(outside), kRelativeEdgeResolution));
+}
+
+}  // namespace
+
+BubbleSolution listedBubbleTemperature(double P, double x, const StandsFor& standsFor)
+{
+    return listedBubbleTemperature(P, x, [P] { return liquidIsobarEnds(P); }, standsFor);
+}
+
+LiquidPressures liquidPressures(double x, const StandsFor& standsFor)
+{
+    const auto holds = [&](double P) { return listedBubbleTemperature(P, x, standsFor).found(); };
+    const auto limit = [&](double estimate, SolvingSide side) {
+        return shownNumberLimit(edgeAround(holds, estimate, side), side, holds);
+    };
+    const Interval range = bubblePressureRange(x);
+    const Interval gap = bubblePressureGap(x);
+    LiquidPressures P{limit(range.lo, SolvingSide::Above), limit(range.hi, SolvingSide::Below)};
+    if (gap.hi > 0.0) {
+        P.gapFrom = limit(gap.lo, SolvingSide::Below);
+        P.gapTo = limit(gap.hi, SolvingSide::Above);
+    }
+    return P;
+}
+
+std::vector<CompositionStretch> isobarCompositions(double P, const StandsFor& standsFor)
+{
+    const BubbleCheck check(P, standsFor);
+    const std::vector<double> x = compositionSamples(P, check);
+    std::vector<CompositionStretch> stretches;
+    bool previous = false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const bool holds = check(x[i]);
+        if (holds && !previous) {
+            const double from = i == 0 ? 0.0 : compositionEdge(check, x[i], x[i - 1]);
+            stretches.push_back({i == 0 ? 0.0 : shownNumberLimit(from, SolvingSide::Above, check), 0.0});
+        }
+        if (!holds && previous)
+            stretches.back().to = shownNumberLimit(compositionEdge(check, x[i - 1], x[i]), SolvingSide::Below, check);
+        previous = holds;
+    }
+    if (previous) stretches.back().to = shownNumberLimit(x.back(), SolvingSide::Below, check);
+    return stretches;
 }

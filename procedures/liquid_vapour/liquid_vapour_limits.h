@@ -11,6 +11,10 @@
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "procedures/liquid_vapour/shown_limit.h"
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 // The temperatures of the model (K): from the triple point of water, below which water has no
 // liquid, to the end of the critical curve, beyond which the critical curve and the boiling curve
 // of liquid NaCl that bound the liquid limb are extrapolations.
@@ -150,15 +154,50 @@ VapourCompositionRange vapourCompositionRange(double T);
 // falls toward no NaCl; 0 where the limb has no vapour (above vapourLimbTop).
 double lowestVapourComposition(double T);
 
-// The compositions of a liquid with a bubble point at P.
-struct IsobarCompositions {
-    // Above the critical pressure at the end of the critical curve every composition up to its
-    // end one lies above the curve: the minimum exceeds the end composition.
-    bool minimumBeyondCriticalCurve = false;
-    // Above the critical pressure of water the liquid must be richer than the critical point at P
-    // (`minimum`, positive there; 0 where the search of the critical temperature failed); below it
-    // there is no limit (`limited` false).
-    bool limited = false;
-    double minimum = 0.0;
+// The end of `range` that a typed value stands for (`standsFor`, as the window prints the range):
+// the lower end where it stands for both; NaN where it stands for neither.
+double printedEnd(double value, Interval range, const StandsFor& standsFor);
+
+// The solution of a typed value, or, where the value is outside its range or gives none but stands
+// for an end of the range, the solution at that end.
+template <class Solve>
+BubbleSolution solvedAtPrintedEnd(Solve solve, double value, Interval range, const StandsFor& standsFor)
+{
+    const BubbleSolution solution = solve(value);
+    if (solution.found()) return solution;
+    const double end = printedEnd(value, range, standsFor);
+    return std::isnan(end) ? solution : solve(end);
+}
+
+// The bubble point that "P and liquid x" lists for a liquid of composition x at P (MPa): the bubble
+// temperature of x at P, or at the end of the pressures of its bubble-point curve (or of the stretch
+// without bubble points) that P stands for (`standsFor`, as the window prints them); where there is
+// none and x stands for the SLV or the critical liquid at P (liquidIsobarEnds), that end's
+// temperature. Its check: found().
+BubbleSolution listedBubbleTemperature(double P, double x, const StandsFor& standsFor = isSameNumber);
+
+// The pressures between which a liquid of composition x has a bubble point, each the edge of the
+// pressures at which "P and liquid x" lists one and printed on the side that has one: from its SLV
+// pressure (for a liquid poorer than the SLV liquid at the peritectic point, its bubble pressure
+// there) to its critical pressure, or the last of its pressures at the end temperature of the model;
+// and the pressures between which a liquid near pure NaCl has none (bubblePressureGap). 0 where there
+// is none.
+struct LiquidPressures {
+    double lower = 0.0;
+    double upper = 0.0;
+    double gapFrom = 0.0;
+    double gapTo = 0.0;
 };
-IsobarCompositions isobarCompositions(double P);
+LiquidPressures liquidPressures(double x, const StandsFor& standsFor = isSameNumber);
+
+// The compositions of a liquid with a bubble point at P: the stretches of compositions up to pure
+// NaCl at which "P and liquid x" lists one, in rising order, each end printed on the side that has
+// one; `from` 0 where a stretch reaches down to the most dilute liquids. Their ends lie at the
+// critical liquid at P, the SLV liquids at P, the liquid of the peritectic temperature at P (below
+// which a dilute liquid has no bubble point) and that of the end temperature of the model. No
+// stretch where no liquid has one.
+struct CompositionStretch {
+    double from = 0.0;
+    double to = 0.0;
+};
+std::vector<CompositionStretch> isobarCompositions(double P, const StandsFor& standsFor = isSameNumber);

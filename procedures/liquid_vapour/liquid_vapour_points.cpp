@@ -129,7 +129,12 @@ Interval bubbleTemperatureRange(double x)
 {
     if (exceedsPureNaCl(x)) return {};
     if (isPureNaCl(x)) return {kNaClTriplePoint, kCriticalCurveEndTemperature};
-    return {SLV_TemperatureX(FluidPhase::Liquid, x)[0], criticalTemperatureOf(x)};
+    // A liquid between the peritectic composition and the SLV liquid that the curve itself gives at
+    // the peritectic temperature (0.0989956 to 0.09899560791) has no SLV temperature above that
+    // temperature, where the search looks: it is saturated with halite at the peritectic point.
+    double slv = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+    if (!(slv > 0.0) && x < SLV_Comp(FluidPhase::Liquid, kSlvLowestTemperature)) slv = kSlvLowestTemperature;
+    return {slv, criticalTemperatureOf(x)};
 }
 
 namespace {

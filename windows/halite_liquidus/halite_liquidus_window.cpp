@@ -9,6 +9,7 @@
 #include "app/kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
+#include "procedures/liquid_vapour/shown_limit.h"
 #include "app/kit/phase_property_text.h"
 #include "app/kit/property_table.h"
 
@@ -305,6 +306,26 @@ bool takeLimit(const LiquidusSolutions& refused, LiquidusInputs& in)
     }
 }
 
+// The calculation of a press: at the typed inputs, or at the limits that they stand for as printed.
+LiquidusSolutions calculated(HaliteLiquidusWindow::ParameterMode mode, LiquidusInputs inputs)
+{
+    LiquidusSolutions solutions = solveLiquidus(mode, inputs);
+    for (int limit = 0; limit < 2 && takeLimit(solutions, inputs); ++limit) solutions = solveLiquidus(mode, inputs);
+    return solutions;
+}
+
+// The SLV end of the temperatures of a composition x, T_SLV (K), where it bounds them on `side`, in
+// degrees Celsius: the edge of the temperatures at which the calculation takes x, which takes a
+// composition that prints as the least of the isotherm, printed on the side where it does.
+QString shownSlvEnd(double x, double T_SLV, SolvingSide side)
+{
+    const auto takes = [x](double T) {
+        return calculated(HaliteLiquidusWindow::ParameterMode::CompositionTemperature, {T, x}).status ==
+               LiquidusStatus::Solved;
+    };
+    return number(shownTemperatureLimit(edgeAround(takes, T_SLV, side), side, takes).shownCelsius);
+}
+
 }  // namespace
 
 HaliteLiquidusWindow::HaliteLiquidusWindow()
@@ -550,10 +571,11 @@ void HaliteLiquidusWindow::PushButton1_Action()
                 range = QStringLiteral(" Multiple solutions between ") + celsius(lowest) +
                         QStringLiteral(" \u00B0C (min.) and ") + celsius(ends.T_top) + QStringLiteral(" \u00B0C at ") +
                         number(ends.P_top) + QStringLiteral(" MPa. Maximum temperature at SLV is ") +
-                        celsius(ends.T_SLV) + QStringLiteral(" \u00B0C (") + number(ends.P_SLV) +
-                        QStringLiteral(" MPa) for the selected composition.");
+                        shownSlvEnd(x, ends.T_SLV, SolvingSide::Below) + QStringLiteral(" \u00B0C (") +
+                        number(ends.P_SLV) + QStringLiteral(" MPa) for the selected composition.");
             else
-                range = QStringLiteral(" Temperature can only vary between ") + celsius(ends.T_SLV) +
+                range = QStringLiteral(" Temperature can only vary between ") +
+                        shownSlvEnd(x, ends.T_SLV, ends.T_SLV > ends.T_top ? SolvingSide::Below : SolvingSide::Above) +
                         QStringLiteral(" \u00B0C at SLV (") + number(ends.P_SLV) + QStringLiteral(" MPa) and ") +
                         celsius(ends.T_top) + QStringLiteral(" \u00B0C at ") + number(ends.P_top) +
                         QStringLiteral(" MPa for selected composition.");
@@ -574,10 +596,7 @@ void HaliteLiquidusWindow::Calculate_Action()
     const ParameterMode mode = parameterMode();
     const double first =
         mode == ParameterMode::PressureComposition ? kit::readNumber(text("dataEntry1")) : typedTemperature();
-    LiquidusInputs inputs{first, kit::readNumber(text("dataEntry2"))};
-    LiquidusSolutions solutions = solveLiquidus(mode, inputs);
-    for (int limit = 0; limit < 2 && takeLimit(solutions, inputs); ++limit) solutions = solveLiquidus(mode, inputs);
-    showSolutions(mode, solutions);
+    showSolutions(mode, calculated(mode, {first, kit::readNumber(text("dataEntry2"))}));
 }
 
 // The solution list: each value as the text its property table reads back. The liquidus

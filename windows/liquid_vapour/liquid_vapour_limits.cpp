@@ -206,35 +206,41 @@ LimitTexts pressureLiquidLimits(double P, double x)
     // The bubble pressure at the lowest temperature of the liquid: its SLV pressure, or above it for
     // a liquid poorer than the SLV liquid at the peritectic point.
     const double slvT = bubbleTemperatureRange(x).lo;
-    const QString slvP = slvT > 0.0 ? number(bubblePressureRange(x).lo) : kit::kNoValue;
+    const LiquidPressures pressures = liquidPressures(x, standsForPrinted);
+    const QString slvP = slvT > 0.0 ? number(pressures.lower) : kit::kNoValue;
     if (exceedsPureNaCl(x)) {
         texts.first = kLiquidBeyondPureNaCl;
     } else if (x <= kCriticalCurveEndComposition) {
-        const double Tc = criticalTemperatureOf(x);
+        const QString criticalP = criticalTemperatureOf(x) > 0.0 ? number(pressures.upper) : kit::kNoValue;
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
-                      QStringLiteral(" and ") + (Tc > 0.0 ? number(Critical_Pressure(Tc)) : kit::kNoValue) +
-                      QStringLiteral(" MPa");
+                      QStringLiteral(" and ") + criticalP + QStringLiteral(" MPa");
     } else if (slvT > 0.0) {
         // The bubble-point curve ends at the end temperature of the model; a liquid close to pure
         // NaCl leaves it and comes back, with no bubble point at the pressures in between.
-        const Interval range = bubblePressureRange(x);
-        const Interval gap = bubblePressureGap(x);
         texts.first = QStringLiteral("At selected x: pressure must vary between the limits ") + slvP +
                       QStringLiteral(" and ");
-        if (gap.hi > 0.0)
-            texts.first += number(gap.lo) + QStringLiteral(" MPa or ") + number(gap.hi) + QStringLiteral(" and ");
-        texts.first += number(range.hi) + QStringLiteral(" MPa");
+        if (pressures.gapTo > 0.0)
+            texts.first += number(pressures.gapFrom) + QStringLiteral(" MPa or ") + number(pressures.gapTo) +
+                           QStringLiteral(" and ");
+        texts.first += number(pressures.upper) + QStringLiteral(" MPa");
     } else {
         texts.first = QStringLiteral("At selected x: pressure must exceed ") + slvP + QStringLiteral(" MPa");
     }
 
-    const IsobarCompositions isobar = isobarCompositions(P);
-    if (isobar.minimumBeyondCriticalCurve)
-        texts.second = QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705");
-    else if (isobar.limited)
-        texts.second = QStringLiteral("At selected P: x(NaCl) must exceed ") +
-                       (isobar.minimum > 0.0 ? composition(isobar.minimum) : kit::kNoValue);
-    else
-        texts.second = QStringLiteral("At selected P: no limitations on composition");
+    // The compositions with a bubble point at P: one stretch from no NaCl to pure NaCl is no
+    // limitation, one up to pure NaCl a least composition; otherwise the stretches are named.
+    const std::vector<CompositionStretch> stretches = isobarCompositions(P, standsForPrinted);
+    if (stretches.empty()) {
+        texts.second = QStringLiteral("At selected P: no liquid has a bubble point at this pressure");
+    } else if (stretches.size() == 1 && stretches[0].to == 1.0) {
+        texts.second = stretches[0].from > 0.0
+                           ? QStringLiteral("At selected P: x(NaCl) must exceed ") + number(stretches[0].from)
+                           : QStringLiteral("At selected P: no limitations on composition");
+    } else {
+        texts.second = QStringLiteral("At selected P: x(NaCl) must vary between the limits ");
+        for (std::size_t i = 0; i < stretches.size(); ++i)
+            texts.second += (i > 0 ? QStringLiteral(" or ") : QString()) + number(stretches[i].from) +
+                            QStringLiteral(" and ") + number(stretches[i].to);
+    }
     return texts;
 }

@@ -210,26 +210,6 @@ const QString kPureWater =
 const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid composition here");
 const QString kNoVapour = QStringLiteral("Error: the model gives no vapour composition here");
 
-// A limit that the range texts print, typed back as printed, is that limit: the end of [lower,
-// upper] whose text is that of the value; NaN where the value prints as neither end.
-double printedEnd(double value, double lower, double upper)
-{
-    if (kit::printsAs(value, lower)) return lower;
-    if (kit::printsAs(value, upper)) return upper;
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
-// The solution of a value, or, where the value is outside its range or gives none but prints as an
-// end of the range, the solution at that end.
-template <class Solve>
-BubbleSolution solveAtPrintedLimit(Solve solve, double value, double lower, double upper)
-{
-    const BubbleSolution solution = solve(value);
-    if (solution.found()) return solution;
-    const double end = printedEnd(value, lower, upper);
-    return std::isnan(end) ? solution : solve(end);
-}
-
 // A column whose mole fraction exceeds 1 has no composition: every cell computed from it shows
 // "---"; only the name of its density equation stays.
 kit::PhasePropertyTexts withoutComposition(const kit::PhasePropertyTexts& texts)
@@ -484,7 +464,7 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         const double T = typedTemperature();
         const Interval bounds = liquidLimbBounds(T);
         const auto solve = [T](double P) { return liquidCompositionAt(T, P); };
-        solution = solveAtPrintedLimit(solve, second, bounds.lo, bounds.hi);
+        solution = solvedAtPrintedEnd(solve, second, bounds, standsForPrinted);
         break;
     }
     case Mode::TemperatureLiquidComposition: {
@@ -495,19 +475,10 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         solution.value = closedBubblePressure(T, second, solution.value);
         break;
     }
-    default: {  // K, whatever the unit
-        const Interval range = bubblePressureRange(second);
-        const auto solve = [second](double P) { return bubbleTemperature(P, second); };
-        solution = solveAtPrintedLimit(solve, first, range.lo, range.hi);
-        // The ends of the pressures without a bubble point are printed limits too.
-        const Interval gap = bubblePressureGap(second);
-        if (!solution.found() && gap.hi > 0.0) solution = solveAtPrintedLimit(solve, first, gap.lo, gap.hi);
-        // Likewise the SLV and the critical liquids at P: the bubble point is that end of the curve.
-        for (const IsobarLiquid& end : liquidIsobarEnds(first))
-            if (!solution.found() && end.T > 0.0 && kit::printsAs(second, end.x)) solution = {true, end.T};
+    default:  // K, whatever the unit
+        solution = listedBubbleTemperature(first, second, standsForPrinted);
         solution.value = closedBubbleTemperature(first, second, solution.value);
         break;
-    }
     }
     if (!solution.inRange) {
         setText("warning", QString::fromUtf8(texts.rangeError));
@@ -631,7 +602,7 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing)
 {
     const Interval bounds = liquidLimbBounds(T);
-    if (P > bounds.hi && printedEnd(P, bounds.lo, bounds.hi) == bounds.hi) P = bounds.hi;
+    if (P > bounds.hi && printedEnd(P, bounds, standsForPrinted) == bounds.hi) P = bounds.hi;
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
     kit::PhasePropertyTexts liquid = kit::phaseColumnTexts(phases.liquid, {missing, missing, missing, QString()});
     kit::PhasePropertyTexts vapour = kit::phaseColumnTexts(phases.vapour, {missing, kit::kNoValue, kit::kNoValue, QString()});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -138,6 +139,72 @@ TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
         EXPECT_FALSE(holds(0.5 * (T.lowGapFrom.T + T.lowGapTo.T), x));
         EXPECT_FALSE(holds(T.lowGapTo.T - 1e-6, x));
         EXPECT_TRUE(holds(T.lowGapTo.T, x));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The compositions with a bubble point at P, in stretches: each printed end is taken by the check of
+// "P and liquid x" and the number one unit of its last digit beyond it is not; inside each stretch
+// every composition has one, between two stretches none. Below the boiling pressure of liquid NaCl
+// at its triple point and above the end of the critical curve no liquid has one.
+TEST(LiquidVapourLimits, NamesTheStretchesOfCompositionsWithABubblePointAtAPressure)
+{
+    const auto holds = [](double P, double x) { return listedBubbleTemperature(P, x).found(); };
+    struct Isobar {
+        double P;  // MPa
+        std::size_t stretches;
+        bool fromNoSalt;  // the first stretch reaches down to the most dilute liquid
+    };
+    const Isobar isobars[] = {{1e-5, 0, false}, {0.0005, 2, false}, {0.1, 2, true},   {10.0, 2, true},
+                              {22.08293, 2, false}, {100.0, 1, false}, {459.0, 1, false}, {460.0, 0, false}};
+    for (const Isobar& isobar : isobars) {
+        SCOPED_TRACE(testing::Message() << "P = " << isobar.P);
+        const std::vector<CompositionStretch> stretches = isobarCompositions(isobar.P);
+        ASSERT_EQ(stretches.size(), isobar.stretches);
+        if (stretches.empty()) {
+            for (double x : {1e-300, 1e-6, 0.1, 0.3325705, 0.5, 0.99, 1.0}) EXPECT_FALSE(holds(isobar.P, x)) << x;
+            continue;
+        }
+        EXPECT_EQ(stretches.front().from == 0.0, isobar.fromNoSalt);
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            const CompositionStretch& s = stretches[i];
+            SCOPED_TRACE(testing::Message() << "from " << s.from << " to " << s.to);
+            EXPECT_TRUE(holds(isobar.P, s.from > 0.0 ? s.from : 1e-300));
+            if (s.from > 0.0) {
+                EXPECT_FALSE(holds(isobar.P, nextShown(s.from, SolvingSide::Below)));
+            }
+            EXPECT_TRUE(holds(isobar.P, s.to));
+            EXPECT_FALSE(holds(isobar.P, nextShown(s.to, SolvingSide::Above)));
+            EXPECT_TRUE(holds(isobar.P, std::sqrt(std::max(s.from, 1e-300) * s.to)));
+            if (i > 0) {
+                EXPECT_FALSE(holds(isobar.P, 0.5 * (stretches[i - 1].to + s.from)));
+            }
+        }
+    }
+}
+
+// The pressures of a liquid's range: each printed end taken by the check, the next number beyond it
+// refused, and the pressures without a bubble point of a liquid near pure NaCl likewise.
+TEST(LiquidVapourLimits, PrintsThePressuresOfALiquidOnTheSidesWithABubblePoint)
+{
+    for (double x : {1e-10, 0.05, 0.1019591, 0.2, 0.5, 0.9243116, 0.999, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        const auto holds = [x](double P) { return listedBubbleTemperature(P, x).found(); };
+        const LiquidPressures P = liquidPressures(x);
+        EXPECT_TRUE(holds(P.lower));
+        EXPECT_FALSE(holds(nextShown(P.lower, SolvingSide::Below)));
+        EXPECT_TRUE(holds(P.upper));
+        EXPECT_FALSE(holds(nextShown(P.upper, SolvingSide::Above)));
+        EXPECT_EQ(P.gapTo > 0.0, x == 0.999);
+        if (!(P.gapTo > 0.0)) continue;
+        EXPECT_TRUE(holds(P.gapFrom));
+        EXPECT_FALSE(holds(nextShown(P.gapFrom, SolvingSide::Above)));
+        EXPECT_TRUE(holds(P.gapTo));
+        EXPECT_FALSE(holds(nextShown(P.gapTo, SolvingSide::Below)));
+        EXPECT_FALSE(holds(0.5 * (P.gapFrom + P.gapTo)));
     }
 }
 

@@ -150,6 +150,23 @@ TEST(BubbleTemperature, StartsTheRangeOfADiluteLiquidAtItsBubblePointAtThePerite
     }
 }
 
+// A liquid a little richer than the peritectic liquid (0.0989956) but not richer than the SLV liquid
+// that the curve gives at the peritectic temperature is saturated with halite there: its range
+// starts at that temperature and the SLV pressure, like its neighbours on either side.
+TEST(BubbleTemperature, StartsTheRangeOfALiquidBetweenThePeritecticCompositionsAtThePeritectic)
+{
+    const double xSlv = SLV_Comp(FluidPhase::Liquid, kSlvLowestTemperature);
+    for (double x : {0.09899560001, 0.098995605, std::nextafter(xSlv, 0.0)}) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        EXPECT_EQ(bubbleTemperatureRange(x).lo, kSlvLowestTemperature);
+        EXPECT_EQ(bubblePressureRange(x).lo, SLV_Pressure(kSlvLowestTemperature));
+        const BubbleSolution at10MPa = bubbleTemperature(10.0, x);
+        EXPECT_TRUE(at10MPa.inRange);
+        // Between its neighbours' bubble temperatures, which differ by 5e-5 K.
+        EXPECT_NEAR(at10MPa.value, bubbleTemperature(10.0, 0.0989956).value, 1e-4);
+    }
+}
+
 // Beyond the end of the critical curve the bubble-point curve of x ends at the model's end
 // temperature: at the top of its pressure range and, for a liquid close to pure NaCl, at both ends
 // of the pressures in between where it has none. Inside its pieces each pressure has its bubble

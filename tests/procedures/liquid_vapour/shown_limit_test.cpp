@@ -24,4 +24,22 @@ TEST(ShownLimit, PrintsTheFirstNumberOnTheSideWhereTheCheckHolds)
     EXPECT_EQ(shownTemperatureLimit(0.0, SolvingSide::Above, fromTriplePoint).T, 0.0);
 }
 
+// A pressure or composition limit is printed as the number itself, on the side where its check
+// holds; the edge of a check that holds a little beyond the limit given is found from the limit.
+TEST(ShownLimit, PrintsANumberLimitFromTheEdgeOfItsCheck)
+{
+    const double edge = 0.0105747861234;
+    const auto below = [edge](double P) { return P <= edge; };
+    const auto above = [edge](double P) { return P >= edge; };
+    EXPECT_EQ(shownNumberLimit(edge, SolvingSide::Below, below), 0.010574786);
+    EXPECT_EQ(shownNumberLimit(edge, SolvingSide::Above, above), 0.010574787);
+    // The limit of a search 29 units of the printed digits beyond the edge of its check.
+    const double found = 0.010574815;
+    EXPECT_NEAR(edgeAround(above, found, SolvingSide::Above), edge, 1e-10 * edge);
+    EXPECT_EQ(shownNumberLimit(edgeAround(above, found, SolvingSide::Above), SolvingSide::Above, above), 0.010574787);
+    EXPECT_NEAR(edgeAround(below, 0.0105747, SolvingSide::Below), edge, 1e-10 * edge);
+    // No limit: given back.
+    EXPECT_EQ(shownNumberLimit(0.0, SolvingSide::Above, above), 0.0);
+}
+
 }  // namespace

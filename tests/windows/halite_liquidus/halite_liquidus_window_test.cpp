@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -633,8 +634,9 @@ TEST_F(HaliteLiquidusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
     const Case cases[] = {
         // The SLV pressure of x = 0.158: the liquidus temperature there is 301.592459435 °C.
         {"RadioButtonPX", Unit::Kelvin, "", "0.158", "PushButton1", "6.1774972", "dataEntry1", "301.59246"},
-        // Both ends of the isopleth's temperature range as the range text prints them.
-        {"RadioButtonTX", Unit::Celsius, "", "0.158", "PushButton1", "301.59246", "dataEntry1", ""},
+        // Both ends of the isopleth's temperature range as the range text prints them: the SLV end
+        // (301.592459435 °C) where a composition that prints as the least of the isotherm is taken.
+        {"RadioButtonTX", Unit::Celsius, "", "0.158", "PushButton1", "301.59247", "dataEntry1", ""},
         {"RadioButtonTX", Unit::Celsius, "", "0.158", "PushButton1", "293.24542", "dataEntry1", "500.00016"},
         // The SLV pressure at 300 °C, named by the message; the liquid there has x = 0.157320664442.
         {"RadioButtonTP", Unit::Kelvin, "573.15", "1", "Calculate", "6.0471186", "dataEntry2", "0.15732066"},
@@ -929,6 +931,40 @@ TEST_F(HaliteLiquidusWindowTest, PrintedRangesAroundTheLiquidusExtremesAreWhatSo
     }
     calculate("RadioButtonTX", Unit::Celsius, fmt(tx[0].toDouble() - 0.01), "0.11223841");
     EXPECT_EQ(shown("warning"), "Error: temperature must exceed " + tx[0] + " \u00B0C");
+}
+
+// Where the SLV end of an isopleth is its highest temperature, the calculation takes a composition
+// that prints as the least of the isotherm, the SLV liquid, a little above it: the printed end is
+// the last number of its digits taken, in degrees Celsius and in kelvin, and the next is refused.
+TEST_F(HaliteLiquidusWindowTest, TheSlvEndOfAnIsoplethIsPrintedOnTheSideThatSolves)
+{
+    struct SlvEnd {
+        const char* x;
+        const char* pattern;  // the number captured
+        const char* before;   // the SLV temperature rounded to nearest, refused a unit above it
+    };
+    const SlvEnd ends[] = {
+        {"0.1143", "between (\\S+) \u00B0C at SLV", "145.06932"},
+        {"0.112", "Maximum temperature at SLV is (\\S+) \u00B0C", ""},
+    };
+    for (const SlvEnd& e : ends) {
+        SCOPED_TRACE(e.x);
+        enter("RadioButtonTX", Unit::Celsius, "100", e.x);
+        press("PushButton1");
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(e.pattern)).match(shown("limits"));
+        ASSERT_TRUE(m.hasMatch()) << shown("limits").toStdString();
+        const QString printed = m.captured(1);
+        EXPECT_NE(printed, QString::fromUtf8(e.before));
+        const double t = printed.toDouble();
+        calculate("RadioButtonTX", Unit::Celsius, printed, e.x);
+        EXPECT_EQ(shown("warning"), "");
+        calculate("RadioButtonTX", Unit::Kelvin, QString::number(t + 273.15, 'g', 15), e.x);
+        EXPECT_EQ(shown("warning"), "");
+        const QString above = fmt(t + std::pow(10.0, std::floor(std::log10(t)) - 7));
+        calculate("RadioButtonTX", Unit::Celsius, above, e.x);
+        EXPECT_TRUE(shown("warning").startsWith(QStringLiteral("Error: composition must exceed ")))
+            << above.toStdString();
+    }
 }
 
 TEST_F(HaliteLiquidusWindowTest, ASolutionListedAloneHasNoSecondPick)

@@ -8,18 +8,21 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The mode of a limit, with the message that refuses a typed temperature outside it.
-enum class Check { TemperaturePressure, VapourTemperature, VapourComposition };
+// The mode of a limit and the input it bounds, with the message that refuses a typed value outside
+// it: the temperature of "T and P" or of "T and vapour x", the vapour composition at T, the pressure
+// and the liquid composition of "P and liquid x".
+enum class Check { TemperaturePressure, VapourTemperature, VapourComposition, BubblePressure, BubbleComposition };
 // The side of a limit on which the window takes a typed value.
 enum class Takes { Below, Above };
 
 struct PrintedLimitCase {
     Check check;
-    const char* first;   // typed for the Limits press: a temperature in degrees Celsius
-    const char* second;  // the pressure (MPa) or the vapour composition
+    const char* first;   // typed for the Limits press: a temperature in degrees Celsius or a pressure (MPa)
+    const char* second;  // the pressure (MPa) or the vapour or liquid composition
     const char* label;   // the range label that prints the limit
     const char* number;  // the regular expression of the text around it, its number captured
     Takes side;          // the side of the limit on which the window takes a value
@@ -30,6 +33,7 @@ struct PrintedLimitCase {
 const char* const kOutsideLvField = "Error: pressure at selected temperature is outside the limits of the LV field";
 const char* const kNoDewPoint = "Error: select new values for parameters within limits";
 const char* const kSvWindow = "Error: selected temperature is within SV-window";
+const char* const kNoBubblePoint = "Error: pressure is not in the range of the bubble-point curve";
 
 // The ends of the stretch without dew points below a vapour's maximum temperature.
 const char* const kHighGapFrom = "maximum temperature = \\S+ \u00B0C \\(no dew point between (\\S+) and";
@@ -78,11 +82,43 @@ const PrintedLimitCase kCases[] = {
      kNoDewPoint, "0.017113936"},
     {Check::VapourComposition, "1480", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
      kNoDewPoint, "0.13580697"},
+    // "P and liquid x", at a selected P: the compositions with a bubble point, from the critical
+    // liquid at P, whose critical pressure prints as P, and the stretches between the SLV curve, the
+    // boiling curve of liquid NaCl and the liquid limb at the end temperature of the model.
+    {Check::BubbleComposition, "22.08293", "0.5", "limits1", "between the limits (\\S+) and", Takes::Above,
+     kNoBubblePoint, "9.6432683e-6"},
+    {Check::BubbleComposition, "10", "0.5", "limits1", "and (\\S+) or", Takes::Below, kNoBubblePoint, ""},
+    {Check::BubbleComposition, "10", "0.5", "limits1", "or (\\S+) and", Takes::Above, kNoBubblePoint, ""},
+    {Check::BubbleComposition, "10", "0.5", "limits1", "or \\S+ and (\\S+)$", Takes::Below, kNoBubblePoint, ""},
+    {Check::BubbleComposition, "0.0005", "0.5", "limits1", "between the limits (\\S+) and", Takes::Above,
+     kNoBubblePoint, ""},
+    {Check::BubbleComposition, "459", "0.5", "limits1", "between the limits \\S+ and (\\S+)$", Takes::Below,
+     kNoBubblePoint, ""},
+    // At a selected x: the pressures, from the SLV pressure, whose SLV liquid prints as x a little
+    // below it, and around the pressures without a bubble point of a liquid near pure NaCl.
+    {Check::BubblePressure, "10", "0.1019591", "limits", "between the limits (\\S+) and", Takes::Above,
+     kNoBubblePoint, "0.010574815"},
+    {Check::BubblePressure, "10", "0.9243116", "limits", "between the limits (\\S+) and", Takes::Above,
+     kNoBubblePoint, "7.5572443"},
+    {Check::BubblePressure, "10", "0.9243116", "limits", "and (\\S+) MPa$", Takes::Below, kNoBubblePoint, ""},
+    {Check::BubblePressure, "10", "0.999", "limits", "and (\\S+) MPa or", Takes::Below, kNoBubblePoint, ""},
+    {Check::BubblePressure, "10", "0.999", "limits", "or (\\S+) and", Takes::Above, kNoBubblePoint, ""},
 };
 
 const char* modeOf(Check check)
 {
-    return check == Check::TemperaturePressure ? "TPRadioButton" : "XTvapRadioButton";
+    switch (check) {
+    case Check::TemperaturePressure: return "TPRadioButton";
+    case Check::BubblePressure:
+    case Check::BubbleComposition: return "PXliqRadioButton";
+    default: return "XTvapRadioButton";
+    }
+}
+
+// Whether the limit is a temperature, typed back in either unit.
+bool isTemperature(Check check)
+{
+    return check == Check::TemperaturePressure || check == Check::VapourTemperature;
 }
 
 // A value one unit of the last of the 8 printed digits beyond a printed limit, on the side it
@@ -100,8 +136,10 @@ public:
     // the window takes it, and the message where it does not.
     bool takes(const PrintedLimitCase& c, Unit unit, const QString& value)
     {
-        if (c.check == Check::VapourComposition) {
+        if (c.check == Check::VapourComposition || c.check == Check::BubbleComposition) {
             calculate(modeOf(c.check), Unit::Celsius, QString::fromUtf8(c.first), value);
+        } else if (c.check == Check::BubblePressure) {
+            calculate(modeOf(c.check), Unit::Celsius, value, QString::fromUtf8(c.second));
         } else {
             // In kelvin the decimal sum with 273.15, which 15 significant digits give.
             const QString typed = unit == Unit::Celsius ? value : QString::number(value.toDouble() + 273.15, 'g', 15);
@@ -118,12 +156,15 @@ TEST_F(PrintedLimits, AreTakenAsPrintedAndRefusedAUnitBeyond)
         SCOPED_TRACE(std::string(c.second) + " " + c.label + " " + c.number);
         limits(modeOf(c.check), Unit::Celsius, QString::fromUtf8(c.first), QString::fromUtf8(c.second));
         const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(c.number)).match(shown(c.label));
-        ASSERT_TRUE(m.hasMatch()) << shown(c.label).toStdString();
+        if (!m.hasMatch()) {
+            ADD_FAILURE() << "no limit in: " << shown(c.label).toStdString();
+            continue;
+        }
         const QString printed = m.captured(1);
         EXPECT_NE(printed, QString::fromUtf8(c.before));
         const QString beyond = unitBeyond(printed, c.side);
         for (Unit unit : {Unit::Celsius, Unit::Kelvin}) {
-            if (c.check == Check::VapourComposition && unit == Unit::Kelvin) continue;
+            if (!isTemperature(c.check) && unit == Unit::Kelvin) continue;
             SCOPED_TRACE(unit == Unit::Celsius ? "Celsius" : "Kelvin");
             EXPECT_TRUE(takes(c, unit, printed)) << printed.toStdString() << ": " << shown("warning").toStdString();
             EXPECT_FALSE(takes(c, unit, beyond)) << beyond.toStdString();
@@ -160,6 +201,51 @@ TEST_F(PrintedLimits, HoldTheDewPointsThatTheWindowLists)
     calculate("XTvapRadioButton", Unit::Celsius, "1490", x);
     EXPECT_EQ(shown("warning"), kNoDewPoint);
     EXPECT_LT(maximum, 1490.0);
+}
+
+}  // namespace
+
+namespace {
+
+// "P and liquid x" at a selected P names the stretches of compositions with a bubble point: at 10 MPa
+// the dilute liquids up to the SLV liquid at the lower SLV temperature, and the liquids from the
+// SLV liquid at the upper one to that of the end temperature of the model, which pure NaCl does not
+// reach there; above the end of the critical curve and below the boiling pressure of liquid NaCl at
+// its triple point none has one.
+TEST_F(PrintedLimits, NameTheCompositionsThatHaveABubblePointAtAPressure)
+{
+    struct Isobar {
+        const char* P;  // MPa
+        const char* text;
+        std::vector<const char*> solve;
+        std::vector<const char*> refused;
+    };
+    const Isobar isobars[] = {
+        {"10", "At selected P: x(NaCl) must vary between the limits 0 and 0.17714737 or 0.89937586 and 0.99740557",
+         {"1e-300", "1e-6", "0.0989956", "0.098995605", "0.15", "0.9", "0.99"},
+         {"0.5", "0.999", "1"}},
+        {"22.08293", "At selected P: x(NaCl) must vary between the limits 9.6430936e-6 and 0.24049018 or "
+                     "0.76969075 and 0.99587986",
+         {"1e-5", "0.2"},
+         {"1e-6", "0.5", "0.999"}},
+        {"460", "At selected P: no liquid has a bubble point at this pressure", {},
+         {"0.34", "0.5", "0.9", "0.999", "1"}},
+        {"1e-5", "At selected P: no liquid has a bubble point at this pressure", {}, {"1e-6", "0.1", "0.5", "1"}},
+    };
+    for (const Isobar& isobar : isobars) {
+        SCOPED_TRACE(isobar.P);
+        limits("PXliqRadioButton", Unit::Celsius, isobar.P, "0.5");
+        EXPECT_EQ(shown("limits1"), QString::fromUtf8(isobar.text));
+        for (const char* x : isobar.solve) {
+            calculate("PXliqRadioButton", Unit::Celsius, isobar.P, x);
+            EXPECT_NE(shown("ResultSol1"), "") << x;
+            EXPECT_NE(shown("ResultSol1"), kit::kNoValue) << x;
+        }
+        for (const char* x : isobar.refused) {
+            calculate("PXliqRadioButton", Unit::Celsius, isobar.P, x);
+            EXPECT_EQ(shown("warning"), kNoBubblePoint) << x;
+        }
+    }
 }
 
 }  // namespace

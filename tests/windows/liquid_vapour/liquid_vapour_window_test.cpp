@@ -612,43 +612,49 @@ std::vector<LimitsCase> temperatureVapourCases()
 std::vector<LimitsCase> pressureLiquidCases()
 {
     const double Pend = Critical_Pressure(2273.15);
-    const auto between = [](double x) {
-        const double Tslv = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-        return QStringLiteral("At selected x: pressure must vary between the limits ") + number(SLV_Pressure(Tslv)) +
-               QStringLiteral(" and ") + number(Critical_Pressure(criticalTemperatureOf(x))) + QStringLiteral(" MPa");
-    };
-    const auto criticalComposition = [](double P) {
-        return number(Critical_Composition(criticalTemperatureAtPressure(P)));
-    };
+    // The pressures of x = 0.1: from its SLV pressure (0.0022840066), where the SLV liquid at P prints
+    // as 0.1 down to 0.0022840054, to its critical pressure.
+    const QString x01 =
+        QStringLiteral("At selected x: pressure must vary between the limits 0.0022840054 and 122.88619 MPa");
+    const QString noLiquid = QStringLiteral("At selected P: no liquid has a bubble point at this pressure");
     return {
-        {"PXliqRadioButton", Unit::Kelvin, "22.054915", "0.1", between(0.1),
-         QStringLiteral("At selected P: no limitations on composition")},
-        {"PXliqRadioButton", Unit::Celsius, "22.06", "0.1", between(0.1),
-         QStringLiteral("At selected P: x(NaCl) must exceed ") + criticalComposition(22.06)},
-        // At 0.3325705 the search for the critical temperature fails: the end of the curve.
+        // At the critical pressure of water the dilute liquids from no NaCl (the critical pressure of
+        // water, typed as printed, stands for that of the most dilute liquids), up to the SLV liquid at
+        // the lower SLV temperature, and the liquids from that of the upper one to that of the end
+        // temperature of the model; just above it from the critical liquid at P.
+        {"PXliqRadioButton", Unit::Kelvin, "22.054915", "0.1", x01,
+         QStringLiteral("At selected P: x(NaCl) must vary between the limits 0 and 0.24032407 or 0.77001038 and "
+                        "0.99588")},
+        {"PXliqRadioButton", Unit::Celsius, "22.06", "0.1", x01,
+         QStringLiteral("At selected P: x(NaCl) must vary between the limits 1.7284007e-6 and 0.24035421 or "
+                        "0.76995237 and 0.99587997")},
+        // At 0.3325705 the search for the critical temperature fails: the end of the curve. At its
+        // pressure the liquids from the critical one to that of the end temperature of the model.
         {"PXliqRadioButton", Unit::Kelvin, number(Pend).toStdString(), "0.3325705",
          QStringLiteral("At selected x: pressure must vary between the limits ") +
              number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.3325705)[0])) + QStringLiteral(" and ") +
              number(Pend) + QStringLiteral(" MPa"),
-         QStringLiteral("At selected P: x(NaCl) must exceed ") + criticalComposition(kit::readNumber(number(Pend)))},
+         QStringLiteral("At selected P: x(NaCl) must vary between the limits 0.33257045 and 0.33335277")},
         // Beyond the end of the critical curve the bubble-point curve ends at the model's end
-        // temperature; close to pure NaCl it leaves it and comes back.
+        // temperature; close to pure NaCl it leaves it and comes back. Above the end of the critical
+        // curve no liquid has a bubble point.
         {"PXliqRadioButton", Unit::Kelvin, "460", "0.34",
          QStringLiteral("At selected x: pressure must vary between the limits ") +
              number(SLV_Pressure(SLV_TemperatureX(FluidPhase::Liquid, 0.34)[0])) + QStringLiteral(" and ") +
              number(bubblePressureRange(0.34).hi) + QStringLiteral(" MPa"),
-         QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
+         noLiquid},
+        // The SLV liquid at P prints as 0.9999999 from 5.959775e-5 MPa on, below its SLV pressure
+        // (6.0099962e-5).
         {"PXliqRadioButton", Unit::Kelvin, "460", "0.9999999",
-         QStringLiteral("At selected x: pressure must vary between the limits ") +
-             number(bubblePressureRange(0.9999999).lo) + QStringLiteral(" and ") +
+         QStringLiteral("At selected x: pressure must vary between the limits 5.959775e-5 and ") +
              number(bubblePressureGap(0.9999999).lo) + QStringLiteral(" MPa or ") +
              number(bubblePressureGap(0.9999999).hi) + QStringLiteral(" and ") +
              number(bubblePressureRange(0.9999999).hi) + QStringLiteral(" MPa"),
-         QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
+         noLiquid},
         {"PXliqRadioButton", Unit::Kelvin, "460", "1",
          QStringLiteral("At selected x: pressure must vary between the limits 5e-5 and ") +
              number(PressureT_pureNaCl(NaClCurve::Boiling, 2273.15)) + QStringLiteral(" MPa"),
-         QStringLiteral("At selected P: minimum composition x(NaCl) is exceeding 0.3325705")},
+         noLiquid},
     };
 }
 
