@@ -22,6 +22,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/water/water.h"
+#include "procedures/liquid_vapour/liquid_vapour_points.h"
 
 #include <QRegularExpression>
 
@@ -160,18 +161,36 @@ struct Reading {
     bool modelTop = false;          // the maximum exceeds the model: its highest temperature is taken
     bool belowRange = false;        // the minimum lies below 0 °C: the lowest temperature is taken
     std::optional<double> exceeds;  // "is > N", "is exceeding N": nothing up to N, something above
+    // Ends that bound the input the text follows from: where that input lies beyond one, nothing of
+    // the other is taken ("x(NaCl) has a maximum value of 1"; "must be below 1" excludes its end).
+    struct GivenEnd {
+        double value = 0.0;
+        Side side = Side::Below;
+        bool excluded = false;
+    };
+    std::vector<GivenEnd> givenEnds;
     QStringList unplaced;
 };
 
+// Whether the input a text follows from, `given`, lies beyond an end that the text prints for it.
+bool beyondGivenEnd(const Reading& r, double given)
+{
+    return std::any_of(r.givenEnds.begin(), r.givenEnds.end(), [given](const Reading::GivenEnd& e) {
+        const bool outside = e.side == Side::Below ? given > e.value : given < e.value;
+        return outside || (e.excluded && given == e.value);
+    });
+}
+
 // The roles of the numbers of a text, by the words that lead to them.
-enum class Role { None, Lower, Upper, Range, Gap, SlvCrossing, Answers, Critical };
+enum class Role { None, Lower, Upper, Range, Only, Gap, SlvCrossing, Answers, Critical };
 
 // The role of a number from the words since the number before it: "or" or "and" (between) goes on
 // with the pair before it; "no ... between" or "window" names a gap, between whose ends no value is
 // taken; "Intersection" the crossings of the SLV curve, below the lower and above the higher of
-// which values are taken; "pressure limits" the pressures of the answers; "critical point" the
-// critical composition; "vary" or "between" a range, inside whose ends every value is taken;
-// "cannot exceed" or "maximum" an upper end; "minimum" or "must exceed" a lower end.
+// which values are taken; "pressure limits" or "corresponding to pressure" the pressures of the
+// answers; "critical point" the critical composition; "only be" the one value taken; "vary" or
+// "between" a range, inside whose ends every value is taken; "cannot exceed", "maximum" or "must be
+// below" an upper end; "minimum" or "must exceed" a lower end.
 
 Role roleOf(const QString& lead, Role previous)
 {
@@ -182,10 +201,14 @@ Role roleOf(const QString& lead, Role previous)
     if (l.contains(QStringLiteral("window")) || (l.contains(no) && l.contains(QStringLiteral("between"))))
         return Role::Gap;
     if (l.contains(QStringLiteral("intersection"))) return Role::SlvCrossing;
-    if (l.contains(QStringLiteral("pressure limits"))) return Role::Answers;
+    if (l.contains(QStringLiteral("pressure limits")) || l.contains(QStringLiteral("corresponding to pressure")))
+        return Role::Answers;
     if (l.contains(QStringLiteral("critical point"))) return Role::Critical;
+    if (l.contains(QStringLiteral("only be"))) return Role::Only;
     if (l.contains(QStringLiteral("vary")) || l.contains(QStringLiteral("between"))) return Role::Range;
-    if (l.contains(QStringLiteral("cannot exceed")) || l.contains(QStringLiteral("maximum"))) return Role::Upper;
+    if (l.contains(QStringLiteral("cannot exceed")) || l.contains(QStringLiteral("maximum")) ||
+        l.contains(QStringLiteral("must be below")))
+        return Role::Upper;
     if (l.contains(QStringLiteral("minimum")) || l.contains(QStringLiteral("must exceed"))) return Role::Lower;
     return Role::None;
 }
@@ -196,12 +219,26 @@ const char* nameOf(Role r)
     case Role::Lower: return "lower end";
     case Role::Upper: return "upper end";
     case Role::Range: return "range end";
+    case Role::Only: return "only value";
     case Role::Gap: return "end of a gap";
     case Role::SlvCrossing: return "SLV crossing";
     case Role::Answers: return "answer range";
     case Role::Critical: return "critical composition";
     default: return "unplaced";
     }
+}
+
+// Whether the words before a number name a quantity: "temperature", "pressure", or "x(NaCl)" or
+// "composition".
+bool namesQuantity(const QString& lead, Quantity q)
+{
+    const QString l = lead.toLower();
+    switch (q) {
+    case Quantity::Temperature: return l.contains(QStringLiteral("temperature"));
+    case Quantity::Pressure: return l.contains(QStringLiteral("pressure"));
+    case Quantity::Composition: return l.contains(QStringLiteral("x(nacl)")) || l.contains(QStringLiteral("composition"));
+    }
+    return false;
 }
 
 std::optional<Quantity> quantityOfUnit(const QString& unit)
@@ -261,7 +298,7 @@ Reading read(const Mode& mode, const QString& text)
             const QRegularExpressionMatch unit = unitAfter.match(rest);
             const Role role = roleOf(lead, previous);
             previous = role;
-            const bool isPair = pair.hasMatch() && (role == Role::Range || role == Role::Gap ||
+            const bool isPair = pair.hasMatch() && (role == Role::Range || role == Role::Only || role == Role::Gap ||
                                                     role == Role::SlvCrossing || role == Role::Answers);
             const QString firstText = m.captured(1);
             const QString secondText = isPair ? pair.captured(2) : QString();
@@ -273,14 +310,23 @@ Reading read(const Mode& mode, const QString& text)
             const Quantity expected = role == Role::Answers    ? mode.answer
                                       : role == Role::Critical ? Quantity::Composition
                                                                : r.quantity;
+            const QString modifier = lead.trimmed().section(QLatin1Char(' '), -1).toLower();
+            const double first = valueOf(firstText), second = valueOf(secondText);
+            // An end of the input the text follows from, which its words name.
+            if ((role == Role::Upper || role == Role::Lower) && quantity && *quantity == given &&
+                given != r.quantity && namesQuantity(lead, given) && !std::isnan(first)) {
+                r.givenEnds.push_back({first, role == Role::Upper ? Side::Below : Side::Above,
+                                       lead.toLower().contains(QStringLiteral("below"))});
+                continue;
+            }
+            const bool pairNeeded = role == Role::Range || role == Role::Gap ||
+                                    (role == Role::Answers && lead.toLower().contains(QStringLiteral("limits")));
             if (role == Role::None || !quantity || !unitsAgree || *quantity != expected ||
-                (role == Role::Critical && &mode != &kTemperaturePressure) || (role == Role::Answers && !isPair) ||
-                (role == Role::Range && !isPair) || (role == Role::Gap && !isPair)) {
+                (role == Role::Critical && &mode != &kTemperaturePressure) || (pairNeeded && !isPair) ||
+                (role == Role::Only && isPair)) {
                 r.unplaced << where;
                 continue;
             }
-            const QString modifier = lead.trimmed().section(QLatin1Char(' '), -1).toLower();
-            const double first = valueOf(firstText), second = valueOf(secondText);
             const auto end = [&](const QString& t, double v, Side side, Role rl) {
                 if (std::isnan(v))
                     r.noValue << QString::fromUtf8(nameOf(rl));
@@ -301,6 +347,12 @@ Reading read(const Mode& mode, const QString& text)
                 }
                 break;
             case Role::Upper: end(firstText, first, Side::Below, role); break;
+            case Role::Only:
+                // The one value taken: a stretch of no width.
+                end(firstText, first, Side::Above, role);
+                end(firstText, first, Side::Below, role);
+                if (!std::isnan(first)) r.stretches.push_back({first, first});
+                break;
             case Role::Critical:
                 if (std::isnan(first))
                     r.noValue << QString::fromUtf8(nameOf(role));
@@ -318,6 +370,13 @@ Reading read(const Mode& mode, const QString& text)
             case Role::Answers: {
                 // The lower of the two numbers first; a range is taken inside its ends, a gap or the
                 // stretch between the two crossings of the SLV curve outside them.
+                if (role == Role::Answers && !isPair) {
+                    if (std::isnan(first))
+                        r.noValue << QString::fromUtf8(nameOf(role));
+                    else
+                        r.answers.push_back({first, first});
+                    break;
+                }
                 const bool ordered = std::isnan(first) || std::isnan(second) || first <= second;
                 const QString loText = ordered ? firstText : secondText, hiText = ordered ? secondText : firstText;
                 const double lo = ordered ? first : second, hi = ordered ? second : first;
@@ -366,6 +425,8 @@ QString summary(const Reading& r)
     for (const QString& xc : r.criticalCompositions) s << "critical " + xc;
     for (const QString& role : r.noValue) s << "--- " + role;
     if (r.exceeds) s << "> " + kit::formatNumber(*r.exceeds);
+    for (const Reading::GivenEnd& e : r.givenEnds)
+        s << QStringLiteral("given %1%2").arg(kit::formatNumber(e.value), e.side == Side::Above ? "+" : "-");
     if (r.nothing) s << QStringLiteral("none");
     if (r.everything) s << QStringLiteral("everything");
     if (r.modelTop) s << QStringLiteral("top of the model");
@@ -412,6 +473,19 @@ const ReadCase kReadCases[] = {
      "At selected x: maximum temperature is 512.60879 \u00B0C. Minimum temperature is defined by the liquidus (300.5 "
      "\u00B0C at SLV)",
      "T | 512.60879- | 300.5+"},
+    {kTemperatureLiquid,
+     "At selected T: composition liquid can only be 0.098994534 (SLV liquid), corresponding to pressure "
+     "0.00046400026 MPa",
+     "x | 0.098994534+ | 0.098994534- | [0.098994534, 0.098994534] | answers [0.00046400026, 0.00046400026]"},
+    {kTemperatureLiquid, "At selected x: maximum temperature is 512.60879 \u00B0C. Minimum temperature is 0.1 \u00B0C "
+                         "(peritectic point)",
+     "T | 512.60879- | 0.1+"},
+    {kTemperatureLiquid,
+     "At selected x: maximum temperature is 690.65612 \u00B0C. Minimum temperature is defined by the liquidus "
+     "(0.049182694 \u00B0C at SLV; no bubble point between 0.049266557 and 0.1 \u00B0C)",
+     "T | 690.65612- | 0.049182694+ | 0.049266557- | 0.1+"},
+    {kTemperatureLiquid, "At selected x: x(NaCl) has a maximum value of 1", "T | given 1-"},
+    {kTemperatureVapour, "At selected x: composition must be below 1", "T | given 1-"},
     {kTemperatureVapour,
      "At selected x: minimum temperature is 373.97599 \u00B0C (no dew point between 380.1 and 390.2 \u00B0C), maximum "
      "temperature = 1380.8814 \u00B0C (no dew point between 900.5 and 1200.25 \u00B0C) . SV-temperature window between "
@@ -436,6 +510,11 @@ const ReadCase kReadCases[] = {
      "T | cannot place \"12\" after \"the limb bends at\""},
     {kTemperaturePressure, "At selected P: maximum temperature is 900 \u00B0C, unlike water",
      "T | 900- | cannot place \"unlike water\""},
+    {kTemperatureLiquid, "At selected T: composition liquid can only be 0.1 and 0.2",
+     "x | cannot place \"0.1\" after \"composition liquid can only be\""},
+    {kTemperatureLiquid, "At selected T: composition liquid can vary between 0 and 0.1 , corresponding to pressure "
+                         "limits 5 MPa",
+     "x | 0+ | 0.1- | [0, 0.1] | cannot place \"5\" after \"corresponding to pressure limits\""},
     {kPressureLiquid, "At selected T: maximum temperature is 900 \u00B0C",
      "T | cannot place the text follows from no input of the mode"},
     {kTemperaturePressure, "Warning: put a number for temperature and pressure", "T | cannot place no \"At selected\""},
@@ -586,6 +665,10 @@ public:
         Reading readings[2];
         for (int k = 0; k < 2; ++k) {
             readings[k] = read(mode, texts[k]);
+            // Where the input the text follows from lies beyond an end it prints for it, nothing of
+            // the other input is taken.
+            if (beyondGivenEnd(readings[k], kit::readNumber(readings[k].boundsFirst ? in.second : in.first)))
+                readings[k].nothing = true;
             const Reading& r = readings[k];
             const auto context = [&] { return describe(mode, in) + QStringLiteral(": \"") + texts[k] + "\""; };
             tally(mode, "texts read", r.unplaced.isEmpty(),
@@ -807,51 +890,136 @@ public:
             }
     }
 
-    // A listed pressure (or, for "P and liquid x", temperature) is the root to its shown digits:
-    // between a unit of its last digit below and one above it the model's composition of the
-    // mode's phase reaches the typed composition, or the limb turns there at a composition that
-    // prints as the typed one, which the window takes for the turn's. The limb is sampled at
-    // quarters of a unit; a turn between two samples lies beyond the sampled extreme by less than
-    // the change to its farther neighbour.
+    // A listed pressure (or, for "P and liquid x", temperature) S is the root to its shown digits,
+    // where the model's limb searches stop within 6e-7 of S and 5e-9 MPa (K) of a root:
+    // - the model's composition of the mode's phase over S and a unit of its last digit either side,
+    //   sampled at quarters of a unit, reaches the typed composition x (with the composition at the
+    //   end of the limb where S prints as that end); or
+    // - no root lies beside S within four times the searches' reach, on the limb, and x prints as the
+    //   composition nearest to it over that unit: x lies beyond a turn of the limb within the unit,
+    //   which the window takes for the turn's; or
+    // - S is an end of the limb that x stands for: in the temperature modes S prints as the SLV
+    //   pressure or the critical pressure at T and x as the phase's composition there; in "P and
+    //   liquid x" S is the SLV or the critical point of x to its digits, whose pressure prints as P
+    //   to a unit of its last digit.
     void checkClosed(const Mode& mode, const Inputs& in, const QStringList& listed)
     {
         if (&mode == &kTemperaturePressure) return;
         const double x = kit::readNumber(in.second);
         const bool liquid = &mode != &kTemperatureVapour;
+        const bool byPressure = &mode == &kPressureLiquid;
         const double P = kit::readNumber(in.first);
         const double T = kit::readNumber(kelvinText(in.first));
         const auto composition = [&](double value) {
-            const double t = &mode == &kPressureLiquid ? value : T, p = &mode == &kPressureLiquid ? P : value;
+            const double t = byPressure ? value : T, p = byPressure ? P : value;
             return liquid ? LV_LiquidBrancheX(t, p) : LV_VapourBrancheX(t, p);
         };
+        // The limb at T spans these pressures; at P it holds the temperatures whose limb reaches P.
+        const Interval bounds = byPressure ? Interval{} : liquidLimbBounds(T);
+        const auto onLimb = [&](double t) {
+            const Interval b = liquidLimbBounds(t);
+            return b.lo <= P && P <= b.hi;
+        };
+        const int phase = liquid ? FluidPhase::Liquid : FluidPhase::Vapour;
+        // The ends of the limb at T and the compositions that the range texts print for them.
+        struct End {
+            double value;
+            double x;
+        };
+        std::vector<End> ends;
+        if (!byPressure) {
+            if (T <= kNaClTriplePoint) ends.push_back({bounds.lo, SLV_Comp(phase, T)});
+            if (T >= kHaarCriticalTemperature) ends.push_back({bounds.hi, Critical_Composition(T)});
+        }
         constexpr int kQuarters = 8;
         for (const QString& shownValue : listed) {
             const double v = kit::readNumber(shownValue);
             const double below = kit::readNumber(step(v, Side::Below)), above = kit::readNumber(step(v, Side::Above));
-            std::array<double, kQuarters + 1> c{};
+            std::vector<double> c(kQuarters + 1);
             for (int i = 0; i <= kQuarters; ++i)
                 c[i] = composition(i < kQuarters / 2 ? below + (v - below) * i / (kQuarters / 2)
                                                      : v + (above - v) * (i - kQuarters / 2) / (kQuarters / 2));
-            const auto [lowest, highest] = std::minmax_element(c.begin(), c.end());
-            bool ok = *lowest <= x && x <= *highest;
-            for (const auto extreme : {lowest, highest}) {
-                const auto i = extreme - c.begin();
-                if (ok || i == 0 || i == kQuarters) continue;
-                const double reach = std::max(std::fabs(c[i] - c[i - 1]), std::fabs(c[i] - c[i + 1]));
-                ok = (extreme == highest ? x <= *extreme + reach : x >= *extreme - reach) ||
-                     printed(*extreme) == in.second;
+            const double atValue = c[kQuarters / 2];
+            bool atPrintedEnd = false;
+            for (const End& e : ends) {
+                if (printed(e.value) != shownValue) continue;
+                c.push_back(composition(e.value));
+                atPrintedEnd = atPrintedEnd || printed(e.x) == in.second;
             }
+            const auto [lowest, highest] = std::minmax_element(c.begin(), c.end());
+            const double nearest = std::fabs(*lowest - x) < std::fabs(*highest - x) ? *lowest : *highest;
+            const bool ok = (*lowest <= x && x <= *highest) || atPrintedEnd ||
+                            (byPressure && atCurveEnd(v, below, above, x, P, in.second)) ||
+                            (printed(nearest) == in.second &&
+                             noRootBeside(composition, onLimb, bounds, byPressure, v, above - v, x, atValue));
             tally(mode, "answer closed to its digits", ok, [&] {
                 return describe(mode, in) +
                        QStringLiteral(": lists %1, where the model gives %2 (%3 and %4 a unit either side)")
-                           .arg(shownValue, QString::number(c[kQuarters / 2], 'g', 10),
-                                QString::number(c.front(), 'g', 10), QString::number(c.back(), 'g', 10));
+                           .arg(shownValue, QString::number(atValue, 'g', 10), QString::number(c.front(), 'g', 10),
+                                QString::number(c[kQuarters], 'g', 10));
             });
         }
     }
 
+    // The SLV point or the critical point of a liquid x at a typed pressure P, listed as the
+    // temperature `v` (a unit of its last digit from `below` to `above`): the curve's liquid reaches x
+    // over that unit or prints as x at v, and its pressure reaches P over it, to a unit of P's last
+    // digit.
+    static bool atCurveEnd(double v, double below, double above, double x, double P, const QString& typedX)
+    {
+        const double unitP = kit::readNumber(step(P, Side::Above)) - P;
+        struct Curve {
+            double (*x)(double);
+            double (*P)(double);
+        };
+        const Curve curves[] = {{[](double t) { return SLV_Comp(FluidPhase::Liquid, t); }, SLV_Pressure},
+                                {Critical_Composition, Critical_Pressure}};
+        for (const Curve& curve : curves) {
+            const std::array<double, 3> xs{curve.x(below), curve.x(v), curve.x(above)};
+            const std::array<double, 3> ps{curve.P(below), curve.P(v), curve.P(above)};
+            const auto [xLo, xHi] = std::minmax_element(xs.begin(), xs.end());
+            const auto [pLo, pHi] = std::minmax_element(ps.begin(), ps.end());
+            const bool reachesX = (*xLo <= x && x <= *xHi) || printed(xs[1]) == typedX;
+            if (reachesX && *pLo - unitP <= P && P <= *pHi + unitP) return true;
+        }
+        return false;
+    }
+
+    // Whether no composition of the limb beside `v` passes x within four times the reach of the
+    // model's limb searches, going out from v in steps doubled from two units (`unit`) on either side
+    // as far as the limb goes.
+    template <class Composition, class OnLimb>
+    static bool noRootBeside(Composition composition, OnLimb onLimb, Interval bounds, bool byPressure, double v,
+                             double unit, double x, double atValue)
+    {
+        constexpr double kSearchReach = 6e-7, kSearchFloor = 5e-9;  // relative; MPa or K
+        const double reach = 4.0 * (kSearchReach * v + kSearchFloor);
+        if (!(atValue > 0.0)) return false;
+        const bool above = atValue > x;
+        for (double side : {-1.0, 1.0}) {
+            for (double d = 2.0 * unit; d <= reach; d *= 2.0) {
+                double at = v + side * d;
+                bool last = false;
+                if (byPressure) {
+                    if (!onLimb(at)) break;
+                } else if (at < bounds.lo || at > bounds.hi) {
+                    at = std::clamp(at, bounds.lo, bounds.hi);
+                    last = true;
+                }
+                const double c = composition(at);
+                if (!(c > 0.0)) break;
+                if ((c > x) != above) return false;
+                if (last) break;
+            }
+        }
+        return true;
+    }
+
     // The liquid of a "Temperature and Pressure" answer typed into "T and liquid x" and "P and liquid
     // x", its vapour into "T and vapour x": each is taken, and its answers closed to their digits.
+    // Below the peritectic temperature, where the bubble-point range of every liquid begins, "T and
+    // P" finds liquids that the liquid modes do not take (the README's limits): there only the
+    // vapour is typed back.
     void typeBackTemperaturePressure(const Inputs& in, const Answer& a)
     {
         const QString liquid = a.listed.isEmpty() ? QString() : a.listed.front();
@@ -862,7 +1030,7 @@ public:
             Inputs inputs;
         };
         std::vector<Back> backs;
-        if (kit::readNumber(liquid) > 0.0) {
+        if (kit::readNumber(liquid) > 0.0 && kit::readNumber(kelvinText(in.first)) >= kSlvLowestTemperature) {
             backs.push_back({kTemperatureLiquid, {in.first, liquid, in.unit}});
             backs.push_back({kPressureLiquid, {in.second, liquid, in.unit}});
         }
