@@ -13,9 +13,11 @@
 // - the calculation at the drawn inputs, where it has an answer, lies inside both printed ranges,
 //   and every pressure or temperature it lists is the root to its shown digits: the model's
 //   composition there and a unit of its last digit either side brackets the typed composition, or
-//   the limb turns within that unit;
-// - the liquid and vapour of a "Temperature and Pressure" answer, typed into the three other modes,
-//   are taken and closed the same way.
+//   the answer is a turn or an end of the limb that the typed composition stands for;
+// - the liquid and vapour of a "Temperature and Pressure" answer, typed into the three other modes
+//   (the liquid from the peritectic point on), are taken and closed the same way;
+// - a text that bounds the input it follows from ("x(NaCl) has a maximum value of 1") holds no value
+//   of the other input where the drawn one lies beyond that bound.
 // The seed is kDefaultSeed unless LIQUID_VAPOUR_SWEEP_SEED names another. The counts by kind are
 // printed, with a few examples of each failure.
 #include "tests/windows/liquid_vapour/liquid_vapour_fixture.h"
