@@ -262,6 +262,46 @@ bool liquidTakes(double T, double x, const StandsFor& standsFor)
     return takenBubblePressure(T, x, standsFor).found();
 }
 
+namespace {
+
+// The temperature (K) below the peritectic point at which the SLV liquid is x, where the SLV
+// liquid's composition rises from the triple point of water to the peritectic point; 0 where x is
+// not an SLV liquid there.
+double slvTemperatureBelowPeritectic(double x)
+{
+    const auto residual = [x](double T) { return SLV_Comp(FluidPhase::Liquid, T) - x; };
+    const RootSearchResult r =
+        Root_Brent(residual, kWaterTriplePoint, kSlvLowestTemperature, kBrentFinest, SignChange::Required);
+    return r.found ? r.root : 0.0;
+}
+
+// The stretch below the peritectic point over which x prints as the SLV liquid, each end the edge of
+// the check `takes` around `Tslv`, where it holds: bounded by the SLV temperatures of the printed
+// compositions a unit of the last digit either side of x, which the check does not take, and by the
+// triple point of water. `to` is 0 where the stretch reaches the peritectic point.
+struct SlvStretch {
+    double from = 0.0;
+    double to = 0.0;
+};
+
+template <class Takes>
+SlvStretch slvStretchBelowPeritectic(Takes takes, double x, double Tslv)
+{
+    const double shown = nearestShown(x);
+    const auto slvOf = [](double composition, double fallback) {
+        const double T = slvTemperatureBelowPeritectic(composition);
+        return T > 0.0 ? T : fallback;
+    };
+    SlvStretch stretch;
+    const double below = slvOf(nextShown(shown, SolvingSide::Below), kWaterTriplePoint);
+    stretch.from = takes(below) ? below : edgeOf(takes, Tslv, below, edgeResolution(Tslv));
+    const double above = slvOf(nextShown(shown, SolvingSide::Above), kSlvLowestTemperature);
+    if (above < kSlvLowestTemperature && !takes(above)) stretch.to = edgeOf(takes, Tslv, above, edgeResolution(Tslv));
+    return stretch;
+}
+
+}  // namespace
+
 LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
 {
     const Interval range = bubbleTemperatureRange(x);
@@ -273,7 +313,23 @@ LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
                              : estimate;
         return shownTemperatureLimit(T, side, takes);
     };
-    return {limit(range.lo, SolvingSide::Above), limit(range.hi, SolvingSide::Below)};
+    LiquidTemperatures T;
+    T.maximum = limit(range.hi, SolvingSide::Below);
+    const double Tslv = slvTemperatureBelowPeritectic(x);
+    if (!(Tslv > 0.0 && takes(Tslv))) {
+        T.minimum = limit(range.lo, SolvingSide::Above);
+        return T;
+    }
+    // x prints as the SLV liquid below the peritectic point: its bubble points there are those of the
+    // stretch where it does, its range proper starts at the peritectic point.
+    const SlvStretch stretch = slvStretchBelowPeritectic(takes, x, Tslv);
+    T.minimum = shownTemperatureLimit(stretch.from, SolvingSide::Above, takes);
+    if (stretch.to > 0.0) {
+        T.hasPeritecticGap = true;
+        T.gapFrom = shownTemperatureLimit(stretch.to, SolvingSide::Below, takes);
+        T.gapTo = shownTemperatureLimit(kSlvLowestTemperature, SolvingSide::Above, takes);
+    }
+    return T;
 }
 
 std::array<IsobarLiquid, 3> liquidIsobarEnds(double P)
@@ -451,10 +507,13 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
     T.minimum = low.fromTriplePoint
                     ? limit(minimum, SolvingSide::Above)
                     : edge(minimum, SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
+    // The window's check takes a vapour that prints as the richest vapour of a turn of the limb a
+    // little into the stretch where its own dew-point curve has none: the ends of the stretch are the
+    // edges of that check.
     if (low.hasGap) {
         T.hasLowGap = true;
-        T.lowGapFrom = limit(low.gapFrom, SolvingSide::Below);
-        T.lowGapTo = limit(low.gapTo, SolvingSide::Above);
+        T.lowGapFrom = edge(low.gapFrom, SolvingSide::Below, kWaterTriplePoint, low.gapTo);
+        T.lowGapTo = edge(low.gapTo, SolvingSide::Above, low.gapFrom, kCriticalCurveEndTemperature);
     }
     // The tabulated maximum of the dew curve, like the ends of the isopleths, lies close to the
     // highest temperature of the dew curve of x: that is sought from it. Between the SLV vapour's
@@ -597,7 +656,7 @@ BubbleSolution listedBubbleTemperature(double P, double x, Ends ends, const Stan
     if (!solution.found() && gap.hi > 0.0) solution = solvedAtPrintedEnd(solve, P, gap, standsFor);
     if (solution.found()) return solution;
     for (const IsobarLiquid& end : ends())
-        if (end.T > 0.0 && standsFor(x, end.x)) return {true, end.T};
+        if (end.T > 0.0 && standsFor(x, end.x)) return {.inRange = true, .value = end.T, .limbEnd = true};
     return solution;
 }
 

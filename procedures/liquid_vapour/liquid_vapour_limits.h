@@ -83,6 +83,13 @@ bool liquidTakes(double T, double x, const StandsFor& standsFor = isSameNumber);
 struct LiquidTemperatures {
     TemperatureLimit minimum;
     TemperatureLimit maximum;
+    // Below the peritectic temperature no liquid has a bubble point but the SLV liquid, which the
+    // check takes at its SLV pressure: a liquid that prints as the SLV liquid there has its bubble
+    // points over that stretch of temperatures, from `minimum`, and again from the peritectic point,
+    // with none between `gapFrom` and `gapTo`.
+    bool hasPeritecticGap = false;
+    TemperatureLimit gapFrom;
+    TemperatureLimit gapTo;
 };
 LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor = isSameNumber);
 

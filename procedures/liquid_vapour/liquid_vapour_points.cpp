@@ -180,9 +180,10 @@ Interval bubblePressureRange(double x)
         if (!atEnd.empty()) range.hi = atEnd.back();
     }
     // A liquid poorer than the SLV liquid at the peritectic point is not saturated with halite at
-    // the lowest temperature of its range: its bubble point there lies above the SLV pressure.
+    // the lowest temperature of its range: its bubble point there lies above the SLV pressure, the
+    // root of the limb to its last bits.
     if (x < kSlvLowestLiquidComposition) {
-        const double P = bubblePressure(T.lo, x).value;
+        const double P = closedBubblePressure(T.lo, x, bubblePressure(T.lo, x).value);
         if (P > 0.0) range.lo = P;
     }
     return range;
@@ -225,9 +226,37 @@ namespace {
 // x across it.
 constexpr int kClosingWidenings = 4;
 
+// Near a turn of the limb the search may stop between the turn and the root of its own side, with
+// the root of the other side as near: a bracket around the answer that holds the turn and both roots
+// shows no change of sign. The root on the answer's side is then sought outward from the answer on
+// each side in turn, from a tenth of a unit of the shown digits, the reach doubled up to that of the
+// widest bracket; the nearer change of sign holds it.
+constexpr double kFirstSideReach = 1e-9;  // of the answer, a tenth of a unit of its eighth digit or less
+
+template <class Composition>
+double nearestRootBeside(Composition composition, double x, double root, double farthest, Interval domain)
+{
+    // Where the limb has no composition (0) it does not pass x.
+    const double atRoot = composition(root);
+    if (!(atRoot > 0.0) || atRoot == x) return root;
+    const auto residual = [&](double v) { return composition(v) - x; };
+    for (double reach = kFirstSideReach * root; reach <= farthest; reach *= 2.0) {
+        for (double side : {-1.0, 1.0}) {
+            const double end = std::clamp(root + side * reach, domain.lo, domain.hi);
+            if (end == root) continue;
+            const double atEnd = composition(end);
+            if (!(atEnd > 0.0) || (atEnd > x) == (atRoot > x)) continue;
+            const RootSearchResult r =
+                Root_Brent(residual, std::min(root, end), std::max(root, end), kBrentFinest, SignChange::Required);
+            if (r.found) return r.root;
+        }
+    }
+    return root;
+}
+
 // The root of composition(v) = x in the first such bracket around the search's answer `root` (within
-// `domain`) across which the composition passes x, closed in on to the last bits; `root` itself
-// where there is none.
+// `domain`) across which the composition passes x, or else the nearest beside the answer, closed in
+// on to the last bits; `root` itself where there is none.
 template <class Composition>
 double closedRoot(Composition composition, double x, double root, Interval domain)
 {
@@ -241,7 +270,7 @@ double closedRoot(Composition composition, double x, double root, Interval domai
         const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFinest, SignChange::Required);
         if (r.found) return r.root;
     }
-    return root;
+    return nearestRootBeside(composition, x, root, reach / 2.0, domain);
 }
 
 }  // namespace
@@ -270,7 +299,7 @@ BubbleSolution takenBubblePressure(double T, double x, const StandsFor& standsFo
     const BubbleSolution solution = bubblePressure(T, x);
     if (solution.found()) return solution;
     for (const VapourLimbPoint& end : liquidLimbEnds(T))
-        if (end.P > 0.0 && standsFor(x, end.x)) return {true, end.P};
+        if (end.P > 0.0 && standsFor(x, end.x)) return {.inRange = true, .value = end.P, .limbEnd = true};
     return solution;
 }
 
@@ -378,7 +407,8 @@ std::vector<VapourLimbPoint> liquidLimbTurns(double T)
 std::array<VapourLimbPoint, 2> liquidLimbEnds(double T)
 {
     std::array<VapourLimbPoint, 2> ends{};
-    if (T <= kNaClTriplePoint) ends[0] = {SLV_Pressure(T), SLV_Comp(FluidPhase::Liquid, T)};
+    // The SLV curve of the model starts at the triple point of water, where the limb does.
+    if (kWaterTriplePoint <= T && T <= kNaClTriplePoint) ends[0] = {SLV_Pressure(T), SLV_Comp(FluidPhase::Liquid, T)};
     const CriticalPoint critical = criticalPointAtTemperature(T);
     if (critical.P > 0.0) ends[1] = {critical.P, critical.x};
     return ends;

@@ -69,6 +69,9 @@ struct BubbleSolution {
     // The point is the upper end of the liquid limb up to the critical point of water: the liquid
     // is pure water there and has no mole fraction of NaCl to list.
     bool pureWater = false;
+    // The point is an end of the liquid limb (the SLV or the critical liquid) that the composition
+    // stands for as the range texts print it, listed as that end.
+    bool limbEnd = false;
 
     // A solution was found: the input lies within the range and the search gave a value.
     bool found() const { return inRange && value > 0.0; }
@@ -153,8 +156,8 @@ std::vector<VapourLimbPoint> vapourLimbTurns(double T);
 // The same points of the liquid limb at T (K).
 std::vector<VapourLimbPoint> liquidLimbTurns(double T);
 // The liquids at the ends of the liquid limb at T (K) whose compositions the range texts print: the
-// SLV liquid (up to the triple point of NaCl) and the critical one (from the critical point of
-// water); {0, 0} where there is none.
+// SLV liquid (from the triple point of water to that of NaCl) and the critical one (from the
+// critical point of water); {0, 0} where there is none.
 std::array<VapourLimbPoint, 2> liquidLimbEnds(double T);
 
 // Whether a typed composition stands for a composition of the limb: the same number as shown.

@@ -107,6 +107,13 @@ LimitTexts temperatureLiquidLimits(double T, double x)
     const Interval bounds = liquidLimbBounds(T);
     if (!withinModelTemperatures(T)) {
         texts.first = temperatureOutsideModel(T);
+    } else if (T < kSlvLowestTemperature) {
+        // Below the peritectic point the bubble-point range of no liquid begins: the SLV liquid alone
+        // is taken, at its SLV pressure.
+        texts.first = QStringLiteral("At selected T: composition liquid can only be ") +
+                      number(SLV_Comp(FluidPhase::Liquid, T)) +
+                      QStringLiteral(" (SLV liquid), corresponding to pressure ") + number(bounds.lo) +
+                      QStringLiteral(" MPa");
     } else if (T < kHaarCriticalTemperature) {
         texts.first = QStringLiteral("At selected T: composition liquid can vary between 0 and ") +
                       number(SLV_Comp(FluidPhase::Liquid, T)) +
@@ -137,9 +144,19 @@ LimitTexts temperatureLiquidLimits(double T, double x)
     } else {
         texts.second = QStringLiteral("At selected x: maximum temperature is ") + celsius(liquid.maximum) +
                        QStringLiteral(" \u00B0C.");
-        if (x > kSlvLowestLiquidComposition)
+        // A liquid poorer than the peritectic liquid has its bubble points from the peritectic
+        // point on, unless it prints as the SLV liquid below it.
+        if (x > kSlvLowestLiquidComposition || liquid.minimum.T < kSlvLowestTemperature) {
             texts.second += QStringLiteral(" Minimum temperature is defined by the liquidus (") +
-                            celsius(liquid.minimum) + QStringLiteral(" \u00B0C at SLV)");
+                            celsius(liquid.minimum) + QStringLiteral(" \u00B0C at SLV");
+            if (liquid.hasPeritecticGap)
+                texts.second += QStringLiteral("; no bubble point between ") + celsius(liquid.gapFrom) +
+                                QStringLiteral(" and ") + celsius(liquid.gapTo) + QStringLiteral(" \u00B0C");
+            texts.second += QStringLiteral(")");
+        } else {
+            texts.second += QStringLiteral(" Minimum temperature is ") + celsius(liquid.minimum) +
+                            QStringLiteral(" \u00B0C (peritectic point)");
+        }
     }
     return texts;
 }

@@ -427,7 +427,7 @@ void LiquidVapourWindow::Calculate_Action()
 // The three bubble-point modes: one solution, or a message where the input lies outside the range
 // of the mode. The numbers are tested as typed, before a temperature in degrees Celsius is turned
 // into kelvin. A bubble pressure or temperature found from a composition is listed as the root of
-// the limb to its shown digits.
+// the limb to its shown digits; an end of the limb that the composition stands for, as that end.
 void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
 {
     struct Texts {
@@ -470,14 +470,14 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
     case Mode::TemperatureLiquidComposition: {
         const double T = typedTemperature();
         // A composition typed as the range text prints the SLV or the critical liquid at T stands
-        // for it: the bubble point is that end of the liquid limb.
+        // for it: the bubble point is that end of the liquid limb, listed as it is.
         solution = takenBubblePressure(T, second, standsForPrinted);
-        solution.value = closedBubblePressure(T, second, solution.value);
+        if (!solution.limbEnd) solution.value = closedBubblePressure(T, second, solution.value);
         break;
     }
     default:  // K, whatever the unit
         solution = listedBubbleTemperature(first, second, standsForPrinted);
-        solution.value = closedBubbleTemperature(first, second, solution.value);
+        if (!solution.limbEnd) solution.value = closedBubbleTemperature(first, second, solution.value);
         break;
     }
     if (!solution.inRange) {

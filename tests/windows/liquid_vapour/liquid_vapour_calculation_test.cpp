@@ -57,6 +57,10 @@ const TypedInput kMessages[] = {
     {"XTvapRadioButton", Unit::Celsius, "0", "0.001", "Error: put a number for temperature and composition"},
     // A liquid richer than NaCl has no bubble point.
     {"XTliqRadioButton", Unit::Kelvin, "1000", "1.5", "Error: temperature is not in the range of the bubble-point curve"},
+    // Below the triple point of water there is no SLV liquid, even one that prints as that of the triple
+    // point.
+    {"XTliqRadioButton", Unit::Celsius, "0.0099999", "0.098994534",
+     "Error: temperature is not in the range of the bubble-point curve"},
     {"PXliqRadioButton", Unit::Kelvin, "200", "1.5", "Error: pressure is not in the range of the bubble-point curve"},
 };
 
@@ -377,12 +381,14 @@ TEST_F(LiquidVapourWindowTest, TakesEachPointBackThroughEveryMode)
 }
 
 // A liquid poorer than the SLV liquid at the peritectic point has its lowest bubble pressure at the
-// peritectic temperature: the printed limit solves, a lower pressure is refused with the range
-// message.
+// peritectic temperature: the printed limit solves, at a bubble temperature whose liquid, a unit of
+// its last digit either side, brackets x at the printed pressure (the printed limit of 8.3375817e-5
+// lay 188 units of its last digit below that pressure, where 273.25 K holds a liquid of 8.46e-5); a
+// lower pressure is refused with the range message.
 TEST_F(LiquidVapourWindowTest, GivesTheLowestBubblePressureOfADiluteLiquidAsItsLimit)
 {
     const QRegularExpression pressures(QStringLiteral("between the limits (\\S+) and (\\S+) MPa"));
-    for (const char* x : {"0.001", "0.01", "0.076"}) {
+    for (const char* x : {"0.001", "0.01", "0.076", "8.3375817e-5", "0.098974066"}) {
         SCOPED_TRACE(std::string("x ") + x);
         limits("PXliqRadioButton", Unit::Kelvin, "1", x);
         const QRegularExpressionMatch match = pressures.match(shown("limits"));
@@ -390,6 +396,11 @@ TEST_F(LiquidVapourWindowTest, GivesTheLowestBubblePressureOfADiluteLiquidAsItsL
         calculate("PXliqRadioButton", Unit::Kelvin, match.captured(1), x);
         EXPECT_EQ(shown("warning"), "Select solution 1 --->");
         EXPECT_NEAR(number("ResultSol1"), 273.25, 1e-4);
+        const double T = number("ResultSol1"), P = match.captured(1).toDouble();
+        const double below = LV_LiquidBrancheX(nextShown(T, SolvingSide::Below), P);
+        const double above = LV_LiquidBrancheX(nextShown(T, SolvingSide::Above), P);
+        EXPECT_LE(std::min(below, above), std::stod(x));
+        EXPECT_GE(std::max(below, above), std::stod(x));
         calculate("PXliqRadioButton", Unit::Kelvin, shownAs(0.999 * match.captured(1).toDouble()), x);
         EXPECT_EQ(shown("warning"), "Error: pressure is not in the range of the bubble-point curve");
     }
@@ -445,6 +456,43 @@ TEST_F(LiquidVapourWindowTest, ListsEachInverseAnswerAsTheRootToItsShownDigits)
             EXPECT_GE(std::max(below, above), x);
         }
         EXPECT_TRUE(listsThePoint);
+    }
+}
+
+// Compositions typed as such, each answer closed to the root of its own side: near a turn of the
+// vapour limb the search stops between the turn and its root, the root on the other side of the
+// turn as near (at 0.13009783 °C the vapour 1.0199499e-24 lists its two dew points beside the turn at
+// 0.00058101462 MPa, where the search gave 0.00058100927 and 0.00058101997, 69 units of the last
+// digit from their roots); an end of the liquid limb that x stands for is listed as that end, the SLV
+// pressure below the peritectic point, where the limb's own root of x lies outside the liquid's
+// bubble-point range (0.00046400799 MPa).
+TEST_F(LiquidVapourWindowTest, ListsEachAnswerOfATypedCompositionAsTheRootOfItsOwnSide)
+{
+    struct Typed {
+        const char* mode;
+        const char* T;  // °C
+        const char* x;
+        std::vector<const char*> listed;
+    };
+    const Typed rows[] = {
+        {"XTvapRadioButton", "0.13009783", "1.0199499e-24", {"0.00058100996", "0.00058101928"}},
+        {"XTliqRadioButton", "0.055042066", "0.098995069", {"0.00046400798"}},
+    };
+    for (const Typed& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + " at " + row.T + " \u00B0C, x " + row.x);
+        calculate(row.mode, Unit::Celsius, row.T, row.x);
+        for (std::size_t i = 0; i < row.listed.size(); ++i)
+            EXPECT_EQ(shown(kSolutionLabels[i]), row.listed[i]);
+        const bool vapour = std::string(row.mode) == "XTvapRadioButton";
+        if (!vapour) continue;
+        const double T = decimalKelvin(std::stod(row.T)), x = std::stod(row.x);
+        for (const char* P : row.listed) {
+            const double S = std::stod(P);
+            const double below = LV_VapourBrancheX(T, nextShown(S, SolvingSide::Below));
+            const double above = LV_VapourBrancheX(T, nextShown(S, SolvingSide::Above));
+            EXPECT_LE(std::min(below, above), x) << P;
+            EXPECT_GE(std::max(below, above), x) << P;
+        }
     }
 }
 

@@ -13,9 +13,17 @@
 namespace {
 
 // The mode of a limit and the input it bounds, with the message that refuses a typed value outside
-// it: the temperature of "T and P" or of "T and vapour x", the vapour composition at T, the pressure
-// and the liquid composition of "P and liquid x".
-enum class Check { TemperaturePressure, VapourTemperature, VapourComposition, BubblePressure, BubbleComposition };
+// it: the temperature of "T and P", of "T and vapour x" or of "T and liquid x", the vapour or the
+// liquid composition at T, the pressure and the liquid composition of "P and liquid x".
+enum class Check {
+    TemperaturePressure,
+    VapourTemperature,
+    VapourComposition,
+    LiquidTemperature,
+    LiquidComposition,
+    BubblePressure,
+    BubbleComposition
+};
 // The side of a limit on which the window takes a typed value.
 enum class Takes { Below, Above };
 
@@ -34,6 +42,7 @@ const char* const kOutsideLvField = "Error: pressure at selected temperature is 
 const char* const kNoDewPoint = "Error: select new values for parameters within limits";
 const char* const kSvWindow = "Error: selected temperature is within SV-window";
 const char* const kNoBubblePoint = "Error: pressure is not in the range of the bubble-point curve";
+const char* const kNoBubbleTemperature = "Error: temperature is not in the range of the bubble-point curve";
 
 // The minimum temperature of "T and P" at a selected P, and the lower end of a vapour's
 // compositions at a selected T.
@@ -89,6 +98,12 @@ const PrintedLimitCase kCases[] = {
     {Check::VapourTemperature, "500", "1e-3", "limits1", kHighGapTo, Takes::Above, kNoDewPoint, ""},
     {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint, ""},
     {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapTo, Takes::Above, kNoDewPoint, ""},
+    // Nearly pure water has dew points from the triple point of water, none a little above it, and
+    // again from about 1.2 °C; the window takes the vapour of the limb's richest turn, which prints
+    // as x, past the end of the stretch of its own dew points.
+    {Check::VapourTemperature, "500", "1.0262267e-24", "limits1",
+     "minimum temperature is \\S+ \u00B0C \\(no dew point between (\\S+) and", Takes::Below, kNoDewPoint,
+     "0.076632712"},
     // The SV-temperature window, bounded by the last temperatures with a dew point on either side.
     {Check::VapourTemperature, "500", "7.3290375e-5", "limits1", "window between (\\S+) and", Takes::Below,
      kSvWindow, "425.45466"},
@@ -119,6 +134,27 @@ const PrintedLimitCase kCases[] = {
      kNoDewPoint, "0.017113936"},
     {Check::VapourComposition, "1480", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
      kNoDewPoint, "0.13580697"},
+    // "T and liquid x" below the peritectic point (0.1 °C), where the bubble-point range of no liquid
+    // begins: the SLV liquid alone, at its SLV pressure.
+    {Check::LiquidComposition, "0.01", "0.5", "limits", "can only be (\\S+) \\(SLV liquid\\)", Takes::Above,
+     kNoBubbleTemperature, ""},
+    {Check::LiquidComposition, "0.01", "0.5", "limits", "can only be (\\S+) \\(SLV liquid\\)", Takes::Below,
+     kNoBubbleTemperature, ""},
+    {Check::LiquidComposition, "0.05", "0.5", "limits", "can only be (\\S+) \\(SLV liquid\\)", Takes::Below,
+     kNoBubbleTemperature, ""},
+    // At a selected x: a liquid poorer than the peritectic liquid has its bubble points from the
+    // peritectic point; one that prints as the SLV liquid below it, from its SLV temperature and again
+    // from the peritectic point, the SLV liquid of the triple point of water from there.
+    {Check::LiquidTemperature, "500", "0.05", "limits1", "Minimum temperature is (\\S+) \u00B0C \\(peritectic",
+     Takes::Above, kNoBubbleTemperature, ""},
+    {Check::LiquidTemperature, "500", "0.098995", "limits1", "liquidus \\((\\S+) \u00B0C at SLV;", Takes::Above,
+     kNoBubbleTemperature, ""},
+    {Check::LiquidTemperature, "500", "0.098995", "limits1", "no bubble point between (\\S+) and", Takes::Below,
+     kNoBubbleTemperature, ""},
+    {Check::LiquidTemperature, "500", "0.098995", "limits1", "and (\\S+) \u00B0C\\)$", Takes::Above,
+     kNoBubbleTemperature, ""},
+    {Check::LiquidTemperature, "500", "0.098994534", "limits1", "liquidus \\((\\S+) \u00B0C at SLV;", Takes::Above,
+     kNoBubbleTemperature, ""},
     // "P and liquid x", at a selected P: the compositions with a bubble point, from the critical
     // liquid at P, whose critical pressure prints as P, and the stretches between the SLV curve, the
     // boiling curve of liquid NaCl and the liquid limb at the end temperature of the model.
@@ -132,7 +168,11 @@ const PrintedLimitCase kCases[] = {
     {Check::BubbleComposition, "459", "0.5", "limits1", "between the limits \\S+ and (\\S+)$", Takes::Below,
      kNoBubblePoint, ""},
     // At a selected x: the pressures, from the SLV pressure, whose SLV liquid prints as x a little
-    // below it, and around the pressures without a bubble point of a liquid near pure NaCl.
+    // below it, or, for a liquid poorer than the peritectic liquid, from its bubble pressure at the
+    // peritectic point (the search's answer lay 188 units of the last digit below it), and around
+    // the pressures without a bubble point of a liquid near pure NaCl.
+    {Check::BubblePressure, "10", "8.3375817e-5", "limits", "between the limits (\\S+) and", Takes::Above,
+     kNoBubblePoint, "0.00061566238"},
     {Check::BubblePressure, "10", "0.1019591", "limits", "between the limits (\\S+) and", Takes::Above,
      kNoBubblePoint, "0.010574815"},
     {Check::BubblePressure, "10", "0.9243116", "limits", "between the limits (\\S+) and", Takes::Above,
@@ -146,6 +186,8 @@ const char* modeOf(Check check)
 {
     switch (check) {
     case Check::TemperaturePressure: return "TPRadioButton";
+    case Check::LiquidTemperature:
+    case Check::LiquidComposition: return "XTliqRadioButton";
     case Check::BubblePressure:
     case Check::BubbleComposition: return "PXliqRadioButton";
     default: return "XTvapRadioButton";
@@ -155,7 +197,8 @@ const char* modeOf(Check check)
 // Whether the limit is a temperature, typed back in either unit.
 bool isTemperature(Check check)
 {
-    return check == Check::TemperaturePressure || check == Check::VapourTemperature;
+    return check == Check::TemperaturePressure || check == Check::VapourTemperature ||
+           check == Check::LiquidTemperature;
 }
 
 // A value one unit of the last of the 8 printed digits beyond a printed limit, on the side it
@@ -173,7 +216,8 @@ public:
     // the window takes it, and the message where it does not.
     bool takes(const PrintedLimitCase& c, Unit unit, const QString& value)
     {
-        if (c.check == Check::VapourComposition || c.check == Check::BubbleComposition) {
+        if (c.check == Check::VapourComposition || c.check == Check::LiquidComposition ||
+            c.check == Check::BubbleComposition) {
             calculate(modeOf(c.check), Unit::Celsius, QString::fromUtf8(c.first), value);
         } else if (c.check == Check::BubblePressure) {
             calculate(modeOf(c.check), Unit::Celsius, value, QString::fromUtf8(c.second));

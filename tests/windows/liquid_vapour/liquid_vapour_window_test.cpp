@@ -485,9 +485,25 @@ std::vector<LimitsCase> temperatureLiquidCases()
     // With the window's own check of a typed composition.
     const auto liquidus = [](double x) { return celsius(liquidTemperatures(x, standsForPrinted).minimum); };
     const auto critical = [](double x) { return celsius(liquidTemperatures(x, standsForPrinted).maximum); };
+    // A liquid that prints as the SLV liquid below the peritectic point has no bubble point between
+    // that stretch and the peritectic point.
+    const auto peritecticGap = [](double x) {
+        const LiquidTemperatures t = liquidTemperatures(x, standsForPrinted);
+        return QStringLiteral("; no bubble point between ") + celsius(t.gapFrom) + QStringLiteral(" and ") +
+               celsius(t.gapTo) + QStringLiteral(" \u00B0C");
+    };
     return {
         {"XTliqRadioButton", Unit::Kelvin, "600", "0.0989956", at600,
-         QStringLiteral("At selected x: maximum temperature is ") + critical(0.0989956) + QStringLiteral(" \u00B0C.")},
+         QStringLiteral("At selected x: maximum temperature is ") + critical(0.0989956) +
+             QStringLiteral(" \u00B0C. Minimum temperature is defined by the liquidus (") + liquidus(0.0989956) +
+             QStringLiteral(" \u00B0C at SLV") + peritecticGap(0.0989956) + QStringLiteral(")")},
+        // Below the peritectic point only the SLV liquid; a poorer liquid from the peritectic point.
+        {"XTliqRadioButton", Unit::Kelvin, "273.2", "0.05",
+         QStringLiteral("At selected T: composition liquid can only be ") +
+             number(SLV_Comp(FluidPhase::Liquid, 273.2)) + QStringLiteral(" (SLV liquid), corresponding to pressure ") +
+             number(SLV_Pressure(273.2)) + QStringLiteral(" MPa"),
+         QStringLiteral("At selected x: maximum temperature is ") + critical(0.05) +
+             QStringLiteral(" \u00B0C. Minimum temperature is 0.1 \u00B0C (peritectic point)")},
         {"XTliqRadioButton", Unit::Kelvin, "600", "0.099", at600,
          QStringLiteral("At selected x: maximum temperature is ") + critical(0.099) +
              QStringLiteral(" \u00B0C. Minimum temperature is defined by the liquidus (") + liquidus(0.099) +
