@@ -1,0 +1,158 @@
+// Times the heaviest presses of the microthermometry, isochore and liquid-vapour windows as a user
+// makes them in the program: its application object and start window, each window opened from
+// the start window, each press the best of a few (wall ms):
+//   ./build/tests/press_timing      (offscreen without a display; or under xvfb-run)
+// The grid of presses in bench/ times the same calculation steps without Qt; this shows what the
+// program around them adds.
+#include "app/kit/globals.h"
+#include "app/shell/app.h"
+#include "app/shell/start_window.h"
+#include "tests/windows/window_user.h"
+#include "windows/isochore/isochore_window.h"
+#include "windows/liquid_vapour/liquid_vapour_window.h"
+#include "windows/microthermometry/th_tm_window.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+using namespace window_user;
+
+constexpr int kRepeats = 5;
+
+// The window that the start window's "continue" opens for the procedure's radio button.
+template <class W> W& openFromStart(const char* procedure)
+{
+    Start& start = kit::instance<Start>();
+    choose(start, procedure);
+    press(start, "PushButton1");
+    return kit::instance<W>();
+}
+
+// The best wall time of kRepeats presses of the button, the window left as the last press left it.
+double bestPressMs(kit::Window& window, const char* button)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRepeats; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        press(window, button);
+        best = std::min(best, clock.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+// One line per press: its time, what was pressed, and the start of what the window then shows.
+void report(const QString& what, double ms, QString shown)
+{
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (shown.size() > 60) shown = shown.left(57) + QStringLiteral("...");
+    std::printf("%9.2f ms  %s: %s\n", ms, what.toUtf8().constData(), shown.toUtf8().constData());
+}
+
+// The first of these labels that shows a text.
+QString shownText(const kit::Window& window, std::initializer_list<const char*> labels)
+{
+    for (const char* label : labels)
+        if (const QString text = window.text(label); !text.isEmpty()) return text;
+    return QString();
+}
+
+// The slowest bulks of the microthermometry grid, in a quartz host: halite dissolving beside liquid
+// and vapour, or ice melting, homogenizing into the vapour at the end temperature of the model, and
+// halite dissolving last.
+void microthermometry()
+{
+    struct Case {
+        const char* what;
+        const char* dissolution;
+        const char* homogenization;
+        const char* Tm;
+        const char* Th;
+    };
+    const Case cases[] = {
+        {"microthermometry: Halite-LV to LV, LV to V, quartz, Tm 200, Th 1200 \u00B0C", "RadioButtonSLV3",
+         "RadioButton2b", "200", "1200"},
+        {"microthermometry: Ice-LV to LV, LV to V, quartz, Tm -20, Th 1200 \u00B0C", "RadioButtonSLV1", "RadioButton2b",
+         "-20", "1200"},
+        {"microthermometry: Halite-LV to SL, SL to L, quartz, Tm 200, Th 900 \u00B0C", "RadioButtonSLV4",
+         "RadioButton2c", "200", "900"},
+    };
+    for (const Case& c : cases) {
+        ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");
+        choose(window, "Celsius");
+        choose(window, c.dissolution);
+        choose(window, c.homogenization);
+        choose(window, "RadioButtonQtzYes");
+        type(window, "Tmelt", QString::fromLatin1(c.Tm));
+        type(window, "Thomo", QString::fromLatin1(c.Th));
+        const double ms = bestPressMs(window, "calculation");
+        report(QString::fromUtf8(c.what), ms, shownText(window, {"warning", "ResultX"}));
+        closeWindow(window);
+    }
+}
+
+// Inclusions near the critical point of water, in a quartz host corrected from the homogenization
+// point: the slowest homogenizations of the isochore grid.
+void isochore()
+{
+    const char* const inclusions[][2] = {{"6.940679376e-05", "47.8378829"}, {"4.73e-05", "50.5"}};
+    for (const auto& inclusion : inclusions) {
+        IsochoreWindow& window = openFromStart<IsochoreWindow>("SubIsochoren");
+        type(window, "dataEntryX", QString::fromLatin1(inclusion[0]));
+        type(window, "dataEntryV", QString::fromLatin1(inclusion[1]));
+        choose(window, "RadioButtonYesHom");
+        const QString what = QStringLiteral("isochore: hom. cond., x %1, V %2, quartz from hom. cond.")
+                                 .arg(QString::fromLatin1(inclusion[0]), QString::fromLatin1(inclusion[1]));
+        const double ms = bestPressMs(window, "homogenization");
+        report(what, ms, shownText(window, {"ResultTh"}) + QStringLiteral(" K, ") + window.text("homog"));
+        closeWindow(window);
+    }
+}
+
+// The limits of each mode of the liquid-vapour window.
+void liquidVapour()
+{
+    struct Case {
+        const char* mode;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"TPRadioButton", "573.15", "7"},
+                          {"XTliqRadioButton", "600", "0.05"},
+                          {"PXliqRadioButton", "10", "0.1"},
+                          {"XTvapRadioButton", "900", "0.001"}};
+    for (const Case& c : cases) {
+        LiquidVapourWindow& window = openFromStart<LiquidVapourWindow>("LiquidVapour");
+        choose(window, c.mode);
+        type(window, "dataEntry1", QString::fromLatin1(c.first));
+        type(window, "dataEntry2", QString::fromLatin1(c.second));
+        const QString what = QStringLiteral("liquid-vapour: Limits, %1 %2 %3")
+                                 .arg(QString::fromLatin1(c.mode), QString::fromLatin1(c.first),
+                                      QString::fromLatin1(c.second));
+        const double limitsMs = bestPressMs(window, "LimitCalculation");
+        report(what, limitsMs, shownText(window, {"limits"}));
+        const double calculationMs = bestPressMs(window, "Calculate");
+        report(what + QStringLiteral(", then calculation"), calculationMs, shownText(window, {"warning", "ResultSol1"}));
+        closeWindow(window);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Globals::setDefaults();
+    App application(argc, argv);
+    MakeDefaultView();
+    microthermometry();
+    isochore();
+    liquidVapour();
+    return 0;
+}
