@@ -126,7 +126,13 @@ void liquidVapour()
     const Case cases[] = {{"TPRadioButton", "573.15", "7"},
                           {"XTliqRadioButton", "600", "0.05"},
                           {"PXliqRadioButton", "10", "0.1"},
-                          {"XTvapRadioButton", "900", "0.001"}};
+                          {"XTvapRadioButton", "900", "0.001"},
+                          // The costliest limits of the sweeps: the temperatures of a vapour of
+                          // almost no NaCl, the compositions at a pressure and the pressures of a
+                          // liquid near pure NaCl.
+                          {"XTvapRadioButton", "273.28", "1.0262267e-24"},
+                          {"PXliqRadioButton", "18.4785", "0.99999369"},
+                          {"PXliqRadioButton", "0.0005", "0.5"}};
     for (const Case& c : cases) {
         LiquidVapourWindow& window = openFromStart<LiquidVapourWindow>("LiquidVapour");
         choose(window, c.mode);
