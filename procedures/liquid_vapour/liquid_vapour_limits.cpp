@@ -592,34 +592,14 @@ double lowestVapourComposition(double T)
     return lowest;
 }
 
-namespace {
-
-// The check takes a typed composition up to a few units of its last printed digit beyond an end of
-// the limb's range at T, and up to some per cent near the critical point: the edge is sought in
-// steps growing from a tenth of such a unit until the check refuses, then closed in on.
-constexpr double kCompositionEdgeStep = 1e-8;  // relative
-
-// The edge of the compositions that `holds` takes, from `inside` (taken) outward, away from `side`.
-template <class Holds>
-double compositionEdgeOutward(Holds holds, double inside, SolvingSide side)
-{
-    const double outward = side == SolvingSide::Above ? -1.0 : 1.0;
-    for (double step = kCompositionEdgeStep; step < 1.0; step *= 2.0) {
-        const double outside = inside * (1.0 + outward * step);
-        if (!holds(outside)) return edgeOf(holds, inside, outside, shownResolution(inside));
-        inside = outside;
-    }
-    return inside;
-}
-
-}  // namespace
-
 VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, const PrintedPressure& printed)
 {
     const auto holds = [&](double x) { return x > 0.0 && x < 1.0 && holdsDewPoint(T, x, standsFor, printed); };
     const auto limit = [&](double end, SolvingSide side) -> CompositionLimit {
         if (!(end > 0.0 && end < 1.0)) return {end, end};
-        const double x = holds(end) ? compositionEdgeOutward(holds, end, side) : end;
+        // The check takes a typed composition up to a few units of its last printed digit beyond an
+        // end of the limb's range at T, and up to some per cent near the critical point.
+        const double x = holds(end) ? edgeAround(holds, end, side) : end;
         return {x, shownNumberLimit(x, side, holds)};
     };
     VapourCompositions c;
