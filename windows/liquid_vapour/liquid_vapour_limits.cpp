@@ -164,7 +164,9 @@ LimitTexts temperatureLiquidLimits(double T, double x)
 LimitTexts temperatureVapourLimits(double T, double x)
 {
     LimitTexts texts;
-    const VapourCompositions range = vapourCompositions(T, standsForPrinted, printedPressure);
+    // The compositions are sought only at a temperature of the model.
+    const VapourCompositions range =
+        withinModelTemperatures(T) ? vapourCompositions(T, standsForPrinted, printedPressure) : VapourCompositions{};
     if (!withinModelTemperatures(T)) {
         texts.first = temperatureOutsideModel(T);
     } else if (T < kHaarCriticalTemperature) {
@@ -214,7 +216,8 @@ LimitTexts pressureLiquidLimits(double P, double x)
     // The bubble pressure at the lowest temperature of the liquid: its SLV pressure, or above it for
     // a liquid poorer than the SLV liquid at the peritectic point.
     const double slvT = bubbleTemperatureRange(x).lo;
-    const LiquidPressures pressures = liquidPressures(x, standsForPrinted);
+    // The pressures are sought only for a liquid up to pure NaCl.
+    const LiquidPressures pressures = exceedsPureNaCl(x) ? LiquidPressures{} : liquidPressures(x, standsForPrinted);
     const QString slvP = slvT > 0.0 ? number(pressures.lower) : kit::kNoValue;
     if (exceedsPureNaCl(x)) {
         texts.first = kLiquidBeyondPureNaCl;
