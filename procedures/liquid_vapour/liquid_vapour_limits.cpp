@@ -63,6 +63,88 @@ bool limbTakes(double T, double P, const StandsFor& standsFor)
     return (bounds.lo <= P && P <= bounds.hi) || standsFor(P, bounds.lo) || standsFor(P, bounds.hi);
 }
 
+BubbleSolution listedLiquidComposition(double T, double P, const StandsFor& standsFor)
+{
+    if (!withinModelTemperatures(T)) return {};
+    const auto solve = [T](double p) { return liquidCompositionAt(T, p); };
+    return solvedAtPrintedEnd(solve, P, liquidLimbBounds(T), standsFor);
+}
+
+namespace {
+
+// Pressures tried over the liquid limb at a temperature, spread evenly in the logarithm of the
+// pressure: the stretches where the limb's liquid is richer than pure NaCl are found between them,
+// or, narrower than their spacing, at a maximum of the liquid's composition between three of them.
+constexpr int kGapSamples = 200;
+// A maximum of the composition is closed in on in the logarithm of the pressure to this width.
+constexpr double kMaximumResolution = 1e-12;
+
+// The pressure of the highest liquid composition `richness` between `lo` and `hi`, by golden
+// section in the logarithm of the pressure.
+template <class Richness>
+double richestPressure(Richness richness, double lo, double hi)
+{
+    const double inverseGolden = 0.5 * (std::sqrt(5.0) - 1.0);
+    double a = std::log(lo), b = std::log(hi);
+    double c = b - inverseGolden * (b - a), d = a + inverseGolden * (b - a);
+    double fc = richness(std::exp(c)), fd = richness(std::exp(d));
+    while (b - a > kMaximumResolution) {
+        if (fc >= fd) {
+            b = d, d = c, fd = fc;
+            c = b - inverseGolden * (b - a);
+            fc = richness(std::exp(c));
+        } else {
+            a = c, c = d, fc = fd;
+            d = a + inverseGolden * (b - a);
+            fd = richness(std::exp(d));
+        }
+    }
+    return std::exp(0.5 * (a + b));
+}
+
+}  // namespace
+
+std::vector<PressureGap> liquidPressureGaps(double T, const StandsFor& standsFor)
+{
+    if (!(kNaClTriplePoint < T && T <= kCriticalCurveEndTemperature)) return {};
+    const Interval bounds = liquidLimbBounds(T);
+    if (!(0.0 < bounds.lo && bounds.lo < bounds.hi)) return {};
+    const auto solves = [&](double P) { return listedLiquidComposition(T, P, standsFor).found(); };
+    const auto richness = [T](double P) { return LV_LiquidBrancheX(T, P); };
+    std::vector<double> P(kGapSamples + 1);
+    std::vector<double> x(P.size());
+    std::vector<bool> held(P.size());
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        P[i] = i + 1 < P.size() ? bounds.lo * std::pow(bounds.hi / bounds.lo, static_cast<double>(i) / kGapSamples)
+                                : bounds.hi;
+        x[i] = richness(P[i]);
+        held[i] = solves(P[i]);
+    }
+    // A gap from the last pressure with a liquid below it to the first above it, each found between
+    // a pressure with one and the nearest without.
+    const auto gapBetween = [&](double below, double lowestOut, double highestOut, double above) {
+        const double from = edgeOf(solves, below, lowestOut);
+        const double to = edgeOf(solves, above, highestOut);
+        return PressureGap{shownNumberLimit(from, SolvingSide::Below, solves),
+                           shownNumberLimit(to, SolvingSide::Above, solves)};
+    };
+    std::vector<PressureGap> gaps;
+    for (std::size_t i = 1; i < P.size(); ++i) {
+        if (held[i] && held[i - 1] && i + 1 < P.size() && held[i + 1] && x[i] >= x[i - 1] && x[i] >= x[i + 1]) {
+            const double richest = richestPressure(richness, P[i - 1], P[i + 1]);
+            if (!solves(richest)) gaps.push_back(gapBetween(P[i - 1], richest, richest, P[i + 1]));
+            continue;
+        }
+        if (held[i] || !held[i - 1]) continue;
+        std::size_t j = i;
+        while (j < P.size() && !held[j]) ++j;
+        if (j == P.size()) break;  // the limb's critical end has a liquid
+        gaps.push_back(gapBetween(P[i - 1], P[i], P[j - 1], P[j]));
+        i = j;
+    }
+    return gaps;
+}
+
 namespace {
 
 constexpr double kBoilingNaClHighest = 1773.15;           // K, end of the boiling curve of liquid NaCl

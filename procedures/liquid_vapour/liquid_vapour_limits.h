@@ -40,6 +40,23 @@ inline bool isSameNumber(double typed, double value)
 // limb (`standsFor`, as the window prints it).
 bool limbTakes(double T, double P, const StandsFor& standsFor = isSameNumber);
 
+// The liquid that "T and P" lists at T (K) and P (MPa): the composition of the liquid limb there
+// (liquidCompositionAt), or at the end of the limb that P stands for (`standsFor`, as the window
+// prints it); none outside the temperatures of the model. Its check: found(), or a liquid of pure
+// water.
+BubbleSolution listedLiquidComposition(double T, double P, const StandsFor& standsFor = isSameNumber);
+
+// A stretch of pressures (MPa) inside the liquid limb at a temperature where "T and P" lists no
+// liquid, each end the last pressure with one, printed on the side that has one.
+struct PressureGap {
+    double from = 0.0;
+    double to = 0.0;
+};
+// The stretches of the liquid limb at T (K) above the triple point of NaCl whose liquid the limb
+// gives richer than pure NaCl (from about 1685 °C on, between some tens of MPa and the critical
+// pressure), in rising order; none where there is none.
+std::vector<PressureGap> liquidPressureGaps(double T, const StandsFor& standsFor = isSameNumber);
+
 // The temperatures of the liquid limb at a pressure P, each the edge of the temperatures at which
 // "T and P" takes a typed temperature (limbTakes).
 struct IsobarTemperatures {

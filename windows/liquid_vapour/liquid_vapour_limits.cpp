@@ -79,10 +79,17 @@ LimitTexts temperaturePressureLimits(double T, double P)
                       QStringLiteral(" MPa (SLV curve). x(NaCl) critical point is ") +
                       composition(Critical_Composition(T));
     } else {
+        // Near the end of the critical curve the limb gives a liquid richer than pure NaCl over a
+        // stretch of its pressures: the window lists no liquid there.
         texts.first = QStringLiteral("At selected T: pressure cannot exceed ") + number(bounds.hi) +
                       QStringLiteral(" MPa (critical point), minimum pressure is ") + number(bounds.lo) +
-                      QStringLiteral(" MPa (LV curve pure NaCl). Critical point x(NaCl) is ") +
-                      composition(Critical_Composition(T));
+                      QStringLiteral(" MPa (LV curve pure NaCl)");
+        const std::vector<PressureGap> gaps = liquidPressureGaps(T, standsForPrinted);
+        for (std::size_t i = 0; i < gaps.size(); ++i)
+            texts.first += (i == 0 ? QStringLiteral(", except between ") : QStringLiteral(" and between ")) +
+                           number(gaps[i].from) + QStringLiteral(" and ") + number(gaps[i].to) +
+                           QStringLiteral(" MPa");
+        texts.first += QStringLiteral(". Critical point x(NaCl) is ") + composition(Critical_Composition(T));
     }
 
     const IsobarTemperatures isobar = isobarTemperatures(P, standsForPrinted);

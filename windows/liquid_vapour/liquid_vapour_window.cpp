@@ -209,6 +209,7 @@ const QString kPureWater =
 // the chosen point.
 const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid composition here");
 const QString kNoVapour = QStringLiteral("Error: the model gives no vapour composition here");
+const QString kTemperatureBeyondModel = QStringLiteral("Error: temperature exceeds limits of model");
 
 // A column whose mole fraction exceeds 1 has no composition: every cell computed from it shows
 // "---"; only the name of its density equation stays.
@@ -458,13 +459,14 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         return;
     }
     setText("warning", QString());
+    QString rangeError = QString::fromUtf8(texts.rangeError);
     BubbleSolution solution;
     switch (mode) {
     case Mode::TemperaturePressure: {
         const double T = typedTemperature();
-        const Interval bounds = liquidLimbBounds(T);
-        const auto solve = [T](double P) { return liquidCompositionAt(T, P); };
-        solution = solvedAtPrintedEnd(solve, second, bounds, standsForPrinted);
+        // Beyond the end of the critical curve the limb's bounds are extrapolations.
+        if (T > kCriticalCurveEndTemperature) rangeError = kTemperatureBeyondModel;
+        solution = listedLiquidComposition(T, second, standsForPrinted);
         break;
     }
     case Mode::TemperatureLiquidComposition: {
@@ -481,7 +483,7 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         break;
     }
     if (!solution.inRange) {
-        setText("warning", QString::fromUtf8(texts.rangeError));
+        setText("warning", rangeError);
         setOn("RadioButton1", false);
         setText("ResultSol1", QString());
         return;

@@ -281,4 +281,47 @@ TEST(LiquidVapourLimits, PrintsThePressuresOfALiquidOnTheSidesWithABubblePoint)
     }
 }
 
+// Near the end of the critical curve the liquid limb gives a liquid richer than pure NaCl over a
+// stretch of its pressures, from about 1685.4 °C on, widening to 42.7-453.3 MPa at 2273.15 K. Each
+// gap's ends list a liquid and every pressure of the limb lists one exactly outside the gaps,
+// including a gap narrower than the spacing of the pressures first tried (1685.45 °C: about 0.9 MPa
+// wide near 318 MPa, where the pressures tried lie some 11 MPa apart).
+TEST(LiquidVapourLimits, NamesTheStretchesOfPressureWithoutALiquidNearTheEndOfTheCriticalCurve)
+{
+    struct Row {
+        double celsius;
+        std::size_t gaps;
+    };
+    const Row rows[] = {{1200.0, 0}, {1685.4, 0}, {1685.45, 1}, {1700.0, 1}, {1918.6675, 1}, {2000.0, 1}};
+    constexpr int kPressures = 2000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.celsius << " degC");
+        const double T = row.celsius + 273.15;
+        const std::vector<PressureGap> gaps = liquidPressureGaps(T);
+        ASSERT_EQ(gaps.size(), row.gaps);
+        for (const PressureGap& gap : gaps) {
+            EXPECT_LT(gap.from, gap.to);
+            EXPECT_TRUE(listedLiquidComposition(T, gap.from).found()) << gap.from;
+            EXPECT_TRUE(listedLiquidComposition(T, gap.to).found()) << gap.to;
+        }
+        const Interval bounds = liquidLimbBounds(T);
+        int contradicted = 0;
+        for (int i = 0; i <= kPressures; ++i) {
+            const double P = bounds.lo * std::pow(bounds.hi / bounds.lo, (i + 0.37) / (kPressures + 1));
+            const bool inGap = std::any_of(gaps.begin(), gaps.end(),
+                                           [P](const PressureGap& g) { return g.from < P && P < g.to; });
+            if (listedLiquidComposition(T, P).found() == inGap) ++contradicted;
+        }
+        EXPECT_EQ(contradicted, 0);
+    }
+    // The printed ends of the gap at the end temperature of the model.
+    const std::vector<PressureGap> top = liquidPressureGaps(2273.15);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_NEAR(top[0].from, 42.721002, 1e-6);
+    EXPECT_NEAR(top[0].to, 453.33722, 1e-5);
+    // Beyond the end temperature of the model the limb lists nothing.
+    EXPECT_FALSE(listedLiquidComposition(2273.16, 10.0).inRange);
+    EXPECT_TRUE(liquidPressureGaps(2273.16).empty());
+}
+
 }  // namespace

@@ -248,8 +248,8 @@ TEST_F(LiquidVapourWindowTest, AcceptsEachLimitAsTheLimitsTextPrintsIt)
 // cell computed from its composition (its density equation is still named).
 TEST_F(LiquidVapourWindowTest, ShowsNoValueForAMoleFractionAboveOne)
 {
-    // 3000 K, 22 MPa: the liquid limb gives 1.0050697; the message says there is no composition.
-    calculate("TPRadioButton", Unit::Kelvin, "3000", "22");
+    // 2273.15 K, 100 MPa: the liquid limb gives 1.0535299; the message says there is no composition.
+    calculate("TPRadioButton", Unit::Kelvin, "2273.15", "100");
     EXPECT_EQ(shown("warning"), "Error: the model gives no liquid composition here");
     EXPECT_EQ(shown("ResultSol1"), "---");
 
@@ -297,7 +297,7 @@ TEST_F(LiquidVapourWindowTest, ListsNoSolutionWhereTheSearchFindsNone)
     EXPECT_FALSE(isOn("RadioButton1"));
     expectTableFilled();
 
-    calculate("TPRadioButton", Unit::Kelvin, "3000", "22");  // the limb gives no composition there
+    calculate("TPRadioButton", Unit::Kelvin, "2273.15", "100");  // the limb gives no composition there
     EXPECT_EQ(shown("warning"), "Error: the model gives no liquid composition here");
     EXPECT_EQ(shown("ResultSol1"), "---");
     EXPECT_EQ(shown("ResultUnit1"), "");

@@ -45,6 +45,10 @@ namespace {
 
 constexpr unsigned kDefaultSeed = 7919;
 constexpr int kDrawsPerMode = 250;
+// Every this many draws of a mode with a temperature, the temperature is also typed beyond the model.
+constexpr int kDrawsPerBeyondModel = 10;
+// The share of range texts whose stretches between neighbouring printed ends are sampled.
+constexpr double kBetweenEndsShare = 0.5;
 
 // The range of the sweep's inputs.
 constexpr double kLowestCelsius = 0.01;   // the triple point of water
@@ -200,7 +204,8 @@ Role roleOf(const QString& lead, Role previous)
     static const QRegularExpression continuation(QStringLiteral("^\\s*(or|and)\\b( between)?\\s*$"));
     static const QRegularExpression no(QStringLiteral("\\bno\\b"));
     if (continuation.match(l).hasMatch() && (previous == Role::Range || previous == Role::Gap)) return previous;
-    if (l.contains(QStringLiteral("window")) || (l.contains(no) && l.contains(QStringLiteral("between"))))
+    if (l.contains(QStringLiteral("window")) || l.contains(QStringLiteral("except")) ||
+        (l.contains(no) && l.contains(QStringLiteral("between"))))
         return Role::Gap;
     if (l.contains(QStringLiteral("intersection"))) return Role::SlvCrossing;
     if (l.contains(QStringLiteral("pressure limits")) || l.contains(QStringLiteral("corresponding to pressure")))
@@ -459,6 +464,14 @@ const ReadCase kReadCases[] = {
      "temperature is 905.2532 \u00B0C (LV curve pure NaCl).",
      "T | 800.6993+ | 905.2532- | --- lower end"},
     {kTemperaturePressure, "At selected P: minimum temperature is > 2000 \u00B0C. ", "T | > 2000"},
+    {kTemperaturePressure,
+     "At selected T: pressure cannot exceed 459.04866 MPa (critical point), minimum pressure is 2.1192979 MPa (LV "
+     "curve pure NaCl), except between 42.721002 and 453.33722 MPa. Critical point x(NaCl) is 0.33257046",
+     "P | 459.04866- | 2.1192979+ | 42.721002- | 453.33722+ | critical 0.33257046"},
+    {kTemperaturePressure,
+     "At selected T: pressure cannot exceed 459 MPa (critical point), minimum pressure is 2.1 MPa (LV curve pure "
+     "NaCl), except between 40 and 50 MPa and between 60 and 70 MPa. Critical point x(NaCl) is 0.33",
+     "P | 459- | 2.1+ | 40- | 50+ | 60- | 70+ | critical 0.33"},
     {kTemperatureLiquid,
      "At selected T: composition liquid can vary between 0 and 0.098995009 , corresponding to pressure limits "
      "0.00046400659 to 0.00061355873 MPa",
@@ -561,8 +574,32 @@ public:
             Inputs in = draw();
             in.unit = uniform(0, 1) < 0.25 ? Unit::Kelvin : Unit::Celsius;
             checkDraw(mode, in);
+            if (mode.first == Quantity::Temperature && i % kDrawsPerBeyondModel == 0) checkBeyondModel(mode, in);
         }
         report(mode);
+    }
+
+    // A temperature beyond either end of the model, typed with the drawn second input, in each unit:
+    // the calculation lists nothing. Above the end of the critical curve from its last printed
+    // digits on; below the triple point of water as far as a kelvin typed above 0.
+    void checkBeyondModel(const Mode& mode, const Inputs& in)
+    {
+        const double above = uniform(0, 1) < 0.5 ? uniform(kHighestCelsius + 0.01, kHighestCelsius + 0.1)
+                                                 : logUniform(kHighestCelsius + 0.1, 1e5);
+        const double below = uniform(0, 1) < 0.5 ? uniform(0.0001, kLowestCelsius - 1e-4)
+                                                 : uniform(1.0 - kCelsiusZero, -0.0001);
+        for (const double celsiusT : {above, below}) {
+            for (Unit unit : {Unit::Celsius, Unit::Kelvin}) {
+                // A temperature typed in degrees Celsius must be above 0 to be read at all.
+                if (unit == Unit::Celsius && !(celsiusT > 0.0)) continue;
+                const Inputs beyond{printed(celsiusT), in.second, unit};
+                const Answer a = calculateAt(mode, beyond);
+                tally(mode, "calculation beyond the temperatures of the model: refused", !a.solved, [&] {
+                    return describe(mode, beyond) +
+                           QStringLiteral(": lists %1 (%2)").arg(a.listed.join(QLatin1Char(' ')), shown("warning"));
+                });
+            }
+        }
     }
 
     // ---- Draws ----
@@ -773,6 +810,28 @@ public:
                 });
             }
         }
+        // Between each two neighbouring printed ends, at a seeded point, in every other draw: a value
+        // there is taken where the ends say that values lie between them, and refused in a gap
+        // between them.
+        if (uniform(0, 1) < kBetweenEndsShare && where(r, 0.0).ordered) {
+            const std::vector<PrintedEnd> ends = sortedEnds(r);
+            for (std::size_t i = 1; i < ends.size(); ++i) {
+                const double lo = ends[i - 1].value, hi = ends[i].value;
+                const double f = uniform(0.05, 0.95);
+                const double v = lo > 0.0 && hi / lo > 10.0 ? lo * std::pow(hi / lo, f) : lo + (hi - lo) * f;
+                const QString t = printed(v);
+                const double typedV = kit::readNumber(t);
+                if (!(lo < typedV && typedV < hi) || !typeable(mode, r, t)) continue;
+                const bool inside = where(r, typedV).inside;
+                tally(mode, q + (inside ? " between two ends: taken" : " in a gap between two ends: refused"),
+                      takes(t, in.unit) == inside, [&] {
+                          return context() + QStringLiteral(" %1 between %2 and %3: %4 (%5)")
+                                                 .arg(t, ends[i - 1].text, ends[i].text,
+                                                      inside ? QStringLiteral("refused") : QStringLiteral("taken"),
+                                                      shown("warning"));
+                      });
+            }
+        }
         // Texts without a number to type back, held at samples over the input's range: each text
         // once, with the samples that contradict it.
         const bool saysNone = r.nothing || !r.noValue.isEmpty();
@@ -826,6 +885,23 @@ public:
 
     // ---- The calculation at the drawn inputs ----
 
+    // The printed ends in rising order, those of the same value in the order of the text (a stretch
+    // or a gap of no width). Two texts of one limit (below the triple-point pressure of water the
+    // minimum temperature is the high crossing of the SLV curve) bound the same side at the same
+    // value: one end.
+    static std::vector<PrintedEnd> sortedEnds(const Reading& r)
+    {
+        std::vector<PrintedEnd> ends = r.ends;
+        std::stable_sort(ends.begin(), ends.end(),
+                         [](const PrintedEnd& a, const PrintedEnd& b) { return a.value < b.value; });
+        ends.erase(std::unique(ends.begin(), ends.end(),
+                               [](const PrintedEnd& a, const PrintedEnd& b) {
+                                   return a.value == b.value && a.side == b.side;
+                               }),
+                   ends.end());
+        return ends;
+    }
+
     // Where the printed ends of a text let a value lie: in the stretches from an end where values are
     // taken above it to the next, where they are taken below it, both ends included. Ends that do
     // not alternate so contradict each other.
@@ -835,17 +911,7 @@ public:
     };
     static Where where(const Reading& r, double v)
     {
-        std::vector<PrintedEnd> ends = r.ends;
-        // Ends of the same value keep the order of the text: a stretch or a gap of no width.
-        std::stable_sort(ends.begin(), ends.end(),
-                         [](const PrintedEnd& a, const PrintedEnd& b) { return a.value < b.value; });
-        // Two texts of one limit (below the triple-point pressure of water the minimum temperature is
-        // the high crossing of the SLV curve) bound the same side at the same value: one end.
-        ends.erase(std::unique(ends.begin(), ends.end(),
-                               [](const PrintedEnd& a, const PrintedEnd& b) {
-                                   return a.value == b.value && a.side == b.side;
-                               }),
-                   ends.end());
+        const std::vector<PrintedEnd> ends = sortedEnds(r);
         Where w;
         for (std::size_t i = 1; i < ends.size(); ++i)
             if (ends[i].side == ends[i - 1].side) w.ordered = false;

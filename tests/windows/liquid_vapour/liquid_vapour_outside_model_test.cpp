@@ -127,3 +127,99 @@ TEST_F(LiquidVapourWindowTest, RangeTextsAtTheEndsOfTheModelGiveNumbers)
 }
 
 }  // namespace
+
+namespace {
+
+const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid composition here");
+const QString kTemperatureBeyondModel = QStringLiteral("Error: temperature exceeds limits of model");
+
+// Near the end of the critical curve the liquid limb gives a liquid richer than pure NaCl over a
+// stretch of its pressures: "Temperature and Pressure" lists none there, and its range text names
+// that stretch inside the pressures of the limb, each end printed on the side that lists a liquid.
+struct GapCase {
+    Unit unit;
+    const char* T;
+    const char* limits;
+    std::vector<const char*> solved;
+    std::vector<const char*> refused;
+};
+
+TEST_F(LiquidVapourWindowTest, PressureRangeNearTheEndOfTheCriticalCurveNamesTheStretchWithoutALiquid)
+{
+    const GapCase cases[] = {
+        {Unit::Celsius, "2000",
+         "At selected T: pressure cannot exceed 459.04866 MPa (critical point), minimum pressure is 2.1192979 MPa "
+         "(LV curve pure NaCl), except between 42.721002 and 453.33722 MPa. Critical point x(NaCl) is 0.33257046",
+         {"2.2", "10", "42.721002", "453.33722", "459"},
+         {"42.721003", "46.7", "100", "200", "300", "438", "453.33721"}},
+        {Unit::Kelvin, "2273.15",
+         "At selected T: pressure cannot exceed 459.04866 MPa (critical point), minimum pressure is 2.1192979 MPa "
+         "(LV curve pure NaCl), except between 42.721002 and 453.33722 MPa. Critical point x(NaCl) is 0.33257046",
+         {"2.1192979", "459.04866"},
+         {"100"}},
+        {Unit::Celsius, "1918.6675",
+         "At selected T: pressure cannot exceed 442.94322 MPa (critical point), minimum pressure is 1.4874721 MPa "
+         "(LV curve pure NaCl), except between 106.9704 and 433.87791 MPa. Critical point x(NaCl) is 0.28804152",
+         {"1.4874721", "106.9704", "433.87791", "442.94322"},
+         {"106.9705", "405.94864", "433.8779"}},
+        {Unit::Celsius, "1993.2197",
+         "At selected T: pressure cannot exceed 457.73071 MPa (critical point), minimum pressure is 2.059666 MPa "
+         "(LV curve pure NaCl), except between 48.232906 and 451.79683 MPa. Critical point x(NaCl) is 0.32853643",
+         {"2.059666", "48.232906", "451.79683", "457.73071"},
+         {"48.232907", "65.209807", "451.79682"}},
+        {Unit::Celsius, "1700",
+         "At selected T: pressure cannot exceed 396.43923 MPa (critical point), minimum pressure is 0.49688374 MPa "
+         "(LV curve pure NaCl), except between 283.43678 and 348.59925 MPa. Critical point x(NaCl) is 0.20512882",
+         {"283.43678", "348.59925", "396"},
+         {"283.43679", "300", "348.59924"}},
+        // Below about 1685.4 °C the limb gives a liquid at each of its pressures.
+        {Unit::Celsius, "1600",
+         "At selected T: pressure cannot exceed 373.61607 MPa (critical point), minimum pressure is 0.27633502 MPa "
+         "(LV curve pure NaCl). Critical point x(NaCl) is 0.1818012",
+         {"1", "100", "300"},
+         {}},
+    };
+    for (const GapCase& c : cases) {
+        SCOPED_TRACE(c.T);
+        limits("TPRadioButton", c.unit, QString::fromUtf8(c.T), QStringLiteral("10"));
+        EXPECT_EQ(shown("limits").toStdString(), c.limits);
+        for (const char* P : c.solved) {
+            SCOPED_TRACE(P);
+            calculate("TPRadioButton", c.unit, QString::fromUtf8(c.T), QString::fromUtf8(P));
+            EXPECT_EQ(shown("warning"), "Select a solution --->");
+            EXPECT_GT(number("ResultSol1"), 0.0);
+        }
+        for (const char* P : c.refused) {
+            SCOPED_TRACE(P);
+            calculate("TPRadioButton", c.unit, QString::fromUtf8(c.T), QString::fromUtf8(P));
+            EXPECT_EQ(shown("warning"), kNoLiquid);
+            EXPECT_EQ(shown("ResultSol1"), "---");
+        }
+    }
+}
+
+// Beyond the end temperature of the model "Temperature and Pressure" refuses the temperature, as its
+// range text says, with the range error: the solution is emptied and switched off.
+TEST_F(LiquidVapourWindowTest, TemperatureAndPressureRefuseATemperatureBeyondTheModel)
+{
+    const TypedInput cases[] = {
+        {"TPRadioButton", Unit::Kelvin, "2273.16", "10", ""},
+        {"TPRadioButton", Unit::Kelvin, "2300", "10", ""},
+        {"TPRadioButton", Unit::Celsius, "2000.01", "10", ""},
+        {"TPRadioButton", Unit::Celsius, "2000.01", "458", ""},
+        {"TPRadioButton", Unit::Celsius, "1e300", "10", ""},
+    };
+    for (const TypedInput& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+        calculate("TPRadioButton", c.unit, "1000", "100");
+        choose("RadioButton1");
+        type("dataEntry1", QString::fromUtf8(c.first));
+        type("dataEntry2", QString::fromUtf8(c.second));
+        press("Calculate");
+        EXPECT_EQ(shown("warning"), kTemperatureBeyondModel);
+        EXPECT_EQ(shown("ResultSol1"), "");
+        EXPECT_FALSE(isOn("RadioButton1"));
+    }
+}
+
+}  // namespace
