@@ -46,7 +46,7 @@ BENCHMARK(BM_DewPointsOnLimb)->Unit(benchmark::kMillisecond);
 void BM_ListedDewPointsClosed(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(closedDewPoints(273.16, 8.9355662e-25, listedDewPoints(273.16, 8.9355662e-25)));
+        benchmark::DoNotOptimize(shownDewPoints(273.16, 8.9355662e-25));
 }
 BENCHMARK(BM_ListedDewPointsClosed)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +76,7 @@ BENCHMARK(BM_BubbleTemperature)->Unit(benchmark::kMillisecond);
 void BM_BubbleTemperatureClosed(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(closedBubbleTemperature(7.0, 0.10304996, bubbleTemperature(7.0, 0.10304996).value));
+        benchmark::DoNotOptimize(shownBubbleTemperature(7.0, 0.10304996));
 }
 BENCHMARK(BM_BubbleTemperatureClosed)->Unit(benchmark::kMillisecond);
 

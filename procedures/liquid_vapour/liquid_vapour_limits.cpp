@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -55,6 +56,25 @@ DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor, con
 bool holdsDewPoint(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
     return holdsDewPoint(T, dewVapour(x), standsFor, printed);
+}
+
+DewSolutions shownDewPoints(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
+{
+    return closedDewPoints(T, x, listedDewPoints(T, x, standsFor, printed));
+}
+
+BubbleSolution shownBubblePressure(double T, double x, const StandsFor& standsFor)
+{
+    BubbleSolution solution = takenBubblePressure(T, x, standsFor);
+    if (!solution.limbEnd) solution.value = closedBubblePressure(T, x, solution.value);
+    return solution;
+}
+
+BubbleSolution shownBubbleTemperature(double P, double x, const StandsFor& standsFor)
+{
+    BubbleSolution solution = listedBubbleTemperature(P, x, standsFor);
+    if (!solution.limbEnd) solution.value = closedBubbleTemperature(P, x, solution.value);
+    return solution;
 }
 
 bool limbTakes(double T, double P, const StandsFor& standsFor)
@@ -192,13 +212,13 @@ double dewEdge(const DewCheck& held, double inside, double outside)
     return edgeOf([&held](double T) { return held(T); }, inside, outside, edgeResolution(inside));
 }
 
-// The last temperature with a dew point of x when going from inside the range towards `outside`,
-// the tabulated end where the two do not bracket the change.
-double solvedDewEnd(const DewCheck& held, double tabulated, double outside)
+// The last temperature with a dew point of x when going from inside the range towards `outside`;
+// none where the tabulated end and `outside` do not bracket the change.
+std::optional<double> solvedDewEnd(const DewCheck& held, double tabulated, double outside)
 {
     const double inside = tabulated + (tabulated - outside);
     outside = std::max(outside, kWaterTriplePoint);
-    if (held(outside) || !held(inside)) return tabulated;
+    if (held(outside) || !held(inside)) return std::nullopt;
     return dewEdge(held, inside, outside);
 }
 
@@ -250,20 +270,24 @@ LowEnd startAtTheTriplePointOfWater(const DewCheck& held, double tabulated)
 constexpr double kEdgeBracket = 0.01;  // K
 constexpr int kEdgeBracketWidenings = 12;
 
-// The edge of `holds` near `estimate`, on whose side `side` the check is taken; the estimate where
-// no bracket within the widenings changes the check.
-template <class Holds>
-double edgeNear(Holds holds, double estimate, SolvingSide side, double lowest, double highest)
+// The reach of the edge of the window's check near a temperature limit (K) that a search or a
+// curve gives, the values tried kept within [lowest, highest].
+EdgeReach temperatureEdgeReach(double estimate, double lowest, double highest)
 {
-    if (!(estimate > 0.0)) return 0.0;
-    const double toInside = side == SolvingSide::Above ? 1.0 : -1.0;
-    double reach = kEdgeBracket;
-    for (int i = 0; i < kEdgeBracketWidenings; ++i, reach *= 2.0) {
-        const double inside = std::clamp(estimate + toInside * reach, lowest, highest);
-        const double outside = std::clamp(estimate - toInside * reach, lowest, highest);
-        if (holds(inside) && !holds(outside)) return edgeOf(holds, inside, outside, edgeResolution(estimate));
-    }
-    return estimate;
+    return {.first = kEdgeBracket,
+            .widenings = kEdgeBracketWidenings,
+            .resolution = edgeResolution(estimate),
+            .lowest = lowest,
+            .highest = highest};
+}
+
+// The edge of `holds` near a temperature `estimate`, on whose side `side` the check is taken; where
+// no bracket within the reach changes the check, the estimate itself, the temperature of the curve
+// that bounds the check there.
+template <class Holds>
+double temperatureEdge(Holds holds, double estimate, SolvingSide side, double lowest, double highest)
+{
+    return edgeNear(holds, estimate, side, temperatureEdgeReach(estimate, lowest, highest)).value_or(estimate);
 }
 
 // The temperatures at which the isobar P crosses the SLV curve, each the edge of the limb's check
@@ -286,13 +310,14 @@ SlvCrossings slvCrossings(double P, Reaches reaches)
     const auto high = [&](double lowest) {
         const double crossing = SLV_TemperatureP(P, lowest, kNaClTriplePoint);
         const double estimate = crossing > 0.0 || !reaches(kNaClTriplePoint) ? crossing : kNaClTriplePoint;
-        return edgeNear(reaches, estimate, SolvingSide::Above, kSlvMaximumPressureTemperature, kNaClTriplePoint);
+        return temperatureEdge(reaches, estimate, SolvingSide::Above, kSlvMaximumPressureTemperature,
+                               kNaClTriplePoint);
     };
     if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
         T.high = high(kSlvHighBranchLowestTemperature);
     } else {
-        T.low = edgeNear(reaches, SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
-                         SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
+        T.low = temperatureEdge(reaches, SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
+                                SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
         T.high = high(kSlvMaximumPressureTemperature);
     }
     return T;
@@ -304,7 +329,7 @@ IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
 {
     const auto reaches = [&](double T) { return limbTakes(T, P, standsFor); };
     const auto limit = [&](double estimate, SolvingSide side, double lowest, double highest) {
-        return shownTemperatureLimit(edgeNear(reaches, estimate, side, lowest, highest), side, reaches);
+        return shownTemperatureLimit(temperatureEdge(reaches, estimate, side, lowest, highest), side, reaches);
     };
     IsobarTemperatures T;
     const SlvCrossings slv = slvCrossings(P, reaches);
@@ -391,7 +416,7 @@ LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
     const auto limit = [&](double estimate, SolvingSide side) {
         if (!(estimate > 0.0)) return TemperatureLimit{};
         const double T = takes(estimate)
-                             ? edgeNear(takes, estimate, side, kWaterTriplePoint, kCriticalCurveEndTemperature)
+                             ? temperatureEdge(takes, estimate, side, kWaterTriplePoint, kCriticalCurveEndTemperature)
                              : estimate;
         return shownTemperatureLimit(T, side, takes);
     };
@@ -549,7 +574,7 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
     // the window's check, which takes a typed composition that prints as that of an end or a turn of
     // the limb a little beyond those of the dew curve.
     const auto edge = [&](double estimate, SolvingSide side, double lowest, double highest) {
-        return limit(edgeNear(holds, estimate, side, lowest, highest), side);
+        return limit(temperatureEdge(holds, estimate, side, lowest, highest), side);
     };
     // Beyond the end composition of the critical curve the vapour has dew points from its highest SLV
     // temperature up to near the top of the vapour limb. Pure NaCl and richer are no vapour of the
@@ -609,9 +634,11 @@ VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, cons
         top = dewMaximum;
     else if (x < kDewMaximumShownFrom)
         top = std::max(s[2], tabulatedMaximum);
-    // A vapour whose own dew curve ends below that stretch has no dew point in between.
-    const double dewCurveTop =
-        x < kSlvVapourLocalMinimum && s[0] > dewMaximum ? s[0] : solvedDewEnd(ownCheck, top, top + kTabulatedEndReach);
+    // A vapour whose own dew curve ends below that stretch has no dew point in between. Where the
+    // search does not bracket the end of the dew curve, its tabulated end stands.
+    const double dewCurveTop = x < kSlvVapourLocalMinimum && s[0] > dewMaximum
+                                   ? s[0]
+                                   : solvedDewEnd(ownCheck, top, top + kTabulatedEndReach).value_or(top);
     // From about x 0.3 the dew curve is tabulated to end above the top of the vapour limb, which
     // holds its dew points only up to a little below that top: the last kelvins below it are sought.
     const double maximum = highestDewTemperature(holds, std::min(top, vapourLimbTop() - kTopFineReach));
@@ -681,7 +708,7 @@ VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, cons
         if (!(end > 0.0 && end < 1.0)) return {end, end};
         // The check takes a typed composition up to a few units of its last printed digit beyond an
         // end of the limb's range at T, and up to some per cent near the critical point.
-        const double x = holds(end) ? edgeAround(holds, end, side) : end;
+        const double x = holds(end) ? edgeNear(holds, end, side, kLimitEdgeReach).value_or(end) : end;
         return {x, shownNumberLimit(x, side, holds)};
     };
     VapourCompositions c;
@@ -807,7 +834,7 @@ LiquidPressures liquidPressures(double x, const StandsFor& standsFor)
 {
     const auto holds = [&](double P) { return listedBubbleTemperature(P, x, standsFor).found(); };
     const auto limit = [&](double estimate, SolvingSide side) {
-        return shownNumberLimit(edgeAround(holds, estimate, side), side, holds);
+        return shownNumberLimit(edgeNear(holds, estimate, side, kLimitEdgeReach).value_or(estimate), side, holds);
     };
     const Interval range = bubblePressureRange(x);
     const Interval gap = bubblePressureGap(x);

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
-#include "procedures/liquid_vapour/shown_limit.h"
+#include "procedures/shown_limit.h"
 
 #include <array>
 #include <cmath>
@@ -151,6 +151,16 @@ DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor = is
 // Whether it lists one: the check of "T and vapour x".
 bool holdsDewPoint(double T, double x, const StandsFor& standsFor = isSameNumber,
                    const PrintedPressure& printed = {});
+
+// The answers of the bubble- and dew-point modes as the window lists them: the bubble point that
+// "T and liquid x" takes (takenBubblePressure) or that "P and liquid x" lists
+// (listedBubbleTemperature), and the dew points that "T and vapour x" lists (listedDewPoints), each
+// closed in on to its shown digits (closedBubblePressure, closedBubbleTemperature,
+// closedDewPoints); an end of the limb that the composition stands for is listed as that end.
+BubbleSolution shownBubblePressure(double T, double x, const StandsFor& standsFor = isSameNumber);
+BubbleSolution shownBubbleTemperature(double P, double x, const StandsFor& standsFor = isSameNumber);
+DewSolutions shownDewPoints(double T, double x, const StandsFor& standsFor = isSameNumber,
+                            const PrintedPressure& printed = {});
 
 // The highest temperature (K) of the vapour limb: the distribution coefficient of the limb takes
 // the halite liquidus continued to the sublimation pressure of halite, which has no positive

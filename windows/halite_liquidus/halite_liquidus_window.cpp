@@ -9,7 +9,7 @@
 #include "app/kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
-#include "procedures/liquid_vapour/shown_limit.h"
+#include "procedures/shown_limit.h"
 #include "app/kit/phase_property_text.h"
 #include "app/kit/property_table.h"
 
@@ -323,7 +323,8 @@ QString shownSlvEnd(double x, double T_SLV, SolvingSide side)
         return calculated(HaliteLiquidusWindow::ParameterMode::CompositionTemperature, {T, x}).status ==
                LiquidusStatus::Solved;
     };
-    return number(shownTemperatureLimit(edgeAround(takes, T_SLV, side), side, takes).shownCelsius);
+    const double edge = edgeNear(takes, T_SLV, side, kLimitEdgeReach).value_or(T_SLV);
+    return number(shownTemperatureLimit(edge, side, takes).shownCelsius);
 }
 
 }  // namespace

@@ -58,11 +58,6 @@ bool standsForPrinted(double typed, double value)
     return kit::printsAs(typed, value);
 }
 
-double printedPressure(double P)
-{
-    return kit::readNumber(kit::formatNumber(P));
-}
-
 LimitTexts temperaturePressureLimits(double T, double P)
 {
     LimitTexts texts;
@@ -173,7 +168,7 @@ LimitTexts temperatureVapourLimits(double T, double x)
     LimitTexts texts;
     // The compositions are sought only at a temperature of the model.
     const VapourCompositions range =
-        withinModelTemperatures(T) ? vapourCompositions(T, standsForPrinted, printedPressure) : VapourCompositions{};
+        withinModelTemperatures(T) ? vapourCompositions(T, standsForPrinted, nearestShown) : VapourCompositions{};
     if (!withinModelTemperatures(T)) {
         texts.first = temperatureOutsideModel(T);
     } else if (T < kHaarCriticalTemperature) {
@@ -198,7 +193,7 @@ LimitTexts temperatureVapourLimits(double T, double x)
         texts.second = kNoVapourComposition;
         return texts;
     }
-    const VapourTemperatures vapour = vapourTemperatures(x, standsForPrinted, printedPressure);
+    const VapourTemperatures vapour = vapourTemperatures(x, standsForPrinted, nearestShown);
     if (vapour.beyondCriticalCurve) {
         texts.second = QStringLiteral("At selected x: maximum temperature = ") + celsius(vapour.maximum) +
                        QStringLiteral(" \u00B0C. Minimum temperature is defined by the vapourus (") +

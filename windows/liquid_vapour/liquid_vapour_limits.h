@@ -5,10 +5,8 @@
 
 #include <QString>
 
-// A typed number stands for a value that the window prints with the same text; a pressure the
-// window prints reads back as the number of its text.
+// A typed number stands for a value that the window prints with the same text.
 bool standsForPrinted(double typed, double value);
-double printedPressure(double P);
 
 struct LimitTexts {
     QString first;   // for the label limits

@@ -473,13 +473,11 @@ void LiquidVapourWindow::calculateSingleSolution(ParameterMode mode)
         const double T = typedTemperature();
         // A composition typed as the range text prints the SLV or the critical liquid at T stands
         // for it: the bubble point is that end of the liquid limb, listed as it is.
-        solution = takenBubblePressure(T, second, standsForPrinted);
-        if (!solution.limbEnd) solution.value = closedBubblePressure(T, second, solution.value);
+        solution = shownBubblePressure(T, second, standsForPrinted);
         break;
     }
     default:  // K, whatever the unit
-        solution = listedBubbleTemperature(first, second, standsForPrinted);
-        if (!solution.limbEnd) solution.value = closedBubbleTemperature(first, second, solution.value);
+        solution = shownBubbleTemperature(first, second, standsForPrinted);
         break;
     }
     if (!solution.inRange) {
@@ -514,7 +512,7 @@ void LiquidVapourWindow::calculateDewPoints()
     // A composition typed as the range texts print an end of the vapour's range at T stands for that
     // end: where the searches find no dew point, the dew point at the end is listed. Each dew
     // pressure is listed as the root of the limb to its shown digits.
-    const DewSolutions dew = closedDewPoints(T, x, listedDewPoints(T, x, standsForPrinted, printedPressure));
+    const DewSolutions dew = shownDewPoints(T, x, standsForPrinted, nearestShown);
     kit::switchSolutionsOff(*this, kSolutions);
     setText("warning", kSelectSolution);
     for (std::size_t row = 0; row < dew.pressures.size(); ++row)

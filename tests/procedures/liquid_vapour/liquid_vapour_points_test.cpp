@@ -1,5 +1,5 @@
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
-#include "procedures/liquid_vapour/shown_limit.h"
+#include "procedures/shown_limit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
-#include "procedures/liquid_vapour/shown_limit.h"
+#include "procedures/shown_limit.h"
 
 #include <QRegularExpression>
 

@@ -25,11 +25,12 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/water/water.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
+#include "procedures/shown_digits.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -69,28 +70,10 @@ const char* nameOf(Quantity q)
 }
 
 // The number of 8 significant digits a unit of its last digit from `value` toward `side`, as the
-// window prints it. The digits are stepped in decimal: 1 less a unit is 0.99999999.
+// window prints it: 1 less a unit is 0.99999999.
 QString step(double value, Side side)
 {
-    if (value == 0.0 || !std::isfinite(value)) return kit::formatNumber(value);
-    std::array<char, 40> text{};
-    const char* end =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, 7).ptr;
-    long long significand = 0;
-    const char* c = text.data();
-    const bool negative = *c == '-';
-    if (negative) ++c;
-    for (; c < end && *c != 'e'; ++c)
-        if (*c != '.') significand = 10 * significand + (*c - '0');
-    int exponent = std::atoi(c + 1) - 7;
-    if ((side == Side::Above) != negative) {
-        if (++significand == 100'000'000) significand = 10'000'000, ++exponent;
-    } else if (--significand < 10'000'000) {
-        significand = 99'999'999, --exponent;
-    }
-    const std::string digits = std::to_string(significand) + "e" + std::to_string(exponent);
-    const double stepped = (negative ? -1.0 : 1.0) * std::strtod(digits.c_str(), nullptr);
-    return kit::formatNumber(stepped);
+    return kit::formatNumber(nextShown(value, side == Side::Above ? SolvingSide::Above : SolvingSide::Below));
 }
 
 Side opposite(Side s)

@@ -4,6 +4,9 @@
 // refused; a printed range holds the answers that the window gives.
 #include "tests/windows/liquid_vapour/liquid_vapour_fixture.h"
 
+#include "model/numerics/last_digit.h"
+#include "procedures/shown_digits.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -206,7 +209,7 @@ bool isTemperature(Check check)
 QString unitBeyond(const QString& printed, Takes side)
 {
     const double value = printed.toDouble();
-    const double unit = std::pow(10.0, std::floor(std::log10(value)) - 7);
+    const double unit = numerics::unitOfLastDigit(value, kShownDigits);
     return kit::formatNumber(side == Takes::Above ? value - unit : value + unit);
 }
 

@@ -28,7 +28,7 @@ std::vector<TemperatureLimit> printedTemperatureLimits()
         limits.insert(limits.end(), {liquid.minimum, liquid.maximum});
     }
     for (double x : {1e-24, 1e-8, 2e-5, 8.4440653e-5, 1e-3, 0.05, 0.3}) {
-        const VapourTemperatures v = vapourTemperatures(x, standsForPrinted, printedPressure);
+        const VapourTemperatures v = vapourTemperatures(x, standsForPrinted, nearestShown);
         limits.insert(limits.end(),
                       {v.minimum, v.lowGapFrom, v.lowGapTo, v.maximum, v.highGapFrom, v.highGapTo, v.svLow, v.svHigh});
     }

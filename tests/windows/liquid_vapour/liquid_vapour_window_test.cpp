@@ -536,13 +536,13 @@ std::vector<LimitsCase> temperatureLiquidCases()
 // The temperatures of a vapour with the window's own check of a typed composition.
 VapourTemperatures vapourLimits(double x)
 {
-    return vapourTemperatures(x, standsForPrinted, printedPressure);
+    return vapourTemperatures(x, standsForPrinted, nearestShown);
 }
 
 // The compositions of a vapour at T with the window's own check of a typed composition.
 VapourCompositions vapourRange(double T)
 {
-    return vapourCompositions(T, standsForPrinted, printedPressure);
+    return vapourCompositions(T, standsForPrinted, nearestShown);
 }
 
 std::vector<LimitsCase> temperatureVapourCases()

@@ -1,6 +1,6 @@
 // The numbers that the liquid-vapour window prints for its limits: stepped to the side on which the
 // window takes a typed value.
-#include "procedures/liquid_vapour/shown_limit.h"
+#include "procedures/shown_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,13 @@ TEST(ShownLimit, PrintsANumberLimitFromTheEdgeOfItsCheck)
     EXPECT_EQ(shownNumberLimit(edge, SolvingSide::Above, above), 0.010574787);
     // The limit of a search 29 units of the printed digits beyond the edge of its check.
     const double found = 0.010574815;
-    EXPECT_NEAR(edgeAround(above, found, SolvingSide::Above), edge, 1e-10 * edge);
-    EXPECT_EQ(shownNumberLimit(edgeAround(above, found, SolvingSide::Above), SolvingSide::Above, above), 0.010574787);
-    EXPECT_NEAR(edgeAround(below, 0.0105747, SolvingSide::Below), edge, 1e-10 * edge);
+    const std::optional<double> fromAbove = edgeNear(above, found, SolvingSide::Above, kLimitEdgeReach);
+    ASSERT_TRUE(fromAbove);
+    EXPECT_NEAR(*fromAbove, edge, 1e-10 * edge);
+    EXPECT_EQ(shownNumberLimit(*fromAbove, SolvingSide::Above, above), 0.010574787);
+    const std::optional<double> fromBelow = edgeNear(below, 0.0105747, SolvingSide::Below, kLimitEdgeReach);
+    ASSERT_TRUE(fromBelow);
+    EXPECT_NEAR(*fromBelow, edge, 1e-10 * edge);
     // No limit: given back.
     EXPECT_EQ(shownNumberLimit(0.0, SolvingSide::Above, above), 0.0);
 }
