@@ -21,8 +21,8 @@ namespace {
 VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPoint>& turns);
 
 // The dew points listed for the vapour at T, from its region's dew points there.
-DewSolutions listedDewPoints(double T, const DewVapour& vapour, const DewSolutions& regionDew,
-                             const StandsFor& standsFor, const PrintedPressure& printed)
+DewSolutions dewPointsListedFrom(double T, const DewVapour& vapour, const DewSolutions& regionDew,
+                                 const StandsFor& standsFor, const PrintedPressure& printed)
 {
     const double x = vapour.x;
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
@@ -39,10 +39,11 @@ DewSolutions listedDewPoints(double T, const DewVapour& vapour, const DewSolutio
 
 // The check of a vapour: a dew point of its region is listed as it is, the limb's turns are sought
 // only where the region has none.
-bool holdsDewPoint(double T, const DewVapour& vapour, const StandsFor& standsFor, const PrintedPressure& printed)
+bool vapourHoldsDewPoint(double T, const DewVapour& vapour, const StandsFor& standsFor,
+                         const PrintedPressure& printed)
 {
     const DewSolutions regionDew = dewPoints(T, vapour);
-    return regionDew.found() || listedDewPoints(T, vapour, regionDew, standsFor, printed).found();
+    return regionDew.found() || dewPointsListedFrom(T, vapour, regionDew, standsFor, printed).found();
 }
 
 }  // namespace
@@ -50,12 +51,12 @@ bool holdsDewPoint(double T, const DewVapour& vapour, const StandsFor& standsFor
 DewSolutions listedDewPoints(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
     const DewVapour vapour = dewVapour(x);
-    return listedDewPoints(T, vapour, dewPoints(T, vapour), standsFor, printed);
+    return dewPointsListedFrom(T, vapour, dewPoints(T, vapour), standsFor, printed);
 }
 
 bool holdsDewPoint(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
-    return holdsDewPoint(T, dewVapour(x), standsFor, printed);
+    return vapourHoldsDewPoint(T, dewVapour(x), standsFor, printed);
 }
 
 DewSolutions shownDewPoints(double T, double x, const StandsFor& standsFor, const PrintedPressure& printed)
@@ -131,14 +132,14 @@ std::vector<PressureGap> liquidPressureGaps(double T, const StandsFor& standsFor
     if (!(0.0 < bounds.lo && bounds.lo < bounds.hi)) return {};
     const auto solves = [&](double P) { return listedLiquidComposition(T, P, standsFor).found(); };
     const auto richness = [T](double P) { return LV_LiquidBrancheX(T, P); };
-    std::vector<double> P(kGapSamples + 1);
-    std::vector<double> x(P.size());
-    std::vector<bool> held(P.size());
-    for (std::size_t i = 0; i < P.size(); ++i) {
-        P[i] = i + 1 < P.size() ? bounds.lo * std::pow(bounds.hi / bounds.lo, static_cast<double>(i) / kGapSamples)
-                                : bounds.hi;
-        x[i] = richness(P[i]);
-        held[i] = solves(P[i]);
+    std::vector<double> pressures(kGapSamples + 1);
+    std::vector<double> composition(pressures.size());
+    std::vector<bool> held(pressures.size());
+    for (std::size_t i = 0; i < pressures.size(); ++i) {
+        const double share = static_cast<double>(i) / kGapSamples;
+        pressures[i] = i + 1 < pressures.size() ? bounds.lo * std::pow(bounds.hi / bounds.lo, share) : bounds.hi;
+        composition[i] = richness(pressures[i]);
+        held[i] = solves(pressures[i]);
     }
     // A gap from the last pressure with a liquid below it to the first above it, each found between
     // a pressure with one and the nearest without.
@@ -148,18 +149,22 @@ std::vector<PressureGap> liquidPressureGaps(double T, const StandsFor& standsFor
         return PressureGap{shownNumberLimit(from, SolvingSide::Below, solves),
                            shownNumberLimit(to, SolvingSide::Above, solves)};
     };
+    const auto heldMaximum = [&](std::size_t i) {
+        return i + 1 < pressures.size() && held[i - 1] && held[i] && held[i + 1] &&
+               composition[i] >= composition[i - 1] && composition[i] >= composition[i + 1];
+    };
     std::vector<PressureGap> gaps;
-    for (std::size_t i = 1; i < P.size(); ++i) {
-        if (held[i] && held[i - 1] && i + 1 < P.size() && held[i + 1] && x[i] >= x[i - 1] && x[i] >= x[i + 1]) {
-            const double richest = richestPressure(richness, P[i - 1], P[i + 1]);
-            if (!solves(richest)) gaps.push_back(gapBetween(P[i - 1], richest, richest, P[i + 1]));
+    for (std::size_t i = 1; i < pressures.size(); ++i) {
+        if (heldMaximum(i)) {
+            const double richest = richestPressure(richness, pressures[i - 1], pressures[i + 1]);
+            if (!solves(richest)) gaps.push_back(gapBetween(pressures[i - 1], richest, richest, pressures[i + 1]));
             continue;
         }
         if (held[i] || !held[i - 1]) continue;
         std::size_t j = i;
-        while (j < P.size() && !held[j]) ++j;
-        if (j == P.size()) break;  // the limb's critical end has a liquid
-        gaps.push_back(gapBetween(P[i - 1], P[i], P[j - 1], P[j]));
+        while (j < pressures.size() && !held[j]) ++j;
+        if (j == pressures.size()) break;  // the limb's critical end has a liquid
+        gaps.push_back(gapBetween(pressures[i - 1], pressures[i], pressures[j - 1], pressures[j]));
         i = j;
     }
     return gaps;
@@ -194,7 +199,7 @@ public:
     bool operator()(double T) const
     {
         const auto [at, added] = held_.try_emplace(std::bit_cast<std::uint64_t>(T), false);
-        if (added) at->second = holdsDewPoint(T, vapour_, standsFor_, printed_);
+        if (added) at->second = vapourHoldsDewPoint(T, vapour_, standsFor_, printed_);
         return at->second;
     }
 
@@ -302,9 +307,9 @@ struct SlvCrossings {
 template <class Reaches>
 SlvCrossings slvCrossings(double P, Reaches reaches)
 {
-    SlvCrossings T;
-    if (!(P < kSlvMaximumPressure)) return T;
-    T.crosses = true;
+    SlvCrossings crossings;
+    if (!(P < kSlvMaximumPressure)) return crossings;
+    crossings.crosses = true;
     // The SLV curve ends at the triple point of NaCl, a little above 5e-5 MPa: a pressure that prints
     // as that end crosses it there.
     const auto high = [&](double lowest) {
@@ -314,13 +319,13 @@ SlvCrossings slvCrossings(double P, Reaches reaches)
                                kNaClTriplePoint);
     };
     if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
-        T.high = high(kSlvHighBranchLowestTemperature);
+        crossings.high = high(kSlvHighBranchLowestTemperature);
     } else {
-        T.low = temperatureEdge(reaches, SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
+        crossings.low = temperatureEdge(reaches, SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
                                 SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
-        T.high = high(kSlvMaximumPressureTemperature);
+        crossings.high = high(kSlvMaximumPressureTemperature);
     }
-    return T;
+    return crossings;
 }
 
 }  // namespace
@@ -331,11 +336,11 @@ IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
     const auto limit = [&](double estimate, SolvingSide side, double lowest, double highest) {
         return shownTemperatureLimit(temperatureEdge(reaches, estimate, side, lowest, highest), side, reaches);
     };
-    IsobarTemperatures T;
+    IsobarTemperatures isobar;
     const SlvCrossings slv = slvCrossings(P, reaches);
-    T.crossesSlvCurve = slv.crosses;
-    T.slvLow = shownTemperatureLimit(slv.low, SolvingSide::Below, reaches);
-    T.slvHigh = shownTemperatureLimit(slv.high, SolvingSide::Above, reaches);
+    isobar.crossesSlvCurve = slv.crosses;
+    isobar.slvLow = shownTemperatureLimit(slv.low, SolvingSide::Below, reaches);
+    isobar.slvHigh = shownTemperatureLimit(slv.high, SolvingSide::Above, reaches);
     // The liquid limb has no temperature below the triple point of water: where it reaches P there,
     // that is the lowest. Below the triple-point pressure of water and the SLV pressure there the
     // limb reaches P only above the high crossing of the SLV curve. Up to the critical pressure at
@@ -343,25 +348,25 @@ IsobarTemperatures isobarTemperatures(double P, const StandsFor& standsFor)
     // limb from below; above that pressure (as the window prints it) the critical curve lies beyond
     // the end temperature of the model.
     if (reaches(kWaterTriplePoint)) {
-        T.minimum = shownTemperatureLimit(kWaterTriplePoint, SolvingSide::Above, reaches);
+        isobar.minimum = shownTemperatureLimit(kWaterTriplePoint, SolvingSide::Above, reaches);
     } else if (P <= kHaarCriticalPressure) {
         const double boiling = waterBoilingTemperature(P);
-        T.minimum =
-            boiling > 0.0 ? limit(boiling, SolvingSide::Above, kWaterTriplePoint, kNaClTriplePoint) : T.slvHigh;
+        isobar.minimum =
+            boiling > 0.0 ? limit(boiling, SolvingSide::Above, kWaterTriplePoint, kNaClTriplePoint) : isobar.slvHigh;
     } else if (reaches(kCriticalCurveEndTemperature)) {
         const double critical = criticalTemperatureAtPressure(P);
-        T.minimum = limit(critical > 0.0 ? critical : kCriticalCurveEndTemperature, SolvingSide::Above,
+        isobar.minimum = limit(critical > 0.0 ? critical : kCriticalCurveEndTemperature, SolvingSide::Above,
                           kHaarCriticalTemperature, kCriticalCurveEndTemperature);
     } else {
-        T.minimum = {kCriticalCurveEndTemperature, kCriticalCurveEndTemperature - kCelsiusZero};
-        T.minimumBeyondCriticalCurve = true;
+        isobar.minimum = {kCriticalCurveEndTemperature, kCriticalCurveEndTemperature - kCelsiusZero};
+        isobar.minimumBeyondCriticalCurve = true;
     }
     if (P > kNaClTriplePointPressure && P <= PressureT_pureNaCl(NaClCurve::Boiling, kBoilingNaClHighest)) {
-        T.boilsAsLiquidNaCl = true;
-        T.maximum = limit(TemperatureP_pureNaCl(NaClCurve::Boiling, P), SolvingSide::Below, kNaClTriplePoint,
+        isobar.boilsAsLiquidNaCl = true;
+        isobar.maximum = limit(TemperatureP_pureNaCl(NaClCurve::Boiling, P), SolvingSide::Below, kNaClTriplePoint,
                           kCriticalCurveEndTemperature);
     }
-    return T;
+    return isobar;
 }
 
 bool liquidTakes(double T, double x, const StandsFor& standsFor)
@@ -420,23 +425,23 @@ LiquidTemperatures liquidTemperatures(double x, const StandsFor& standsFor)
                              : estimate;
         return shownTemperatureLimit(T, side, takes);
     };
-    LiquidTemperatures T;
-    T.maximum = limit(range.hi, SolvingSide::Below);
+    LiquidTemperatures liquid;
+    liquid.maximum = limit(range.hi, SolvingSide::Below);
     const double Tslv = slvTemperatureBelowPeritectic(x);
     if (!(Tslv > 0.0 && takes(Tslv))) {
-        T.minimum = limit(range.lo, SolvingSide::Above);
-        return T;
+        liquid.minimum = limit(range.lo, SolvingSide::Above);
+        return liquid;
     }
     // x prints as the SLV liquid below the peritectic point: its bubble points there are those of the
     // stretch where it does, its range proper starts at the peritectic point.
     const SlvStretch stretch = slvStretchBelowPeritectic(takes, x, Tslv);
-    T.minimum = shownTemperatureLimit(stretch.from, SolvingSide::Above, takes);
+    liquid.minimum = shownTemperatureLimit(stretch.from, SolvingSide::Above, takes);
     if (stretch.to > 0.0) {
-        T.hasPeritecticGap = true;
-        T.gapFrom = shownTemperatureLimit(stretch.to, SolvingSide::Below, takes);
-        T.gapTo = shownTemperatureLimit(kSlvLowestTemperature, SolvingSide::Above, takes);
+        liquid.hasPeritecticGap = true;
+        liquid.gapFrom = shownTemperatureLimit(stretch.to, SolvingSide::Below, takes);
+        liquid.gapTo = shownTemperatureLimit(kSlvLowestTemperature, SolvingSide::Above, takes);
     }
-    return T;
+    return liquid;
 }
 
 std::array<IsobarLiquid, 3> liquidIsobarEnds(double P)
@@ -562,105 +567,158 @@ double vapourLimbTop()
     return top;
 }
 
+namespace {
+
+// The temperature limits of one vapour of composition x, sought step by step with the window's check
+// and with the check of the dew-point isopleth of x itself. The tabulated ends of the isopleths,
+// the critical and the SLV temperatures lie near the edges of the window's check, which takes a
+// typed composition that prints as that of an end or a turn of the limb a little beyond those of
+// the dew curve.
+class VapourLimits {
+    // The window's check as the searches take it: by reference, so that they share what it has
+    // judged.
+    struct Holds {
+        const DewCheck& check;
+        bool operator()(double T) const { return check(T); }
+    };
+
+public:
+    VapourLimits(double x, const StandsFor& standsFor, const PrintedPressure& printed)
+        : x_(x), slv_(SLV_TemperatureX(FluidPhase::Vapour, x)), check_(x, standsFor, printed),
+          ownCheck_(x, isSameNumber, {})
+    {
+    }
+
+    // Beyond the end composition of the critical curve the vapour has dew points from its highest
+    // SLV temperature up to near the top of the vapour limb. Pure NaCl and richer are no vapour of
+    // the mixture.
+    void beyondCriticalCurve(VapourTemperatures& vapour) const
+    {
+        vapour.beyondCriticalCurve = true;
+        if (!(x_ < 1.0)) return;
+        vapour.minimum = edge(slv_[2], SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
+        vapour.maximum = limit(highestDewTemperature(holds(), slv_[2]), SolvingSide::Below);
+    }
+
+    // The minimum and the stretch without dew points a little above the triple point of water. The
+    // dew-point isopleth of x runs from its low-temperature end to its high-temperature end; richer
+    // vapours start at the critical or the SLV temperature. Gives the tabulated high-temperature end
+    // of the isopleth, 0 for a vapour richer than where the two ends meet.
+    double lowEnd(VapourTemperatures& vapour) const
+    {
+        const double Tc = criticalTemperatureOf(x_);
+        double dewMaximum = 0.0;
+        double minimum = 0.0;
+        LowEnd low;
+        if (x_ <= kDewIsoplethEndsMeet) {
+            dewMaximum = Dew_maximumT(x_);
+            const double dewMinimum = Dew_minimumT(x_);
+            if (dewMinimum > Tc)
+                minimum = Tc;
+            else if (x_ >= kLowestIsoplethComposition)
+                minimum = dewMinimum;
+            else
+                vapour.minimumBelowZeroCelsius = true;
+            if (!(dewMinimum > Tc)) low = startAtTheTriplePointOfWater(ownCheck_, dewMinimum);
+        } else {
+            minimum = slv_[2] > Tc ? Tc : slv_[2];
+        }
+        if (low.fromTriplePoint) {
+            minimum = kWaterTriplePoint;
+            vapour.minimumBelowZeroCelsius = false;
+        }
+        vapour.minimum = low.fromTriplePoint
+                             ? limit(minimum, SolvingSide::Above)
+                             : edge(minimum, SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
+        // The window's check takes a vapour that prints as the richest vapour of a turn of the limb
+        // a little into the stretch where its own dew-point curve has none: the ends of the stretch
+        // are the edges of that check.
+        if (low.hasGap) {
+            vapour.hasLowGap = true;
+            vapour.lowGapFrom = edge(low.gapFrom, SolvingSide::Below, kWaterTriplePoint, low.gapTo);
+            vapour.lowGapTo = edge(low.gapTo, SolvingSide::Above, low.gapFrom, kCriticalCurveEndTemperature);
+        }
+        return dewMaximum;
+    }
+
+    // The maximum and the stretch without dew points between the top of the vapour's own dew curve
+    // and the dew points near the critical pressure. The tabulated maximum of the dew curve, like
+    // the ends of the isopleths, lies close to the highest temperature of the dew curve of x: that
+    // is sought from it. Between the SLV vapour's local minimum and 0.000187 the dew points reach
+    // past the vapour's highest SLV temperature up to that maximum, where it is tabulated and
+    // higher. Above it the dew points near the critical pressure, up to the top of the vapour limb,
+    // are sought first: where there are any, the highest of them is the maximum.
+    void highEnd(VapourTemperatures& vapour, double dewMaximum) const
+    {
+        const double tabulatedMaximum =
+            x_ >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x_) : 0.0;
+        double top = tabulatedMaximum;
+        if (x_ < kSlvVapourLocalMinimum)
+            top = dewMaximum;
+        else if (x_ < kDewMaximumShownFrom)
+            top = std::max(slv_[2], tabulatedMaximum);
+        // A vapour whose own dew curve ends below that stretch has no dew point in between. Where the
+        // search does not bracket the end of the dew curve, its tabulated end stands.
+        const double dewCurveTop = x_ < kSlvVapourLocalMinimum && slv_[0] > dewMaximum
+                                       ? slv_[0]
+                                       : solvedDewEnd(ownCheck_, top, top + kTabulatedEndReach).value_or(top);
+        // From about x 0.3 the dew curve is tabulated to end above the top of the vapour limb, which
+        // holds its dew points only up to a little below that top: the last kelvins below it are
+        // sought.
+        const double maximum = highestDewTemperature(holds(), std::min(top, vapourLimbTop() - kTopFineReach));
+        vapour.maximum = limit(maximum > 0.0 ? maximum : dewCurveTop, SolvingSide::Below);
+        const double aboveCurve = dewCurveTop + kStretchSteps.front();
+        if (!(maximum > aboveCurve && !check_(aboveCurve))) return;
+        vapour.hasHighGap = true;
+        vapour.highGapFrom = limit(dewCurveTop, SolvingSide::Below);
+        // Above the triple point of NaCl the check lists a dew point on the limb where x is at least
+        // the poorest vapour of the limb there, which is found at a fraction of its cost: the
+        // stretch is sought by that, its printed temperature by the check.
+        const auto poorEnough = [x = x_](double t) { return lowestVapourComposition(t) <= x; };
+        const double bottom = stretchBottom(poorEnough, std::max(aboveCurve, kNaClTriplePoint), maximum);
+        vapour.highGapTo = limit(bottom, SolvingSide::Above);
+    }
+
+    // Between the SLV vapour's local minimum and maximum in composition, the stretch between its
+    // first two SLV temperatures, where the vapour coexists with halite alone.
+    void svWindow(VapourTemperatures& vapour) const
+    {
+        if (!(kSlvVapourLocalMinimum <= x_ && x_ <= kSlvVapourLocalMaximum)) return;
+        vapour.hasSvWindow = true;
+        const double middle = 0.5 * (slv_[0] + slv_[1]);
+        vapour.svLow = edge(std::nextafter(slv_[0], 0.0), SolvingSide::Below, kWaterTriplePoint, middle);
+        vapour.svHigh =
+            edge(std::nextafter(slv_[1], INFINITY), SolvingSide::Above, middle, kCriticalCurveEndTemperature);
+    }
+
+private:
+    Holds holds() const { return {check_}; }
+    TemperatureLimit limit(double T, SolvingSide side) const { return shownTemperatureLimit(T, side, holds()); }
+    TemperatureLimit edge(double estimate, SolvingSide side, double lowest, double highest) const
+    {
+        return limit(temperatureEdge(holds(), estimate, side, lowest, highest), side);
+    }
+
+    double x_;
+    std::array<double, 3> slv_;
+    DewCheck check_;     // the window's check
+    DewCheck ownCheck_;  // the check of the dew-point isopleth of x itself
+};
+
+}  // namespace
+
 VapourTemperatures vapourTemperatures(double x, const StandsFor& standsFor, const PrintedPressure& printed)
 {
-    VapourTemperatures T;
-    const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
-    // The window's check.
-    const DewCheck check(x, standsFor, printed);
-    const auto holds = [&check](double t) { return check(t); };
-    const auto limit = [&](double t, SolvingSide side) { return shownTemperatureLimit(t, side, holds); };
-    // The tabulated ends of the isopleths, the critical and the SLV temperatures lie near the edges of
-    // the window's check, which takes a typed composition that prints as that of an end or a turn of
-    // the limb a little beyond those of the dew curve.
-    const auto edge = [&](double estimate, SolvingSide side, double lowest, double highest) {
-        return limit(temperatureEdge(holds, estimate, side, lowest, highest), side);
-    };
-    // Beyond the end composition of the critical curve the vapour has dew points from its highest SLV
-    // temperature up to near the top of the vapour limb. Pure NaCl and richer are no vapour of the
-    // mixture.
+    VapourTemperatures vapour;
+    const VapourLimits limits(x, standsFor, printed);
     if (x > kCriticalCurveEndComposition) {
-        T.beyondCriticalCurve = true;
-        if (!(x < 1.0)) return T;
-        T.minimum = edge(s[2], SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
-        T.maximum = limit(highestDewTemperature(holds, s[2]), SolvingSide::Below);
-        return T;
+        limits.beyondCriticalCurve(vapour);
+        return vapour;
     }
-    // The check of the dew-point isopleth of x itself.
-    const DewCheck ownCheck(x, isSameNumber, {});
-    const double Tc = criticalTemperatureOf(x);
-    // The dew-point isopleth of x runs from its low-temperature end to its high-temperature end;
-    // richer vapours start at the critical or the SLV temperature.
-    double dewMaximum = 0.0;
-    double minimum = 0.0;
-    LowEnd low;
-    if (x <= kDewIsoplethEndsMeet) {
-        dewMaximum = Dew_maximumT(x);
-        const double dewMinimum = Dew_minimumT(x);
-        if (dewMinimum > Tc)
-            minimum = Tc;
-        else if (x >= kLowestIsoplethComposition)
-            minimum = dewMinimum;
-        else
-            T.minimumBelowZeroCelsius = true;
-        if (!(dewMinimum > Tc)) low = startAtTheTriplePointOfWater(ownCheck, dewMinimum);
-    } else {
-        minimum = s[2] > Tc ? Tc : s[2];
-    }
-    if (low.fromTriplePoint) {
-        minimum = kWaterTriplePoint;
-        T.minimumBelowZeroCelsius = false;
-    }
-    T.minimum = low.fromTriplePoint
-                    ? limit(minimum, SolvingSide::Above)
-                    : edge(minimum, SolvingSide::Above, kWaterTriplePoint, kCriticalCurveEndTemperature);
-    // The window's check takes a vapour that prints as the richest vapour of a turn of the limb a
-    // little into the stretch where its own dew-point curve has none: the ends of the stretch are the
-    // edges of that check.
-    if (low.hasGap) {
-        T.hasLowGap = true;
-        T.lowGapFrom = edge(low.gapFrom, SolvingSide::Below, kWaterTriplePoint, low.gapTo);
-        T.lowGapTo = edge(low.gapTo, SolvingSide::Above, low.gapFrom, kCriticalCurveEndTemperature);
-    }
-    // The tabulated maximum of the dew curve, like the ends of the isopleths, lies close to the
-    // highest temperature of the dew curve of x: that is sought from it. Between the SLV vapour's
-    // local minimum and 0.000187 the dew points reach past the vapour's highest SLV temperature up to
-    // that maximum, where it is tabulated and higher. Above it the dew points near the critical
-    // pressure, up to the top of the vapour limb, are sought first: where there are any, the highest
-    // of them is the maximum.
-    const double tabulatedMaximum = x >= kMaxCurvesMeet ? Dew_MAX(MaxCurveLookup::CompositionToTemperature, x) : 0.0;
-    double top = tabulatedMaximum;
-    if (x < kSlvVapourLocalMinimum)
-        top = dewMaximum;
-    else if (x < kDewMaximumShownFrom)
-        top = std::max(s[2], tabulatedMaximum);
-    // A vapour whose own dew curve ends below that stretch has no dew point in between. Where the
-    // search does not bracket the end of the dew curve, its tabulated end stands.
-    const double dewCurveTop = x < kSlvVapourLocalMinimum && s[0] > dewMaximum
-                                   ? s[0]
-                                   : solvedDewEnd(ownCheck, top, top + kTabulatedEndReach).value_or(top);
-    // From about x 0.3 the dew curve is tabulated to end above the top of the vapour limb, which
-    // holds its dew points only up to a little below that top: the last kelvins below it are sought.
-    const double maximum = highestDewTemperature(holds, std::min(top, vapourLimbTop() - kTopFineReach));
-    T.maximum = limit(maximum > 0.0 ? maximum : dewCurveTop, SolvingSide::Below);
-    const double aboveCurve = dewCurveTop + kStretchSteps.front();
-    if (maximum > aboveCurve && !holds(aboveCurve)) {
-        T.hasHighGap = true;
-        T.highGapFrom = limit(dewCurveTop, SolvingSide::Below);
-        // Above the triple point of NaCl the check lists a dew point on the limb where x is at
-        // least the poorest vapour of the limb there, which is found at a fraction of its cost: the
-        // stretch is sought by that, its printed temperature by the check.
-        const auto poorEnough = [x](double t) { return lowestVapourComposition(t) <= x; };
-        const double bottom = stretchBottom(poorEnough, std::max(aboveCurve, kNaClTriplePoint), maximum);
-        T.highGapTo = limit(bottom, SolvingSide::Above);
-    }
-    if (kSlvVapourLocalMinimum <= x && x <= kSlvVapourLocalMaximum) {
-        T.hasSvWindow = true;
-        const double middle = 0.5 * (s[0] + s[1]);
-        T.svLow = edge(std::nextafter(s[0], 0.0), SolvingSide::Below, kWaterTriplePoint, middle);
-        T.svHigh = edge(std::nextafter(s[1], INFINITY), SolvingSide::Above, middle, kCriticalCurveEndTemperature);
-    }
-    return T;
+    const double dewMaximum = limits.lowEnd(vapour);
+    limits.highEnd(vapour, dewMaximum);
+    limits.svWindow(vapour);
+    return vapour;
 }
 
 VapourCompositionRange vapourCompositionRange(double T)
@@ -737,7 +795,7 @@ namespace {
 // The bubble point listed for x at P, with the liquids at the ends of the bubble-point curves at P
 // (liquidIsobarEnds) given by `ends()`, asked for only where x has none of its own there.
 template <class Ends>
-BubbleSolution listedBubbleTemperature(double P, double x, Ends ends, const StandsFor& standsFor)
+BubbleSolution bubbleTemperatureListedWith(double P, double x, Ends ends, const StandsFor& standsFor)
 {
     const auto solve = [x](double p) { return bubbleTemperature(p, x); };
     BubbleSolution solution = solvedAtPrintedEnd(solve, P, bubblePressureRange(x), standsFor);
@@ -761,7 +819,7 @@ public:
     BubbleCheck(double P, const StandsFor& standsFor) : P_(P), ends_(liquidIsobarEnds(P)), standsFor_(standsFor) {}
     bool operator()(double x) const
     {
-        return listedBubbleTemperature(P_, x, [this] { return ends_; }, standsFor_).found();
+        return bubbleTemperatureListedWith(P_, x, [this] { return ends_; }, standsFor_).found();
     }
     const std::array<IsobarLiquid, 3>& ends() const { return ends_; }
 
@@ -827,7 +885,7 @@ double compositionEdge(const BubbleCheck& check, double inside, double outside)
 
 BubbleSolution listedBubbleTemperature(double P, double x, const StandsFor& standsFor)
 {
-    return listedBubbleTemperature(P, x, [P] { return liquidIsobarEnds(P); }, standsFor);
+    return bubbleTemperatureListedWith(P, x, [P] { return liquidIsobarEnds(P); }, standsFor);
 }
 
 LiquidPressures liquidPressures(double x, const StandsFor& standsFor)
@@ -838,12 +896,12 @@ LiquidPressures liquidPressures(double x, const StandsFor& standsFor)
     };
     const Interval range = bubblePressureRange(x);
     const Interval gap = bubblePressureGap(x);
-    LiquidPressures P{limit(range.lo, SolvingSide::Above), limit(range.hi, SolvingSide::Below)};
+    LiquidPressures pressures{limit(range.lo, SolvingSide::Above), limit(range.hi, SolvingSide::Below)};
     if (gap.hi > 0.0) {
-        P.gapFrom = limit(gap.lo, SolvingSide::Below);
-        P.gapTo = limit(gap.hi, SolvingSide::Above);
+        pressures.gapFrom = limit(gap.lo, SolvingSide::Below);
+        pressures.gapTo = limit(gap.hi, SolvingSide::Above);
     }
-    return P;
+    return pressures;
 }
 
 std::vector<CompositionStretch> isobarCompositions(double P, const StandsFor& standsFor)
