@@ -2,10 +2,12 @@
 // of the last, and a temperature typed in degrees Celsius read as the kelvin of its decimal sum.
 #include "procedures/shown_digits.h"
 
+#include "model/numerics/last_digit.h"
 #include "model/water/water.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -75,6 +77,29 @@ TEST(DecimalKelvin, ReadsEveryTypedNumberAsItsDecimalSumTypedInKelvin)
         const std::string kelvin = std::to_string(m + zero) + "e-" + std::to_string(k);
         SCOPED_TRACE(celsius);
         ASSERT_EQ(decimalKelvin(std::strtod(celsius.c_str(), nullptr)), std::strtod(kelvin.c_str(), nullptr));
+    }
+}
+
+// A unit of the last of 8 digits is the step between neighbouring printed numbers at the value's
+// own power of ten; a value that is zero or no finite number has none.
+TEST(ShownDigits, UnitOfTheLastDigitIsTheStepBetweenPrintedNumbers)
+{
+    struct Unit {
+        double value;
+        double unit;
+    };
+    const Unit units[] = {{697.60457, 1e-5}, {99.999999, 1e-6}, {100.0, 1e-5}, {-0.5, 1e-8},
+                          {1e-5, 1e-12},    {0.0, 0.0},        {INFINITY, 0.0}, {NAN, 0.0}};
+    for (const Unit& u : units) {
+        SCOPED_TRACE(testing::Message() << u.value);
+        // The power of ten is computed through log10 and pow: within a few units of its last bit.
+        EXPECT_NEAR(numerics::unitOfLastDigit(u.value, kShownDigits), u.unit, 1e-14 * u.unit);
+        if (u.unit > 0.0) {
+            EXPECT_EQ(numerics::unitOfLastDigit(u.value, kShownDigits),
+                      2.0 * numerics::halfUnitOfLastDigit(u.value, kShownDigits));
+            const double above = nextShown(nearestShown(std::fabs(u.value)), SolvingSide::Above);
+            EXPECT_NEAR(above - nearestShown(std::fabs(u.value)), u.unit, 1e-6 * u.unit);
+        }
     }
 }
 
