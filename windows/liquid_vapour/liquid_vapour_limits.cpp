@@ -6,6 +6,8 @@
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
+#include <vector>
+
 namespace {
 
 QString number(double value)
