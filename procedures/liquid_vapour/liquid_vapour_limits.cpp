@@ -321,8 +321,15 @@ SlvCrossings slvCrossings(double P, Reaches reaches)
     if (kNaClTriplePointPressure <= P && P < kSlvLowBranchTopPressure) {
         crossings.high = high(kSlvHighBranchLowestTemperature);
     } else {
-        crossings.low = temperatureEdge(reaches, SLV_TemperatureP(P, kSlvLowestTemperature, kSlvMaximumPressureTemperature),
-                                SolvingSide::Below, kSlvLowestTemperature, kSlvMaximumPressureTemperature);
+        // Below the SLV pressure at the peritectic point the isobar crosses the low branch between the
+        // triple point of water and the peritectic point.
+        double lowest = kSlvLowestTemperature;
+        double low = SLV_TemperatureP(P, lowest, kSlvMaximumPressureTemperature);
+        if (!(low > 0.0)) {
+            lowest = kWaterTriplePoint;
+            low = SLV_TemperatureP(P, lowest, kSlvLowestTemperature);
+        }
+        crossings.low = temperatureEdge(reaches, low, SolvingSide::Below, lowest, kSlvMaximumPressureTemperature);
         crossings.high = high(kSlvMaximumPressureTemperature);
     }
     return crossings;

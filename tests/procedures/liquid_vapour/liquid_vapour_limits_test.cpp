@@ -24,7 +24,10 @@ TEST(LiquidVapourLimits, CrossesTheSlvCurveOnEitherSideOfItsMaximum)
         double P;  // MPa
         bool low;  // a crossing below the pressure maximum
     };
-    const Row rows[] = {{0.0003, false}, {0.01, true}, {10.0, true}, {39.0, true}};
+    // Between the SLV pressures at the triple point of water (0.00046400026 MPa) and at the
+    // peritectic point (0.00046402633 MPa) the low crossing lies below the peritectic point.
+    const Row rows[] = {{0.0003, false}, {0.00046401, true}, {0.00046402495, true},
+                        {0.01, true},    {10.0, true},       {39.0, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.P << " MPa");
         const IsobarTemperatures T = isobarTemperatures(row.P);
@@ -35,6 +38,9 @@ TEST(LiquidVapourLimits, CrossesTheSlvCurveOnEitherSideOfItsMaximum)
         if (row.low) {
             EXPECT_LT(T.slvLow.T, 867.7825);
             EXPECT_TRUE(crossesWithinOneMillikelvin(T.slvLow.T, row.P)) << T.slvLow.T;
+            // The limb reaches P up to the low crossing and not beyond it.
+            EXPECT_TRUE(limbTakes(T.slvLow.T, row.P));
+            EXPECT_FALSE(limbTakes(T.slvLow.T + 0.01, row.P));
         }
     }
     EXPECT_FALSE(isobarTemperatures(39.1).crossesSlvCurve);
