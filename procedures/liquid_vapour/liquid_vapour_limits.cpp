@@ -97,13 +97,17 @@ namespace {
 // pressure: the stretches where the limb's liquid is richer than pure NaCl are found between them,
 // or, narrower than their spacing, at a maximum of the liquid's composition between three of them.
 constexpr int kGapSamples = 200;
-// A maximum of the composition is closed in on in the logarithm of the pressure to this width.
+// Temperatures tried along an isobar from the triple point of NaCl to the end temperature of the
+// model, a kelvin apart, in the same way.
+constexpr int kTemperatureGapSamples = 1200;
+// A maximum of the composition is closed in on in the logarithm of the pressure or the temperature
+// to this width.
 constexpr double kMaximumResolution = 1e-12;
 
-// The pressure of the highest liquid composition `richness` between `lo` and `hi`, by golden
-// section in the logarithm of the pressure.
+// Where the highest liquid composition `richness` lies between `lo` and `hi` (above 0), by golden
+// section in the logarithm.
 template <class Richness>
-double richestPressure(Richness richness, double lo, double hi)
+double richestBetween(Richness richness, double lo, double hi)
 {
     const double inverseGolden = 0.5 * (std::sqrt(5.0) - 1.0);
     double a = std::log(lo), b = std::log(hi);
@@ -123,6 +127,52 @@ double richestPressure(Richness richness, double lo, double hi)
     return std::exp(0.5 * (a + b));
 }
 
+// A stretch of the liquid limb without a listed liquid, between values tried: the last one below it
+// with a liquid, the first and the last one inside it, and the first one above it with a liquid,
+// none where the stretch runs to the last value tried or to where the limb ends.
+struct SampledStretch {
+    double below = 0.0;
+    double firstOut = 0.0;
+    double lastOut = 0.0;
+    std::optional<double> above;
+};
+
+// The stretches of the rising values `at` where the limb reaches (`within`) but lists no liquid
+// (`solves`), the liquid's composition there being `richness`: between values tried, or, narrower
+// than their spacing, at a maximum of the composition between three values with a liquid.
+template <class Solves, class Within, class Richness>
+std::vector<SampledStretch> stretchesWithoutLiquid(const std::vector<double>& at, Solves solves, Within within,
+                                                   Richness richness)
+{
+    std::vector<double> composition(at.size());
+    std::vector<bool> held(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        composition[i] = richness(at[i]);
+        held[i] = solves(at[i]);
+    }
+    const auto heldMaximum = [&](std::size_t i) {
+        return i + 1 < at.size() && held[i - 1] && held[i] && held[i + 1] && composition[i] >= composition[i - 1] &&
+               composition[i] >= composition[i + 1];
+    };
+    std::vector<SampledStretch> stretches;
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        if (heldMaximum(i)) {
+            const double richest = richestBetween(richness, at[i - 1], at[i + 1]);
+            if (!solves(richest)) stretches.push_back({at[i - 1], richest, richest, at[i + 1]});
+            continue;
+        }
+        // A value beyond the limb after one with a liquid is the end of the limb.
+        if (held[i] || !held[i - 1] || !within(at[i])) continue;
+        std::size_t j = i;
+        while (j < at.size() && !held[j] && within(at[j])) ++j;
+        SampledStretch stretch{at[i - 1], at[i], at[j - 1], std::nullopt};
+        if (j < at.size() && held[j]) stretch.above = at[j];
+        stretches.push_back(stretch);
+        i = j;
+    }
+    return stretches;
+}
+
 }  // namespace
 
 std::vector<PressureGap> liquidPressureGaps(double T, const StandsFor& standsFor)
@@ -131,41 +181,43 @@ std::vector<PressureGap> liquidPressureGaps(double T, const StandsFor& standsFor
     const Interval bounds = liquidLimbBounds(T);
     if (!(0.0 < bounds.lo && bounds.lo < bounds.hi)) return {};
     const auto solves = [&](double P) { return listedLiquidComposition(T, P, standsFor).found(); };
+    const auto within = [](double) { return true; };
     const auto richness = [T](double P) { return LV_LiquidBrancheX(T, P); };
     std::vector<double> pressures(kGapSamples + 1);
-    std::vector<double> composition(pressures.size());
-    std::vector<bool> held(pressures.size());
     for (std::size_t i = 0; i < pressures.size(); ++i) {
         const double share = static_cast<double>(i) / kGapSamples;
         pressures[i] = i + 1 < pressures.size() ? bounds.lo * std::pow(bounds.hi / bounds.lo, share) : bounds.hi;
-        composition[i] = richness(pressures[i]);
-        held[i] = solves(pressures[i]);
     }
     // A gap from the last pressure with a liquid below it to the first above it, each found between
     // a pressure with one and the nearest without.
-    const auto gapBetween = [&](double below, double lowestOut, double highestOut, double above) {
-        const double from = edgeOf(solves, below, lowestOut);
-        const double to = edgeOf(solves, above, highestOut);
-        return PressureGap{shownNumberLimit(from, SolvingSide::Below, solves),
-                           shownNumberLimit(to, SolvingSide::Above, solves)};
-    };
-    const auto heldMaximum = [&](std::size_t i) {
-        return i + 1 < pressures.size() && held[i - 1] && held[i] && held[i + 1] &&
-               composition[i] >= composition[i - 1] && composition[i] >= composition[i + 1];
-    };
     std::vector<PressureGap> gaps;
-    for (std::size_t i = 1; i < pressures.size(); ++i) {
-        if (heldMaximum(i)) {
-            const double richest = richestPressure(richness, pressures[i - 1], pressures[i + 1]);
-            if (!solves(richest)) gaps.push_back(gapBetween(pressures[i - 1], richest, richest, pressures[i + 1]));
-            continue;
-        }
-        if (held[i] || !held[i - 1]) continue;
-        std::size_t j = i;
-        while (j < pressures.size() && !held[j]) ++j;
-        if (j == pressures.size()) break;  // the limb's critical end has a liquid
-        gaps.push_back(gapBetween(pressures[i - 1], pressures[i], pressures[j - 1], pressures[j]));
-        i = j;
+    for (const SampledStretch& s : stretchesWithoutLiquid(pressures, solves, within, richness)) {
+        if (!s.above) break;  // the limb's critical end has a liquid
+        gaps.push_back({shownNumberLimit(edgeOf(solves, s.below, s.firstOut), SolvingSide::Below, solves),
+                        shownNumberLimit(edgeOf(solves, *s.above, s.lastOut), SolvingSide::Above, solves)});
+    }
+    return gaps;
+}
+
+std::vector<TemperatureGap> liquidTemperatureGaps(double P, const StandsFor& standsFor)
+{
+    if (!(P > 0.0) || !std::isfinite(P)) return {};
+    const auto solves = [&](double T) { return listedLiquidComposition(T, P, standsFor).found(); };
+    const auto within = [&](double T) { return limbTakes(T, P, standsFor); };
+    const auto richness = [P](double T) { return LV_LiquidBrancheX(T, P); };
+    std::vector<double> temperatures(kTemperatureGapSamples + 1);
+    for (std::size_t i = 0; i < temperatures.size(); ++i) {
+        const double share = static_cast<double>(i) / kTemperatureGapSamples;
+        temperatures[i] = i + 1 < temperatures.size()
+                              ? kNaClTriplePoint + share * (kCriticalCurveEndTemperature - kNaClTriplePoint)
+                              : kCriticalCurveEndTemperature;
+    }
+    std::vector<TemperatureGap> gaps;
+    for (const SampledStretch& s : stretchesWithoutLiquid(temperatures, solves, within, richness)) {
+        TemperatureGap gap{shownTemperatureLimit(edgeOf(solves, s.below, s.firstOut), SolvingSide::Below, solves), {}};
+        if (s.above)
+            gap.to = shownTemperatureLimit(edgeOf(solves, *s.above, s.lastOut), SolvingSide::Above, solves);
+        gaps.push_back(gap);
     }
     return gaps;
 }

@@ -57,6 +57,18 @@ struct PressureGap {
 // pressure), in rising order; none where there is none.
 std::vector<PressureGap> liquidPressureGaps(double T, const StandsFor& standsFor = isSameNumber);
 
+// A stretch of temperatures along an isobar where the liquid limb reaches the pressure but "T and
+// P" lists no liquid, each end the last temperature with one, printed on the side that has one;
+// `to` none (T 0) where the stretch runs to the end temperature of the model.
+struct TemperatureGap {
+    TemperatureLimit from;
+    TemperatureLimit to;
+};
+// The stretches of temperature above the triple point of NaCl at P (MPa) whose liquid the limb
+// gives richer than pure NaCl (between some tens of MPa and the critical pressure at the end of the
+// critical curve, from about 1685 °C on), in rising order; none where there is none.
+std::vector<TemperatureGap> liquidTemperatureGaps(double P, const StandsFor& standsFor = isSameNumber);
+
 // The temperatures of the liquid limb at a pressure P, each the edge of the temperatures at which
 // "T and P" takes a typed temperature (limbTakes).
 struct IsobarTemperatures {

@@ -92,7 +92,19 @@ LimitTexts temperaturePressureLimits(double T, double P)
     const IsobarTemperatures isobar = isobarTemperatures(P, standsForPrinted);
     texts.second = QStringLiteral("At selected P: minimum temperature is ") +
                    (isobar.minimumBeyondCriticalCurve ? QStringLiteral("> ") : QString()) + celsius(isobar.minimum) +
-                   QStringLiteral(" \u00B0C. ");
+                   QStringLiteral(" \u00B0C");
+    // Near the end of the critical curve the limb gives a liquid richer than pure NaCl over a
+    // stretch of its temperatures, up to the end temperature of the model or back below pure NaCl:
+    // the window lists no liquid there.
+    const std::vector<TemperatureGap> gaps = liquidTemperatureGaps(P, standsForPrinted);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        texts.second += i == 0 ? QStringLiteral(", except ") : QStringLiteral(" and ");
+        texts.second += gaps[i].to.T > 0.0 ? QStringLiteral("between ") + celsius(gaps[i].from) +
+                                                 QStringLiteral(" and ") + celsius(gaps[i].to)
+                                           : QStringLiteral("above ") + celsius(gaps[i].from);
+        texts.second += QStringLiteral(" \u00B0C");
+    }
+    texts.second += QStringLiteral(". ");
     if (isobar.crossesSlvCurve) {
         texts.second += QStringLiteral("Intersection with SLV curve at ") + celsius(isobar.slvHigh) +
                         QStringLiteral(" \u00B0C ");

@@ -330,4 +330,50 @@ TEST(LiquidVapourLimits, NamesTheStretchesOfPressureWithoutALiquidNearTheEndOfTh
     EXPECT_TRUE(liquidPressureGaps(2273.16).empty());
 }
 
+// Along an isobar the same stretch without a liquid begins at about 1685.45 °C near 318 MPa and
+// later above and below it, and runs to the end temperature of the model between 42.721002 and
+// 453.33722 MPa (the ends of the stretch of pressures there). Each stretch's printed lower end lists
+// a liquid and the number a unit of its last digit above it none; every temperature of the limb
+// lists one exactly outside the stretches, including those just below the end temperature of the
+// model at a pressure just inside that stretch of pressures.
+TEST(LiquidVapourLimits, NamesTheStretchesOfTemperatureWithoutALiquidNearTheEndOfTheCriticalCurve)
+{
+    struct Row {
+        double P;
+        std::size_t gaps;
+        double from;  // the printed lower end of the first stretch, degrees Celsius
+    };
+    const Row rows[] = {{39.0, 0, 0.0},          {42.721002, 0, 0.0},       {42.721003, 1, 1999.9999},
+                        {42.8, 1, 1999.903},     {100.0, 1, 1927.7253},     {300.0, 1, 1689.8164},
+                        {318.5, 1, 1685.4475},   {400.0, 1, 1801.9142},     {453.33721, 1, 1999.9999},
+                        {453.33722, 0, 0.0},     {460.0, 0, 0.0}};
+    constexpr int kTemperatures = 2000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.P << " MPa");
+        const std::vector<TemperatureGap> gaps = liquidTemperatureGaps(row.P);
+        ASSERT_EQ(gaps.size(), row.gaps);
+        for (const TemperatureGap& gap : gaps) {
+            EXPECT_EQ(gap.to.T, 0.0);  // up to the end temperature of the model
+            EXPECT_EQ(gap.from.shownCelsius, row.from);
+            EXPECT_TRUE(listedLiquidComposition(decimalKelvin(gap.from.shownCelsius), row.P).found());
+            EXPECT_FALSE(listedLiquidComposition(decimalKelvin(nextShown(gap.from.shownCelsius, SolvingSide::Above)),
+                                                 row.P)
+                             .found());
+        }
+        int contradicted = 0;
+        constexpr int kHalf = kTemperatures / 2;
+        for (int i = 0; i <= kTemperatures; ++i) {
+            // Evenly over the top 700 K of the model, and from 1 K to 1e-8 K below its end temperature.
+            const double T = i < kHalf ? 2273.15 - 700.0 * (i + 0.37) / kHalf
+                                       : 2273.15 - std::pow(10.0, -8.0 * (i - kHalf) / kHalf);
+            if (!limbTakes(T, row.P)) continue;
+            const bool inGap = std::any_of(gaps.begin(), gaps.end(), [T](const TemperatureGap& g) {
+                return g.from.T < T && (g.to.T == 0.0 || T < g.to.T);
+            });
+            if (listedLiquidComposition(T, row.P).found() == inGap) ++contradicted;
+        }
+        EXPECT_EQ(contradicted, 0);
+    }
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 //   the number a unit of its last digit beyond it is refused;
 // - a "---" or a text that says there is none holds only where no sampled value is taken, "no
 //   limitations" only where every sampled value is, a stretch that the text says values can vary
-//   over only where the values inside it are taken;
+//   over only where the values inside it are taken, a gap ("except between", "no ... between",
+//   "except above" up to the top of the range) only where a value inside it is refused (in each unit
+//   of a temperature), and values above the highest end that leaves them open above are taken;
 // - the calculation at the drawn inputs, where it has an answer, lies inside both printed ranges,
 //   and every pressure or temperature it lists is the root to its shown digits: the model's
 //   composition there and a unit of its last digit either side brackets the typed composition, or
@@ -57,6 +59,9 @@ constexpr double kHighestCelsius = 2000;  // the end of the critical curve, the 
 constexpr double kLowestPressure = 1e-4;  // MPa
 constexpr double kHighestPressure = 700;  // MPa, beyond the critical pressure at 2000 °C (about 459 MPa)
 constexpr double kLowestComposition = 1e-24;
+// The range text of a pressure prints a maximum temperature on the boiling curve of liquid NaCl up
+// to this temperature (K).
+constexpr double kHighestPrintedBoilingTemperature = 1773.15;
 
 // ---- Printed numbers ----
 
@@ -67,6 +72,12 @@ enum class Side { Above, Below };
 const char* nameOf(Quantity q)
 {
     return q == Quantity::Temperature ? "T" : q == Quantity::Pressure ? "P" : "x";
+}
+
+// The highest value of the sweep's range of an input, a temperature in degrees Celsius.
+double topOf(Quantity q)
+{
+    return q == Quantity::Temperature ? kHighestCelsius : q == Quantity::Pressure ? kHighestPressure : 1.0;
 }
 
 // The number of 8 significant digits a unit of its last digit from `value` toward `side`, as the
@@ -136,12 +147,20 @@ struct PrintedEnd {
 struct Stretch {
     double lo = 0.0;
     double hi = 0.0;
+    bool toTop = false;  // a gap from lo up to the top of the input's range, hi, which it holds
 };
+
+// A point a share f of the way from lo to hi, in the logarithm where they span more than a decade.
+double pointBetween(double lo, double hi, double f)
+{
+    return lo > 0.0 && hi / lo > 10.0 ? lo * std::pow(hi / lo, f) : lo + (hi - lo) * f;
+}
 struct Reading {
     bool boundsFirst = false;  // the input it bounds: dataEntry1, else dataEntry2
     Quantity quantity = Quantity::Temperature;
     std::vector<PrintedEnd> ends;
     std::vector<Stretch> stretches;  // "can vary between": every value between is taken
+    std::vector<Stretch> gaps;       // "except between", "no ... between", "except above": none inside
     std::vector<Stretch> answers;    // the pressures between which the calculation's answers lie
     std::vector<QString> criticalCompositions;
     QStringList noValue;            // the roles printed as "---": nothing is taken
@@ -171,11 +190,12 @@ bool beyondGivenEnd(const Reading& r, double given)
 }
 
 // The roles of the numbers of a text, by the words that lead to them.
-enum class Role { None, Lower, Upper, Range, Only, Gap, SlvCrossing, Answers, Critical };
+enum class Role { None, Lower, Upper, Range, Only, Gap, GapAbove, SlvCrossing, Answers, Critical };
 
 // The role of a number from the words since the number before it: "or" or "and" (between) goes on
-// with the pair before it; "no ... between" or "window" names a gap, between whose ends no value is
-// taken; "Intersection" the crossings of the SLV curve, below the lower and above the higher of
+// with the pair before it; "no ... between", "except" or "window" names a gap, between whose ends no
+// value is taken, and "except above" (or "and above" after a gap) one from the number up to the top
+// of the input's range; "Intersection" the crossings of the SLV curve, below the lower and above the higher of
 // which values are taken; "pressure limits" or "corresponding to pressure" the pressures of the
 // answers; "critical point" the critical composition; "only be" the one value taken; "vary" or
 // "between" a range, inside whose ends every value is taken; "cannot exceed", "maximum" or "must be
@@ -186,7 +206,11 @@ Role roleOf(const QString& lead, Role previous)
     const QString l = lead.toLower();
     static const QRegularExpression continuation(QStringLiteral("^\\s*(or|and)\\b( between)?\\s*$"));
     static const QRegularExpression no(QStringLiteral("\\bno\\b"));
+    static const QRegularExpression gapAbove(QStringLiteral("^\\s*(except|and) above\\s*$"));
     if (continuation.match(l).hasMatch() && (previous == Role::Range || previous == Role::Gap)) return previous;
+    if (const QRegularExpressionMatch m = gapAbove.match(l);
+        m.hasMatch() && (m.captured(1) == QStringLiteral("except") || previous == Role::Gap))
+        return Role::GapAbove;
     if (l.contains(QStringLiteral("window")) || l.contains(QStringLiteral("except")) ||
         (l.contains(no) && l.contains(QStringLiteral("between"))))
         return Role::Gap;
@@ -211,6 +235,7 @@ const char* nameOf(Role r)
     case Role::Range: return "range end";
     case Role::Only: return "only value";
     case Role::Gap: return "end of a gap";
+    case Role::GapAbove: return "end of a gap to the top";
     case Role::SlvCrossing: return "SLV crossing";
     case Role::Answers: return "answer range";
     case Role::Critical: return "critical composition";
@@ -337,6 +362,11 @@ Reading read(const Mode& mode, const QString& text)
                 }
                 break;
             case Role::Upper: end(firstText, first, Side::Below, role); break;
+            case Role::GapAbove:
+                // Values are taken up to the number and none above it.
+                end(firstText, first, Side::Below, role);
+                if (!std::isnan(first)) r.gaps.push_back({first, topOf(r.quantity), true});
+                break;
             case Role::Only:
                 // The one value taken: a stretch of no width.
                 end(firstText, first, Side::Above, role);
@@ -380,7 +410,7 @@ Reading read(const Mode& mode, const QString& text)
                 const bool inside = role == Role::Range;
                 end(loText, lo, inside ? Side::Above : Side::Below, role);
                 end(hiText, hi, inside ? Side::Below : Side::Above, role);
-                if (inside && !std::isnan(lo) && !std::isnan(hi)) r.stretches.push_back({lo, hi});
+                if (!std::isnan(lo) && !std::isnan(hi)) (inside ? r.stretches : r.gaps).push_back({lo, hi});
                 break;
             }
             default: break;
@@ -410,6 +440,8 @@ QString summary(const Reading& r)
     for (const PrintedEnd& e : r.ends) s << e.text + (e.side == Side::Above ? "+" : "-");
     for (const Stretch& v : r.stretches)
         s << QStringLiteral("[%1, %2]").arg(kit::formatNumber(v.lo), kit::formatNumber(v.hi));
+    for (const Stretch& v : r.gaps)
+        s << QStringLiteral("none between %1 and %2").arg(kit::formatNumber(v.lo), kit::formatNumber(v.hi));
     for (const Stretch& v : r.answers)
         s << QStringLiteral("answers [%1, %2]").arg(kit::formatNumber(v.lo), kit::formatNumber(v.hi));
     for (const QString& xc : r.criticalCompositions) s << "critical " + xc;
@@ -441,20 +473,28 @@ const ReadCase kReadCases[] = {
     {kTemperaturePressure,
      "At selected P: minimum temperature is 311.02997 \u00B0C. Intersection with SLV curve at 770.6937 \u00B0C and "
      "341.07918 \u00B0C. ",
-     "T | 311.02997+ | 341.07918- | 770.6937+"},
+     "T | 311.02997+ | 341.07918- | 770.6937+ | none between 341.07918 and 770.6937"},
     {kTemperaturePressure,
      "At selected P: minimum temperature is --- \u00B0C. Intersection with SLV curve at 800.6993 \u00B0C  Maximum "
      "temperature is 905.2532 \u00B0C (LV curve pure NaCl).",
      "T | 800.6993+ | 905.2532- | --- lower end"},
     {kTemperaturePressure, "At selected P: minimum temperature is > 2000 \u00B0C. ", "T | > 2000"},
     {kTemperaturePressure,
+     "At selected P: minimum temperature is 1302.7201 \u00B0C, except above 1689.8164 \u00B0C. ",
+     "T | 1302.7201+ | 1689.8164- | none between 1689.8164 and 2000"},
+    {kTemperaturePressure,
+     "At selected P: minimum temperature is 1300 \u00B0C, except between 1700 and 1710 \u00B0C and above 1800 "
+     "\u00B0C. ",
+     "T | 1300+ | 1700- | 1710+ | 1800- | none between 1700 and 1710 | none between 1800 and 2000"},
+    {kTemperaturePressure,
      "At selected T: pressure cannot exceed 459.04866 MPa (critical point), minimum pressure is 2.1192979 MPa (LV "
      "curve pure NaCl), except between 42.721002 and 453.33722 MPa. Critical point x(NaCl) is 0.33257046",
-     "P | 459.04866- | 2.1192979+ | 42.721002- | 453.33722+ | critical 0.33257046"},
+     "P | 459.04866- | 2.1192979+ | 42.721002- | 453.33722+ | none between 42.721002 and 453.33722 | critical "
+     "0.33257046"},
     {kTemperaturePressure,
      "At selected T: pressure cannot exceed 459 MPa (critical point), minimum pressure is 2.1 MPa (LV curve pure "
      "NaCl), except between 40 and 50 MPa and between 60 and 70 MPa. Critical point x(NaCl) is 0.33",
-     "P | 459- | 2.1+ | 40- | 50+ | 60- | 70+ | critical 0.33"},
+     "P | 459- | 2.1+ | 40- | 50+ | 60- | 70+ | none between 40 and 50 | none between 60 and 70 | critical 0.33"},
     {kTemperatureLiquid,
      "At selected T: composition liquid can vary between 0 and 0.098995009 , corresponding to pressure limits "
      "0.00046400659 to 0.00061355873 MPa",
@@ -481,14 +521,15 @@ const ReadCase kReadCases[] = {
     {kTemperatureLiquid,
      "At selected x: maximum temperature is 690.65612 \u00B0C. Minimum temperature is defined by the liquidus "
      "(0.049182694 \u00B0C at SLV; no bubble point between 0.049266557 and 0.1 \u00B0C)",
-     "T | 690.65612- | 0.049182694+ | 0.049266557- | 0.1+"},
+     "T | 690.65612- | 0.049182694+ | 0.049266557- | 0.1+ | none between 0.049266557 and 0.1"},
     {kTemperatureLiquid, "At selected x: x(NaCl) has a maximum value of 1", "T | given 1-"},
     {kTemperatureVapour, "At selected x: composition must be below 1", "T | given 1-"},
     {kTemperatureVapour,
      "At selected x: minimum temperature is 373.97599 \u00B0C (no dew point between 380.1 and 390.2 \u00B0C), maximum "
      "temperature = 1380.8814 \u00B0C (no dew point between 900.5 and 1200.25 \u00B0C) . SV-temperature window between "
      "425.45466 and 699.90848 \u00B0C",
-     "T | 373.97599+ | 380.1- | 390.2+ | 1380.8814- | 900.5- | 1200.25+ | 425.45466- | 699.90848+"},
+     "T | 373.97599+ | 380.1- | 390.2+ | 1380.8814- | 900.5- | 1200.25+ | 425.45466- | 699.90848+ | none between "
+     "380.1 and 390.2 | none between 900.5 and 1200.25 | none between 425.45466 and 699.90848"},
     {kTemperatureVapour, "At selected x: minimum temperature is below 0 \u00B0C, maximum temperature = 100.5 \u00B0C",
      "T | 100.5- | below the range"},
     {kTemperatureVapour, "At selected T: composition vapour can vary between --- and 1 ", "x | 1- | --- range end"},
@@ -508,6 +549,8 @@ const ReadCase kReadCases[] = {
      "T | cannot place \"12\" after \"the limb bends at\""},
     {kTemperaturePressure, "At selected P: maximum temperature is 900 \u00B0C, unlike water",
      "T | 900- | cannot place \"unlike water\""},
+    {kTemperaturePressure, "At selected P: maximum temperature is 900 \u00B0C and above 950 \u00B0C",
+     "T | 900- | cannot place \"950\" after \"and above\""},
     {kTemperatureLiquid, "At selected T: composition liquid can only be 0.1 and 0.2",
      "x | cannot place \"0.1\" after \"composition liquid can only be\""},
     {kTemperatureLiquid, "At selected T: composition liquid can vary between 0 and 0.1 , corresponding to pressure "
@@ -522,7 +565,7 @@ TEST(LiquidVapourLimitsReader, PlacesEveryNumberByTheWordsAroundIt)
 {
     for (const ReadCase& c : kReadCases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(summary(read(c.mode, QString::fromUtf8(c.text))), QString::fromUtf8(c.placed));
+        EXPECT_EQ(summary(read(c.mode, QString::fromUtf8(c.text))).toStdString(), c.placed);
     }
 }
 
@@ -784,7 +827,7 @@ public:
         for (const Stretch& s : r.stretches) {
             const double lo = s.lo > 0.0 ? s.lo : s.hi * 1e-12;
             for (double f : {0.25, 0.75}) {
-                const double v = lo > 0.0 && s.hi / lo > 10.0 ? lo * std::pow(s.hi / lo, f) : lo + (s.hi - lo) * f;
+                const double v = pointBetween(lo, s.hi, f);
                 const QString t = printed(v);
                 if (!typeable(mode, r, t)) continue;
                 tally(mode, q + " inside a range: taken", takes(t, in.unit), [&] {
@@ -793,20 +836,43 @@ public:
                 });
             }
         }
+        // Inside a gap, at a seeded point between its ends and at the top of the input's range where
+        // it runs there, in each unit of a temperature: refused.
+        for (const Stretch& g : r.gaps) {
+            const QString t = printed(pointBetween(g.lo, g.hi, uniform(0.05, 0.95)));
+            const double typedV = kit::readNumber(t);
+            std::vector<QString> inside;
+            if (g.lo < typedV && typedV < g.hi && typeable(mode, r, t)) inside.push_back(t);
+            if (g.toTop && typeable(mode, r, printed(g.hi))) inside.push_back(printed(g.hi));
+            for (const QString& v : inside)
+                for (Unit u : units)
+                    tally(mode, q + " inside a gap: refused", !takes(v, u), [&] {
+                        return context() + QStringLiteral(" %1 in %2 inside the gap from %3%4: taken")
+                                               .arg(v, unitName(u), printed(g.lo),
+                                                    g.toTop ? QStringLiteral(" up") : " to " + printed(g.hi));
+                    });
+        }
         // Between each two neighbouring printed ends, at a seeded point, in every other draw: a value
         // there is taken where the ends say that values lie between them, and refused in a gap
-        // between them.
+        // between them. Above the highest end, where values are taken above it, up to the top of
+        // the input's range: taken.
         if (uniform(0, 1) < kBetweenEndsShare && where(r, 0.0).ordered) {
-            const std::vector<PrintedEnd> ends = sortedEnds(r);
+            std::vector<PrintedEnd> ends = sortedEnds(r);
+            const double top = openTop(mode, r, in);
+            const bool openAbove = !ends.empty() && ends.back().side == Side::Above && ends.back().value < top;
+            if (openAbove) ends.push_back({printed(top), top, Side::Below, "the top of the range"});
             for (std::size_t i = 1; i < ends.size(); ++i) {
                 const double lo = ends[i - 1].value, hi = ends[i].value;
-                const double f = uniform(0.05, 0.95);
-                const double v = lo > 0.0 && hi / lo > 10.0 ? lo * std::pow(hi / lo, f) : lo + (hi - lo) * f;
+                const double v = pointBetween(lo, hi, uniform(0.05, 0.95));
                 const QString t = printed(v);
                 const double typedV = kit::readNumber(t);
                 if (!(lo < typedV && typedV < hi) || !typeable(mode, r, t)) continue;
                 const bool inside = where(r, typedV).inside;
-                tally(mode, q + (inside ? " between two ends: taken" : " in a gap between two ends: refused"),
+                const bool aboveHighest = openAbove && i + 1 == ends.size();
+                tally(mode,
+                      q + (aboveHighest ? " above the highest end: taken"
+                           : inside     ? " between two ends: taken"
+                                        : " in a gap between two ends: refused"),
                       takes(t, in.unit) == inside, [&] {
                           return context() + QStringLiteral(" %1 between %2 and %3: %4 (%5)")
                                                  .arg(t, ends[i - 1].text, ends[i].text,
@@ -837,9 +903,7 @@ public:
             });
         }
         if (r.exceeds) {
-            const double top = r.quantity == Quantity::Temperature ? kHighestCelsius
-                               : r.quantity == Quantity::Pressure  ? kHighestPressure
-                                                                   : 1.0;
+            const double top = topOf(r.quantity);
             if (*r.exceeds < top) {
                 bool any = false;
                 for (double f : {0.001, 0.01, 0.1, 0.3, 0.6, 1.0})
@@ -864,6 +928,20 @@ public:
                   calculateAt(kTemperatureLiquid, liquid).solved,
                   [&] { return context() + QStringLiteral(": %1 refused by \"T and liquid x\"").arg(xc); });
         }
+    }
+
+    // The top of the values of the bounded input that a text leaves open above its highest end:
+    // that of the sweep's range, but along an isobar above the boiling pressure of liquid NaCl at
+    // 1500 °C, where the text prints no maximum, the limb ends at the boiling temperature of liquid
+    // NaCl at that pressure, below the end temperature of the model up to 2.1192979 MPa.
+    static double openTop(const Mode& mode, const Reading& r, const Inputs& in)
+    {
+        const double top = topOf(r.quantity);
+        if (&mode != &kTemperaturePressure || !r.boundsFirst) return top;
+        const double P = kit::readNumber(in.second);
+        if (!(P > PressureT_pureNaCl(NaClCurve::Boiling, kHighestPrintedBoilingTemperature))) return top;
+        const double boiling = TemperatureP_pureNaCl(NaClCurve::Boiling, P) - kCelsiusZero;
+        return boiling > 0.0 ? std::min(top, boiling) : top;
     }
 
     // ---- The calculation at the drawn inputs ----

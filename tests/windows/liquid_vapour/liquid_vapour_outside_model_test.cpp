@@ -133,16 +133,33 @@ namespace {
 const QString kNoLiquid = QStringLiteral("Error: the model gives no liquid composition here");
 const QString kTemperatureBeyondModel = QStringLiteral("Error: temperature exceeds limits of model");
 
-// Near the end of the critical curve the liquid limb gives a liquid richer than pure NaCl over a
-// stretch of its pressures: "Temperature and Pressure" lists none there, and its range text names
-// that stretch inside the pressures of the limb, each end printed on the side that lists a liquid.
+// A range text of "Temperature and Pressure" at one input, and values of the other input, typed in
+// the case's unit, at which the window lists a liquid or none.
 struct GapCase {
     Unit unit;
-    const char* T;
-    const char* limits;
+    const char* given;
+    const char* text;
     std::vector<const char*> solved;
     std::vector<const char*> refused;
 };
+
+// "Temperature and Pressure" at T and P: a liquid listed, or none with the message that says so.
+void expectLiquidListed(LiquidVapourWindowTest& test, Unit unit, const char* T, const char* P, bool listed)
+{
+    SCOPED_TRACE(testing::Message() << T << ", " << P);
+    test.calculate("TPRadioButton", unit, QString::fromUtf8(T), QString::fromUtf8(P));
+    if (listed) {
+        EXPECT_EQ(test.shown("warning"), "Select a solution --->");
+        EXPECT_GT(test.number("ResultSol1"), 0.0);
+    } else {
+        EXPECT_EQ(test.shown("warning"), kNoLiquid);
+        EXPECT_EQ(test.shown("ResultSol1"), "---");
+    }
+}
+
+// Near the end of the critical curve the liquid limb gives a liquid richer than pure NaCl over a
+// stretch of its pressures: "Temperature and Pressure" lists none there, and its range text names
+// that stretch inside the pressures of the limb, each end printed on the side that lists a liquid.
 
 TEST_F(LiquidVapourWindowTest, PressureRangeNearTheEndOfTheCriticalCurveNamesTheStretchWithoutALiquid)
 {
@@ -180,21 +197,68 @@ TEST_F(LiquidVapourWindowTest, PressureRangeNearTheEndOfTheCriticalCurveNamesThe
          {}},
     };
     for (const GapCase& c : cases) {
-        SCOPED_TRACE(c.T);
-        limits("TPRadioButton", c.unit, QString::fromUtf8(c.T), QStringLiteral("10"));
-        EXPECT_EQ(shown("limits").toStdString(), c.limits);
-        for (const char* P : c.solved) {
-            SCOPED_TRACE(P);
-            calculate("TPRadioButton", c.unit, QString::fromUtf8(c.T), QString::fromUtf8(P));
-            EXPECT_EQ(shown("warning"), "Select a solution --->");
-            EXPECT_GT(number("ResultSol1"), 0.0);
-        }
-        for (const char* P : c.refused) {
-            SCOPED_TRACE(P);
-            calculate("TPRadioButton", c.unit, QString::fromUtf8(c.T), QString::fromUtf8(P));
-            EXPECT_EQ(shown("warning"), kNoLiquid);
-            EXPECT_EQ(shown("ResultSol1"), "---");
-        }
+        SCOPED_TRACE(c.given);
+        limits("TPRadioButton", c.unit, QString::fromUtf8(c.given), QStringLiteral("10"));
+        EXPECT_EQ(shown("limits").toStdString(), c.text);
+        for (const char* P : c.solved) expectLiquidListed(*this, c.unit, c.given, P, true);
+        for (const char* P : c.refused) expectLiquidListed(*this, c.unit, c.given, P, false);
+    }
+}
+
+// Along an isobar the same stretch without a liquid runs from a temperature near the end of the
+// critical curve (about 1685.45 °C at 318 MPa, later at pressures above and below) up to the end
+// temperature of the model: the range text of the pressure names it after the minimum temperature,
+// its end printed on the side that lists a liquid, in degrees Celsius whatever the unit.
+
+TEST_F(LiquidVapourWindowTest, TemperatureRangeNearTheEndOfTheCriticalCurveNamesTheStretchWithoutALiquid)
+{
+    const GapCase cases[] = {
+        {Unit::Celsius, "300",
+         "At selected P: minimum temperature is 1302.7201 \u00B0C, except above 1689.8164 \u00B0C. ",
+         {"1302.7201", "1500", "1689.8164"},
+         {"1689.8165", "1800", "2000"}},
+        {Unit::Kelvin, "300",
+         "At selected P: minimum temperature is 1302.7201 \u00B0C, except above 1689.8164 \u00B0C. ",
+         {"1575.8701", "1962.9664"},
+         {"1962.9665", "2273.15"}},
+        {Unit::Celsius, "100",
+         "At selected P: minimum temperature is 625.2845 \u00B0C, except above 1927.7253 \u00B0C. ",
+         {"625.2845", "1927.7253"},
+         {"1927.7254", "1999.99"}},
+        {Unit::Celsius, "42.8",
+         "At selected P: minimum temperature is 453.49469 \u00B0C, except above 1999.903 \u00B0C. ",
+         {"1999.903"},
+         {"1999.904", "2000"}},
+        // Near where the stretch first appears.
+        {Unit::Celsius, "318",
+         "At selected P: minimum temperature is 1372.2847 \u00B0C, except above 1685.4489 \u00B0C. ",
+         {"1372.2847", "1685.4489"},
+         {"1685.449", "1690"}},
+        {Unit::Kelvin, "453",
+         "At selected P: minimum temperature is 1969.0698 \u00B0C, except above 1998.5107 \u00B0C. ",
+         {"2242.2198", "2271.6607"},
+         {"2271.6608", "2273.15"}},
+        // The ends of the stretch of pressures at the end temperature of the model: inside it the
+        // stretch of temperatures is the last unit of the printed digits.
+        {Unit::Celsius, "453.33721",
+         "At selected P: minimum temperature is 1970.7817 \u00B0C, except above 1999.9999 \u00B0C. ",
+         {"1999.9999"},
+         {"2000"}},
+        {Unit::Celsius, "453.33722", "At selected P: minimum temperature is 1970.7817 \u00B0C. ", {"2000"}, {}},
+        {Unit::Celsius, "42.721002", "At selected P: minimum temperature is 453.23918 \u00B0C. ", {"2000"}, {}},
+        {Unit::Celsius, "42.721003",
+         "At selected P: minimum temperature is 453.23918 \u00B0C, except above 1999.9999 \u00B0C. ",
+         {"1999.9999"},
+         {"2000"}},
+        // Beyond the critical pressure at the end temperature of the model.
+        {Unit::Celsius, "460", "At selected P: minimum temperature is > 2000 \u00B0C. ", {}, {}},
+    };
+    for (const GapCase& c : cases) {
+        SCOPED_TRACE(c.given);
+        limits("TPRadioButton", c.unit, QStringLiteral("1000"), QString::fromUtf8(c.given));
+        EXPECT_EQ(shown("limits1").toStdString(), c.text);
+        for (const char* T : c.solved) expectLiquidListed(*this, c.unit, T, c.given, true);
+        for (const char* T : c.refused) expectLiquidListed(*this, c.unit, T, c.given, false);
     }
 }
 

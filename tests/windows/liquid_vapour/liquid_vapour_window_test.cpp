@@ -413,11 +413,12 @@ std::vector<LimitsCase> temperaturePressureCases()
                QStringLiteral(" \u00B0C (LV curve pure NaCl).");
     };
     return {
-        // The critical curve reaches 230 MPa at 1047.802 °C and ends at 459.04866 MPa, 2000 °C.
+        // The critical curve reaches 230 MPa at 1047.802 °C and ends at 459.04866 MPa, 2000 °C; from
+        // 1756.1204 °C on the limb gives a liquid richer than pure NaCl at 230 MPa.
         {"TPRadioButton", Unit::Kelvin, "573.15", "230",
          QStringLiteral("At selected T: pressure cannot exceed 8.583863 MPa (LV curve pure H2O), minimum pressure is ") +
              number(SLV_Pressure(573.15)) + QStringLiteral(" MPa (SLV curve)."),
-         QStringLiteral("At selected P: minimum temperature is 1047.802 \u00B0C. ")},
+         QStringLiteral("At selected P: minimum temperature is 1047.802 \u00B0C, except above 1756.1204 \u00B0C. ")},
         {"TPRadioButton", Unit::Kelvin, "573.15", "459.05",
          QStringLiteral("At selected T: pressure cannot exceed 8.583863 MPa (LV curve pure H2O), minimum pressure is ") +
              number(SLV_Pressure(573.15)) + QStringLiteral(" MPa (SLV curve)."),
