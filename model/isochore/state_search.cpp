@@ -2,7 +2,7 @@
 // searches of its heating path: for each phase assemblage the volume that its phases, in the
 // amounts that make up the bulk composition, fill at a pressure, less the inclusion's volume carried
 // with its quartz host to that pressure, on a grid of pressures closed where it changes sign
-// (pressure_grid_search.h), the assemblages sought in turn. The host's correction lies inside that
+// (state_search_internals.h), the assemblages sought in turn. The host's correction lies inside that
 // residual, so that its root is the fixed point of the correction itself, closed to the roundoff of
 // the pressure. Above the searches of the heating path, the state of a row of an isochore table: the
 // point of the path's search closed to the digits shown, this search where that finds none; and
@@ -15,7 +15,7 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/pressure_grid_search.h"
+#include "model/isochore/state_search_internals.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
