@@ -205,8 +205,12 @@ bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVol
 // collapses; beyond it the pressure along an isochore falls with the temperature (x 0.1, V 30: above
 // 1000 MPa from 2000 C, 268.98 MPa at 102100 C), no property of the fluid. T lies above that
 // temperature and the fluid overfilled the inclusion there at the highest pressure
-// (IsochoreAbovePressureLimit): a step at T has no state within the model. Below it, whether a step
-// lies above the highest pressure is IsochoreAbovePressureLimit at its own temperature.
+// (IsochoreAbovePressureLimit), or, for an inclusion larger than the fluid at its largest (about
+// 58.8 cm3/mol), whose isochore meets the collapse just below that pressure, the fluid carried on
+// beyond the collapse along its chord below it overfills the inclusion at T (x 1e-6, V 58.9:
+// 997.97 MPa at 5070 C, collapse at 5072 C, passed from 5081 C): a step at T has no state within the
+// model, the collapsed fluid's states at some 20 to 33 MPa included. Below it, whether a step lies
+// above the highest pressure is IsochoreAbovePressureLimit at its own temperature.
 bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzReferenceVolume Vq);
 
 // Whether the inclusion (x, V, quartz reference volume Vq) has no state at T (K) at any pressure up

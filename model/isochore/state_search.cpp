@@ -175,13 +175,18 @@ double denseFluidVolume(double T, double P, double x, double Vb)
 constexpr double kCollapseFrom = 4273.15, kCollapseBy = 8273.15;  // K
 constexpr int kCollapseSteps = 16;
 constexpr double kCollapseResolution = 1e-3;  // K
+// Beyond the collapse the fluid at the highest pressure is carried on along its chord over the
+// kCollapseChord kelvin below it (0.0091 cm3/mol per kelvin for x 1e-6, about as steep as at any
+// temperature from 4000 C up to the collapse).
+constexpr double kCollapseChord = 250.0;  // K
 
-// The temperature (K) at which the fluid of the inclusion (x, V, Vq) at the highest pressure of the
-// model is largest before it collapses, and whether it overfills the inclusion there
-// (IsochoreAbovePressureLimit).
+// The fluid of the inclusion (x, V, Vq) at the highest pressure of the model where it is largest
+// before it collapses: the temperature (K), whether it overfills the inclusion there
+// (IsochoreAbovePressureLimit), its volume and the slope of its chord below (cm3/mol, per kelvin).
 struct FluidCollapse {
     double T = 0.0;
     bool overfills = false;
+    double volume = 0.0, slope = 0.0;
 };
 FluidCollapse fluidCollapseAtPressureLimit(double x, double V, QuartzReferenceVolume Vq)
 {
@@ -195,7 +200,8 @@ FluidCollapse fluidCollapseAtPressureLimit(double x, double V, QuartzReferenceVo
         const numerics::RefinedMaximum largest =
             numerics::refineGridMaximum(fluid, kCollapseFrom, kCollapseBy, kCollapseSteps, node,
                                         {kCollapseResolution, 0.0}, numerics::KeptMaximum::Refined);
-        return FluidCollapse{largest.at, IsochoreAbovePressureLimit(largest.at, x, V, Vq)};
+        const double slope = (largest.value - fluid(largest.at - kCollapseChord)) / kCollapseChord;
+        return FluidCollapse{largest.at, IsochoreAbovePressureLimit(largest.at, x, V, Vq), largest.value, slope};
     });
 }
 
@@ -230,7 +236,12 @@ bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzRefere
 {
     if (!(T > kCollapseFrom)) return false;
     const FluidCollapse collapse = fluidCollapseAtPressureLimit(x, V, Vq);
-    return T > collapse.T && collapse.overfills;
+    if (!(T > collapse.T)) return false;
+    if (collapse.overfills) return true;
+    // An inclusion larger than the fluid at its largest: the fluid carried on beyond the collapse
+    // overfills it from a temperature on.
+    const double carried = collapse.volume + collapse.slope * (T - collapse.T);
+    return carried > hostCarriedVolume(T, kHighestIsochorePressure, V, Vq);
 }
 
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
