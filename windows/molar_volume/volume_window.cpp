@@ -196,15 +196,24 @@ constexpr Assemblage kAssemblages[] = {
 
 const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 
-// Why a column lacks a value of its own, by OutsideModel: a scaled temperature that is none, or
-// no volume from the equations.
-const QString kOutsideModelTexts[] = {
-    QString(),
-    QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K"),
-    QStringLiteral("Conditions outside the model: scaled temperature Tmod. (H) at or below 0 K"),
-    QStringLiteral("Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K"),
-    QStringLiteral("Conditions outside the model: no molar volume of the phase"),
-};
+// Why a column lacks a value of its own: a scaled temperature that is none, or no volume from the
+// equations.
+QString outsideModelText(OutsideModel outside)
+{
+    switch (outside) {
+    case OutsideModel::VolumeScaledTemperature:
+        return QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K");
+    case OutsideModel::EnthalpyScaledTemperature:
+        return QStringLiteral("Conditions outside the model: scaled temperature Tmod. (H) at or below 0 K");
+    case OutsideModel::BothScaledTemperatures:
+        return QStringLiteral(
+            "Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K");
+    case OutsideModel::NoPhaseVolume:
+        return QStringLiteral("Conditions outside the model: no molar volume of the phase");
+    case OutsideModel::None: break;
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -295,7 +304,7 @@ void VolumeWindow::showPropertyColumns(const MixturePropertiesResult& mixture)
 // Why a column lacks a value of its own; the message stays as it is where none does.
 void VolumeWindow::showOutsideModel(OutsideModel outside)
 {
-    if (outside != OutsideModel::None) setText("warning", kOutsideModelTexts[static_cast<int>(outside)]);
+    if (outside != OutsideModel::None) setText("warning", outsideModelText(outside));
 }
 
 // The bulk molar volume and the volume fraction of each phase: kNoValue where there is none; where
