@@ -7,10 +7,6 @@
 
 namespace kit {
 
-namespace {
-
-}  // namespace
-
 QString massPercentText(double x)
 {
     if (!(x >= 0.0 && x <= 1.0)) return {};
@@ -41,7 +37,7 @@ PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row)
         texts.density = number(row.density);
     }
     texts.equation = densityEquationText(row.equation);
-    texts.Th = number(row.Th - kCelsiusZero);
+    texts.Th = isScaledTemperature(row.Th) ? number(row.Th - kCelsiusZero) : kNoValue;
     texts.Hm = enthalpyCell(row.Hm);
     texts.hs = enthalpyCell(row.hs / 1000.0);
     texts.Cpm = enthalpyCell(row.Cpm);

@@ -16,7 +16,7 @@ struct PhasePropertyTexts {
     QString V;         // cm3/mol; empty where no molar volume was found
     QString density;   // g/cm3; empty where no molar volume was found
     QString equation;  // "Eq. 7-16", "Eq. 17" or "Eq. 18", whatever the volume
-    QString Th;        // °C
+    QString Th;        // °C; kNoValue where it is no temperature (isScaledTemperature)
     QString Hm;        // J/mol
     QString hs;        // J/g
     QString Cpm;       // J/(mol K)
@@ -37,7 +37,8 @@ struct HalitePropertyTexts {
 
 // Where a phase has no enthalpy (its enthalpy-scaled temperature, or the water volume there, not
 // positive) its enthalpy and heat-capacity cells read kNoValue: the row's zero-based numbers would
-// show the reference offset alone as if it were the phase's enthalpy.
+// show the reference offset alone as if it were the phase's enthalpy. An enthalpy-scaled
+// temperature at or below 0 K is no temperature and reads kNoValue as well, in every window.
 PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row);
 HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row);
 

@@ -26,11 +26,6 @@ bool isFraction(double value)
     return value >= 0.0 && value <= 1.0;
 }
 
-bool isScaledTemperature(double Tv)
-{
-    return Tv > 0.0;
-}
-
 bool hasPhaseVolume(const PhasePropertyRow& row)
 {
     return row.volumeValid && (row.equation == DensityEquation::Eq18 || isScaledTemperature(row.Tv));

@@ -33,11 +33,6 @@ struct MixturePropertiesResult {
     bool volumesFound = true;
 };
 
-// Whether the scaled temperature of the molar volume (Driesner 2007) is a temperature: above 0 K.
-// At or below it the conditions lie outside the correlation, which then takes the volume of water
-// at T in its place.
-bool isScaledTemperature(double Tv);
-
 // Whether a fluid phase's row holds a molar volume of the phase: one was found (V > 0) and, unless
 // Eq. 18 gave it from T itself, at a scaled temperature that is a temperature (isScaledTemperature).
 bool hasPhaseVolume(const PhasePropertyRow& row);

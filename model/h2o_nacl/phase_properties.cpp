@@ -5,6 +5,11 @@
 // at the scaled temperature Th, both from the equation of state of Haar, Gallagher and Kell (1984).
 #include "model/h2o_nacl/phase_properties.h"
 
+bool isScaledTemperature(double Ts)
+{
+    return Ts > 0.0;
+}
+
 PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selector phase,
                                  Eq17Test::Selector eq17Test, LiquidCorrections corrections)
 {
@@ -29,7 +34,7 @@ PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selec
     // The water of the same phase at Th, never corrected: the enthalpy scaling maps the mixture
     // onto pure water, whose volume there fixes its enthalpy and heat capacity.
     row.Vh = Haar_Volume_Phase(row.Th, P, phase);
-    row.enthalpyValid = row.Th > 0.0 && row.Vh > 0.0;
+    row.enthalpyValid = isScaledTemperature(row.Th) && row.Vh > 0.0;
     if (row.enthalpyValid) {
         row.H = Haar_Enthalpy(row.Th, row.Vh);
         // The heat capacity of water at Th times the slope dTh/dT, divided by 1 + x.

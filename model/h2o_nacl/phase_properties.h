@@ -48,6 +48,12 @@ struct HalitePropertyRow {
     bool volumeValid = false;  // Vs > 0
 };
 
+// Whether a scaled temperature of the row (Driesner 2007), of the molar volume (Tv) or of the
+// enthalpy (Th), is a temperature: above 0 K. At or below it the conditions lie outside the
+// correlation: the molar volume then comes from water at T itself, and the enthalpy and heat
+// capacity are none.
+bool isScaledTemperature(double Ts);
+
 // Properties of the fluid phase (FluidPhase) of composition x at T (K) and P (MPa). The molar volume
 // is MixtureMolarVolume with the given Eq17Test and, for the liquid, the LiquidCorrections switch.
 PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selector phase,

@@ -2,7 +2,7 @@
 // pressure of its temperature, where the liquid and the vapour of the liquid-vapour surface close in
 // on each other and on the bulk: the bands of pressure in which the bulk lies between the two phases,
 // closed in on by their compositions and sought apart from the grid of the assemblage's pressures
-// (pressure_grid_search.h), whose steps there change sign at roots that make up the bulk with a
+// (state_search_internals.h), whose steps there change sign at roots that make up the bulk with a
 // negative amount of one phase.
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
-#include "model/isochore/pressure_grid_search.h"
+#include "model/isochore/state_search_internals.h"
 
 namespace isochore_detail::state_search {
 

@@ -205,9 +205,28 @@ bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVol
 // collapses; beyond it the pressure along an isochore falls with the temperature (x 0.1, V 30: above
 // 1000 MPa from 2000 C, 268.98 MPa at 102100 C), no property of the fluid. T lies above that
 // temperature and the fluid overfilled the inclusion there at the highest pressure
-// (IsochoreAbovePressureLimit): a step at T has no state within the model. Below it, whether a step
-// lies above the highest pressure is IsochoreAbovePressureLimit at its own temperature.
+// (IsochoreAbovePressureLimit), or, for an inclusion larger than the fluid at its largest (about
+// 58.8 cm3/mol), whose isochore meets the collapse just below that pressure, the fluid carried on
+// beyond the collapse along its chord below it overfills the inclusion at T (x 1e-6, V 58.9:
+// 997.97 MPa at 5070 C, collapse at 5072 C, passed from 5081 C): a step at T has no state within the
+// model, the collapsed fluid's states at some 20 to 33 MPa included. Below it, whether a step lies
+// above the highest pressure is IsochoreAbovePressureLimit at its own temperature. With a host, above
+// kHighestIsochoreTemperature, it has passed also above the first temperature from there up at which
+// the fluid overfills the inclusion at the highest pressure and at every pressure below it: far
+// beyond the range of its equation of state the host shrinks so steeply with the pressure that the
+// corrected isochore folds back below that pressure, its heated branch ends there, and states at
+// lower pressures come back further on (x 1e-9, V 138.5 in quartz from its homogenization point:
+// 273.18290 MPa at 3700 C, passed near 3774 C, 131.9 MPa at 5000 C), which no heated inclusion
+// reaches.
 bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzReferenceVolume Vq);
+
+// Whether a step of the isochore table at T (K) that has no state has none because the isochore of
+// the inclusion (x, V, quartz reference volume Vq) lies above the highest pressure of the model
+// there: it passed that pressure below T (IsochorePassedPressureLimitBelow), or the fluid overfills
+// the inclusion at that pressure (IsochoreAbovePressureLimit) up to kHighestIsochoreTemperature or
+// without a host. Above that temperature a corrected isochore may fold back below that pressure, and
+// only its passage tells: a step between without a state is one the searches do not resolve.
+bool IsochoreStepAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
 
 // Whether the inclusion (x, V, quartz reference volume Vq) has no state at T (K) at any pressure up
 // to the highest of the model. The fluid fills more the lower the pressure, and so does the host,

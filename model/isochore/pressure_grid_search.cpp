@@ -1,5 +1,5 @@
 // The state of one phase assemblage of an inclusion at one temperature on a grid of pressures over
-// the range in which it can hold (pressure_grid_search.h): the volume that its phases, in the amounts
+// the range in which it can hold (state_search_internals.h): the volume that its phases, in the amounts
 // that make up the bulk composition, fill at a pressure, less the inclusion's volume carried with its
 // quartz host to that pressure; each change of sign closed by Brent's method to the roundoff of the
 // pressure and judged, a jump of a fluid's volume far from any state closed once and a root closed
@@ -16,7 +16,7 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/pressure_grid_search.h"
+#include "model/isochore/state_search_internals.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"

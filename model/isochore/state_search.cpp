@@ -2,7 +2,7 @@
 // searches of its heating path: for each phase assemblage the volume that its phases, in the
 // amounts that make up the bulk composition, fill at a pressure, less the inclusion's volume carried
 // with its quartz host to that pressure, on a grid of pressures closed where it changes sign
-// (pressure_grid_search.h), the assemblages sought in turn. The host's correction lies inside that
+// (state_search_internals.h), the assemblages sought in turn. The host's correction lies inside that
 // residual, so that its root is the fixed point of the correction itself, closed to the roundoff of
 // the pressure. Above the searches of the heating path, the state of a row of an isochore table: the
 // point of the path's search closed to the digits shown, this search where that finds none; and
@@ -15,7 +15,7 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
-#include "model/isochore/pressure_grid_search.h"
+#include "model/isochore/state_search_internals.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
@@ -175,13 +175,18 @@ double denseFluidVolume(double T, double P, double x, double Vb)
 constexpr double kCollapseFrom = 4273.15, kCollapseBy = 8273.15;  // K
 constexpr int kCollapseSteps = 16;
 constexpr double kCollapseResolution = 1e-3;  // K
+// Beyond the collapse the fluid at the highest pressure is carried on along its chord over the
+// kCollapseChord kelvin below it (0.0091 cm3/mol per kelvin for x 1e-6, about as steep as at any
+// temperature from 4000 C up to the collapse).
+constexpr double kCollapseChord = 250.0;  // K
 
-// The temperature (K) at which the fluid of the inclusion (x, V, Vq) at the highest pressure of the
-// model is largest before it collapses, and whether it overfills the inclusion there
-// (IsochoreAbovePressureLimit).
+// The fluid of the inclusion (x, V, Vq) at the highest pressure of the model where it is largest
+// before it collapses: the temperature (K), whether it overfills the inclusion there
+// (IsochoreAbovePressureLimit), its volume and the slope of its chord below (cm3/mol, per kelvin).
 struct FluidCollapse {
     double T = 0.0;
     bool overfills = false;
+    double volume = 0.0, slope = 0.0;
 };
 FluidCollapse fluidCollapseAtPressureLimit(double x, double V, QuartzReferenceVolume Vq)
 {
@@ -195,7 +200,8 @@ FluidCollapse fluidCollapseAtPressureLimit(double x, double V, QuartzReferenceVo
         const numerics::RefinedMaximum largest =
             numerics::refineGridMaximum(fluid, kCollapseFrom, kCollapseBy, kCollapseSteps, node,
                                         {kCollapseResolution, 0.0}, numerics::KeptMaximum::Refined);
-        return FluidCollapse{largest.at, IsochoreAbovePressureLimit(largest.at, x, V, Vq)};
+        const double slope = (largest.value - fluid(largest.at - kCollapseChord)) / kCollapseChord;
+        return FluidCollapse{largest.at, IsochoreAbovePressureLimit(largest.at, x, V, Vq), largest.value, slope};
     });
 }
 
@@ -203,6 +209,82 @@ FluidCollapse fluidCollapseAtPressureLimit(double x, double V, QuartzReferenceVo
 // with the host (IsochoreNoStateAtAnyPressure).
 constexpr double kFillSteps[] = {1000.0, 900.0, 800.0, 700.0, 600.0, 500.0, 400.0, 300.0,
                                  200.0,  100.0, 50.0,  20.0,  10.0,  5.0,   2.0,   1.0};
+
+// Above the upper temperature of the model's isochores the host's volume, far beyond the range of
+// its equation of state, shrinks steeply with the pressure (x 1e-9, V 138.5 in quartz from its
+// homogenization point, at 3700 C: 243 cm3/mol at 0 MPa, 38.8 at 1000 MPa, below 0 from about 4000
+// C): the corrected isochore folds back below 1000 MPa, the branch that a heated inclusion follows
+// (273.18 MPa at 3700 C) ends where it meets the fold (near 3770 C), and beyond, states of the fluid
+// at lower pressures come back (131.9 MPa at 5000 C) that no heated inclusion reaches. Its passage of
+// the highest pressure is the first temperature from kHighestIsochoreTemperature up at which the
+// fluid overfills the inclusion at that pressure (IsochoreAbovePressureLimit) and at every pressure
+// below it, sought on kPassageStep kelvin steps up to the collapse of the fluid at that pressure and
+// closed by halving to kCollapseResolution. The fluid fills more the lower the pressure, and so does
+// the host: between two pressures the fluid fills at least its volume at the higher one and the host
+// carries the inclusion to at most its volume at the lower one. The pressures from 1000 MPa down are
+// taken kPassagePressuresPerDecade per decade, kPassagePressures of them, and 0 below, each interval
+// halved, up to kPassageHalvings times, where its ends do not tell.
+constexpr double kPassageStep = 20.0;  // K
+constexpr int kPassagePressuresPerDecade = 8;
+constexpr int kPassagePressures = 6 * kPassagePressuresPerDecade + 1;  // down to 1e-3 MPa
+constexpr int kPassageHalvings = 12;
+
+struct PassageFill {
+    double T, x, V;
+    QuartzReferenceVolume Vq;
+    double host(double P) const { return hostCarriedVolume(T, P, V, Vq); }
+    double fluid(double P) const { return denseFluidVolume(T, P, x, host(P)); }
+
+    // Whether the fluid overfills the inclusion at every pressure from lo to hi, fluidHi its volume
+    // at hi.
+    bool overfillsWithin(double lo, double hi, double fluidHi, int halvings) const
+    {
+        if (fluidHi > host(lo)) return true;
+        if (halvings == 0) return false;
+        const double mid = 0.5 * (lo + hi);
+        const double fluidMid = fluid(mid);
+        if (!(fluidMid > host(mid))) return false;
+        return overfillsWithin(mid, hi, fluidHi, halvings - 1) && overfillsWithin(lo, mid, fluidMid, halvings - 1);
+    }
+};
+
+bool hostPassedPressureLimitAt(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    if (!IsochoreAbovePressureLimit(T, x, V, Vq)) return false;
+    const PassageFill fill{T, x, V, Vq};
+    // The pressures and the fluid there, first judged each against the host at the same pressure.
+    std::array<double, kPassagePressures + 1> P{}, fluid{};
+    for (int k = 0; k < kPassagePressures; ++k) {
+        P[k] = kHighestIsochorePressure * std::pow(10.0, -static_cast<double>(k) / kPassagePressuresPerDecade);
+        fluid[k] = fill.fluid(P[k]);
+        if (!(fluid[k] > fill.host(P[k]))) return false;
+    }
+    for (int k = 0; k < kPassagePressures; ++k)
+        if (!fill.overfillsWithin(P[k + 1], P[k], fluid[k], kPassageHalvings)) return false;
+    return true;
+}
+
+// The temperature (K) at which the quartz-corrected isochore of the inclusion passed the highest
+// pressure of the model above kHighestIsochoreTemperature and below `by` (hostPassedPressureLimitAt);
+// infinity where it has not.
+double hostPassageOfPressureLimit(double x, double V, QuartzReferenceVolume Vq, double by)
+{
+    struct HostPassages;
+    return PerThreadSearchMemo<HostPassages, 4, double, 6>::kept({x, V, Vq, by}, [&] {
+        double below = kHighestIsochoreTemperature;
+        if (hostPassedPressureLimitAt(below, x, V, Vq)) return below;
+        for (double at = below + kPassageStep; below < by; below = at, at += kPassageStep) {
+            if (!hostPassedPressureLimitAt(std::min(at, by), x, V, Vq)) continue;
+            double passed = std::min(at, by);
+            while (passed - below > kCollapseResolution) {
+                const double mid = 0.5 * (below + passed);
+                (hostPassedPressureLimitAt(mid, x, V, Vq) ? passed : below) = mid;
+            }
+            return passed;
+        }
+        return static_cast<double>(INFINITY);
+    });
+}
 
 }  // namespace
 
@@ -228,9 +310,24 @@ bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVol
 
 bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzReferenceVolume Vq)
 {
+    if (Vq > 0.0 && T > kHighestIsochoreTemperature) {
+        // Sought below the collapse of the fluid at the highest pressure, whose passage is judged below.
+        if (T > hostPassageOfPressureLimit(x, V, Vq, fluidCollapseAtPressureLimit(x, V, Vq).T)) return true;
+    }
     if (!(T > kCollapseFrom)) return false;
     const FluidCollapse collapse = fluidCollapseAtPressureLimit(x, V, Vq);
-    return T > collapse.T && collapse.overfills;
+    if (!(T > collapse.T)) return false;
+    if (collapse.overfills) return true;
+    // An inclusion larger than the fluid at its largest: the fluid carried on beyond the collapse
+    // overfills it from a temperature on.
+    const double carried = collapse.volume + collapse.slope * (T - collapse.T);
+    return carried > hostCarriedVolume(T, kHighestIsochorePressure, V, Vq);
+}
+
+bool IsochoreStepAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    if (IsochorePassedPressureLimitBelow(T, x, V, Vq)) return true;
+    return !(Vq > 0.0 && T > kHighestIsochoreTemperature) && IsochoreAbovePressureLimit(T, x, V, Vq);
 }
 
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,

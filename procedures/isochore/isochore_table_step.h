@@ -22,17 +22,14 @@ inline std::vector<IsochoreTableRow> IsochoreTableStep(std::int64_t code, double
 }
 
 // The temperature (degrees C) of the first row of the table that has no state because the
-// inclusion's state lies above the highest pressure of the model there (IsochoreAbovePressureLimit),
-// or its isochore passed it at a lower temperature never to come back
-// (IsochorePassedPressureLimitBelow); none where no row stops for that reason.
+// inclusion's isochore lies above the highest pressure of the model there
+// (IsochoreStepAbovePressureLimit); none where no row stops for that reason.
 inline std::optional<double> FirstRowAbovePressureLimit(const std::vector<IsochoreTableRow>& table, double x,
                                                         double V, QuartzReferenceVolume Vq)
 {
     for (const IsochoreTableRow& row : table) {
         const double T = row[0] + kCelsiusZero;
-        if (!(row[1] > 0.0) &&
-            (IsochoreAbovePressureLimit(T, x, V, Vq) || IsochorePassedPressureLimitBelow(T, x, V, Vq)))
-            return row[0];
+        if (!(row[1] > 0.0) && IsochoreStepAbovePressureLimit(T, x, V, Vq)) return row[0];
     }
     return std::nullopt;
 }

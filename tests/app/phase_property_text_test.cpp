@@ -29,6 +29,24 @@ TEST(PhasePropertyText, ShowsNoEnthalpyAndNoHeatCapacityWhereThePhaseHasNoEnthal
     EXPECT_EQ(cells.Th, kit::formatNumber(row.Th - 273.15));  // the scaled temperature is still shown
 }
 
+// An enthalpy-scaled temperature at or below 0 K is no temperature: every window's column shows
+// "---" for it, at 0 K itself and below, and shows one just above 0 K in degrees Celsius.
+TEST(PhasePropertyText, ShowsNoEnthalpyScaledTemperatureAtOrBelowZeroKelvin)
+{
+    struct Case {
+        double Th;  // K
+        const char* shown;
+    };
+    const Case cases[] = {{0.0, "---"}, {-1155.1747, "---"}, {-4.2828633e+22, "---"}, {0.5, "-272.65"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Th);
+        PhasePropertyRow row;
+        row.Tv = 300.0;
+        row.Th = c.Th;
+        EXPECT_EQ(kit::phasePropertyTexts(row).Th, c.shown);
+    }
+}
+
 TEST(PhasePropertyText, ShowsScaledTemperaturesInCelsiusAndNoVolumeAsEmptyCells)
 {
     PhasePropertyRow row;

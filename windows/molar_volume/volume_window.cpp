@@ -1,7 +1,6 @@
 #include "windows/molar_volume/volume_window.h"
 
-#include "model/h2o_nacl/mixture_properties.h"
-#include "procedures/shown_digits.h"
+#include "procedures/molar_volume/volume_calculation.h"
 #include "app/kit/property_table.h"
 
 namespace {
@@ -197,11 +196,24 @@ constexpr Assemblage kAssemblages[] = {
 
 const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 
-// Why a phase has no molar volume of its own: its scaled temperature is none, or the equations give
-// no volume.
-const QString kNoScaledTemperature =
-    QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K");
-const QString kNoPhaseVolume = QStringLiteral("Conditions outside the model: no molar volume of the phase");
+// Why a column lacks a value of its own: a scaled temperature that is none, or no volume from the
+// equations.
+QString outsideModelText(OutsideModel outside)
+{
+    switch (outside) {
+    case OutsideModel::VolumeScaledTemperature:
+        return QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K");
+    case OutsideModel::EnthalpyScaledTemperature:
+        return QStringLiteral("Conditions outside the model: scaled temperature Tmod. (H) at or below 0 K");
+    case OutsideModel::BothScaledTemperatures:
+        return QStringLiteral(
+            "Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K");
+    case OutsideModel::NoPhaseVolume:
+        return QStringLiteral("Conditions outside the model: no molar volume of the phase");
+    case OutsideModel::None: break;
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -230,11 +242,19 @@ void VolumeWindow::calculate_Action()
         return;
     }
 
-    const MixturePropertiesResult mixture = MixtureProperties(T, P, x, kShownPressureDigits);
+    const VolumeCalculation calculation = MolarVolumeCalculation(T, P, x);
+    showPhases(calculation.mixture);
+    showPropertyColumns(calculation.mixture);
+    showOutsideModel(calculation.outside);
+    showBulkVolume(calculation.bulk, calculation.mixture.field);
+}
+
+// The phase field, and the composition and molar fraction of each phase. A composition or molar
+// fraction outside [0, 1] is no answer: "---".
+void VolumeWindow::showPhases(const MixturePropertiesResult& mixture)
+{
     const Assemblage& phases = kAssemblages[mixture.field];
     setText("Stability", QString::fromLatin1(phases.name));
-
-    // A composition or molar fraction outside [0, 1] is no answer: "---".
     const auto fractionCell = [](bool present, double value) {
         if (!present) return QString();
         return isFraction(value) ? kit::formatNumber(value) : kit::kNoValue;
@@ -249,11 +269,14 @@ void VolumeWindow::calculate_Action()
     setText("ResultFracb", molarFraction(phases.vapour, mixture.fV));
     setText("ResultFraca", molarFraction(phases.liquid, mixture.fL));
     setText("Frac_Solid", molarFraction(phases.halite, mixture.fS));
+}
 
-    // A fluid column. The vapour's equation cell is empty with its volume; the liquid's names the
-    // equation that was tried, whatever it gave. A column whose composition is no mole fraction
-    // shows kNoValue from its mass percent down. A scaled temperature that is no temperature shows
-    // kNoValue, and so do the volume and density taken there.
+// The property columns. A fluid column's vapour equation cell is empty with its volume; the liquid's
+// names the equation that was tried, whatever it gave. A column whose composition is no mole
+// fraction shows kNoValue from its mass percent down. A scaled temperature of the molar volume that
+// is no temperature shows kNoValue, and so do the volume and density taken there.
+void VolumeWindow::showPropertyColumns(const MixturePropertiesResult& mixture)
+{
     const auto showFluid = [this](const std::optional<PhasePropertyRow>& row, double x,
                                   const kit::PhaseColumnCells& cells, bool vapour) {
         if (!isFraction(x)) {
@@ -276,18 +299,20 @@ void VolumeWindow::calculate_Action()
         kit::writeColumn(*this, kHaliteColumn, kit::halitePropertyTexts(*mixture.halite));
     else
         setText(kHaliteColumn.w, QString());
+}
 
-    // A column without a molar volume of its phase gets its reason.
-    const auto lacks = [&mixture](bool (*has)(const PhasePropertyRow&)) {
-        return (mixture.vapour && !has(*mixture.vapour)) || (mixture.liquid && !has(*mixture.liquid));
-    };
-    if (lacks([](const PhasePropertyRow& row) { return isScaledTemperature(row.Tv); }))
-        setText("warning", kNoScaledTemperature);
-    else if (lacks(hasPhaseVolume) || (mixture.halite && !mixture.halite->volumeValid))
-        setText("warning", kNoPhaseVolume);
+// Why a column lacks a value of its own; the message stays as it is where none does.
+void VolumeWindow::showOutsideModel(OutsideModel outside)
+{
+    if (outside != OutsideModel::None) setText("warning", outsideModelText(outside));
+}
 
-    // No share of the bulk in any phase, or a share without a molar volume: no bulk volume.
-    if (!mixture.splitValid || !mixture.volumesFound) {
+// The bulk molar volume and the volume fraction of each phase: kNoValue where there is none; where
+// it is not positive only the volume fractions are emptied.
+void VolumeWindow::showBulkVolume(const BulkVolume& bulk, int field)
+{
+    const Assemblage& phases = kAssemblages[field];
+    if (!bulk.answered) {
         setText("Vbulk", kit::kNoValue);
         setText("vextra", QString());
         setText("ResultVolFracb", phases.vapour ? kit::kNoValue : QString());
@@ -295,20 +320,15 @@ void VolumeWindow::calculate_Action()
         setText("VolFrac_Solid", phases.halite ? kit::kNoValue : QString());
         return;
     }
-    const double S = mixture.S;
-    if (S > 0.0) {
-        // In a field of two phases the bulk volume comes from the volume fractions: marked " *".
-        const bool twoPhases = mixture.field != PhaseField::VapourField && mixture.field != PhaseField::LiquidField;
-        setText("Vbulk", kit::formatNumber(S) + (twoPhases ? QStringLiteral(" *") : QString()));
-        setText("vextra",
-                twoPhases ? QStringLiteral("*calculated according to volume fractions of phases") : QString());
+    if (bulk.S > 0.0) {
+        setText("Vbulk", kit::formatNumber(bulk.S) + (bulk.fromTwoPhases ? QStringLiteral(" *") : QString()));
+        setText("vextra", bulk.fromTwoPhases ? QStringLiteral("*calculated according to volume fractions of phases")
+                                             : QString());
     }
-    const auto volumeFraction = [S](double contribution) {
-        return (S > 0.0 && contribution / S > 0.0) ? kit::formatNumber(contribution / S) : QString();
-    };
-    setText("ResultVolFracb", volumeFraction(mixture.cV));
-    setText("ResultVolFraca", volumeFraction(mixture.cL));
-    setText("VolFrac_Solid", volumeFraction(mixture.cS));
+    const auto volumeFraction = [](double share) { return share > 0.0 ? kit::formatNumber(share) : QString(); };
+    setText("ResultVolFracb", volumeFraction(bulk.vapour));
+    setText("ResultVolFraca", volumeFraction(bulk.liquid));
+    setText("VolFrac_Solid", volumeFraction(bulk.halite));
 }
 
 void VolumeWindow::emptyResults(Compositions compositions)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/kit/kit.h"
+#include "procedures/molar_volume/volume_calculation.h"
 
 class VolumeWindow : public kit::Window {
 public:
@@ -18,6 +19,12 @@ public:
     void Event_Activate();
 
 private:
+    // The steps of calculate_Action, each writing its labels from the calculation.
+    void showPhases(const MixturePropertiesResult& mixture);
+    void showPropertyColumns(const MixturePropertiesResult& mixture);
+    void showOutsideModel(OutsideModel outside);
+    void showBulkVolume(const BulkVolume& bulk, int field);
+
     void showTemperatureUnit(kit::TemperatureUnit unit);
     // Empties the message, the phase field, the bulk volume and the written cells of the table;
     // the phase compositions too unless told to keep them.

@@ -18,6 +18,7 @@
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/seeded_draws.h"
 
 namespace {
 
@@ -129,37 +130,54 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
 // 1e6 C). Every row above the temperature at which it passed has no state, and its first is the one
 // named, in a range from below it and in a row alone at 1e6 C; rows below it and an isochore that
 // stays below 1000 MPa (x 0.1, V 200: 63.451117 to 101.4902 MPa from 1800 to 3000 C) keep their
-// pressures.
+// pressures. An inclusion larger than the fluid at 1000 MPa at its largest (about 58.8 cm3/mol) meets
+// the collapse just below that pressure (x 1e-6, V 58.9: 984.29629 MPa at 5000 C, 997.97 MPa at
+// 5070 C, collapse at 5072 C) and passes it beyond, where the collapsed fluid has states of its own at
+// some 20 to 30 MPa: none of them is a row, alone or in any range. In quartz far above its range the
+// host shrinks so steeply with the pressure that the corrected isochore folds back below 1000 MPa
+// (x 1e-9, V 138.5 from the homogenization point: 273.18290 MPa at 3700 C, none from about 3770 C),
+// and the states of the fluid at lower pressures that come back beyond (131.9 MPa at 5000 C) are no
+// rows either.
 TEST(IsochoreTableStep, RowsAboveThePassageOfTheHighestPressureHaveNoState)
 {
     const struct {
-        double V;
+        double x, V;
         QuartzCorrection quartz;
         double L, U, step;  // degrees C
         std::optional<double> first;
         double lowest;      // MPa, the pressure of the row at L (0: none)
+        double lastState = 0.0;  // degrees C, the last row with a state where it lies below `first`'s step
     } cases[] = {
-        {30.0, QuartzCorrection::None, 1900.0, 102100.0, 100.0, 2000.0, 986.38148},
-        {30.0, QuartzCorrection::None, 1e6, 1e6, 1.0, 1e6, 0.0},
-        {30.0, QuartzCorrection::FromHomogenization, 1900.0, 11900.0, 100.0, 2000.0, 966.55332},
-        {30.0, QuartzCorrection::FromHomogenization, 1e6, 1e6, 1.0, 1e6, 0.0},
-        {200.0, QuartzCorrection::None, 1800.0, 3000.0, 100.0, {}, 63.451117},
+        {0.1, 30.0, QuartzCorrection::None, 1900.0, 102100.0, 100.0, 2000.0, 986.38148},
+        {0.1, 30.0, QuartzCorrection::None, 1e6, 1e6, 1.0, 1e6, 0.0},
+        {0.1, 30.0, QuartzCorrection::FromHomogenization, 1900.0, 11900.0, 100.0, 2000.0, 966.55332},
+        {0.1, 30.0, QuartzCorrection::FromHomogenization, 1e6, 1e6, 1.0, 1e6, 0.0},
+        {0.1, 200.0, QuartzCorrection::None, 1800.0, 3000.0, 100.0, {}, 63.451117},
+        {1e-9, 138.5, QuartzCorrection::FromHomogenization, 3000.0, 5100.0, 100.0, 3800.0, 203.7658136},
+        {1e-9, 138.5, QuartzCorrection::FromHomogenization, 3700.0, 3700.0, 1.0, {}, 273.1829033},
+        {1e-9, 138.5, QuartzCorrection::FromHomogenization, 5000.0, 5000.0, 1.0, 5000.0, 0.0},
+        {1e-6, 58.9, QuartzCorrection::None, 1000.0, 10000.0, 1000.0, 6000.0, 180.6359978},
+        {1e-6, 58.9, QuartzCorrection::None, 5000.0, 5100.0, 2.0, 5082.0, 984.2962861, 5070.0},
+        {1e-6, 58.9, QuartzCorrection::None, 9000.0, 9000.0, 1.0, 9000.0, 0.0},
+        {1e-6, 60.0, QuartzCorrection::None, 10000.0, 10000.0, 1.0, 10000.0, 0.0},
+        {0.001, 58.9, QuartzCorrection::None, 20000.0, 20000.0, 1.0, 20000.0, 0.0},
+        {0.001, 58.9, QuartzCorrection::None, 1e5, 1e6, 1e5, 1e5, 0.0},
+        {0.001, 58.9, QuartzCorrection::None, 1e104, 1e105, 1e104, 1e104, 0.0},
     };
-    constexpr double x = 0.1;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "V " << c.V << ", quartz " << static_cast<int>(c.quartz) << ", from " << c.L
-                                        << " C");
-        const IsochorePresses presses = IsochorePressesBeforeTheTable(x, c.V, c.quartz);
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", quartz " << static_cast<int>(c.quartz)
+                                        << ", from " << c.L << " C");
+        const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, c.quartz);
         ASSERT_FALSE(presses.table.refused());
         const QuartzReferenceVolume Vq = presses.table.reference.Vq;
         const std::vector<IsochoreTableRow> table = IsochoreTableStep(
-            presses.slv.code, x, c.V, c.L + kCelsiusZero, c.U + kCelsiusZero, c.step, Vq, presses.bounds);
+            presses.slv.code, c.x, c.V, c.L + kCelsiusZero, c.U + kCelsiusZero, c.step, Vq, presses.bounds);
         ASSERT_FALSE(table.empty());
         EXPECT_NEAR(table[0][1 + Pressure], c.lowest, 5e-6);
-        EXPECT_EQ(FirstRowAbovePressureLimit(table, x, c.V, Vq), c.first);
+        EXPECT_EQ(FirstRowAbovePressureLimit(table, c.x, c.V, Vq), c.first);
         for (const IsochoreTableRow& row : table) {
             SCOPED_TRACE(row[0]);
-            if (c.first && row[0] >= *c.first) {
+            if ((c.first && row[0] >= *c.first) || (c.lastState > 0.0 && row[0] > c.lastState)) {
                 EXPECT_EQ(row[1 + Pressure], 0.0);
             } else {
                 EXPECT_GT(row[1 + Pressure], 0.0);
@@ -167,6 +185,120 @@ TEST(IsochoreTableStep, RowsAboveThePassageOfTheHighestPressureHaveNoState)
             }
         }
     }
+}
+
+// The table of the inclusion in a correction from L to U by step (K), and the temperature (degrees C)
+// of the row it names as the first above 1000 MPa. From that row no row has a state, and a row alone
+// (the table's `alone`-th) is the same row as inside the range.
+struct SweptTable {
+    QuartzReferenceVolume Vq = 0.0;
+    std::vector<IsochoreTableRow> rows;
+    std::optional<double> first;
+};
+std::optional<SweptTable> sweptTable(double x, double V, QuartzCorrection quartz, double L, double U, double step,
+                                     std::size_t alone)
+{
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, quartz);
+    if (presses.table.refused()) return std::nullopt;
+    SweptTable t;
+    t.Vq = presses.table.reference.Vq;
+    t.rows = IsochoreTableStep(presses.slv.code, x, V, L, U, step, t.Vq, presses.bounds);
+    t.first = FirstRowAbovePressureLimit(t.rows, x, V, t.Vq);
+    for (const IsochoreTableRow& row : t.rows) {
+        if (t.first && row[0] >= *t.first) {
+            EXPECT_EQ(row[1 + Pressure], 0.0) << row[0] << " C after the note at " << *t.first << " C";
+        }
+    }
+    if (alone < t.rows.size()) {
+        const double T = t.rows[alone][0] + kCelsiusZero;
+        const std::vector<IsochoreTableRow> single =
+            IsochoreTableStep(presses.slv.code, x, V, T, T, 1.0, t.Vq, presses.bounds);
+        EXPECT_EQ(single.size(), 1u);
+        if (single.size() == 1) {
+            EXPECT_EQ(single[0], t.rows[alone]) << t.rows[alone][0] << " C alone";
+        }
+    }
+    return t;
+}
+
+// A seeded sweep of tables over the whole input: compositions from 1e-9 to 0.9, volumes from 15 to
+// 1000 cm3/mol and, for every other table, from 55 to 70 (around the largest volume of the fluid at
+// 1000 MPa, about 58.8), every correction, ranges typed in degrees C or in kelvin from 1000 C up to the
+// collapse of the fluid at 1000 MPa and beyond, far beyond (to 1e9) and at the far end of the numbers
+// (to 1e300), six rows each. From the row the table names as the first above 1000 MPa no row has a
+// state. Without correction, where the inclusion keeps its volume, a heated inclusion's pressure never
+// falls from one row to the next, where a row has no state after one that has, no later row has one,
+// and its compressibility factor lies above 0.1 (the rows lie above 1000 C, in the one fluid): the
+// states of the collapsed fluid lie at some 20 to 33 MPa whatever the temperature. In quartz, from
+// 3300 C up to the collapse of the fluid, the host's volume shrinks so steeply with the pressure that
+// the corrected isochore folds back below 1000 MPa and its heated branch ends, while states at lower
+// pressures come back further on (x 1e-9, V 138.5 from the homogenization point: 273.18 MPa at 3700
+// C, none from about 3770 C, 131.9 MPa at 5000 C): a second sweep of quartz-corrected tables there,
+// with volumes from 56 to 200, holds those states after the note to none as well.
+TEST(IsochoreTableStep, NoRowComesBackAfterTheIsochorePassedTheHighestPressure)
+{
+    SeededDraws draw(20261216);
+    constexpr int kTables = 90;
+    int named = 0;
+    for (int i = 0; i < kTables; ++i) {
+        const double x = draw.logUniform(1e-9, 0.9);
+        const double V = i % 2 == 0 ? draw.uniform(55.0, 70.0) : draw.logUniform(15.0, 1000.0);
+        const QuartzCorrection quartz = static_cast<QuartzCorrection>(i % 3);
+        const bool celsius = (i / 3) % 2 == 0;
+        const double reach = draw.uniform(0.0, 1.0);
+        double L = 0.0, step = 0.0;  // typed, in the unit
+        if (reach < 0.6) {
+            L = draw.uniform(1000.0, 8000.0), step = draw.uniform(10.0, 1500.0);
+        } else if (reach < 0.9) {
+            L = draw.logUniform(1e4, 1e9), step = L * draw.uniform(0.01, 1.0);
+        } else {
+            L = draw.logUniform(1e9, 1e300), step = L;
+        }
+        if (!celsius) L += kCelsiusZero;
+        const double U = L + 5.0 * step;
+        const double offset = celsius ? kCelsiusZero : 0.0;
+        SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(quartz) << ", "
+                                        << L << " to " << U << " by " << step << (celsius ? " C" : " K"));
+        const std::optional<SweptTable> table = sweptTable(x, V, quartz, L + offset, U + offset, step, 6);
+        if (!table) continue;
+        named += table->first.has_value();
+        if (quartz != QuartzCorrection::None) continue;
+        double last = 0.0;
+        bool lost = false;
+        for (const IsochoreTableRow& row : table->rows) {
+            SCOPED_TRACE(testing::Message() << row[0] << " C");
+            const double P = row[1 + Pressure];
+            if (P > 0.0) {
+                EXPECT_FALSE(lost) << P << " MPa after a row without a state";
+                EXPECT_GE(P, last);
+                // The fluid's compressibility factor PV/RT lies above the tenth that bounds a vapour.
+                EXPECT_GT(P * V / (kGasConstant * (row[0] + kCelsiusZero)), 0.1) << P << " MPa";
+                last = P;
+            } else {
+                lost = last > 0.0;
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
+
+    SeededDraws folds(20261217);
+    constexpr int kFoldTables = 24;
+    int namedFolds = 0;
+    for (int i = 0; i < kFoldTables; ++i) {
+        const double x = folds.logUniform(1e-9, 0.05);
+        const double V = folds.uniform(130.0, 170.0);
+        const QuartzCorrection quartz = i % 2 == 0 ? QuartzCorrection::FromHomogenization
+                                                   : QuartzCorrection::FromSlvIntersection;
+        const double L = folds.uniform(3900.0, 4500.0), step = folds.uniform(80.0, 160.0);
+        const double U = L + 5.0 * step;
+        const std::size_t alone = static_cast<std::size_t>(folds.uniform(0.0, 6.0));
+        SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(quartz) << ", "
+                                        << L << " to " << U << " by " << step << " C");
+        const std::optional<SweptTable> table =
+            sweptTable(x, V, quartz, L + kCelsiusZero, U + kCelsiusZero, step, alone);
+        namedFolds += table && table->first;
+    }
+    EXPECT_GT(namedFolds, 0);
 }
 
 // x 0.44534, V 26.78 in quartz from its homogenization point: the liquid's isochore meets the

@@ -214,6 +214,33 @@ TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
     EXPECT_EQ(shown("warning"),
               kOutside + QStringLiteral(
                              " From 1000000 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model."));
+
+    // x 1e-6, V 58.9 is larger than the fluid at 1000 MPa at its largest, before it collapses at
+    // 5072 C: its isochore meets the collapse just below that pressure and passes it beyond. The rows
+    // from 6000 C have no state, the collapsed fluid's states at some 23 MPa included, and the first
+    // of them is named; in a range beyond the named row, as far as the numbers go, as well.
+    inclusion("0.000001", "58.9");
+    press("homogenization");
+    press("SLV_Inter");
+    range("1000", "10000", "1000");
+    press("calculate");
+    ASSERT_EQ(list().rowCount(), 10);
+    EXPECT_EQ(list().cell(4, 1), QStringLiteral("984.29629"));
+    for (int r = 5; r < list().rowCount(); ++r) {
+        SCOPED_TRACE(list().cell(r, 0).toStdString());
+        EXPECT_EQ(list().cell(r, 1), QStringLiteral("no conv."));
+    }
+    EXPECT_EQ(shown("warning"), "From 6000 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model.");
+    range("1e104", "1e105", "1e104");
+    press("calculate");
+    ASSERT_EQ(list().rowCount(), 10);
+    for (int r = 0; r < list().rowCount(); ++r) {
+        SCOPED_TRACE(list().cell(r, 0).toStdString());
+        EXPECT_EQ(list().cell(r, 1), QStringLiteral("no conv."));
+    }
+    EXPECT_EQ(shown("warning"),
+              kOutside +
+                  QStringLiteral(" From 1e+104 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model."));
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)

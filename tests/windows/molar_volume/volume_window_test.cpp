@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -375,6 +377,112 @@ TEST_F(VolumeWindowTest, ShowsNoVolumeWhereTheScaledTemperatureIsNone)
         EXPECT_EQ(shown(cell("ResultX").c_str()), c.x);
         window_user::expectTextsFit(window);
     }
+}
+
+// The scaled temperature of the enthalpy (Driesner 2007) falls to 0 K and below far outside the
+// range of the correlation: x 0.1 at 5273.15 K and 4000 MPa (-1428.0247 \u00B0C), a vapour of
+// x 0.999999996 at 2273.16 K and 5000 MPa (-1629.0906 \u00B0C), x 0.01 at 5273.15 K and 1e5 MPa
+// (-81977.358 \u00B0C), x 1e-9 at 1e12 \u00B0C and 1e13 MPa (-4.2828633e+22 \u00B0C), each beside a scaled
+// temperature of the molar volume below 0 K too; x 0.2 at 8000 K and 1800 MPa (-1017.2198 \u00B0C) and a
+// vapour of x 0.5 at 8000 K and 2000 MPa (-7275.7421 \u00B0C) beside one above it (6172.3864 and
+// 2272.8628 \u00B0C). There it is no temperature: "---" in its cell, as in the enthalpy and heat capacity
+// cells, and the message names it, with the scaled temperature of the molar volume where that is
+// none too. A column whose scaled temperatures are temperatures keeps them.
+TEST_F(VolumeWindowTest, ShowsNoEnthalpyScaledTemperatureAtOrBelowZeroKelvin)
+{
+    const QString onlyH = QStringLiteral("Conditions outside the model: scaled temperature Tmod. (H) at or below 0 K");
+    const QString both = QStringLiteral(
+        "Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K");
+    struct Case {
+        bool celsius;
+        const char *T, *P, *x;
+        char column;  // 'a' liquid, 'b' vapour
+        QString message;
+    };
+    const Case cases[] = {
+        {false, "5273.15", "4000", "0.1", 'a', both},
+        {false, "2273.16", "5000", "0.999999996", 'b', both},
+        {false, "5273.15", "1e5", "0.01", 'a', both},
+        {true, "1e12", "1e13", "1e-9", 'a', both},
+        {false, "8000", "1800", "0.2", 'a', onlyH},
+        {false, "8000", "2000", "0.5", 'b', onlyH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << (c.celsius ? " C, " : " K, ") << c.P << " MPa, x " << c.x);
+        choose(c.celsius ? "Celsius" : "Kelvin");
+        calculateAt(c.T, c.P, c.x);
+        const auto cell = [&c](const char* row) { return std::string(row) + c.column; };
+        EXPECT_EQ(shown(cell("ResultTH").c_str()), "---");
+        for (const char* row : {"ResultH", "ResultHsp", "ResultCp", "ResultCpsp"})
+            EXPECT_EQ(shown(cell(row).c_str()), "---") << row;
+        EXPECT_EQ(shown("warning"), c.message);
+        window_user::expectTextsFit(window);
+    }
+    choose("Kelvin");
+    calculateAt("673.15", "20", "0.05");
+    for (const char* cell : {"ResultTHa", "ResultTHb"}) {
+        EXPECT_NE(shown(cell), "---") << cell;
+        EXPECT_GT(number(cell), -kCelsiusZero) << cell;
+    }
+    EXPECT_EQ(shown("warning"), "");
+}
+
+// A seeded sweep over the whole input of the window, in both units: temperatures from the window's
+// lower limit up to 1e12, pressures from 1e-6 to 1e13 MPa, compositions from 1e-24 up to within 1e-9
+// of 1 (each drawn evenly in its logarithm, the composition also as 1 less such a number), and the
+// ends of the input. Every scaled temperature shown is one above 0 K, or "---" with a message that
+// names it, and a message that names one stands beside a "---" of it.
+TEST_F(VolumeWindowTest, ShowsEveryScaledTemperatureAboveZeroKelvinOrNamesIt)
+{
+    std::mt19937 random(20261216);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto logUniform = [&](double lo, double hi) { return lo * std::pow(hi / lo, unit(random)); };
+    struct Input {
+        bool celsius;
+        double T, P, x;
+    };
+    std::vector<Input> inputs = {{false, 273.26, 1e-6, 2e-25},   {true, 0.11, 1e13, 0.999999999},
+                                 {false, 1e12, 1e13, 1e-9},      {true, 1e12, 1e-6, 0.5},
+                                 {false, 5273.15, 4000.0, 0.1}, {false, 8000.0, 2000.0, 0.5}};
+    constexpr int kDraws = 400;
+    for (int i = 0; i < kDraws; ++i) {
+        const bool celsius = i % 2 == 1;
+        const double T = celsius ? logUniform(0.11, 1e12) : logUniform(273.26, 1e12);
+        const double x = i % 3 == 0 ? 1.0 - logUniform(1e-9, 0.5) : logUniform(2e-25, 0.5);
+        inputs.push_back({celsius, T, logUniform(1e-6, 1e13), x});
+    }
+    int outside = 0;
+    for (const Input& in : inputs) {
+        const QString T = QString::number(in.T, 'g', 9), P = QString::number(in.P, 'g', 9),
+                      x = QString::number(in.x, 'g', 12);
+        SCOPED_TRACE(testing::Message() << T.toStdString() << (in.celsius ? " C, " : " K, ") << P.toStdString()
+                                        << " MPa, x " << x.toStdString());
+        choose(in.celsius ? "Celsius" : "Kelvin");
+        type("dataEntryT", T);
+        type("dataEntryP", P);
+        type("dataEntryX", x);
+        calculate();
+        const QString message = shown("warning");
+        for (const char* scaled : {"TV", "TH"}) {
+            const QString name = scaled == std::string("TV") ? QStringLiteral("Tmod. (Vm)") : QStringLiteral("Tmod. (H)");
+            bool none = false;
+            for (const char* column : {"a", "b"}) {
+                const std::string cell = std::string("Result") + scaled + column;
+                const QString text = shown(cell.c_str());
+                SCOPED_TRACE(cell);
+                // A composition that is no mole fraction leaves the whole column without values.
+                if (shown((std::string("ResultX") + column).c_str()) == "---") continue;
+                if (text == "---") {
+                    none = true;
+                } else if (!text.isEmpty()) {
+                    EXPECT_GT(number(cell.c_str()), -kCelsiusZero) << text.toStdString();
+                }
+            }
+            EXPECT_EQ(none, message.contains(name)) << message.toStdString();
+            outside += none;
+        }
+    }
+    EXPECT_GT(outside, 0);  // the sweep reaches the conditions outside the model
 }
 
 TEST_F(VolumeWindowTest, MarksTheBulkVolumeOnlyOnceWhenCalculatedAgain)

@@ -1,10 +1,12 @@
-// The search of one phase assemblage of an inclusion at one temperature over the pressures at which
-// it can hold, behind the state searches of isochore_state.h: the inclusion as the searches see it,
-// the volume that the assemblage's phases fill less the inclusion's at a pressure, each change of
-// sign of that residual closed to the roundoff of the pressure with the jumps of a fluid's volume
-// and the other ends of the roots the verdict refused (pressure_grid_search.cpp), and liquid + vapour
-// in the bands just below the critical pressure of a temperature above the critical point of water
-// (critical_pressure_bands.cpp). Internal to the isochore layer.
+// The internals of the state searches of isochore_state.h, shared by the three files in which they
+// divide: the search of one phase assemblage of an inclusion at one temperature over the pressures
+// at which it can hold, the inclusion as the searches see it, the volume that the assemblage's
+// phases fill less the inclusion's at a pressure, each change of sign of that residual closed to the
+// roundoff of the pressure with the jumps of a fluid's volume and the other ends of the roots the
+// verdict refused (pressure_grid_search.cpp), liquid + vapour in the bands just below the critical
+// pressure of a temperature above the critical point of water (critical_pressure_bands.cpp), and
+// the searches of the assemblages in turn that use them (state_search.cpp). Internal to the
+// isochore layer.
 #pragma once
 
 #include <array>
