@@ -1,7 +1,8 @@
 #!/bin/sh
 # Ordalix-NaCl developer entry point on Debian 12.
 #   ./dev.sh run    installs what is missing, builds and starts the program
-#   ./dev.sh test   installs what is missing, builds everything and runs every test
+#   ./dev.sh test   installs what is missing, builds everything and runs every test, then runs
+#                   them again with the C maths library's baseline routines
 set -eu
 cd "$(dirname "$0")"
 
@@ -40,6 +41,12 @@ test)
     install_missing
     build
     ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    # The C maths library picks its exp, log and pow routines by the processor's features, and the
+    # results hold on every processor: the suite runs again with its baseline routines, those of a
+    # processor without AVX, FMA or AVX2.
+    echo "The tests again with the maths library's baseline routines:"
+    GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX,-AVX2,-FMA,-FMA4 \
+        ctest --test-dir build --output-on-failure --parallel "$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -72,6 +72,24 @@ QString textOf(const Control& row)
     return QString::fromUtf8(row.text);
 }
 
+// Qt's string hashing, behind every lookup of a control by its name, returns from 256-bit AES
+// rounds with the upper halves of the vector registers in use. On some processors every legacy SSE
+// instruction then waits on those halves, and the model's arithmetic between two lookups runs up to
+// several times slower than on its own. Processors with AVX, the only ones with these halves, clear
+// them with vzeroupper; the lower halves, all that SSE code holds, keep their values.
+void clearUpperHalvesOfVectorRegisters()
+{
+#if defined(__x86_64__)
+    static const bool hasUpperHalves = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx");
+    }();
+    if (hasUpperHalves)
+        asm volatile("vzeroupper" ::: "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                     "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+#endif
+}
+
 }  // namespace
 
 Window::Window(const QString& title, QSize size, std::span<const Control> controls, HeightRange heights,
@@ -216,6 +234,7 @@ QButtonGroup& Window::radioGroup(QWidget* parent)
 QWidget& Window::control(QAnyStringView name) const
 {
     QWidget* found = controls_.value(name.toString());
+    clearUpperHalvesOfVectorRegisters();
     if (!found) qFatal("%s has no control named %s", qPrintable(windowTitle()), qPrintable(name.toString()));
     return *found;
 }

@@ -142,7 +142,8 @@ public:
            HeightRange heights = {}, Placement placement = Placement::Default);
 
     // The control of that name, typed: control<QLineEdit>("dataEntry"). A missing name or a
-    // wrong type is a programming error and aborts.
+    // wrong type is a programming error and aborts. The lookup leaves the upper halves of the
+    // vector registers clear, so that the arithmetic a handler runs next never waits on them.
     QWidget& control(QAnyStringView name) const;
     template <class T> T& control(QAnyStringView name) const;
 

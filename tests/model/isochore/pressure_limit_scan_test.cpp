@@ -1,8 +1,8 @@
 // The steps of dense inclusions that have no state at any pressure of the model
 // (IsochoreNoStateAtAnyPressure): the state search of every assemblage finds no state that the
 // checker accepts at any of them, so that a row of the table that the path's own search leaves without
-// a state is none there, whatever its path code. Four tables here, and some 800 inclusions by hand:
-//   ./build/tests/state_scan_tests --gtest_also_run_disabled_tests --gtest_filter='*NoStateAtAnyPressure*'
+// a state is none there, whatever its path code: five tables, and some 800 inclusions on three
+// threads, a test of its own in ctest (dense_inclusions_scan).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -96,7 +96,7 @@ TEST(IsochoreNoStateAtAnyPressure, HoldsOnPathsOfEveryKind)
     EXPECT_GT(count.withoutState, 5 * 100);
 }
 
-TEST(IsochoreNoStateAtAnyPressureScan, DISABLED_DenseInclusions)
+TEST(IsochoreNoStateAtAnyPressureScan, DenseInclusions)
 {
     std::vector<Inclusion> inclusions;
     for (const double x : {0.001, 0.005, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.12, 0.15, 0.2, 0.25, 0.3})

@@ -1,9 +1,8 @@
 // Seeded inclusions whose isochores cross the SLV curve more than once, through the homogenization
 // and SLV intersection steps in the three quartz modes: every crossing of the isochore with the SLV
 // curve that the checker finds on its own grid is among the rows the step keeps, each row is one of
-// them, and the rows stand in the order in which the table's chain of the path code reads them. A
-// scan of some minutes, run by hand:
-//   state_scan_tests --gtest_also_run_disabled_tests --gtest_filter='SlvCrossingsScan.*'
+// them, and the rows stand in the order in which the table's chain of the path code reads them.
+// About two minutes of a processor; a test of its own in ctest (slv_crossings_scan).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,7 +122,7 @@ void pressAndJudge(double x, double V, QuartzCorrection correction, Tally& tally
             tally.faults.push_back(where.str() + "rows out of the order of the chain");
 }
 
-TEST(SlvCrossingsScan, DISABLED_EveryCrossingOfTheIsochoreIsARowInTheOrderOfItsPath)
+TEST(SlvCrossingsScan, EveryCrossingOfTheIsochoreIsARowInTheOrderOfItsPath)
 {
     SeededDraws draws{20261215};
     Tally tally;

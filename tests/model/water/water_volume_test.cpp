@@ -260,7 +260,12 @@ TEST(WaterVolumeSecant, ReportsTheLimitFromZeroStartVolumes)
 // Volumes near the critical point, where the search follows the isotherm on grids of 1 % of the
 // volume (the vapour's monotonic stretch down to its spinodal, the loops, the dense liquid below 30
 // cm3/mol, the stretch of a bracket's end and the test for another root of the phase), and of dense
-// and dilute supercritical fluid: each is the double the search following every grid step gives.
+// and dilute supercritical fluid: each is the volume the search following every grid step gives.
+// The search stops once its step falls below 1e-12 of the volume; the last bits of exp and log, which
+// the maths library computes with different routines on different processors, can move that stop by
+// a few such steps (2e-12 with its baseline routines), while another root of the phase lies per cent
+// away.
+constexpr double kGridWalkSpread = 1e-11;  // relative
 struct PinnedVolume {
     double T, P;  // K, MPa
     int phase;
@@ -306,6 +311,6 @@ TEST(WaterVolume, IsTheVolumeOfTheFullGridWalkNearTheCriticalPoint)
 {
     for (const PinnedVolume& c : kGridWalkVolumes) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << "T " << c.T << " P " << c.P << " phase " << c.phase);
-        EXPECT_EQ(Haar_Volume_Phase(c.T, c.P, c.phase), c.V);
+        EXPECT_NEAR(Haar_Volume_Phase(c.T, c.P, c.phase), c.V, kGridWalkSpread * c.V);
     }
 }

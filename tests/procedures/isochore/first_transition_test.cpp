@@ -622,7 +622,11 @@ TEST(FirstTransition, ScanBelowThStaysWithinTheDiluteBand)
         const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), 0.0, kShownPressureDigits);
         const FirstTransition first = FirstTransitionOnHeating(h, c.x, c.V, 0.0, kShownPressureDigits);
         ASSERT_TRUE(first.conditions);
-        EXPECT_NEAR(first.conditions->point[HomogenizationSlot::Temperature], c.Th, 1e-7);
+        // Within a few 1e-5 K of the transition near the critical point of water, the state judged
+        // turns with the last bits of exp and log, which the maths library computes with different
+        // routines on different processors; the bisection may then take the other half there (by
+        // 1.6e-5 K with its baseline routines). The rows' Th stand 1e-4 K and more apart.
+        EXPECT_NEAR(first.conditions->point[HomogenizationSlot::Temperature], c.Th, 3e-5);
         const int boundary = first.conditions->type == HomogenizationType::BubblePoint ? HomogenizationBoundary::Bubble
                                                                                        : HomogenizationBoundary::Dew;
         EXPECT_EQ(inclusion_state::JudgeHomogenization({c.x, c.V}, boundary, first.conditions->point).fault, "");

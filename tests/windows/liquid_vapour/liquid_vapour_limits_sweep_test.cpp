@@ -25,6 +25,7 @@
 #include "tests/windows/liquid_vapour/liquid_vapour_fixture.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "procedures/shown_digits.h"
@@ -1027,7 +1028,7 @@ public:
     }
 
     // A listed pressure (or, for "P and liquid x", temperature) S is the root to its shown digits,
-    // where the model's limb searches stop within 6e-7 of S and 5e-9 MPa (K) of a root:
+    // where the model's limb searches stop within the reach of their coarse Brent tolerance of a root:
     // - the model's composition of the mode's phase over S and a unit of its last digit either side,
     //   sampled at quarters of a unit, reaches the typed composition x (with the composition at the
     //   end of the limb where S prints as that end); or
@@ -1128,7 +1129,8 @@ public:
     static bool noRootBeside(Composition composition, OnLimb onLimb, Interval bounds, bool byPressure, double v,
                              double unit, double x, double atValue)
     {
-        constexpr double kSearchReach = 6e-7, kSearchFloor = 5e-9;  // relative; MPa or K
+        // Brent's method stops once half its bracket is within 2 eps |root| + tol / 2.
+        constexpr double kSearchReach = 2.0 * kBrentCoarse.eps, kSearchFloor = 0.5 * kBrentCoarse.tol;
         const double reach = 4.0 * (kSearchReach * v + kSearchFloor);
         if (!(atValue > 0.0)) return false;
         const bool above = atValue > x;

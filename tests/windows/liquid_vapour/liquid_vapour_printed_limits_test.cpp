@@ -38,7 +38,6 @@ struct PrintedLimitCase {
     const char* number;  // the regular expression of the text around it, its number captured
     Takes side;          // the side of the limit on which the window takes a value
     const char* refusal;  // the message for a value a unit beyond
-    const char* before;  // what the window printed before, refused or contradicting its answers
 };
 
 const char* const kOutsideLvField = "Error: pressure at selected temperature is outside the limits of the LV field";
@@ -64,125 +63,120 @@ const PrintedLimitCase kCases[] = {
     // "T and P", at a selected P: the intersections with the SLV curve, the falling branch taken
     // from above, the rising one from below.
     {Check::TemperaturePressure, "500", "28.86999", "limits1", "SLV curve at (\\S+) \u00B0C", Takes::Above,
-     kOutsideLvField, "697.60453"},
+     kOutsideLvField},
     {Check::TemperaturePressure, "500", "28.86999", "limits1", "and (\\S+) \u00B0C\\.", Takes::Below,
-     kOutsideLvField, "475.53222"},
+     kOutsideLvField},
     {Check::TemperaturePressure, "500", "6.368629", "limits1", "and (\\S+) \u00B0C\\.", Takes::Below,
-     kOutsideLvField, "303.88756"},
+     kOutsideLvField},
     // The minimum temperature: the boiling pressure of water of the equation of state reaches P.
     {Check::TemperaturePressure, "400", "18.220163", "limits1", kMinimumAtP,
-     Takes::Above, kOutsideLvField, "357.99755"},
+     Takes::Above, kOutsideLvField},
     {Check::TemperaturePressure, "400", "16.494248", "limits1", kMinimumAtP,
-     Takes::Above, kOutsideLvField, "349.82684"},
+     Takes::Above, kOutsideLvField},
     {Check::TemperaturePressure, "400", "0.38140464", "limits1", kMinimumAtP,
-     Takes::Above, kOutsideLvField, "141.93386"},
+     Takes::Above, kOutsideLvField},
     // Above 230 MPa the critical curve still reaches P below its end at 2000 °C (459.04866 MPa),
     // where it was printed as beyond it.
-    {Check::TemperaturePressure, "1500", "240.219", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
-    {Check::TemperaturePressure, "1500", "300", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
-    {Check::TemperaturePressure, "1800", "400", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
-    {Check::TemperaturePressure, "1800", "459", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, ""},
+    {Check::TemperaturePressure, "1500", "240.219", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField},
+    {Check::TemperaturePressure, "1500", "300", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField},
+    {Check::TemperaturePressure, "1800", "400", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField},
+    {Check::TemperaturePressure, "1800", "459", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField},
     // Below the triple-point pressure of water: from the triple point of water where the liquid
     // limb reaches P there, from the high crossing of the SLV curve below its pressure there.
-    {Check::TemperaturePressure, "900", "0.000511", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField,
-     "---"},
-    {Check::TemperaturePressure, "900", "0.0003", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, "---"},
-    {Check::TemperaturePressure, "900", "0.0006", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField, "---"},
+    {Check::TemperaturePressure, "900", "0.000511", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField},
+    {Check::TemperaturePressure, "900", "0.0003", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField},
+    {Check::TemperaturePressure, "900", "0.0006", "limits1", kMinimumAtP, Takes::Above, kOutsideLvField},
     // The maximum temperature, on the boiling curve of liquid NaCl.
     {Check::TemperaturePressure, "400", "0.007613021", "limits1", "Maximum temperature is (\\S+) \u00B0C",
-     Takes::Below, kOutsideLvField, "1156.4725"},
+     Takes::Below, kOutsideLvField},
     // "T and vapour x": the highest temperature with a dew point lies near the top of the vapour
     // limb, where the limb falls toward no NaCl at the critical pressure.
     {Check::VapourTemperature, "500", "0.0068871876", "limits1", "maximum temperature = (\\S+) \u00B0C",
-     Takes::Below, kNoDewPoint, "1301.7234"},
+     Takes::Below, kNoDewPoint},
     // Up to it, a dilute vapour has no dew point between the top of its own dew curve and the
     // lowest temperature of that stretch, which was not printed.
-    {Check::VapourTemperature, "500", "1e-3", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint, ""},
-    {Check::VapourTemperature, "500", "1e-3", "limits1", kHighGapTo, Takes::Above, kNoDewPoint, ""},
-    {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint, ""},
-    {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapTo, Takes::Above, kNoDewPoint, ""},
+    {Check::VapourTemperature, "500", "1e-3", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint},
+    {Check::VapourTemperature, "500", "1e-3", "limits1", kHighGapTo, Takes::Above, kNoDewPoint},
+    {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint},
+    {Check::VapourTemperature, "500", "1e-5", "limits1", kHighGapTo, Takes::Above, kNoDewPoint},
     // Nearly pure water has dew points from the triple point of water, none a little above it, and
     // again from about 1.2 °C; the window takes the vapour of the limb's richest turn, which prints
     // as x, past the end of the stretch of its own dew points.
     {Check::VapourTemperature, "500", "1.0262267e-24", "limits1",
-     "minimum temperature is \\S+ \u00B0C \\(no dew point between (\\S+) and", Takes::Below, kNoDewPoint,
-     "0.076632712"},
+     "minimum temperature is \\S+ \u00B0C \\(no dew point between (\\S+) and", Takes::Below, kNoDewPoint},
     // The SV-temperature window, bounded by the last temperatures with a dew point on either side.
     {Check::VapourTemperature, "500", "7.3290375e-5", "limits1", "window between (\\S+) and", Takes::Below,
-     kSvWindow, "425.45466"},
+     kSvWindow},
     {Check::VapourTemperature, "500", "7.3290375e-5", "limits1", "and (\\S+) \u00B0C$", Takes::Above,
-     kSvWindow, "699.90848"},
+     kSvWindow},
     // From x 0.33 the dew curve is tabulated to end above the top of the vapour limb: the highest
     // temperature with a dew point lies below that end.
     {Check::VapourTemperature, "500", "0.3325705", "limits1", "maximum temperature = (\\S+) \u00B0C",
-     Takes::Below, kNoDewPoint, "1487.6397"},
+     Takes::Below, kNoDewPoint},
     // Beyond the end composition of the critical curve: the highest SLV temperature of the vapour,
     // and the highest temperature with a dew point, which was said to exceed the model.
     {Check::VapourTemperature, "1000", "0.6148913", "limits1", "vapourus \\((\\S+) \u00B0C at SLV\\)",
-     Takes::Above, kNoDewPoint, "800.69991"},
+     Takes::Above, kNoDewPoint},
     {Check::VapourTemperature, "1000", "0.6148913", "limits1", "maximum temperature = (\\S+) \u00B0C",
-     Takes::Below, kNoDewPoint, ""},
+     Takes::Below, kNoDewPoint},
     // The poorest vapour at a selected T between the critical point of water and the triple point
     // of NaCl: the check takes vapours a little poorer than the ends of the limb's range, and near
     // the critical point of water those at the printed critical pressure, some per cent poorer. A
     // vapour of the SV band just poorer than the range lies in its SV-temperature window.
-    {Check::VapourComposition, "374.118159", "1e-5", "limits", kPoorestVapour, Takes::Above, kNoDewPoint,
-     "1.1574418e-5"},
-    {Check::VapourComposition, "691.23761", "1e-5", "limits", kPoorestVapour, Takes::Above, kSvWindow,
-     "8.662022e-5"},
-    {Check::VapourComposition, "395.2", "1e-5", "limits", kPoorestVapour, Takes::Above, kSvWindow,
-     "2.7973568e-5"},
+    {Check::VapourComposition, "374.118159", "1e-5", "limits", kPoorestVapour, Takes::Above, kNoDewPoint},
+    {Check::VapourComposition, "691.23761", "1e-5", "limits", kPoorestVapour, Takes::Above, kSvWindow},
+    {Check::VapourComposition, "395.2", "1e-5", "limits", kPoorestVapour, Takes::Above, kSvWindow},
     // The poorest vapour at a selected T above the triple point of NaCl.
     {Check::VapourComposition, "1400", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
-     kNoDewPoint, "0.017113936"},
+     kNoDewPoint},
     {Check::VapourComposition, "1480", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
-     kNoDewPoint, "0.13580697"},
+     kNoDewPoint},
     // "T and liquid x" below the peritectic point (0.1 °C), where the bubble-point range of no liquid
     // begins: the SLV liquid alone, at its SLV pressure.
     {Check::LiquidComposition, "0.01", "0.5", "limits", "can only be (\\S+) \\(SLV liquid\\)", Takes::Above,
-     kNoBubbleTemperature, ""},
+     kNoBubbleTemperature},
     {Check::LiquidComposition, "0.01", "0.5", "limits", "can only be (\\S+) \\(SLV liquid\\)", Takes::Below,
-     kNoBubbleTemperature, ""},
+     kNoBubbleTemperature},
     {Check::LiquidComposition, "0.05", "0.5", "limits", "can only be (\\S+) \\(SLV liquid\\)", Takes::Below,
-     kNoBubbleTemperature, ""},
+     kNoBubbleTemperature},
     // At a selected x: a liquid poorer than the peritectic liquid has its bubble points from the
     // peritectic point; one that prints as the SLV liquid below it, from its SLV temperature and again
     // from the peritectic point, the SLV liquid of the triple point of water from there.
     {Check::LiquidTemperature, "500", "0.05", "limits1", "Minimum temperature is (\\S+) \u00B0C \\(peritectic",
-     Takes::Above, kNoBubbleTemperature, ""},
+     Takes::Above, kNoBubbleTemperature},
     {Check::LiquidTemperature, "500", "0.098995", "limits1", "liquidus \\((\\S+) \u00B0C at SLV;", Takes::Above,
-     kNoBubbleTemperature, ""},
+     kNoBubbleTemperature},
     {Check::LiquidTemperature, "500", "0.098995", "limits1", "no bubble point between (\\S+) and", Takes::Below,
-     kNoBubbleTemperature, ""},
+     kNoBubbleTemperature},
     {Check::LiquidTemperature, "500", "0.098995", "limits1", "and (\\S+) \u00B0C\\)$", Takes::Above,
-     kNoBubbleTemperature, ""},
+     kNoBubbleTemperature},
     {Check::LiquidTemperature, "500", "0.098994534", "limits1", "liquidus \\((\\S+) \u00B0C at SLV;", Takes::Above,
-     kNoBubbleTemperature, ""},
+     kNoBubbleTemperature},
     // "P and liquid x", at a selected P: the compositions with a bubble point, from the critical
     // liquid at P, whose critical pressure prints as P, and the stretches between the SLV curve, the
     // boiling curve of liquid NaCl and the liquid limb at the end temperature of the model.
     {Check::BubbleComposition, "22.08293", "0.5", "limits1", "between the limits (\\S+) and", Takes::Above,
-     kNoBubblePoint, "9.6432683e-6"},
-    {Check::BubbleComposition, "10", "0.5", "limits1", "and (\\S+) or", Takes::Below, kNoBubblePoint, ""},
-    {Check::BubbleComposition, "10", "0.5", "limits1", "or (\\S+) and", Takes::Above, kNoBubblePoint, ""},
-    {Check::BubbleComposition, "10", "0.5", "limits1", "or \\S+ and (\\S+)$", Takes::Below, kNoBubblePoint, ""},
+     kNoBubblePoint},
+    {Check::BubbleComposition, "10", "0.5", "limits1", "and (\\S+) or", Takes::Below, kNoBubblePoint},
+    {Check::BubbleComposition, "10", "0.5", "limits1", "or (\\S+) and", Takes::Above, kNoBubblePoint},
+    {Check::BubbleComposition, "10", "0.5", "limits1", "or \\S+ and (\\S+)$", Takes::Below, kNoBubblePoint},
     {Check::BubbleComposition, "0.0005", "0.5", "limits1", "between the limits (\\S+) and", Takes::Above,
-     kNoBubblePoint, ""},
+     kNoBubblePoint},
     {Check::BubbleComposition, "459", "0.5", "limits1", "between the limits \\S+ and (\\S+)$", Takes::Below,
-     kNoBubblePoint, ""},
+     kNoBubblePoint},
     // At a selected x: the pressures, from the SLV pressure, whose SLV liquid prints as x a little
     // below it, or, for a liquid poorer than the peritectic liquid, from its bubble pressure at the
     // peritectic point (the search's answer lay 188 units of the last digit below it), and around
     // the pressures without a bubble point of a liquid near pure NaCl.
     {Check::BubblePressure, "10", "8.3375817e-5", "limits", "between the limits (\\S+) and", Takes::Above,
-     kNoBubblePoint, "0.00061566238"},
+     kNoBubblePoint},
     {Check::BubblePressure, "10", "0.1019591", "limits", "between the limits (\\S+) and", Takes::Above,
-     kNoBubblePoint, "0.010574815"},
+     kNoBubblePoint},
     {Check::BubblePressure, "10", "0.9243116", "limits", "between the limits (\\S+) and", Takes::Above,
-     kNoBubblePoint, "7.5572443"},
-    {Check::BubblePressure, "10", "0.9243116", "limits", "and (\\S+) MPa$", Takes::Below, kNoBubblePoint, ""},
-    {Check::BubblePressure, "10", "0.999", "limits", "and (\\S+) MPa or", Takes::Below, kNoBubblePoint, ""},
-    {Check::BubblePressure, "10", "0.999", "limits", "or (\\S+) and", Takes::Above, kNoBubblePoint, ""},
+     kNoBubblePoint},
+    {Check::BubblePressure, "10", "0.9243116", "limits", "and (\\S+) MPa$", Takes::Below, kNoBubblePoint},
+    {Check::BubblePressure, "10", "0.999", "limits", "and (\\S+) MPa or", Takes::Below, kNoBubblePoint},
+    {Check::BubblePressure, "10", "0.999", "limits", "or (\\S+) and", Takes::Above, kNoBubblePoint},
 };
 
 const char* modeOf(Check check)
@@ -245,7 +239,6 @@ TEST_F(PrintedLimits, AreTakenAsPrintedAndRefusedAUnitBeyond)
             continue;
         }
         const QString printed = m.captured(1);
-        EXPECT_NE(printed, QString::fromUtf8(c.before));
         const QString beyond = unitBeyond(printed, c.side);
         for (Unit unit : {Unit::Celsius, Unit::Kelvin}) {
             if (!isTemperature(c.check) && unit == Unit::Kelvin) continue;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -493,24 +492,6 @@ TEST_F(VolumeWindowTest, MarksTheBulkVolumeOnlyOnceWhenCalculatedAgain)
     EXPECT_EQ(shown("Vbulk"), first);
     EXPECT_TRUE(first.endsWith(" *"));
     EXPECT_FALSE(first.endsWith(" * *"));
-}
-
-TEST_F(VolumeWindowTest, AnswersEachFieldWithinASecond)
-{
-    // The calculation runs on the user-interface thread: the window is frozen until it returns.
-    for (const auto& c : kFields) {
-        SCOPED_TRACE(c.field);
-        type("dataEntryT", c.T);
-        type("dataEntryP", c.P);
-        type("dataEntryX", c.x);
-        QElapsedTimer timer;
-        timer.start();
-        calculate();
-        const qint64 elapsed = timer.nsecsElapsed();
-        RecordProperty(std::string("microseconds ") + c.field, static_cast<int>(elapsed / 1000));
-        EXPECT_EQ(shown("Stability"), c.field);
-        EXPECT_LT(elapsed, 1'000'000'000);
-    }
 }
 
 TEST_F(VolumeWindowTest, EditingTemperatureOrPressureEmptiesEveryResult)

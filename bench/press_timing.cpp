@@ -1,7 +1,7 @@
-// Times the heaviest presses of the microthermometry, isochore and liquid-vapour windows as a user
-// makes them in the program: its application object and start window, each window opened from
-// the start window, each press the best of a few (wall ms):
-//   ./build/tests/press_timing      (offscreen without a display; or under xvfb-run)
+// Times the heaviest presses of the microthermometry, isochore, liquid-vapour and molar volume
+// windows as a user makes them in the program: its application object and start window, each window
+// opened from the start window, each press the first and the best of a few (wall ms):
+//   ./build/bench/press_timing      (offscreen without a display; or under xvfb-run)
 // The grid of presses in bench/ times the same calculation steps without Qt; this shows what the
 // program around them adds.
 #include "app/kit/globals.h"
@@ -11,6 +11,7 @@
 #include "windows/isochore/isochore_window.h"
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 #include "windows/microthermometry/th_tm_window.h"
+#include "windows/molar_volume/volume_window.h"
 
 #include <QElapsedTimer>
 
@@ -34,25 +35,32 @@ template <class W> W& openFromStart(const char* procedure)
     return kit::instance<W>();
 }
 
-// The best wall time of kRepeats presses of the button, the window left as the last press left it.
-double bestPressMs(kit::Window& window, const char* button)
+// The wall times (ms) of kRepeats presses of the button: the first, and the best of all; the
+// window left as the last press left it.
+struct PressMs {
+    double first, best;
+};
+PressMs pressMs(kit::Window& window, const char* button)
 {
-    double best = 1e300;
+    PressMs ms{0.0, 1e300};
     for (int i = 0; i < kRepeats; ++i) {
         QElapsedTimer clock;
         clock.start();
         press(window, button);
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
+        const double elapsed = clock.nsecsElapsed() / 1e6;
+        if (i == 0) ms.first = elapsed;
+        ms.best = std::min(ms.best, elapsed);
     }
-    return best;
+    return ms;
 }
 
-// One line per press: its time, what was pressed, and the start of what the window then shows.
-void report(const QString& what, double ms, QString shown)
+// One line per press: its times, what was pressed, and the start of what the window then shows.
+void report(const QString& what, PressMs ms, QString shown)
 {
     shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
     if (shown.size() > 60) shown = shown.left(57) + QStringLiteral("...");
-    std::printf("%9.2f ms  %s: %s\n", ms, what.toUtf8().constData(), shown.toUtf8().constData());
+    std::printf("%9.2f ms first %9.2f ms best  %s: %s\n", ms.first, ms.best, what.toUtf8().constData(),
+                shown.toUtf8().constData());
 }
 
 // The first of these labels that shows a text.
@@ -65,7 +73,8 @@ QString shownText(const kit::Window& window, std::initializer_list<const char*> 
 
 // The slowest bulks of the microthermometry grid, in a quartz host: halite dissolving beside liquid
 // and vapour, or ice melting, homogenizing into the vapour at the end temperature of the model, and
-// halite dissolving last.
+// halite dissolving last; and refusals above the boundary of the observed phases, where every
+// search of the liquid fraction may run to its end.
 void microthermometry()
 {
     struct Case {
@@ -82,6 +91,14 @@ void microthermometry()
          "-20", "1200"},
         {"microthermometry: Halite-LV to SL, SL to L, quartz, Tm 200, Th 900 \u00B0C", "RadioButtonSLV4",
          "RadioButton2c", "200", "900"},
+        {"microthermometry: Ice-LV to LV, LV to V, quartz, Tm -0.1, Th 1200 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2b", "-0.1", "1200"},
+        {"microthermometry: Halite-LV to SL, SL to L, quartz, Tm 0.1, Th 1000 \u00B0C", "RadioButtonSLV4",
+         "RadioButton2c", "0.1", "1000"},
+        {"microthermometry: Halite-LV to SL, SL to L, quartz, Tm 25.1, Th 1100 \u00B0C", "RadioButtonSLV4",
+         "RadioButton2c", "25.1", "1100"},
+        {"microthermometry: Halite-LV to SL, SL to L, quartz, Tm 795, Th 1200 \u00B0C", "RadioButtonSLV4",
+         "RadioButton2c", "795", "1200"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");
@@ -91,7 +108,7 @@ void microthermometry()
         choose(window, "RadioButtonQtzYes");
         type(window, "Tmelt", QString::fromLatin1(c.Tm));
         type(window, "Thomo", QString::fromLatin1(c.Th));
-        const double ms = bestPressMs(window, "calculation");
+        const PressMs ms = pressMs(window, "calculation");
         report(QString::fromUtf8(c.what), ms, shownText(window, {"warning", "ResultX"}));
         closeWindow(window);
     }
@@ -109,7 +126,7 @@ void isochore()
         choose(window, "RadioButtonYesHom");
         const QString what = QStringLiteral("isochore: hom. cond., x %1, V %2, quartz from hom. cond.")
                                  .arg(QString::fromLatin1(inclusion[0]), QString::fromLatin1(inclusion[1]));
-        const double ms = bestPressMs(window, "homogenization");
+        const PressMs ms = pressMs(window, "homogenization");
         report(what, ms, shownText(window, {"ResultTh"}) + QStringLiteral(" K, ") + window.text("homog"));
         closeWindow(window);
     }
@@ -141,10 +158,32 @@ void liquidVapour()
         const QString what = QStringLiteral("liquid-vapour: Limits, %1 %2 %3")
                                  .arg(QString::fromLatin1(c.mode), QString::fromLatin1(c.first),
                                       QString::fromLatin1(c.second));
-        const double limitsMs = bestPressMs(window, "LimitCalculation");
+        const PressMs limitsMs = pressMs(window, "LimitCalculation");
         report(what, limitsMs, shownText(window, {"limits"}));
-        const double calculationMs = bestPressMs(window, "Calculate");
+        const PressMs calculationMs = pressMs(window, "Calculate");
         report(what + QStringLiteral(", then calculation"), calculationMs, shownText(window, {"warning", "ResultSol1"}));
+        closeWindow(window);
+    }
+}
+
+// A calculation of the molar volume window in each of its fields.
+void molarVolume()
+{
+    const char* const inputs[][3] = {{"873.15", "20", "0.000001"},
+                                     {"298.15", "0.1", "0.000001"},
+                                     {"673.15", "20", "0.05"},
+                                     {"573.15", "5", "0.3"},
+                                     {"298.15", "0.1", "0.2"}};
+    for (const auto& input : inputs) {
+        VolumeWindow& window = openFromStart<VolumeWindow>("MolarVolume");
+        type(window, "dataEntryT", QString::fromLatin1(input[0]));
+        type(window, "dataEntryP", QString::fromLatin1(input[1]));
+        type(window, "dataEntryX", QString::fromLatin1(input[2]));
+        const QString what = QStringLiteral("molar volume: T %1 K, P %2 MPa, x %3")
+                                 .arg(QString::fromLatin1(input[0]), QString::fromLatin1(input[1]),
+                                      QString::fromLatin1(input[2]));
+        const PressMs ms = pressMs(window, "calculate");
+        report(what, ms, shownText(window, {"warning", "Stability"}));
         closeWindow(window);
     }
 }
@@ -160,5 +199,6 @@ int main(int argc, char** argv)
     microthermometry();
     isochore();
     liquidVapour();
+    molarVolume();
     return 0;
 }
