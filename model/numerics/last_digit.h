@@ -12,4 +12,13 @@ inline double halfUnitOfLastDigit(double value, int digits)
     return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (digits - 1));
 }
 
+// A unit of the last of `digits` significant digits of a value: the step between two neighbouring
+// numbers shown to that many digits around it. 0 for a value that is zero or not a finite number.
+inline double unitOfLastDigit(double value, int digits)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude > 0.0) || !std::isfinite(magnitude)) return 0.0;
+    return std::pow(10.0, std::floor(std::log10(magnitude)) - (digits - 1));
+}
+
 }  // namespace numerics
