@@ -304,8 +304,9 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::XT, Unit::Kelvin, "500", "4.0584e-32", "Error: put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "500", "1.0000001", "Error: put a valid number for composition."},
         {Mode::TP, Unit::Celsius, "", "1e-5", kInvalidTemperature},  // an empty field is no number
-        // 0.01 + 273.15 lies just below 273.16, but prints as the lowest temperature: it stands for it.
+        // 0.01 degrees Celsius is the lowest temperature, 273.16 K.
         {Mode::TP, Unit::Celsius, "0.01", "1e-5", ""},
+        {Mode::TP, Unit::Kelvin, "273.16", "1e-5", ""},
         {Mode::TP, Unit::Celsius, "0.00999", "1e-5", kTemperatureBelowField},
         {Mode::TP, Unit::Kelvin, "273.15", "1e-5", kTemperatureBelowField},
         {Mode::TP, Unit::Kelvin, "1074", "1e-5", kTemperatureAboveField},
