@@ -21,6 +21,6 @@ double nextShown(double shown, SolvingSide side);
 
 // The temperature (K) that a temperature typed in degrees Celsius stands for: the double nearest to
 // the decimal sum of the typed number (the shortest decimal that reads as `celsius`) and 273.15, the
-// same number as the decimal typed in kelvin (0.01 °C is 273.16 K to the last bit). The liquid-vapour
-// window reads a typed temperature, and checks the temperatures it prints, through it.
+// same number as the decimal typed in kelvin (0.01 °C is 273.16 K to the last bit). Every window reads
+// a temperature typed or listed in degrees Celsius through it (kit::toKelvin).
 double decimalKelvin(double celsius);

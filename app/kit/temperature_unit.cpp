@@ -2,6 +2,7 @@
 
 #include "app/kit/window.h"
 #include "model/water/water.h"
+#include "procedures/shown_digits.h"
 
 namespace kit {
 
@@ -17,7 +18,7 @@ bool isUnitOn(const Window& window, TemperatureUnit unit)
 
 double toKelvin(double typed, TemperatureUnit unit)
 {
-    return unit == TemperatureUnit::Celsius ? typed + kCelsiusZero : typed;
+    return unit == TemperatureUnit::Celsius ? decimalKelvin(typed) : typed;
 }
 
 double fromKelvin(double T, TemperatureUnit unit)

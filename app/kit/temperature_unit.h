@@ -25,8 +25,12 @@ TemperatureUnit temperatureUnit(const Window& window);
 // button turns on; a handler that may also be run directly tests this first.
 bool isUnitOn(const Window& window, TemperatureUnit unit);
 
-// A temperature typed in `unit`, in kelvin, and a temperature T (K) in `unit`.
+// A temperature typed or listed in `unit`, in kelvin: one in degrees Celsius is its decimal sum with
+// 273.15 (decimalKelvin), so that a number printed in degrees Celsius reads back as the kelvin it
+// was printed from and 0.01 degrees Celsius is 273.16 K.
 double toKelvin(double typed, TemperatureUnit unit);
+// A temperature T (K) in `unit`, to be printed: printed to its shown digits, it reads back through
+// toKelvin as T to those digits.
 double fromKelvin(double T, TemperatureUnit unit);
 
 // The same in the unit that is on in `window`.

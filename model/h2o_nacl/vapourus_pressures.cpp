@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
 
 namespace {
@@ -61,7 +62,7 @@ double floorRetrySearch(double T, double x, double upper, bool reversedFloor)
 bool isVapourusPressure(double T, double x, double P, int digits)
 {
     if (!(P > 0.0 && std::isfinite(P))) return false;
-    const double unit = std::pow(10.0, std::floor(std::log10(P)) - (digits - 1));
+    const double unit = numerics::unitOfLastDigit(P, digits);
     const double shown = std::round(P / unit) * unit;
     const double below = LV_VapourBrancheX(T, shown - unit / 2.0) - x;
     const double above = LV_VapourBrancheX(T, shown + unit / 2.0) - x;

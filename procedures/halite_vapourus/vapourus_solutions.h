@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "procedures/liquid_vapour/shown_limit.h"
 
 namespace VapourusBounds {
 // The temperature range of the vapourus, both ends included: the triple point of water and the
@@ -72,3 +73,13 @@ struct VapourusPressureSolutions {
     double second = 0.0;  // MPa, sought only when count is 2
 };
 VapourusPressureSolutions vapourusPressures(double T, double x);
+
+// The highest temperature of the vapourus of x as the halite vapourus window takes it and prints it:
+// T (K) is the edge, next to vapourusMaximumTemperature(x), of the temperatures at which a pressure
+// of x is found (vapourusPressures), and the number printed for it in degrees Celsius is the first
+// below the edge at which one is found, so that the number typed back lists a pressure and the
+// number a unit of its last digit above it lies beyond the edge. At the maximum temperature itself
+// the search may find none (the vapour of the SLV curve next to the triple point of NaCl; a
+// tabulated maximum, at which no band rule holds and which lies up to 5e-4 K above the model's), or
+// find x to its shown digits a little above it. T is 0 where x has no highest temperature.
+TemperatureLimit vapourusShownMaximum(double x);

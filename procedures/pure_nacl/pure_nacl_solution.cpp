@@ -6,6 +6,7 @@
 #include "procedures/pure_nacl/pure_nacl_solution.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "procedures/shown_digits.h"
 
 #include <array>
 #include <cmath>
@@ -57,7 +58,7 @@ int givenParameter(const PureNaClSelection& s)
 PureNaClRequest MakePureNaClRequest(const PureNaClSelection& s, double input1, double input2, bool celsius)
 {
     PureNaClRequest r;
-    const double typedT = celsius ? input1 + kCelsiusZero : input1;
+    const double typedT = celsius ? decimalKelvin(input1) : input1;
     if (s.phaseCount() == 2) {
         if (s.temperature) r.T = typedT;
         if (s.pressure) r.P = input1;

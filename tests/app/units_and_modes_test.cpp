@@ -44,10 +44,27 @@ TEST_F(UnitsAndModesTest, ReadsAndShowsTemperaturesInTheUnitThatIsOn)
     EXPECT_EQ(kit::temperatureUnit(window), TemperatureUnit::Celsius);
     EXPECT_TRUE(kit::isUnitOn(window, TemperatureUnit::Celsius));
     EXPECT_FALSE(kit::isUnitOn(window, TemperatureUnit::Kelvin));
-    // The same double arithmetic as typing "26.85" and adding 273.15, and back.
-    EXPECT_EQ(kit::typedKelvin(window, 26.85), 26.85 + 273.15);
     EXPECT_EQ(kit::shownTemperature(window, 300.0), 300.0 - 273.15);
     EXPECT_EQ(kit::formatNumber(kit::shownTemperature(window, kit::typedKelvin(window, -20.5))), "-20.5");
+}
+
+// A temperature typed in degrees Celsius is the kelvin typed for it, its decimal sum with 273.15: the
+// triple point of water is 0.01 degrees Celsius and 273.16 K alike. The sum of the doubles lies a
+// unit of the last bit below it at 0.01, -25 and -30 degrees Celsius.
+TEST_F(UnitsAndModesTest, ReadsATemperatureTypedInDegreesCelsiusAsTheKelvinTypedForIt)
+{
+    struct Typed {
+        double celsius, kelvin;
+    };
+    constexpr Typed kTyped[] = {{0.01, 273.16}, {-25.0, 248.15}, {-30.0, 243.15}, {26.85, 300.0}, {800.7, 1073.85},
+                                {785.14899, 1058.29899}, {-273.15, 0.0}};
+    window.setOn("Celsius", true);
+    for (const Typed& t : kTyped) {
+        SCOPED_TRACE(t.celsius);
+        EXPECT_EQ(kit::typedKelvin(window, t.celsius), t.kelvin);
+        EXPECT_EQ(kit::toKelvin(t.celsius, TemperatureUnit::Celsius), t.kelvin);
+        EXPECT_EQ(kit::toKelvin(t.kelvin, TemperatureUnit::Kelvin), t.kelvin);
+    }
 }
 
 TEST_F(UnitsAndModesTest, UnitTextsGiveTheCaptionOfEachUnit)

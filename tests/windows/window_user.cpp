@@ -55,6 +55,12 @@ QString exactly(double value)
     return QString::number(value, 'g', 17);
 }
 
+QString kelvinText(const QString& celsius)
+{
+    const double T = kit::toKelvin(kit::readNumber(celsius), kit::TemperatureUnit::Celsius);
+    return QString::number(T, 'g', QLocale::FloatingPointShortest);
+}
+
 bool activate(QWidget& window)
 {
     window.show();

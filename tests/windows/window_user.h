@@ -25,6 +25,9 @@ void press(kit::Window& window, const char* button);
 void type(kit::Window& window, const char* field, const QString& text);
 // The text to type for a double so that the window reads that very double: all 17 digits.
 QString exactly(double value);
+// The text to type in kelvin for a temperature typed or printed in degrees Celsius: the kelvin that
+// the windows read the Celsius text as (kit::toKelvin), in the shortest text that reads as it.
+QString kelvinText(const QString& celsius);
 
 // Shows the window, makes it the active one and waits until it is; false if it never becomes so.
 [[nodiscard]] bool activate(QWidget& window);

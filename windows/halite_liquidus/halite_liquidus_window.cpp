@@ -661,7 +661,7 @@ void HaliteLiquidusWindow::Solution1_Action()
     }
     switch (parameterMode()) {
     case ParameterMode::PressureComposition:
-        Globals::Temp_global = *listed + kCelsiusZero;
+        Globals::Temp_global = kit::toKelvin(*listed, kit::TemperatureUnit::Celsius);
         showLiquidusTemperature(*listed);
         break;
     case ParameterMode::CompositionTemperature:
@@ -691,7 +691,7 @@ void HaliteLiquidusWindow::Solution2_Action()
 // composition, kept as this window's own result for a change of unit.
 void HaliteLiquidusWindow::showLiquidusTemperature(double listedCelsius)
 {
-    const double T = listedCelsius + kCelsiusZero;
+    const double T = kit::toKelvin(listedCelsius, kit::TemperatureUnit::Celsius);
     if (showPoint(T, kit::readNumber(text("dataEntry1")), kit::readNumber(text("dataEntry2"))))
         shownSolutionTemperature_ = T;
 }

@@ -304,13 +304,12 @@ VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
 
 // A value typed in degrees Celsius is converted to kelvin before any test. A value beyond a limit
 // that prints as the limit (the ends of the temperature range and the maximum pressure in the range
-// text, the maximum temperature of a composition; temperatures printed in degrees Celsius) is that
-// limit; every other value is taken as typed.
+// text; temperatures printed in degrees Celsius) is that limit; every other value is taken as typed.
+// The maximum temperature of a composition is printed where a pressure is found.
 VapourusWindow::Inputs VapourusWindow::typedInputs() const
 {
     using namespace VapourusBounds;
-    Inputs in{kit::typedKelvin(*this, kit::readNumber(text("dataEntry1"))), kit::readNumber(text("dataEntry2")),
-              0.0};
+    Inputs in{kit::typedKelvin(*this, kit::readNumber(text("dataEntry1"))), kit::readNumber(text("dataEntry2"))};
     using kit::Printed;
     if (in.T < LowestTemperature && kit::printsAs(in.T, LowestTemperature, Printed::Celsius)) in.T = LowestTemperature;
     if (in.T > HighestTemperature && kit::printsAs(in.T, HighestTemperature, Printed::Celsius))
@@ -319,9 +318,6 @@ VapourusWindow::Inputs VapourusWindow::typedInputs() const
     if (parameterMode() == ParameterMode::TemperaturePressure) {
         const double P_SLV = SLV_Pressure(in.T);
         if (in.second > P_SLV && kit::printsAs(in.second, P_SLV)) in.second = P_SLV;
-    } else if (in.second > LowestComposition && in.second <= 1.0) {
-        in.maximumT = vapourusMaximumTemperature(in.second);
-        if (in.T > in.maximumT && kit::printsAs(in.T, in.maximumT, Printed::Celsius)) in.T = in.maximumT;
     }
     return in;
 }
@@ -376,11 +372,12 @@ void VapourusWindow::Calculate_Action()
     }
 
     const double x = second;
-    if (!(in.maximumT > 0.0)) {  // a vapour that no halite saturates, at any temperature
+    const TemperatureLimit maximum = vapourusShownMaximum(x);
+    if (!(maximum.T > 0.0)) {  // a vapour that no halite saturates, at any temperature
         setText("warning", kCompositionAboveVapourus);
         return;
     }
-    if (T > in.maximumT) {
+    if (T > maximum.T) {
         setText("warning", kTemperatureAboveVapourus);
         return;
     }
@@ -423,21 +420,21 @@ void VapourusWindow::PushButton1_Action()
     }
     // A vapour richer than the vapour of the SLV curve at the triple point of NaCl has no third SLV
     // temperature: no maximum to name, but the composition that bounds the vapourus.
-    const double Tmax = vapourusMaximumTemperature(x);
-    if (!(Tmax > 0.0)) {
+    const TemperatureLimit maximum = vapourusShownMaximum(x);
+    if (!(maximum.T > 0.0)) {
         setText("limit0", QStringLiteral("At selected composition: x(NaCl) must not exceed ") +
                               kit::formatNumber(VapourusBounds::HighestComposition) + QStringLiteral(" (SLV-curve at ") +
                               kit::formatNumber(VapourusBounds::HighestTemperature - kCelsiusZero) +
                               QStringLiteral(" \u00B0C)."));
         return;
     }
-    const QString maximum = kit::formatNumber(Tmax - kCelsiusZero);
+    const QString shown = kit::formatNumber(maximum.shownCelsius);
     if (x <= VapourusBounds::TabulatedMaximumComposition)
-        setText("limit0", QStringLiteral("At selected composition: maximum temperature is ") + maximum +
+        setText("limit0", QStringLiteral("At selected composition: maximum temperature is ") + shown +
                               QStringLiteral(" \u00B0C."));
     else
         setText("limit0", QStringLiteral("At selected composition: maximum temperature is defined at SLV-curve (") +
-                              maximum + QStringLiteral(" \u00B0C)."));
+                              shown + QStringLiteral(" \u00B0C)."));
 }
 
 // ---- Property table of a picked solution ----

@@ -33,11 +33,10 @@ private:
     void showTemperatureUnit(kit::TemperatureUnit unit);
     void emptySolutionValues();
     void emptyPropertyTable();
-    // The typed temperature (K) and the typed pressure (MPa) or composition, each limit that the
-    // window prints, typed back as printed, taken as the limit itself; with the highest temperature
-    // of the vapourus of the typed composition (K) in the composition mode.
+    // The typed temperature (K) and the typed pressure (MPa) or composition, the ends of the
+    // temperature range and the SLV pressure, typed back as printed, taken as the limit itself.
     struct Inputs {
-        double T, second, maximumT;
+        double T, second;
     };
     Inputs typedInputs() const;
     void showPropertyTable(int solution);

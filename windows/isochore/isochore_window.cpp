@@ -325,8 +325,8 @@ void IsochoreWindow::calculate_Action()
         setText("warning", QStringLiteral("Error: put valid numbers for composition and molar volume. "));
         stop = true;
     }
-    const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
-    const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
+    const double L = kit::toKelvin(kit::readNumber(text("lowerT")), kit::TemperatureUnit::Celsius);
+    const double U = kit::toKelvin(kit::readNumber(text("upperT")), kit::TemperatureUnit::Celsius);
     const double delta = kit::readNumber(text("interval"));
     const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
     if (!rangeValid) refuse(QStringLiteral("Error: put valid numbers for the temperature limits. "));
@@ -381,8 +381,8 @@ void IsochoreWindow::Export_Action()
     header.x = kit::readNumber(text("dataEntryX"));
     header.V = kit::readNumber(text("dataEntryV"));
     header.bounds = keptPathBounds();
-    const double L = kit::readNumber(text("lowerT")) + kCelsiusZero;
-    const double U = kit::readNumber(text("upperT")) + kCelsiusZero;
+    const double L = kit::toKelvin(kit::readNumber(text("lowerT")), kit::TemperatureUnit::Celsius);
+    const double U = kit::toKelvin(kit::readNumber(text("upperT")), kit::TemperatureUnit::Celsius);
     const double delta = kit::readNumber(text("interval"));
     if (!(header.x > 0.0 && header.V > 0.0 && L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0)) return;
     if (!tableCurrent_) {

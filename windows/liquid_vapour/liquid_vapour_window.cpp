@@ -365,12 +365,10 @@ void LiquidVapourWindow::showTemperatureUnit(kit::TemperatureUnit temperatureUni
     }
 }
 
-// A temperature typed in degrees Celsius is read as its printed limits are checked: the kelvin of the
-// decimal sum with 273.15.
+// A temperature typed in degrees Celsius is read as its printed limits are checked (kit::toKelvin).
 double LiquidVapourWindow::typedTemperature() const
 {
-    const double typed = kit::readNumber(text("dataEntry1"));
-    return kit::temperatureUnit(*this) == kit::TemperatureUnit::Celsius ? decimalKelvin(typed) : typed;
+    return kit::typedKelvin(*this, kit::readNumber(text("dataEntry1")));
 }
 
 void LiquidVapourWindow::showPointTemperature(double T)

@@ -233,7 +233,7 @@ VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975,
 void VolumeWindow::calculate_Action()
 {
     double T = 0.0;
-    if (isOn("Celsius")) T = kit::readNumber(text("dataEntryT")) + kCelsiusZero;
+    if (isOn("Celsius")) T = kit::toKelvin(kit::readNumber(text("dataEntryT")), kit::TemperatureUnit::Celsius);
     if (isOn("Kelvin")) T = kit::readNumber(text("dataEntryT"));
     const double P = kit::readNumber(text("dataEntryP"));
     const double x = kit::readNumber(text("dataEntryX"));

@@ -2,6 +2,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/halite_vapourus/vapourus_solutions.h"
+#include "procedures/shown_digits.h"
 #include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
@@ -12,8 +13,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <random>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -304,8 +309,9 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::XT, Unit::Kelvin, "500", "4.0584e-32", "Error: put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "500", "1.0000001", "Error: put a valid number for composition."},
         {Mode::TP, Unit::Celsius, "", "1e-5", kInvalidTemperature},  // an empty field is no number
-        // 0.01 + 273.15 lies just below 273.16, but prints as the lowest temperature: it stands for it.
+        // 0.01 degrees Celsius is the lowest temperature, 273.16 K.
         {Mode::TP, Unit::Celsius, "0.01", "1e-5", ""},
+        {Mode::TP, Unit::Kelvin, "273.16", "1e-5", ""},
         {Mode::TP, Unit::Celsius, "0.00999", "1e-5", kTemperatureBelowField},
         {Mode::TP, Unit::Kelvin, "273.15", "1e-5", kTemperatureBelowField},
         {Mode::TP, Unit::Kelvin, "1074", "1e-5", kTemperatureAboveField},
@@ -330,10 +336,19 @@ TEST_F(VapourusWindowTest, ChecksItsInputsAndRangesInOrder)
         {Mode::XT, Unit::Celsius, "500", "0.999999999", kCompositionAboveVapourus},
         {Mode::XT, Unit::Celsius, "500", "0.99999999", ""},
         {Mode::XT, Unit::Celsius, "500", "0.9999999", ""},
-        {Mode::XT, Unit::Celsius, "800.7", "0.99999999", ""},
-        // The highest temperature: the tabulated maximum 1058.299 K up to x = 1.87e-5, the third
-        // SLV temperature (about 1059.05 K at 1.9e-5) above.
-        {Mode::XT, Unit::Kelvin, "1058.3", "1.87e-5", kTemperatureAboveVapourus},
+        // The vapour of the SLV curve next to the triple point of NaCl: no pressure of x = 0.99999999
+        // is found at the third SLV temperature of x itself, 1073.85 K, but 1e-5 K below it.
+        {Mode::XT, Unit::Celsius, "800.7", "0.99999999", kTemperatureAboveVapourus},
+        {Mode::XT, Unit::Celsius, "800.69999", "0.99999999", ""},
+        {Mode::XT, Unit::Kelvin, "1073.85", "0.9999999", kTemperatureAboveVapourus},
+        {Mode::XT, Unit::Kelvin, "1073.84999", "0.9999999", ""},
+        // The highest temperature: where a pressure is found below the tabulated maximum 1058.299 K
+        // up to x = 1.87e-5 (1058.29851 K at 1.87e-5, where no band rule holds at the tabulated
+        // maximum itself and none is found within 5e-4 K below it), the third SLV temperature (about
+        // 1059.05 K at 1.9e-5) above.
+        {Mode::XT, Unit::Kelvin, "1058.299", "1.87e-5", kTemperatureAboveVapourus},
+        {Mode::XT, Unit::Kelvin, "1058.2986", "1.87e-5", kTemperatureAboveVapourus},
+        {Mode::XT, Unit::Kelvin, "1058.2985", "1.87e-5", ""},
         {Mode::XT, Unit::Kelvin, "1058.29", "1.87e-5", ""},
         {Mode::XT, Unit::Kelvin, "1059.04", "1.9e-5", ""},
         {Mode::XT, Unit::Kelvin, "1059.06", "1.9e-5", kTemperatureAboveVapourus},
@@ -465,14 +480,21 @@ TEST_F(VapourusWindowTest, GivesBackThePressuresOfVapoursNextToTheLeastCompositi
         EXPECT_TRUE(std::abs(lower - P) <= 1e-6 * P || std::abs(upper - P) <= 1e-6 * P) << lower << " " << upper;
         for (const double p : {lower, upper}) EXPECT_EQ(kit::formatNumber(LV_VapourBrancheX(T, p)), c.x) << p;
     }
-    // The maximum temperature that the range text prints, typed back, has the two pressures of x,
-    // which meet at the maximum itself.
+    // The two pressures of x meet at its maximum temperature: three units of the last printed digit
+    // below the maximum that the range text prints (the highest temperature at which the least
+    // composition of the isotherm is x to its digits) they are two, at the maximum one between them.
     enter(Mode::XT, Unit::Celsius, "", "4.8450393e-32");
     press("PushButton1");
-    EXPECT_EQ(shown("limit0"), "At selected composition: maximum temperature is 0.6365221 \u00B0C.");
+    EXPECT_EQ(shown("limit0"), "At selected composition: maximum temperature is 0.63652213 \u00B0C.");
     calculate(Mode::XT, Unit::Celsius, "0.6365221", "4.8450393e-32");
     EXPECT_EQ(shown("warning"), "");
-    EXPECT_LT(number("ResultSol1"), number("ResultSol2"));
+    const double lower = number("ResultSol1"), upper = number("ResultSol2");
+    EXPECT_LT(lower, upper);
+    calculate(Mode::XT, Unit::Celsius, "0.63652213", "4.8450393e-32");
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_GT(number("ResultSol1"), lower);
+    EXPECT_LT(number("ResultSol1"), upper);
+    EXPECT_EQ(shown("ResultSol2"), "---");
 }
 
 // The band edges of x are included in their bands; their number of searches differs from that of
@@ -547,9 +569,6 @@ TEST_F(VapourusWindowTest, ShowsNoNumberWhereNoSolutionWasFound)
         bool firstFound;
     };
     const Case cases[] = {
-        // On the tabulated maximum itself no band rule holds: nothing is sought.
-        {"T on the tabulated maximum of band 2", Mode::XT,
-         exactly(Sub_MAX(MaxCurveLookup::CompositionToTemperature, 1.87e-5)), "1.87e-5", false},
         {"the second search, made without a floor retry, finds none", Mode::XT, "276.26", "1e-25", true},
     };
     for (const Case& c : cases) {
@@ -673,10 +692,6 @@ TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
     const auto slv = [](double T) {
         return kLimitsSentence + kSlvSentence + kit::formatNumber(SLV_Pressure(T)) + " MPa.";
     };
-    const auto tabulated = [](double x) {
-        return "At selected composition: maximum temperature is " +
-               kit::formatNumber(Sub_MAX(MaxCurveLookup::CompositionToTemperature, x) - 273.15) + " \u00B0C.";
-    };
     const auto onSlvCurve = [](const QString& t) {
         return "At selected composition: maximum temperature is defined at SLV-curve (" + t + " \u00B0C).";
     };
@@ -697,17 +712,21 @@ TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
         {Mode::XT, Unit::Kelvin, "", "Put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "4.0584e-32", "Put a valid number for composition."},
         {Mode::XT, Unit::Kelvin, "1.5", "Put a valid number for composition."},
-        {Mode::XT, Unit::Kelvin, "1.87e-5", "At selected composition: maximum temperature is 785.149 \u00B0C."},
+        // The maximum temperature printed below the edge of the temperatures at which a pressure is
+        // found: 785.14851 where the tabulated maximum is 785.149 °C, 783.30299 where it is
+        // 783.303 °C and no band rule holds at it, 785.90335 where the third SLV temperature is
+        // 785.9033565 °C.
+        {Mode::XT, Unit::Kelvin, "1.87e-5", "At selected composition: maximum temperature is 785.14851 \u00B0C."},
         {Mode::XT, Unit::Kelvin, "1e-10", "At selected composition: maximum temperature is 405.49699 \u00B0C."},
-        {Mode::XT, Unit::Kelvin, "1.8e-5", tabulated(1.8e-5)},
-        {Mode::XT, Unit::Kelvin, "1.9e-5",
-         onSlvCurve(kit::formatNumber(SLV_TemperatureX(FluidPhase::Vapour, 1.9e-5)[2] - 273.15))},
+        {Mode::XT, Unit::Kelvin, "1.8e-5", "At selected composition: maximum temperature is 783.30299 \u00B0C."},
+        {Mode::XT, Unit::Kelvin, "1.9e-5", onSlvCurve("785.90335")},
         // No third SLV temperature: the range text names the richest vapour of the vapourus, that of
         // the SLV curve at the triple point of NaCl, rounded down to its printed digits.
         {Mode::XT, Unit::Kelvin, "1", kHighestComposition},
         {Mode::XT, Unit::Celsius, "0.999999999", kHighestComposition},
-        {Mode::XT, Unit::Kelvin, "0.99999999", onSlvCurve("800.7")},
-        {Mode::XT, Unit::Kelvin, "0.9999999", onSlvCurve("800.7")},
+        {Mode::XT, Unit::Kelvin, "0.99999999", onSlvCurve("800.69999")},
+        {Mode::XT, Unit::Kelvin, "0.9999999", onSlvCurve("800.69999")},
+        {Mode::XT, Unit::Kelvin, "0.999999", onSlvCurve("800.7")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.mode == Mode::TP ? "TP \"" : "XT \"") << c.typed << "\"");
@@ -719,20 +738,22 @@ TEST_F(VapourusWindowTest, TellsTheRangeOfEachMode)
     }
 }
 
-// The maximum temperature that the range text names is the one the calculation enforces, on both
-// sides of x = 1.87e-5.
+// The maximum temperature that the range text names is the one the calculation enforces, below the
+// tabulated maxima, the third SLV temperature and the least composition of the isotherm: the
+// calculation lists a pressure at it and refuses the next double above it.
 TEST_F(VapourusWindowTest, NamesTheMaximumTemperatureThatTheCalculationEnforces)
 {
-    for (const double x : {1.87e-5, 1.9e-5}) {
+    for (const double x : {1e-10, 1.8e-5, 1.87e-5, 1.9e-5, 0.99999999}) {
         SCOPED_TRACE(testing::Message() << "x = " << x);
-        const double TMax = vapourusMaximumTemperature(x);
-        enter(Mode::XT, Unit::Kelvin, exactly(TMax), exactly(x));
+        const TemperatureLimit maximum = vapourusShownMaximum(x);
+        enter(Mode::XT, Unit::Kelvin, exactly(maximum.T), exactly(x));
         press("PushButton1");
-        EXPECT_TRUE(shown("limit0").contains(kit::formatNumber(TMax - 273.15) + " \u00B0C"));
+        EXPECT_TRUE(shown("limit0").contains(kit::formatNumber(maximum.shownCelsius) + " \u00B0C"));
+        EXPECT_LE(decimalKelvin(maximum.shownCelsius), maximum.T);
         press("Calculate");
         EXPECT_EQ(shown("warning"), "");
-        // Above it by more than half a unit of the last digit printed in degrees Celsius.
-        type("dataEntry1", exactly(TMax + 1e-4));
+        EXPECT_NE(shown("ResultSol1"), "---");
+        type("dataEntry1", exactly(std::nextafter(maximum.T, 2000.0)));
         press("Calculate");
         EXPECT_EQ(shown("warning"), kTemperatureAboveVapourus);
     }
@@ -745,7 +766,6 @@ TEST_F(VapourusWindowTest, NamesTheMaximumTemperatureThatTheCalculationEnforces)
 TEST_F(VapourusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
 {
     const double T600 = 600.0 + 273.15;
-    const double maximumT = vapourusMaximumTemperature(1.9e-5);  // on the SLV curve
     struct Case {
         Mode mode;
         const char* temperature;  // degrees Celsius
@@ -757,7 +777,6 @@ TEST_F(VapourusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
     const Case cases[] = {
         {Mode::TP, "600", "", "38.988615", "dataEntry2", exactly(T600), exactly(SLV_Pressure(T600))},
         {Mode::TP, "0.01", "1e-4", "0.01", "dataEntry1", "273.16", "1e-4"},
-        {Mode::XT, "", "1.9e-5", kit::formatNumber(maximumT - 273.15), "dataEntry1", exactly(maximumT), "1.9e-5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed.toStdString());
@@ -776,6 +795,51 @@ TEST_F(VapourusWindowTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
     }
     calculate(Mode::TP, Unit::Celsius, "600", "38.988615");
     EXPECT_EQ(shown("ResultSol1"), kit::formatNumber(SLV_Comp(FluidPhase::Vapour, T600)));
+}
+
+// The maximum temperature that the range text prints for a composition, typed back in either unit,
+// lists a pressure of that composition, and the number a unit of its last printed digit above it
+// gets the message of a temperature beyond the maximum. The compositions are spread over their
+// decades from the least of the vapourus to the richest (seed 20261216, 30 of them), with the ends
+// of the composition bands, the tabulated maxima and the vapours next to the triple point of NaCl.
+TEST_F(VapourusWindowTest, EveryPrintedMaximumTemperatureTypedBackListsAPressure)
+{
+    std::vector<double> compositions = {4.0585e-32, 1e-30, 1e-25, 1.7e-5, 1.76283139307e-5, 1.8e-5, 1.87e-5,
+                                        1.9e-5, 2.8e-4, 2.81892686074e-4, 2.9e-4, 0.01, 0.5, 0.999,
+                                        0.9999, 0.99999, 0.999999, 0.9999999, 0.99999999};
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> decade(std::log10(VapourusBounds::LowestComposition),
+                                                  std::log10(VapourusBounds::HighestComposition));
+    for (int i = 0; i < 30; ++i) compositions.push_back(nearestShown(std::pow(10.0, decade(random))));
+    const QRegularExpression printedCelsius(QStringLiteral("(-?[0-9.e+-]+) \u00B0C"));
+    choose("XTRadioButton");
+    for (const double x : compositions) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        type("dataEntry2", kit::formatNumber(x));
+        press("PushButton1");
+        const QRegularExpressionMatch match = printedCelsius.match(shown("limit0"));
+        ASSERT_TRUE(match.hasMatch()) << shown("limit0").toStdString();
+        const QString printed = match.captured(1);
+        const QString beyond = kit::formatNumber(nextShown(kit::readNumber(printed), SolvingSide::Above));
+        for (const Unit unit : {Unit::Celsius, Unit::Kelvin}) {
+            SCOPED_TRACE(unit == Unit::Celsius ? "degrees Celsius" : "kelvin");
+            choose(unit == Unit::Celsius ? "Celsius" : "Kelvin");
+            const auto typed = [unit](const QString& celsius) {
+                return unit == Unit::Celsius ? celsius : window_user::kelvinText(celsius);
+            };
+            type("dataEntry1", typed(printed));
+            press("Calculate");
+            EXPECT_EQ(shown("warning").toStdString(), "") << printed.toStdString();
+            EXPECT_TRUE(shown("ResultSol1") != "---" || shown("ResultSol2") != "---") << printed.toStdString();
+            EXPECT_EQ(shown("UnitSol1"), shown("ResultSol1") == "---" ? "" : "MPa");
+            type("dataEntry1", typed(beyond));
+            press("Calculate");
+            const QString refused = shown("warning");
+            EXPECT_TRUE(refused == kTemperatureAboveVapourus || refused == kTemperatureAboveField)
+                << beyond.toStdString() << ": " << refused.toStdString();
+        }
+        choose("Celsius");  // the unit switch emptied the range text
+    }
 }
 
 TEST_F(VapourusWindowTest, TheRangeTextLeavesMessagesAndResults)

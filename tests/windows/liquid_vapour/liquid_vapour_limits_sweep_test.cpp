@@ -93,12 +93,7 @@ Side opposite(Side s)
     return s == Side::Above ? Side::Below : Side::Above;
 }
 
-// A temperature typed in degrees Celsius, typed in kelvin: the decimal sum with 273.15, which 15
-// significant digits give for a number of 8.
-QString kelvinText(const QString& celsius)
-{
-    return QString::number(kit::readNumber(celsius) + kCelsiusZero, 'g', 15);
-}
+using window_user::kelvinText;
 
 // ---- The modes ----
 

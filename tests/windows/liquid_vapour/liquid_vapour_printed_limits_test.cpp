@@ -219,8 +219,7 @@ public:
         } else if (c.check == Check::BubblePressure) {
             calculate(modeOf(c.check), Unit::Celsius, value, QString::fromUtf8(c.second));
         } else {
-            // In kelvin the decimal sum with 273.15, which 15 significant digits give.
-            const QString typed = unit == Unit::Celsius ? value : QString::number(value.toDouble() + 273.15, 'g', 15);
+            const QString typed = unit == Unit::Celsius ? value : window_user::kelvinText(value);
             calculate(modeOf(c.check), unit, typed, QString::fromUtf8(c.second));
         }
         if (c.check == Check::TemperaturePressure) return !shown("warning").startsWith("Error");
