@@ -361,7 +361,9 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 598.87, Message::None},
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.30, Message::None},
-        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.34, Message::NoSolution,
+        // The nearest bulk, beside the jump up to the kink, first homogenizes at 593.3197 degrees C: just
+        // beyond the tolerance of this Th.
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.37, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.48, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
