@@ -434,6 +434,52 @@ private:
 
 }  // namespace
 
+std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Observation& o, double Th, double Vq_ref,
+                                                              int digits, const Trial& beyond, const Settled& s)
+{
+    // Whether the first homogenization on heating of a bulk lies within the tolerance of Th.
+    const auto firstNearTh = [&](const Settled& b) {
+        return homogenizesAt(Th, ThTm_Homogenization(mode, b.solution[ThTmSlot::Composition],
+                                                     b.solution[ThTmSlot::MolarVolume], Vq_ref, digits));
+    };
+    // Where no jump is measured, s closed to Th as any accepted bulk.
+    const auto closedAsAccepted = [&]() -> std::optional<std::pair<Settled, ThTmReach>> {
+        if (!firstNearTh(s)) return std::nullopt;
+        return closedToTh(mode, o, Th, Vq_ref, digits, s);
+    };
+    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
+    const Trial near{s.solution[ThTmSlot::LiquidFraction], s.solution[ThTmSlot::Composition],
+                     s.solution[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}};
+    if (std::fabs(Th - near.reachedTh()) <= resolution) {
+        if (!firstNearTh(s)) return std::nullopt;
+        return std::pair{s, ThTmReach::Closed};
+    }
+    const std::function<bool(const Trial&)> beyondModel = [Vq_ref, digits](const Trial& t) {
+        return beyondModelRange(t, Vq_ref, digits);
+    };
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
+    // A trial whose search reached no temperature measures no jump.
+    const std::optional<HomogenizationPoint> beyondReached = beyond.reached();
+    if (!(beyondReached && (*beyondReached)[HomogenizationSlot::Temperature] > 0.0)) return closedAsAccepted();
+    Closing across;
+    ClosingSearch(observed, o, Th, resolution, beyondModel, false, across).across(near, beyond);
+    std::vector<Trial> besideTh{near, beyond};
+    besideTh.insert(besideTh.end(), across.trials.begin(), across.trials.end());
+    const std::optional<Crossing> crossing = nearestCrossing(std::move(besideTh), Th, beyondModel);
+    if (!(crossing && crossing->jumps())) return closedAsAccepted();
+    // The trial on the near side of the measured jump, where it comes nearer Th than s and homogenizes
+    // there in a state of its bulk.
+    const bool nearBelow = near.reachedTh() < Th;
+    const Trial& side = (crossing->lower.reachedTh() < Th) == nearBelow ? crossing->lower : crossing->upper;
+    if (std::fabs(Th - side.reachedTh()) < std::fabs(Th - near.reachedTh())) {
+        Settled nearer = settledOn(observed, side, true);
+        if (homogenizesInStateAt(mode, Th, Vq_ref, digits, nearer) && firstNearTh(nearer))
+            return std::pair{nearer, ThTmReach::AcrossBreak};
+    }
+    if (!firstNearTh(s)) return std::nullopt;
+    return std::pair{s, ThTmReach::AcrossBreak};
+}
+
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
                                          const Settled& s)
 {
