@@ -437,10 +437,17 @@ private:
 std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Observation& o, double Th, double Vq_ref,
                                                               int digits, const Trial& beyond, const Settled& s)
 {
-    // Whether the first homogenization on heating of a bulk lies within the tolerance of Th.
+    // Whether the first homogenization on heating of a bulk lies within the tolerance of Th, and, below
+    // Th, the bulk holds no liquid + vapour at Th: beside the jump of the host's kink the bulks on its
+    // lower side can meet their boundary only in a touch, turning one fluid for a few hundredths of a
+    // kelvin before their second phase comes back.
     const auto firstNearTh = [&](const Settled& b) {
-        return homogenizesAt(Th, ThTm_Homogenization(mode, b.solution[ThTmSlot::Composition],
-                                                     b.solution[ThTmSlot::MolarVolume], Vq_ref, digits));
+        const double x = b.solution[ThTmSlot::Composition], V = b.solution[ThTmSlot::MolarVolume];
+        const double first = ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature];
+        if (!(std::fabs(first - Th) <= kThTmHomogenizationTolerance)) return false;
+        return !(first < Th) ||
+               !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, Th, x, V, Vq_ref, digits)
+                     [IsochoreSlot::Pressure] > 0.0);
     };
     // Where no jump is measured, s closed to Th as any accepted bulk.
     const auto closedAsAccepted = [&]() -> std::optional<std::pair<Settled, ThTmReach>> {

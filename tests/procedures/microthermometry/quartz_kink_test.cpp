@@ -13,6 +13,7 @@
 #include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
+#include "tests/model/isochore/inclusion_state.h"
 #include "tests/procedures/microthermometry/shown_bulk.h"
 
 namespace {
@@ -34,14 +35,13 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         double TmC, ThC;
     } cases[] = {
         // The bulk of x 0.17991047, V 28.492156 is liquid + vapour up to 595.82 and one fluid from
-        // 595.83 degrees C; the bulks a little denser touch their boundary below 590.07 first, those
-        // just beside it at 590.06.
+        // 595.83 degrees C; the bulks a little denser touch their boundary first, below 590.07.
         {D::HaliteLVToLV, 351.21, 595.79},
         {D::HaliteLVToLV, 351.21, 595.80},
         {D::HaliteLVToLV, 351.21, 595.81},
-        {D::HaliteLVToLV, 351.21, 590.10},
-        // Above the bulks that first homogenize at 593.32 degrees C the first homogenization jumps
-        // up to the kink; at 598.80 Th lies just below the lowest one above the jump.
+        // Beside the bulk that first homogenizes at 593.32 degrees C, and holds one fluid up to 593.4,
+        // the first homogenization jumps up to the kink; at 598.80 Th lies just below the lowest one
+        // above the jump.
         {D::HaliteLVToLV, 138.51, 593.33},
         {D::HaliteLVToLV, 138.51, 593.34},
         {D::HaliteLVToLV, 138.51, 593.35},
@@ -61,6 +61,15 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         const double first = firstHomogenization(ThTmMode::Bubble, out.x, out.V, Vq);
         EXPECT_NEAR(first, o.Th, kThTmHomogenizationTolerance);
         EXPECT_NEAR(out.ThReached, first, 1e-6);
+        // The independent state checker holds the bulk in two phases just below its first
+        // homogenization and one fluid just above it (a heating stage's 0.01 K either side), and at
+        // Th where that lies above it.
+        const inclusion_state::Inclusion given{out.x, out.V, Vq};
+        EXPECT_FALSE(inclusion_state::HoldsOneFluidOnly(given, first - 0.01));
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(given, first + 0.01));
+        if (first < o.Th) {
+            EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(given, o.Th));
+        }
         if (out.reach == ThTmReach::Closed) {
             EXPECT_TRUE(shown_bulk::HomogenizesAtThToShownDigits(ThTmMode::Bubble, out.x, out.V, Vq, o.Th));
             continue;
