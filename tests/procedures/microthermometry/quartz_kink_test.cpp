@@ -47,6 +47,8 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         {D::HaliteLVToLV, 138.51, 593.35},
         {D::HaliteLVToLV, 138.51, 593.36},
         {D::HaliteLVToLV, 138.51, 598.80},
+        // Found by a sweep of Th by 0.01 K over 586 to 600 degrees C: first at 598.0521 beside the jump.
+        {D::HaliteLVToLV, 250.0, 598.04},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", Tm " << c.TmC << ", Th "
