@@ -314,99 +314,149 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
     return result;
 }
 
+// The bulk search in the host: searchBulk, except where no bulk of the observed phases meets its
+// boundary near Th (boundaryBelow); then it is sought only on the halite liquidus, where the bulk of
+// the first search (searchBulk's `bracketed`), among the fractions the observed phases make, says
+// whether it would need more than 600 MPa.
+BulkSearch searchedInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits,
+                          const Bracket& br)
+{
+    const bool unmet = br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
+    BulkSearch searched = unmet ? BulkSearch{BulkMiss{}} : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
+    if (unmet && mode == ThTmMode::Liquidus && reachesObservedFractions(br.a, br.b))
+        searched = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
+    return searched;
+}
+
+// The verdict on the bulk s of the search in the host: it homogenizes at Th as a heating stage shows
+// it (`accepted`), or, into the liquid or the vapour, its point at Th is not its first homogenization
+// on heating, which lies at `firstBelow` (K; 0 where the walk down its boundary did not close on it);
+// neither where s homogenizes at Th in no state of it.
+struct SearchedVerdict {
+    bool accepted = false;
+    std::optional<double> firstBelow;
+};
+SearchedVerdict judgeSearchedInHost(int mode, double Th, double Tm, double Vq_ref, int digits, Settled* s)
+{
+    if (!(s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s))) return {};
+    if (mode == ThTmMode::Liquidus) return {true, std::nullopt};
+    const HomogenizationPoint& point = *s->point;
+    const double first = firstHomogenizationTemperature(mode, s->solution[ThTmSlot::Composition],
+                                                        s->solution[ThTmSlot::MolarVolume], Vq_ref, point, Tm, digits);
+    if (!(first < point[HomogenizationSlot::Temperature])) return {true, std::nullopt};
+    return {false, first};
+}
+
+// The first homogenization on heating (K) of a bulk f on its boundary at Th, 0 where the walk down
+// its boundary did not close on it below Th.
+// The boundary breaks off on the way down where it passes the critical point of x or where the two
+// parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
+// own boundary followed down, reaches a first homogenization beyond such a break.
+// A bulk two-phase below Th can meet its boundary at Th only in a touch: at the kink of the host's
+// volume at its alpha-beta transition the liquid's volume just reaches the bulk's and falls below
+// it again a few tenths of a kelvin higher, and the inclusion holds two phases on to a later
+// homogenization, which the homogenization search of the bulk with its boundary followed down
+// gives as its first: that one above Th is where it homogenizes first.
+double firstOnHeating(int mode, const OnBoundary& f, double Th, double Tm, double Vq_ref, int digits)
+{
+    const double walked = firstHomogenizationTemperature(mode, f.x, f.V, Vq_ref, f.point, Tm, digits);
+    if (!(walked > 0.0)) return walked;
+    const double sought =
+        firstObservedHomogenization(mode, f.x, f.V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
+    if (sought > Tm && sought < Th - kThTmHomogenizationTolerance) return std::min(sought, walked);
+    return !(walked < Th) && sought > Th + kThTmHomogenizationTolerance ? sought : walked;
+}
+
+// Whether the first homogenization on heating of a bulk on its boundary at Th is the one at Th.
+bool firstAtTh(double first, double Th) { return !(first < Th) && !(first > Th + kThTmHomogenizationTolerance); }
+
+// The bulk on its boundary at Th within the bracket of the fraction search (bulkOnBoundaryAtTh), and,
+// into the vapour where the dew-point curve folds, its first homogenization on heating. There, far
+// above the host's transition, the bulk of the search that homogenized first below Th is the one on
+// the dense branch at Th, and is not sought again; and the bulk that meets the curve first at Th can
+// lie on its low-pressure branch, less dense than the bracket: it is sought there where the bracket
+// holds none that does.
+struct BoundarySought {
+    BoundaryBulk boundary;
+    std::optional<double> first;
+};
+BoundarySought boundaryBulkInHost(int mode, const Observation& o, double Th, double Tm, double Vq_ref, int digits,
+                                  const Bracket& br, bool searchedFirstBelow)
+{
+    const bool folding = mode == ThTmMode::Dew && br.a > 0.0 && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th);
+    BoundarySought sought{folding && searchedFirstBelow
+                              ? BoundaryBulk{}
+                              : bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b),
+                          std::nullopt};
+    if (!folding) return sought;
+    BoundaryBulk& boundary = sought.boundary;
+    std::optional<double>& first = sought.first;
+    if (boundary.bulk) first = firstOnHeating(mode, *boundary.bulk, Th, Tm, Vq_ref, digits);
+    if (!first || !firstAtTh(*first, Th)) {
+        BoundaryBulk lessDense = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, 0.0, br.a);
+        const std::optional<double> lessDenseFirst =
+            lessDense.bulk ? std::optional(firstOnHeating(mode, *lessDense.bulk, Th, Tm, Vq_ref, digits))
+                           : std::nullopt;
+        if (lessDenseFirst && (!first || firstAtTh(*lessDenseFirst, Th)))
+            boundary = std::move(lessDense), first = lessDenseFirst;
+    }
+    return sought;
+}
+
+// The verdict on the bulk found on its boundary at Th: given where its first homogenization on
+// heating is the one at Th; into the liquid or the vapour turned back where it homogenized below Th
+// and its second phase came back, or where it only touches its boundary at Th and regains its second
+// phase on heating past it; by halite dissolution where the homogenization of the bulk
+// (HomogenizationOnHeating) lies below Th. The refusal carries the search's bulk, none where that
+// homogenized first below Th.
+HostSearch onBoundaryVerdict(int mode, double Th, double Tm, double Vq_ref, int digits, const OnBoundary& found,
+                             std::optional<double> first, const BulkSearch& searched, bool searchedFirstBelow)
+{
+    const double P = found.point[HomogenizationSlot::Pressure];
+    const AcceptedBulk onBoundary{
+        {{found.x, found.V, found.phi, P}, found.point, found.point, true, true, std::nullopt}};
+    const double x = found.x, V = found.V;
+    if (mode != ThTmMode::Liquidus) {
+        if (!first) first = firstOnHeating(mode, found, Th, Tm, Vq_ref, digits);
+        if (firstAtTh(*first, Th)) return {onBoundary};
+        const BulkSearch turnedBack = searchedFirstBelow ? BulkSearch{BulkMiss{}} : searched;
+        if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns};
+        return HostSearch{turnedBack, ThTmFold::HomogenizedBelow, *first};
+    }
+    const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
+    if (h.outcome == HomogenizationOutcome::Homogenizes && homogenizesAt(Th, h.point)) return {onBoundary};
+    const double T = h.point[HomogenizationSlot::Temperature];
+    const bool below = h.outcome == HomogenizationOutcome::Homogenizes && T > 0.0 && T < Th;
+    return HostSearch{searched, ThTmFold::HomogenizedBelow, below ? T : 0.0};
+}
+
 }  // namespace
 
 HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits)
 {
     // Without a host a bulk can have homogenized below Th only on a folding dew-point curve, and is
     // then held to its first homogenization as in a host.
-    const bool host = Vq_ref > 0.0;
-    if (!host && !(mode == ThTmMode::Dew && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th)))
+    if (!(Vq_ref > 0.0) && !(mode == ThTmMode::Dew && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th)))
         return {searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits)};
-    // No bulk homogenizes at Th where none meets its boundary near Th (boundaryBelow); it is sought then
-    // only on the halite liquidus, where the bulk of the first search (searchBulk's `bracketed`), among
-    // the fractions the observed phases make, says whether it would need more than 600 MPa.
     const Bracket br = bracketOf(mode, o, Th, Tm);
-    const bool unmet = host && br.valid && boundaryBelow(mode, o.xL, o.x2, Th - kThTmHomogenizationTolerance);
-    BulkSearch searched = unmet ? BulkSearch{BulkMiss{}} : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
-    if (unmet && mode == ThTmMode::Liquidus && reachesObservedFractions(br.a, br.b))
-        searched = searchWith({mode, Vq_ref, kReferenceVolumeDewAttempts, false, digits}, o, br, Th, 0);
+    BulkSearch searched = Vq_ref > 0.0 ? searchedInHost(mode, Th, Tm, o, Vq_ref, digits, br)
+                                       : searchBulk(mode, Th, Tm, o, Vq_ref, 0, digits);
     Settled* s = bulkToJudge(searched);
     if (!br.valid) return {searched};
     // Into the liquid or the vapour the search's point need not be the first homogenization on
     // heating: a bulk that turned one fluid below it is no solution, and the bulk is sought on its
     // boundary at Th; where none is found there, the refusal says where that bulk homogenized first.
-    std::optional<double> searchedFirst;
-    if (s && homogenizesInStateAt(mode, Th, Vq_ref, digits, *s)) {
-        if (mode == ThTmMode::Liquidus) return {searched};
-        const HomogenizationPoint& point = *s->point;
-        const double first = firstHomogenizationTemperature(mode, s->solution[ThTmSlot::Composition],
-                                                            s->solution[ThTmSlot::MolarVolume], Vq_ref, point, Tm, digits);
-        if (!(first < point[HomogenizationSlot::Temperature])) return {searched};
-        searchedFirst = first;
-    }
-    // Where the dew-point curve folds, far above the host's transition, the bulk of the search that
-    // homogenized first below Th is the one on the dense branch at Th, and is not sought again there.
-    const bool folding = mode == ThTmMode::Dew && br.a > 0.0 && isochore_detail::dewPointsMayFold(o.xL, o.x2, Th);
-    BoundaryBulk boundary =
-        folding && searchedFirst ? BoundaryBulk{} : bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, br.a, br.b);
+    const SearchedVerdict verdict = judgeSearchedInHost(mode, Th, Tm, Vq_ref, digits, s);
+    if (verdict.accepted) return {searched};
+    const std::optional<double>& searchedFirst = verdict.firstBelow;
     // A heating stage shows the first homogenization on heating: the bulk is given where that is the
-    // one at Th, and not where it homogenized below Th and its second phase came back, nor where it
-    // only touches its boundary at Th and regains its second phase on heating past it. Into the liquid
-    // or the vapour its boundary followed down from Th gives where that was; by halite dissolution the
-    // homogenization of the bulk (HomogenizationOnHeating), below Th.
-    // The boundary breaks off on the way down where it passes the critical point of x or where the two
-    // parts of the critical curve join at 600 degrees C; the homogenization search of the bulk, with its
-    // own boundary followed down, reaches a first homogenization beyond such a break.
-    // Where the walk did not close on its first homogenization below Th, that is not known (0).
-    // A bulk two-phase below Th can meet its boundary at Th only in a touch: at the kink of the host's
-    // volume at its alpha-beta transition the liquid's volume just reaches the bulk's and falls below
-    // it again a few tenths of a kelvin higher, and the inclusion holds two phases on to a later
-    // homogenization, which the homogenization search of the bulk with its boundary followed down
-    // gives as its first: that one above Th is where it homogenizes first.
-    const auto firstOf = [&](const OnBoundary& f) {
-        const double walked = firstHomogenizationTemperature(mode, f.x, f.V, Vq_ref, f.point, Tm, digits);
-        if (!(walked > 0.0)) return walked;
-        const double sought = firstObservedHomogenization(mode, f.x, f.V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
-        if (sought > Tm && sought < Th - kThTmHomogenizationTolerance) return std::min(sought, walked);
-        return !(walked < Th) && sought > Th + kThTmHomogenizationTolerance ? sought : walked;
-    };
-    // Whether the first homogenization on heating of a bulk on its boundary at Th is the one at Th.
-    const auto firstAtTh = [&](double first) { return !(first < Th) && !(first > Th + kThTmHomogenizationTolerance); };
-    // Where the dew-point curve folds, the bulk that meets it first at Th can lie on its low-pressure
-    // branch, less dense than the bracket: it is sought there where the bracket holds none that does.
-    std::optional<double> first;
-    if (folding) {
-        if (boundary.bulk) first = firstOf(*boundary.bulk);
-        if (!first || !firstAtTh(*first)) {
-            BoundaryBulk lessDense = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, 0.0, br.a);
-            const std::optional<double> lessDenseFirst =
-                lessDense.bulk ? std::optional(firstOf(*lessDense.bulk)) : std::nullopt;
-            if (lessDenseFirst && (!first || firstAtTh(*lessDenseFirst)))
-                boundary = std::move(lessDense), first = lessDenseFirst;
-        }
-    }
-    const std::optional<OnBoundary>& found = boundary.bulk;
+    // one at Th (onBoundaryVerdict).
+    BoundarySought sought = boundaryBulkInHost(mode, o, Th, Tm, Vq_ref, digits, br, searchedFirst.has_value());
+    const std::optional<OnBoundary>& found = sought.boundary.bulk;
     if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
-    if (!found) return {searched, boundary.fold, boundary.firstHomogenization};
-    const double P = found->point[HomogenizationSlot::Pressure];
-    const AcceptedBulk onBoundary{{{found->x, found->V, found->phi, P}, found->point, found->point, true, true, std::nullopt}};
-    const double x = found->x, V = found->V;
-    if (mode != ThTmMode::Liquidus) {
-        if (!first) first = firstOf(*found);
-        if (firstAtTh(*first)) return {onBoundary};
-        const BulkSearch turnedBack = searchedFirst ? BulkSearch{BulkMiss{}} : searched;
-        if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns};
-        return HostSearch{turnedBack, ThTmFold::HomogenizedBelow, *first};
-    }
-    const auto homogenizedBelow = [&](const HomogenizationConditions& h) {
-        const double T = h.point[HomogenizationSlot::Temperature];
-        const bool below = h.outcome == HomogenizationOutcome::Homogenizes && T > 0.0 && T < Th;
-        return HostSearch{searched, ThTmFold::HomogenizedBelow, below ? T : 0.0};
-    };
-    const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
-    if (h.outcome == HomogenizationOutcome::Homogenizes && homogenizesAt(Th, h.point)) return {onBoundary};
-    return homogenizedBelow(h);
+    if (!found) return {searched, sought.boundary.fold, sought.boundary.firstHomogenization};
+    return onBoundaryVerdict(mode, Th, Tm, Vq_ref, digits, *found, sought.first, searched,
+                             searchedFirst.has_value());
 }
 
 }  // namespace isochore_detail

@@ -276,58 +276,87 @@ bool homogenizesAtThToShownDigits(const TrialHomogenization& h, const Observatio
     return steady && Th >= std::min(ends[0], ends[1]) - resolution && Th <= std::max(ends[0], ends[1]) + resolution;
 }
 
-}  // namespace
-
-std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
-                                         const Settled& s)
+// A bulk beyond the model's range: one that homogenizes above its upper temperature, or, without a
+// host, one whose molar volume the limits of its composition place among those that still hold
+// liquid and vapour there (HomogenizationColumn), which the isochores count as homogenizing above it.
+// The bulk as shown is judged as well as the bulk itself.
+bool beyondModelRange(const Trial& t, double Vq_ref, int digits)
 {
-    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
-    const ThTmSolution& bulk = s.solution;
-    // The closing steps from the fraction where the search of the fraction closed.
-    const Trial start{s.searchClosedOn.value_or(bulk[ThTmSlot::LiquidFraction]), bulk[ThTmSlot::Composition],
-                      bulk[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}};
-    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
-    const bool atTop = Th + resolution >= kHighestIsochoreTemperature;
-    const double aim = atTop ? Th - resolution : Th;
-    // How near Th a trial t of a closing comes: closed to Th, at the model's upper temperature, or, off
-    // Th, for the reason `off` that the closing gives.
-    const auto reachOf = [&](const Trial& t, ThTmReach off) {
-        if (std::fabs(aim - t.reachedTh()) <= resolution) return ThTmReach::Closed;
-        if (Th + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
-        if (homogenizesAtThToShownDigits(observed, o, Th, t, resolution, digits)) return ThTmReach::Closed;
-        return off;
-    };
-    // The steps of a closing that crossed Th lie beside a jump of the model until the crossing is
-    // measured (acrossOrOnToTh); steps that did not cross it end on one side of Th.
-    const auto steppedReach = [](const Closing& c) { return c.crossed ? ThTmReach::AcrossBreak : ThTmReach::NoneNearer; };
-    // A bulk beyond the model's range: one that homogenizes above its upper temperature, or, without a
-    // host, one whose molar volume the limits of its composition place among those that still hold
-    // liquid and vapour there (HomogenizationColumn), which the isochores count as homogenizing above it.
-    // The bulk as shown is judged as well as the bulk itself.
     const auto shown = [digits](double v) {
         const double unit = 2.0 * homogenization::halfUnitOfLastDigit(v, digits);
         return std::round(v / unit) * unit;
     };
     const auto aboveByLimits = [](double x, double V) {
-        return HomogenizationTypeOfColumn(HomogenizationColumn(Volume_Limits(x), V), x) == HomogenizationType::Above1200C;
+        return HomogenizationTypeOfColumn(HomogenizationColumn(Volume_Limits(x), V), x) ==
+               HomogenizationType::Above1200C;
     };
-    const auto beyondModel = [&](const Trial& t) {
-        const double T = t.reachedTh();
-        if (T > kHighestIsochoreTemperature) return true;
-        if (T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0)) return false;
-        // In a host the isochore window takes the bulk's volume carried by the host to its
-        // homogenization point, the shown bulk's as shown there.
-        const HomogenizationPoint p = *t.reached();
-        const double carried =
-            Vq_ref > 0.0 ? quartzFactor(p[HomogenizationSlot::Temperature], p[HomogenizationSlot::Pressure], Vq_ref) : 1.0;
-        return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
-    };
-    if (std::fabs(Th - start.reachedTh()) <= resolution && !beyondModel(start)) return {s, ThTmReach::Closed};
+    const double T = t.reachedTh();
+    if (T > kHighestIsochoreTemperature) return true;
+    if (T < kHighestIsochoreTemperature - kThTmHomogenizationTolerance || !(t.x > 0.0)) return false;
+    // In a host the isochore window takes the bulk's volume carried by the host to its
+    // homogenization point, the shown bulk's as shown there.
+    const HomogenizationPoint p = *t.reached();
+    const double carried =
+        Vq_ref > 0.0 ? quartzFactor(p[HomogenizationSlot::Temperature], p[HomogenizationSlot::Pressure], Vq_ref) : 1.0;
+    return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
+}
+
+// The steps of the closing of the accepted bulk s to Th (closedToTh).
+class ClosingToTh {
+public:
+    using Closed = std::pair<Settled, ThTmReach>;
+
+    ClosingToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits, const Settled& s)
+        : mode_(mode), o_(o), Th_(Th), Vq_ref_(Vq_ref), digits_(digits), s_(s),
+          resolution_(ThTm_ShownTemperatureResolution(Th, digits)),
+          // The closing steps from the fraction where the search of the fraction closed.
+          start_{s.searchClosedOn.value_or(s.solution[ThTmSlot::LiquidFraction]), s.solution[ThTmSlot::Composition],
+                 s.solution[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}},
+          observed_(observedHomogenization(mode, Vq_ref, digits)),
+          atTop_(Th + resolution_ >= kHighestIsochoreTemperature), aim_(atTop_ ? Th - resolution_ : Th),
+          beyondModel_([Vq_ref, digits](const Trial& t) { return beyondModelRange(t, Vq_ref, digits); })
+    {
+    }
+
+    Closed closed()
+    {
+        if (std::fabs(Th_ - start_.reachedTh()) <= resolution_ && !beyondModel_(start_))
+            return {s_, ThTmReach::Closed};
+        closing_ = closingTrials(observed_, o_, Th_, start_, resolution_, beyondModel_, false);
+        const std::optional<Closed> first = nearestOf(closing_, Th_, steppedReach(closing_));
+        // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
+        const bool closedBeyond = !first && beyondModel_(start_);
+        const Closed closed = first ? *first
+                                    : Closed{s_, closedBeyond ? ThTmReach::AtUpperLimit
+                                                              : reachOf(start_, steppedReach(closing_))};
+        if (closed.second == ThTmReach::AcrossBreak) return acrossOrOnToTh(closed);
+        if (!atTop_ || closed.second == ThTmReach::Closed) return closed;
+        return fromTop(closed, closedBeyond);
+    }
+
+private:
+    // How near Th a trial t of a closing comes: closed to Th, at the model's upper temperature, or, off
+    // Th, for the reason `off` that the closing gives.
+    ThTmReach reachOf(const Trial& t, ThTmReach off) const
+    {
+        if (std::fabs(aim_ - t.reachedTh()) <= resolution_) return ThTmReach::Closed;
+        if (Th_ + kThTmHomogenizationTolerance >= kHighestIsochoreTemperature) return ThTmReach::AtUpperLimit;
+        if (homogenizesAtThToShownDigits(observed_, o_, Th_, t, resolution_, digits_)) return ThTmReach::Closed;
+        return off;
+    }
+
+    // The steps of a closing that crossed Th lie beside a jump of the model until the crossing is
+    // measured (acrossOrOnToTh); steps that did not cross it end on one side of Th.
+    static ThTmReach steppedReach(const Closing& c)
+    {
+        return c.crossed ? ThTmReach::AcrossBreak : ThTmReach::NoneNearer;
+    }
+
     // Of the trials of a closing to `target`, the nearest one that homogenizes at Th in a state of its
     // bulk, where one is nearer than the start, and how near Th it comes (reachOf, off Th for the reason
     // `off`).
-    const auto nearestOf = [&](Closing& closing, double target,
-                               ThTmReach off) -> std::optional<std::pair<Settled, ThTmReach>> {
+    std::optional<Closed> nearestOf(Closing& closing, double target, ThTmReach off) const
+    {
         std::erase_if(closing.trials, [](const Trial& t) {
             const std::optional<HomogenizationPoint> reached = t.reached();
             return !(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0);
@@ -336,16 +365,15 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
             return std::fabs(target - a.reachedTh()) < std::fabs(target - b.reachedTh());
         });
         for (const Trial& t : closing.trials) {
-            if (beyondModel(t)) continue;
-            if (t.phi == start.phi) break;
-            Settled candidate = settledOn(observed, t, true);
-            if (homogenizesInStateAt(mode, Th, Vq_ref, digits, candidate))
-                return std::pair{candidate, reachOf(t, off)};
+            if (beyondModel_(t)) continue;
+            if (t.phi == start_.phi) break;
+            Settled candidate = settledOn(observed_, t, true);
+            if (homogenizesInStateAt(mode_, Th_, Vq_ref_, digits_, candidate))
+                return Closed{candidate, reachOf(t, off)};
         }
         return std::nullopt;
-    };
-    Closing closing = closingTrials(observed, o, Th, start, resolution, beyondModel, false);
-    const std::optional<std::pair<Settled, ThTmReach>> first = nearestOf(closing, Th, steppedReach(closing));
+    }
+
     // The trials crossed Th beside a jump of the model only where two bulks closer in the fraction
     // than the closing resolves homogenize on either side of it farther apart than the searches
     // close; there the bulk closed stands. Elsewhere Th lies between two trials that the closing left
@@ -356,37 +384,113 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
     // steadily. Otherwise the nearest this closing reaches, its reason that of the crossing as
     // measured: neither a jump nor steady where the search leaves it unresolved or one of its sides
     // without a point (NoneNearer); the closing's steps that crossed Th are no measure of it.
-    const auto acrossOrOnToTh = [&](const std::pair<Settled, ThTmReach>& closed) {
+    Closed acrossOrOnToTh(const Closed& closed) const
+    {
         // The closing stepped from the fraction where the search of the fraction closed
         // (Settled::searchClosedOn); the accepted bulk itself stands at the fraction of its own trial.
-        Trial accepted = start;
-        accepted.phi = bulk[ThTmSlot::LiquidFraction];
-        std::vector<Trial> trials = closing.trials;
-        std::ranges::replace_if(trials, [&](const Trial& t) { return t.phi == start.phi; }, accepted);
-        const std::optional<Crossing> crossing = nearestCrossing(std::move(trials), Th, beyondModel);
+        Trial accepted = start_;
+        accepted.phi = s_.solution[ThTmSlot::LiquidFraction];
+        std::vector<Trial> trials = closing_.trials;
+        std::ranges::replace_if(trials, [&](const Trial& t) { return t.phi == start_.phi; }, accepted);
+        const std::optional<Crossing> crossing = nearestCrossing(std::move(trials), Th_, beyondModel_);
         if (!crossing || crossing->jumps()) return closed;
         Closing onward;
-        ClosingSearch(observed, o, Th, resolution, beyondModel, false, onward).across(crossing->lower, crossing->upper);
+        ClosingSearch(observed_, o_, Th_, resolution_, beyondModel_, false, onward)
+            .across(crossing->lower, crossing->upper);
         std::vector<Trial> besideTh{crossing->lower, crossing->upper};
         besideTh.insert(besideTh.end(), onward.trials.begin(), onward.trials.end());
-        const std::optional<Crossing> left = nearestCrossing(std::move(besideTh), Th, beyondModel);
+        const std::optional<Crossing> left = nearestCrossing(std::move(besideTh), Th_, beyondModel_);
         if (left && left->jumps()) return closed;
-        std::pair<Settled, ThTmReach> nearest{closed.first, ThTmReach::NoneNearer};
-        const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(onward, Th, ThTmReach::NoneNearer);
-        if (nearer && offTarget(Th, nearer->first) < offTarget(Th, closed.first)) nearest = *nearer;
+        Closed nearest{closed.first, ThTmReach::NoneNearer};
+        const std::optional<Closed> nearer = nearestOf(onward, Th_, ThTmReach::NoneNearer);
+        if (nearer && offTarget(Th_, nearer->first) < offTarget(Th_, closed.first)) nearest = *nearer;
         if (left && left->steady()) nearest.second = ThTmReach::Closed;
         return nearest;
+    }
+
+    // At the model's upper temperature: a closing aimed a resolution of Th below it from the top gives
+    // the bulk nearer it, where the closing to Th left the bulk beyond the model's range or short of it.
+    Closed fromTop(const Closed& closed, bool closedBeyond) const
+    {
+        Closing top = closingTrials(observed_, o_, aim_, start_, resolution_, beyondModel_, true);
+        const std::optional<Closed> nearer = nearestOf(top, aim_, steppedReach(top));
+        if (nearer && (closedBeyond || offTarget(aim_, nearer->first) < offTarget(aim_, closed.first))) return *nearer;
+        return closed;
+    }
+
+    int mode_;
+    const Observation& o_;
+    double Th_, Vq_ref_;
+    int digits_;
+    const Settled& s_;
+    double resolution_;
+    Trial start_;
+    TrialHomogenization observed_;
+    bool atTop_;
+    double aim_;
+    std::function<bool(const Trial&)> beyondModel_;
+    Closing closing_;
+};
+
+}  // namespace
+
+std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Observation& o, double Th, double Vq_ref,
+                                                              int digits, const Trial& beyond, const Settled& s)
+{
+    // Whether the first homogenization on heating of a bulk lies within the tolerance of Th, and, below
+    // Th, the bulk holds no liquid + vapour at Th: beside the jump of the host's kink the bulks on its
+    // lower side can meet their boundary only in a touch, turning one fluid for a few hundredths of a
+    // kelvin before their second phase comes back.
+    const auto firstNearTh = [&](const Settled& b) {
+        const double x = b.solution[ThTmSlot::Composition], V = b.solution[ThTmSlot::MolarVolume];
+        const double first = ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature];
+        if (!(std::fabs(first - Th) <= kThTmHomogenizationTolerance)) return false;
+        return !(first < Th) ||
+               !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, Th, x, V, Vq_ref, digits)
+                     [IsochoreSlot::Pressure] > 0.0);
     };
-    // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
-    const bool closedBeyond = !first && beyondModel(start);
-    const std::pair<Settled, ThTmReach> closed =
-        first ? *first : std::pair{s, closedBeyond ? ThTmReach::AtUpperLimit : reachOf(start, steppedReach(closing))};
-    if (closed.second == ThTmReach::AcrossBreak) return acrossOrOnToTh(closed);
-    if (!atTop || closed.second == ThTmReach::Closed) return closed;
-    Closing fromTop = closingTrials(observed, o, aim, start, resolution, beyondModel, true);
-    const std::optional<std::pair<Settled, ThTmReach>> nearer = nearestOf(fromTop, aim, steppedReach(fromTop));
-    if (nearer && (closedBeyond || offTarget(aim, nearer->first) < offTarget(aim, closed.first))) return *nearer;
-    return closed;
+    // Where no jump is measured, s closed to Th as any accepted bulk.
+    const auto closedAsAccepted = [&]() -> std::optional<std::pair<Settled, ThTmReach>> {
+        if (!firstNearTh(s)) return std::nullopt;
+        return closedToTh(mode, o, Th, Vq_ref, digits, s);
+    };
+    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
+    const Trial near{s.solution[ThTmSlot::LiquidFraction], s.solution[ThTmSlot::Composition],
+                     s.solution[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}};
+    if (std::fabs(Th - near.reachedTh()) <= resolution) {
+        if (!firstNearTh(s)) return std::nullopt;
+        return std::pair{s, ThTmReach::Closed};
+    }
+    const std::function<bool(const Trial&)> beyondModel = [Vq_ref, digits](const Trial& t) {
+        return beyondModelRange(t, Vq_ref, digits);
+    };
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
+    // A trial whose search reached no temperature measures no jump.
+    const std::optional<HomogenizationPoint> beyondReached = beyond.reached();
+    if (!(beyondReached && (*beyondReached)[HomogenizationSlot::Temperature] > 0.0)) return closedAsAccepted();
+    Closing across;
+    ClosingSearch(observed, o, Th, resolution, beyondModel, false, across).across(near, beyond);
+    std::vector<Trial> besideTh{near, beyond};
+    besideTh.insert(besideTh.end(), across.trials.begin(), across.trials.end());
+    const std::optional<Crossing> crossing = nearestCrossing(std::move(besideTh), Th, beyondModel);
+    if (!(crossing && crossing->jumps())) return closedAsAccepted();
+    // The trial on the near side of the measured jump, where it comes nearer Th than s and homogenizes
+    // there in a state of its bulk.
+    const bool nearBelow = near.reachedTh() < Th;
+    const Trial& side = (crossing->lower.reachedTh() < Th) == nearBelow ? crossing->lower : crossing->upper;
+    if (std::fabs(Th - side.reachedTh()) < std::fabs(Th - near.reachedTh())) {
+        Settled nearer = settledOn(observed, side, true);
+        if (homogenizesInStateAt(mode, Th, Vq_ref, digits, nearer) && firstNearTh(nearer))
+            return std::pair{nearer, ThTmReach::AcrossBreak};
+    }
+    if (!firstNearTh(s)) return std::nullopt;
+    return std::pair{s, ThTmReach::AcrossBreak};
+}
+
+std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
+                                         const Settled& s)
+{
+    return ClosingToTh(mode, o, Th, Vq_ref, digits, s).closed();
 }
 
 }  // namespace isochore_detail

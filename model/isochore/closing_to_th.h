@@ -1,6 +1,7 @@
 // The closing of an accepted microthermometric bulk to the observed Th along the liquid fraction.
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "model/isochore/bulk_search.h"
@@ -22,5 +23,15 @@ namespace isochore_detail {
 // closing aimed there from the top (closingTrials) gives the bulk nearer it.
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
                                          const Settled& s);
+
+// The bulk s of the fraction beside a jump of the homogenization temperature across Th, whose other
+// side the trial `beyond` homogenizes at, closer in the fraction than the search of the fraction
+// resolves: Brent's search between the two (as the closing's) measures the jump, and the bulk beside
+// it is shown, the jump its reach (AcrossBreak): the search's trial on the near side where that comes
+// nearer Th and homogenizes there in a state of its bulk, else s. Closed to Th where s lies within the
+// resolution of Th, and closed to Th as any accepted bulk (closedToTh) where the search measures no
+// jump. The bulk shown first homogenizes on heating within the tolerance of Th; none where s does not.
+std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Observation& o, double Th, double Vq_ref,
+                                                              int digits, const Trial& beyond, const Settled& s);
 
 }  // namespace isochore_detail

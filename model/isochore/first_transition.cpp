@@ -123,14 +123,6 @@ bool stillTwoPhases(const Inclusion& inc, double T, double nearP)
     return false;
 }
 
-// Half a unit of the last of `digits` significant digits of T as shown in degrees Celsius.
-double shownResolution(double T, int digits)
-{
-    const double shown = std::fabs(T - kCelsiusZero);
-    if (!(shown > 0.0)) return kHomogenizationBoundaryReach;
-    return homogenization::halfUnitOfLastDigit(shown, digits);
-}
-
 // How many temperatures the scans and the bisection judge at once where the caller does not say: one.
 // Each of their next temperatures is needed only where the one before gives no answer, and a
 // judgement takes a few milliseconds: a temperature judged ahead on a worker is work thrown away
@@ -234,10 +226,10 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
     // more halvings than the resolution leaves.
     int most = 1;
     while ((std::size_t{1} << (most + 1)) - 1 <= judgements.atOnce()) ++most;
-    while (oneFluid - twoPhases > shownResolution(oneFluid, digits)) {
+    const auto shown = [digits](double T) { return ThTm_ShownTemperatureResolution(T, digits); };
+    while (oneFluid - twoPhases > shown(oneFluid)) {
         int levels = 1;
-        while (levels < most && std::ldexp(oneFluid - twoPhases, -levels) > shownResolution(oneFluid, digits))
-            ++levels;
+        while (levels < most && std::ldexp(oneFluid - twoPhases, -levels) > shown(oneFluid)) ++levels;
         // The intervals of the halvings, level by level: node k has children 2k + 1 (its midpoint
         // one fluid: the lower half) and 2k + 2 (the upper half).
         const std::size_t nodes = (std::size_t{1} << levels) - 1;
@@ -253,7 +245,7 @@ void bisectToOneFluid(Judgements& judgements, double& twoPhases, double& oneFlui
             }
         }
         const std::vector<char> answers = judgements.oneFluidAt(midpoints);
-        for (std::size_t k = 0; k < nodes && oneFluid - twoPhases > shownResolution(oneFluid, digits);) {
+        for (std::size_t k = 0; k < nodes && oneFluid - twoPhases > shown(oneFluid);) {
             (answers[k] ? oneFluid : twoPhases) = midpoints[k];
             k = answers[k] ? 2 * k + 1 : 2 * k + 2;
         }

@@ -22,6 +22,7 @@ namespace {
 
 using isochore_detail::bulkToJudge;
 using isochore_detail::BulkSearch;
+using isochore_detail::closedBesideJump;
 using isochore_detail::closedToTh;
 using isochore_detail::firstObservedHomogenization;
 using isochore_detail::homogenizesInStateAt;
@@ -31,9 +32,30 @@ using isochore_detail::Observation;
 using isochore_detail::searchBulk;
 using isochore_detail::searchBulkInHost;
 using isochore_detail::Settled;
+using isochore_detail::Trial;
 
 // The composition of the brine as which microthermometry homogenizes pure water.
 constexpr double kWaterAsBrine = 1e-12;
+
+// Where the homogenization temperature jumps across Th between two bulks closer in the liquid
+// fraction than the search of the fraction resolves (at the kink of the quartz host's volume at its
+// alpha-beta transition the first homogenization on heating jumps by kelvins), the search keeps the
+// trial beyond the jump, which is no solution, and closes on the fraction beside it: the bulk of that
+// fraction, where it homogenizes at Th in a state of it, stands beside the jump (closedBesideJump);
+// none elsewhere.
+std::optional<std::pair<Settled, ThTmReach>> bulkBesideJump(int mode, double Th, const Observation& o, double Vq_ref,
+                                                            int digits, const Settled& s)
+{
+    if (!s.searchClosedOn) return std::nullopt;
+    const isochore_detail::TrialHomogenization observed = isochore_detail::observedHomogenization(mode, Vq_ref, digits);
+    Settled beside = isochore_detail::settledOn(observed, observed.trial(o, *s.searchClosedOn), true);
+    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, beside)) return std::nullopt;
+    const Trial beyond{s.solution[ThTmSlot::LiquidFraction], s.solution[ThTmSlot::Composition],
+                       s.solution[ThTmSlot::MolarVolume],
+                       s.point ? HomogenizationSearch{HomogenizationFound{*s.point}}
+                               : HomogenizationSearch{HomogenizationMiss{s.closedAt}}};
+    return closedBesideJump(mode, o, Th, Vq_ref, digits, beyond, beside);
+}
 
 }  // namespace
 
@@ -80,9 +102,12 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     if (!settled) return refused({}, {}, std::nullopt);
     Settled s = *settled;
     if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused(s.solution, {}, s.closedAt);
-    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s))
-        return refused(s.solution, s.point.value_or(HomogenizationPoint{}), s.closedAt);
-    auto [closed, reach] = closedToTh(mode, o, Th, Vq_ref, digits, s);
+    std::optional<std::pair<Settled, ThTmReach>> beside;
+    if (!homogenizesInStateAt(mode, Th, Vq_ref, digits, s)) {
+        beside = bulkBesideJump(mode, Th, o, Vq_ref, digits, s);
+        if (!beside) return refused(s.solution, s.point.value_or(HomogenizationPoint{}), s.closedAt);
+    }
+    auto [closed, reach] = beside ? *beside : closedToTh(mode, o, Th, Vq_ref, digits, s);
     if (water) closed.solution[ThTmSlot::Composition] = 0.0;
     return {closed.solution, *closed.point, true, reach, ThTmFold::None, 0.0, closed.closedAt};
 }

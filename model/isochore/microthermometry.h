@@ -100,7 +100,11 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // An accepted bulk is closed to Th along the liquid fraction to ThTm_ShownTemperatureResolution, its
 // x, V, fraction and pressure those of that one evaluation; where no bulk of the observed phases
 // comes that close, the bulk that homogenizes nearest Th among those the closing reached, and
-// `reach` says why.
+// `reach` says why. Where the search of the fraction closes across a jump of the homogenization
+// temperature (at the quartz host's alpha-beta transition the first homogenization jumps by kelvins
+// between bulks closer than it resolves) on a trial beyond the jump, the bulk beside the jump on the
+// near side is taken where it first homogenizes within kThTmHomogenizationTolerance of Th (below Th
+// holding no liquid + vapour at Th), the jump measured between the two.
 // In a quartz host, where that search finds no bulk homogenizing at Th (the host's alpha-beta
 // transition can fold the path of a bulk, whose boundary then meets the inclusion at several
 // temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase

@@ -52,6 +52,14 @@ bool dissolutionInRange(DissolutionMode mode, double Tm)
     }
 }
 
+// Whether the liquid and the second phase of the observation state both have a molar volume: the
+// mixing rule divides by both. Ice or hydrohalite melting far below the eutectic gives the melting
+// equation a salinity that is no liquid's, whose bubble pressure and volumes the model does not find.
+bool mixable(const ObservationState& state, const Phase& second)
+{
+    return state.liquid.V > 0.0 && second.V > 0.0;
+}
+
 Outcome stop(Message message)
 {
     Outcome outcome;
@@ -203,6 +211,15 @@ Message dissolutionTemperatureCheck(DissolutionMode mode, double Tm)
     return Message::None;
 }
 
+Message limitsCheck(DissolutionMode mode, double Tm)
+{
+    if (const Message dissolution = dissolutionTemperatureCheck(mode, Tm); dissolution != Message::None)
+        return dissolution;
+    const ObservationState state = observationState(mode, Tm);
+    const Phase* second = secondPhase(mode, state);
+    return second && !mixable(state, *second) ? Message::PhaseVolumeNotPositive : Message::None;
+}
+
 Outcome calculate(const Observations& observed)
 {
     // A dissolution temperature out of range is reported first, one without an SLV point after the
@@ -225,7 +242,7 @@ Outcome calculate(const Observations& observed)
     const ObservationState state = observationState(observed.dissolution, observed.Tm);
     const Phase* second = secondPhase(observed.dissolution, state);
     // The mixing rule divides by both molar volumes.
-    if (second && !(state.liquid.V > 0.0 && second->V > 0.0)) return stop(Message::PhaseVolumeNotPositive);
+    if (second && !mixable(state, *second)) return stop(Message::PhaseVolumeNotPositive);
 
     Outcome outcome;
     outcome.belowEutectic = !afterHaliteDissolution(observed.dissolution) && observed.Tm < kEutecticTemperature;
@@ -333,16 +350,16 @@ std::vector<ThLimitRow> homogenizationLimits(DissolutionMode mode, double Tm)
     if (mode == DissolutionMode::HaliteLVToSV) return rows;
     const ObservationState state = observationState(mode, Tm);
     const Phase& second = *secondPhase(mode, state);
-    const bool mixable = state.liquid.V > 0.0 && second.V > 0.0;
+    const bool bulks = mixable(state, second);
     rows.reserve(kFractionRows);
     double phi = 1.0;
     for (int row = 0; row < kFractionRows; ++row) {
         phi -= 0.01;  // the running value: the last row carries 1 - 99 x 0.01 as subtraction gives it
         ThLimitRow limit{phi};
-        const double x = mixable ? mixture(state.liquid, second, phi).x : 0.0;
+        const double x = bulks ? mixture(state.liquid, second, phi).x : 0.0;
         // Beyond the range of the dissolution the observed phases have compositions that no phase
         // has, and their mixture is no bulk.
-        if (mixable && x >= 0.0 && x <= 1.0) {
+        if (bulks && x >= 0.0 && x <= 1.0) {
             limit.hasBulk = true;
             limit.x = x;
             if (mode == DissolutionMode::HaliteLVToSL)

@@ -82,7 +82,7 @@ enum class Message {
 struct Outcome {
     Message message = Message::None;
     // For the messages: K, critical temperatures of the phi = 0.01 and 0.99 bulks; critical
-    // composition at Th.
+    // composition at Th, 0 where Th lies below the critical point of water and the system has none.
     double Tc01 = 0.0, Tc99 = 0.0;
     double xc = 0.0;
     // x, V, phi and, from a homogenization temperature, P are results: the bulk mole fraction NaCl,
@@ -113,6 +113,12 @@ struct Outcome {
 // where Tm passes both.
 Message dissolutionTemperatureCheck(DissolutionMode mode, double Tm);
 
+// The checks of a limits table of the dissolution temperature Tm (K): those of Tm alone
+// (dissolutionTemperatureCheck), then PhaseVolumeNotPositive where a phase to be mixed at the
+// observation state has no molar volume, so that no row has a bulk (ice or hydrohalite melting far
+// below the eutectic gives a salinity that no liquid has). None where the rows can be drawn.
+Message limitsCheck(DissolutionMode mode, double Tm);
+
 // Checks the observations and, where they pass, mixes the phases of the observation state by the
 // given volume fraction or searches the fraction whose bulk homogenizes at Th (Th_Tm_calculationSLV).
 Outcome calculate(const Observations& observed);
@@ -140,8 +146,7 @@ enum class LimitCell { Temperature, LiquidOnly, NoCriticalTemperature, Above600M
 LimitCell limitCell(DissolutionMode mode, const ThLimitRow& row);
 
 // 99 rows for phi = 0.99, 0.98, ... 0.01 (as running subtraction from 1 gives them), none for
-// HaliteLVToSV. No input is checked: the caller takes only a Tm that dissolutionTemperatureCheck
-// passes.
+// HaliteLVToSV. No input is checked: the caller takes only a Tm that limitsCheck passes.
 std::vector<ThLimitRow> homogenizationLimits(DissolutionMode mode, double Tm);
 
 }  // namespace ThTm

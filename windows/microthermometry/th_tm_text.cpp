@@ -69,9 +69,11 @@ QString messageText(const Outcome& outcome, bool celsius)
                    "Error: composition of liquid phase is too low, critical composition at Th is x(NaCl) = ") +
                kit::formatNumber(outcome.xc) + QStringLiteral(". Reduce homogenization temperature");
     case Message::LiquidAboveCriticalComposition:
-        return QStringLiteral(
-                   "Error: composition of liquid phase is too high, critical composition at Th is x(NaCl) = ") +
-               kit::formatNumber(outcome.xc) + QStringLiteral(".Increase homogenization temperature");
+        // Below the critical point of water the system has no critical point at Th to name.
+        return QStringLiteral("Error: composition of liquid phase is too high, ") +
+               (outcome.xc > 0.0 ? QStringLiteral("critical composition at Th is x(NaCl) = ") + kit::formatNumber(outcome.xc)
+                                 : QStringLiteral("no critical point at Th")) +
+               QStringLiteral(".Increase homogenization temperature");
     case Message::PhaseVolumeNotPositive: return QStringLiteral("Error: no solution found");
     case Message::NoSolution: return QStringLiteral("Error: no solution found") + foldText(outcome, celsius);
     case Message::NoCalculationForHaliteSV: return QStringLiteral("Error: no calculation for Halite-LV to SV");

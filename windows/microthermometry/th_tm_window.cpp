@@ -460,15 +460,15 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
 }
 
 // The limits table of the dissolution temperature as typed. The table needs no homogenization
-// temperature or volume fraction, so only the checks of the dissolution temperature apply: one that
-// the calculation refuses gets the calculation's message and no rows.
+// temperature or volume fraction, so only the checks of the dissolution temperature and of the phases
+// it leaves apply: one that the calculation refuses gets the calculation's message and no rows.
 void ThTmWindow::Limitation_Action()
 {
     removeLimitRows();
     const DissolutionMode mode = dissolutionMode();
     const double Tm = typedTemperature("Tmelt");
     ThTm::Outcome refused;
-    refused.message = ThTm::dissolutionTemperatureCheck(mode, Tm);
+    refused.message = ThTm::limitsCheck(mode, Tm);
     if (refused.message != ThTm::Message::None) {
         setText("warning", ThTm::messageText(refused, isOn("Celsius")));
         return;

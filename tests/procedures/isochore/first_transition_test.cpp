@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -689,64 +688,6 @@ TEST(FirstTransition, JudgesOneTemperatureAfterAnotherOnTheCallingThread)
     const HomogenizationConditions h = HomogenizationStep(x, V, Volume_Limits(x), 0.0);
     EXPECT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
     EXPECT_EQ(processThreads(), before);
-}
-
-// By hand (--gtest_also_run_disabled_tests): dilute brine near the critical point of water, drawn
-// with a fixed seed (x evenly in its logarithm over 1e-5 to 3.3e-4, V evenly over 40 to 70), in every
-// quartz mode; each searches' point that the first-transition search leaves standing without the
-// evidence of the states at its Th is listed with the checker's verdict.
-TEST(FirstTransition, DISABLED_SearchedPointsOfTheDiluteBandStandOnlyOnEvidence)
-{
-    std::uint64_t seed = 0x5eed2026u;
-    const auto uniform = [&seed] {
-        std::uint64_t z = (seed += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
-    };
-    int presses = 0, misses = 0, refused = 0, offBoundary = 0;
-    double lowestT = INFINITY, highestT = 0.0, lowestX = INFINITY, highestX = 0.0;
-    for (int i = 0; i < 100; ++i) {
-        const double x = std::exp(std::log(1e-5) + uniform() * std::log(3.3e-4 / 1e-5));
-        const double V = 40.0 + 30.0 * uniform();
-        for (const Quartz quartz : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection}) {
-            const LimitTable limits = Volume_Limits(x);
-            const double Vq =
-                CorrectionQuartzReference(quartz, HomogenizationStepQuartzReferenceStates(quartz, x, V, limits)).Vq;
-            const HomogenizationConditions h = Homogenize(x, V, limits, Vq, kShownPressureDigits);
-            const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, kShownPressureDigits);
-            ++presses;
-            if (first.conditions) {
-                // Where the first transition lies off its boundary: the band the evidence opens.
-                const HomogenizationPoint& p = first.conditions->point;
-                const int boundary = first.conditions->type == HomogenizationType::BubblePoint
-                                         ? HomogenizationBoundary::Bubble
-                                         : HomogenizationBoundary::Dew;
-                if (!homogenization::liesOnLiquidVapourBoundary(boundary, x, p, {kHomogenizationBoundaryReach, 0.0})) {
-                    ++offBoundary;
-                    lowestT = std::min(lowestT, p[0]), highestT = std::max(highestT, p[0]);
-                    lowestX = std::min(lowestX, x), highestX = std::max(highestX, x);
-                }
-            }
-            if (first.conditions || !FirstTransitionSought(h, x)) continue;
-            ++misses;
-            const HomogenizationConditions granted = SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, {true, true});
-            const HomogenizationConditions shown =
-                SearchedHomogenization(h, x, V, Vq, kShownPressureDigits, first.atSearchedPoint);
-            if (granted.outcome == shown.outcome) continue;
-            ++refused;
-            const int boundary = h.type == HomogenizationType::BubblePoint ? HomogenizationBoundary::Bubble
-                                                                           : HomogenizationBoundary::Dew;
-            const inclusion_state::Verdict checker = inclusion_state::JudgeHomogenization({x, V, Vq}, boundary, h.point);
-            std::printf("x %.10g V %.10g quartz %d: Th %.8f Ph %.8f refused; checker %s %s\n", x, V,
-                        static_cast<int>(quartz), h.point[0], h.point[1], checker.isState() ? "accepts" : "refuses",
-                        checker.fault.c_str());
-            EXPECT_FALSE(checker.isState());
-        }
-    }
-    std::printf("%d presses, %d without a first transition, %d searches' points refused\n", presses, misses, refused);
-    std::printf("%d first transitions off their boundary: Th %.6f to %.6f K, x %.6g to %.6g\n", offBoundary, lowestT,
-                highestT, lowestX, highestX);
 }
 
 }  // namespace

@@ -361,7 +361,13 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 598.87, Message::None},
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.30, Message::None},
-        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.34, Message::NoSolution,
+        // The bulks beside the jump at the kink touch their boundary at 590.06 degrees C, one fluid for
+        // less than 0.01 K before their vapour comes back: none homogenizes at 590.10.
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 351.21, 590.10, Message::NoSolution,
+         ThTmFold::SecondPhaseReturns},
+        // The nearest bulk, beside the jump up to the kink, first homogenizes at 593.3197 degrees C: just
+        // beyond the tolerance of this Th.
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.37, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.48, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},

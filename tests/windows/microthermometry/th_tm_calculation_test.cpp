@@ -233,6 +233,11 @@ TEST_F(ThTmCalculationTest, ChecksItsInputsInOrder)
         {"into the vapour from a liquid richer than the critical fluid",
          {{"RadioButtonSLV3", "RadioButton2b"}, "473.15", "900"},
          tooConcentrated},
+        // Below the critical point of water the system has no critical composition to name.
+        {"into the vapour below the critical point of water",
+         {{"Celsius", "RadioButtonSLV3", "RadioButton2b"}, "0.1", "300"},
+         "Error: composition of liquid phase is too high, no critical point at Th.Increase homogenization "
+         "temperature"},
         {"halite beside vapour gets no calculation", {{"RadioButtonSLV5"}, "473.15", "573.15"}, kNoCalculationHaliteSV},
         {"nor from a volume fraction", {{"RadioButtonVol", "RadioButtonSLV5"}, "473.15", "50"}, kNoCalculationHaliteSV},
         // Ice melting at 200 K leaves no liquid on the liquid-vapour surface at 293.15 K.
@@ -583,6 +588,11 @@ TEST_F(ThTmCalculationTest, LimitsTakeOnlyADissolutionTemperatureThatTheCalculat
         {"halite beside vapour below the peritectic", {{"Celsius", "RadioButtonSLV5"}, "-10", "100"},
          kDissolutionOutOfRange},
         {"halite above the triple point of NaCl", {{"RadioButtonSLV3"}, "1100", "1200"}, noSlvPoint},
+        // Far below the eutectic the melting equations give a salinity that no liquid has: the
+        // observation state has no liquid at 293.15 K, and no row a bulk.
+        {"ice at 200 K", {{}, "200", "300"}, kNoSolution},
+        {"ice at 0.1 K", {{}, "0.1", "300"}, kNoSolution},
+        {"hydrohalite at 0.1 K, into the vapour", {{"RadioButtonSLV2", "RadioButton2b"}, "0.1", "300"}, kNoSolution},
         {"ice without a homogenization temperature", {{"Celsius"}, "-5", ""}, ""},
         {"ice, homogenization above the critical temperatures", {{}, "252.15", "1000"}, ""},
         {"hydrohalite without a homogenization mode",
@@ -925,16 +935,6 @@ TEST(ThTmLimitCells, FollowTheCriticalAndLiquidusTemperatures)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ThTm::limitCellText(c.mode, c.row), c.text);
     }
-}
-
-TEST_F(ThTmCalculationTest, LimitsWithoutABulkShowDashes)
-{
-    calculate({{"RadioButtonVol"}, "200", "50"});  // ice at 200 K leaves no liquid at 293.15 K
-    press("Limitation");
-    ASSERT_EQ(table().rowCount(), 99);
-    EXPECT_EQ(table().cell(0, 0), "0.99");
-    EXPECT_EQ(table().cell(0, 1), "---");
-    EXPECT_EQ(table().cell(0, 2), "---");
 }
 
 // The limits table reads only the dissolution temperature and mode: no message, result, input or

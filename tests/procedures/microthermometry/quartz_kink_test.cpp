@@ -1,0 +1,94 @@
+// Microthermometry in a quartz host about the host's alpha-beta transition, where the kink of its
+// volume folds the path of the bulks: the first homogenization on heating jumps with the liquid
+// fraction, from a touch of the boundary some kelvin lower to the homogenization up at the kink. A
+// bulk whose first homogenization lies within the tolerance of Th, on either side of it, is shown; a
+// note that the model is discontinuous stands beside a jump that two bulks either side of the shown
+// one measure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "procedures/shown_digits.h"
+#include "tests/model/isochore/inclusion_state.h"
+#include "tests/procedures/microthermometry/shown_bulk.h"
+
+namespace {
+
+using ThTm::DissolutionMode;
+using ThTm::HomogenizationMode;
+
+// The first homogenization on heating of the bulk (x, V) in the host Vq, as a heating stage shows it.
+double firstHomogenization(int path, double x, double V, double Vq)
+{
+    return ThTm_Homogenization(path, x, V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
+}
+
+TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheToleranceOfTh)
+{
+    using D = DissolutionMode;
+    const struct {
+        D dissolution;
+        double TmC, ThC;
+    } cases[] = {
+        // The bulk of x 0.17991047, V 28.492156 is liquid + vapour up to 595.82 and one fluid from
+        // 595.83 degrees C; the bulks a little denser touch their boundary first, below 590.07.
+        {D::HaliteLVToLV, 351.21, 595.79},
+        {D::HaliteLVToLV, 351.21, 595.80},
+        {D::HaliteLVToLV, 351.21, 595.81},
+        // Beside the bulk that first homogenizes at 593.32 degrees C, and holds one fluid up to 593.4,
+        // the first homogenization jumps up to the kink; at 598.80 Th lies just below the lowest one
+        // above the jump.
+        {D::HaliteLVToLV, 138.51, 593.33},
+        {D::HaliteLVToLV, 138.51, 593.34},
+        {D::HaliteLVToLV, 138.51, 593.35},
+        {D::HaliteLVToLV, 138.51, 593.36},
+        {D::HaliteLVToLV, 138.51, 598.80},
+        // Found by a sweep of Th by 0.01 K over 586 to 600 degrees C: first at 598.0521 beside the jump.
+        {D::HaliteLVToLV, 250.0, 598.04},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", Tm " << c.TmC << ", Th "
+                                        << c.ThC);
+        const shown_bulk::TypedPress press{c.dissolution, HomogenizationMode::LVToL, true, c.TmC, c.ThC};
+        const ThTm::Observations o = press.observations();
+        const ThTm::Outcome out = ThTm::calculate(o);
+        ASSERT_TRUE(out.hasResults) << "message " << int(out.message);
+
+        const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+        const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+        const double first = firstHomogenization(ThTmMode::Bubble, out.x, out.V, Vq);
+        EXPECT_NEAR(first, o.Th, kThTmHomogenizationTolerance);
+        EXPECT_NEAR(out.ThReached, first, 1e-6);
+        // The independent state checker holds the bulk in two phases just below its first
+        // homogenization and one fluid just above it (a heating stage's 0.01 K either side), and at
+        // Th where that lies above it.
+        const inclusion_state::Inclusion given{out.x, out.V, Vq};
+        EXPECT_FALSE(inclusion_state::HoldsOneFluidOnly(given, first - 0.01));
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(given, first + 0.01));
+        if (first < o.Th) {
+            EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(given, o.Th));
+        }
+        if (out.reach == ThTmReach::Closed) {
+            EXPECT_TRUE(shown_bulk::HomogenizesAtThToShownDigits(ThTmMode::Bubble, out.x, out.V, Vq, o.Th));
+            continue;
+        }
+        ASSERT_EQ(out.reach, ThTmReach::AcrossBreak);
+        // The bulks of the liquid fractions either side of the shown one whose molar volumes lie half a
+        // unit of the last shown digit of V from it homogenize first on either side of Th a jump apart.
+        const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
+        const double dVdphi = (ThTm::mixture(state.liquid, second, out.phi + 1e-6).V - out.V) / 1e-6;
+        const double span = shown_bulk::halfUnit(out.V) / std::fabs(dVdphi);
+        const ThTm::Phase below = ThTm::mixture(state.liquid, second, out.phi - span);
+        const ThTm::Phase above = ThTm::mixture(state.liquid, second, out.phi + span);
+        const double T1 = firstHomogenization(ThTmMode::Bubble, below.x, below.V, Vq);
+        const double T2 = firstHomogenization(ThTmMode::Bubble, above.x, above.V, Vq);
+        EXPECT_LT((T1 - o.Th) * (T2 - o.Th), 0.0);
+        EXPECT_GT(std::fabs(T2 - T1), shown_bulk::kJump);
+    }
+}
+
+}  // namespace
