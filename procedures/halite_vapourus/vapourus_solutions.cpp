@@ -28,28 +28,16 @@ constexpr double kLeastCompositionTolerance = 1e-10;
 // (0.1 K between the nodes of the table, 0.5 K where it is continued below x = 1e-28).
 constexpr double kMaximumTemperatureReach = 3.0;
 
-// The edge of the temperatures at which `found` finds the vapourus of a composition, near its
-// maximum temperature `highest`: temperatures ever farther from it are tried, above it where the
-// search finds a pressure at the maximum and below it where it does not, from a relative distance
-// of kEdgeFirstReach on, quadrupled each time, and the edge is closed in on to neighbouring doubles.
-// Where the digits of x make the vapour of the SLV curve x to them, the edge lies some 1e-9 K above
-// the maximum; where the tabulated maximum lies above the model's, some 5e-4 K below it. The
-// maximum itself where no temperature tried changes the search's answer.
-constexpr double kEdgeFirstReach = 1e-12, kEdgeLastReach = 0.1;
-
-template <class Found>
-double edgeNearMaximum(Found found, double highest)
-{
-    const bool atMaximum = found(highest);
-    double inside = highest, outside = highest;
-    for (double reach = kEdgeFirstReach; reach < kEdgeLastReach; reach *= 4.0) {
-        const double T = highest * (atMaximum ? 1.0 + reach : 1.0 - reach);
-        const bool foundAtT = found(T);
-        (foundAtT ? inside : outside) = T;
-        if (foundAtT != atMaximum) return edgeOf(found, inside, outside);
-    }
-    return atMaximum ? inside : highest;
-}
+// The edge of the temperatures at which the vapourus of a composition is found lies near its
+// maximum temperature: some 1e-9 K above it where the digits of x make the vapour of the SLV curve
+// x to them, some 5e-4 K below it where the tabulated maximum lies above the model's. It is sought
+// from a relative distance of 1e-12 on, doubled up to about 0.07, and closed in on to neighbouring
+// doubles.
+constexpr EdgeReach kMaximumEdgeReach{.first = 1e-12,
+                                      .widenings = 37,
+                                      .bracket = EdgeReach::Bracket::Outward,
+                                      .relative = true,
+                                      .resolution = 0.0};
 
 // Whether the vapour at T and P is x to its shown digits.
 bool showsComposition(double T, double P, double x)
@@ -164,6 +152,7 @@ TemperatureLimit vapourusShownMaximum(double x)
         const VapourusPressureSolutions P = vapourusPressures(T, x);
         return P.first > 0.0 || (P.count == 2 && P.second > 0.0);
     };
-    const double edge = edgeNearMaximum(found, highest);
+    // The maximum itself where no temperature tried changes the search's answer.
+    const double edge = edgeNear(found, highest, SolvingSide::Below, kMaximumEdgeReach).value_or(highest);
     return shownTemperatureLimit(edge, SolvingSide::Below, [&found, edge](double T) { return T <= edge && found(T); });
 }

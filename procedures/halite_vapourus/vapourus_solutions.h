@@ -7,7 +7,7 @@
 #pragma once
 
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "procedures/liquid_vapour/shown_limit.h"
+#include "procedures/shown_limit.h"
 
 namespace VapourusBounds {
 // The temperature range of the vapourus, both ends included: the triple point of water and the
