@@ -1,5 +1,5 @@
 // Ordalix-NaCl: a desktop calculator for the fluid system H2O-NaCl.
-#include "app/kit/globals.h"
+#include "kit/globals.h"
 #include "app/shell/app.h"
 
 int main(int argc, char** argv)

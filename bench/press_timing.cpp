@@ -4,7 +4,7 @@
 //   ./build/bench/press_timing      (offscreen without a display; or under xvfb-run)
 // The grid of presses in bench/ times the same calculation steps without Qt; this shows what the
 // program around them adds.
-#include "app/kit/globals.h"
+#include "kit/globals.h"
 #include "app/shell/app.h"
 #include "app/shell/start_window.h"
 #include "tests/windows/window_user.h"

@@ -1,7 +1,7 @@
 #include "app/shell/app.h"
 
-#include "app/kit/kit.h"
-#include "app/kit/menu_bar.h"
+#include "kit/kit.h"
+#include "kit/menu_bar.h"
 #include "app/shell/start_window.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)

@@ -2,7 +2,7 @@
 // procedures, whose windows "continue" opens; "references" opens the literature list.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class Start : public kit::Window {
 public:

@@ -1,5 +1,5 @@
-#include "app/kit/globals.h"
-#include "app/kit/menu_bar.h"
+#include "kit/globals.h"
+#include "kit/menu_bar.h"
 #include "app/shell/app.h"
 #include "app/shell/start_window.h"
 

@@ -7,9 +7,9 @@
 
 #include <QImage>
 
-#include "app/kit/controls.h"
-#include "app/kit/globals.h"
-#include "app/kit/pictures.h"
+#include "kit/controls.h"
+#include "kit/globals.h"
+#include "kit/pictures.h"
 #include "app/shell/start_window.h"
 #include "resources/pictures/diagram_data.h"
 #include "tests/windows/window_user.h"

@@ -9,7 +9,7 @@
 // is meant to keep every window's behaviour is compared with `cmp` on the captures before and
 // after it:
 //   QT_QPA_PLATFORM=offscreen ./build/tests/window_capture > capture.txt
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/windows/window_sweep.h"
 
 #include <QAbstractButton>

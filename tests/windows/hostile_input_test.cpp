@@ -4,7 +4,7 @@
 // it measures: a mole fraction in [0, 1], a pressure above 0 ... The fields, modes and buttons
 // come from each window's own control table, and what each shown number measures from the table
 // of shown quantities beside it, so a window is covered as far as it is built.
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/windows/window_sweep.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // that put a window into a mode.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 #include <memory>
 #include <span>

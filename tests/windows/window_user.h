@@ -2,7 +2,7 @@
 // make of it: its controls in creation order, its tab order, and texts that fit their boxes.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 #include <QList>
 #include <QRect>

@@ -4,10 +4,10 @@
 // after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/critical_curve/critical_curve_window.h"
 
-#include "app/kit/phase_property_text.h"
+#include "kit/phase_property_text.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
-#include "app/kit/phase_property_text.h"
+#include "kit/phase_property_text.h"
 
 namespace {
 

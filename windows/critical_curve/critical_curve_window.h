@@ -2,7 +2,7 @@
 // composition, with the properties of the critical fluid.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class CriticalCurveWindow : public kit::Window {
 public:

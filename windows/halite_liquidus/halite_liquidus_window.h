@@ -1,7 +1,7 @@
 // The halite liquidus window: compositions, temperatures and pressures of halite-saturated liquid.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "procedures/halite_liquidus/liquidus_solutions.h"
 
 class HaliteLiquidusWindow : public kit::Window {

@@ -4,9 +4,9 @@
 // of the vapour and of halite after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/halite_vapourus/vapourus_window.h"
 
-#include "app/kit/phase_property_text.h"
-#include "app/kit/property_table.h"
-#include "app/kit/solution_list.h"
+#include "kit/phase_property_text.h"
+#include "kit/property_table.h"
+#include "kit/solution_list.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
 #include "procedures/halite_vapourus/vapourus_solutions.h"

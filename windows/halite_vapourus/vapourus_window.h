@@ -3,7 +3,7 @@
 // saturated with halite at a given temperature, with the properties of the vapour and of halite.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class VapourusWindow : public kit::Window {
 public:

@@ -1,7 +1,7 @@
 // The isochore export file.
 #include "windows/isochore/isochore_export.h"
 
-#include "app/kit/number_text.h"
+#include "kit/number_text.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_table.h"
 #include "model/water/water.h"

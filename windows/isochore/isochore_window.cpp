@@ -3,7 +3,7 @@
 // Acta 71, 4880-4901, and Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/isochore/isochore_window.h"
 
-#include "app/kit/file_size_signal.h"
+#include "kit/file_size_signal.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"

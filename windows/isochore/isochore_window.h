@@ -3,7 +3,7 @@
 // isochore over a temperature range, optionally corrected for the quartz host, with its export.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "procedures/isochore/quartz_reference.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // heating along its isochore, as pictures, for each IsochorePathCode.
 #pragma once
 
-#include "app/kit/pictures.h"
+#include "kit/pictures.h"
 
 #include <cstdint>
 #include <span>

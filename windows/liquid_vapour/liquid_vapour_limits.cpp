@@ -2,7 +2,7 @@
 // liquid limb, the dew points and the bubble points of H2O-NaCl.
 #include "windows/liquid_vapour/liquid_vapour_limits.h"
 
-#include "app/kit/number_text.h"
+#include "kit/number_text.h"
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 

@@ -4,8 +4,8 @@
 // Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 
-#include "app/kit/property_table.h"
-#include "app/kit/solution_list.h"
+#include "kit/property_table.h"
+#include "kit/solution_list.h"
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 #include "procedures/shown_digits.h"

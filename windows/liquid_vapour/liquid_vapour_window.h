@@ -3,7 +3,7 @@
 // coexisting liquid and vapour of a chosen solution.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class LiquidVapourWindow : public kit::Window {
 public:

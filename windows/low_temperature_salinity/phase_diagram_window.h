@@ -1,7 +1,7 @@
 // The phase diagram of H2O-NaCl below 0 °C.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class PhaseDiagramWindow : public kit::Window {
 public:

@@ -5,7 +5,7 @@
 
 #include "procedures/low_temperature_salinity/salinity_grid.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
-#include "app/kit/phase_property_text.h"
+#include "kit/phase_property_text.h"
 
 namespace {
 

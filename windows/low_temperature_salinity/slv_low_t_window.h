@@ -2,7 +2,7 @@
 // by eight published equations at once.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class SLVlowTWindow : public kit::Window {
 public:

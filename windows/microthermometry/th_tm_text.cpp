@@ -1,7 +1,7 @@
 #include "windows/microthermometry/th_tm_text.h"
 
-#include "app/kit/number_text.h"
-#include "app/kit/phase_property_text.h"
+#include "kit/number_text.h"
+#include "kit/phase_property_text.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
 #include "model/salinity/salinity.h"

@@ -6,7 +6,7 @@
 // halite, and the other three dissolutions with homogenization of liquid and vapour.
 #include "windows/microthermometry/th_tm_window.h"
 
-#include "app/kit/phase_property_text.h"
+#include "kit/phase_property_text.h"
 #include "windows/microthermometry/th_tm_text.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // dissolution and homogenization temperatures or a volume fraction.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 
 class ThTmWindow : public kit::Window {

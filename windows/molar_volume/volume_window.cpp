@@ -1,7 +1,7 @@
 #include "windows/molar_volume/volume_window.h"
 
 #include "procedures/molar_volume/volume_calculation.h"
-#include "app/kit/property_table.h"
+#include "kit/property_table.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // bulk molar volume of a mixture at given temperature, pressure and composition.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "procedures/molar_volume/volume_calculation.h"
 
 class VolumeWindow : public kit::Window {

@@ -4,7 +4,7 @@
 // enthalpy and heat capacity of halite (pure_nacl_solution.h).
 #include "windows/pure_nacl/pure_nacl_window.h"
 
-#include "app/kit/phase_property_text.h"
+#include "kit/phase_property_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // curves and in the liquid and solid fields of pure NaCl.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "procedures/pure_nacl/pure_nacl_solution.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // Notes on the enthalpy of H2O-NaCl mixtures.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class DefinitionEnthalpyWindow : public kit::Window {
 public:

@@ -1,7 +1,7 @@
 // Notes on the molar volume of H2O-NaCl mixtures and its two corrections, on a scrolled page.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class DefinitionVolumeWindow : public kit::Window {
 public:

@@ -1,7 +1,7 @@
 // Notes on the composition of the liquid branch of the liquid-vapour surface.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class DefinitionsLiqWindow : public kit::Window {
 public:

@@ -1,7 +1,7 @@
 // Notes on the halite-liquid-vapour triple points T1 to T4 of an isochore.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class DefinitionsT : public kit::Window {
 public:

@@ -1,7 +1,7 @@
 // Notes on the composition of the vapour branch of the liquid-vapour surface.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class DefinitionsVapWindow : public kit::Window {
 public:

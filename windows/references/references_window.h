@@ -1,7 +1,7 @@
 // The literature on which the model rests, with the buttons that open the notes windows.
 #pragma once
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 class References : public kit::Window {
 public:

@@ -4,8 +4,8 @@
 // after Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
 #include "windows/slv_curve/slv_window.h"
 
-#include "app/kit/property_table.h"
-#include "app/kit/solution_list.h"
+#include "kit/property_table.h"
+#include "kit/solution_list.h"
 
 #include <QLabel>
 

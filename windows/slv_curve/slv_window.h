@@ -3,8 +3,8 @@
 // coexisting phases at the point the user picks.
 #pragma once
 
-#include "app/kit/kit.h"
-#include "app/kit/solution_list.h"
+#include "kit/kit.h"
+#include "kit/solution_list.h"
 #include "procedures/slv_curve/slv_solutions.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "model/isochore/slv_intersection.h"
 #include "procedures/isochore/isochore_table_step.h"
 
-#include "app/kit/number_text.h"
+#include "kit/number_text.h"
 
 #include <gtest/gtest.h>
 

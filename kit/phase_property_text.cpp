@@ -1,6 +1,6 @@
-#include "app/kit/phase_property_text.h"
+#include "kit/phase_property_text.h"
 
-#include "app/kit/number_text.h"
+#include "kit/number_text.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "app/kit/scrolled_page.h"
+#include "kit/scrolled_page.h"
 
-#include "app/kit/window.h"
+#include "kit/window.h"
 
 #include <QScrollBar>
 

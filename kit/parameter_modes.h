@@ -2,7 +2,7 @@
 // table of its modes, each with its radio button and the captions it writes into named labels.
 #pragma once
 
-#include "app/kit/window.h"
+#include "kit/window.h"
 
 #include <QString>
 

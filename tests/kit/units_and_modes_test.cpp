@@ -1,4 +1,4 @@
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 #include <gtest/gtest.h>
 

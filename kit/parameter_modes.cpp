@@ -1,4 +1,4 @@
-#include "app/kit/parameter_modes.h"
+#include "kit/parameter_modes.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
-#include "app/kit/temperature_unit.h"
+#include "kit/temperature_unit.h"
 
-#include "app/kit/window.h"
+#include "kit/window.h"
 #include "model/water/water.h"
 #include "procedures/shown_digits.h"
 

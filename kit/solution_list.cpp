@@ -1,9 +1,9 @@
-#include "app/kit/solution_list.h"
+#include "kit/solution_list.h"
 
 #include <cmath>
 
-#include "app/kit/number_text.h"
-#include "app/kit/window.h"
+#include "kit/number_text.h"
+#include "kit/window.h"
 
 namespace kit {
 

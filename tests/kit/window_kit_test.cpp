@@ -1,5 +1,5 @@
-#include "app/kit/kit.h"
-#include "app/kit/menu_bar.h"
+#include "kit/kit.h"
+#include "kit/menu_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/kit/controls.h"
+#include "kit/controls.h"
 
 #include <QEvent>
 #include <QHeaderView>

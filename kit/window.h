@@ -1,5 +1,5 @@
 // The window frame that every window of the program is built on: a window is a control table
-// plus its handlers. See app/kit/kit.h for the whole kit and an example.
+// plus its handlers. See kit/kit.h for the whole kit and an example.
 #pragma once
 
 #include <QAnyStringView>

@@ -1,4 +1,4 @@
-#include "app/kit/menu_bar.h"
+#include "kit/menu_bar.h"
 
 #include <QAction>
 #include <QApplication>

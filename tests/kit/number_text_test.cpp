@@ -1,4 +1,4 @@
-#include "app/kit/number_text.h"
+#include "kit/number_text.h"
 #include "procedures/shown_digits.h"
 
 #include <gtest/gtest.h>

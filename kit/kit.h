@@ -4,7 +4,7 @@
 // order in which the controls are created, followed by a constructor that connects the handlers
 // and by the handlers themselves:
 //
-//   #include "app/kit/kit.h"
+//   #include "kit/kit.h"
 //   namespace {
 //   using kit::Kind;
 //   using namespace kit::flags;
@@ -68,11 +68,11 @@
 // - Shared values (globals.h): Globals::Temp_global ... Globals::Exports.
 #pragma once
 
-#include "app/kit/controls.h"
-#include "app/kit/globals.h"
-#include "app/kit/number_text.h"
-#include "app/kit/parameter_modes.h"
-#include "app/kit/pictures.h"
-#include "app/kit/scrolled_page.h"
-#include "app/kit/temperature_unit.h"
-#include "app/kit/window.h"
+#include "kit/controls.h"
+#include "kit/globals.h"
+#include "kit/number_text.h"
+#include "kit/parameter_modes.h"
+#include "kit/pictures.h"
+#include "kit/scrolled_page.h"
+#include "kit/temperature_unit.h"
+#include "kit/window.h"

@@ -1,5 +1,5 @@
-#include "app/kit/kit.h"
-#include "app/kit/solution_list.h"
+#include "kit/kit.h"
+#include "kit/solution_list.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // 256-bit AES rounds and does not clear them); on some processors every legacy SSE instruction then
 // waits on those halves. The kit's lookup leaves them clear, which the processor's own record of
 // the state components in use (XINUSE, read by XGETBV with ECX = 1) shows.
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/kit/property_table.h"
+#include "kit/property_table.h"
 
-#include "app/kit/kit.h"
+#include "kit/kit.h"
 #include "model/h2o_nacl/phase_properties.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "app/kit/phase_property_text.h"
+#include "kit/phase_property_text.h"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
-#include "app/kit/window.h"
+#include "kit/window.h"
 
-#include "app/kit/controls.h"
-#include "app/kit/menu_bar.h"
-#include "app/kit/pictures.h"
+#include "kit/controls.h"
+#include "kit/menu_bar.h"
+#include "kit/pictures.h"
 #include "model/water/water.h"
 
 #include <QButtonGroup>

@@ -1,10 +1,10 @@
-#include "app/kit/property_table.h"
+#include "kit/property_table.h"
 
 #include <array>
 #include <cstddef>
 
-#include "app/kit/number_text.h"
-#include "app/kit/window.h"
+#include "kit/number_text.h"
+#include "kit/window.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "app/kit/globals.h"
+#include "kit/globals.h"
 
 namespace Globals {
 
