@@ -219,15 +219,15 @@ constexpr double kFillSteps[] = {1000.0, 900.0, 800.0, 700.0, 600.0, 500.0, 400.
 // the highest pressure is the first temperature from kHighestIsochoreTemperature up at which the
 // fluid overfills the inclusion at that pressure (IsochoreAbovePressureLimit) and at every pressure
 // below it, sought on kPassageStep kelvin steps up to the collapse of the fluid at that pressure and
-// closed by halving to kCollapseResolution. The fluid fills more the lower the pressure, and so does
+// closed by halving to kPassageResolution. The fluid fills more the lower the pressure, and so does
 // the host: between two pressures the fluid fills at least its volume at the higher one and the host
 // carries the inclusion to at most its volume at the lower one. The pressures from 1000 MPa down are
 // taken kPassagePressuresPerDecade per decade, kPassagePressures of them, and 0 below, each interval
 // halved, up to kPassageHalvings times, where its ends do not tell.
-constexpr double kPassageStep = 20.0;  // K
+constexpr double kPassageStep = 20.0, kPassageResolution = 0.05;  // K
 constexpr int kPassagePressuresPerDecade = 8;
 constexpr int kPassagePressures = 6 * kPassagePressuresPerDecade + 1;  // down to 1e-3 MPa
-constexpr int kPassageHalvings = 12;
+constexpr int kPassageHalvings = 10;
 
 struct PassageFill {
     double T, x, V;
@@ -276,7 +276,7 @@ double hostPassageOfPressureLimit(double x, double V, QuartzReferenceVolume Vq, 
         for (double at = below + kPassageStep; below < by; below = at, at += kPassageStep) {
             if (!hostPassedPressureLimitAt(std::min(at, by), x, V, Vq)) continue;
             double passed = std::min(at, by);
-            while (passed - below > kCollapseResolution) {
+            while (passed - below > kPassageResolution) {
                 const double mid = 0.5 * (below + passed);
                 (hostPassedPressureLimitAt(mid, x, V, Vq) ? passed : below) = mid;
             }

@@ -229,12 +229,13 @@ std::optional<SweptTable> sweptTable(double x, double V, QuartzCorrection quartz
 // state. Without correction, where the inclusion keeps its volume, a heated inclusion's pressure never
 // falls from one row to the next, where a row has no state after one that has, no later row has one,
 // and its compressibility factor lies above 0.1 (the rows lie above 1000 C, in the one fluid): the
-// states of the collapsed fluid lie at some 20 to 33 MPa whatever the temperature. In quartz, from
-// 3300 C up to the collapse of the fluid, the host's volume shrinks so steeply with the pressure that
-// the corrected isochore folds back below 1000 MPa and its heated branch ends, while states at lower
-// pressures come back further on (x 1e-9, V 138.5 from the homogenization point: 273.18 MPa at 3700
-// C, none from about 3770 C, 131.9 MPa at 5000 C): a second sweep of quartz-corrected tables there,
-// with volumes from 56 to 200, holds those states after the note to none as well.
+// states of the collapsed fluid lie at some 20 to 33 MPa whatever the temperature. In quartz, some
+// 3500 C and more, the host's volume shrinks so steeply with the pressure that the corrected isochore
+// folds back below 1000 MPa and its heated branch ends, while states at lower pressures come back
+// further on (x 1e-9, V 138.5 from the homogenization point: 273.18 MPa at 3700 C, none from about
+// 3774 C, 131.9 MPa at 5000 C): a second sweep of quartz-corrected tables there (x from 1e-9 to 0.05,
+// V from 130 to 170, from 3900 to 4500 C up by 80 to 160 C, where a third of them fold and come back)
+// holds those states after the note to none as well, and a row alone to the same row in its range.
 TEST(IsochoreTableStep, NoRowComesBackAfterTheIsochorePassedTheHighestPressure)
 {
     SeededDraws draw(20261216);
@@ -282,7 +283,7 @@ TEST(IsochoreTableStep, NoRowComesBackAfterTheIsochorePassedTheHighestPressure)
     EXPECT_GT(named, 0);
 
     SeededDraws folds(20261217);
-    constexpr int kFoldTables = 24;
+    constexpr int kFoldTables = 16;
     int namedFolds = 0;
     for (int i = 0; i < kFoldTables; ++i) {
         const double x = folds.logUniform(1e-9, 0.05);

@@ -215,6 +215,17 @@ TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
               kOutside + QStringLiteral(
                              " From 1000000 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model."));
 
+    // Every row from `first` on shows no state; the note that names the first row above 1000 MPa.
+    const auto expectNoStateFrom = [&](int first) {
+        for (int r = first; r < list().rowCount(); ++r) {
+            SCOPED_TRACE(list().cell(r, 0).toStdString());
+            EXPECT_EQ(list().cell(r, 1), QStringLiteral("no conv."));
+        }
+    };
+    const auto passedFrom = [](const QString& t) {
+        return "From " + t + " \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model.";
+    };
+
     // x 1e-6, V 58.9 is larger than the fluid at 1000 MPa at its largest, before it collapses at
     // 5072 C: its isochore meets the collapse just below that pressure and passes it beyond. The rows
     // from 6000 C have no state, the collapsed fluid's states at some 23 MPa included, and the first
@@ -226,21 +237,33 @@ TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
     press("calculate");
     ASSERT_EQ(list().rowCount(), 10);
     EXPECT_EQ(list().cell(4, 1), QStringLiteral("984.29629"));
-    for (int r = 5; r < list().rowCount(); ++r) {
-        SCOPED_TRACE(list().cell(r, 0).toStdString());
-        EXPECT_EQ(list().cell(r, 1), QStringLiteral("no conv."));
-    }
-    EXPECT_EQ(shown("warning"), "From 6000 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model.");
+    expectNoStateFrom(5);
+    EXPECT_EQ(shown("warning"), passedFrom("6000"));
     range("1e104", "1e105", "1e104");
     press("calculate");
     ASSERT_EQ(list().rowCount(), 10);
-    for (int r = 0; r < list().rowCount(); ++r) {
-        SCOPED_TRACE(list().cell(r, 0).toStdString());
-        EXPECT_EQ(list().cell(r, 1), QStringLiteral("no conv."));
-    }
-    EXPECT_EQ(shown("warning"),
-              kOutside +
-                  QStringLiteral(" From 1e+104 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the model."));
+    expectNoStateFrom(0);
+    EXPECT_EQ(shown("warning"), kOutside + " " + passedFrom("1e+104"));
+
+    // In quartz from the homogenization point, x 1e-9, V 138.5: far above its range the host shrinks so
+    // steeply with the pressure that the isochore folds back below 1000 MPa; its heated branch ends
+    // near 3774 C (273.1829 MPa at 3700 C), and the fluid's states at lower pressures that come back
+    // further on (131.9 MPa at 5000 C) are no rows, in the range and alone.
+    choose("RadioButtonYesHom");
+    inclusion("0.000000001", "138.5");
+    press("homogenization");
+    press("SLV_Inter");
+    range("3000", "5100", "100");
+    press("calculate");
+    ASSERT_EQ(list().rowCount(), 22);
+    EXPECT_EQ(list().cell(7, 1), QStringLiteral("273.1829"));
+    expectNoStateFrom(8);
+    EXPECT_EQ(shown("warning"), passedFrom("3800"));
+    range("5000", "5000", "1");
+    press("calculate");
+    ASSERT_EQ(list().rowCount(), 1);
+    expectNoStateFrom(0);
+    EXPECT_EQ(shown("warning"), kOutside + " " + passedFrom("5000"));
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
