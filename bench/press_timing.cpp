@@ -1,6 +1,6 @@
-// Times the heaviest presses of the microthermometry, isochore, liquid-vapour and molar volume
-// windows as a user makes them in the program: its application object and start window, each window
-// opened from the start window, each press the first and the best of a few (wall ms):
+// Times the heaviest presses of the microthermometry, isochore, liquid-vapour, halite vapourus and
+// molar volume windows as a user makes them in the program: its application object and start window,
+// each window opened from the start window, each press the first and the best of a few (wall ms):
 //   ./build/bench/press_timing      (offscreen without a display; or under xvfb-run)
 // The grid of presses in bench/ times the same calculation steps without Qt; this shows what the
 // program around them adds.
@@ -9,6 +9,7 @@
 #include "app/shell/start_window.h"
 #include "tests/windows/window_user.h"
 #include "windows/isochore/isochore_window.h"
+#include "windows/halite_vapourus/vapourus_window.h"
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 #include "windows/microthermometry/th_tm_window.h"
 #include "windows/molar_volume/volume_window.h"
@@ -99,6 +100,14 @@ void microthermometry()
          "RadioButton2c", "25.1", "1100"},
         {"microthermometry: Halite-LV to SL, SL to L, quartz, Tm 795, Th 1200 \u00B0C", "RadioButtonSLV4",
          "RadioButton2c", "795", "1200"},
+        // Bulks beside the kink of the host's volume at its alpha-beta transition, whose first
+        // homogenization jumps between neighbouring liquid fractions.
+        {"microthermometry: Halite-LV to LV, LV to L, quartz, Tm 351.21, Th 595.8 \u00B0C", "RadioButtonSLV3",
+         "RadioButton2a", "351.21", "595.8"},
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -16.91, Th 592.75 \u00B0C",
+         "RadioButtonSLV2", "RadioButton2a", "-16.91", "592.75"},
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -25.16, Th 598.75 \u00B0C",
+         "RadioButtonSLV2", "RadioButton2a", "-25.16", "598.75"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");
@@ -149,7 +158,11 @@ void liquidVapour()
                           // liquid near pure NaCl.
                           {"XTvapRadioButton", "273.28", "1.0262267e-24"},
                           {"PXliqRadioButton", "18.4785", "0.99999369"},
-                          {"PXliqRadioButton", "0.0005", "0.5"}};
+                          {"PXliqRadioButton", "0.0005", "0.5"},
+                          // The stretches without a liquid near the end of the critical curve: of
+                          // the pressures at 2000 C and of the temperatures at 300 MPa.
+                          {"TPRadioButton", "2273.15", "100"},
+                          {"TPRadioButton", "1973.15", "300"}};
     for (const Case& c : cases) {
         LiquidVapourWindow& window = openFromStart<LiquidVapourWindow>("LiquidVapour");
         choose(window, c.mode);
@@ -160,6 +173,27 @@ void liquidVapour()
                                       QString::fromLatin1(c.second));
         const PressMs limitsMs = pressMs(window, "LimitCalculation");
         report(what, limitsMs, shownText(window, {"limits"}));
+        const PressMs calculationMs = pressMs(window, "Calculate");
+        report(what + QStringLiteral(", then calculation"), calculationMs, shownText(window, {"warning", "ResultSol1"}));
+        closeWindow(window);
+    }
+}
+
+// The maximum temperature of a halite vapourus composition, the edge of the temperatures that list
+// a pressure sought beside the model's maximum, and the calculation there (degrees Celsius).
+void haliteVapourus()
+{
+    const char* const inputs[][2] = {{"785.14851", "1.87e-5"}, {"800.69999", "0.99999999"}, {"800.69966", "0.3"}};
+    for (const auto& input : inputs) {
+        VapourusWindow& window = openFromStart<VapourusWindow>("Vapourus");
+        choose(window, "XTRadioButton");
+        choose(window, "Celsius");
+        type(window, "dataEntry1", QString::fromLatin1(input[0]));
+        type(window, "dataEntry2", QString::fromLatin1(input[1]));
+        const QString what = QStringLiteral("halite vapourus: Limits, x %1, T %2 \u00B0C")
+                                 .arg(QString::fromLatin1(input[1]), QString::fromLatin1(input[0]));
+        const PressMs limitsMs = pressMs(window, "PushButton1");
+        report(what, limitsMs, shownText(window, {"limit0"}));
         const PressMs calculationMs = pressMs(window, "Calculate");
         report(what + QStringLiteral(", then calculation"), calculationMs, shownText(window, {"warning", "ResultSol1"}));
         closeWindow(window);
@@ -199,6 +233,7 @@ int main(int argc, char** argv)
     microthermometry();
     isochore();
     liquidVapour();
+    haliteVapourus();
     molarVolume();
     return 0;
 }
