@@ -72,6 +72,17 @@ QString shownText(const kit::Window& window, std::initializer_list<const char*> 
     return QString();
 }
 
+// The limits button of a window with its inputs typed, then its calculation, each timed and
+// reported; the window closed after.
+void limitsThenCalculation(kit::Window& window, const QString& what, const char* limitsButton, const char* limitsLabel)
+{
+    const PressMs limitsMs = pressMs(window, limitsButton);
+    report(what, limitsMs, shownText(window, {limitsLabel}));
+    const PressMs calculationMs = pressMs(window, "Calculate");
+    report(what + QStringLiteral(", then calculation"), calculationMs, shownText(window, {"warning", "ResultSol1"}));
+    closeWindow(window);
+}
+
 // The slowest bulks of the microthermometry grid, in a quartz host: halite dissolving beside liquid
 // and vapour, or ice melting, homogenizing into the vapour at the end temperature of the model, and
 // halite dissolving last; and refusals above the boundary of the observed phases, where every
@@ -171,11 +182,7 @@ void liquidVapour()
         const QString what = QStringLiteral("liquid-vapour: Limits, %1 %2 %3")
                                  .arg(QString::fromLatin1(c.mode), QString::fromLatin1(c.first),
                                       QString::fromLatin1(c.second));
-        const PressMs limitsMs = pressMs(window, "LimitCalculation");
-        report(what, limitsMs, shownText(window, {"limits"}));
-        const PressMs calculationMs = pressMs(window, "Calculate");
-        report(what + QStringLiteral(", then calculation"), calculationMs, shownText(window, {"warning", "ResultSol1"}));
-        closeWindow(window);
+        limitsThenCalculation(window, what, "LimitCalculation", "limits");
     }
 }
 
@@ -192,11 +199,7 @@ void haliteVapourus()
         type(window, "dataEntry2", QString::fromLatin1(input[1]));
         const QString what = QStringLiteral("halite vapourus: Limits, x %1, T %2 \u00B0C")
                                  .arg(QString::fromLatin1(input[1]), QString::fromLatin1(input[0]));
-        const PressMs limitsMs = pressMs(window, "PushButton1");
-        report(what, limitsMs, shownText(window, {"limit0"}));
-        const PressMs calculationMs = pressMs(window, "Calculate");
-        report(what + QStringLiteral(", then calculation"), calculationMs, shownText(window, {"warning", "ResultSol1"}));
-        closeWindow(window);
+        limitsThenCalculation(window, what, "PushButton1", "limit0");
     }
 }
 
