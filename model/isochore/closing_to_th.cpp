@@ -137,8 +137,9 @@ private:
     Closing& closing_;
 };
 
-// The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
-// homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
+// The closing of an accepted bulk to the observed Th along the liquid fraction, each trial made by
+// trialAt (homogenized as a heating stage shows it, or at its first homogenization on heating): from
+// the slope of the homogenization temperature at the
 // bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
 // between the last two until a trial homogenizes within `resolution` of Th or the two meet within
 // 1e-11 of the fraction. The steps and the search take the temperature each trial's homogenization
