@@ -453,10 +453,13 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     // one at Th (onBoundaryVerdict).
     BoundarySought sought = boundaryBulkInHost(mode, o, Th, Tm, Vq_ref, digits, br, searchedFirst.has_value());
     const std::optional<OnBoundary>& found = sought.boundary.bulk;
-    if (!found && searchedFirst) return {BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
-    if (!found) return {searched, sought.boundary.fold, sought.boundary.firstHomogenization};
-    return onBoundaryVerdict(mode, Th, Tm, Vq_ref, digits, *found, sought.first, searched,
-                             searchedFirst.has_value());
+    if (!found && !searchedFirst) return {searched, sought.boundary.fold, sought.boundary.firstHomogenization};
+    HostSearch judged = found ? onBoundaryVerdict(mode, Th, Tm, Vq_ref, digits, *found, sought.first, searched,
+                                                  searchedFirst.has_value())
+                              : HostSearch{BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};
+    if (searchedFirst && judged.fold == ThTmFold::HomogenizedBelow && !bulkToJudge(judged.bulk))
+        judged.searchedPhi = s->solution[ThTmSlot::LiquidFraction];
+    return judged;
 }
 
 }  // namespace isochore_detail

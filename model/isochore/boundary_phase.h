@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "model/isochore/bulk_search.h"
 #include "model/isochore/homogenization.h"
@@ -144,11 +145,18 @@ HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, do
 // on the bubble-point curve and the halite liquidus it homogenizes there first (into the liquid or
 // the vapour, by its first homogenization, firstObservedHomogenization, neither below nor above Th:
 // a bulk that only touches its boundary at Th regains its second phase past it). Where a bulk on the
-// boundary at Th is turned back, why (bulkOnBoundaryAtTh), with what the bulk search found.
+// boundary at Th is turned back, why (bulkOnBoundaryAtTh), with what the bulk search found; where the
+// searched bulk homogenized first below Th, its liquid fraction.
 struct HostSearch {
+    HostSearch(BulkSearch searched, ThTmFold why = ThTmFold::None, double first = 0.0)
+        : bulk(std::move(searched)), fold(why), firstHomogenization(first)
+    {
+    }
     BulkSearch bulk;
     ThTmFold fold = ThTmFold::None;
     double firstHomogenization = 0.0;
+    // With HomogenizedBelow, the liquid fraction of the searched bulk whose search's point lies at Th.
+    std::optional<double> searchedPhi;
 };
 HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits);
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/isochore/boundary_phase.h"
 #include "model/isochore/bulk_search.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_support.h"
@@ -32,17 +33,35 @@ struct Closing {
     bool crossed = false;
 };
 
+// The step of the liquid fraction, relative to it, over which a closing takes the slope of the
+// homogenization temperature.
+constexpr double kSlopeStep = 1e-7;
+
 // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
 constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
+
+// The trial of each liquid fraction that a closing makes.
+using TrialAt = std::function<Trial(double)>;
+
+// The trials of the fractions of the observed phases o, homogenized by h.
+TrialAt trialsOf(const TrialHomogenization& h, const Observation& o)
+{
+    return [&h, &o](double phi) { return h.trial(o, phi); };
+}
 
 // The trials of one closing and how they count: which are kept, which lie beyond the model's range,
 // which homogenize below Th.
 class ClosingSearch {
 public:
+    ClosingSearch(TrialAt trialAt, double Th, double resolution, std::function<bool(const Trial&)> beyondModel,
+                  bool atTop, Closing& closing)
+        : trialAt_(std::move(trialAt)), Th_(Th), resolution_(resolution), beyondModel_(std::move(beyondModel)),
+          atTop_(atTop), closing_(closing)
+    {
+    }
     ClosingSearch(const TrialHomogenization& h, const Observation& o, double Th, double resolution,
                   std::function<bool(const Trial&)> beyondModel, bool atTop, Closing& closing)
-        : h_(h), o_(o), Th_(Th), resolution_(resolution), beyondModel_(std::move(beyondModel)), atTop_(atTop),
-          closing_(closing)
+        : ClosingSearch(trialsOf(h, o), Th, resolution, std::move(beyondModel), atTop, closing)
     {
     }
 
@@ -59,7 +78,7 @@ public:
     std::optional<Trial> at(double phi)
     {
         if (!(phi >= 0.0 && phi <= 1.0)) return std::nullopt;
-        const Trial t = h_.trial(o_, phi);
+        const Trial t = trialAt_(phi);
         if (!(t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V))) return std::nullopt;
         const std::optional<HomogenizationPoint> reached = t.reached();
         if (!(reached && (*reached)[HomogenizationSlot::Temperature] > 0.0 &&
@@ -111,16 +130,16 @@ public:
     }
 
 private:
-    const TrialHomogenization& h_;
-    const Observation& o_;
+    TrialAt trialAt_;
     double Th_, resolution_;
     std::function<bool(const Trial&)> beyondModel_;
     bool atTop_;
     Closing& closing_;
 };
 
-// The closing of an accepted bulk to the observed Th along the liquid fraction, each trial
-// homogenized as a heating stage shows it: from the slope of the homogenization temperature at the
+// The closing of an accepted bulk to the observed Th along the liquid fraction, each trial made by
+// trialAt (homogenized as a heating stage shows it, or at its first homogenization on heating): from
+// the slope of the homogenization temperature at the
 // bulk, steps towards Th, doubled until the homogenization temperature crosses Th, and Brent's search
 // between the last two until a trial homogenizes within `resolution` of Th or the two meet within
 // 1e-11 of the fraction. The steps and the search take the temperature each trial's homogenization
@@ -137,13 +156,12 @@ private:
 // Brent's search count by their side of Th as its trials do, and the residual of a trial beyond the
 // range extends the line through the two latest trials within it (the homogenization temperature
 // being smooth across the fractions), so that the search closes in a few trials.
-Closing closingTrials(const TrialHomogenization& h, const Observation& o, double Th, const Trial& start,
-                      double resolution, const std::function<bool(const Trial&)>& beyondModel, bool atTop)
+Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, double resolution,
+                      const std::function<bool(const Trial&)>& beyondModel, bool atTop)
 {
     Closing closing{{start}};
-    ClosingSearch search(h, o, Th, resolution, beyondModel, atTop, closing);
+    ClosingSearch search(trialAt, Th, resolution, beyondModel, atTop, closing);
 
-    constexpr double kSlopeStep = 1e-7;
     double step = kSlopeStep * std::max(start.phi, 1e-3);
     std::optional<Trial> beside = search.at(start.phi + step);
     if (!beside) {
@@ -301,6 +319,24 @@ bool beyondModelRange(const Trial& t, double Vq_ref, int digits)
     return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
 }
 
+// Whether the first homogenization on heating `first` of the bulk (x, V) lies within the
+// tolerance of Th, and, below Th, the bulk holds no liquid + vapour at Th: beside the jump of the
+// host's kink the bulks on its lower side can meet their boundary only in a touch, turning one fluid
+// for a few hundredths of a kelvin before their second phase comes back.
+bool firstNearTh(double first, double Th, double x, double V, double Vq_ref, int digits)
+{
+    if (!(std::fabs(first - Th) <= kThTmHomogenizationTolerance)) return false;
+    return !(first < Th) ||
+           !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, Th, x, V, Vq_ref, digits)
+                 [IsochoreSlot::Pressure] > 0.0);
+}
+bool firstHomogenizesNearTh(int mode, double Th, double Vq_ref, int digits, const Settled& b)
+{
+    const double x = b.solution[ThTmSlot::Composition], V = b.solution[ThTmSlot::MolarVolume];
+    return firstNearTh(ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature], Th, x, V,
+                       Vq_ref, digits);
+}
+
 // The steps of the closing of the accepted bulk s to Th (closedToTh).
 class ClosingToTh {
 public:
@@ -322,7 +358,7 @@ public:
     {
         if (std::fabs(Th_ - start_.reachedTh()) <= resolution_ && !beyondModel_(start_))
             return {s_, ThTmReach::Closed};
-        closing_ = closingTrials(observed_, o_, Th_, start_, resolution_, beyondModel_, false);
+        closing_ = closingTrials(trialsOf(observed_, o_), Th_, start_, resolution_, beyondModel_, false);
         const std::optional<Closed> first = nearestOf(closing_, Th_, steppedReach(closing_));
         // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
         const bool closedBeyond = !first && beyondModel_(start_);
@@ -412,7 +448,7 @@ private:
     // the bulk nearer it, where the closing to Th left the bulk beyond the model's range or short of it.
     Closed fromTop(const Closed& closed, bool closedBeyond) const
     {
-        Closing top = closingTrials(observed_, o_, aim_, start_, resolution_, beyondModel_, true);
+        Closing top = closingTrials(trialsOf(observed_, o_), aim_, start_, resolution_, beyondModel_, true);
         const std::optional<Closed> nearer = nearestOf(top, aim_, steppedReach(top));
         if (nearer && (closedBeyond || offTarget(aim_, nearer->first) < offTarget(aim_, closed.first))) return *nearer;
         return closed;
@@ -437,18 +473,7 @@ private:
 std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Observation& o, double Th, double Vq_ref,
                                                               int digits, const Trial& beyond, const Settled& s)
 {
-    // Whether the first homogenization on heating of a bulk lies within the tolerance of Th, and, below
-    // Th, the bulk holds no liquid + vapour at Th: beside the jump of the host's kink the bulks on its
-    // lower side can meet their boundary only in a touch, turning one fluid for a few hundredths of a
-    // kelvin before their second phase comes back.
-    const auto firstNearTh = [&](const Settled& b) {
-        const double x = b.solution[ThTmSlot::Composition], V = b.solution[ThTmSlot::MolarVolume];
-        const double first = ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature];
-        if (!(std::fabs(first - Th) <= kThTmHomogenizationTolerance)) return false;
-        return !(first < Th) ||
-               !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, Th, x, V, Vq_ref, digits)
-                     [IsochoreSlot::Pressure] > 0.0);
-    };
+    const auto firstNearTh = [&](const Settled& b) { return firstHomogenizesNearTh(mode, Th, Vq_ref, digits, b); };
     // Where no jump is measured, s closed to Th as any accepted bulk.
     const auto closedAsAccepted = [&]() -> std::optional<std::pair<Settled, ThTmReach>> {
         if (!firstNearTh(s)) return std::nullopt;
@@ -485,6 +510,84 @@ std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Ob
     }
     if (!firstNearTh(s)) return std::nullopt;
     return std::pair{s, ThTmReach::AcrossBreak};
+}
+
+// How far below Th the walk down the boundary of a trial bulk seeks its first homogenization on
+// heating in the closing on it: the fold of the host's kink turns the bulks one fluid a few kelvin
+// below the search's point of them.
+constexpr double kFoldDepth = 10.0;  // K
+
+// A heating stage's step of temperature (K).
+constexpr double kHeatingStep = 1e-2;
+
+std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mode, const Observation& o, double Th,
+                                                                         double Vq_ref, int digits, double phi)
+{
+    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
+    const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
+    const std::function<bool(const Trial&)> beyondModel = [Vq_ref, digits](const Trial& t) {
+        return beyondModelRange(t, Vq_ref, digits);
+    };
+    // Each trial at the first homogenization on heating of its bulk, none where the walk closed on none.
+    const TrialAt first = [&](double f) {
+        Trial t{f, o.composition(f), o.volume(f)};
+        const HomogenizationPoint p = firstObservedHomogenization(mode, t.x, t.V, Vq_ref, Th - kFoldDepth, digits);
+        if (p[HomogenizationSlot::Temperature] > 0.0) t.homogenization = HomogenizationFound{p};
+        return t;
+    };
+    const auto off = [Th](const Trial& t) { return std::fabs(Th - t.reachedTh()); };
+    std::optional<Trial> start = first(phi);
+    if (!start->found()) return std::nullopt;
+    if (!(off(*start) <= kThTmHomogenizationTolerance)) {
+        // The search's point of the bulk lies at Th where its first homogenization jumped below it: the
+        // bulks either side whose search's points lie within half the tolerance of Th, then within
+        // nearly all of it, are tried, and the closing starts from the one that first homogenizes
+        // nearer Th, within the tolerance.
+        const double step = kSlopeStep * std::max(phi, 1e-3);
+        const Trial own = observed.trial(o, phi), beside = observed.trial(o, phi + step);
+        if (!(own.found() && beside.found())) return std::nullopt;
+        const double perKelvin = step / std::fabs(beside.reachedTh() - own.reachedTh());
+        if (!std::isfinite(perKelvin)) return std::nullopt;
+        start.reset();
+        for (const double share : {0.5, 0.95}) {
+            const double d = share * kThTmHomogenizationTolerance * perKelvin;
+            for (const double side : {phi - d, phi + d}) {
+                if (!(side >= 0.0 && side <= 1.0)) continue;
+                const Trial t = first(side);
+                if (t.found() && off(t) <= kThTmHomogenizationTolerance && (!start || off(t) < off(*start)))
+                    start = t;
+            }
+            if (start) break;
+        }
+        if (!start) return std::nullopt;
+    }
+    std::vector<Trial> trials = closingTrials(first, Th, *start, resolution, beyondModel, false).trials;
+    std::erase_if(trials, [&](const Trial& t) { return !t.found() || beyondModel(t); });
+    if (trials.empty()) return std::nullopt;
+    Trial shown = *std::ranges::min_element(trials, {}, off);
+    ThTmReach reach = ThTmReach::Closed;
+    if (!(off(shown) <= resolution)) {
+        const std::optional<Crossing> crossing = nearestCrossing(trials, Th, beyondModel);
+        if (!(crossing && crossing->jumps())) return std::nullopt;
+        shown = off(crossing->lower) < off(crossing->upper) ? crossing->lower : crossing->upper;
+        reach = ThTmReach::AcrossBreak;
+    }
+    // The walk from the shown bulk's point down to the observation state closes on the same first
+    // homogenization.
+    if (ThTm_Homogenization(mode, shown.x, shown.V, Vq_ref, digits)[HomogenizationSlot::Temperature] !=
+        shown.reachedTh())
+        return std::nullopt;
+    // Closed to Th, the bulk is one fluid a heating stage's step past it; beside a jump, it first
+    // homogenizes within the tolerance of Th, below Th one fluid at Th.
+    const double T = shown.reachedTh();
+    const bool oneFluidPast =
+        reach == ThTmReach::Closed
+            ? !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, T + kHeatingStep, shown.x, shown.V, Vq_ref,
+                                        digits)[IsochoreSlot::Pressure] > 0.0)
+            : firstNearTh(T, Th, shown.x, shown.V, Vq_ref, digits);
+    Settled b = settledOn(observed, shown, true);
+    if (!(oneFluidPast && homogenizesInStateAt(mode, Th, Vq_ref, digits, b))) return std::nullopt;
+    return std::pair{b, reach};
 }
 
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,

@@ -23,6 +23,7 @@ namespace {
 using isochore_detail::bulkToJudge;
 using isochore_detail::BulkSearch;
 using isochore_detail::closedBesideJump;
+using isochore_detail::closedOnFirstHomogenization;
 using isochore_detail::closedToTh;
 using isochore_detail::firstObservedHomogenization;
 using isochore_detail::homogenizesInStateAt;
@@ -96,10 +97,23 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
                              const std::optional<HomogenizationPoint>& closedAt) {
         return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization, closedAt};
     };
+    const auto shown = [&](const std::pair<Settled, ThTmReach>& bulk) {
+        auto [closed, reach] = bulk;
+        if (water) closed.solution[ThTmSlot::Composition] = 0.0;
+        return ThTmSearch{closed.solution, *closed.point, true, reach, ThTmFold::None, 0.0, closed.closedAt};
+    };
     // The bulk is held to the verdict whether the bulk search accepted it or not: a bulk it missed
     // is one where its search settled, which can still homogenize at Th as a heating stage shows.
     const Settled* settled = bulkToJudge(host.bulk);
-    if (!settled) return refused({}, {}, std::nullopt);
+    if (!settled) {
+        // The searched bulk whose search's point lies at Th but which homogenized first below it: at
+        // the host's kink the bulks beside it first homogenize near Th.
+        if (host.searchedPhi) {
+            if (const auto first = closedOnFirstHomogenization(mode, o, Th, Vq_ref, digits, *host.searchedPhi))
+                return shown(*first);
+        }
+        return refused({}, {}, std::nullopt);
+    }
     Settled s = *settled;
     if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused(s.solution, {}, s.closedAt);
     std::optional<std::pair<Settled, ThTmReach>> beside;
@@ -107,9 +121,15 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
         beside = bulkBesideJump(mode, Th, o, Vq_ref, digits, s);
         if (!beside) return refused(s.solution, s.point.value_or(HomogenizationPoint{}), s.closedAt);
     }
-    auto [closed, reach] = beside ? *beside : closedToTh(mode, o, Th, Vq_ref, digits, s);
-    if (water) closed.solution[ThTmSlot::Composition] = 0.0;
-    return {closed.solution, *closed.point, true, reach, ThTmFold::None, 0.0, closed.closedAt};
+    const std::pair<Settled, ThTmReach> closed = beside ? *beside : closedToTh(mode, o, Th, Vq_ref, digits, s);
+    // A jump of the search's point across Th at the host's kink, where the first homogenization on
+    // heating passes Th steadily: the bulk that first homogenizes at Th is shown.
+    if (closed.second == ThTmReach::AcrossBreak && Vq_ref > 0.0) {
+        const auto first = closedOnFirstHomogenization(mode, o, Th, Vq_ref, digits,
+                                                       closed.first.solution[ThTmSlot::LiquidFraction]);
+        if (first && first->second == ThTmReach::Closed) return shown(*first);
+    }
+    return shown(closed);
 }
 
 double ThTm_ShownTemperatureResolution(double T, int digits)

@@ -105,6 +105,14 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // between bulks closer than it resolves) on a trial beyond the jump, the bulk beside the jump on the
 // near side is taken where it first homogenizes within kThTmHomogenizationTolerance of Th (below Th
 // holding no liquid + vapour at Th), the jump measured between the two.
+// At that kink the homogenization search of a bulk can close on a later bubble point than the first
+// on heating, and the two part: where the closing measures a jump of the search's point across Th,
+// the bulk whose first homogenization on heating lies within the resolution of Th, one fluid a
+// heating stage's 0.01 K past it, is shown instead where the closing on the first homogenization
+// finds one; where the bulk of the search's point at Th homogenized first below it, the bulks beside
+// it are closed on their first homogenization, and the one that first homogenizes within the
+// resolution of Th, or the one nearer Th of the two across a measured jump of the first
+// homogenization within kThTmHomogenizationTolerance of Th, is shown.
 // In a quartz host, where that search finds no bulk homogenizing at Th (the host's alpha-beta
 // transition can fold the path of a bulk, whose boundary then meets the inclusion at several
 // temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase

@@ -49,6 +49,19 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         {D::HaliteLVToLV, 138.51, 598.80},
         // Found by a sweep of Th by 0.01 K over 586 to 600 degrees C: first at 598.0521 beside the jump.
         {D::HaliteLVToLV, 250.0, 598.04},
+        // After hydrohalite melting the search's point of the bulks passes Th steadily while their first
+        // homogenization jumps from the kink down by 4 K: the bulk at the edge of the jump first
+        // homogenizes at 598.7507 (Tm -25.16) and 598.7907 (Tm -22) degrees C.
+        {D::HydrohaliteLVToLV, -25.16, 598.71},
+        {D::HydrohaliteLVToLV, -25.16, 598.75},
+        {D::HydrohaliteLVToLV, -22.0, 598.76},
+        {D::HydrohaliteLVToLV, -22.0, 598.79},
+        {D::HydrohaliteLVToLV, -16.91, 598.80},
+        // The search's point jumps from the kink at 598.5 down to 592.70 degrees C while the first
+        // homogenization passes Th steadily: the bulk that first homogenizes at Th is closed to it.
+        {D::HydrohaliteLVToLV, -16.91, 592.72},
+        {D::HydrohaliteLVToLV, -16.91, 592.75},
+        {D::HydrohaliteLVToLV, -22.0, 591.75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", Tm " << c.TmC << ", Th "
