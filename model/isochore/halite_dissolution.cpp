@@ -228,3 +228,26 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
     if (pIsState && !(first < p[HomogenizationSlot::Temperature] - kThTmHomogenizationTolerance)) return p;
     return {first, firstP, quartzFactor(first, firstP, Vq_ref) * V_ref};
 }
+
+bool HaliteDissolvesBelowZero(double x, double V_ref, double Vq_ref)
+{
+    const IsoplethScan scan = isoplethScan(x);
+    if (!scan.hasSlvPoint) return false;
+    const auto hasLiquid = [&scan](int i) { return scan.T[i] > 0.0 && !std::isnan(scan.V[i]); };
+    // The saturated liquid's volume less the inclusion's, as the host carries it to (T, P).
+    const auto mismatch = [&](double T, double P, double V) { return V - quartzFactor(T, P, Vq_ref) * V_ref; };
+    int last = -1;  // the scan's last point of the low-pressure limb
+    int next = -1;  // its first point of the high-pressure limb
+    for (int i = 0; i <= kPressureSteps && next < 0; ++i) {
+        if (!hasLiquid(i)) continue;
+        if (last >= 0 && i > last + 1) next = i;
+        else last = i;
+    }
+    if (last < 0 || next < 0) return false;
+    if (!(mismatch(scan.T[last], scan.P[last], scan.V[last]) > 0.0 &&
+          mismatch(scan.T[next], scan.P[next], scan.V[next]) < 0.0))
+        return false;
+    const double P0 = Halite_Liquidus_Pressure(kWaterTriplePoint, x, scan.P[last], scan.P[last + 1], 1)[0];
+    if (!(P0 > scan.P[last])) return false;
+    return mismatch(kWaterTriplePoint, P0, isothermLiquidVolume(kWaterTriplePoint, P0, x)) > 0.0;
+}

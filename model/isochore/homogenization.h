@@ -34,6 +34,15 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // shown to `digits` significant digits).
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
                                           int digits);
+// Whether the halite of the inclusion (x, V_ref, Vq_ref) dissolves below 0 degrees C where the
+// liquidus isopleth of x dips there: below the liquidus minimum the isopleth of a dense liquid runs
+// below 0 degrees C at high pressure and comes back above it before 600 MPa, and the scan of
+// FirstLiquidusCrossing, in steps of pressure, finds no liquidus temperature over that stretch. The
+// halite dissolves on it where the saturated liquid is larger than the inclusion at the scan's last
+// point of the low-pressure limb and where that limb reaches 273.16 K (a liquidus pressure between
+// that point and the next), and smaller at the scan's first point of the high-pressure limb: the
+// inclusion then holds one liquid from 273.16 K.
+bool HaliteDissolvesBelowZero(double x, double V_ref, double Vq_ref);
 // What a search of the homogenization of an inclusion in a quartz host found. Found: a point of the
 // inclusion (homogenization::fillsInclusion), the candidate that the verdict on a homogenization
 // (IsHomogenization) judges. HomogenizationMiss: none; where the searches closed all the

@@ -237,6 +237,14 @@ void liquidusHomogenization(HomogenizationConditions& h, const Homogenizing& in)
             return;
         }
     }
+    // Below the liquidus minimum the isopleth of a dense liquid can dip below 0 degrees C at high
+    // pressure, where the searches above find no temperature: an inclusion whose halite dissolves on
+    // that stretch holds one liquid over the model's range.
+    if (!isInclusionPoint(in, HomogenizationBoundary::Liquidus, p) && HaliteDissolvesBelowZero(in.x, in.V, in.Vq)) {
+        h.type = HomogenizationType::LiquidusBelowZero;
+        h.outcome = HomogenizationOutcome::NotCalculated;
+        return;
+    }
     takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Liquidus, p));
 }
 

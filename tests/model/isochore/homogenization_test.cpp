@@ -760,3 +760,41 @@ TEST(HomogenizationSearch, GivesAMissWhereItsSearchesCloseOnNoPointOfTheInclusio
         }
     }
 }
+
+// Below the liquidus minimum the liquidus isopleth of a dense liquid (x about 0.09 to 0.104) dips
+// below 0 degrees C between about 200 and 500 MPa and comes back above it before 600 MPa. An inclusion
+// denser than the saturated liquid where the low-pressure limb reaches 0 degrees C, and less dense
+// than the liquid of the high-pressure limb, has lost its halite below 0 degrees C: it holds one
+// liquid from the triple point of water up, as the state search finds, and its halite dissolution is
+// not calculated; in a quartz host as well. A less dense inclusion of the same x dissolves it on the
+// low-pressure limb above 0 degrees C.
+TEST(LiquidusHomogenization, HaliteDissolvedWhereTheIsoplethRunsBelowZeroIsNotCalculated)
+{
+    struct Case {
+        double x, V, Vq;
+    };
+    const Case cases[] = {
+        {0.1036501348356608, 17.378453656218657, 0.0},
+        {0.1036501348356608, 17.0, 0.0},
+        {0.104, 16.9, 0.0},
+        {0.095, 16.5, 0.0},
+        {0.09, 17.9, 0.0},
+        {0.1036501348356608, 17.2, roomQuartzVolume()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", Vq " << c.Vq);
+        const inclusion_state::Inclusion inclusion{c.x, c.V, c.Vq};
+        ASSERT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, kWaterTriplePoint));
+        ASSERT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, 320.0));
+        const HomogenizationConditions h = HomogenizationOnHeating(c.x, c.V, Volume_Limits(c.x), c.Vq, kShownDigits);
+        EXPECT_EQ(h.type, HomogenizationType::LiquidusBelowZero);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::NotCalculated);
+    }
+    // The less dense inclusion still holds halite at 0 degrees C.
+    const double x = 0.1036501348356608, V = 18.0;
+    ASSERT_FALSE(inclusion_state::HoldsOneFluidOnly({x, V, 0.0}, kWaterTriplePoint));
+    const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), 0.0, kShownDigits);
+    EXPECT_EQ(h.type, HomogenizationType::LiquidusAboveZero);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+    EXPECT_TRUE(inclusion_state::JudgeHomogenization({x, V, 0.0}, HomogenizationBoundary::Liquidus, h.point).isState());
+}
