@@ -10,6 +10,7 @@
 
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/last_digit.h"
 #include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
@@ -75,7 +76,11 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
         const double first = firstHomogenization(ThTmMode::Bubble, out.x, out.V, Vq);
         EXPECT_NEAR(first, o.Th, kThTmHomogenizationTolerance);
-        EXPECT_NEAR(out.ThReached, first, 1e-6);
+        // The closing's own first homogenization and the one walked again here go through exp, log
+        // and pow along different paths: the maths library's routines of another processor move them
+        // apart by some 1e-6 K (2.5e-6 K at 865.87 K with its baseline routines), within half a unit
+        // of the last of the digits a temperature is shown to.
+        EXPECT_NEAR(out.ThReached, first, numerics::halfUnitOfLastDigit(first, kShownDigits));
         // The independent state checker holds the bulk in two phases just below its first
         // homogenization and one fluid just above it (a heating stage's 0.01 K either side), and at
         // Th where that lies above it.
