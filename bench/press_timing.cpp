@@ -59,6 +59,7 @@ PressMs pressMs(kit::Window& window, const char* button)
 void report(const QString& what, PressMs ms, QString shown)
 {
     shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (shown.size() > 60) shown = shown.left(57) + QStringLiteral("...");
     std::printf("%9.2f ms first %9.2f ms best  %s: %s\n", ms.first, ms.best, what.toUtf8().constData(),
                 shown.toUtf8().constData());
