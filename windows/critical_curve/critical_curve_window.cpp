@@ -123,17 +123,12 @@ const QString kHypothetical = QStringLiteral("(hypothetical extrapolation)");
 // The critical composition at 1000 °C, the upper end of the fitted range of the critical curve.
 constexpr double kCompositionLimit = 0.1345;
 
-// The span of the critical curve in which the model searches a critical temperature, from the
-// triple point of water to 2000 °C, in either unit so that a typed bound is inside it exactly
-// (0.01 + 273.15 is below 273.16 in double arithmetic). Outside it the correlations give no
-// critical point: below about 263.5 K the pressure turns negative, and above 2273.15 K the
-// composition rises past that of any critical point the other two modes find, to x > 1 near
-// 2882 K.
-struct TemperatureSpan {
-    double lowest, highest;
-};
-constexpr TemperatureSpan kCurveInKelvin{kWaterTriplePoint, kCriticalCurveEndTemperature};
-constexpr TemperatureSpan kCurveInCelsius{0.01, 2000.0};
+// The span of the critical curve in which the model searches a critical temperature (K), from the
+// triple point of water to 2000 °C; a bound typed in °C reads as it exactly. Outside it the
+// correlations give no critical point: below about 263.5 K the pressure turns negative, and above
+// 2273.15 K the composition rises past that of any critical point the other two modes find, to
+// x > 1 near 2882 K.
+constexpr double kCurveLowest = kWaterTriplePoint, kCurveHighest = kCriticalCurveEndTemperature;
 
 }  // namespace
 
@@ -317,15 +312,14 @@ CriticalCurveWindow::CriticalPoint CriticalCurveWindow::fromTemperature(double t
         setText("warning", kPutValidNumber);
         return point;
     }
-    const bool celsius = isOn("Celsius");
-    const TemperatureSpan& curve = celsius ? kCurveInCelsius : kCurveInKelvin;
-    if (!(typed >= curve.lowest && typed <= curve.highest)) {
+    const double T = kit::typedKelvin(*this, typed);
+    if (!(T >= kCurveLowest && T <= kCurveHighest)) {
         setText("Result2", kit::kNoValue);
         setText("hypo", QString());
         showNoComposition();
         return point;
     }
-    point.T = kit::typedKelvin(*this, typed);
+    point.T = T;
     point.P = Critical_Pressure(point.T);
     setText("Result2", kit::formatNumber(point.P));
     if (point.T >= kHaarCriticalTemperature) {
