@@ -31,13 +31,17 @@ PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row)
     PhasePropertyTexts texts;
     texts.x = number(row.x);
     if (row.x > 0.0 && row.M > 0.0) texts.w = number(row.w);
-    texts.Tv = number(row.Tv - kCelsiusZero);
+    const auto scaledTemperatureCell = [&number](double Ts) {
+        return isAboveAbsoluteZero(Ts) ? number(Ts - kCelsiusZero) : kNoValue;
+    };
+    texts.Tv = scaledTemperatureCell(row.Tv);
     if (row.volumeValid) {
-        texts.V = number(row.V);
-        texts.density = number(row.density);
+        const bool ofThePhase = hasPhaseVolume(row);
+        texts.V = ofThePhase ? number(row.V) : kNoValue;
+        texts.density = ofThePhase ? number(row.density) : kNoValue;
     }
     texts.equation = densityEquationText(row.equation);
-    texts.Th = isScaledTemperature(row.Th) ? number(row.Th - kCelsiusZero) : kNoValue;
+    texts.Th = scaledTemperatureCell(row.Th);
     texts.Hm = enthalpyCell(row.Hm);
     texts.hs = enthalpyCell(row.hs / 1000.0);
     texts.Cpm = enthalpyCell(row.Cpm);
@@ -50,13 +54,49 @@ HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row)
     HalitePropertyTexts texts;
     texts.x = formatNumber(row.x);
     texts.w = formatNumber(row.w);
-    texts.Vs = formatNumber(row.Vs);
+    texts.Vs = row.volumeValid ? formatNumber(row.Vs) : kNoValue;
     if (row.volumeValid) texts.density = formatNumber(row.density);
     texts.Hm = formatNumber(row.Hm);
     texts.hs = formatNumber(row.hs / 1000.0);
     texts.Cpm = formatNumber(row.Cpm);
     texts.cps = formatNumber(row.cps / 1000.0);
     return texts;
+}
+
+namespace {
+
+const QString kVolumeScaledTemperatureNone =
+    QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K");
+const QString kEnthalpyScaledTemperatureNone =
+    QStringLiteral("Conditions outside the model: scaled temperature Tmod. (H) at or below 0 K");
+const QString kBothScaledTemperaturesNone =
+    QStringLiteral("Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K");
+
+}  // namespace
+
+QString scaledTemperatureWarning(bool volumeScaledNone, bool enthalpyScaledNone)
+{
+    if (volumeScaledNone && enthalpyScaledNone) return kBothScaledTemperaturesNone;
+    if (volumeScaledNone) return kVolumeScaledTemperatureNone;
+    if (enthalpyScaledNone) return kEnthalpyScaledTemperatureNone;
+    return {};
+}
+
+QString scaledTemperatureWarning(std::initializer_list<const PhasePropertyRow*> shownRows)
+{
+    bool volumeScaledNone = false, enthalpyScaledNone = false;
+    for (const PhasePropertyRow* row : shownRows) {
+        if (!row) continue;
+        volumeScaledNone = volumeScaledNone || !isAboveAbsoluteZero(row->Tv);
+        enthalpyScaledNone = enthalpyScaledNone || !isAboveAbsoluteZero(row->Th);
+    }
+    return scaledTemperatureWarning(volumeScaledNone, enthalpyScaledNone);
+}
+
+bool isScaledTemperatureWarning(const QString& text)
+{
+    return text == kVolumeScaledTemperatureNone || text == kEnthalpyScaledTemperatureNone ||
+           text == kBothScaledTemperaturesNone;
 }
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include "model/h2o_nacl/phase_properties.h"
 
 namespace kit {
@@ -12,11 +14,12 @@ namespace kit {
 struct PhasePropertyTexts {
     QString x;         // mole fraction
     QString w;         // %; empty where there is no mass percent (x or M not positive)
-    QString Tv;        // °C, shown without test
-    QString V;         // cm3/mol; empty where no molar volume was found
-    QString density;   // g/cm3; empty where no molar volume was found
+    QString Tv;        // °C; kNoValue at or below 0 K (isAboveAbsoluteZero)
+    QString V;         // cm3/mol; empty where none was found, kNoValue where it is none of the
+                       // phase (hasPhaseVolume: found at no scaled temperature)
+    QString density;   // g/cm3; as V
     QString equation;  // "Eq. 7-16", "Eq. 17" or "Eq. 18", whatever the volume
-    QString Th;        // °C; kNoValue where it is no temperature (isScaledTemperature)
+    QString Th;        // °C; kNoValue at or below 0 K (isAboveAbsoluteZero)
     QString Hm;        // J/mol
     QString hs;        // J/g
     QString Cpm;       // J/(mol K)
@@ -27,7 +30,7 @@ struct PhasePropertyTexts {
 struct HalitePropertyTexts {
     QString x;        // "1"
     QString w;        // "100"
-    QString Vs;       // cm3/mol, also when 0
+    QString Vs;       // cm3/mol; kNoValue where Vs is not positive: a volume of 0 is none
     QString density;  // g/cm3; empty where Vs is not positive
     QString Hm;       // J/mol
     QString hs;       // J/g
@@ -37,10 +40,21 @@ struct HalitePropertyTexts {
 
 // Where a phase has no enthalpy (its enthalpy-scaled temperature, or the water volume there, not
 // positive) its enthalpy and heat-capacity cells read kNoValue: the row's zero-based numbers would
-// show the reference offset alone as if it were the phase's enthalpy. An enthalpy-scaled
-// temperature at or below 0 K is no temperature and reads kNoValue as well, in every window.
+// show the reference offset alone as if it were the phase's enthalpy. A scaled temperature at or
+// below 0 K is no temperature and reads kNoValue, and so do a molar volume taken from water at T in
+// its place and its density: the same cells in every window.
 PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row);
 HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row);
+
+// The warning of a property table whose shown fluid columns have a scaled temperature at or below
+// 0 K: "Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K", the same of
+// Tmod. (H), or "scaled temperatures Tmod. (Vm) and Tmod. (H)" where both kinds are; empty where
+// none is. Every window with property columns shows these words.
+QString scaledTemperatureWarning(bool volumeScaledNone, bool enthalpyScaledNone);
+// The same of the rows of the shown columns; a null row is a column not shown.
+QString scaledTemperatureWarning(std::initializer_list<const PhasePropertyRow*> shownRows);
+// Whether a text is one of those warnings.
+bool isScaledTemperatureWarning(const QString& text);
 
 // "w(NaCl) = <mass percent> %" of a mole fraction x of NaCl, shown under a typed composition;
 // empty where x is no mole fraction (outside [0, 1], or no number).

@@ -54,8 +54,18 @@ PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPr
         texts.V = missing.V;
         texts.density = missing.density;
     }
-    if (missing.Tv && !(row.Tv > 0.0)) texts.Tv = *missing.Tv;
     return texts;
+}
+
+void showScaledTemperatureWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
+                                  const QString& otherwise)
+{
+    const char* const label = "warning";
+    const QString warning = scaledTemperatureWarning(shownRows);
+    if (!warning.isEmpty())
+        window.setText(label, warning);
+    else if (isScaledTemperatureWarning(window.text(label)))
+        window.setText(label, otherwise);
 }
 
 void writeColumn(Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& values)

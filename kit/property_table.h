@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <initializer_list>
 
 #include "kit/phase_property_text.h"
 
@@ -47,12 +47,17 @@ struct MissingPropertyTexts {
     QString w;        // no mass percent: a composition below 0 or a molar mass not positive
     QString V;        // no molar volume
     QString density;  // no molar volume
-    std::optional<QString> Tv;  // the volume-scaled temperature not positive; none: shown as computed
 };
 
 // The texts of a fluid column: those of phasePropertyTexts, with the window's texts where a value
 // is missing. A composition of 0 is pure water and shows its mass percent, 0.
 PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPropertyTexts& missing);
+
+// The window's "warning" label after a table of these shown fluid rows (a null row is a column not
+// shown): scaledTemperatureWarning where a scaled temperature lies at or below 0 K; where none does,
+// such a warning of an earlier table gives way to `otherwise`, and any other text stays.
+void showScaledTemperatureWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
+                                  const QString& otherwise = QString());
 
 // Writes a column's texts into its cells.
 void writeColumn(Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& texts);

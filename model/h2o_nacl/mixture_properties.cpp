@@ -26,11 +26,6 @@ bool isFraction(double value)
     return value >= 0.0 && value <= 1.0;
 }
 
-bool hasPhaseVolume(const PhasePropertyRow& row)
-{
-    return row.volumeValid && (row.equation == DensityEquation::Eq18 || isScaledTemperature(row.Tv));
-}
-
 MixturePropertiesResult MixtureProperties(double T, double P, double x, int digits)
 {
     MixturePropertiesResult r;

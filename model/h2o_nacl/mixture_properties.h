@@ -33,10 +33,6 @@ struct MixturePropertiesResult {
     bool volumesFound = true;
 };
 
-// Whether a fluid phase's row holds a molar volume of the phase: one was found (V > 0) and, unless
-// Eq. 18 gave it from T itself, at a scaled temperature that is a temperature (isScaledTemperature).
-bool hasPhaseVolume(const PhasePropertyRow& row);
-
 // A mole fraction of a phase or a molar fraction of the amount of substance: a number in [0, 1].
 bool isFraction(double value);
 

@@ -5,9 +5,14 @@
 // at the scaled temperature Th, both from the equation of state of Haar, Gallagher and Kell (1984).
 #include "model/h2o_nacl/phase_properties.h"
 
-bool isScaledTemperature(double Ts)
+bool isAboveAbsoluteZero(double Ts)
 {
     return Ts > 0.0;
+}
+
+bool hasPhaseVolume(const PhasePropertyRow& row)
+{
+    return row.volumeValid && (row.equation == DensityEquation::Eq18 || isAboveAbsoluteZero(row.Tv));
 }
 
 PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selector phase,
@@ -34,7 +39,7 @@ PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selec
     // The water of the same phase at Th, never corrected: the enthalpy scaling maps the mixture
     // onto pure water, whose volume there fixes its enthalpy and heat capacity.
     row.Vh = Haar_Volume_Phase(row.Th, P, phase);
-    row.enthalpyValid = isScaledTemperature(row.Th) && row.Vh > 0.0;
+    row.enthalpyValid = isAboveAbsoluteZero(row.Th) && row.Vh > 0.0;
     if (row.enthalpyValid) {
         row.H = Haar_Enthalpy(row.Th, row.Vh);
         // The heat capacity of water at Th times the slope dTh/dT, divided by 1 + x.

@@ -49,10 +49,15 @@ struct HalitePropertyRow {
 };
 
 // Whether a scaled temperature of the row (Driesner 2007), of the molar volume (Tv) or of the
-// enthalpy (Th), is a temperature: above 0 K. At or below it the conditions lie outside the
-// correlation: the molar volume then comes from water at T itself, and the enthalpy and heat
-// capacity are none.
-bool isScaledTemperature(double Ts);
+// enthalpy (Th), lies above absolute zero and so is a temperature. At or below 0 K the conditions
+// lie outside the correlation: the molar volume then comes from water at T itself, and the enthalpy
+// and heat capacity are none.
+bool isAboveAbsoluteZero(double Ts);
+
+// Whether a fluid phase's row holds a molar volume of the phase: one was found (V > 0) and, unless
+// Eq. 18 gave it from T itself, at a scaled temperature above absolute zero. The one test of every
+// property column: a volume found from water at T, where Tv is none, is no volume of the phase.
+bool hasPhaseVolume(const PhasePropertyRow& row);
 
 // Properties of the fluid phase (FluidPhase) of composition x at T (K) and P (MPa). The molar volume
 // is MixtureMolarVolume with the given Eq17Test and, for the liquid, the LiquidCorrections switch.

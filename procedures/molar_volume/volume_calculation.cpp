@@ -8,8 +8,8 @@ OutsideModel outsideModel(const MixturePropertiesResult& m)
 {
     // Whether a fluid column fails a test of its row.
     const auto lacks = [&m](auto has) { return (m.vapour && !has(*m.vapour)) || (m.liquid && !has(*m.liquid)); };
-    const bool noTv = lacks([](const PhasePropertyRow& row) { return isScaledTemperature(row.Tv); });
-    const bool noTh = lacks([](const PhasePropertyRow& row) { return isScaledTemperature(row.Th); });
+    const bool noTv = lacks([](const PhasePropertyRow& row) { return isAboveAbsoluteZero(row.Tv); });
+    const bool noTh = lacks([](const PhasePropertyRow& row) { return isAboveAbsoluteZero(row.Th); });
     if (noTv && noTh) return OutsideModel::BothScaledTemperatures;
     if (noTv) return OutsideModel::VolumeScaledTemperature;
     if (noTh) return OutsideModel::EnthalpyScaledTemperature;

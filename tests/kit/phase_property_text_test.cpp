@@ -65,11 +65,11 @@ TEST(PhasePropertyText, ShowsScaledTemperaturesInCelsiusAndNoVolumeAsEmptyCells)
     EXPECT_EQ(kit::densityEquationText(DensityEquation::Eq7to16), "Eq. 7-16");
     EXPECT_EQ(kit::densityEquationText(DensityEquation::Eq18), "Eq. 18");
 
-    HalitePropertyRow halite;  // no volume: 0 as molar volume, no density
+    HalitePropertyRow halite;  // no volume: a molar volume of 0 is none, no density
     const kit::HalitePropertyTexts solid = kit::halitePropertyTexts(halite);
     EXPECT_EQ(solid.x, "1");
     EXPECT_EQ(solid.w, "100");
-    EXPECT_EQ(solid.Vs, "0");
+    EXPECT_EQ(solid.Vs, "---");
     EXPECT_EQ(solid.density, "");
 }
 

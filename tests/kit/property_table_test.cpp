@@ -101,7 +101,7 @@ TEST(PhaseColumnTexts, AreThoseOfTheRowWhereEveryValueIsGiven)
     ASSERT_TRUE(row.volumeValid);
     ASSERT_TRUE(row.enthalpyValid);
     const kit::PhasePropertyTexts expected = kit::phasePropertyTexts(row);
-    const kit::PhasePropertyTexts texts = kit::phaseColumnTexts(row, {"w?", "V?", "rho?", QStringLiteral("Tv?")});
+    const kit::PhasePropertyTexts texts = kit::phaseColumnTexts(row, {"w?", "V?", "rho?"});
     EXPECT_EQ(texts.x, expected.x);
     EXPECT_EQ(texts.w, expected.w);
     EXPECT_EQ(texts.Tv, expected.Tv);
@@ -123,14 +123,14 @@ TEST(PhaseColumnTexts, ShowTheWindowsTextsWhereAValueIsMissing)
         const char *w, *Tv_text, *V, *density;
     };
     const Case cases[] = {
-        {"pure water keeps w = 0", 0.0, 18.015, 300.0, true, {"---", "---", "", QString()}, "0", "26.85", "20", "0.9"},
-        {"empty volume, Tv below 0", 0.1, 22.0578, -5.0, false, {"", "", "", QString()}, "26.495389", "", "", ""},
-        {"'---' volume, empty density, '---' Tv", 0.1, 22.0578, 0.0, false, {"", "---", "", kit::kNoValue},
-         "26.495389", "---", "---", ""},
-        {"Tv shown as computed", 0.1, 22.0578, 0.0, false, {"", "---", "---", std::nullopt}, "26.495389",
-         "-273.15", "---", "---"},
-        {"negative composition", -0.1, 14.0, 300.0, true, {"---", "", "", QString()}, "---", "26.85", "20", "0.9"},
-        {"no molar mass", -0.5, -2.0, 300.0, true, {"", "", "", QString()}, "", "26.85", "20", "0.9"},
+        {"pure water keeps w = 0", 0.0, 18.015, 300.0, true, {"---", "---", ""}, "0", "26.85", "20", "0.9"},
+        {"empty volume, Tv below 0", 0.1, 22.0578, -5.0, false, {"", "", ""}, "26.495389", "---", "", ""},
+        {"'---' volume, empty density, Tv 0", 0.1, 22.0578, 0.0, false, {"", "---", ""}, "26.495389", "---", "---",
+         ""},
+        // A volume found where Tv is no temperature is none of the phase, whatever the window's texts.
+        {"volume at Tv below 0", 0.1, 22.0578, -5.0, true, {"", "", ""}, "26.495389", "---", "---", "---"},
+        {"negative composition", -0.1, 14.0, 300.0, true, {"---", "", ""}, "---", "26.85", "20", "0.9"},
+        {"no molar mass", -0.5, -2.0, 300.0, true, {"", "", ""}, "", "26.85", "20", "0.9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

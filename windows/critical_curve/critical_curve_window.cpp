@@ -5,9 +5,9 @@
 #include "windows/critical_curve/critical_curve_window.h"
 
 #include "kit/phase_property_text.h"
+#include "kit/property_table.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
-#include "kit/phase_property_text.h"
 
 namespace {
 
@@ -430,10 +430,13 @@ void CriticalCurveWindow::showProperties(const CriticalPoint& point)
     }
     const kit::PhasePropertyTexts texts = kit::phasePropertyTexts(row);
     setText("Result4", texts.V);
-    setText("density4", kit::formatNumber(1000.0 * row.density) + QStringLiteral(" kg/m\u00B3") +
-                            QStringLiteral(" (eq. 7-16 in Driesner, 2007)"));
+    // The density in kg/m3 beside its equation, where the volume is one of the phase (as texts.V).
+    setText("density4", hasPhaseVolume(row) ? kit::formatNumber(1000.0 * row.density) + QStringLiteral(" kg/m\u00B3") +
+                                                  QStringLiteral(" (eq. 7-16 in Driesner, 2007)")
+                                            : QString());
     setText("Result5", texts.Hm);
     setText("enthalp5", texts.hs);
     setText("Result6", texts.Cpm);
     setText("cp6", texts.cps);
+    kit::showScaledTemperatureWarning(*this, {&row});
 }

@@ -62,7 +62,7 @@ constexpr kit::Control kControls[] = {
     {"Label1", Kind::Label, 557, 390, 267, 20, "* reference state at triple point pure H2O: H(liq) = 0", 10,
      Italic | MultiLine},
     // 45 pixels high, not 40: the wider system fonts wrap the longest messages into three lines.
-    {"warning", Kind::Label, 20, 470, 170, 45, "", 12, SystemFont | MultiLine, nullptr, kit::red},
+    {"warning", Kind::Label, 20, 468, 170, 56, "", 12, SystemFont | MultiLine, nullptr, kit::red},
     {"Rectangle2", Kind::Rectangle, 420, 20, 1, 485},
     {"Parameter7", Kind::Label, 435, 470, 100, 20, "Specific Cp", 14},
     {"Unit7", Kind::Label, 828, 475, 60, 20, "J/g K", 14},
@@ -149,7 +149,7 @@ constexpr kit::PhaseColumnCells kLiquidCells{"ResultX",    "ResultW", "ResultTV"
 constexpr kit::HaliteColumnCells kHaliteCells{"ResultX_Solid", "ResultW_Solid",   "ResultV_Solid",  "ResultD_Solid",
                                          "ResultH_Solid", "ResultHsp_Solid", "ResultCP_Solid", "ResultCPsp_Solid"};
 // A value of the liquid that cannot be given leaves its cell empty.
-const kit::MissingPropertyTexts kMissingLiquidValue{.w = {}, .V = {}, .density = {}, .Tv = QString()};
+const kit::MissingPropertyTexts kMissingLiquidValue{.w = {}, .V = {}, .density = {}};
 
 // The temperature unit as each handler writes it: the mode buttons with the degree sign (U+00B0),
 // the unit buttons with the ring above (U+02DA), in the pressure-composition mode with a blank.
@@ -473,6 +473,7 @@ void HaliteLiquidusWindow::emptyTable()
     setText("ResultP", QString());
     kit::fillColumn(*this, kLiquidCells, QString());
     kit::fillColumn(*this, kHaliteCells, QString());
+    kit::showScaledTemperatureWarning(*this, {});
 }
 
 // No solution is listed or shown afterwards.
@@ -710,5 +711,6 @@ bool HaliteLiquidusWindow::showPoint(double T, double P, double x)
     const PhasePropertyRow liquid = PhaseProperties(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest);
     kit::writeColumn(*this, kLiquidCells, kit::phaseColumnTexts(liquid, kMissingLiquidValue));
     kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(HaliteProperties(T, P)));
+    kit::showScaledTemperatureWarning(*this, {&liquid});
     return true;
 }

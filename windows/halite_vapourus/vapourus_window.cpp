@@ -143,9 +143,8 @@ constexpr kit::PhaseColumnCells kVapourCells{"resultX", "ResultW",  "ResultTV", 
 constexpr kit::HaliteColumnCells kHaliteCells{"resultX_sol", "ResultW_sol",   "ResultV_sol",  "ResultD_sol",
                                          "ResultH_sol", "ResultHsp_sol", "ResultCP_sol", "ResultCPsp_sol"};
 
-// This table leaves a value that cannot be given empty; both scaled temperatures are shown as
-// computed.
-const kit::MissingPropertyTexts kMissing{QString(), QString(), QString(), std::nullopt};
+// This table leaves a value that cannot be given empty.
+const kit::MissingPropertyTexts kMissing{QString(), QString(), QString()};
 
 const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 const QString kMPa = QStringLiteral("MPa");
@@ -295,6 +294,7 @@ void VapourusWindow::emptyPropertyTable()
     setText("ResultP", QString());
     kit::fillColumn(*this, kVapourCells, QString());
     kit::fillColumn(*this, kHaliteCells, QString());
+    kit::showScaledTemperatureWarning(*this, {});
 }
 
 VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
@@ -472,4 +472,5 @@ void VapourusWindow::showPropertyTable(int solution)
         PhaseProperties(T, P, x, FluidPhase::Vapour, Eq17Test::PressureTest, LiquidCorrections::Off);
     kit::writeColumn(*this, kVapourCells, kit::phaseColumnTexts(vapour, kMissing));
     kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(HaliteProperties(T, P)));
+    kit::showScaledTemperatureWarning(*this, {&vapour});
 }

@@ -590,8 +590,8 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 
 // The coexisting liquid (column a) and vapour (column b). `missing` stands where solution 1 and
 // solutions 2 and 3 differ: a mass percent without a molar mass and a liquid without a volume.
-// A scaled temperature that is not positive is no temperature and is left empty; a column whose
-// mole fraction exceeds 1 shows no value.
+// A column whose mole fraction exceeds 1 shows no value; a shown column's scaled temperature at or
+// below 0 K is named in the warning.
 //
 // A pressure above the upper end of the liquid limb at T (the boiling pressure of water, the critical
 // pressure) that prints as that end stands for it: the chosen point is the end, where both limbs
@@ -602,28 +602,31 @@ void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int giv
     const Interval bounds = liquidLimbBounds(T);
     if (P > bounds.hi && printedEnd(P, bounds, standsForPrinted) == bounds.hi) P = bounds.hi;
     const CoexistingPhases phases = coexistingPhases(T, P, x, givenPhase);
-    kit::PhasePropertyTexts liquid = kit::phaseColumnTexts(phases.liquid, {missing, missing, missing, QString()});
-    kit::PhasePropertyTexts vapour = kit::phaseColumnTexts(phases.vapour, {missing, kit::kNoValue, kit::kNoValue, QString()});
+    kit::PhasePropertyTexts liquid = kit::phaseColumnTexts(phases.liquid, {missing, missing, missing});
+    kit::PhasePropertyTexts vapour = kit::phaseColumnTexts(phases.vapour, {missing, kit::kNoValue, kit::kNoValue});
     const bool liquidGiven = givenPhase == FluidPhase::Liquid;
     kit::PhasePropertyTexts& other = liquidGiven ? vapour : liquid;
     if (!phases.otherComposition) {
         other.x = kit::kNoValue;
         other.w = kit::kNoValue;
     }
-    if (exceedsPureNaCl(phases.liquid.x)) liquid = withoutComposition(liquid);
-    if (exceedsPureNaCl(phases.vapour.x)) vapour = withoutComposition(vapour);
-    if (!phases.otherExists) other = withoutComposition(other);
+    const bool liquidShown = !exceedsPureNaCl(phases.liquid.x) && (phases.otherExists || liquidGiven);
+    const bool vapourShown = !exceedsPureNaCl(phases.vapour.x) && (phases.otherExists || !liquidGiven);
+    if (!liquidShown) liquid = withoutComposition(liquid);
+    if (!vapourShown) vapour = withoutComposition(vapour);
     kit::writeColumn(*this, kLiquidColumn, liquid);
     kit::writeColumn(*this, kVapourColumn, vapour);
-    showTableNote(phases.otherExists ? QString() : liquidGiven ? kNoVapour : kNoLiquid);
+    const QString scaledTemperatures = kit::scaledTemperatureWarning(
+        {liquidShown ? &phases.liquid : nullptr, vapourShown ? &phases.vapour : nullptr});
+    showTableNote(phases.otherExists ? scaledTemperatures : liquidGiven ? kNoVapour : kNoLiquid);
 }
 
-// The warning holds the prompt of the calculation while the table shows both phases, and the note of
-// a missing phase while it does not.
+// The warning holds the prompt of the calculation while the table shows both phases, the note of a
+// missing phase while it does not, and the warning of a shown scaled temperature at or below 0 K.
 void LiquidVapourWindow::showTableNote(const QString& note)
 {
     if (!note.isEmpty())
         setText("warning", note);
-    else if (text("warning") == kNoLiquid || text("warning") == kNoVapour)
+    else if (text("warning") == kNoLiquid || text("warning") == kNoVapour || kit::isScaledTemperatureWarning(text("warning")))
         setText("warning", parameterMode() == Mode::PressureLiquidComposition ? kSelectSolution1 : kSelectSolution);
 }

@@ -196,18 +196,14 @@ constexpr Assemblage kAssemblages[] = {
 
 const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 
-// Why a column lacks a value of its own: a scaled temperature that is none, or no volume from the
-// equations.
+// Why a column lacks a value of its own: a scaled temperature that is none, in the words of every
+// window with property columns, or no volume from the equations.
 QString outsideModelText(OutsideModel outside)
 {
     switch (outside) {
-    case OutsideModel::VolumeScaledTemperature:
-        return QStringLiteral("Conditions outside the model: scaled temperature Tmod. (Vm) at or below 0 K");
-    case OutsideModel::EnthalpyScaledTemperature:
-        return QStringLiteral("Conditions outside the model: scaled temperature Tmod. (H) at or below 0 K");
-    case OutsideModel::BothScaledTemperatures:
-        return QStringLiteral(
-            "Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K");
+    case OutsideModel::VolumeScaledTemperature: return kit::scaledTemperatureWarning(true, false);
+    case OutsideModel::EnthalpyScaledTemperature: return kit::scaledTemperatureWarning(false, true);
+    case OutsideModel::BothScaledTemperatures: return kit::scaledTemperatureWarning(true, true);
     case OutsideModel::NoPhaseVolume:
         return QStringLiteral("Conditions outside the model: no molar volume of the phase");
     case OutsideModel::None: break;
@@ -273,8 +269,7 @@ void VolumeWindow::showPhases(const MixturePropertiesResult& mixture)
 
 // The property columns. A fluid column's vapour equation cell is empty with its volume; the liquid's
 // names the equation that was tried, whatever it gave. A column whose composition is no mole
-// fraction shows kNoValue from its mass percent down. A scaled temperature of the molar volume that
-// is no temperature shows kNoValue, and so do the volume and density taken there.
+// fraction shows kNoValue from its mass percent down.
 void VolumeWindow::showPropertyColumns(const MixturePropertiesResult& mixture)
 {
     const auto showFluid = [this](const std::optional<PhasePropertyRow>& row, double x,
@@ -288,8 +283,6 @@ void VolumeWindow::showPropertyColumns(const MixturePropertiesResult& mixture)
             return;
         }
         kit::PhasePropertyTexts texts = kit::phasePropertyTexts(*row);
-        if (!isScaledTemperature(row->Tv)) texts.Tv = kit::kNoValue;
-        if (row->volumeValid && !hasPhaseVolume(*row)) texts.V = texts.density = kit::kNoValue;
         if (vapour && !hasPhaseVolume(*row)) texts.equation = QString();
         kit::writeColumn(*this, cells, texts);
     };

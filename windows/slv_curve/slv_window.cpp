@@ -168,9 +168,8 @@ constexpr kit::PhaseColumnCells kVapourCells{"Result4b", "Result5b", "ResultTVb"
                                         "ResultTHb", "Result8b", "Result9b", "Result10b", "Result11b"};
 constexpr kit::HaliteColumnCells kHaliteCells{"x_Solid", "w_Solid",    "Vm_Solid", "Dens_Solid",
                                          "H_Solid", "speH_Solid", "Cp_Solid", "speCp_Solid"};
-// A fluid phase without a mass percent, a molar volume or a positive volume-scaled temperature
-// shows "---" there, and no density.
-const kit::MissingPropertyTexts kMissing{kit::kNoValue, kit::kNoValue, QString(), kit::kNoValue};
+// A fluid phase without a mass percent or a molar volume shows "---" there, and no density.
+const kit::MissingPropertyTexts kMissing{kit::kNoValue, kit::kNoValue, QString()};
 
 // The three forms of the Celsius unit, each where the window writes it:
 //  - ring above (U+02DA), a blank: the activation, and the mode radio buttons in the temperature mode;
@@ -560,6 +559,7 @@ void SLVWindow::showPoint(const SlvPoint& point)
     kit::writeColumn(*this, kLiquidCells, kit::phaseColumnTexts(table.liquid, kMissing));
     kit::writeColumn(*this, kVapourCells, kit::phaseColumnTexts(table.vapour, kMissing));
     kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(table.halite));
+    kit::showScaledTemperatureWarning(*this, {&table.liquid, &table.vapour});
 }
 
 // "---" in the header and in every cell of the table.

@@ -28,7 +28,7 @@ TEST(PhaseVolume, IsTheVolumeFoundAtAScaledTemperatureAboveZeroKelvin)
         SCOPED_TRACE(c.what);
         const PhasePropertyRow row = PhaseProperties(c.T, c.P, c.x, c.phase, Eq17Test::PressureTest);
         EXPECT_EQ(hasPhaseVolume(row), c.has);
-        EXPECT_EQ(isScaledTemperature(row.Tv), row.Tv > 0.0);
+        EXPECT_EQ(isAboveAbsoluteZero(row.Tv), row.Tv > 0.0);
     }
 }
 

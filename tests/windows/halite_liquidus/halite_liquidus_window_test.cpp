@@ -1,4 +1,5 @@
 #include "windows/halite_liquidus/halite_liquidus_window.h"
+#include "windows/molar_volume/volume_window.h"
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
@@ -1037,6 +1038,42 @@ TEST_F(HaliteLiquidusWindowTest, ValuesThatCannotBeGivenAreNotShownAsNumbers)
         EXPECT_NE(shown("ResultTH"), "");
         EXPECT_NE(shown("ResultV_Solid"), "");
     }
+}
+
+// Far above the range of the correlation the liquidus liquid's scaled temperatures of the molar
+// volume and of the enthalpy both fall below 0 K (2000 \u00B0C and 5000 or 4850.36 MPa): the volume
+// taken from water at T is no volume of the brine, so the volume and density read "---" as the
+// scaled temperatures do, and the warning names both in the molar volume window's words, which
+// that window shows at the same T, P and x. A later solution with scaled temperatures takes the
+// warning back.
+TEST_F(HaliteLiquidusWindowTest, ShowsNoVolumeWhereTheScaledTemperaturesAreAtOrBelowZeroKelvin)
+{
+    const QString both = QStringLiteral(
+        "Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K");
+    for (const char* P : {"5000", "4850.36"}) {
+        SCOPED_TRACE(P);
+        calculate("RadioButtonTP", Unit::Celsius, "2000", P);
+        choose("Solution1");
+        for (const char* label : {"ResultTV", "ResultV", "ResultD", "ResultTH", "ResultH", "ResultCP"})
+            EXPECT_EQ(shown(label), kit::kNoValue) << label;
+        EXPECT_EQ(shown("warning"), both);
+        window_user::expectTextsFit(window);
+
+        VolumeWindow volume;
+        window_user::choose(volume, "Celsius");
+        window_user::type(volume, "dataEntryT", "2000");
+        window_user::type(volume, "dataEntryP", P);
+        window_user::type(volume, "dataEntryX", shown("ResultSol1"));
+        window_user::press(volume, "calculate");
+        EXPECT_EQ(volume.text("ResultVb"), kit::kNoValue);
+        EXPECT_EQ(volume.text("ResultDb"), kit::kNoValue);
+        EXPECT_EQ(volume.text("warning"), both);
+    }
+    calculate("RadioButtonTP", Unit::Celsius, "500", "100");
+    choose("Solution1");
+    number("ResultV");
+    number("ResultD");
+    EXPECT_EQ(shown("warning"), "");
 }
 
 }  // namespace

@@ -635,7 +635,7 @@ TEST_F(LiquidVapourWindowTest, ShowsDewSolutionsTwoAndThreeFromTheirListedPressu
 }
 
 // Where a phase has no value the cells say so: solution 1 leaves a liquid without a volume empty,
-// solutions 2 and 3 show "---"; a scaled temperature below 0 K is left empty in either column; a
+// solutions 2 and 3 show "---"; a scaled temperature below 0 K shows "---" in either column; a
 // phase without an enthalpy shows "---" in its four enthalpy and heat-capacity cells.
 TEST_F(LiquidVapourWindowTest, MarksTheCellsOfMissingValues)
 {
@@ -658,7 +658,7 @@ TEST_F(LiquidVapourWindowTest, MarksTheCellsOfMissingValues)
         listSolution("ResultSol1", "1");
         listSolution("ResultSol2", "1");
         choose(radio);
-        EXPECT_EQ(shown("ResultTVb"), "");  // the vapour's scaled temperature is below 0 K
+        EXPECT_EQ(shown("ResultTVb"), "---");  // the vapour's scaled temperature is below 0 K
         EXPECT_EQ(shown("Result6b"), "---");
         EXPECT_EQ(shown("Result7b"), "---");
         for (const char* cell : {"Result8b", "Result9b", "Result10b", "Result11b"}) EXPECT_EQ(shown(cell), "---") << cell;

@@ -378,6 +378,19 @@ TEST_F(VolumeWindowTest, ShowsNoVolumeWhereTheScaledTemperatureIsNone)
     }
 }
 
+// At a pressure of 1e308 MPa halite has no molar volume: the model gives 0, which is none. The halite
+// column shows "---" and no density beside the message, its composition and mass percent stay.
+TEST_F(VolumeWindowTest, ShowsNoHaliteVolumeWhereItsMolarVolumeIsZero)
+{
+    choose("Celsius");
+    calculateAt("152.02", "1e308", "0.657127692");
+    EXPECT_EQ(shown("X_Solid"), "1");
+    EXPECT_EQ(shown("W_Solid"), "100");
+    EXPECT_EQ(shown("Vm_Solid"), kit::kNoValue);
+    EXPECT_EQ(shown("Dens_Solid"), "");
+    EXPECT_EQ(shown("warning"), QStringLiteral("Conditions outside the model: no molar volume of the phase"));
+}
+
 // The scaled temperature of the enthalpy (Driesner 2007) falls to 0 K and below far outside the
 // range of the correlation: x 0.1 at 5273.15 K and 4000 MPa (-1428.0247 \u00B0C), a vapour of
 // x 0.999999996 at 2273.16 K and 5000 MPa (-1629.0906 \u00B0C), x 0.01 at 5273.15 K and 1e5 MPa
