@@ -94,8 +94,8 @@ QString text(double value)
 }
 
 // Presses a window's solutions after a calculation and judges each table shown.
-void judgeSolutions(kit::Window& window, std::initializer_list<const char*> solutions, const std::vector<Column>& columns,
-                    Tally& tally)
+void judgeSolutions(kit::Window& window, std::initializer_list<const char*> solutions,
+                    const std::vector<Column>& columns, Tally& tally)
 {
     for (const char* solution : solutions) {
         choose(window, solution);

@@ -627,6 +627,7 @@ void LiquidVapourWindow::showTableNote(const QString& note)
 {
     if (!note.isEmpty())
         setText("warning", note);
-    else if (text("warning") == kNoLiquid || text("warning") == kNoVapour || kit::isScaledTemperatureWarning(text("warning")))
+    else if (text("warning") == kNoLiquid || text("warning") == kNoVapour ||
+             kit::isScaledTemperatureWarning(text("warning")))
         setText("warning", parameterMode() == Mode::PressureLiquidComposition ? kSelectSolution1 : kSelectSolution);
 }
