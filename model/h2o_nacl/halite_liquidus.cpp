@@ -116,6 +116,7 @@ template <class F>
 double bisectToAdjacent(F&& f, double a, double b)
 {
     double fa = f(a);
+    if (fa == 0.0) return a;
     for (;;) {
         const double m = 0.5 * (a + b);
         if (!(m > a && m < b)) return m;
@@ -157,16 +158,16 @@ constexpr double kCrossingSecantWidth = 1e-3;
 template <class Residual>
 double closeLiquidusCrossing(Residual&& residual, double lo, double hi)
 {
-    double rLo = residual(lo);
+    const double rLo = residual(lo);
+    if (rLo == 0.0) return lo;  // a touch of x at a turning point of the liquidus
     while (hi - lo > kCrossingSecantWidth) {
         const double mid = 0.5 * (lo + hi);
         const double rMid = residual(mid);
-        if ((rMid < 0.0) == (rLo < 0.0) && rMid != 0.0) {
+        if (rMid == 0.0) return mid;
+        if ((rMid < 0.0) == (rLo < 0.0))
             lo = mid;
-            rLo = rMid;
-        } else {
+        else
             hi = mid;
-        }
     }
     const SecantResult closed = Root_Sectant(residual, secantStartFromEnds(residual, lo, hi),
                                              kLiquidusTemperaturePassLimit, LiquidusTemperatureMember{});
