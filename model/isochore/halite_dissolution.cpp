@@ -174,8 +174,9 @@ IsoplethScan isoplethScan(double x)
     return scan;
 }
 
-// The end of the isopleth between a pressure with a liquidus temperature and one without: the last
-// point with one, closed by bisection to 1e-11 MPa (40 halvings of a step of the scan).
+// The end of the isopleth above 273.16 K between a pressure with a liquidus temperature above it
+// and one without: the last point with one, closed by bisection to 1e-11 MPa (40 halvings of a
+// step of the scan).
 constexpr int kIsoplethEndHalvings = 40;
 IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
 {
@@ -185,7 +186,7 @@ IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
         const double mid = 0.5 * (withLiquid + without);
         double T = 0.0, V = 0.0;
         isoplethPoint(mid, x, T, V);
-        if (T > 0.0 && !std::isnan(V)) {
+        if (T > kWaterTriplePoint && !std::isnan(V)) {
             withLiquid = mid;
             end = {T, mid, V};
         } else {
@@ -251,7 +252,10 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
         // inclusion reaches the limb on heating where the saturated liquid shrinks to its volume
         // towards the end; near the fold the liquid's volume rises again, a crossing that the
         // heating path of the inclusion, which holds halite at lower pressure there, never meets.
-        if (f0 > 0.0 && std::isnan(f)) {
+        // Where the limb runs on below 273.16 K before it ends, the step ends at 273.16 K: an
+        // inclusion that reaches the limb only below it is one liquid over the model's range
+        // (HaliteDissolvesBelowZero).
+        if (f0 > 0.0 && std::isnan(f) && T0 > kWaterTriplePoint) {
             const IsoplethPoint end = isoplethEnd(x, P0, P1);
             const double fEnd = mismatch(end.P, end.T, end.V);
             if (fEnd <= 0.0) {
