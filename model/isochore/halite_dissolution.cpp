@@ -131,6 +131,9 @@ struct IsoplethScan {
     bool taken = false;
     bool hasSlvPoint = false;  // an SLV point below 600 MPa, where the scan starts
     std::array<double, kPressureSteps + 1> P{}, T{}, V{};
+    // Where the limb above 273.16 K ends inside the step from point i - 1 to i: its end (T 0 where
+    // it does not).
+    std::array<IsoplethPoint, kPressureSteps + 1> limbEnd{};
 };
 
 // The liquidus temperature at P and the saturated liquid's volume there (0 without a temperature).
@@ -138,6 +141,28 @@ void isoplethPoint(double P, double x, double& T, double& V)
 {
     T = Halite_Liquidus_Temperature(P, x);
     V = T > 0.0 ? isothermLiquidVolume(T, P, x) : 0.0;
+}
+
+// The end of the isopleth above 273.16 K between a pressure with a liquidus temperature above it
+// and one without: the last point with one, closed by bisection to 1e-11 MPa (40 halvings of a
+// step of the scan).
+constexpr int kIsoplethEndHalvings = 40;
+IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
+{
+    IsoplethPoint end{0.0, withLiquid, 0.0};
+    isoplethPoint(withLiquid, x, end.T, end.V);
+    for (int k = 0; k < kIsoplethEndHalvings; ++k) {
+        const double mid = 0.5 * (withLiquid + without);
+        double T = 0.0, V = 0.0;
+        isoplethPoint(mid, x, T, V);
+        if (T > kWaterTriplePoint && !std::isnan(V)) {
+            withLiquid = mid;
+            end = {T, mid, V};
+        } else {
+            without = mid;
+        }
+    }
+    return end;
 }
 
 // The scan of x, taken once per composition on each thread and kept for the last few compositions:
@@ -171,29 +196,10 @@ IsoplethScan isoplethScan(double x)
     for (int i = 0; i <= kPressureSteps; i += 2) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
     for (int i = 1; i < kPressureSteps; i += 2)
         if (hasLiquid(i - 1) || hasLiquid(i + 1)) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
+    for (int i = 1; i <= kPressureSteps; ++i)
+        if (hasLiquid(i - 1) && scan.T[i - 1] > kWaterTriplePoint && !hasLiquid(i))
+            scan.limbEnd[i] = isoplethEnd(x, scan.P[i - 1], scan.P[i]);
     return scan;
-}
-
-// The end of the isopleth above 273.16 K between a pressure with a liquidus temperature above it
-// and one without: the last point with one, closed by bisection to 1e-11 MPa (40 halvings of a
-// step of the scan).
-constexpr int kIsoplethEndHalvings = 40;
-IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
-{
-    IsoplethPoint end{0.0, withLiquid, 0.0};
-    isoplethPoint(withLiquid, x, end.T, end.V);
-    for (int k = 0; k < kIsoplethEndHalvings; ++k) {
-        const double mid = 0.5 * (withLiquid + without);
-        double T = 0.0, V = 0.0;
-        isoplethPoint(mid, x, T, V);
-        if (T > kWaterTriplePoint && !std::isnan(V)) {
-            withLiquid = mid;
-            end = {T, mid, V};
-        } else {
-            without = mid;
-        }
-    }
-    return end;
 }
 
 // The lower limb of the isopleth of a dense brine near 0 °C: past the end of the low-pressure limb
@@ -255,8 +261,8 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
         // Where the limb runs on below 273.16 K before it ends, the step ends at 273.16 K: an
         // inclusion that reaches the limb only below it is one liquid over the model's range
         // (HaliteDissolvesBelowZero).
-        if (f0 > 0.0 && std::isnan(f) && T0 > kWaterTriplePoint) {
-            const IsoplethPoint end = isoplethEnd(x, P0, P1);
+        const IsoplethPoint& end = scan.limbEnd[i];
+        if (f0 > 0.0 && end.T > 0.0) {
             const double fEnd = mismatch(end.P, end.T, end.V);
             if (fEnd <= 0.0) {
                 P1 = end.P, f = fEnd, T1 = end.T;
