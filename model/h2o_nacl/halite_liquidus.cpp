@@ -4,7 +4,10 @@
 //
 // The composition of the halite-saturated liquid at (T, P), its inversions for the temperature and
 // the pressure, and the temperature minimum of the liquidus isopleths between x = 0.1669 and 0.2251.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/halite_liquidus_table.h"
@@ -16,6 +19,8 @@ constexpr int kLiquidusTemperaturePassLimit = 1000;
 constexpr double kLiquidusTemperatureCap = 1000.0;   // °C
 constexpr double kLiquidusTemperatureStop = 1e-12;  // °C, on the full secant step
 constexpr double kLiquidusStartFloor = 0.1;         // °C
+// A root of the search this close (°C) to the highest crossing of the liquidus is that crossing.
+constexpr double kLiquidusCrossingResolution = 1e-6;
 
 // Start temperature (°C) of the search: a fit of the liquidus temperature against x at low pressure.
 double liquidusStartTemperature(double x)
@@ -60,6 +65,11 @@ public:
         meltingTemperature_ = TemperatureP_pureNaCl(NaClCurve::Melting, P);
     }
 
+    // Melting temperature of halite at the pressure (K); 0 where it is not above 273.15 K.
+    double meltingTemperature() const { return meltingTemperature_; }
+    // Coefficients e_0 .. e_5 of the composition in powers of r.
+    const std::array<double, 6>& coefficients() const { return e_; }
+
     double composition(double T) const
     {
         if (!(meltingTemperature_ > kCelsiusZero)) return 0.0;  // no liquidus at this pressure
@@ -75,6 +85,120 @@ private:
     double meltingTemperature_ = 0.0;
 };
 
+// A polynomial c_0 + c_1 r + ... + c_degree r^degree, evaluated by Horner's rule.
+struct Polynomial {
+    std::array<double, 6> c{};
+    int degree = 0;
+
+    double at(double r) const
+    {
+        double sum = c[static_cast<std::size_t>(degree)];
+        for (int i = degree - 1; i >= 0; --i) sum = sum * r + c[static_cast<std::size_t>(i)];
+        return sum;
+    }
+    Polynomial derivative() const
+    {
+        Polynomial d;
+        d.degree = degree - 1;
+        for (int i = 1; i <= degree; ++i) d.c[static_cast<std::size_t>(i - 1)] = i * c[static_cast<std::size_t>(i)];
+        return d;
+    }
+};
+
+using Roots = std::array<double, 5>;  // at most the degree of the liquidus polynomial
+
+// True where f crosses 0 from a to b: a zero at a belongs to the piece that leaves it, one at b to
+// the piece that reaches it only if the residual moves away from zero there.
+bool changesSign(double fa, double fb) { return (fa <= 0.0 && fb > 0.0) || (fa >= 0.0 && fb < 0.0); }
+
+// Bisection of [a, b], on which f changes sign, down to neighbouring doubles.
+template <class F>
+double bisectToAdjacent(F&& f, double a, double b)
+{
+    double fa = f(a);
+    if (fa == 0.0) return a;
+    for (;;) {
+        const double m = 0.5 * (a + b);
+        if (!(m > a && m < b)) return m;
+        const double fm = f(m);
+        if (fm == 0.0) return m;
+        if ((fm < 0.0) == (fa < 0.0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+}
+
+// Roots of p inside [a, b], ascending: p is monotonic between consecutive roots of its derivative,
+// so each such piece holds at most one root, closed by bisection. Returns their count.
+int polynomialRoots(const Polynomial& p, double a, double b, Roots& roots)
+{
+    if (p.degree < 1) return 0;
+    Roots turns{};
+    const int turnCount = p.degree >= 2 ? polynomialRoots(p.derivative(), a, b, turns) : 0;
+    const auto value = [&p](double r) { return p.at(r); };
+    int count = 0;
+    double lo = a;
+    for (int i = 0; i <= turnCount; ++i) {
+        const double hi = i < turnCount ? turns[static_cast<std::size_t>(i)] : b;
+        if (changesSign(p.at(lo), p.at(hi))) roots[static_cast<std::size_t>(count++)] = bisectToAdjacent(value, lo, hi);
+        lo = hi;
+    }
+    return count;
+}
+
+// Width (°C) to which bisection narrows a crossing before the liquidus secant search closes it.
+constexpr double kCrossingSecantWidth = 1e-3;
+
+// The crossing of the residual on [lo, hi] (°C), where the residual is monotonic and changes sign:
+// bisection to 1e-3 °C, then the liquidus temperature search from the two ends. Should that search
+// leave the bracket, bisection closes it.
+template <class Residual>
+double closeLiquidusCrossing(Residual&& residual, double lo, double hi)
+{
+    const double rLo = residual(lo);
+    if (rLo == 0.0) return lo;  // a touch of x at a turning point of the liquidus
+    while (hi - lo > kCrossingSecantWidth) {
+        const double mid = 0.5 * (lo + hi);
+        const double rMid = residual(mid);
+        if (rMid == 0.0) return mid;
+        if ((rMid < 0.0) == (rLo < 0.0))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    const SecantResult closed = Root_Sectant(residual, secantStartFromEnds(residual, lo, hi),
+                                             kLiquidusTemperaturePassLimit, LiquidusTemperatureMember{});
+    if (closed.outcome == SecantResult::Outcome::Converged && closed.root >= lo && closed.root <= hi)
+        return closed.root;
+    return bisectToAdjacent(residual, lo, hi);
+}
+
+// The highest temperature (°C) between 0 °C and the melting temperature of halite (or the 1000 °C
+// cap of the search) at which the liquidus composition of the isobar is x: the liquidus of a dense
+// brine near 0 °C can cross x twice, and halite dissolves on heating at the upper crossing. The
+// pieces between the turning points of the liquidus polynomial are searched from the top down.
+std::optional<double> highestLiquidusCrossing(const LiquidusIsobar& isobar, double x)
+{
+    const double tMelting = isobar.meltingTemperature() - kCelsiusZero;
+    if (!(tMelting > 0.0)) return std::nullopt;
+    const double tTop = std::min(tMelting, kLiquidusTemperatureCap);
+    Polynomial liquidus{isobar.coefficients(), 5};
+    liquidus.c[0] -= x;
+    Roots turns{};
+    const int turnCount = polynomialRoots(liquidus.derivative(), 0.0, tTop / tMelting, turns);
+    const auto residual = [&](double tCelsius) { return isobar.composition(tCelsius + kCelsiusZero) - x; };
+    double hi = tTop;
+    for (int i = turnCount; i >= 0; --i) {
+        const double lo = i > 0 ? std::min(turns[static_cast<std::size_t>(i - 1)] * tMelting, hi) : 0.0;
+        if (changesSign(residual(lo), residual(hi))) return closeLiquidusCrossing(residual, lo, hi);
+        hi = lo;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 double Halite_Liquidus_CompLiq(double T, double P) { return LiquidusIsobar(P).composition(T); }
@@ -89,8 +213,17 @@ double Halite_Liquidus_Temperature(double P, double x)
     const double rCurrent = residual(tCurrent);
     const SecantResult result = Root_Sectant(residual, SecantState{tCurrent, rCurrent, tPrevious, rPrevious, 0.0},
                                              kLiquidusTemperaturePassLimit, LiquidusTemperatureMember{});
-    if (result.outcome != SecantResult::Outcome::Converged) return 0.0;
-    return result.root + kCelsiusZero;
+    // The secant search starts from a fit of the liquidus against x at low pressure. Near 0 °C at
+    // 200-221 MPa the liquidus composition of the dense brines has a minimum: there the search can
+    // miss a liquidus that exists or close on its lower crossing. Halite dissolves on heating at the
+    // highest crossing between 0 °C and its melting temperature; the search's root stands where no
+    // crossing lies above it.
+    const bool searched = result.outcome == SecantResult::Outcome::Converged;
+    const std::optional<double> tHighest = highestLiquidusCrossing(isobar, x);
+    if (searched && !(tHighest && *tHighest > result.root + kLiquidusCrossingResolution))
+        return result.root + kCelsiusZero;
+    if (tHighest) return *tHighest + kCelsiusZero;
+    return 0.0;
 }
 
 std::array<double, 2> Halite_Liquidus_Pressure(double T, double x, double P_lo, double P_hi, int strict)

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
@@ -130,6 +131,9 @@ struct IsoplethScan {
     bool taken = false;
     bool hasSlvPoint = false;  // an SLV point below 600 MPa, where the scan starts
     std::array<double, kPressureSteps + 1> P{}, T{}, V{};
+    // Where the limb above 273.16 K ends inside the step from point i - 1 to i: its end (T 0 where
+    // it does not).
+    std::array<IsoplethPoint, kPressureSteps + 1> limbEnd{};
 };
 
 // The liquidus temperature at P and the saturated liquid's volume there (0 without a temperature).
@@ -137,6 +141,28 @@ void isoplethPoint(double P, double x, double& T, double& V)
 {
     T = Halite_Liquidus_Temperature(P, x);
     V = T > 0.0 ? isothermLiquidVolume(T, P, x) : 0.0;
+}
+
+// The end of the isopleth above 273.16 K between a pressure with a liquidus temperature above it
+// and one without: the last point with one, closed by bisection to 1e-11 MPa (40 halvings of a
+// step of the scan).
+constexpr int kIsoplethEndHalvings = 40;
+IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
+{
+    IsoplethPoint end{0.0, withLiquid, 0.0};
+    isoplethPoint(withLiquid, x, end.T, end.V);
+    for (int k = 0; k < kIsoplethEndHalvings; ++k) {
+        const double mid = 0.5 * (withLiquid + without);
+        double T = 0.0, V = 0.0;
+        isoplethPoint(mid, x, T, V);
+        if (T > kWaterTriplePoint && !std::isnan(V)) {
+            withLiquid = mid;
+            end = {T, mid, V};
+        } else {
+            without = mid;
+        }
+    }
+    return end;
 }
 
 // The scan of x, taken once per composition on each thread and kept for the last few compositions:
@@ -170,7 +196,39 @@ IsoplethScan isoplethScan(double x)
     for (int i = 0; i <= kPressureSteps; i += 2) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
     for (int i = 1; i < kPressureSteps; i += 2)
         if (hasLiquid(i - 1) || hasLiquid(i + 1)) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
+    for (int i = 1; i <= kPressureSteps; ++i)
+        if (hasLiquid(i - 1) && scan.T[i - 1] > kWaterTriplePoint && !hasLiquid(i))
+            scan.limbEnd[i] = isoplethEnd(x, scan.P[i - 1], scan.P[i]);
     return scan;
+}
+
+// The lower limb of the isopleth of a dense brine near 0 °C: past the end of the low-pressure limb
+// the liquidus of x folds back, and below the fold temperature it runs to lower pressures as it
+// cools (the lower of two liquidus temperatures at a pressure). An inclusion whose saturated liquid
+// at the end of the low-pressure limb is still larger than the inclusion (fEnd > 0) dissolves its
+// halite on the lower limb, between 273.16 K and the fold, where the saturated liquid there
+// shrinks to its volume. The limb's pressure at T lies between P_lo, a pressure of the low-pressure
+// limb above the fold temperature, and the end; within the closing of the end, where that pressure
+// search finds no change of sign, the limb is at the end (its mismatch fEnd).
+template <class Mismatch>
+std::optional<IsoplethPoint> lowerLimbCrossing(double x, double P_lo, const IsoplethPoint& end, double fEnd,
+                                               Mismatch&& mismatch)
+{
+    if (!(end.T > kWaterTriplePoint)) return std::nullopt;
+    double P = 0.0;
+    const auto residual = [&](double T) {
+        P = Halite_Liquidus_Pressure(T, x, P_lo, end.P, 1)[0];
+        if (T == end.T || !(P > 0.0)) {
+            P = end.P;
+            return fEnd;
+        }
+        return mismatch(P, T, isothermLiquidVolume(T, P, x));
+    };
+    if (!(residual(kWaterTriplePoint) <= 0.0)) return std::nullopt;
+    const auto r = Root_Brent(residual, kWaterTriplePoint, end.T, kBrentFine, SignChange::Required);
+    if (!r.found) return std::nullopt;
+    residual(r.root);
+    return IsoplethPoint{r.root, P, 0.0};
 }
 
 // The pressure at which the isopleth crosses the inclusion's isochore, closed to 2e-12 of itself
@@ -192,14 +250,36 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
     double first = 0.0, firstP = 0.0;
     double fPrevious = mismatch(scan.P[0], scan.T[0], scan.V[0]);
     for (int i = 1; i <= kPressureSteps; ++i) {
-        const double f = mismatch(scan.P[i], scan.T[i], scan.V[i]);
-        if ((fPrevious > 0.0 && f <= 0.0) || (fPrevious < 0.0 && f >= 0.0)) {
+        const double fScan = mismatch(scan.P[i], scan.T[i], scan.V[i]);
+        double P0 = scan.P[i - 1], f0 = fPrevious, T0 = scan.T[i - 1];
+        double P1 = scan.P[i], f = fScan, T1 = scan.T[i];
+        // Where the low-pressure limb of the isopleth ends inside the step (the liquidus of a dense
+        // brine near 0 °C folds back at its minimum, below 0 °C), the step runs to that end. The
+        // inclusion reaches the limb on heating where the saturated liquid shrinks to its volume
+        // towards the end; near the fold the liquid's volume rises again, a crossing that the
+        // heating path of the inclusion, which holds halite at lower pressure there, never meets.
+        // Where the limb runs on below 273.16 K before it ends, the step ends at 273.16 K: an
+        // inclusion that reaches the limb only below it is one liquid over the model's range
+        // (HaliteDissolvesBelowZero).
+        const IsoplethPoint& end = scan.limbEnd[i];
+        if (f0 > 0.0 && end.T > 0.0) {
+            const double fEnd = mismatch(end.P, end.T, end.V);
+            if (fEnd <= 0.0) {
+                P1 = end.P, f = fEnd, T1 = end.T;
+            } else if (const auto lower = lowerLimbCrossing(x, P0, end, fEnd, mismatch)) {
+                if (!(first > 0.0) || lower->T < first) {
+                    first = lower->T;
+                    firstP = lower->P;
+                }
+            }
+        }
+        if ((f0 > 0.0 && f <= 0.0) || (f0 < 0.0 && f >= 0.0)) {
             // The crossing between the two pressures, each point of the search recorded: the search
-            // starts on the two points of the scan and ends on a point it has evaluated.
+            // starts on the two points of the step and ends on a point it has evaluated.
             struct Evaluated {
                 double P, f, T;
             };
-            std::vector<Evaluated> evaluated{{scan.P[i - 1], fPrevious, scan.T[i - 1]}, {scan.P[i], f, scan.T[i]}};
+            std::vector<Evaluated> evaluated{{P0, f0, T0}, {P1, f, T1}};
             const auto residual = [&](double Pc) {
                 for (const Evaluated& e : evaluated)
                     if (e.P == Pc) return e.f;
@@ -208,7 +288,7 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
                 evaluated.push_back({Pc, mismatch(Pc, Tc, Vc), Tc});
                 return evaluated.back().f;
             };
-            const auto r = Root_Brent(residual, scan.P[i - 1], scan.P[i], kCrossingPressureTolerance, SignChange::Required);
+            const auto r = Root_Brent(residual, P0, P1, kCrossingPressureTolerance, SignChange::Required);
             if (r.found) {
                 residual(r.root);
                 double Tc = 0.0;
@@ -220,7 +300,7 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
                 }
             }
         }
-        fPrevious = f;
+        fPrevious = fScan;
     }
     if (!(first > 0.0)) return p;
     const bool pIsState = IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits,

@@ -243,7 +243,10 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         } else if (in.type == LiquidusAboveZero) {
             r.code = Path::LiquidHaliteToLiquid;
         } else {
-            r.message = "At room temperature: fluid in SL field at high pressures";
+            // An inclusion whose halite dissolves on the liquidus below 0 °C is one liquid at room
+            // temperature; the others hold halite there.
+            r.message = in.type == LiquidusBelowZero ? "At room temperature: fluid in L field at high pressures"
+                                                     : "At room temperature: fluid in SL field at high pressures";
             r.code = 0;
         }
         return r;

@@ -110,6 +110,37 @@ TEST(HaliteLiquidusTemperature, ReturnsTemperaturesBelowZeroCelsiusAndZeroWithou
     EXPECT_EQ(Halite_Liquidus_Temperature(-5.0, 0.2), 0.0);
 }
 
+// Near 0 °C at 200-221 MPa the liquidus composition of x 0.104 has a minimum that dips below x: the
+// liquidus temperature is the crossing where halite dissolves on heating, the upper one where the
+// liquidus crosses x twice (219-220.9 MPa: 270.35 and 277.87 K at 220 MPa), and none above about
+// 220.9 MPa, where the minimum lies above x. The temperatures were closed by bisection of the
+// liquidus composition; 1e-6 K covers that closing. At 1079 MPa x 0.5125 dissolves far from 0 °C.
+TEST(HaliteLiquidusTemperature, IsTheUpperCrossingOfADenseBrineNearZeroCelsius)
+{
+    struct Case { double P, x, T; };  // MPa, mole fraction, K (0: no liquidus)
+    constexpr Case kCases[] = {
+        {211.0, 0.104, 286.3377184}, {212.0, 0.104, 285.6827369}, {219.0, 0.104, 279.4542329},
+        {220.0, 0.104, 277.8653441}, {220.25, 0.104, 277.3530969}, {220.9, 0.104, 275.2395824},
+        {221.0, 0.104, 0.0},         {225.0, 0.104, 0.0},         {1079.0, 0.5125, 1047.5436608}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "P = " << c.P << ", x = " << c.x);
+        const double T = Halite_Liquidus_Temperature(c.P, c.x);
+        if (c.T == 0.0) {
+            EXPECT_EQ(T, 0.0);
+            continue;
+        }
+        EXPECT_NEAR(T, c.T, 1e-6);
+        EXPECT_NEAR(Halite_Liquidus_CompLiq(T, c.P), c.x, 1e-14);
+        // No crossing above it: over the next 50 K the liquidus lies above x.
+        double firstAtOrBelow = 0.0;
+        for (double above = T + 0.01; above < T + 50.0 && firstAtOrBelow == 0.0; above += 0.5)
+            if (!(Halite_Liquidus_CompLiq(above, c.P) > c.x)) firstAtOrBelow = above;
+        EXPECT_EQ(firstAtOrBelow, 0.0);
+    }
+    // The lower crossing at 220 MPa lies below 0 °C.
+    EXPECT_NEAR(Halite_Liquidus_CompLiq(270.3521064, 220.0), 0.104, 1e-9);
+}
+
 TEST(HaliteLiquidusPressure, FindsThePressureOfALiquidusComposition)
 {
     const auto r = Halite_Liquidus_Pressure(273.16, 0.1, 6.12e-4, 600.0, 0);

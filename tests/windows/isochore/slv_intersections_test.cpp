@@ -145,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"SlSideNoCrossingType2", highSalinity(19.0, LiquidusAboveZero), {0}, 0, {{0, Tt, 450.0}}, {}, kSL, 2},
         BranchCase{"SlSideCrossingAt27316", highSalinity(19.0, Above1200C), {}, Tt, {{0, Tt, 450.0}}, {},
                    "At room temperature: fluid in SL field at high pressures", 0},
+        // Halite that dissolves below 0 °C leaves one liquid at room temperature.
+        BranchCase{"SlSideCrossingAt27316BelowZero", highSalinity(19.0, LiquidusBelowZero), {}, Tt, {{0, Tt, 450.0}},
+                   {}, "At room temperature: fluid in L field at high pressures", 0},
         // V equal to the lowest liquid volume takes the LV side; below the upper loop boundary the
         // first crossing lies between T4 and the lower boundary.
         BranchCase{"LvSideAtVc3", highSalinity(20.0, BubblePoint), {}, 0, {{1, 450.0, 509.0}}, {0}, kLV, 10},
