@@ -5,31 +5,52 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/quartz_host.h"
-#include "model/water/water.h"
 #include "procedures/shown_digits.h"
 
-#include <optional>
+#include <cstddef>
+#include <span>
+#include <vector>
 
-// The isochore table (IsochoreTable) at the window's resolution of the pressure: a row is a state of
-// the inclusion when the state's pressure has the digits shown. The rows of an inclusion of path
-// code 0 that holds liquid + vapour at room temperature are sought as such (IsochoreTableRowsOf).
+// The isochore table (IsochoreTable) at the window's resolution of the pressure, one row per
+// temperature (K) of `temperatures` (IsochoreTemperatureSteps): a row is a state of the inclusion
+// when the state's pressure has the digits shown. The rows of an inclusion of path code 0 that holds
+// liquid + vapour at room temperature are sought as such (IsochoreTableRowsOf).
+inline std::vector<IsochoreTableRow> IsochoreTableStep(std::int64_t code, double x, double V,
+                                                       std::span<const double> temperatures, QuartzReferenceVolume Vq,
+                                                       const IsochorePathBounds& bounds)
+{
+    return IsochoreTable(code, x, V, temperatures, Vq, bounds, kShownPressureDigits,
+                         IsochoreTableRowsOf(code, x, V, Vq, kShownPressureDigits));
+}
+
+// The same over the temperature steps of [L, U] (K) by delta.
 inline std::vector<IsochoreTableRow> IsochoreTableStep(std::int64_t code, double x, double V, double L, double U,
                                                        double delta, QuartzReferenceVolume Vq,
                                                        const IsochorePathBounds& bounds)
 {
-    return IsochoreTable(code, x, V, L, U, delta, Vq, bounds, kShownPressureDigits,
-                         IsochoreTableRowsOf(code, x, V, Vq, kShownPressureDigits));
+    return IsochoreTableStep(code, x, V, IsochoreTemperatureSteps(L, U, delta), Vq, bounds);
 }
 
-// The temperature (degrees C) of the first row of the table that has no state because the
-// inclusion's isochore lies above the highest pressure of the model there
-// (IsochoreStepAbovePressureLimit); none where no row stops for that reason.
-inline std::optional<double> FirstRowAbovePressureLimit(const std::vector<IsochoreTableRow>& table, double x,
-                                                        double V, QuartzReferenceVolume Vq)
+// A run of consecutive rows of a table, first to last (indices).
+struct IsochoreRowStretch {
+    std::size_t first = 0, last = 0;
+};
+
+// The runs of rows of the table, at the temperatures (K) of its steps, that have no state because
+// the inclusion's isochore lies above the highest pressure of the model there
+// (IsochoreStepAbovePressureLimit), in the order of the rows: where the pressure comes back below
+// that pressure, a row with a state (or one that is no state for another reason) ends a run.
+inline std::vector<IsochoreRowStretch> RowsAbovePressureLimit(std::span<const double> temperatures,
+                                                              const std::vector<IsochoreTableRow>& table, double x,
+                                                              double V, QuartzReferenceVolume Vq)
 {
-    for (const IsochoreTableRow& row : table) {
-        const double T = row[0] + kCelsiusZero;
-        if (!(row[1] > 0.0) && IsochoreStepAbovePressureLimit(T, x, V, Vq)) return row[0];
+    std::vector<IsochoreRowStretch> stretches;
+    bool inStretch = false;
+    for (std::size_t i = 0; i < table.size() && i < temperatures.size(); ++i) {
+        const bool above = !(table[i][1] > 0.0) && IsochoreStepAbovePressureLimit(temperatures[i], x, V, Vq);
+        if (above && inStretch) stretches.back().last = i;
+        if (above && !inStretch) stretches.push_back({i, i});
+        inStretch = above;
     }
-    return std::nullopt;
+    return stretches;
 }

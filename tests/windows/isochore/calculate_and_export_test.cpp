@@ -266,6 +266,58 @@ TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
     EXPECT_EQ(shown("warning"), kOutside + " " + passedFrom("5000"));
 }
 
+// Where the pressure comes back below 1000 MPa, the rows there keep their states and the note names
+// each run of rows above it: the liquid of x 3.085e-6, V 14.552 lies above it from 0.11 to 12.11
+// degrees C and again from 32.11 on; a run of one row before a row with a state is named "at". The
+// liquid of x 0.6295, V 30.065 stays above 1000 MPa from 940 C, halite having melted at 1048 C or
+// below up to that pressure: no liquid + halite comes back as a row (as it did at 1390 to 1410 C),
+// in the range or alone.
+TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
+{
+    const auto exceeds = [](const QString& rows) {
+        return rows + " the pressure exceeds 1000 MPa, the upper limit of the model.";
+    };
+    const auto expectRows = [&](const QStringList& pressures) {
+        ASSERT_EQ(list().rowCount(), pressures.size());
+        for (int r = 0; r < list().rowCount(); ++r) {
+            SCOPED_TRACE(list().cell(r, 0).toStdString());
+            if (!pressures[r].isEmpty()) EXPECT_EQ(list().cell(r, 1), pressures[r]);
+        }
+    };
+    const QString none = QStringLiteral("no conv.");
+    inclusion("3.08522728379335e-06", "14.55215603143394");
+    press("homogenization");
+    press("SLV_Inter");
+    range("0.11", "50", "2");
+    press("calculate");
+    QStringList dilute(25, none);
+    for (int r = 7; r < 16; ++r) dilute[r] = QString();  // states, three of them named
+    dilute[7] = "997.64968", dilute[11] = "982.69184", dilute[15] = "998.14738";
+    expectRows(dilute);
+    for (int r = 7; r < 16; ++r) EXPECT_NE(list().cell(r, 1), none) << r;
+    EXPECT_EQ(shown("warning"), exceeds("From 0.11 to 12.11 \u00B0C and from 32.11 \u00B0C"));
+    range("12.11", "14.11", "2");
+    press("calculate");
+    expectRows({none, "997.64968"});
+    EXPECT_EQ(shown("warning"), exceeds("At 12.11 \u00B0C"));
+
+    inclusion("0.6294679970318218", "30.06547090973757");
+    press("homogenization");
+    press("SLV_Inter");
+    range("900", "1450", "10");
+    press("calculate");
+    QStringList molten(56, none);
+    molten[0] = molten[1] = molten[2] = QString();
+    molten[3] = "997.68173";
+    expectRows(molten);
+    EXPECT_EQ(shown("warning"), exceeds("From 940 \u00B0C"));
+    range("1400", "1400", "10");
+    press("calculate");
+    expectRows({none});
+    EXPECT_EQ(shown("warning"),
+              QStringLiteral("The isochore lies outside the range of the model. ") + exceeds("From 1400 \u00B0C"));
+}
+
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
 {
     inclusion("0.05", "20");
