@@ -36,10 +36,13 @@ struct IsochoreRowStretch {
     std::size_t first = 0, last = 0;
 };
 
-// The runs of rows of the table, at the temperatures (K) of its steps, that have no state because
-// the inclusion's isochore lies above the highest pressure of the model there
-// (IsochoreStepAbovePressureLimit), in the order of the rows: where the pressure comes back below
-// that pressure, a row with a state (or one that is no state for another reason) ends a run.
+// The runs of rows of the table, at the temperatures (K) of its steps, in which the inclusion's
+// pressure lies above the highest pressure of the model, in the order of the rows. A run starts at a
+// row that has no state because the isochore lies above that pressure there
+// (IsochoreStepAbovePressureLimit) and goes on over such rows and over rows whose state lies above
+// that pressure (the one fluid of a heating path, whose search widens its range beyond it: x 0.099,
+// V 18.5 at 420 C, 1061.3 MPa between two rows without a state); where the pressure comes back below
+// it, a row with a state (or one that is no state for another reason) ends the run.
 inline std::vector<IsochoreRowStretch> RowsAbovePressureLimit(std::span<const double> temperatures,
                                                               const std::vector<IsochoreTableRow>& table, double x,
                                                               double V, QuartzReferenceVolume Vq)
@@ -47,7 +50,9 @@ inline std::vector<IsochoreRowStretch> RowsAbovePressureLimit(std::span<const do
     std::vector<IsochoreRowStretch> stretches;
     bool inStretch = false;
     for (std::size_t i = 0; i < table.size() && i < temperatures.size(); ++i) {
-        const bool above = !(table[i][1] > 0.0) && IsochoreStepAbovePressureLimit(temperatures[i], x, V, Vq);
+        const double P = table[i][1];
+        const bool above = P > 0.0 ? inStretch && P > kHighestIsochorePressure
+                                   : IsochoreStepAbovePressureLimit(temperatures[i], x, V, Vq);
         if (above && inStretch) stretches.back().last = i;
         if (above && !inStretch) stretches.push_back({i, i});
         inStretch = above;

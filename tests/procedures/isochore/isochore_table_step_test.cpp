@@ -163,8 +163,9 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
 // liquid of x 0.6295, V 30.065 passes 1000 MPa between 930 and 940 degrees C and stays above it:
 // halite melts at 1006 to 1048 C from 830 to 1000 MPa, and the liquid + halite that the liquidus' fit
 // gives far above that (831.7629 MPa at 1400 C, 840.09153 at 1390, 851.43195 at 1410) is no row, in
-// the range or alone. Every row with a state is one by the checker, and where a row has none, the
-// checker finds none either.
+// the range or alone. A run goes on over the one fluid of a heating path shown above 1000 MPa (x
+// 0.0989956, V 18.5: 1061.3392 MPa at 420 C between rows without a state). Every row with a state is
+// one by the checker, and where a row has none, the checker finds none either.
 TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
 {
     struct Run {
@@ -183,6 +184,7 @@ TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
         {0.6294679970318218, 30.06547090973757, 900.0, 1450.0, 10.0, {{940.0, 1450.0}}, {{930.0, 997.68173}}},
         {0.6294679970318218, 30.06547090973757, 1390.0, 1410.0, 10.0, {{1390.0, 1410.0}}, {}},
         {0.6294679970318218, 30.06547090973757, 1400.0, 1400.0, 10.0, {{1400.0, 1400.0}}, {}},
+        {0.0989956, 18.5, 380.0, 440.0, 10.0, {{410.0, 440.0}}, {{400.0, 992.99298}, {420.0, 1061.3392}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", " << c.L << " to " << c.U << " C");
@@ -202,8 +204,9 @@ TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
             const IsochorePoint p = pointOf(t.rows[i]);
             SCOPED_TRACE(testing::Message() << t.rows[i][0] << " C: " << p[Pressure] << " MPa, "
                                             << inclusion_state::KindName(inclusion_state::KindOf(p)));
-            if (above[i]) {
-                EXPECT_EQ(p[Pressure], 0.0);
+            if (above[i] && p[Pressure] > 0.0) {
+                EXPECT_GT(p[Pressure], kHighestIsochorePressure);
+            } else if (above[i]) {
                 EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, t.T[i])), inclusion_state::Kind::None);
             } else {
                 EXPECT_EQ(inclusion_state::JudgeIsochorePoint(inc, t.T[i], p).fault, "");
