@@ -37,6 +37,15 @@ public:
         type("upperT", upper);
         type("interval", interval);
     }
+    // The inclusion classified by "hom. cond." and "SLV intersection*", and its table over a range.
+    void classifiedTable(const char* x, const char* V, const char* lower, const char* upper, const char* interval)
+    {
+        inclusion(x, V);
+        press("homogenization");
+        press("SLV_Inter");
+        range(lower, upper, interval);
+        press("calculate");
+    }
     // An inclusion and a range that pass every check, on the path code given.
     void ready(std::int64_t code)
     {
@@ -285,11 +294,7 @@ TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
         }
     };
     const QString none = QStringLiteral("no conv.");
-    inclusion("3.08522728379335e-06", "14.55215603143394");
-    press("homogenization");
-    press("SLV_Inter");
-    range("0.11", "50", "2");
-    press("calculate");
+    classifiedTable("3.08522728379335e-06", "14.55215603143394", "0.11", "50", "2");
     QStringList dilute(25, none);
     for (int r = 7; r < 16; ++r) dilute[r] = QString();  // states, three of them named
     dilute[7] = "997.64968", dilute[11] = "982.69184", dilute[15] = "998.14738";
@@ -301,11 +306,7 @@ TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
     expectRows({none, "997.64968"});
     EXPECT_EQ(shown("warning"), exceeds("At 12.11 \u00B0C"));
 
-    inclusion("0.6294679970318218", "30.06547090973757");
-    press("homogenization");
-    press("SLV_Inter");
-    range("900", "1450", "10");
-    press("calculate");
+    classifiedTable("0.6294679970318218", "30.06547090973757", "900", "1450", "10");
     QStringList molten(56, none);
     molten[0] = molten[1] = molten[2] = QString();
     molten[3] = "997.68173";
