@@ -237,16 +237,28 @@ int CountTemperatureSteps(double L, double U, double delta)
     return forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [](double) {});
 }
 
-// The steps are independent of each other (what the model keeps, each thread's last results of its
-// searches, gives what the searches would), so they are solved side by side on the cores the process
-// may use, each core taking every n-th step so that the slow steps of one part of the path are shared
-// out; the table is the one a walk step by step gives.
+std::vector<double> IsochoreTemperatureSteps(double L, double U, double delta)
+{
+    std::vector<double> temperatures;
+    forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [&temperatures](double T) { temperatures.push_back(T); });
+    return temperatures;
+}
+
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
                                             int pressureDigits, IsochoreTableRows rows)
 {
-    std::vector<double> temperatures;
-    forEachTemperatureStep(L, U, delta, kMaxTemperatureSteps, [&temperatures](double T) { temperatures.push_back(T); });
+    return IsochoreTable(code, x, V, IsochoreTemperatureSteps(L, U, delta), Vq, bounds, pressureDigits, rows);
+}
+
+// The steps are independent of each other (what the model keeps, each thread's last results of its
+// searches, gives what the searches would), so they are solved side by side on the cores the process
+// may use, each core taking every n-th step so that the slow steps of one part of the path are shared
+// out; the table is the one a walk step by step gives.
+std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, std::span<const double> temperatures,
+                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
+                                            int pressureDigits, IsochoreTableRows rows)
+{
     std::vector<IsochoreTableRow> table(temperatures.size());
     const bool alongPath = rows == IsochoreTableRows::AlongPath;
     const auto solveSteps = [&](std::size_t first, std::size_t stride) {

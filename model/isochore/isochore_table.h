@@ -97,18 +97,24 @@ double StepSlvPressure(double T);
 // cannot advance the temperature) counts kMaxTemperatureSteps + 1.
 inline constexpr int kMaxTemperatureSteps = 10000;
 int CountTemperatureSteps(double L, double U, double delta);
+// Those temperatures (K), at most kMaxTemperatureSteps of them.
+std::vector<double> IsochoreTemperatureSteps(double L, double U, double delta);
 
 // One row of the isochore table: [0] temperature in degrees Celsius, [1] to [10] the IsochorePoint
 // of that temperature (zeros where the solver found none).
 using IsochoreTableRow = std::array<double, 11>;
 
 // The isochore of the inclusion (x, V, quartz reference volume Vq) on the path `code`, one row per
-// temperature step of [L, U] (K), the steps solved side by side on the processor's cores, its rows
-// sought as `rows` says. At most kMaxTemperatureSteps rows.
-// Each row is the state of its step with the pressure known to pressureDigits significant digits,
-// the resolution at which it is shown (IsochoreRowState, asked for the SLV step, the path's
-// assemblage from the step's start pressure, or the state search). It depends on the inclusion, the
-// host's reference and the temperature alone.
+// temperature (K) of `temperatures`, in their order, the steps solved side by side on the
+// processor's cores, its rows sought as `rows` says. Each row is the state of its step with the
+// pressure known to pressureDigits significant digits, the resolution at which it is shown
+// (IsochoreRowState, asked for the SLV step, the path's assemblage from the step's start pressure, or
+// the state search). It depends on the inclusion, the host's reference and the temperature alone.
+std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, std::span<const double> temperatures,
+                                            QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
+                                            int pressureDigits,
+                                            IsochoreTableRows rows = IsochoreTableRows::AlongPath);
+// The same over the temperature steps of [L, U] (K) by delta (IsochoreTemperatureSteps).
 std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double V, double L, double U, double delta,
                                             QuartzReferenceVolume Vq, const IsochorePathBounds& bounds,
                                             int pressureDigits,

@@ -45,12 +45,16 @@ double bulkCriticalTemperature(double x)
 
 double bulkCriticalVolume(double x) { return CriticalVolumeAt(bulkCriticalTemperature(x), x); }
 
+bool haliteIsSolid(double T, double P) { return T <= TemperatureP_pureNaCl(NaClCurve::Melting, P); }
+
 std::array<double, 2> CoexistingCompositions(int sel, double T, double P)
 {
     switch (sel) {
     case IsochoreAssemblage::LiquidVapour: return {LV_LiquidBrancheX(T, P), LV_VapourBrancheX(T, P)};
-    case IsochoreAssemblage::LiquidHalite: return {Halite_Liquidus_CompLiq(T, P), 1.0};
-    case IsochoreAssemblage::VapourHalite: return {LV_VapourBrancheX(T, P), 1.0};
+    case IsochoreAssemblage::LiquidHalite:
+        return haliteIsSolid(T, P) ? std::array{Halite_Liquidus_CompLiq(T, P), 1.0} : std::array<double, 2>{};
+    case IsochoreAssemblage::VapourHalite:
+        return haliteIsSolid(T, P) ? std::array{LV_VapourBrancheX(T, P), 1.0} : std::array<double, 2>{};
     default: return {};
     }
 }

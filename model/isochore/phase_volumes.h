@@ -68,10 +68,17 @@ Bulk leverRule(const std::array<PhaseShare, N>& phases)
     return {salt / moles, volume / moles};
 }
 
+// Whether halite is solid at (T, P): T at or below its melting temperature at P. The halite
+// liquidus, a fit in the temperature scaled by that melting temperature, gives compositions above it
+// too, where there is no halite to saturate a liquid: liquid + halite, vapour + halite and a fluid
+// saturated with halite lie below it alone.
+bool haliteIsSolid(double T, double P);
+
 // The two phases of the IsochoreAssemblage sel (LiquidVapour, LiquidHalite, VapourHalite) that
 // coexist at (T, P), in the order of TwoPhaseIsochorePoint: liquid and vapour of the liquid-vapour
 // surface, the liquid of the halite liquidus and halite, the vapour of the vapourus and halite; each
-// with the volume its solver takes. Compositions of 0 where the boundary has none.
+// with the volume its solver takes. Compositions of 0 where the boundary has none, as for the
+// assemblages with halite above its melting temperature (haliteIsSolid).
 std::array<CoexistingPhase, 2> CoexistingPhases(int sel, double T, double P);
 // Their compositions alone, which cost far less than their volumes.
 std::array<double, 2> CoexistingCompositions(int sel, double T, double P);

@@ -116,16 +116,16 @@ bool meets(const Judged& j, double target, const std::array<double, 3>& at, F f,
 
 // The most salt a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and below
 // the SLV pressure a vapour that of the vapourus, the vapour limb of the liquid-vapour surface;
-// infinite where the model has no halite-saturated fluid. Above the highest pressure of the
-// liquidus' fit (kHaliteLiquidusTopPressure) the liquidus is carried on, as the liquid of liquid +
-// halite and the highest pressure of an isochore take it: a single liquid there holds no more salt
-// than the liquid beside halite at the same (T, P).
+// infinite where the model has no halite-saturated fluid, as above the melting temperature of
+// halite. Above the highest pressure of the liquidus' fit (kHaliteLiquidusTopPressure) the liquidus
+// is carried on, as the liquid of liquid + halite and the highest pressure of an isochore take it: a
+// single liquid there holds no more salt than the liquid beside halite at the same (T, P).
 double haliteSaturatedX(bool liquid, double T, double P)
 {
     if (!liquid && T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T))
         return LV_VapourBrancheX(T, P);
     if (!liquid) return INFINITY;
-    const double xs = Halite_Liquidus_CompLiq(T, P);
+    const double xs = CoexistingCompositions(IsochoreAssemblage::LiquidHalite, T, P)[0];
     return xs > 0.0 ? xs : INFINITY;
 }
 
@@ -336,6 +336,8 @@ bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_r
     const double shown = std::round(P / (2.0 * h)) * (2.0 * h);
     const Judged judged{T, x, V_ref, Vq_ref, {P, shown - h, shown + h}};
     const bool liquid = point[LiquidX] > 0.0, vapour = point[VapourX] > 0.0, halite = point[HaliteVolume] > 0.0;
+    // Halite melts above its melting temperature at P: no state holds it there.
+    if (halite && !haliteIsSolid(T, P)) return false;
     if (liquid && vapour && halite) return threePhaseState(judged, point);
     if (liquid && vapour) return twoPhaseState(judged, IsochoreAssemblage::LiquidVapour, point);
     if (liquid && halite) return twoPhaseState(judged, IsochoreAssemblage::LiquidHalite, point);

@@ -215,19 +215,45 @@ IsochorePathBounds keptPathBounds()
     return IsochorePathBoundsOf(Globals::Homogenizations[0], Globals::Intersections);
 }
 
+// The rows of the table in which the inclusion's pressure lies above the highest pressure of the
+// model, as the note names them: "from 0.11 to 12.11 °C", "at 20 °C" for a single row, and "from
+// 32.11 °C" for the run that reaches the last row; runs joined by commas and a last "and".
+QString stretchesText(const std::vector<IsochoreTableRow>& table, const std::vector<IsochoreRowStretch>& stretches)
+{
+    const QString degrees = QStringLiteral(" \u00B0C");
+    QString text;
+    for (std::size_t k = 0; k < stretches.size(); ++k) {
+        const IsochoreRowStretch& s = stretches[k];
+        if (k > 0) text += k + 1 == stretches.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        const QString first = kit::formatNumber(table[s.first][0]);
+        if (s.last + 1 == table.size())
+            text += QStringLiteral("from ") + first + degrees;
+        else if (s.first == s.last)
+            text += QStringLiteral("at ") + first + degrees;
+        else
+            text += QStringLiteral("from ") + first + QStringLiteral(" to ") + kit::formatNumber(table[s.last][0]) +
+                    degrees;
+    }
+    return text;
+}
+
 // The message under a table whose rows read "no conv.": that the isochore lies outside the model
-// where no row has a state, and the first row from which the inclusion's pressure lies above the
-// highest pressure of the model. Empty where every row has a state.
-QString tableNote(const std::vector<IsochoreTableRow>& table, double x, double V, QuartzReferenceVolume Vq)
+// where no row has a state, and the rows (steps at the temperatures `steps`, K) in which the
+// inclusion's pressure lies above the highest pressure of the model. Empty where every row has a
+// state.
+QString tableNote(const std::vector<IsochoreTableRow>& table, const std::vector<double>& steps, double x, double V,
+                  QuartzReferenceVolume Vq)
 {
     const auto hasState = [](const IsochoreTableRow& row) { return row[1] > 0.0; };
     QString note;
     if (!table.empty() && std::none_of(table.begin(), table.end(), hasState))
         note = QStringLiteral("The isochore lies outside the range of the model.");
-    if (const std::optional<double> T = FirstRowAbovePressureLimit(table, x, V, Vq)) {
+    if (const std::vector<IsochoreRowStretch> above = RowsAbovePressureLimit(steps, table, x, V, Vq); !above.empty()) {
+        QString rows = stretchesText(table, above);
+        rows[0] = rows[0].toUpper();
         if (!note.isEmpty()) note += QStringLiteral(" ");
-        note += QStringLiteral("From ") + kit::formatNumber(*T) + QStringLiteral(" \u00B0C the pressure exceeds ") +
-                kit::formatNumber(kHighestIsochorePressure) + QStringLiteral(" MPa, the upper limit of the model.");
+        note += rows + QStringLiteral(" the pressure exceeds ") + kit::formatNumber(kHighestIsochorePressure) +
+                QStringLiteral(" MPa, the upper limit of the model.");
     }
     return note;
 }
@@ -343,18 +369,20 @@ void IsochoreWindow::calculate_Action()
 
     // A table that the memory cannot hold leaves the window as it was, the earlier table and its
     // export included; only a list cut short goes, with the table it no longer shows.
+    std::vector<double> steps;
     std::vector<IsochoreTableRow> table;
     bool listChanged = false;
     try {
         {
             const kit::BusyCursor busy;
-            table = IsochoreTableStep(code, x, V, L, U, delta, Vq, bounds);
+            steps = IsochoreTemperatureSteps(L, U, delta);
+            table = IsochoreTableStep(code, x, V, steps, Vq, bounds);
         }
         QList<QStringList> cells;
         cells.reserve(qsizetype(table.size()));
         for (const IsochoreTableRow& row : table)
             cells.append({kit::formatNumber(row[0]), row[1] > 0.0 ? kit::formatNumber(row[1]) : kNoConversion});
-        const QString note = tableNote(table, x, V, Vq);
+        const QString note = tableNote(table, steps, x, V, Vq);
         // The list shows the new table alone.
         auto& rows = control<kit::ListBox>("ListBox1");
         listChanged = true;

@@ -196,9 +196,19 @@ std::string text(double v)
     return buffer;
 }
 
-// The two coexisting phases of an assemblage at (T, P), with the solvers' volumes.
+// Whether halite has melted at (T, P): T above the melting temperature of NaCl at P. No halite lies
+// there, and no fluid is saturated with it (the fit of the halite liquidus gives compositions above
+// that temperature as well).
+bool haliteMelted(double T, double P)
+{
+    return !(T <= TemperatureP_pureNaCl(NaClCurve::Melting, P));
+}
+
+// The two coexisting phases of an assemblage at (T, P), with the solvers' volumes; none with halite
+// where it has melted.
 std::array<Phase, 2> modelPhases(Kind kind, double T, double P)
 {
+    if (kind != Kind::LiquidVapour && haliteMelted(T, P)) return {};
     switch (kind) {
     case Kind::LiquidVapour: {
         const double xL = LV_LiquidBrancheX(T, P), xV = LV_VapourBrancheX(T, P);
@@ -291,10 +301,11 @@ double oneFluidVolume(double x, bool liquid, double T, double P)
 
 // The most salt that a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and a
 // vapour below the SLV pressure that of the vapourus, the vapour limb of the liquid-vapour surface
-// there; 0 where the model has no halite-saturated fluid. The liquidus is carried above 600 MPa,
-// the highest pressure of its fit, as the liquid beside halite is there.
+// there; 0 where the model has no halite-saturated fluid, as where halite has melted. The liquidus
+// is carried above 600 MPa, the highest pressure of its fit, as the liquid beside halite is there.
 double haliteSaturatedX(bool liquid, double T, double P)
 {
+    if (haliteMelted(T, P)) return 0.0;
     if (!liquid && T > kSlvLowestTemperature && T < kNaClTriplePoint && P < SLV_Pressure(T))
         return LV_VapourBrancheX(T, P);
     return Halite_Liquidus_CompLiq(T, P);
@@ -618,6 +629,10 @@ const char* KindName(Kind kind)
 Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochorePoint& point)
 {
     if (!std::isfinite(point[Pressure])) return {"pressure " + text(point[Pressure])};
+    if (point[HaliteVolume] > 0.0 && haliteMelted(T, point[Pressure]))
+        return {"halite at " + text(T) + " K, above its melting temperature " +
+                text(TemperatureP_pureNaCl(NaClCurve::Melting, point[Pressure])) + " K at " + text(point[Pressure]) +
+                " MPa"};
     switch (const Kind kind = KindOf(point)) {
     case Kind::OneFluid: return judgeOneFluid(inclusion, T, point);
     case Kind::LiquidVapour:

@@ -6,7 +6,8 @@
 // host where a reference volume is given. One fluid: the mixture of x at (T, P) has that volume.
 // No fluid holds more salt than halite leaves it: a liquid lies at or below the halite liquidus at
 // (T, P), a vapour below the SLV pressure at or below the vapourus; halite coexists with the vapour
-// only below the SLV pressure and with the liquid only above it. A single vapour above the SLV
+// only below the SLV pressure and with the liquid only above it, and lies only at or below its
+// melting temperature at P (above it no fluid is saturated with halite). A single vapour above the SLV
 // pressure holds no more salt than the vapour of the liquid-vapour surface at (T, P), and below the
 // critical temperature of water lies at or below its boiling pressure.
 #pragma once

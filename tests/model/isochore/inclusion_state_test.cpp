@@ -8,6 +8,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/limit_points.h"
+#include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/isochore/slv_intersection.h"
 #include "model/water/water.h"
@@ -139,6 +140,44 @@ TEST(InclusionState, LiquidAboveTheHaliteLiquidusIsNoState)
     EXPECT_NEAR(p[IsochoreSlot::LiquidX], 0.97845, 5e-6);
     const Verdict v = JudgeIsochorePoint(saltRich, 1000.0, p);
     EXPECT_NE(v.fault.find("above halite saturation"), std::string::npos) << v.fault;
+}
+
+// Halite melts above its melting temperature at the pressure: liquid + halite of x 0.6295, V 30.065
+// at 1400 C, 831.7629 MPa, whose liquid the fit of the halite liquidus gives (x 0.1307) and whose
+// phases make up the bulk, lies some 390 K above the melting point of halite there and is no state,
+// by the checker and by the model's verdict; the same pair at 900 C, 700 MPa, 74 K below the
+// melting point, is one by both (of the bulk it makes up).
+TEST(InclusionState, HaliteAboveItsMeltingTemperatureIsNoState)
+{
+    const auto liquidHalite = [](const Inclusion& inclusion, double T, double P) {
+        const double xL = Halite_Liquidus_CompLiq(T, P);
+        const double VL = isochore_detail::isothermLiquidVolume(T, P, xL);
+        const double VH = Volume_pureNaCl(NaClPhase::Halite, T, P);
+        const double liquid = VL * (VH - inclusion.V) / (inclusion.V * (VH - VL));
+        IsochorePoint p{};
+        p[IsochoreSlot::Pressure] = P;
+        p[IsochoreSlot::LiquidX] = xL, p[IsochoreSlot::LiquidVolume] = VL, p[IsochoreSlot::LiquidFraction] = liquid;
+        p[IsochoreSlot::HaliteVolume] = VH, p[IsochoreSlot::HaliteFraction] = 1.0 - liquid;
+        return p;
+    };
+    const Inclusion molten{0.6294679970318218, 30.06547090973757};
+    const double hot = 1400.0 + kCelsius;
+    const IsochorePoint above = liquidHalite(molten, hot, 831.7628979);
+    EXPECT_NEAR(above[IsochoreSlot::LiquidX], 0.130667, 5e-6);
+    EXPECT_NEAR(BulkOf(above).x, molten.x, 1e-8);
+    const Verdict v = JudgeIsochorePoint(molten, hot, above);
+    EXPECT_NE(v.fault.find("above its melting temperature"), std::string::npos) << v.fault;
+    EXPECT_FALSE(IsInclusionState(above, hot, molten.x, molten.V, 0.0, kShownDigits));
+
+    const double T = 900.0 + kCelsius, P = 700.0;
+    ASSERT_LT(T, TemperatureP_pureNaCl(NaClCurve::Melting, P));
+    // The inclusion that the two phases fill in equal amounts by volume.
+    const IsochorePoint phases = liquidHalite({0.5, 1.0}, T, P);
+    const double V = 2.0 / (1.0 / phases[IsochoreSlot::LiquidVolume] + 1.0 / phases[IsochoreSlot::HaliteVolume]);
+    const IsochorePoint below = liquidHalite({0.5, V}, T, P);
+    const Inclusion solid{BulkOf(below).x, V};
+    EXPECT_EQ(JudgeIsochorePoint(solid, T, below).fault, "");
+    EXPECT_TRUE(IsInclusionState(below, T, solid.x, solid.V, 0.0, kShownDigits));
 }
 
 // The independent searches of the state scans: the lowest crossing of an isochore with the SLV

@@ -3,11 +3,14 @@
 // inclusions at room temperature, and those of salt-rich inclusions at 0 degrees C.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
@@ -34,6 +37,36 @@ Classified classify(double x, double V)
 {
     const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, QuartzCorrection::None);
     return {presses.h.type, presses.slv.code, presses.bounds};
+}
+
+// A table as the window takes it: the temperatures (K) of its steps from a range in kelvin, and its
+// rows, one per step.
+struct SteppedTable {
+    std::vector<double> T;
+    std::vector<IsochoreTableRow> rows;
+};
+SteppedTable steppedTable(std::int64_t code, double x, double V, double L, double U, double step,
+                          QuartzReferenceVolume Vq, const IsochorePathBounds& bounds)
+{
+    SteppedTable t{IsochoreTemperatureSteps(L, U, step), {}};
+    t.rows = IsochoreTableStep(code, x, V, t.T, Vq, bounds);
+    return t;
+}
+
+// The temperature (degrees C, as the row shows it) of the first row from which the note says the
+// pressure exceeds the highest of the model; none where it names no row.
+std::optional<double> firstRowAbove(const SteppedTable& t, double x, double V, QuartzReferenceVolume Vq)
+{
+    const std::vector<IsochoreRowStretch> above = RowsAbovePressureLimit(t.T, t.rows, x, V, Vq);
+    if (above.empty()) return std::nullopt;
+    return t.rows[above.front().first][0];
+}
+
+IsochorePoint pointOf(const IsochoreTableRow& row)
+{
+    IsochorePoint p{};
+    std::copy(row.begin() + 1, row.end(), p.begin());
+    return p;
 }
 
 IsochorePoint rowAt(const Classified& c, double x, double V, double T)
@@ -67,7 +100,7 @@ TEST(IsochoreTableStep, FollowsLiquidPlusVapourWhereAnInclusionOfPathCodeZeroSta
         EXPECT_EQ(IsochoreTableRowsOf(0, c.x, c.V, 0.0, kShownPressureDigits), IsochoreTableRows::LiquidVapourFirst);
         for (const double t : c.T) {
             SCOPED_TRACE(testing::Message() << t << " C");
-            const double T = t + kCelsiusZero;
+            const double T = decimalKelvin(t);
             const IsochorePoint row = rowAt(path, c.x, c.V, T);
             EXPECT_EQ(inclusion_state::KindOf(row), inclusion_state::Kind::LiquidVapour);
             const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({c.x, c.V}, T, row);
@@ -105,9 +138,10 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const Classified path = classify(c.x, c.V);
-        const std::vector<IsochoreTableRow> table =
-            IsochoreTableStep(path.code, c.x, c.V, c.L + kCelsiusZero, c.U + kCelsiusZero, 1.0, 0.0, path.bounds);
-        const std::optional<double> first = FirstRowAbovePressureLimit(table, c.x, c.V, 0.0);
+        const SteppedTable stepped =
+            steppedTable(path.code, c.x, c.V, decimalKelvin(c.L), decimalKelvin(c.U), 1.0, 0.0, path.bounds);
+        const std::vector<IsochoreTableRow>& table = stepped.rows;
+        const std::optional<double> first = firstRowAbove(stepped, c.x, c.V, 0.0);
         ASSERT_EQ(first.has_value(), c.first.has_value());
         if (!first) continue;
         EXPECT_NEAR(*first, *c.first, 1e-9);
@@ -119,6 +153,72 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
             } else {
                 EXPECT_EQ(row[1 + Pressure], 0.0);
             }
+        }
+    }
+}
+
+// The note names every run of rows whose pressure lies above 1000 MPa, and the rows between keep
+// their states: the liquid of x 3.085e-6, V 14.552 lies above it from 0.11 to 12.11 degrees C, below
+// it from 14.11 (997.64968 MPa) to 30.11 (998.14738 MPa), and above it again from 32.11 on. The
+// liquid of x 0.6295, V 30.065 passes 1000 MPa between 930 and 940 degrees C and stays above it:
+// halite melts at 1006 to 1048 C from 830 to 1000 MPa, and the liquid + halite that the liquidus' fit
+// gives far above that (831.7629 MPa at 1400 C, 840.09153 at 1390, 851.43195 at 1410) is no row, in
+// the range or alone. A run goes on over the one fluid of a heating path shown above 1000 MPa (x
+// 0.0989956, V 18.5: 1061.3392 MPa at 420 C between rows without a state). Every row with a state is
+// one by the checker, and where a row has none, the checker finds none either.
+TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
+{
+    struct Run {
+        double first, last;  // degrees C, as the rows show them
+    };
+    struct Shown {
+        double t, P;  // degrees C; MPa to the digits shown
+    };
+    const struct {
+        double x, V, L, U, step;  // degrees C
+        std::vector<Run> runs;
+        std::vector<Shown> shown;
+    } cases[] = {
+        {3.08522728379335e-06, 14.55215603143394, 0.11, 50.0, 2.0, {{0.11, 12.11}, {32.11, 48.11}},
+         {{14.11, 997.64968}, {22.11, 982.69184}, {30.11, 998.14738}}},
+        {0.6294679970318218, 30.06547090973757, 900.0, 1450.0, 10.0, {{940.0, 1450.0}}, {{930.0, 997.68173}}},
+        {0.6294679970318218, 30.06547090973757, 1390.0, 1410.0, 10.0, {{1390.0, 1410.0}}, {}},
+        {0.6294679970318218, 30.06547090973757, 1400.0, 1400.0, 10.0, {{1400.0, 1400.0}}, {}},
+        {0.0989956, 18.5, 380.0, 440.0, 10.0, {{410.0, 440.0}}, {{400.0, 992.99298}, {420.0, 1061.3392}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", " << c.L << " to " << c.U << " C");
+        const Classified path = classify(c.x, c.V);
+        const SteppedTable t =
+            steppedTable(path.code, c.x, c.V, decimalKelvin(c.L), decimalKelvin(c.U), c.step, 0.0, path.bounds);
+        const std::vector<IsochoreRowStretch> runs = RowsAbovePressureLimit(t.T, t.rows, c.x, c.V, 0.0);
+        ASSERT_EQ(runs.size(), c.runs.size());
+        std::vector<bool> above(t.rows.size(), false);
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            EXPECT_NEAR(t.rows[runs[k].first][0], c.runs[k].first, 1e-9);
+            EXPECT_NEAR(t.rows[runs[k].last][0], c.runs[k].last, 1e-9);
+            for (std::size_t i = runs[k].first; i <= runs[k].last; ++i) above[i] = true;
+        }
+        const inclusion_state::Inclusion inc{c.x, c.V, 0.0};
+        for (std::size_t i = 0; i < t.rows.size(); ++i) {
+            const IsochorePoint p = pointOf(t.rows[i]);
+            SCOPED_TRACE(testing::Message() << t.rows[i][0] << " C: " << p[Pressure] << " MPa, "
+                                            << inclusion_state::KindName(inclusion_state::KindOf(p)));
+            if (above[i] && p[Pressure] > 0.0) {
+                EXPECT_GT(p[Pressure], kHighestIsochorePressure);
+            } else if (above[i]) {
+                EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, t.T[i])), inclusion_state::Kind::None);
+            } else {
+                EXPECT_EQ(inclusion_state::JudgeIsochorePoint(inc, t.T[i], p).fault, "");
+            }
+        }
+        for (const Shown& r : c.shown) {
+            const auto row = std::find_if(t.rows.begin(), t.rows.end(),
+                                          [&](const IsochoreTableRow& row) { return std::fabs(row[0] - r.t) < 1e-9; });
+            ASSERT_NE(row, t.rows.end()) << r.t << " C";
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.8g", (*row)[1 + Pressure]);
+            EXPECT_EQ(std::stod(shown), r.P) << r.t << " C";
         }
     }
 }
@@ -170,11 +270,12 @@ TEST(IsochoreTableStep, RowsAboveThePassageOfTheHighestPressureHaveNoState)
         const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, c.quartz);
         ASSERT_FALSE(presses.table.refused());
         const QuartzReferenceVolume Vq = presses.table.reference.Vq;
-        const std::vector<IsochoreTableRow> table = IsochoreTableStep(
-            presses.slv.code, c.x, c.V, c.L + kCelsiusZero, c.U + kCelsiusZero, c.step, Vq, presses.bounds);
+        const SteppedTable stepped = steppedTable(presses.slv.code, c.x, c.V, decimalKelvin(c.L), decimalKelvin(c.U),
+                                                  c.step, Vq, presses.bounds);
+        const std::vector<IsochoreTableRow>& table = stepped.rows;
         ASSERT_FALSE(table.empty());
         EXPECT_NEAR(table[0][1 + Pressure], c.lowest, 5e-6);
-        EXPECT_EQ(FirstRowAbovePressureLimit(table, c.x, c.V, Vq), c.first);
+        EXPECT_EQ(firstRowAbove(stepped, c.x, c.V, Vq), c.first);
         for (const IsochoreTableRow& row : table) {
             SCOPED_TRACE(row[0]);
             if ((c.first && row[0] >= *c.first) || (c.lastState > 0.0 && row[0] > c.lastState)) {
@@ -193,6 +294,7 @@ TEST(IsochoreTableStep, RowsAboveThePassageOfTheHighestPressureHaveNoState)
 struct SweptTable {
     QuartzReferenceVolume Vq = 0.0;
     std::vector<IsochoreTableRow> rows;
+    std::vector<double> T;  // K, of each row's step
     std::optional<double> first;
 };
 std::optional<SweptTable> sweptTable(double x, double V, QuartzCorrection quartz, double L, double U, double step,
@@ -202,15 +304,17 @@ std::optional<SweptTable> sweptTable(double x, double V, QuartzCorrection quartz
     if (presses.table.refused()) return std::nullopt;
     SweptTable t;
     t.Vq = presses.table.reference.Vq;
-    t.rows = IsochoreTableStep(presses.slv.code, x, V, L, U, step, t.Vq, presses.bounds);
-    t.first = FirstRowAbovePressureLimit(t.rows, x, V, t.Vq);
+    const SteppedTable stepped = steppedTable(presses.slv.code, x, V, L, U, step, t.Vq, presses.bounds);
+    t.rows = stepped.rows;
+    t.T = stepped.T;
+    t.first = firstRowAbove(stepped, x, V, t.Vq);
     for (const IsochoreTableRow& row : t.rows) {
         if (t.first && row[0] >= *t.first) {
             EXPECT_EQ(row[1 + Pressure], 0.0) << row[0] << " C after the note at " << *t.first << " C";
         }
     }
     if (alone < t.rows.size()) {
-        const double T = t.rows[alone][0] + kCelsiusZero;
+        const double T = stepped.T[alone];
         const std::vector<IsochoreTableRow> single =
             IsochoreTableStep(presses.slv.code, x, V, T, T, 1.0, t.Vq, presses.bounds);
         EXPECT_EQ(single.size(), 1u);
@@ -257,23 +361,24 @@ TEST(IsochoreTableStep, NoRowComesBackAfterTheIsochorePassedTheHighestPressure)
         }
         if (!celsius) L += kCelsiusZero;
         const double U = L + 5.0 * step;
-        const double offset = celsius ? kCelsiusZero : 0.0;
+        const auto kelvin = [celsius](double typed) { return celsius ? decimalKelvin(typed) : typed; };
         SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(quartz) << ", "
                                         << L << " to " << U << " by " << step << (celsius ? " C" : " K"));
-        const std::optional<SweptTable> table = sweptTable(x, V, quartz, L + offset, U + offset, step, 6);
+        const std::optional<SweptTable> table = sweptTable(x, V, quartz, kelvin(L), kelvin(U), step, 6);
         if (!table) continue;
         named += table->first.has_value();
         if (quartz != QuartzCorrection::None) continue;
         double last = 0.0;
         bool lost = false;
-        for (const IsochoreTableRow& row : table->rows) {
+        for (std::size_t r = 0; r < table->rows.size(); ++r) {
+            const IsochoreTableRow& row = table->rows[r];
             SCOPED_TRACE(testing::Message() << row[0] << " C");
             const double P = row[1 + Pressure];
             if (P > 0.0) {
                 EXPECT_FALSE(lost) << P << " MPa after a row without a state";
                 EXPECT_GE(P, last);
                 // The fluid's compressibility factor PV/RT lies above the tenth that bounds a vapour.
-                EXPECT_GT(P * V / (kGasConstant * (row[0] + kCelsiusZero)), 0.1) << P << " MPa";
+                EXPECT_GT(P * V / (kGasConstant * table->T[r]), 0.1) << P << " MPa";
                 last = P;
             } else {
                 lost = last > 0.0;
@@ -296,7 +401,7 @@ TEST(IsochoreTableStep, NoRowComesBackAfterTheIsochorePassedTheHighestPressure)
         SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(quartz) << ", "
                                         << L << " to " << U << " by " << step << " C");
         const std::optional<SweptTable> table =
-            sweptTable(x, V, quartz, L + kCelsiusZero, U + kCelsiusZero, step, alone);
+            sweptTable(x, V, quartz, decimalKelvin(L), decimalKelvin(U), step, alone);
         namedFolds += table && table->first;
     }
     EXPECT_GT(namedFolds, 0);
@@ -312,8 +417,9 @@ TEST(IsochoreTableStep, FindsTheOneLiquidJustShortOfTheAlphaBetaTransitionOfTheH
     const IsochorePresses steps = IsochorePressesBeforeTheTable(x, V, QuartzCorrection::FromHomogenization);
     ASSERT_FALSE(steps.table.refused());
     const QuartzReferenceVolume Vq = steps.table.reference.Vq;
-    const std::vector<IsochoreTableRow> table =
-        IsochoreTableStep(steps.slv.code, x, V, 734.0 + kCelsiusZero, 736.0 + kCelsiusZero, 1.0, Vq, steps.bounds);
+    const SteppedTable stepped =
+        steppedTable(steps.slv.code, x, V, decimalKelvin(734.0), decimalKelvin(736.0), 1.0, Vq, steps.bounds);
+    const std::vector<IsochoreTableRow>& table = stepped.rows;
     ASSERT_EQ(table.size(), 3u);
     const double pressures[] = {624.04161, 630.57313, 0.0};
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -321,12 +427,10 @@ TEST(IsochoreTableStep, FindsTheOneLiquidJustShortOfTheAlphaBetaTransitionOfTheH
         SCOPED_TRACE(row[0]);
         EXPECT_NEAR(row[1 + Pressure], pressures[i], 5e-6);
         if (!(pressures[i] > 0.0)) continue;
-        IsochorePoint point{};
-        std::copy(row.begin() + 1, row.end(), point.begin());
         EXPECT_EQ(row[1 + LiquidX], x);
-        EXPECT_EQ(inclusion_state::JudgeIsochorePoint({x, V, Vq}, row[0] + kCelsiusZero, point).fault, "");
+        EXPECT_EQ(inclusion_state::JudgeIsochorePoint({x, V, Vq}, stepped.T[i], pointOf(row)).fault, "");
     }
-    EXPECT_EQ(FirstRowAbovePressureLimit(table, x, V, Vq), std::optional<double>(736.0));
+    EXPECT_EQ(firstRowAbove(stepped, x, V, Vq), std::optional<double>(736.0));
 }
 
 // The table of the inclusion from 0 degrees C to `last` by 1 degree: no state at 0, and every row
@@ -337,16 +441,17 @@ void expectNoStateAtZeroThen(inclusion_state::Kind kind, double x, double V, Qua
     const IsochorePresses steps = IsochorePressesBeforeTheTable(x, V, quartz);
     ASSERT_FALSE(steps.table.refused());
     const QuartzReferenceVolume Vq = steps.table.reference.Vq;
-    table = IsochoreTableStep(steps.slv.code, x, V, kCelsiusZero, last + kCelsiusZero, 1.0, Vq, steps.bounds);
+    const SteppedTable stepped =
+        steppedTable(steps.slv.code, x, V, decimalKelvin(0.0), decimalKelvin(last), 1.0, Vq, steps.bounds);
+    table = stepped.rows;
     ASSERT_EQ(table.size(), static_cast<std::size_t>(last) + 1);
     EXPECT_EQ(table[0][1 + Pressure], 0.0) << "vapour x " << table[0][1 + VapourX];
     for (std::size_t i = 1; i < table.size(); ++i) {
         const IsochoreTableRow& row = table[i];
         SCOPED_TRACE(testing::Message() << row[0] << " C");
-        IsochorePoint point{};
-        std::copy(row.begin() + 1, row.end(), point.begin());
+        const IsochorePoint point = pointOf(row);
         ASSERT_EQ(inclusion_state::KindOf(point), kind) << row[1 + Pressure];
-        EXPECT_EQ(inclusion_state::JudgeIsochorePoint({x, V, Vq}, row[0] + kCelsiusZero, point).fault, "");
+        EXPECT_EQ(inclusion_state::JudgeIsochorePoint({x, V, Vq}, stepped.T[i], point).fault, "");
     }
 }
 
@@ -412,14 +517,15 @@ TEST(IsochoreTableStep, HoldsLiquidPlusVapourBelowADewPointWhereTheCorrectedIsoc
     ASSERT_EQ(presses.bounds.T[0], 0.0);
     ASSERT_EQ(presses.bounds.T[1], 0.0);
     const QuartzReferenceVolume Vq = presses.table.reference.Vq;
-    const std::vector<IsochoreTableRow> table =
-        IsochoreTableStep(presses.slv.code, x, V, 200.0 + kCelsiusZero, 360.0 + kCelsiusZero, 1.0, Vq, presses.bounds);
+    const SteppedTable stepped =
+        steppedTable(presses.slv.code, x, V, decimalKelvin(200.0), decimalKelvin(360.0), 1.0, Vq, presses.bounds);
+    const std::vector<IsochoreTableRow>& table = stepped.rows;
     ASSERT_EQ(table.size(), 161u);
     const inclusion_state::Inclusion inc{x, V, Vq};
-    for (const IsochoreTableRow& row : table) {
-        IsochorePoint p;
-        std::copy(row.begin() + 1, row.end(), p.begin());
-        const double T = row[0] + kCelsiusZero;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const IsochoreTableRow& row = table[i];
+        const IsochorePoint p = pointOf(row);
+        const double T = stepped.T[i];
         SCOPED_TRACE(testing::Message() << row[0] << " C, " << inclusion_state::KindName(inclusion_state::KindOf(p))
                                         << " at " << p[Pressure] << " MPa");
         ASSERT_GT(p[Pressure], 0.0);

@@ -37,6 +37,15 @@ public:
         type("upperT", upper);
         type("interval", interval);
     }
+    // The inclusion classified by "hom. cond." and "SLV intersection*", and its table over a range.
+    void classifiedTable(const char* x, const char* V, const char* lower, const char* upper, const char* interval)
+    {
+        inclusion(x, V);
+        press("homogenization");
+        press("SLV_Inter");
+        range(lower, upper, interval);
+        press("calculate");
+    }
     // An inclusion and a range that pass every check, on the path code given.
     void ready(std::int64_t code)
     {
@@ -264,6 +273,50 @@ TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
     ASSERT_EQ(list().rowCount(), 1);
     expectNoStateFrom(0);
     EXPECT_EQ(shown("warning"), kOutside + " " + passedFrom("5000"));
+}
+
+// Where the pressure comes back below 1000 MPa, the rows there keep their states and the note names
+// each run of rows above it: the liquid of x 3.085e-6, V 14.552 lies above it from 0.11 to 12.11
+// degrees C and again from 32.11 on; a run of one row before a row with a state is named "at". The
+// liquid of x 0.6295, V 30.065 stays above 1000 MPa from 940 C, halite having melted at 1048 C or
+// below up to that pressure: no liquid + halite comes back as a row (as it did at 1390 to 1410 C),
+// in the range or alone.
+TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
+{
+    const auto exceeds = [](const QString& rows) {
+        return rows + " the pressure exceeds 1000 MPa, the upper limit of the model.";
+    };
+    const auto expectRows = [&](const QStringList& pressures) {
+        ASSERT_EQ(list().rowCount(), pressures.size());
+        for (int r = 0; r < list().rowCount(); ++r) {
+            SCOPED_TRACE(list().cell(r, 0).toStdString());
+            if (!pressures[r].isEmpty()) EXPECT_EQ(list().cell(r, 1), pressures[r]);
+        }
+    };
+    const QString none = QStringLiteral("no conv.");
+    classifiedTable("3.08522728379335e-06", "14.55215603143394", "0.11", "50", "2");
+    QStringList dilute(25, none);
+    for (int r = 7; r < 16; ++r) dilute[r] = QString();  // states, three of them named
+    dilute[7] = "997.64968", dilute[11] = "982.69184", dilute[15] = "998.14738";
+    expectRows(dilute);
+    for (int r = 7; r < 16; ++r) EXPECT_NE(list().cell(r, 1), none) << r;
+    EXPECT_EQ(shown("warning"), exceeds("From 0.11 to 12.11 \u00B0C and from 32.11 \u00B0C"));
+    range("12.11", "14.11", "2");
+    press("calculate");
+    expectRows({none, "997.64968"});
+    EXPECT_EQ(shown("warning"), exceeds("At 12.11 \u00B0C"));
+
+    classifiedTable("0.6294679970318218", "30.06547090973757", "900", "1450", "10");
+    QStringList molten(56, none);
+    molten[0] = molten[1] = molten[2] = QString();
+    molten[3] = "997.68173";
+    expectRows(molten);
+    EXPECT_EQ(shown("warning"), exceeds("From 940 \u00B0C"));
+    range("1400", "1400", "10");
+    press("calculate");
+    expectRows({none});
+    EXPECT_EQ(shown("warning"),
+              QStringLiteral("The isochore lies outside the range of the model. ") + exceeds("From 1400 \u00B0C"));
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
