@@ -2,6 +2,7 @@
 // Plain C++ without Qt.
 #pragma once
 
+#include "model/numerics/bracket_search.h"
 #include "procedures/shown_digits.h"
 
 #include <algorithm>
@@ -15,12 +16,7 @@ template <class Holds>
 double edgeOf(Holds holds, double inside, double outside, double resolution = 0.0)
 {
     if (!(std::isfinite(inside) && std::isfinite(outside))) return inside;
-    while (std::fabs(outside - inside) > resolution) {
-        const double mid = 0.5 * (inside + outside);
-        if (mid == inside || mid == outside) return inside;
-        (holds(mid) ? inside : outside) = mid;
-    }
-    return inside;
+    return *numerics::closeOnEdge(holds, inside, outside, {.resolution = resolution});
 }
 
 // How far from an estimate the edge of a check is sought (edgeNear). The values tried lie `first`
@@ -31,6 +27,9 @@ double edgeOf(Holds holds, double inside, double outside, double resolution = 0.
 // - Outward: values ever farther beyond the estimate on the side away from the solving one, the
 //   farthest that the check still takes kept as the inside end, until one it does not take; the
 //   value as far on the solving side serves as the inside end where the first beyond is not taken.
+// The temperature limits of the liquid-vapour windows take the symmetric bracket: their searches
+// stop on either side of the edge, by up to 0.05 K beyond it, and their printed limits are those
+// its order of values finds. The other limits step outward.
 struct EdgeReach {
     enum class Bracket { Symmetric, Outward };
     double first = 0.0;
@@ -56,21 +55,29 @@ std::optional<double> edgeNear(Holds holds, double estimate, SolvingSide side, c
         return std::clamp(v, reach.lowest, reach.highest);
     };
     const double resolution = reach.relative ? reach.resolution * estimate : reach.resolution;
-    std::optional<double> inside;  // outward: the farthest value beyond the estimate that the check takes
-    double distance = reach.first;
-    for (int i = 0; i < reach.widenings; ++i, distance *= 2.0) {
-        const double outside = at(-toInside, distance);
+    // The distances tried: `first`, then twice as far, `widenings` of them.
+    auto distances = [&reach, tried = 0, distance = reach.first]() mutable -> std::optional<double> {
+        if (tried == reach.widenings) return std::nullopt;
+        if (tried++ > 0) distance *= 2.0;
+        return distance;
+    };
+    // The ends of the bracket at the distance last tried that changes the check across it.
+    double in = 0.0, out = 0.0;
+    std::optional<double> farthestTaken;  // outward: the farthest value beyond the estimate that the check takes
+    const auto changesAcross = [&](double distance) {
+        out = at(-toInside, distance);
         if (reach.bracket == EdgeReach::Bracket::Symmetric) {
-            const double in = at(toInside, distance);
-            if (holds(in) && !holds(outside)) return edgeOf(holds, in, outside, resolution);
-            continue;
+            in = at(toInside, distance);
+            return holds(in) && !holds(out);
         }
-        if (holds(outside)) {
-            inside = outside;
-            continue;
+        if (holds(out)) {
+            farthestTaken = out;
+            return false;
         }
-        if (!inside && holds(at(toInside, distance))) inside = at(toInside, distance);
-        if (inside) return edgeOf(holds, *inside, outside, resolution);
-    }
-    return std::nullopt;
+        if (!farthestTaken && holds(at(toInside, distance))) farthestTaken = at(toInside, distance);
+        if (farthestTaken) in = *farthestTaken;
+        return farthestTaken.has_value();
+    };
+    if (!numerics::firstCrossing(changesAcross, distances, 0.0)) return std::nullopt;
+    return edgeOf(holds, in, out, resolution);
 }

@@ -190,6 +190,11 @@ struct MixtureVolume {
 };
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, const MixtureVolumeVariant& variant);
 MixtureVolume MixtureMolarVolume(double T, double P, double x, int phase, int test);
+// Liquid-branch molar volume (cm3/mol) of the mixture without the liquid-volume corrections: the
+// volume of water on its liquid branch at the scaled temperature (at T where water has no volume
+// there), MixtureMolarVolume(T, P, x, FluidPhase::Liquid, {.liquidCorrections = false}).volume; the
+// critical molar volume of a mixture when taken at its critical point.
+double UncorrectedLiquidVolume(double T, double P, double x);
 
 // ---- SLV curve, liquid-vapour surface and one-phase pressures ----
 

@@ -12,7 +12,7 @@ struct Lever {
     double first = 0.0, second = 0.0;
 };
 
-Lever leverRule(double x, double xFirst, double xSecond)
+Lever amountsOfPhases(double x, double xFirst, double xSecond)
 {
     if (xFirst == xSecond) return {};
     const double first = (x - xSecond) / (xFirst - xSecond);
@@ -43,21 +43,21 @@ MixturePropertiesResult MixtureProperties(double T, double P, double x, int digi
     case PhaseField::LiquidVapourField:
         r.xV = LV_VapourBrancheX(T, P);
         r.xL = LV_LiquidBrancheX(T, P);
-        lever = leverRule(x, r.xL, r.xV);
+        lever = amountsOfPhases(x, r.xL, r.xV);
         r.fL = lever.first;
         r.fV = lever.second;
         break;
     case PhaseField::VapourSolidField:
         r.xV = LV_VapourBrancheX(T, P);
         r.xS = 1.0;
-        lever = leverRule(x, r.xS, r.xV);
+        lever = amountsOfPhases(x, r.xS, r.xV);
         r.fS = lever.first;
         r.fV = lever.second;
         break;
     case PhaseField::SolidLiquidField:
         r.xL = Halite_Liquidus_CompLiq(T, P);
         r.xS = 1.0;
-        lever = leverRule(x, r.xS, r.xL);
+        lever = amountsOfPhases(x, r.xS, r.xL);
         r.fS = lever.first;
         r.fL = lever.second;
         break;

@@ -48,12 +48,6 @@ double waterVolumeOfMixture(double T, double Tv, double P, int phase)
     return Haar_Volume_Phase(waterTemperatureOfMixture(T, Tv), P, phase);
 }
 
-// Liquid volume of the mixture at its scaled temperature, without corrections.
-double uncorrectedLiquidVolume(double T, double P, double x)
-{
-    return waterVolumeOfMixture(T, Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
-}
-
 // Slope dV/dP (cm3/mol per MPa) at constant T and x of the uncorrected liquid volume V of the
 // mixture at P: the water volume at Tw (the water temperature of the mixture) changes with P at
 // constant Tw, and with Tw where it is the scaled temperature Tv, which moves with P. From the
@@ -133,8 +127,8 @@ struct Eq18Fit {
 Eq18Fit eq18Fit(double T, double x)
 {
     Eq18Fit fit;
-    const double V1 = uncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
-    const double V2 = uncorrectedLiquidVolume(T, kEq18PressureBound, x);
+    const double V1 = UncorrectedLiquidVolume(T, kEq18UpperFitPressure, x);
+    const double V2 = UncorrectedLiquidVolume(T, kEq18PressureBound, x);
     if (V1 <= 0.0 || V2 <= 0.0) return fit;
     const double d = uncorrectedLiquidSlope(T, kEq18PressureBound, x, V2) / 10.0;  // per bar
     if (std::isnan(d)) return fit;
@@ -149,6 +143,11 @@ Eq18Fit eq18Fit(double T, double x)
 }
 
 }  // namespace
+
+double UncorrectedLiquidVolume(double T, double P, double x)
+{
+    return waterVolumeOfMixture(T, Temperature_Modified(T, P, x), P, FluidPhase::Liquid);
+}
 
 // Driesner (2007), Eq. 17: V = o0 + o1 t + o2 t^3 (t in °C) with o2 of his Table 4; o1 and o0 join
 // the curve to the saturated liquid of water at the boiling point Tb in value and slope. The curve
@@ -209,5 +208,5 @@ double CriticalVolumeAt(double Tc, double x)
 {
     const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
     if (!(Tc > 0.0 && Pc > 0.0)) return 0.0;
-    return MixtureMolarVolume(Tc, Pc, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
+    return UncorrectedLiquidVolume(Tc, Pc, x);
 }

@@ -56,13 +56,14 @@ CriticalPoint criticalPoint(double T, double x)
     return c;
 }
 
-// Bubble pressure of a liquid of composition x at T, between the SLV pressure (the boiling pressure
-// of liquid NaCl above its triple point) and, below the critical point of water, what the
-// equal-fugacity search of water from the pressure floor to the critical pressure of the equation of
-// state gives without a sign test (up to kAuxiliarySaturationTemperature it stops at once on that
-// upper end, 22.054915 MPa; above, the vapour pressure of the auxiliary equations of Wagner and Pruss
-// 1993), or the critical pressure of the mixture above it.
-double bubblePressure(double T, double x)
+// Bubble pressure of a liquid of composition x at T as the phase field bounds it: between the SLV
+// pressure (the boiling pressure of liquid NaCl above its triple point) and, below the critical
+// point of water, what the equal-fugacity search of water from the pressure floor to the critical
+// pressure of the equation of state gives without a sign test (up to
+// kAuxiliarySaturationTemperature it stops at once on that upper end, 22.054915 MPa; above, the
+// vapour pressure of the auxiliary equations of Wagner and Pruss 1993), or the critical pressure of
+// the mixture above it.
+double phaseFieldBubblePressure(double T, double x)
 {
     double lo, hi;
     if (T < kHaarCriticalTemperature) {
@@ -128,7 +129,7 @@ int Field_Definition(double T, double P, double x, int digits)
     const CriticalPoint critical = criticalPoint(T, x);
     const double Tc = critical.temperature;
     const double Pciso = critical.isochorePressure;
-    const double Pbub = (tL < T && T < Tc) ? bubblePressure(T, x) : 0.0;
+    const double Pbub = (tL < T && T < Tc) ? phaseFieldBubblePressure(T, x) : 0.0;
     const DewPressures D = Dew_Pressures(T, x, Dew_Region(T, x, Tc, s[0], s[1], s[2]));
     const VapourusPressures Pv = Vapourus_Pressures(T, x, s[0], s[1], s[2], digits);
     const HaliteLiquidus liquidus = haliteLiquidus(T, x);

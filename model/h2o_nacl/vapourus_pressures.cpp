@@ -151,14 +151,14 @@ double Vapourus_Pressure(double T, double x, double lo, double hi, int digits)
 VapourusPressures Vapourus_Pressures(double T, double x, double s0, double s1, double s2, int digits)
 {
     const VapourusBrackets b = Vapourus_Brackets(T, x, s0, s1, s2);
-    VapourusPressures P{};
+    VapourusPressures pressures{};
     if (b.count == 1) {
-        P[0] = Pressure_Floor_Retry(T, x, b.lastUpper, digits);
+        pressures[0] = Pressure_Floor_Retry(T, x, b.lastUpper, digits);
     } else if (b.count == 2) {
-        P[0] = Vapourus_LowerPressure(T, x, b.firstUpper, digits);
-        P[1] = Vapourus_Pressure(T, x, b.firstUpper, b.lastUpper, digits);
-        if (!(P[1] > 0.0))
-            P[1] = Vapourus_Pressure(T, x, (kPressureFloor + b.lastUpper) / 2.0, b.lastUpper, digits);
+        pressures[0] = Vapourus_LowerPressure(T, x, b.firstUpper, digits);
+        pressures[1] = Vapourus_Pressure(T, x, b.firstUpper, b.lastUpper, digits);
+        if (!(pressures[1] > 0.0))
+            pressures[1] = Vapourus_Pressure(T, x, (kPressureFloor + b.lastUpper) / 2.0, b.lastUpper, digits);
     }
-    return P;
+    return pressures;
 }

@@ -46,7 +46,7 @@ CriticalReference criticalReference(double Th, double xL)
     if (Th < kHaarCriticalTemperature) return {xL, kHaarCriticalVolume};
     const double xc = Critical_Composition(Th);
     const double Pc = Critical_Pressure(Th);
-    return {xc, uncorrectedLiquidVolume(Th, Pc, xc)};
+    return {xc, UncorrectedLiquidVolume(Th, Pc, xc)};
 }
 
 Bracket bubbleFractionBracket(const Observation& o, double Th, double Tm)

@@ -7,24 +7,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/state_search_internals.h"
+#include "model/numerics/bracket_search.h"
 
 namespace isochore_detail::state_search {
 
 using namespace IsochoreSlot;
 
 // The last pressure on the side `side` of the two phases from `from` towards `to`, where the bulk
-// lies there at `from` and not at `to`: closed in on by their compositions to kEdgeHalvings halvings.
+// lies there at `from` and not at `to`: closed in on by their compositions to kEdgeHalvings halvings,
+// or to neighbouring doubles.
 double lastOnSide(int sel, const Inclusion& inc, Share side, double from, double to)
 {
-    for (int k = 0; k < kEdgeHalvings; ++k) {
-        const double mid = 0.5 * (from + to);
-        (shareAt(sel, inc, mid) == side ? from : to) = mid;
-    }
-    return from;
+    const auto onSide = [&](double P) { return shareAt(sel, inc, P) == side; };
+    return *numerics::closeOnEdge(onSide, from, to, {.mostHalvings = kEdgeHalvings});
 }
 
 IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share endShare, double other)
@@ -35,16 +35,22 @@ IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share
     // other end until the bulk leaves the band, closed in on.
     const double near = outside + (other - outside) * std::ldexp(1.0, -kEdgeHalvings);
     if (shareAt(sel, inc, near) != Share::Between) return {};
-    double far = near;
-    for (double w = std::ldexp(1.0, 1 - kEdgeHalvings);; w = std::min(1.0, 2.0 * w)) {
-        const double P = outside + (other - outside) * w;
-        if (shareAt(sel, inc, P) != Share::Between) {
-            far = lastOnSide(sel, inc, Share::Between, far, P);
-            break;
-        }
-        far = P;
-        if (w == 1.0) break;
-    }
+    // The shares of the way from `outside` to `other` walked: twice that of `near`, doubled, the last
+    // at `other` itself.
+    auto steps = [&, w = std::ldexp(1.0, -kEdgeHalvings), ended = false]() mutable -> std::optional<double> {
+        if (ended) return std::nullopt;
+        w = std::min(1.0, 2.0 * w);
+        ended = w == 1.0;
+        return outside + (other - outside) * w;
+    };
+    double far = near;  // the farthest pressure walked in the band
+    const auto leaves = [&](double P) {
+        const bool left = shareAt(sel, inc, P) != Share::Between;
+        if (!left) far = P;
+        return left;
+    };
+    if (const std::optional<numerics::Crossing> edge = numerics::firstCrossing(leaves, steps, near))
+        far = lastOnSide(sel, inc, Share::Between, edge->before, edge->at);
     const double a = std::min(near, far), b = std::max(near, far);
     if (!(a < b)) return {};
     const double fa = mixtureAt(sel, inc, a).residual, fb = mixtureAt(sel, inc, b).residual;
@@ -77,22 +83,35 @@ IsochorePoint stateInBandsBelowCriticalPressure(const Inclusion& inc, double Pc,
         const IsochorePoint p = closedState(sel, inc, bottom, fBottom, upper, fUpper);
         if (p[Pressure] > 0.0) found = p;
     };
-    // The last pressure walked at which the bulk lies beyond the phases, and within a band its upper
-    // edge (0 outside a band) and the last pressure walked inside it.
-    double beyond = top, upper = 0.0, inside = 0.0;
-    if (shareAt(sel, inc, top) == Share::Between) upper = inside = top;
-    for (double d = 2.0 * kBelowCritical;; d *= 2.0) {
+    // The pressures walked down from the top: (1 - d) Pc, d doubling from 2 kBelowCritical, the last
+    // cut at `lowest`.
+    auto steps = [&, d = kBelowCritical, ended = false]() mutable -> std::optional<double> {
+        if (ended) return std::nullopt;
+        d *= 2.0;
         const double P = std::max(lowest, (1.0 - d) * Pc);
-        if (shareAt(sel, inc, P) == Share::Between) {
-            if (!(upper > 0.0)) upper = lastOnSide(sel, inc, Share::Between, P, beyond);
-            inside = P;
-        } else {
-            if (upper > 0.0) closeBand(lastOnSide(sel, inc, Share::Between, inside, P), upper);
-            upper = 0.0, beyond = P;
-        }
-        if (P == lowest) break;
+        ended = P == lowest;
+        return P;
+    };
+    const auto bandEdge = [&](double inBand, double beyond) {
+        return lastOnSide(sel, inc, Share::Between, inBand, beyond);
+    };
+    // The last pressure walked, whether the bulk lies between the phases there, and the upper edge of
+    // the band it lies in.
+    double walked = top;
+    bool inBand = shareAt(sel, inc, top) == Share::Between;
+    double upper = top;
+    const auto crosses = [&](double P) {
+        walked = P;
+        return (shareAt(sel, inc, P) == Share::Between) != inBand;
+    };
+    while (const std::optional<numerics::Crossing> edge = numerics::firstCrossing(crosses, steps, walked)) {
+        if (inBand)
+            closeBand(bandEdge(edge->before, edge->at), upper);
+        else
+            upper = bandEdge(edge->at, edge->before);
+        inBand = !inBand;
     }
-    if (upper > 0.0) closeBand(inside, upper);
+    if (inBand) closeBand(walked, upper);
     return found;
 }
 
@@ -103,12 +122,8 @@ IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest
     const double lo = (1.0 - kBelowCritical) * Pc;
     if (!(lo < kHighestPressure)) return {};
     if (shareAt(sel, inc, lo) == Share::Between) {
-        double between = lo, beyond = Pc;
-        for (;;) {
-            const double mid = 0.5 * (between + beyond);
-            if (mid == between || mid == beyond) break;
-            (shareAt(sel, inc, mid) == Share::Between ? between : beyond) = mid;
-        }
+        const auto isBetween = [&](double P) { return shareAt(sel, inc, P) == Share::Between; };
+        const double between = *numerics::closeOnEdge(isBetween, lo, Pc);
         const double fLo = mixtureAt(sel, inc, lo).residual, fTop = mixtureAt(sel, inc, between).residual;
         if (between > lo && std::isfinite(fLo) && std::isfinite(fTop) && (fLo > 0.0) != (fTop > 0.0)) {
             const IsochorePoint p = closedState(sel, inc, lo, fLo, between, fTop);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
@@ -18,6 +19,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
 #include "model/numerics/thread_shares.h"
 #include "model/water/water.h"
 
@@ -194,26 +196,45 @@ private:
     bool stateless_ = false;  // the latest temperature told apart without one fluid had no state
 };
 
-// Outward from `from` in steps that double from kHomogenizationBoundaryReach, within the temperatures of
-// the model's isochores: the first temperature at which the inclusion is one fluid, or is not
-// (`oneFluid`); 0 where none. The next steps are judged together, the first of them taken.
+// The temperatures outward from `from` in steps that double from kHomogenizationBoundaryReach, within
+// the temperatures of the model's isochores: the walk ends at the first that reaches one of their ends.
+class OutwardSteps {
+public:
+    OutwardSteps(double from, double direction) : from_(from), direction_(direction) {}
+    std::optional<double> operator()()
+    {
+        if (ended_) return std::nullopt;
+        const double T = std::clamp(from_ + direction_ * step_, kWaterTriplePoint, kHighestIsochoreTemperature);
+        ended_ = T <= kWaterTriplePoint || T >= kHighestIsochoreTemperature;
+        step_ *= 2.0;
+        return T;
+    }
+
+private:
+    double from_, direction_;
+    double step_ = kHomogenizationBoundaryReach;
+    bool ended_ = false;
+};
+
+// Outward from `from` (OutwardSteps): the first temperature at which the inclusion is one fluid, or
+// is not (`oneFluid`); 0 where none. The next steps are judged together, drawn ahead from a copy of
+// the walk, the first of them taken.
 double outwardTo(Judgements& judgements, double from, double direction, bool oneFluid)
 {
-    double step = kHomogenizationBoundaryReach;
-    for (;;) {
-        std::vector<double> temperatures;
-        bool last = false;
-        while (temperatures.size() < judgements.atOnce() && !last) {
-            const double T = std::clamp(from + direction * step, kWaterTriplePoint, kHighestIsochoreTemperature);
-            temperatures.push_back(T);
-            last = T <= kWaterTriplePoint || T >= kHighestIsochoreTemperature;
-            step *= 2.0;
+    OutwardSteps walk(from, direction);
+    OutwardSteps ahead = walk;
+    std::size_t asked = 0, judged = 0;
+    const auto turned = [&](double T) {
+        if (asked++ == judged) {
+            std::vector<double> next;
+            for (std::optional<double> t; next.size() < judgements.atOnce() && (t = ahead());) next.push_back(*t);
+            judgements.oneFluidAt(next);
+            judged += next.size();
         }
-        const std::vector<char> answers = judgements.oneFluidAt(temperatures);
-        for (std::size_t i = 0; i < temperatures.size(); ++i)
-            if (static_cast<bool>(answers[i]) == oneFluid) return temperatures[i];
-        if (last) return 0.0;
-    }
+        return judgements.oneFluidAt(T) == oneFluid;
+    };
+    const std::optional<numerics::Crossing> turn = numerics::firstCrossing(turned, walk, from);
+    return turn ? turn->at : 0.0;
 }
 
 // Bisection between a temperature without one fluid (twoPhases) and one with it (oneFluid), to half
@@ -334,6 +355,107 @@ TurnsOneFluidEvidence evidenceAt(Judgements& judgements, double Th)
     return {static_cast<bool>(oneFluid[0]), !oneFluid[1]};
 }
 
+// A temperature without one fluid (twoPhases) below one with it (oneFluid), each 0 where none was
+// found; or, where the searches' point is judged the first transition itself, `atSearchedPoint`.
+struct OneFluidBracket {
+    double twoPhases = 0.0, oneFluid = 0.0;
+    bool atSearchedPoint = false;
+};
+
+// The bracket where the searches on the bubble-point and dew-point curves found no point, which
+// they do not where the model has no homogenization of the inclusion on its boundary: near the
+// critical point of water the vapour of a dilute dew-point curve is no vapour of the equation of
+// state from about 646 K (x 1.5e-5, V 60: liquid + vapour up to 645.9 K, no state up to 647.4 K, one
+// fluid above). The inclusion then first becomes one fluid where the state search finds it so,
+// sought from the critical temperature of x, beyond which a dew-point inclusion is one fluid.
+OneFluidBracket bracketFromCriticalTemperature(Judgements& judgements, double x)
+{
+    OneFluidBracket b;
+    const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
+    if (!(Tc > kWaterTriplePoint)) return b;
+    b.oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
+    if (b.oneFluid > 0.0) b.twoPhases = outwardTo(judgements, b.oneFluid, -1.0, false);
+    return b;
+}
+
+// The bracket around the searches' point h at Th: two phases below Th, one fluid above it. Where the
+// inclusion is one fluid kFirstTransitionProbe below Th, its first transition lies lower, also where
+// no state lies below that fluid (near the critical point of water the model has none of a dilute
+// inclusion over a range of temperatures: x 4.73e-5, V 50.5 is liquid + vapour up to 645.9 K, without
+// a state up to 646.77 K, one fluid above it, also at its bubble point of 647.45 K); where it still
+// holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can hold both at
+// one temperature), higher; on its boundary between the two, lower where dilute brine is one fluid
+// below a pocket of two phases under Th (oneFluidBelowPocket), else h itself is the candidate.
+OneFluidBracket bracketAroundTh(Judgements& judgements, const HomogenizationConditions& h, double x)
+{
+    const double Th = h.point[HomogenizationSlot::Temperature];
+    const int boundary = HomogenizationBoundaryOfType(h.type);
+    const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
+    const bool earlier = judgements.oneFluidAt(below);
+    const bool later = !earlier && stillTwoPhases(judgements.inclusion(), above, judgements.nearP());
+    OneFluidBracket b;
+    if (!earlier && !later &&
+        homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
+        b.oneFluid = oneFluidBelowPocket(judgements, Th);
+        if (!(b.oneFluid > 0.0)) return {.atSearchedPoint = true};
+        b.twoPhases = outwardTo(judgements, b.oneFluid, -1.0, false);
+    } else if (earlier) {
+        b.oneFluid = below;
+        b.twoPhases = outwardTo(judgements, below, -1.0, false);
+    } else if (later) {
+        b.twoPhases = above;
+        b.oneFluid = outwardTo(judgements, above, 1.0, true);
+    } else {
+        b.twoPhases = below;
+        b.oneFluid = judgements.oneFluidAt(Th) ? Th : outwardTo(judgements, Th, 1.0, true);
+    }
+    return b;
+}
+
+// The bracket closed in on to the lowest edge of one fluid below it, in place; false where a gap
+// below an edge has no temperature without one fluid under it. One fluid a heating stage's
+// resolution below the edge found: that edge closes a gap in the states of one fluid (near the
+// critical point of water the scaled temperature of a liquid has no volume of water from 647.096 to
+// 647.126 K, and beside the jump of the mixture's volume the one fluid is found by turns), and the
+// first transition lies lower; so too where dilute brine is one fluid below a pocket of two phases
+// under the edge. Where that scan follows, the temperature below the edge is judged as the scan
+// judges it, two phases told from none, once: one fluid or not alone would spend a search of the one
+// fluid over its whole range before the scan's.
+bool closeOnLowestEdge(Judgements& judgements, OneFluidBracket& b)
+{
+    const Inclusion& inc = judgements.inclusion();
+    bisectToOneFluid(judgements, b.twoPhases, b.oneFluid, inc.digits);
+    for (;;) {
+        double lower = b.twoPhases - kFirstTransitionProbe;
+        const bool oneFluidBelow = scansBelowPocket(inc, b.twoPhases) && lower >= kDiluteBrineLowest
+                                       ? judgements.fluidsAt({lower})[0] == Fluids::OneFluid
+                                       : judgements.oneFluidAt(lower);
+        if (!oneFluidBelow) lower = oneFluidBelowPocket(judgements, b.twoPhases);
+        if (!(lower > 0.0)) return true;
+        b.oneFluid = lower;
+        b.twoPhases = outwardTo(judgements, b.oneFluid, -1.0, false);
+        if (!(b.twoPhases > 0.0)) return false;
+        bisectToOneFluid(judgements, b.twoPhases, b.oneFluid, inc.digits);
+    }
+}
+
+// The one fluid at the edge found as the first transition of h's inclusion, of the type its phase
+// gives; none where the state search finds no one fluid there.
+std::optional<HomogenizationConditions> oneFluidAtEdge(const Inclusion& inc, const HomogenizationConditions& h,
+                                                       double edge)
+{
+    using namespace HomogenizationType;
+    const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::OneFluid, edge);
+    const double P = p[Pressure];
+    if (!(P > 0.0)) return std::nullopt;
+    HomogenizationConditions first = h;
+    const bool liquid = p[LiquidFraction] == 1.0;
+    first.type = liquid ? BubblePoint : DewPoint;
+    first.outcome = HomogenizationOutcome::Homogenizes;
+    first.point = {edge, P, quartzFactor(edge, P, inc.Vq) * inc.V};
+    return first;
+}
+
 }  // namespace
 
 bool FirstTransitionSought(const HomogenizationConditions& h, double x)
@@ -347,7 +469,6 @@ bool FirstTransitionSought(const HomogenizationConditions& h, double x)
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                          QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce)
 {
-    using namespace HomogenizationType;
     if (!FirstTransitionSought(h, x)) return {};
     const bool hasPoint = h.outcome == HomogenizationOutcome::FillsInclusion;
     const Inclusion inc{x, V, Vq, digits};
@@ -359,95 +480,27 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         return FirstTransition{std::nullopt, found};
     };
 
-    // A temperature without one fluid below one with it.
-    double twoPhases = 0.0, oneFluid = 0.0;
-    if (!hasPoint) {
-        // The searches on the bubble-point and dew-point curves find no point where the model has no
-        // homogenization of the inclusion on its boundary: near the critical point of water the
-        // vapour of a dilute dew-point curve is no vapour of the equation of state from about 646 K
-        // (x 1.5e-5, V 60: liquid + vapour up to 645.9 K, no state up to 647.4 K, one fluid above).
-        // The inclusion then first becomes one fluid where the state search finds it so, sought from
-        // the critical temperature of x, beyond which a dew-point inclusion is one fluid.
-        const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
-        if (!(Tc > kWaterTriplePoint)) return miss();
-        oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
-        if (oneFluid > 0.0) twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
-    } else {
-        const double Th = h.point[HomogenizationSlot::Temperature];
-        const int boundary = HomogenizationBoundaryOfType(h.type);
-        // Two phases below Th, one fluid above it: where the inclusion is one fluid
-        // kFirstTransitionProbe below Th, its first transition lies lower, also where no state lies
-        // below that fluid (near the critical point of water the model has none of a dilute inclusion
-        // over a range of temperatures: x 4.73e-5, V 50.5 is liquid + vapour up to 645.9 K, without a
-        // state up to 646.77 K, one fluid above it, also at its bubble point of 647.45 K); where it
-        // still holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can
-        // hold both at one temperature), higher; on its boundary between the two, lower where dilute
-        // brine is one fluid below a pocket of two phases under Th (oneFluidBelowPocket).
-        const double below = Th - kFirstTransitionProbe, above = Th + kFirstTransitionProbe;
-        const bool earlier = judgements.oneFluidAt(below);
-        const bool later = !earlier && stillTwoPhases(inc, above, judgements.nearP());
-        if (!earlier && !later &&
-            homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
-            oneFluid = oneFluidBelowPocket(judgements, Th);
-            // h is the first transition where it is the homogenization of the inclusion: two phases
-            // below it, one fluid above, on its boundary, where the verdict needs no evidence of the
-            // states.
-            if (!(oneFluid > 0.0))
-                return isHomogenization(h, x, V, Vq, digits, {}) ? FirstTransition{homogenizes(h)}
-                                                                 : miss();
-            twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
-        } else if (earlier) {
-            oneFluid = below;
-            twoPhases = outwardTo(judgements, below, -1.0, false);
-        } else if (later) {
-            twoPhases = above;
-            oneFluid = outwardTo(judgements, above, 1.0, true);
-        } else {
-            twoPhases = below;
-            oneFluid = judgements.oneFluidAt(Th) ? Th : outwardTo(judgements, Th, 1.0, true);
-        }
-    }
-    if (!(twoPhases > 0.0 && oneFluid > 0.0)) return miss();
-    bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
-    // One fluid a heating stage's resolution below the edge found: that edge closes a gap in the
-    // states of one fluid (near the critical point of water the scaled temperature of a liquid has
-    // no volume of water from 647.096 to 647.126 K, and beside the jump of the mixture's volume the
-    // one fluid is found by turns), and the first transition lies lower; so too where dilute brine
-    // is one fluid below a pocket of two phases under the edge. Where that scan follows, the
-    // temperature below the edge is judged as the scan judges it, two phases told from none, once:
-    // one fluid or not alone would spend a search of the one fluid over its whole range before the
-    // scan's.
-    for (;;) {
-        double lower = twoPhases - kFirstTransitionProbe;
-        const bool oneFluidBelow = scansBelowPocket(inc, twoPhases) && lower >= kDiluteBrineLowest
-                                       ? judgements.fluidsAt({lower})[0] == Fluids::OneFluid
-                                       : judgements.oneFluidAt(lower);
-        if (!oneFluidBelow) lower = oneFluidBelowPocket(judgements, twoPhases);
-        if (!(lower > 0.0)) break;
-        oneFluid = lower;
-        twoPhases = outwardTo(judgements, oneFluid, -1.0, false);
-        if (!(twoPhases > 0.0)) return miss();
-        bisectToOneFluid(judgements, twoPhases, oneFluid, digits);
-    }
-    const IsochorePoint p = assemblageState(inc, IsochoreAssemblage::OneFluid, oneFluid);
-    const double P = p[Pressure];
-    if (!(P > 0.0)) return miss();
-    HomogenizationConditions first = h;
-    const bool liquid = p[LiquidFraction] == 1.0;
-    first.type = liquid ? BubblePoint : DewPoint;
-    first.outcome = HomogenizationOutcome::Homogenizes;
-    first.point = {oneFluid, P, quartzFactor(oneFluid, P, Vq) * V};
+    OneFluidBracket bracket =
+        hasPoint ? bracketAroundTh(judgements, h, x) : bracketFromCriticalTemperature(judgements, x);
+    // h is the first transition where it is the homogenization of the inclusion: two phases below
+    // it, one fluid above, on its boundary, where the verdict needs no evidence of the states.
+    if (bracket.atSearchedPoint)
+        return isHomogenization(h, x, V, Vq, digits, {}) ? FirstTransition{homogenizes(h)} : miss();
+    if (!(bracket.twoPhases > 0.0 && bracket.oneFluid > 0.0)) return miss();
+    if (!closeOnLowestEdge(judgements, bracket)) return miss();
+    const std::optional<HomogenizationConditions> first = oneFluidAtEdge(inc, h, bracket.oneFluid);
+    if (!first) return miss();
     // Where the searches found no point, the one fluid of the state search is the answer: near the
     // critical point of water its volume can change by 1e-3 of itself within the digits of Ph. The
     // state search found one fluid at the edge, none at its lower end within the resolution of Th nor
     // kFirstTransitionProbe below that, and no pocket of two phases above a one fluid further below:
     // the evidence the verdict takes, as the state search judged those temperatures.
     if (hasPoint) {
-        const TurnsOneFluidEvidence atEdge{judgements.oneFluidAt(oneFluid),
-                                           !judgements.oneFluidAt(twoPhases - kFirstTransitionProbe)};
-        if (!isHomogenization(first, x, V, Vq, digits, atEdge)) return miss();
+        const TurnsOneFluidEvidence atEdge{judgements.oneFluidAt(bracket.oneFluid),
+                                           !judgements.oneFluidAt(bracket.twoPhases - kFirstTransitionProbe)};
+        if (!isHomogenization(*first, x, V, Vq, digits, atEdge)) return miss();
     }
-    return {first};
+    return {*first};
 }
 
 TurnsOneFluidEvidence TurnsOneFluidEvidenceAt(double Th, double x, double V, QuartzReferenceVolume Vq, int digits)

@@ -26,7 +26,6 @@
 namespace {
 
 using isochore_detail::isothermLiquidVolume;
-using isochore_detail::uncorrectedLiquidVolume;
 using homogenization::ResidualRecord;
 
 constexpr double kMinimumBandLow = 0.1669;      // compositions whose liquidus passes a
@@ -85,7 +84,7 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
         high.T = kWaterTriplePoint;
         high.P = Halite_Liquidus_Pressure(kWaterTriplePoint, x, kPressureFloor, kHaliteLiquidusTopPressure, 0)[0];
     }
-    high.V = uncorrectedLiquidVolume(high.T, high.P, x);
+    high.V = UncorrectedLiquidVolume(high.T, high.P, x);
 
     // Between 0.1669 and 0.2251 the isopleth passes a temperature minimum that splits it into a
     // low-pressure and a high-pressure limb; a trial volume selects its limb.
@@ -94,7 +93,7 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
     if (hasMinimum) {
         minimum.T = Liquidus_Minimum(LiquidusMinimumQuantity::Temperature, x);
         minimum.P = Liquidus_Minimum(LiquidusMinimumQuantity::Pressure, x);
-        minimum.V = uncorrectedLiquidVolume(minimum.T, minimum.P, x);
+        minimum.V = UncorrectedLiquidVolume(minimum.T, minimum.P, x);
     }
 
     const auto liquidusSearch = [&](double V) {

@@ -15,6 +15,7 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
 #include "model/water/water.h"
 
 namespace {
@@ -504,25 +505,25 @@ Pass fixedPointOfCorrection(const Assemblage& assemblage, const QuartzHost& host
         const double mP = host.correctedVolume(P);
         return Trial{P, mP, ownPoint(assemblage, mP)};
     };
-    Trial a = trial(fromPressure);
-    if (!a.pass.isState || a.pass.pressure == a.P) return a.pass;
-    Trial b = a;
-    double step = a.pass.pressure - a.P;
-    for (int k = 0; b.givesHigherPressure() == a.givesHigherPressure(); ++k, step *= 2.0) {
-        a = b;
-        if (k == kFixedPointSteps || !(a.P + step > 0.0 && a.P + step < a.pass.upper)) return Pass{};
-        b = trial(a.P + step);
-        if (!b.pass.isState) return Pass{};
-    }
-    Trial c = b;
-    for (int k = 0; k < kFixedPointSteps; ++k) {
-        const double P = 0.5 * (a.P + b.P);
-        if (P == a.P || P == b.P) break;
-        c = trial(P);
-        if (!c.pass.isState) return Pass{};
-        (c.givesHigherPressure() == a.givesHigherPressure() ? a : b) = c;
-    }
-    return hasSettled(c.m, host.correctedVolume(c.pass.pressure)) ? c.pass : Pass{};
+    Trial last = trial(fromPressure);  // the latest trial
+    if (!last.pass.isState || last.pass.pressure == last.P) return last.pass;
+    const bool fromBelow = last.givesHigherPressure();
+    // Past the fixed point: the pass of a new trial points back; none where it has no state.
+    const auto crossed = [&](double P) -> std::optional<bool> {
+        last = trial(P);
+        if (!last.pass.isState) return std::nullopt;
+        return last.givesHigherPressure() != fromBelow;
+    };
+    // From the latest trial by the correction of the first, doubled each step, up to
+    // kFixedPointSteps steps inside the pressure interval of the latest pass.
+    auto steps = [&last, k = 0, step = last.pass.pressure - last.P]() mutable -> std::optional<double> {
+        const double P = last.P + step;
+        if (k == kFixedPointSteps || !(P > 0.0 && P < last.pass.upper)) return std::nullopt;
+        ++k, step *= 2.0;
+        return P;
+    };
+    if (!numerics::bracketAndBisect(crossed, steps, fromPressure, {.mostHalvings = kFixedPointSteps})) return Pass{};
+    return hasSettled(last.m, host.correctedVolume(last.pass.pressure)) ? last.pass : Pass{};
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 namespace {
 
 using isochore_detail::isothermLiquidVolume;
-using isochore_detail::uncorrectedLiquidVolume;
 using isochore_detail::vapourVolume;
 constexpr double kLowestLiquidTemperature = 274.15;  // K, bubble point of dilute liquids
 constexpr double kCriticalCompositionAtUpper = 0.1429614;  // Critical_Composition(1473.15), 7 digits
@@ -185,7 +184,7 @@ BubblePointVolume BubbleVolumeAt1200C(double x)
     BubblePointVolume b;
     b.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, kHighestIsochoreTemperature,
                            PressureT_pureNaCl(NaClCurve::Boiling, kHighestIsochoreTemperature), Critical_Pressure(kHighestIsochoreTemperature), 1)[0];
-    if (b.P > 0.0) b.V = uncorrectedLiquidVolume(kHighestIsochoreTemperature, b.P, x);
+    if (b.P > 0.0) b.V = UncorrectedLiquidVolume(kHighestIsochoreTemperature, b.P, x);
     return b;
 }
 

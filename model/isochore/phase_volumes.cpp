@@ -33,11 +33,6 @@ double vapourVolume(double T, double P, double xV)
         {T, P, xV}, [&] { return MixtureMolarVolume(T, P, xV, FluidPhase::Vapour, Eq17Test::PressureTest).volume; });
 }
 
-double uncorrectedLiquidVolume(double T, double P, double x)
-{
-    return MixtureMolarVolume(T, P, x, FluidPhase::Liquid, MixtureVolumeVariant{.liquidCorrections = false}).volume;
-}
-
 double bulkCriticalTemperature(double x)
 {
     return x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x) : kCriticalCurveEndTemperature;

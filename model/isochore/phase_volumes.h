@@ -26,10 +26,6 @@ double slvLiquidVolume(double T, double P, double xL);
 // Vapour, never corrected.
 double vapourVolume(double T, double P, double xV);
 
-// Liquid-branch volume of water at the scaled temperature, without the liquid corrections: the
-// critical molar volume of a mixture when taken at its critical point.
-double uncorrectedLiquidVolume(double T, double P, double x);
-
 // Critical temperature of a bulk composition x; compositions beyond the tabulated critical curve
 // take its upper end.
 double bulkCriticalTemperature(double x);

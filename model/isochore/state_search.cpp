@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
@@ -17,6 +19,7 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/state_search_internals.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
 #include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
@@ -252,15 +255,17 @@ bool hostPassedPressureLimitAt(double T, double x, double V, QuartzReferenceVolu
 {
     if (!IsochoreAbovePressureLimit(T, x, V, Vq)) return false;
     const PassageFill fill{T, x, V, Vq};
-    // The pressures and the fluid there, first judged each against the host at the same pressure.
-    std::array<double, kPassagePressures + 1> P{}, fluid{};
+    // The pressures and the fluid there, first judged each against the host at the same pressure;
+    // the last interval reaches from the lowest of them down to 0 MPa, the one pressure beyond them.
+    std::array<double, kPassagePressures + 1> pressures{}, fluid{};
+    pressures[kPassagePressures] = 0.0;
     for (int k = 0; k < kPassagePressures; ++k) {
-        P[k] = kHighestIsochorePressure * std::pow(10.0, -static_cast<double>(k) / kPassagePressuresPerDecade);
-        fluid[k] = fill.fluid(P[k]);
-        if (!(fluid[k] > fill.host(P[k]))) return false;
+        pressures[k] = kHighestIsochorePressure * std::pow(10.0, -static_cast<double>(k) / kPassagePressuresPerDecade);
+        fluid[k] = fill.fluid(pressures[k]);
+        if (!(fluid[k] > fill.host(pressures[k]))) return false;
     }
     for (int k = 0; k < kPassagePressures; ++k)
-        if (!fill.overfillsWithin(P[k + 1], P[k], fluid[k], kPassageHalvings)) return false;
+        if (!fill.overfillsWithin(pressures[k + 1], pressures[k], fluid[k], kPassageHalvings)) return false;
     return true;
 }
 
@@ -271,18 +276,16 @@ double hostPassageOfPressureLimit(double x, double V, QuartzReferenceVolume Vq, 
 {
     struct HostPassages;
     return PerThreadSearchMemo<HostPassages, 4, double, 6>::kept({x, V, Vq, by}, [&] {
-        double below = kHighestIsochoreTemperature;
-        if (hostPassedPressureLimitAt(below, x, V, Vq)) return below;
-        for (double at = below + kPassageStep; below < by; below = at, at += kPassageStep) {
-            if (!hostPassedPressureLimitAt(std::min(at, by), x, V, Vq)) continue;
-            double passed = std::min(at, by);
-            while (passed - below > kPassageResolution) {
-                const double mid = 0.5 * (below + passed);
-                (hostPassedPressureLimitAt(mid, x, V, Vq) ? passed : below) = mid;
-            }
-            return passed;
-        }
-        return static_cast<double>(INFINITY);
+        const auto passed = [&](double T) { return hostPassedPressureLimitAt(T, x, V, Vq); };
+        // kHighestIsochoreTemperature itself, then kPassageStep kelvin steps, the last cut at `by`.
+        auto steps = [at = kHighestIsochoreTemperature, first = true, by]() mutable -> std::optional<double> {
+            if (std::exchange(first, false)) return at;
+            if (!(at < by)) return std::nullopt;
+            at += kPassageStep;
+            return std::min(at, by);
+        };
+        return numerics::bracketAndBisect(passed, steps, kHighestIsochoreTemperature, {kPassageResolution})
+            .value_or(INFINITY);
     });
 }
 

@@ -93,8 +93,8 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
 {
     const std::array<double, 3> s = SLV_TemperatureX(FluidPhase::Vapour, x);
     const VapourusBrackets brackets = Vapourus_Brackets(T, x, s[0], s[1], s[2]);
-    VapourusPressureSolutions P;
-    P.count = brackets.count;
+    VapourusPressureSolutions pressures;
+    pressures.count = brackets.count;
     // The highest pressure of the vapourus is the SLV pressure at T. A bracket that ends at the SLV
     // pressure of an SLV temperature of x ends short of it by the tolerance of that temperature;
     // where the digits of x place its root just above it, the vapour of the SLV curve is x to those
@@ -102,45 +102,45 @@ VapourusPressureSolutions vapourusPressures(double T, double x)
     const double Ps = SLV_Pressure(T);
     const auto slvVapour = [T, x, Ps] { return showsComposition(T, Ps, x) ? Ps : 0.0; };
     if (brackets.count == 1) {
-        P.first = Pressure_Floor_Retry(T, x, brackets.lastUpper, kShownPressureDigits);
-        if (!(P.first > 0.0)) P.first = Vapourus_Pressure(T, x, brackets.lastUpper, Ps, kShownPressureDigits);
-        if (!(P.first > 0.0)) {
-            P.first = slvVapour();
-        } else if (Ps - P.first > numerics::halfUnitOfLastDigit(Ps, kShownPressureDigits)) {
+        pressures.first = Pressure_Floor_Retry(T, x, brackets.lastUpper, kShownPressureDigits);
+        if (!(pressures.first > 0.0)) pressures.first = Vapourus_Pressure(T, x, brackets.lastUpper, Ps, kShownPressureDigits);
+        if (!(pressures.first > 0.0)) {
+            pressures.first = slvVapour();
+        } else if (Ps - pressures.first > numerics::halfUnitOfLastDigit(Ps, kShownPressureDigits)) {
             // At an SLV temperature of x the vapour of the SLV curve is the other pressure; where the
             // vapour of the SLV curve is richer than x, the isotherm rises back through x between its
             // least composition and the SLV pressure.
-            P.second = slvVapour();
-            if (!(P.second > 0.0) && LV_VapourBrancheX(T, Ps) > x) {
+            pressures.second = slvVapour();
+            if (!(pressures.second > 0.0) && LV_VapourBrancheX(T, Ps) > x) {
                 const VapourusLeastComposition least = vapourusLeastComposition(T);
-                if (least.x > 0.0 && least.x < x && least.P > P.first)
-                    P.second = Vapourus_Pressure(T, x, least.P, Ps, kShownPressureDigits);
+                if (least.x > 0.0 && least.x < x && least.P > pressures.first)
+                    pressures.second = Vapourus_Pressure(T, x, least.P, Ps, kShownPressureDigits);
             }
-            if (P.second > 0.0) P.count = 2;
+            if (pressures.second > 0.0) pressures.count = 2;
         }
     } else if (brackets.count == 2) {
-        P.first = Vapourus_LowerPressure(T, x, brackets.firstUpper, kShownPressureDigits);
-        P.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper, kShownPressureDigits);
-        if (P.first > 0.0 && P.second > 0.0) return P;
+        pressures.first = Vapourus_LowerPressure(T, x, brackets.firstUpper, kShownPressureDigits);
+        pressures.second = Vapourus_Pressure(T, x, brackets.firstUpper, brackets.lastUpper, kShownPressureDigits);
+        if (pressures.first > 0.0 && pressures.second > 0.0) return pressures;
         // Both pressures lie on one side of the tabulated maximum: the isotherm's least composition
         // parts them.
         const VapourusLeastComposition least = vapourusLeastComposition(T);
-        if (!(least.x > 0.0)) return P;
+        if (!(least.x > 0.0)) return pressures;
         // At the maximum temperature of x the two pressures meet where the least composition is x
         // to its shown digits.
         if (least.x > x) {
-            if (!(P.first > 0.0) && !(P.second > 0.0) && showsComposition(T, least.P, x)) {
-                P.count = 1;
-                P.first = least.P;
+            if (!(pressures.first > 0.0) && !(pressures.second > 0.0) && showsComposition(T, least.P, x)) {
+                pressures.count = 1;
+                pressures.first = least.P;
             }
-            return P;
+            return pressures;
         }
-        if (!(P.first > 0.0)) P.first = Vapourus_LowerPressure(T, x, least.P, kShownPressureDigits);
-        if (!(P.second > 0.0))
-            P.second = Vapourus_Pressure(T, x, least.P, brackets.lastUpper, kShownPressureDigits);
-        if (!(P.second > 0.0)) P.second = slvVapour();
+        if (!(pressures.first > 0.0)) pressures.first = Vapourus_LowerPressure(T, x, least.P, kShownPressureDigits);
+        if (!(pressures.second > 0.0))
+            pressures.second = Vapourus_Pressure(T, x, least.P, brackets.lastUpper, kShownPressureDigits);
+        if (!(pressures.second > 0.0)) pressures.second = slvVapour();
     }
-    return P;
+    return pressures;
 }
 
 TemperatureLimit vapourusShownMaximum(double x)
@@ -149,8 +149,8 @@ TemperatureLimit vapourusShownMaximum(double x)
     if (!(highest > 0.0)) return {};
     const auto found = [x](double T) {
         if (!(T >= VapourusBounds::LowestTemperature && T <= VapourusBounds::HighestTemperature)) return false;
-        const VapourusPressureSolutions P = vapourusPressures(T, x);
-        return P.first > 0.0 || (P.count == 2 && P.second > 0.0);
+        const VapourusPressureSolutions pressures = vapourusPressures(T, x);
+        return pressures.first > 0.0 || (pressures.count == 2 && pressures.second > 0.0);
     };
     // The maximum itself where no temperature tried changes the search's answer.
     const double edge = edgeNear(found, highest, SolvingSide::Below, kMaximumEdgeReach).value_or(highest);

@@ -37,7 +37,7 @@ std::array<double, 3> slvVapourTemperatures(double x)
     const SlvVapourLeastComposition least = slvVapourLeastComposition();
     if (!(x <= SLV_Comp(FluidPhase::Vapour, kSlvLowestTemperature))) return SLV_TemperatureX(FluidPhase::Vapour, x);
     if (x <= least.x) {
-        const double unit = 2.0 * numerics::halfUnitOfLastDigit(x, kShownCompositionDigits);
+        const double unit = numerics::unitOfLastDigit(x, kShownCompositionDigits);
         return {x > least.x - unit ? least.T : 0.0, 0.0, 0.0};
     }
     return {SLV_TempFitting(FluidPhase::Vapour, x, kSlvLowestTemperature, least.T),

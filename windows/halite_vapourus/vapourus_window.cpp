@@ -381,9 +381,10 @@ void VapourusWindow::Calculate_Action()
         setText("warning", kTemperatureAboveVapourus);
         return;
     }
-    const VapourusPressureSolutions P = vapourusPressures(T, x);
-    kit::showSolution(*this, first, P.first, kMPa, kit::kNoValue);
-    kit::showSolution(*this, other, P.count == 2 && P.second > 0.0, P.second, kMPa, kit::kNoValue);
+    const VapourusPressureSolutions pressures = vapourusPressures(T, x);
+    kit::showSolution(*this, first, pressures.first, kMPa, kit::kNoValue);
+    kit::showSolution(*this, other, pressures.count == 2 && pressures.second > 0.0, pressures.second, kMPa,
+                      kit::kNoValue);
 }
 
 // ---- Range texts ----

@@ -113,7 +113,7 @@ const QString kExceedsEquations = QStringLiteral("Error: temperature exceeds lim
 
 // The note of a dissolution temperature below the eutectic, where the equations give the salinities
 // of a typed temperature, or the temperatures of a typed salinity, by extrapolation.
-QString belowEutecticText(kit::TemperatureUnit unit)
+QString belowEutecticNote(kit::TemperatureUnit unit)
 {
     return QStringLiteral("Tm below eutectic (") + kit::formatNumber(kit::fromKelvin(kEutecticTemperature, unit)) +
            QStringLiteral(" ") + kResultUnit.of(unit) + QStringLiteral("): equations extrapolated");
@@ -287,7 +287,7 @@ void SLVlowTWindow::Calculate_Action()
         const SalinityGrid grid = dissolutionTemperatures(phase, w);
         for (int row = 0; row < FreezingEquation::Count; ++row)
             setText(kCellsA[row], cellText(grid[row].a, celsius ? kCelsiusZero : 0.0));
-        if (belowEutectic(grid)) setText("warning1", belowEutecticText(kit::temperatureUnit(*this)));
+        if (belowEutectic(grid)) setText("warning1", belowEutecticNote(kit::temperatureUnit(*this)));
         return;
     }
 
@@ -312,7 +312,7 @@ void SLVlowTWindow::Calculate_Action()
     if (!hasValue(grid))
         setText("warning1", kExceedsEquations);
     else if (belowEutectic(T))
-        setText("warning1", belowEutecticText(kit::temperatureUnit(*this)));
+        setText("warning1", belowEutecticNote(kit::temperatureUnit(*this)));
 }
 
 void SLVlowTWindow::PushButton1_Action()

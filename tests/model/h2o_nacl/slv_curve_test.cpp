@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/last_digit.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ ShownDigits shownDigits(double v)
     char text[32];
     std::snprintf(text, sizeof text, "%.7e", v);
     const double value = std::strtod(text, nullptr);
-    return {value, std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 7)};
+    return {value, numerics::unitOfLastDigit(value, 8)};
 }
 
 // Whether the SLV composition of the phase crosses x between T - halfWidth and T + halfWidth.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/last_digit.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ VapourusPressures vapourusPressuresOf(double T, double x)
 // within half a unit in the eighth digit of the rounded value.
 bool isRootToEightDigits(double T, double x, double p)
 {
-    const double unit = std::pow(10.0, std::floor(std::log10(p)) - 7.0);
+    const double unit = numerics::unitOfLastDigit(p, kShownDigits);
     const double shown = std::round(p / unit) * unit;
     const double below = LV_VapourBrancheX(T, shown - unit / 2.0) - x;
     const double above = LV_VapourBrancheX(T, shown + unit / 2.0) - x;

@@ -287,7 +287,7 @@ double criticalVolume(double x)
 {
     const double Tc = x < kCriticalCurveEndComposition ? CriticalTemperatureOfComposition(x)
                                                         : kCriticalCurveEndTemperature;
-    return Tc > 0.0 ? uncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), x) : 0.0;
+    return Tc > 0.0 ? UncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), x) : 0.0;
 }
 
 // The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,

@@ -500,7 +500,7 @@ TEST(IsochoreCorrection, KeepsAOneFluidPointInOneClassWhenTheCorrectionCrossesTh
     const double x = 0.01, T = 873.15;
     const double Tc = Critical_Temperature(CriticalCurveInput::Composition, x)[0];
     const double Pc = Critical_Pressure(Tc);
-    const double Vc = isochore_detail::uncorrectedLiquidVolume(Tc, Pc, x);
+    const double Vc = UncorrectedLiquidVolume(Tc, Pc, x);
     ASSERT_GT(Vc, 0.0);
     const double V_ref = 0.99 * Vc;
     const double Vq = QuartzVolume(298.15, 0.1)[QuartzSlot::Volume];  // host 3 % larger at 600 C
@@ -535,7 +535,7 @@ double searchVolume(double T, double P, double x, double V)
     double Tc = x < 0.3325705 ? Critical_Temperature(CriticalCurveInput::Composition, x)[0] : 2273.15;
     if (Tc <= 0.0 && x > Critical_Composition(2273.15)) Tc = 2273.15;
     const double Pc = Tc > 0.0 ? Critical_Pressure(Tc) : 0.0;
-    const double Vc = Tc > 0.0 && Pc > 0.0 ? isochore_detail::uncorrectedLiquidVolume(Tc, Pc, x) : 0.0;
+    const double Vc = Tc > 0.0 && Pc > 0.0 ? UncorrectedLiquidVolume(Tc, Pc, x) : 0.0;
     const MixtureVolumeVariant variant{
         .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = Vc};
     return MixtureMolarVolume(T, P, x, V > Vc ? FluidPhase::Vapour : FluidPhase::Liquid, variant).volume;

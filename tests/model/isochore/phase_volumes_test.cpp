@@ -28,7 +28,7 @@ TEST(PhaseVolumeVariants, SwitchToEquation17UnderTheirOwnTest)
     ASSERT_NE(eq17, water);
     EXPECT_EQ(isothermLiquidVolume(T, P, x), eq17);
     EXPECT_EQ(slvLiquidVolume(T, P, x), water);
-    EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), water);
+    EXPECT_EQ(UncorrectedLiquidVolume(T, P, x), water);
 }
 
 // 900 K, 20 MPa: every corrected liquid variant takes Eq. 18; the uncorrected one and the vapour
@@ -41,8 +41,8 @@ TEST(PhaseVolumeVariants, TakeEquation18AboveItsTemperatureBelowItsPressure)
     ASSERT_GT(eq18, 0.0);
     EXPECT_EQ(isothermLiquidVolume(T, P, x), eq18);
     EXPECT_EQ(slvLiquidVolume(T, P, x), eq18);
-    EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Liquid));
-    EXPECT_NE(uncorrectedLiquidVolume(T, P, x), eq18);
+    EXPECT_EQ(UncorrectedLiquidVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Liquid));
+    EXPECT_NE(UncorrectedLiquidVolume(T, P, x), eq18);
     EXPECT_EQ(vapourVolume(T, P, x), Haar_Volume_Phase(Tv, P, FluidPhase::Vapour));
 }
 
@@ -56,7 +56,7 @@ TEST(PhaseVolumeVariants, TakeWaterAtTheTemperatureBelowTheScaledRange)
     ASSERT_GT(liquid, 0.0);
     EXPECT_EQ(isothermLiquidVolume(T, P, x), liquid);
     EXPECT_EQ(slvLiquidVolume(T, P, x), liquid);
-    EXPECT_EQ(uncorrectedLiquidVolume(T, P, x), liquid);
+    EXPECT_EQ(UncorrectedLiquidVolume(T, P, x), liquid);
     const double vapour = Haar_Volume_Phase(T, 0.0005, FluidPhase::Vapour);
     ASSERT_GT(vapour, 0.0);
     ASSERT_LT(Temperature_Modified(T, 0.0005, x), 273.16);

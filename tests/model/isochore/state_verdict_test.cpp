@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/isochore/isochore_state.h"
+#include "model/numerics/last_digit.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(InclusionStateVerdict, AcceptsStatesAndRejectsPointsBeyondTheShownResolutio
         ASSERT_GT(P, 0.0);
         EXPECT_TRUE(IsInclusionState(state, c.T, inc.x, inc.V, inc.Vq, kShownDigits));
         // Ten units of the last shown digit away: no state at 8 digits, one at 5.
-        const double unit = std::pow(10.0, std::floor(std::log10(P)) - (kShownDigits - 1));
+        const double unit = numerics::unitOfLastDigit(P, kShownDigits);
         const IsochorePoint off = movedState(c, state, P + 10.0 * unit);
         EXPECT_FALSE(IsInclusionState(off, c.T, inc.x, inc.V, inc.Vq, kShownDigits));
         EXPECT_TRUE(IsInclusionState(off, c.T, inc.x, inc.V, inc.Vq, 5));

@@ -9,6 +9,7 @@
 
 #include "model/isochore/homogenization.h"
 #include "model/isochore/microthermometry.h"
+#include "model/numerics/last_digit.h"
 #include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
@@ -48,7 +49,7 @@ inline constexpr double kJump = 1e-3;  // K
 // Half a unit of the last shown digit of a value, and the value as shown.
 inline double halfUnit(double v)
 {
-    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(v))) - (kShownPressureDigits - 1));
+    return numerics::halfUnitOfLastDigit(v, kShownPressureDigits);
 }
 inline double shown(double v) { return std::round(v / (2.0 * halfUnit(v))) * 2.0 * halfUnit(v); }
 

@@ -21,6 +21,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/last_digit.h"
 #include "model/salinity/salinity.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/quartz_reference.h"
@@ -46,7 +47,7 @@ double shownTemperature(double T)
 // One unit of the last of those 8 digits (K).
 double shownTemperatureUnit(double T)
 {
-    return std::pow(10.0, std::floor(std::log10(std::fabs(T - kCelsiusZero))) - 7.0);
+    return numerics::unitOfLastDigit(T - kCelsiusZero, kShownDigits);
 }
 
 // The isochore window's homogenization of (x, V), the correction from its own point or none.

@@ -3,7 +3,9 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/phase_properties.h"
+#include "model/numerics/last_digit.h"
 #include "procedures/halite_liquidus/liquidus_solutions.h"
+#include "procedures/shown_digits.h"
 #include "tests/windows/window_test.h"
 #include "tests/windows/window_user.h"
 
@@ -961,7 +963,7 @@ TEST_F(HaliteLiquidusWindowTest, TheSlvEndOfAnIsoplethIsPrintedOnTheSideThatSolv
         EXPECT_EQ(shown("warning"), "");
         calculate("RadioButtonTX", Unit::Kelvin, QString::number(t + 273.15, 'g', 15), e.x);
         EXPECT_EQ(shown("warning"), "");
-        const QString above = fmt(t + std::pow(10.0, std::floor(std::log10(t)) - 7));
+        const QString above = fmt(t + numerics::unitOfLastDigit(t, kShownDigits));
         calculate("RadioButtonTX", Unit::Celsius, above, e.x);
         EXPECT_TRUE(shown("warning").startsWith(QStringLiteral("Error: composition must exceed ")))
             << above.toStdString();
