@@ -151,8 +151,9 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
 // kLastingStretch (its upper end closed by bisection as far as that tells) is the first
 // homogenization, its lower end closed by bisection to `resolution` (K) at its one-fluid end
 // (closeStretchEdge); a shorter one is a touch and is passed over. (Th, P) where no stretch below Th
-// lasts; none where no point tried within a bracket of its lower end can be judged: the bulk
-// homogenized below Th, but where is not known to `resolution`.
+// lasts and the inclusion is one fluid kLastingStretch above Th (or that cannot be judged); none
+// where it holds two phases there (Th itself is a touch), or where no point tried within a bracket of
+// a lower end can be judged: the bulk homogenized below Th, but where is not known to `resolution`.
 template <class PressureAt, class FillAt>
 std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, double step, double resolution,
                                               const PressureAt& pressureAt, const FillAt& fillAt)
@@ -203,6 +204,13 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
         const std::optional<BoundaryStep> beyond = j >= 1 ? std::optional(judged[j].at) : std::nullopt;
         if (lasts(from, judged[j + 1].at, beyond)) return from;
     }
+    // The point at Th, where the inclusion homogenizes (two phases at the judged step below it), is a
+    // touch where it holds two phases again kLastingStretch above it: its first lasting homogenization
+    // lies higher up, and is not known here.
+    if (judged.size() < 2 || oneFluid(1)) return BoundaryStep{Th, P};
+    const std::optional<double> Pabove = pressureAt(Th + kLastingStretch, P);
+    const std::optional<double> fillAbove = Pabove ? fillAt(Th + kLastingStretch, *Pabove) : std::nullopt;
+    if (fillAbove && !(*fillAbove > 1.0)) return std::nullopt;
     return BoundaryStep{Th, P};
 }
 
