@@ -236,6 +236,15 @@ double firstHomogenizationTemperature(int mode, double x, double V, double Vq_re
     return first ? first->T : 0.0;
 }
 
+// The first homogenization on heating (K) of a bulk on its boundary at Th whose walk down from Th
+// closed on none (`walked`, 0): where the search's own point of the bulk, with its walk (`sought`),
+// lies above Th, the walk from there passed over Th: the bulk only touched its boundary at Th and
+// regains its second phase (firstOneFluidDown), and homogenizes first at `sought`; else `walked`.
+double touchedAtTh(double walked, double sought, double Th)
+{
+    return sought > Th + kThTmHomogenizationTolerance ? sought : walked;
+}
+
 // The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
 // heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
 // from its volume there), of a liquid fraction from phiLo to phiHi (the
@@ -289,10 +298,12 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
         const std::optional<bool> twoBelow = twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P);
         if (!twoBelow) return std::nullopt;
         if (!*twoBelow) {
+            // One fluid just below Th and two phases past it (a walk that closes on none: Th itself
+            // is no lasting homogenization, firstOneFluidDown): the second phase comes back at Th.
             const double first = mode == ThTmMode::Liquidus && result.fold == ThTmFold::None
                                      ? firstHomogenizationTemperature(mode, t.x, t.V, Vq_ref, t.point, Tm, digits)
                                      : Th;
-            if (first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
+            if (first > 0.0 && first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
             result.turnedBack(ThTmFold::SecondPhaseReturns);
             return std::nullopt;
         }
@@ -375,9 +386,9 @@ SearchedVerdict judgeSearchedInHost(int mode, double Th, double Tm, double Vq_re
 double firstOnHeating(int mode, const OnBoundary& f, double Th, double Tm, double Vq_ref, int digits)
 {
     const double walked = firstHomogenizationTemperature(mode, f.x, f.V, Vq_ref, f.point, Tm, digits);
-    if (!(walked > 0.0)) return walked;
     const double sought =
         firstObservedHomogenization(mode, f.x, f.V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
+    if (!(walked > 0.0)) return touchedAtTh(walked, sought, Th);
     if (sought > Tm && sought < Th - kThTmHomogenizationTolerance) return std::min(sought, walked);
     return !(walked < Th) && sought > Th + kThTmHomogenizationTolerance ? sought : walked;
 }

@@ -28,6 +28,12 @@ double firstHomogenization(int path, double x, double V, double Vq)
     return ThTm_Homogenization(path, x, V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
 }
 
+// Where the path of a bulk runs nearly along its boundary at the kink, its first homogenization moves
+// steeply with its volume: by up to 2.3e-3 K across half a unit of the last shown digit of V (Ice
+// -19.99, Th 594.77: 594.7682 to 594.7727 degrees C, each the lower end of a stretch of one fluid of
+// 0.059 to 0.068 K), steadily; its jumps there are some 4 K.
+constexpr double kSteepAtTheKink = 1e-2;  // K
+
 TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheToleranceOfTh)
 {
     using D = DissolutionMode;
@@ -96,7 +102,8 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
             EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(given, o.Th));
         }
         if (out.reach == ThTmReach::Closed) {
-            EXPECT_TRUE(shown_bulk::HomogenizesAtThToShownDigits(ThTmMode::Bubble, out.x, out.V, Vq, o.Th));
+            EXPECT_TRUE(
+                shown_bulk::HomogenizesAtThToShownDigits(ThTmMode::Bubble, out.x, out.V, Vq, o.Th, kSteepAtTheKink));
             continue;
         }
         ASSERT_EQ(out.reach, ThTmReach::AcrossBreak);

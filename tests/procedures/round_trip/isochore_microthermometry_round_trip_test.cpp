@@ -365,6 +365,8 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         // The first homogenization rises steadily with the liquid fraction up to 593.41 degrees C
         // (x 0.1130759, V 30.056713 one fluid from 593.37 to 593.63), and jumps up to the kink above.
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.37, Message::None},
+        // The bulk on its boundary at Th touches it: one fluid 593.480 to 593.520 degrees C only (x
+        // 0.1130758764, V 30.05674797), then liquid + vapour up to 598.81; its second phase comes back.
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.48, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.50, Message::None},
@@ -372,6 +374,8 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.28, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.48, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.34, 594.37, Message::None},
+        // One fluid 594.570 to 594.606 degrees C only (x 0.08884258703, V 31.39861651), then liquid +
+        // vapour up to 598.845.
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.35, 594.57, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
     };
