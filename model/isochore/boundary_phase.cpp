@@ -132,6 +132,21 @@ std::optional<bool> twoPhasesAt(const BoundaryPhase& b, double x, double V, doub
     return std::nullopt;
 }
 
+// How the bulk (x, V), carried by the host, fills its boundary at T, where its boundary phase lies at
+// the pressure P (above 1 one fluid: firstOneFluidDown), by the side of that phase's volume on which
+// a step from P into the two phases makes up x (as twoPhasesAt); none where neither step makes up x.
+std::optional<double> fillAt(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P)
+{
+    const double Vb = CoexistingPhases(b.sel, T, P)[b.index].V;
+    const double Vi = hostCarriedVolume(T, P, V, Vq_ref);
+    for (const double Pt : {P * (1.0 - kIntoTwoPhases), P * (1.0 + kIntoTwoPhases)}) {
+        const std::optional<double> V2 = twoPhaseVolume(b.sel, x, T, Pt);
+        if (!V2 || *V2 == Vb || Vi == Vb || !(Vb > 0.0)) continue;
+        return *V2 > Vb ? Vb / Vi : Vi / Vb;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Whether the bulk (x, V), carried by the host and meeting its boundary at (Th, P), holds two phases
@@ -159,9 +174,9 @@ std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, d
         if (Pb && isDewCurve(b) && T < kNaClTriplePoint && *Pb < SLV_Pressure(T)) return std::nullopt;
         return Pb;
     };
-    const auto twoPhases = [&](double T, double Pb) { return twoPhasesAt(b, x, V, Vq_ref, T, Pb); };
+    const auto fill = [&](double T, double Pb) { return fillAt(b, x, V, Vq_ref, T, Pb); };
     const std::optional<BoundaryStep> first =
-        firstOneFluidDown(Th, P, T_lo, kFirstHomogenizationStep, resolution, pressureAt, twoPhases);
+        firstOneFluidDown(Th, P, T_lo, kFirstHomogenizationStep, resolution, pressureAt, fill);
     if (!first) return std::nullopt;
     return BoundaryPoint{first->T, first->P, CoexistingPhases(b.sel, first->T, first->P)[b.index].V};
 }
@@ -221,6 +236,15 @@ double firstHomogenizationTemperature(int mode, double x, double V, double Vq_re
     return first ? first->T : 0.0;
 }
 
+// The first homogenization on heating (K) of a bulk on its boundary at Th whose walk down from Th
+// closed on none (`walked`, 0): where the search's own point of the bulk, with its walk (`sought`),
+// lies above Th, the walk from there passed over Th: the bulk only touched its boundary at Th and
+// regains its second phase (firstOneFluidDown), and homogenizes first at `sought`; else `walked`.
+double touchedAtTh(double walked, double sought, double Th)
+{
+    return sought > Th + kThTmHomogenizationTolerance ? sought : walked;
+}
+
 // The bulk of the observed phases on the mode's boundary at Th in the host, homogenizing there on
 // heating (IsHomogenization, two phases just below Th: twoPhasesBelow, and at Th without the host
 // from its volume there), of a liquid fraction from phiLo to phiHi (the
@@ -274,10 +298,12 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
         const std::optional<bool> twoBelow = twoPhasesBelow(b, t.x, t.V, Vq_ref, Th, P);
         if (!twoBelow) return std::nullopt;
         if (!*twoBelow) {
+            // One fluid just below Th and two phases past it (a walk that closes on none: Th itself
+            // is no lasting homogenization, firstOneFluidDown): the second phase comes back at Th.
             const double first = mode == ThTmMode::Liquidus && result.fold == ThTmFold::None
                                      ? firstHomogenizationTemperature(mode, t.x, t.V, Vq_ref, t.point, Tm, digits)
                                      : Th;
-            if (first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
+            if (first > 0.0 && first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
             result.turnedBack(ThTmFold::SecondPhaseReturns);
             return std::nullopt;
         }
@@ -360,15 +386,12 @@ SearchedVerdict judgeSearchedInHost(int mode, double Th, double Tm, double Vq_re
 double firstOnHeating(int mode, const OnBoundary& f, double Th, double Tm, double Vq_ref, int digits)
 {
     const double walked = firstHomogenizationTemperature(mode, f.x, f.V, Vq_ref, f.point, Tm, digits);
-    if (!(walked > 0.0)) return walked;
     const double sought =
         firstObservedHomogenization(mode, f.x, f.V, Vq_ref, Tm, digits)[HomogenizationSlot::Temperature];
+    if (!(walked > 0.0)) return touchedAtTh(walked, sought, Th);
     if (sought > Tm && sought < Th - kThTmHomogenizationTolerance) return std::min(sought, walked);
     return !(walked < Th) && sought > Th + kThTmHomogenizationTolerance ? sought : walked;
 }
-
-// Whether the first homogenization on heating of a bulk on its boundary at Th is the one at Th.
-bool firstAtTh(double first, double Th) { return !(first < Th) && !(first > Th + kThTmHomogenizationTolerance); }
 
 // The bulk on its boundary at Th within the bracket of the fraction search (bulkOnBoundaryAtTh), and,
 // into the vapour where the dew-point curve folds, its first homogenization on heating. There, far
@@ -392,12 +415,12 @@ BoundarySought boundaryBulkInHost(int mode, const Observation& o, double Th, dou
     BoundaryBulk& boundary = sought.boundary;
     std::optional<double>& first = sought.first;
     if (boundary.bulk) first = firstOnHeating(mode, *boundary.bulk, Th, Tm, Vq_ref, digits);
-    if (!first || !firstAtTh(*first, Th)) {
+    if (!first || !firstHomogenizesAtTh(*first, Th)) {
         BoundaryBulk lessDense = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, 0.0, br.a);
         const std::optional<double> lessDenseFirst =
             lessDense.bulk ? std::optional(firstOnHeating(mode, *lessDense.bulk, Th, Tm, Vq_ref, digits))
                            : std::nullopt;
-        if (lessDenseFirst && (!first || firstAtTh(*lessDenseFirst, Th)))
+        if (lessDenseFirst && (!first || firstHomogenizesAtTh(*lessDenseFirst, Th)))
             boundary = std::move(lessDense), first = lessDenseFirst;
     }
     return sought;
@@ -418,7 +441,7 @@ HostSearch onBoundaryVerdict(int mode, double Th, double Tm, double Vq_ref, int 
     const double x = found.x, V = found.V;
     if (mode != ThTmMode::Liquidus) {
         if (!first) first = firstOnHeating(mode, found, Th, Tm, Vq_ref, digits);
-        if (firstAtTh(*first, Th)) return {onBoundary};
+        if (firstHomogenizesAtTh(*first, Th)) return {onBoundary};
         const BulkSearch turnedBack = searchedFirstBelow ? BulkSearch{BulkMiss{}} : searched;
         if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns};
         return HostSearch{turnedBack, ThTmFold::HomogenizedBelow, *first};

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/isochore/bulk_search.h"
 #include "model/isochore/homogenization.h"
@@ -61,54 +63,155 @@ struct BoundaryStep {
     double T = 0.0, P = 0.0;
 };
 
+// How a bulk fills its boundary at a point: the boundary phase's molar volume over the inclusion's
+// where the two phases beside it are the larger (the liquid), the inclusion's over the boundary
+// phase's where they are the smaller (the vapour). Above 1 the inclusion holds one fluid there,
+// below 1 two phases; its largest value along a path that only nears the boundary says how near.
+
+// One fluid on heating that lasts less than this (K) is a touch of the boundary: the inclusion takes
+// its second phase back at once, and a heating stage, which resolves the tolerance of Th, sees no
+// homogenization there. The ends of a stretch of one fluid are closed to kStretchResolution (K) to
+// tell the two apart, and a largest fill between steps of the walk too.
+inline constexpr double kLastingStretch = kThTmHomogenizationTolerance;
+inline constexpr double kStretchResolution = 1e-3;
+
+// Bisection along the boundary of the edge of a stretch of one fluid between a point of two phases
+// and one of one fluid (either above the other), each point's pressure sought from the two-phase
+// end's: a point at the fraction f of the bracket from its two-phase end (the midpoint first); where
+// it has no pressure or cannot be judged, the points a quarter and three quarters of the way are
+// tried, then the eighths (kBisectionTries). Closes until the two lie within `resolution` (K) or
+// `done` holds of them; false where no point tried within the bracket can be judged.
+inline constexpr std::array<double, 7> kBisectionTries{0.5, 0.25, 0.75, 0.125, 0.375, 0.625, 0.875};
+template <class PressureAt, class FillAt, class Done>
+bool closeStretchEdge(BoundaryStep& twoPhases, BoundaryStep& oneFluid, double resolution, const PressureAt& pressureAt,
+                      const FillAt& fillAt, const Done& done)
+{
+    while (std::fabs(oneFluid.T - twoPhases.T) > resolution && !done(twoPhases, oneFluid)) {
+        bool moved = false;
+        for (const double f : kBisectionTries) {
+            const double T = (1.0 - f) * twoPhases.T + f * oneFluid.T;
+            const std::optional<double> Pb = pressureAt(T, twoPhases.P);
+            const std::optional<double> fill = Pb ? fillAt(T, *Pb) : std::nullopt;
+            if (!fill) continue;
+            (*fill > 1.0 ? oneFluid : twoPhases) = BoundaryStep{T, *Pb};
+            moved = true;
+            break;
+        }
+        if (!moved) return false;
+    }
+    return true;
+}
+
+// The largest fill of the boundary between the steps lo and hi, by golden-section search closed to
+// kStretchResolution, each point's pressure sought from the nearer step's: the point and its fill;
+// none where no point tried can be judged. The fill of a path folded by the host's kink rises to
+// one peak between two steps of the walk.
+struct FilledStep {
+    BoundaryStep at;
+    double fill = 0.0;
+};
+template <class PressureAt, class FillAt>
+std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep& hi, const PressureAt& pressureAt,
+                                      const FillAt& fillAt)
+{
+    constexpr double kGolden = 0.6180339887498949;  // (sqrt 5 - 1) / 2
+    std::optional<FilledStep> best;
+    const auto at = [&](double T) {
+        const double seed = T - lo.T < hi.T - T ? lo.P : hi.P;
+        const std::optional<double> Pb = pressureAt(T, seed);
+        const std::optional<double> fill = Pb ? fillAt(T, *Pb) : std::nullopt;
+        if (!fill) return -double(INFINITY);
+        if (!best || *fill > best->fill) best = FilledStep{{T, *Pb}, *fill};
+        return *fill;
+    };
+    double a = lo.T, b = hi.T;
+    double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+    double fc = at(c), fd = at(d);
+    while (b - a > kStretchResolution) {
+        if (fc >= fd) {
+            b = d, d = c, fd = fc;
+            c = b - kGolden * (b - a), fc = at(c);
+        } else {
+            a = c, c = d, fc = fd;
+            d = a + kGolden * (b - a), fd = at(d);
+        }
+    }
+    return best;
+}
+
 // The walk of firstHomogenizationDownTo from the boundary point (Th, P) down in steps of `step` (K)
 // to above T_lo: pressureAt(T, Pnear) is the boundary's pressure at T sought near Pnear (none ends
-// the walk: the boundary has no point of the bulk there), and twoPhasesAt(T, Pb) whether the
-// inclusion holds two phases there, none where that cannot be judged. A step that cannot be judged
-// decides nothing: the walk steps past it, its pressure seeding the next step's. The lowest judged
-// step of two phases right below a judged step of one fluid, under Th, brackets the first
-// homogenization, closed by bisection to `resolution` (K) at its one-fluid end; where a midpoint has
-// no pressure or cannot be judged, the points a quarter and three quarters of the way are tried, then
-// the eighths (kBisectionTries). (Th, P) where no such pair lies below Th; none where no point tried
-// within the bracket can be judged: the bulk homogenized below Th, but where is not known to
-// `resolution`.
-inline constexpr std::array<double, 7> kBisectionTries{0.5, 0.25, 0.75, 0.125, 0.375, 0.625, 0.875};
-template <class PressureAt, class TwoPhasesAt>
+// the walk: the boundary has no point of the bulk there), and fillAt(T, Pb) how the bulk fills its
+// boundary there (above 1 one fluid), none where that cannot be judged. A step that cannot be judged
+// decides nothing: the walk steps past it, its pressure seeding the next step's. The stretches of one
+// fluid below Th are taken from the lowest up: those that hold a judged step (a step of two phases
+// right below a judged step of one fluid brackets the lower end), and those between two steps of two
+// phases whose fill peaks above 1 between them (largestFill: a step of two phases whose fill is no
+// smaller than that of its judged neighbours, both of two phases). The first that lasts at least
+// kLastingStretch (its upper end closed by bisection as far as that tells) is the first
+// homogenization, its lower end closed by bisection to `resolution` (K) at its one-fluid end
+// (closeStretchEdge); a shorter one is a touch and is passed over. (Th, P) where no stretch below Th
+// lasts and the inclusion is one fluid kLastingStretch above Th (or that cannot be judged); none
+// where it holds two phases there (Th itself is a touch), or where no point tried within a bracket of
+// a lower end can be judged: the bulk homogenized below Th, but where is not known to `resolution`.
+template <class PressureAt, class FillAt>
 std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, double step, double resolution,
-                                              const PressureAt& pressureAt, const TwoPhasesAt& twoPhasesAt)
+                                              const PressureAt& pressureAt, const FillAt& fillAt)
 {
-    // The lowest judged step found that holds two phases right below a judged step of one fluid, and
-    // that step; the step before, from whose pressure the next is sought, and the last judged step.
-    std::optional<BoundaryStep> twoPhases, oneFluid;
-    BoundaryStep above{Th, P}, judged{Th, P};
-    bool oneFluidAbove = true;
+    // The judged steps from Th down, the point at Th first (one fluid above it).
+    std::vector<FilledStep> judged{{{Th, P}, INFINITY}};
+    BoundaryStep above{Th, P};
     for (double T = Th - step; T > T_lo; T -= step) {
         const std::optional<double> Pb = pressureAt(T, above.P);
         if (!Pb) break;
         above = {T, *Pb};
-        const std::optional<bool> two = twoPhasesAt(T, *Pb);
-        if (!two) continue;
-        if (*two && oneFluidAbove && judged.T < Th) twoPhases = above, oneFluid = judged;
-        oneFluidAbove = !*two;
-        judged = above;
+        if (const std::optional<double> fill = fillAt(T, *Pb)) judged.push_back({above, *fill});
     }
-    if (!twoPhases) return BoundaryStep{Th, P};
-    // Bisection along the boundary, each point's pressure sought from the two-phase end's: a point at
-    // the fraction f of the bracket from its two-phase end (the midpoint first).
-    while (oneFluid->T - twoPhases->T > resolution) {
-        bool moved = false;
-        for (const double f : kBisectionTries) {
-            const double T = (1.0 - f) * twoPhases->T + f * oneFluid->T;
-            const std::optional<double> Pb = pressureAt(T, twoPhases->P);
-            const std::optional<bool> two = Pb ? twoPhasesAt(T, *Pb) : std::nullopt;
-            if (!two) continue;
-            (*two ? twoPhases : oneFluid) = BoundaryStep{T, *Pb};
-            moved = true;
-            break;
+    const auto oneFluid = [&](std::size_t i) { return judged[i].fill > 1.0; };
+    // Whether the stretch from its lower end `from` (one fluid), one fluid at `inside` too, lasts:
+    // the two-phase point `beyond` above it, none where there is none below Th, closes its upper end.
+    const auto lasts = [&](const BoundaryStep& from, BoundaryStep inside, std::optional<BoundaryStep> beyond) {
+        if (!beyond) return true;
+        const auto told = [&](const BoundaryStep& two, const BoundaryStep& one) {
+            return one.T - from.T >= kLastingStretch || two.T - from.T < kLastingStretch;
+        };
+        // An upper end that cannot be closed leaves the stretch as one of one fluid. Where the length
+        // stays undecided, the end is closed as finely as the lower one, so that a stretch within
+        // kStretchResolution of kLastingStretch is told as a state scan closed that finely tells it.
+        if (!closeStretchEdge(*beyond, inside, resolution, pressureAt, fillAt, told)) return true;
+        return inside.T - from.T >= kLastingStretch;
+    };
+    for (std::size_t i = judged.size() - 1; i >= 1; --i) {
+        if (!oneFluid(i) && i >= 2 && i + 1 < judged.size() && !oneFluid(i - 1) && !oneFluid(i + 1) &&
+            judged[i].fill >= judged[i - 1].fill && judged[i].fill >= judged[i + 1].fill) {
+            const std::optional<FilledStep> peak = largestFill(judged[i + 1].at, judged[i - 1].at, pressureAt, fillAt);
+            if (peak && peak->fill > 1.0) {
+                const bool upperHalf = peak->at.T > judged[i].at.T;
+                BoundaryStep below = judged[upperHalf ? i : i + 1].at, from = peak->at;
+                if (!closeStretchEdge(below, from, resolution, pressureAt, fillAt,
+                                      [](const BoundaryStep&, const BoundaryStep&) { return false; }))
+                    return std::nullopt;
+                if (lasts(from, peak->at, judged[upperHalf ? i - 1 : i].at)) return from;
+            }
         }
-        if (!moved) return std::nullopt;
+        if (oneFluid(i) || i < 2 || !oneFluid(i - 1)) continue;
+        BoundaryStep below = judged[i].at, from = judged[i - 1].at;
+        if (!closeStretchEdge(below, from, resolution, pressureAt, fillAt,
+                              [](const BoundaryStep&, const BoundaryStep&) { return false; }))
+            return std::nullopt;
+        std::size_t j = i - 1;
+        while (j >= 1 && oneFluid(j)) --j;
+        const std::optional<BoundaryStep> beyond = j >= 1 ? std::optional(judged[j].at) : std::nullopt;
+        if (lasts(from, judged[j + 1].at, beyond)) return from;
     }
-    return oneFluid;
+    // The point at Th, where the inclusion homogenizes (two phases at the judged step below it), is a
+    // touch where it holds two phases again kLastingStretch above it: its first lasting homogenization
+    // lies higher up, and is not known here.
+    if (judged.size() < 2 || oneFluid(1)) return BoundaryStep{Th, P};
+    const std::optional<double> Pabove = pressureAt(Th + kLastingStretch, P);
+    const std::optional<double> fillAbove = Pabove ? fillAt(Th + kLastingStretch, *Pabove) : std::nullopt;
+    if (fillAbove && !(*fillAbove > 1.0)) return std::nullopt;
+    return BoundaryStep{Th, P};
 }
 
 // The first homogenization on heating of the bulk (x, V), carried by the host and meeting its boundary
@@ -124,6 +227,16 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
 // close on where.
 std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref,
                                                        double Th, double P, double T_lo, double resolution);
+
+// Whether the first homogenization on heating `first` (K) of a bulk is the one at Th: within
+// kThTmHomogenizationTolerance of it on either side. Th is the first homogenization on heating from the
+// observation, counting a stretch of one fluid that lasts at least kLastingStretch; a shorter one is a
+// touch and counts neither as a homogenization nor against one (firstOneFluidDown). A bulk whose
+// second phase comes back after a homogenization at Th that lasts is the inclusion of that Th.
+inline bool firstHomogenizesAtTh(double first, double Th)
+{
+    return std::fabs(first - Th) <= kThTmHomogenizationTolerance;
+}
 
 // The first bubble or dew point on heating from T_lo of the bulk (x, V) in the host of reference volume
 // Vq_ref that meets its boundary at p (firstHomogenizationDownTo), to half a unit of the last of

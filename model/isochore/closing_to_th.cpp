@@ -20,6 +20,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
 
 namespace isochore_detail {
@@ -33,12 +34,27 @@ struct Closing {
     bool crossed = false;
 };
 
-// The step of the liquid fraction, relative to it, over which a closing takes the slope of the
-// homogenization temperature.
+// The step of the liquid fraction, relative to it (to 1e-3 at least), over which a closing takes the
+// slope of the homogenization temperature.
 constexpr double kSlopeStep = 1e-7;
+constexpr double kSlopeStepFloor = 1e-3;
+double slopeStep(double phi) { return kSlopeStep * std::max(phi, kSlopeStepFloor); }
+
+// The first step of a closing goes this much beyond where the slope puts Th, so that it crosses Th
+// where the homogenization temperature bends away; the steps after it double, this many at most.
+constexpr double kFirstStepReach = 1.25;
+constexpr int kDoublingSteps = 16;
+
+// Brent's search stops once half its bracket lies within 2 eps |b| + tol / 2 of its best point: two
+// trials within 4 eps |b| + tol of each other lie within its last bracket.
+constexpr double kBrentLastBracketEps = 4.0;
 
 // Fractions 1e-11 of themselves apart give bulks whose 8 shown digits of x and V are the same.
 constexpr BrentTolerance kBeyondShownDigits{5e-12, 1e-14};
+
+// A bulk beyond the model's range (beyondModelRange), judged as shown to `digits` in the host Vq_ref.
+using BeyondModel = std::function<bool(const Trial&)>;
+BeyondModel beyondModelOf(double Vq_ref, int digits);
 
 // The trial of each liquid fraction that a closing makes.
 using TrialAt = std::function<Trial(double)>;
@@ -53,14 +69,14 @@ TrialAt trialsOf(const TrialHomogenization& h, const Observation& o)
 // which homogenize below Th.
 class ClosingSearch {
 public:
-    ClosingSearch(TrialAt trialAt, double Th, double resolution, std::function<bool(const Trial&)> beyondModel,
-                  bool atTop, Closing& closing)
+    ClosingSearch(TrialAt trialAt, double Th, double resolution, BeyondModel beyondModel, bool atTop,
+                  Closing& closing)
         : trialAt_(std::move(trialAt)), Th_(Th), resolution_(resolution), beyondModel_(std::move(beyondModel)),
           atTop_(atTop), closing_(closing)
     {
     }
     ClosingSearch(const TrialHomogenization& h, const Observation& o, double Th, double resolution,
-                  std::function<bool(const Trial&)> beyondModel, bool atTop, Closing& closing)
+                  BeyondModel beyondModel, bool atTop, Closing& closing)
         : ClosingSearch(trialsOf(h, o), Th, resolution, std::move(beyondModel), atTop, closing)
     {
     }
@@ -113,12 +129,11 @@ public:
             return atTop_ && beyond(t) ? beyondResidual(t) : Th_ - t.reachedTh();
         };
         if (!beyond(far)) keepWithin(far);
-        // A trial whose search reached no temperature counts as lying beyond the crossing.
-        int call = 0;
+        // The two ends are trials made already: they count by their own residual, not by a trial made
+        // again. A trial whose search reached no temperature counts as lying beyond the crossing.
         const auto residual = [&](double phi) {
-            const int n = call++;
-            if (n == 0) return endResidual(near);
-            if (n == 1) return endResidual(far);
+            if (phi == near.phi) return endResidual(near);
+            if (phi == far.phi) return endResidual(far);
             const std::optional<Trial> t = at(phi);
             if (!t) return endResidual(far);
             if (beyond(*t)) return beyondResidual(*t);
@@ -132,7 +147,7 @@ public:
 private:
     TrialAt trialAt_;
     double Th_, resolution_;
-    std::function<bool(const Trial&)> beyondModel_;
+    BeyondModel beyondModel_;
     bool atTop_;
     Closing& closing_;
 };
@@ -157,12 +172,12 @@ private:
 // range extends the line through the two latest trials within it (the homogenization temperature
 // being smooth across the fractions), so that the search closes in a few trials.
 Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, double resolution,
-                      const std::function<bool(const Trial&)>& beyondModel, bool atTop)
+                      const BeyondModel& beyondModel, bool atTop)
 {
     Closing closing{{start}};
     ClosingSearch search(trialAt, Th, resolution, beyondModel, atTop, closing);
 
-    double step = kSlopeStep * std::max(start.phi, 1e-3);
+    double step = slopeStep(start.phi);
     std::optional<Trial> beside = search.at(start.phi + step);
     if (!beside) {
         step = -step;
@@ -177,19 +192,18 @@ Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, dou
         level ? step : (Th - start.reachedTh()) * step / (beside->reachedTh() - start.reachedTh());
     if (!std::isfinite(toward)) return closing;
 
-    constexpr int kSteps = 16;
     constexpr double kAwayFromTh = 2.0 * kThTmHomogenizationTolerance;
     Trial near = start, far = start;
     // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
     const double rise = level ? 0.0 : (beside->reachedTh() - start.reachedTh()) / step;
-    double first = 1.25 * toward;
+    double first = kFirstStepReach * toward;
     if (std::fabs(first) < std::fabs(step))
         first = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
     for (const double direction : {1.0, -1.0}) {
         if (closing.crossed || (direction < 0.0 && !fromBeyond)) break;
         near = start;
         double d = direction * first;
-        for (int k = 0; k < kSteps; ++k, d *= 2.0) {
+        for (int k = 0; k < kDoublingSteps; ++k, d *= 2.0) {
             const std::optional<Trial> t = search.at(start.phi + d);
             if (!t) break;
             if (search.below(*t) != search.below(start)) {
@@ -220,7 +234,7 @@ struct Crossing {
     bool resolved() const
     {
         const double scale = std::max(std::fabs(lower.phi), std::fabs(upper.phi));
-        return upper.phi - lower.phi <= 4.0 * kBeyondShownDigits.eps * scale + kBeyondShownDigits.tol;
+        return upper.phi - lower.phi <= kBrentLastBracketEps * kBeyondShownDigits.eps * scale + kBeyondShownDigits.tol;
     }
     // Whether the two, resolved and both homogenizing (their searches found a point of them), lie
     // across a jump of the model: farther apart than the searches close.
@@ -242,8 +256,7 @@ double offTarget(double target, const Settled& b)
 
 // Of the trials that reached a temperature within the model's range, the two adjacent in the liquid
 // fraction that homogenize on either side of Th nearest each other; none where they stay on one side.
-std::optional<Crossing> nearestCrossing(std::vector<Trial> trials, double Th,
-                                        const std::function<bool(const Trial&)>& beyondModel)
+std::optional<Crossing> nearestCrossing(std::vector<Trial> trials, double Th, const BeyondModel& beyondModel)
 {
     std::erase_if(trials, [&](const Trial& t) {
         const std::optional<HomogenizationPoint> reached = t.reached();
@@ -300,10 +313,7 @@ bool homogenizesAtThToShownDigits(const TrialHomogenization& h, const Observatio
 // The bulk as shown is judged as well as the bulk itself.
 bool beyondModelRange(const Trial& t, double Vq_ref, int digits)
 {
-    const auto shown = [digits](double v) {
-        const double unit = 2.0 * homogenization::halfUnitOfLastDigit(v, digits);
-        return std::round(v / unit) * unit;
-    };
+    const auto shown = [digits](double v) { return numerics::shownToDigits(v, digits); };
     const auto aboveByLimits = [](double x, double V) {
         return HomogenizationTypeOfColumn(HomogenizationColumn(Volume_Limits(x), V), x) ==
                HomogenizationType::Above1200C;
@@ -319,22 +329,17 @@ bool beyondModelRange(const Trial& t, double Vq_ref, int digits)
     return aboveByLimits(t.x, carried * t.V) || aboveByLimits(shown(t.x), shown(carried * shown(t.V)));
 }
 
-// Whether the first homogenization on heating `first` of the bulk (x, V) lies within the
-// tolerance of Th, and, below Th, the bulk holds no liquid + vapour at Th: beside the jump of the
-// host's kink the bulks on its lower side can meet their boundary only in a touch, turning one fluid
-// for a few hundredths of a kelvin before their second phase comes back.
-bool firstNearTh(double first, double Th, double x, double V, double Vq_ref, int digits)
+BeyondModel beyondModelOf(double Vq_ref, int digits)
 {
-    if (!(std::fabs(first - Th) <= kThTmHomogenizationTolerance)) return false;
-    return !(first < Th) ||
-           !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, Th, x, V, Vq_ref, digits)
-                 [IsochoreSlot::Pressure] > 0.0);
+    return [Vq_ref, digits](const Trial& t) { return beyondModelRange(t, Vq_ref, digits); };
 }
-bool firstHomogenizesNearTh(int mode, double Th, double Vq_ref, int digits, const Settled& b)
+
+// Whether the settled bulk b first homogenizes on heating from the observation at Th
+// (firstHomogenizesAtTh, its touches of the boundary passed over).
+bool bulkFirstHomogenizesAtTh(int mode, double Th, double Vq_ref, int digits, const Settled& b)
 {
     const double x = b.solution[ThTmSlot::Composition], V = b.solution[ThTmSlot::MolarVolume];
-    return firstNearTh(ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature], Th, x, V,
-                       Vq_ref, digits);
+    return firstHomogenizesAtTh(ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature], Th);
 }
 
 // The steps of the closing of the accepted bulk s to Th (closedToTh).
@@ -350,7 +355,7 @@ public:
                  s.solution[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}},
           observed_(observedHomogenization(mode, Vq_ref, digits)),
           atTop_(Th + resolution_ >= kHighestIsochoreTemperature), aim_(atTop_ ? Th - resolution_ : Th),
-          beyondModel_([Vq_ref, digits](const Trial& t) { return beyondModelRange(t, Vq_ref, digits); })
+          beyondModel_(beyondModelOf(Vq_ref, digits))
     {
     }
 
@@ -464,7 +469,7 @@ private:
     TrialHomogenization observed_;
     bool atTop_;
     double aim_;
-    std::function<bool(const Trial&)> beyondModel_;
+    BeyondModel beyondModel_;
     Closing closing_;
 };
 
@@ -473,22 +478,20 @@ private:
 std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Observation& o, double Th, double Vq_ref,
                                                               int digits, const Trial& beyond, const Settled& s)
 {
-    const auto firstNearTh = [&](const Settled& b) { return firstHomogenizesNearTh(mode, Th, Vq_ref, digits, b); };
+    const auto firstAtTh = [&](const Settled& b) { return bulkFirstHomogenizesAtTh(mode, Th, Vq_ref, digits, b); };
     // Where no jump is measured, s closed to Th as any accepted bulk.
     const auto closedAsAccepted = [&]() -> std::optional<std::pair<Settled, ThTmReach>> {
-        if (!firstNearTh(s)) return std::nullopt;
+        if (!firstAtTh(s)) return std::nullopt;
         return closedToTh(mode, o, Th, Vq_ref, digits, s);
     };
     const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
     const Trial near{s.solution[ThTmSlot::LiquidFraction], s.solution[ThTmSlot::Composition],
                      s.solution[ThTmSlot::MolarVolume], HomogenizationFound{*s.point}};
     if (std::fabs(Th - near.reachedTh()) <= resolution) {
-        if (!firstNearTh(s)) return std::nullopt;
+        if (!firstAtTh(s)) return std::nullopt;
         return std::pair{s, ThTmReach::Closed};
     }
-    const std::function<bool(const Trial&)> beyondModel = [Vq_ref, digits](const Trial& t) {
-        return beyondModelRange(t, Vq_ref, digits);
-    };
+    const BeyondModel beyondModel = beyondModelOf(Vq_ref, digits);
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     // A trial whose search reached no temperature measures no jump.
     const std::optional<HomogenizationPoint> beyondReached = beyond.reached();
@@ -505,10 +508,10 @@ std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Ob
     const Trial& side = (crossing->lower.reachedTh() < Th) == nearBelow ? crossing->lower : crossing->upper;
     if (std::fabs(Th - side.reachedTh()) < std::fabs(Th - near.reachedTh())) {
         Settled nearer = settledOn(observed, side, true);
-        if (homogenizesInStateAt(mode, Th, Vq_ref, digits, nearer) && firstNearTh(nearer))
+        if (homogenizesInStateAt(mode, Th, Vq_ref, digits, nearer) && firstAtTh(nearer))
             return std::pair{nearer, ThTmReach::AcrossBreak};
     }
-    if (!firstNearTh(s)) return std::nullopt;
+    if (!firstAtTh(s)) return std::nullopt;
     return std::pair{s, ThTmReach::AcrossBreak};
 }
 
@@ -520,14 +523,16 @@ constexpr double kFoldDepth = 10.0;  // K
 // A heating stage's step of temperature (K).
 constexpr double kHeatingStep = 1e-2;
 
+// Where the bulk of a fraction first homogenizes off Th though its search's point lies at Th, the
+// bulks beside it whose search's points lie these shares of the tolerance of Th away are tried.
+constexpr std::array<double, 2> kStartShares{0.5, 0.95};
+
 std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mode, const Observation& o, double Th,
                                                                          double Vq_ref, int digits, double phi)
 {
     const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
-    const std::function<bool(const Trial&)> beyondModel = [Vq_ref, digits](const Trial& t) {
-        return beyondModelRange(t, Vq_ref, digits);
-    };
+    const BeyondModel beyondModel = beyondModelOf(Vq_ref, digits);
     // Each trial at the first homogenization on heating of its bulk, none where the walk closed on none.
     const TrialAt first = [&](double f) {
         Trial t{f, o.composition(f), o.volume(f)};
@@ -543,13 +548,13 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
         // bulks either side whose search's points lie within half the tolerance of Th, then within
         // nearly all of it, are tried, and the closing starts from the one that first homogenizes
         // nearer Th, within the tolerance.
-        const double step = kSlopeStep * std::max(phi, 1e-3);
+        const double step = slopeStep(phi);
         const Trial own = observed.trial(o, phi), beside = observed.trial(o, phi + step);
         if (!(own.found() && beside.found())) return std::nullopt;
         const double perKelvin = step / std::fabs(beside.reachedTh() - own.reachedTh());
         if (!std::isfinite(perKelvin)) return std::nullopt;
         start.reset();
-        for (const double share : {0.5, 0.95}) {
+        for (const double share : kStartShares) {
             const double d = share * kThTmHomogenizationTolerance * perKelvin;
             for (const double side : {phi - d, phi + d}) {
                 if (!(side >= 0.0 && side <= 1.0)) continue;
@@ -578,13 +583,13 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
         shown.reachedTh())
         return std::nullopt;
     // Closed to Th, the bulk is one fluid a heating stage's step past it; beside a jump, it first
-    // homogenizes within the tolerance of Th, below Th one fluid at Th.
+    // homogenizes at Th.
     const double T = shown.reachedTh();
     const bool oneFluidPast =
         reach == ThTmReach::Closed
             ? !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, T + kHeatingStep, shown.x, shown.V, Vq_ref,
                                         digits)[IsochoreSlot::Pressure] > 0.0)
-            : firstNearTh(T, Th, shown.x, shown.V, Vq_ref, digits);
+            : firstHomogenizesAtTh(T, Th);
     Settled b = settledOn(observed, shown, true);
     if (!(oneFluidPast && homogenizesInStateAt(mode, Th, Vq_ref, digits, b))) return std::nullopt;
     return std::pair{b, reach};

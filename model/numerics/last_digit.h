@@ -21,4 +21,12 @@ inline double unitOfLastDigit(double value, int digits)
     return std::pow(10.0, std::floor(std::log10(magnitude)) - (digits - 1));
 }
 
+// The value as shown to `digits` significant digits: the nearest multiple of the unit of its last
+// digit (unitOfLastDigit); a value that is zero or not a finite number as it is.
+inline double shownToDigits(double value, int digits)
+{
+    const double unit = unitOfLastDigit(value, digits);
+    return unit > 0.0 ? std::round(value / unit) * unit : value;
+}
+
 }  // namespace numerics

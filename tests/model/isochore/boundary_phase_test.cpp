@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/boundary_phase.h"
@@ -195,17 +196,65 @@ TEST(FirstOneFluidDown, DecidesNothingWhereAStepCannotBeJudged)
             if (T > c.noPressureFrom && T < c.noPressureTo) return std::nullopt;
             return T;
         };
-        const auto twoPhasesAt = [&](double T, double) -> std::optional<bool> {
+        // The fill rises with the temperature on either side of the stretch of one fluid.
+        const auto fillAt = [&](double T, double) -> std::optional<double> {
             if (T > c.missFrom && T < c.missTo) return std::nullopt;
-            return !(T >= kFirst && T <= kSecondPhaseBack);
+            const bool oneFluid = (T >= kFirst && T <= kSecondPhaseBack) || T > kTh;
+            return (oneFluid ? 1.01 : 0.99) + 1e-5 * (T - kTh);
         };
-        const std::optional<BoundaryStep> first =
-            firstOneFluidDown(kTh, kTh, 0.0, 1.0, kResolution, pressureAt, twoPhasesAt);
+        const std::optional<BoundaryStep> first = firstOneFluidDown(kTh, kTh, 0.0, 1.0, kResolution, pressureAt, fillAt);
         EXPECT_EQ(first.has_value(), c.first.has_value());
         if (!first || !c.first) continue;
         EXPECT_GE(first->T, *c.first);
         EXPECT_LE(first->T, *c.first + kResolution);
         EXPECT_EQ(first->P, first->T);
+    }
+}
+
+// The walk on a fixture whose fill (above 1 one fluid) rises slowly with the temperature, below 1
+// everywhere but in bumps: stretches of one fluid of the half-widths given about their centres, some
+// between two steps of the walk, some around one. The first homogenization on heating is the lower end
+// of the first stretch that lasts at least kLastingStretch; a shorter one is a touch, passed over
+// whether it holds a step of the walk or lies between two. Where Th itself is a touch (two phases
+// kLastingStretch above it) the first lasting homogenization lies above it and is not found.
+TEST(FirstOneFluidDown, PassesOverTouchesAndFindsAStretchBetweenSteps)
+{
+    constexpr double kTh = 1200.0, kResolution = 1e-6, kBumpWidth = 1.5;  // K
+    struct Stretch {
+        double centre, halfWidth;  // K
+    };
+    struct Case {
+        const char* what;
+        std::vector<Stretch> stretches;
+        double first;  // K, where the first lasting stretch begins; kTh where none below Th lasts
+    };
+    const Case cases[] = {
+        {"a lasting stretch between two steps", {{1120.4, 0.15}}, 1120.25},
+        {"a touch between two steps below it", {{1100.5, 0.01}, {1120.4, 0.15}}, 1120.25},
+        {"a touch around a step below it", {{1080.0, 0.015}, {1120.4, 0.15}}, 1120.25},
+        {"a lasting stretch around a step", {{1080.0, 0.2}, {1120.4, 0.15}}, 1079.8},
+        {"touches only", {{1080.0, 0.015}, {1100.5, 0.02}}, kTh},
+        {"Th itself a touch", {{kTh, 0.01}}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto base = [](double T) { return 0.95 + 1e-4 * (T - kTh); };
+        // Each bump a parabola of width kBumpWidth that lifts the fill to 1 at the ends of its stretch.
+        const auto fillAt = [&](double T, double) -> std::optional<double> {
+            if (T > kTh && c.stretches.back().centre != kTh) return 1.05;  // one fluid above Th
+            double fill = base(T);
+            for (const Stretch& s : c.stretches) {
+                const double d = (T - s.centre) / kBumpWidth, w = s.halfWidth / kBumpWidth;
+                if (std::fabs(d) >= 1.0) continue;
+                const double height = (1.0 - base(s.centre)) / (1.0 - w * w);
+                fill = std::max(fill, base(T) + height * (1.0 - d * d) - (base(T) - base(s.centre)));
+            }
+            return fill;
+        };
+        const auto pressureAt = [](double T, double) -> std::optional<double> { return T; };
+        const std::optional<BoundaryStep> first = firstOneFluidDown(kTh, kTh, 0.0, 1.0, kResolution, pressureAt, fillAt);
+        ASSERT_EQ(first.has_value(), c.first > 0.0);
+        if (first) EXPECT_NEAR(first->T, c.first, 2.0 * kResolution);
     }
 }
 

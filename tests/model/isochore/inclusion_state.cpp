@@ -992,4 +992,13 @@ double FirstBubblePoint(const Inclusion& inclusion, double T_lo, double T_hi)
     return firstDisappearance(vapourPresent, T_lo, T_hi);
 }
 
+double BubbleFill(const Inclusion& inclusion, double T)
+{
+    const double P_lo = T < kNaClTriplePoint ? SLV_Pressure(T) : kPressureFloor;
+    const double P =
+        LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inclusion.x, T, P_lo, Critical_Pressure(T), 1)[0];
+    if (!(P > 0.0)) return 0.0;
+    return isothermLiquidVolume(T, P, inclusion.x) / CorrectedVolume(inclusion, T, P);
+}
+
 }  // namespace inclusion_state

@@ -133,6 +133,12 @@ double FirstHaliteDissolution(const Inclusion& inclusion, double T_lo, double T_
 // by bisection.
 double FirstBubblePoint(const Inclusion& inclusion, double T_lo, double T_hi);
 
+// How the liquid of composition x at its bubble pressure at T (between the SLV and the critical
+// pressure, as FirstBubblePoint seeks it) fills the inclusion: its molar volume over the corrected
+// volume of the inclusion there. Above 1 the inclusion holds one liquid, below 1 liquid + vapour; 0
+// where the liquid limb has no liquid of x.
+double BubbleFill(const Inclusion& inclusion, double T);
+
 // A crossing of the isochore with the SLV curve found for the SlvPhasePair `pair`: the two phases of
 // the pair on the SLV curve at T, in the reported fraction, make up the inclusion.
 Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersectionPoint& point);

@@ -2,8 +2,8 @@
 // volume folds the path of the bulks: the first homogenization on heating jumps with the liquid
 // fraction, from a touch of the boundary some kelvin lower to the homogenization up at the kink. A
 // bulk whose first homogenization lies within the tolerance of Th, on either side of it, is shown; a
-// note that the model is discontinuous stands beside a jump that two bulks either side of the shown
-// one measure.
+// stretch of one fluid shorter than that tolerance is a touch and no homogenization. A note that the
+// model is discontinuous stands beside a jump that two bulks either side of the shown one measure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,6 +28,12 @@ double firstHomogenization(int path, double x, double V, double Vq)
     return ThTm_Homogenization(path, x, V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
 }
 
+// Where the path of a bulk runs nearly along its boundary at the kink, its first homogenization moves
+// steeply with its volume: by up to 2.3e-3 K across half a unit of the last shown digit of V (Ice
+// -19.99, Th 594.77: 594.7682 to 594.7727 degrees C, each the lower end of a stretch of one fluid of
+// 0.059 to 0.068 K), steadily; its jumps there are some 4 K.
+constexpr double kSteepAtTheKink = 1e-2;  // K
+
 TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheToleranceOfTh)
 {
     using D = DissolutionMode;
@@ -40,19 +46,24 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         {D::HaliteLVToLV, 351.21, 595.79},
         {D::HaliteLVToLV, 351.21, 595.80},
         {D::HaliteLVToLV, 351.21, 595.81},
-        // Beside the bulk that first homogenizes at 593.32 degrees C, and holds one fluid up to 593.4,
-        // the first homogenization jumps up to the kink; at 598.80 Th lies just below the lowest one
-        // above the jump.
+        // The first homogenization rises steadily with the liquid fraction from 593.29 to 593.41
+        // degrees C (stretches of one fluid of some tenths of a kelvin), then jumps up to the kink.
         {D::HaliteLVToLV, 138.51, 593.33},
         {D::HaliteLVToLV, 138.51, 593.34},
         {D::HaliteLVToLV, 138.51, 593.35},
         {D::HaliteLVToLV, 138.51, 593.36},
-        {D::HaliteLVToLV, 138.51, 598.80},
+        // Bulks that homogenize first at Th some 4 K below the kink for a few tenths of a kelvin, take
+        // their vapour back and homogenize again near 598.8 degrees C: Th is the first.
+        {D::HydrohaliteLVToLV, -8.69, 593.90},
+        {D::HydrohaliteLVToLV, -8.69, 594.10},
+        {D::HydrohaliteLVToLV, -16.91, 594.38},
+        {D::IceLVToLV, -19.99, 594.77},
+        {D::HydrohaliteLVToLV, -20.00, 594.60},
         // Found by a sweep of Th by 0.01 K over 586 to 600 degrees C: first at 598.0521 beside the jump.
         {D::HaliteLVToLV, 250.0, 598.04},
-        // After hydrohalite melting the search's point of the bulks passes Th steadily while their first
-        // homogenization jumps from the kink down by 4 K: the bulk at the edge of the jump first
-        // homogenizes at 598.7507 (Tm -25.16) and 598.7907 (Tm -22) degrees C.
+        // After hydrohalite melting the first homogenization of the bulks jumps from the kink down by
+        // 4 K where their stretch of one fluid there comes to last 0.05 K: the bulk at the edge of the
+        // jump first homogenizes at 598.7509 (Tm -25.16) degrees C, its earlier stretch a touch.
         {D::HydrohaliteLVToLV, -25.16, 598.71},
         {D::HydrohaliteLVToLV, -25.16, 598.75},
         {D::HydrohaliteLVToLV, -22.0, 598.76},
@@ -91,7 +102,8 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
             EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(given, o.Th));
         }
         if (out.reach == ThTmReach::Closed) {
-            EXPECT_TRUE(shown_bulk::HomogenizesAtThToShownDigits(ThTmMode::Bubble, out.x, out.V, Vq, o.Th));
+            EXPECT_TRUE(
+                shown_bulk::HomogenizesAtThToShownDigits(ThTmMode::Bubble, out.x, out.V, Vq, o.Th, kSteepAtTheKink));
             continue;
         }
         ASSERT_EQ(out.reach, ThTmReach::AcrossBreak);
@@ -107,6 +119,19 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         EXPECT_LT((T1 - o.Th) * (T2 - o.Th), 0.0);
         EXPECT_GT(std::fabs(T2 - T1), shown_bulk::kJump);
     }
+}
+
+// Where every bulk of the Tm that homogenizes near Th has homogenized for longer than a touch some
+// kelvin below it, the press is refused, and says where the bulk on its boundary at Th homogenized
+// first (Halite 138.51 degrees C, Th 598.80: the bulk of V 30.05668 once shown is one fluid from
+// 593.320 to 593.676 degrees C).
+TEST(MicrothermometryAtTheQuartzKink, RefusesWhereEveryBulkHomogenizedEarlier)
+{
+    const shown_bulk::TypedPress press{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 598.80};
+    const ThTm::Outcome out = ThTm::calculate(press.observations());
+    EXPECT_EQ(out.message, ThTm::Message::NoSolution);
+    EXPECT_EQ(out.fold, ThTmFold::HomogenizedBelow);
+    EXPECT_LT(out.ThReached, press.observations().Th - 1.0);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ inline double shown(double v) { return std::round(v / (2.0 * halfUnit(v))) * 2.0
 // Whether the bulk (x, V) as shown, and beside it with its composition or its molar volume half a
 // unit of the last shown digit either side, homogenized along the path (ThTmMode) as a heating stage
 // shows it in the host Vq, hold Th (K) among their homogenization temperatures to the resolution of
-// Th, changing steadily: by less than kJump from the bulk as shown.
-inline bool HomogenizesAtThToShownDigits(int path, double x, double V, double Vq, double Th)
+// Th, changing steadily: by less than `jump` (kJump unless said) from the bulk as shown.
+inline bool HomogenizesAtThToShownDigits(int path, double x, double V, double Vq, double Th, double jump = kJump)
 {
     const auto homogenization = [&](double bx, double bV) {
         return ThTm_Homogenization(path, bx, bV, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
@@ -68,7 +68,7 @@ inline bool HomogenizesAtThToShownDigits(int path, double x, double V, double Vq
     const auto [lowest, highest] = std::minmax_element(T.begin(), T.end());
     const double resolution = ThTm_ShownTemperatureResolution(Th, kShownPressureDigits);
     return *lowest <= Th + resolution && *highest >= Th - resolution &&
-           std::all_of(T.begin(), T.end(), [&](double t) { return std::fabs(t - T[0]) < kJump; });
+           std::all_of(T.begin(), T.end(), [&](double t) { return std::fabs(t - T[0]) < jump; });
 }
 
 }  // namespace shown_bulk

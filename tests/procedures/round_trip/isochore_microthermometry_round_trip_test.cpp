@@ -352,12 +352,9 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         {DissolutionMode::HaliteLVToSL, HomogenizationMode::SLToL, 400.0, 596.0, Message::NoSolution,
          ThTmFold::HomogenizedBelow, 569.481},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.0, Message::None},
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.13, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.33, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.43, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.13, Message::None},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.33, Message::None},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.43, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 594.53, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -12.2, 598.87, Message::None},
@@ -366,21 +363,20 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         // less than 0.01 K before their vapour comes back: none homogenizes at 590.10.
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 351.21, 590.10, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
-        // The nearest bulk, beside the jump up to the kink, first homogenizes at 593.3197 degrees C: just
-        // beyond the tolerance of this Th.
-        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.37, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+        // The first homogenization rises steadily with the liquid fraction up to 593.41 degrees C
+        // (x 0.1130759, V 30.056713 one fluid from 593.37 to 593.63), and jumps up to the kink above.
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.37, Message::None},
+        // The bulk on its boundary at Th touches it: one fluid 593.480 to 593.520 degrees C only (x
+        // 0.1130758764, V 30.05674797), then liquid + vapour up to 598.81; its second phase comes back.
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.48, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.50, Message::None},
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.60, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.28, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.48, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.34, 594.37, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.60, Message::None},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.28, Message::None},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.48, Message::None},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.34, 594.37, Message::None},
+        // One fluid 594.570 to 594.606 degrees C only (x 0.08884258703, V 31.39861651), then liquid +
+        // vapour up to 598.845.
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.35, 594.57, Message::NoSolution,
          ThTmFold::SecondPhaseReturns},
     };
@@ -404,14 +400,18 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);
         const QuartzReferenceVolume Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
         const inclusion_state::Inclusion given{out.x, out.V, Vq};
-        const double Vh = inclusion_state::CorrectedVolume(given, observed.Th, out.P);
+        // Beside a jump of the first homogenization (a note names it) the bulk homogenizes at the
+        // temperature the note names, within the tolerance of Th.
+        const double Th = out.reach == ThTmReach::Closed ? observed.Th : out.ThReached;
+        EXPECT_NEAR(Th, observed.Th, kThTmHomogenizationTolerance);
+        const double Vh = inclusion_state::CorrectedVolume(given, Th, out.P);
         const int path = c.homogenization == HomogenizationMode::LVToL   ? ThTmMode::Bubble
                          : c.homogenization == HomogenizationMode::LVToV ? ThTmMode::Dew
                                                                           : ThTmMode::Liquidus;
         // The bulk lies on its boundary at the typed Th to a unit of its last shown digit, and
         // homogenizes there first on heating in its host.
-        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, ThTm_Boundary(path), {observed.Th, out.P, Vh},
-                                                       shownTemperatureUnit(observed.Th))
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, ThTm_Boundary(path), {Th, out.P, Vh},
+                                                       shownTemperatureUnit(Th))
                       .fault,
                   "");
         // The bubble-point search finds no point of some such bulks (Tm -10 and -5 here): the checker's
@@ -420,16 +420,17 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         const double first =
             ThTm_Homogenization(path, out.x, out.V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
         if (first > 0.0 || path != ThTmMode::Bubble) {
-            EXPECT_NEAR(first, observed.Th, shownTemperatureUnit(observed.Th));
+            EXPECT_NEAR(first, Th, shownTemperatureUnit(Th));
         }
         if (path == ThTmMode::Bubble) {
-            EXPECT_NEAR(inclusion_state::FirstBubblePoint(given, kHaarCriticalTemperature, observed.Th + 1.0),
-                        observed.Th, 1e-3);
+            // At the kink the liquid's volume nears the bulk's flatly where a stretch of one liquid
+            // begins: the checker's bisection and the model's cross there up to 2e-3 K apart.
+            EXPECT_NEAR(inclusion_state::FirstBubblePoint(given, kHaarCriticalTemperature, Th + 1.0), Th, 2e-3);
         }
         // The isochore window's homogenization gives it back to twice the reach within which that
         // closes on its boundary: where the boundary's volume hardly changes with the temperature
         // (x 0.0054 near 485 degrees C) it lies 1.15e-3 K off.
-        EXPECT_NEAR(isochoreHomogenization(out.x, Vh, true).point[HomogenizationSlot::Temperature], observed.Th,
+        EXPECT_NEAR(isochoreHomogenization(out.x, Vh, true).point[HomogenizationSlot::Temperature], Th,
                     2.0 * kHomogenizationBoundaryReach);
     }
 }

@@ -5,13 +5,20 @@
 // and, without a host, that the isochore window gives back; a refusal ("no solution found") leaves no two neighbouring liquid
 // fractions, each homogenizing in a state of its bulk, whose homogenization temperatures lie on
 // either side of Th. MICROTHERMOMETRY_SWEEP_PRESSES sets the number of presses (240 by default).
+// About the quartz host's alpha-beta transition each result first homogenizes at Th over its whole
+// heating path, and each refusal leaves no bulk of its Tm that does (the kink sweep below).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <random>
+#include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
@@ -139,6 +146,195 @@ TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
     std::cout << presses << " presses: " << results << " results (" << notes << " with a note, "
               << aboveInIsochoreWindow << " above 1200 degrees C in the isochore window), " << refusals
               << " refusals\n";
+}
+
+// ---- About the quartz host's alpha-beta transition ----
+
+// A stretch of one liquid on heating, by the checker's fill of the bubble-point liquid (BubbleFill).
+// A stretch that lasts less than kLasting is a touch; its ends are closed to kClosedTo, so that a
+// length within that of kLasting may count either way.
+constexpr double kLasting = kThTmHomogenizationTolerance, kClosedTo = 1e-3;  // K
+struct Stretch {
+    double from, to;  // K; `to` infinite where the inclusion stays one liquid to the end of the path
+};
+
+// The alpha-beta transition temperature of quartz at P (K): where QuartzVolume changes its phase.
+double transitionTemperature(double P)
+{
+    double lo = 700.0, hi = 1100.0;  // K, alpha at the one, beta at the other for the pressures here
+    while (hi - lo > 1e-6) {
+        const double mid = 0.5 * (lo + hi);
+        (QuartzVolume(mid, P)[QuartzSlot::Phase] == QuartzPhase::Alpha ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// The edge between a temperature of one liquid and one of liquid + vapour, closed to kClosedTo: the
+// one-liquid end.
+double edge(const inclusion_state::Inclusion& inc, double oneLiquid, double twoPhases)
+{
+    while (std::fabs(oneLiquid - twoPhases) > kClosedTo) {
+        const double mid = 0.5 * (oneLiquid + twoPhases);
+        (inclusion_state::BubbleFill(inc, mid) > 1.0 ? oneLiquid : twoPhases) = mid;
+    }
+    return oneLiquid;
+}
+
+// The stretches of one liquid of the inclusion on heating from T_lo to T_hi: those that hold a step of
+// 1 K, and in the transition zone of the host (8 K below its transition at the pressure of the path
+// near T_hi) the one about the largest fill there, closed to kClosedTo by golden sections.
+std::vector<Stretch> oneLiquidStretches(const inclusion_state::Inclusion& inc, double T_lo, double T_hi)
+{
+    const auto oneLiquid = [&](double T) { return inclusion_state::BubbleFill(inc, T) > 1.0; };
+    std::vector<Stretch> stretches;
+    double previous = T_lo;
+    bool previousOne = oneLiquid(T_lo);
+    std::optional<double> from = previousOne ? std::optional(T_lo) : std::nullopt;
+    for (double T = T_lo + 1.0; T < T_hi + 1.0; T += 1.0) {
+        const double t = std::min(T, T_hi);
+        const bool one = oneLiquid(t);
+        if (one && !previousOne) from = edge(inc, t, previous);
+        if (!one && previousOne) stretches.push_back({*from, edge(inc, previous, t)});
+        previous = t, previousOne = one;
+    }
+    if (previousOne) stretches.push_back({*from, std::numeric_limits<double>::infinity()});
+
+    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inc.x, T_hi, SLV_Pressure(T_hi),
+                                      Critical_Pressure(T_hi), 1)[0];
+    const double top = std::min(transitionTemperature(P), T_hi), bottom = std::max(top - 8.0, T_lo);
+    constexpr double kGolden = 0.6180339887498949;
+    double a = bottom, b = top, c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+    double fc = inclusion_state::BubbleFill(inc, c), fd = inclusion_state::BubbleFill(inc, d);
+    while (b - a > kClosedTo) {
+        if (fc >= fd)
+            b = d, d = c, fd = fc, c = b - kGolden * (b - a), fc = inclusion_state::BubbleFill(inc, c);
+        else
+            a = c, c = d, fc = fd, d = a + kGolden * (b - a), fd = inclusion_state::BubbleFill(inc, d);
+    }
+    const double peak = fc >= fd ? c : d;
+    const bool known = std::ranges::any_of(stretches, [&](const Stretch& s) { return peak >= s.from && peak <= s.to; });
+    if (oneLiquid(peak) && !known && !oneLiquid(bottom) && !oneLiquid(top))
+        stretches.push_back({edge(inc, peak, bottom), edge(inc, peak, top)});
+    std::ranges::sort(stretches, {}, &Stretch::from);
+    return stretches;
+}
+
+// The first homogenization on heating: the lower end of the first stretch that lasts `lasting`;
+// infinite where none does.
+double firstLasting(const std::vector<Stretch>& stretches, double lasting)
+{
+    for (const Stretch& s : stretches)
+        if (s.to - s.from >= lasting) return s.from;
+    return std::numeric_limits<double>::infinity();
+}
+
+// Whether the inclusion first homogenizes at Th, a length within kClosedTo of kLasting counted
+// either way: `strictly` both ways, else one.
+bool homogenizesFirstAtTh(const std::vector<Stretch>& stretches, double Th, bool strictly)
+{
+    int at = 0;
+    for (const double lasting : {kLasting - 2.0 * kClosedTo, kLasting + 2.0 * kClosedTo}) {
+        const double off = std::fabs(firstLasting(stretches, lasting) - Th);
+        at += strictly ? off <= kThTmHomogenizationTolerance - kClosedTo : off <= kThTmHomogenizationTolerance + kClosedTo;
+    }
+    return strictly ? at == 2 : at > 0;
+}
+
+// Presses of the bubble-point modes in quartz about the host's transition, drawn from the sweep's seed:
+// per dissolution mode two Tm, and Th typed to 0.01 degrees from 586 to 600 degrees C, more of them
+// from 592 to 599.5. Each result first homogenizes at Th over its whole heating path from the
+// observation state; for each refusal, of 50 bulks of its Tm along the liquid fraction (between those
+// whose bubble-point liquid fills them 10 K below and above Th) and the bulks that bisection adds on
+// either side of every crossing of Th or jump of more than 1 K between neighbours, until the first
+// homogenizations either side lie within kClosedTo, none first homogenizes at Th.
+TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
+{
+    constexpr int kTmPerMode = 2, kWideTh = 8, kNarrowTh = 7, kScan = 50;
+    std::mt19937 random(68);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto typedC = [](double T, double per) { return std::round(T * per) / per; };
+    int results = 0, refusals = 0, bulksJudged = 0;
+    for (const Mode& mode : kModes) {
+        if (mode.homogenization != HomogenizationMode::LVToL) continue;
+        for (int m = 0; m < kTmPerMode; ++m) {
+            ThTm::Observations o;
+            o.dissolution = mode.dissolution;
+            o.homogenization = mode.homogenization;
+            o.quartz = true;
+            const double TmC = typedC(mode.lowestTm + (mode.highestTm - mode.lowestTm) * unit(random) - kCelsiusZero, 100.0);
+            o.Tm = TmC + kCelsiusZero;
+            const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+            const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
+            const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+            const auto bulkOf = [&](double phi) {
+                const ThTm::Phase b = ThTm::mixture(state.liquid, second, phi);
+                return inclusion_state::Inclusion{b.x, b.V, Vq};
+            };
+            const double T_lo = std::max(state.T, o.Tm);
+            for (int n = 0; n < kWideTh + kNarrowTh; ++n) {
+                const double ThC = n < kWideTh ? typedC(586.0 + 14.0 * unit(random), 100.0)
+                                               : typedC(592.0 + 7.5 * unit(random), 100.0);
+                o.Th = ThC + kCelsiusZero;
+                SCOPED_TRACE(testing::Message() << "dissolution " << int(o.dissolution) << ", Tm " << TmC << ", Th " << ThC);
+                const ThTm::Outcome out = ThTm::calculate(o);
+                if (out.hasResults) {
+                    ++results, ++bulksJudged;
+                    const inclusion_state::Inclusion given{out.x, out.V, Vq};
+                    EXPECT_TRUE(homogenizesFirstAtTh(oneLiquidStretches(given, T_lo, o.Th + 1.0), o.Th, false))
+                        << "x " << out.x << ", V " << out.V;
+                    continue;
+                }
+                if (out.message != ThTm::Message::NoSolution) continue;
+                ++refusals;
+                // The fractions whose bulks the bubble-point liquid fills 10 K below and above Th.
+                const auto fractionFilledAt = [&](double T) {
+                    double lo = 0.0, hi = 1.0;
+                    while (hi - lo > 1e-9) {
+                        const double mid = 0.5 * (lo + hi);
+                        (inclusion_state::BubbleFill(bulkOf(mid), T) > 1.0 ? hi : lo) = mid;
+                    }
+                    return hi;
+                };
+                const double phiLo = fractionFilledAt(o.Th + 10.0), phiHi = fractionFilledAt(o.Th - 10.0);
+                struct Judged {
+                    double phi, first;
+                };
+                std::optional<Judged> atTh;
+                // The first homogenization of the bulk of phi; the first bulk found that homogenizes
+                // first at Th either way its stretches count is kept.
+                const auto check = [&](double phi) {
+                    ++bulksJudged;
+                    const std::vector<Stretch> stretches = oneLiquidStretches(bulkOf(phi), T_lo, o.Th + 10.0);
+                    if (!atTh && homogenizesFirstAtTh(stretches, o.Th, true))
+                        atTh = Judged{phi, firstLasting(stretches, kLasting)};
+                    return firstLasting(stretches, kLasting);
+                };
+                std::vector<Judged> scan;
+                for (int i = 0; i < kScan; ++i) {
+                    const double phi = phiLo + (phiHi - phiLo) * i / (kScan - 1);
+                    scan.push_back({phi, check(phi)});
+                }
+                for (std::size_t i = 1; i < scan.size() && !atTh; ++i) {
+                    Judged a = scan[i - 1], b = scan[i];
+                    const auto straddles = [&](const Judged& p, const Judged& q) {
+                        return (p.first - o.Th) * (q.first - o.Th) < 0.0;
+                    };
+                    if (!straddles(a, b) && !(std::fabs(a.first - b.first) > 1.0)) continue;
+                    while (std::fabs(a.first - b.first) > kClosedTo && b.phi - a.phi > 1e-13 && !atTh) {
+                        const Judged mid{0.5 * (a.phi + b.phi), check(0.5 * (a.phi + b.phi))};
+                        const bool lower = straddles(a, mid) || (!straddles(mid, b) &&
+                                                                 std::fabs(a.first - mid.first) > std::fabs(mid.first - b.first));
+                        (lower ? b : a) = mid;
+                    }
+                }
+                EXPECT_FALSE(atTh.has_value()) << "x " << bulkOf(atTh ? atTh->phi : 0.0).x << ", V "
+                                               << bulkOf(atTh ? atTh->phi : 0.0).V << " first homogenizes at "
+                                               << (atTh ? atTh->first : 0.0) - kCelsiusZero;
+            }
+        }
+    }
+    std::cout << "kink sweep: " << results << " results, " << refusals << " refusals, " << bulksJudged
+              << " bulks judged\n";
 }
 
 }  // namespace
