@@ -5,7 +5,7 @@
 //   ./build/bench/dense_brine_scan
 // It exits with 1 where it found a result that is no state.
 #include "tests/model/isochore/isochore_press_scan.h"
-#include "tests/model/isochore/seeded_draws.h"
+#include "tests/support/seeded_draws.h"
 
 #include <iostream>
 #include <map>

@@ -8,7 +8,6 @@
 // the band that the evidence of the states opens (./build/bench/dilute_band_scan).
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,23 +19,9 @@
 #include "procedures/isochore/slv_intersection_step.h"
 #include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
-
-// SplitMix64 from a fixed seed: uniform doubles in [0, 1).
-class Draws {
-public:
-    double uniform()
-    {
-        std::uint64_t z = (seed_ += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t seed_ = 0x5eed2026u;
-};
 
 int boundaryOf(const HomogenizationConditions& h)
 {
@@ -49,12 +34,12 @@ int main()
 {
     const char* asked = std::getenv("DILUTE_BAND_DRAWS");
     const int draws = asked ? std::max(1, std::atoi(asked)) : 100;
-    Draws draw;
+    SeededDraws draw{0x5eed2026u};
     int presses = 0, misses = 0, refused = 0, checkerAccepts = 0, offBoundary = 0;
     double lowestT = INFINITY, highestT = 0.0, lowestX = INFINITY, highestX = 0.0;
     for (int i = 0; i < draws; ++i) {
-        const double x = std::exp(std::log(1e-5) + draw.uniform() * std::log(3.3e-4 / 1e-5));
-        const double V = 40.0 + 30.0 * draw.uniform();
+        const double x = draw.logUniform(1e-5, 3.3e-4);
+        const double V = draw.uniform(40.0, 70.0);
         for (const QuartzCorrection quartz :
              {QuartzCorrection::None, QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
             const LimitTable limits = Volume_Limits(x);

@@ -7,7 +7,7 @@
 #include "kit/globals.h"
 #include "app/shell/app.h"
 #include "app/shell/start_window.h"
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 #include "windows/isochore/isochore_window.h"
 #include "windows/halite_vapourus/vapourus_window.h"
 #include "windows/liquid_vapour/liquid_vapour_window.h"

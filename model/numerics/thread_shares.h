@@ -103,6 +103,12 @@ public:
         ending_ = false;
     }
 
+    std::size_t workers()
+    {
+        std::lock_guard lock(mutex_);
+        return workers_.size();
+    }
+
 private:
     SharePool() = default;
 
@@ -196,3 +202,7 @@ void RunShares(std::size_t shares, Share&& share)
 // them; the next RunShares starts new ones. For timing work as if it had never run before; to be
 // called while no shares run.
 inline void EndShareWorkers() { thread_shares_detail::SharePool::instance().end(); }
+
+// The worker threads that RunShares keeps now: none before the first call that splits its work into
+// more than one share and after EndShareWorkers, until the next such call.
+inline std::size_t ShareWorkers() { return thread_shares_detail::SharePool::instance().workers(); }

@@ -81,105 +81,152 @@ PureNaClRequest MakePureNaClRequest(const PureNaClSelection& s, double input1, d
     return r;
 }
 
+namespace {
+
+// Halite's enthalpy and heat capacity at the solution's temperature and pressure.
+void takeHaliteCaloric(PureNaClSolution& s)
+{
+    s.H = Enthalpy_pureNaCl(s.T, s.P);
+    s.Cp = Cp_pureNaCl(s.T, s.P);
+}
+
+// Halite's molar volume, enthalpy and heat capacity at the solution's temperature and pressure.
+void takeHalite(PureNaClSolution& s)
+{
+    s.VS = Volume_pureNaCl(NaClPhase::Halite, s.T, s.P);
+    takeHaliteCaloric(s);
+}
+
+// A point on a curve from the molar volume of one of its phases, and the curve's pressure there; a
+// volume within the printed digits of the curve's volume at an end of the bracket is that end.
+void takeCurvePoint(PureNaClSolution& s, int type, int curve, int phase, double V, double T_lo, double T_hi)
+{
+    const std::array<double, 3> r = TemperatureV_pureNaCl(type, V, T_lo, T_hi, kStrict);
+    s.T = r[0];
+    s.P = r[1];
+    for (const double end : {T_lo, T_hi}) {
+        if (s.T > 0.0) break;
+        const double P = PressureT_pureNaCl(curve, end);
+        if (std::fabs(V - Volume_pureNaCl(phase, end, P)) <= kPrintedVolumeHalfUnit) {
+            s.T = end;
+            s.P = P;
+        }
+    }
+    s.solved = s.T > 0.0;
+}
+
+// The pressure of a one-phase field from its temperature and molar volume.
+void takeFieldPressure(PureNaClSolution& s, int phase, double V, double P_lo)
+{
+    s.P = Pressure_pureNaCl_Field(phase, V, s.T, P_lo, kPMax, kStrict)[0];
+    s.solved = strictlyInside(s.P, P_lo, kPMax);
+    if (!s.solved) s.P = 0.0;
+}
+
+// The temperature of a one-phase field from its pressure and molar volume.
+void takeFieldTemperature(PureNaClSolution& s, int phase, double V, double T_lo, double T_hi)
+{
+    s.T = Temperature_pureNaCl_Field(phase, V, s.P, T_lo, T_hi, kStrict)[0];
+    s.solved = strictlyInside(s.T, T_lo, T_hi);
+    if (!s.solved) s.T = 0.0;
+}
+
+// Liquid and vapour: the liquid's molar volume, or the point of a given one.
+void solveOnBoilingCurve(PureNaClMode mode, PureNaClSolution& s)
+{
+    if (mode == PureNaClMode::BoilingFromV) {
+        takeCurvePoint(s, NaClCurvePhase::BoilingLiquid, NaClCurve::Boiling, NaClPhase::Liquid, s.VL, kNaClTriplePoint,
+                       kLiquidTMax);
+        return;
+    }
+    if (mode == PureNaClMode::BoilingFromT)
+        s.P = PressureT_pureNaCl(NaClCurve::Boiling, s.T);
+    else
+        s.T = TemperatureP_pureNaCl(NaClCurve::Boiling, s.P);
+    s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+}
+
+// Halite and vapour: halite's molar volume, enthalpy and heat capacity.
+void solveOnSublimationCurve(PureNaClMode mode, PureNaClSolution& s)
+{
+    if (mode == PureNaClMode::SublimationFromV) {
+        takeCurvePoint(s, NaClCurvePhase::SublimationHalite, NaClCurve::Sublimation, NaClPhase::Halite, s.VS,
+                       kSublimationTMin, kNaClTriplePoint);
+        takeHaliteCaloric(s);
+        return;
+    }
+    if (mode == PureNaClMode::SublimationFromT)
+        s.P = PressureT_pureNaCl(NaClCurve::Sublimation, s.T);
+    else
+        s.T = TemperatureP_pureNaCl(NaClCurve::Sublimation, s.P);
+    takeHalite(s);
+}
+
+// Halite and liquid: both molar volumes and halite's enthalpy and heat capacity; a given molar
+// volume is the liquid's.
+void solveOnMeltingCurve(PureNaClMode mode, PureNaClSolution& s)
+{
+    if (mode == PureNaClMode::MeltingFromV) {
+        takeCurvePoint(s, NaClCurvePhase::MeltingLiquid, NaClCurve::Melting, NaClPhase::Liquid, s.VL, kNaClTriplePoint,
+                       kMeltingTMax);
+        takeHalite(s);
+        return;
+    }
+    if (mode == PureNaClMode::MeltingFromT)
+        s.P = PressureT_pureNaCl(NaClCurve::Melting, s.T);
+    else
+        s.T = TemperatureP_pureNaCl(NaClCurve::Melting, s.P);
+    takeHalite(s);
+    s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+}
+
+// Liquid NaCl: its molar volume, or the pressure or temperature of a given one.
+void solveInLiquidField(PureNaClMode mode, PureNaClSolution& s)
+{
+    if (mode == PureNaClMode::LiquidFromTP)
+        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
+    else if (mode == PureNaClMode::LiquidFromTV)
+        takeFieldPressure(s, NaClPhase::Liquid, s.VL, kLiquidPMin);
+    else
+        takeFieldTemperature(s, NaClPhase::Liquid, s.VL, kNaClTriplePoint, kLiquidTMax);
+}
+
+// Halite: its molar volume, enthalpy and heat capacity, or from a given molar volume the pressure or
+// temperature and, where found, the enthalpy and heat capacity.
+void solveInSolidField(PureNaClMode mode, PureNaClSolution& s)
+{
+    if (mode == PureNaClMode::SolidFromTP) {
+        takeHalite(s);
+        return;
+    }
+    if (mode == PureNaClMode::SolidFromTV)
+        takeFieldPressure(s, NaClPhase::Halite, s.VS, kSolidPMin);
+    else
+        takeFieldTemperature(s, NaClPhase::Halite, s.VS, kSolidTMin, kMeltingTMax);
+    if (s.solved) takeHaliteCaloric(s);
+}
+
+}  // namespace
+
 PureNaClSolution SolvePureNaCl(const PureNaClRequest& request)
 {
     PureNaClSolution s{request.T, request.P, request.VL, request.VS};
-    const auto takeHaliteCaloric = [&s] {
-        s.H = Enthalpy_pureNaCl(s.T, s.P);
-        s.Cp = Cp_pureNaCl(s.T, s.P);
-    };
-    const auto takeHalite = [&] {
-        s.VS = Volume_pureNaCl(NaClPhase::Halite, s.T, s.P);
-        takeHaliteCaloric();
-    };
-    // A point on a curve from the molar volume of one of its phases, and the curve's pressure there;
-    // a volume within the printed digits of the curve's volume at an end of the bracket is that end.
-    const auto takeCurvePoint = [&s](int type, int curve, int phase, double V, double T_lo, double T_hi) {
-        const std::array<double, 3> r = TemperatureV_pureNaCl(type, V, T_lo, T_hi, kStrict);
-        s.T = r[0];
-        s.P = r[1];
-        for (const double end : {T_lo, T_hi}) {
-            if (s.T > 0.0) break;
-            const double P = PressureT_pureNaCl(curve, end);
-            if (std::fabs(V - Volume_pureNaCl(phase, end, P)) <= kPrintedVolumeHalfUnit) {
-                s.T = end;
-                s.P = P;
-            }
-        }
-        s.solved = s.T > 0.0;
-    };
-    const auto takeFieldPressure = [&s](int phase, double V, double P_lo) {
-        s.P = Pressure_pureNaCl_Field(phase, V, s.T, P_lo, kPMax, kStrict)[0];
-        s.solved = strictlyInside(s.P, P_lo, kPMax);
-        if (!s.solved) s.P = 0.0;
-    };
-    const auto takeFieldTemperature = [&s](int phase, double V, double T_lo, double T_hi) {
-        s.T = Temperature_pureNaCl_Field(phase, V, s.P, T_lo, T_hi, kStrict)[0];
-        s.solved = strictlyInside(s.T, T_lo, T_hi);
-        if (!s.solved) s.T = 0.0;
-    };
-
     switch (request.mode) {
     case PureNaClMode::BoilingFromT:
-        s.P = PressureT_pureNaCl(NaClCurve::Boiling, s.T);
-        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
-        break;
     case PureNaClMode::BoilingFromP:
-        s.T = TemperatureP_pureNaCl(NaClCurve::Boiling, s.P);
-        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
-        break;
-    case PureNaClMode::BoilingFromV:
-        takeCurvePoint(NaClCurvePhase::BoilingLiquid, NaClCurve::Boiling, NaClPhase::Liquid, s.VL, kNaClTriplePoint,
-                       kLiquidTMax);
-        break;
+    case PureNaClMode::BoilingFromV: solveOnBoilingCurve(request.mode, s); break;
     case PureNaClMode::SublimationFromT:
-        s.P = PressureT_pureNaCl(NaClCurve::Sublimation, s.T);
-        takeHalite();
-        break;
     case PureNaClMode::SublimationFromP:
-        s.T = TemperatureP_pureNaCl(NaClCurve::Sublimation, s.P);
-        takeHalite();
-        break;
-    case PureNaClMode::SublimationFromV:
-        takeCurvePoint(NaClCurvePhase::SublimationHalite, NaClCurve::Sublimation, NaClPhase::Halite, s.VS,
-                       kSublimationTMin, kNaClTriplePoint);
-        takeHaliteCaloric();
-        break;
+    case PureNaClMode::SublimationFromV: solveOnSublimationCurve(request.mode, s); break;
     case PureNaClMode::MeltingFromT:
-        s.P = PressureT_pureNaCl(NaClCurve::Melting, s.T);
-        takeHalite();
-        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
-        break;
     case PureNaClMode::MeltingFromP:
-        s.T = TemperatureP_pureNaCl(NaClCurve::Melting, s.P);
-        takeHalite();
-        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
-        break;
-    case PureNaClMode::MeltingFromV:
-        takeCurvePoint(NaClCurvePhase::MeltingLiquid, NaClCurve::Melting, NaClPhase::Liquid, s.VL, kNaClTriplePoint,
-                       kMeltingTMax);
-        takeHalite();
-        break;
+    case PureNaClMode::MeltingFromV: solveOnMeltingCurve(request.mode, s); break;
     case PureNaClMode::LiquidFromTP:
-        s.VL = Volume_pureNaCl(NaClPhase::Liquid, s.T, s.P);
-        break;
     case PureNaClMode::LiquidFromTV:
-        takeFieldPressure(NaClPhase::Liquid, s.VL, kLiquidPMin);
-        break;
-    case PureNaClMode::LiquidFromPV:
-        takeFieldTemperature(NaClPhase::Liquid, s.VL, kNaClTriplePoint, kLiquidTMax);
-        break;
+    case PureNaClMode::LiquidFromPV: solveInLiquidField(request.mode, s); break;
     case PureNaClMode::SolidFromTP:
-        takeHalite();
-        break;
     case PureNaClMode::SolidFromTV:
-        takeFieldPressure(NaClPhase::Halite, s.VS, kSolidPMin);
-        if (s.solved) takeHaliteCaloric();
-        break;
-    case PureNaClMode::SolidFromPV:
-        takeFieldTemperature(NaClPhase::Halite, s.VS, kSolidTMin, kMeltingTMax);
-        if (s.solved) takeHaliteCaloric();
-        break;
+    case PureNaClMode::SolidFromPV: solveInSolidField(request.mode, s); break;
     case PureNaClMode::VapourField: s = {}; break;
     }
     return s;

@@ -12,7 +12,7 @@
 #include "kit/pictures.h"
 #include "app/shell/start_window.h"
 #include "resources/pictures/diagram_data.h"
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 #include "windows/isochore/isochore_window.h"
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/microthermometry/th_tm_window.h"

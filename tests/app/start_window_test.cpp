@@ -1,6 +1,6 @@
 #include "app/shell/start_window.h"
 
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 
 #include <gtest/gtest.h>
 

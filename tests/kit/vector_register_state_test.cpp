@@ -50,6 +50,18 @@ void leaveUpperHalvesInUse()
             : "xmm15");
 }
 
+// Whether this processor's record shows the halves clear after a VZEROUPPER of our own. The
+// architecture promises only that a clear bit means the halves are in their initial state, not that
+// VZEROUPPER clears the bit: an emulated processor may keep it set, and there the record cannot tell
+// whether the kit's lookup cleared them.
+bool vzeroupperClearsTheRecord()
+{
+    leaveUpperHalvesInUse();
+    asm volatile("vzeroupper" ::: "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                 "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+    return (stateInUse() & kUpperHalvesInUse) == 0;
+}
+
 using kit::Kind;
 
 constexpr kit::Control kControls[] = {
@@ -82,6 +94,9 @@ TEST(VectorRegisterState, UpperHalvesAreClearAfterALookupOfAControl)
 {
     if (!recordsUpperHalvesInUse())
         GTEST_SKIP() << "the processor has no upper halves or keeps no record of their use";
+    if (!vzeroupperClearsTheRecord())
+        GTEST_SKIP() << "the processor's record keeps the upper halves in use after VZEROUPPER, so it cannot "
+                        "show whether the lookup cleared them";
     LookupWindow window;
     QTest::mouseClick(&window.control<QPushButton>("Calculate"), Qt::LeftButton);
     ASSERT_EQ(window.looked, "373.15");

@@ -5,7 +5,7 @@
 // come from each window's own control table, and what each shown number measures from the table
 // of shown quantities beside it, so a window is covered as far as it is built.
 #include "kit/kit.h"
-#include "tests/windows/window_sweep.h"
+#include "tests/support/window_sweep.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "kit/kit.h"
 #include "model/h2o_nacl/h2o_nacl.h"
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 
 #include <gtest/gtest.h>
 

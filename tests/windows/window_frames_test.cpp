@@ -18,7 +18,7 @@
 #include "windows/slv_curve/slv_window.h"
 #include "windows/molar_volume/volume_window.h"
 
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 
 #include <gtest/gtest.h>
 

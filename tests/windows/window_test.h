@@ -3,7 +3,7 @@
 // its tests, in a fixture derived from this one.
 #pragma once
 
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 
 #include <gtest/gtest.h>
 

@@ -31,7 +31,7 @@
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
 #include "tests/model/isochore/isochore_press_scan.h"
-#include "tests/model/isochore/seeded_draws.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"
-#include "tests/model/isochore/seeded_draws.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
 

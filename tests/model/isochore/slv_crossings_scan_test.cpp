@@ -22,7 +22,7 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
-#include "tests/model/isochore/seeded_draws.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
 

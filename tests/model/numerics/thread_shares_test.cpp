@@ -83,6 +83,11 @@ TEST(RunShares, KeepsItsWorkersFromOneCallToTheNext)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         });
     EXPECT_LE(threadsSeen, UsableCores());
+    EXPECT_EQ(ShareWorkers(), UsableCores() - 1);
+    EndShareWorkers();
+    EXPECT_EQ(ShareWorkers(), 0u);
+    RunShares(1, [](std::size_t) {});
+    EXPECT_EQ(ShareWorkers(), 0u) << "one share runs on the calling thread";
 }
 
 TEST(RunShares, ThrowsAShareExceptionOnceEveryShareIsDone)

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <span>
 #include <sstream>
@@ -663,17 +662,6 @@ TEST(FirstTransition, SameHomogenizationWhateverTheJudgementsAtOnce)
     }
 }
 
-// The threads of this process, 0 where the system does not list them.
-std::size_t processThreads()
-{
-    std::error_code error;
-    std::size_t count = 0;
-    for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
-         task.increment(error))
-        ++count;
-    return error ? 0 : count;
-}
-
 // Near the critical point of water each judgement of the scans and the bisection is needed only
 // where the one before gives no answer: "hom. cond." judges them one after another on its own
 // thread, without handing any to a worker, however many cores are idle (x 8.12466e-05, V 53.882
@@ -682,12 +670,11 @@ TEST(FirstTransition, JudgesOneTemperatureAfterAnotherOnTheCallingThread)
 {
     if (UsableCores() < 2) GTEST_SKIP() << "one core: no worker is started";
     EndShareWorkers();
-    const std::size_t before = processThreads();
-    if (before == 0) GTEST_SKIP() << "the threads of the process are not listed";
+    ASSERT_EQ(ShareWorkers(), 0u);
     const double x = 8.12466e-05, V = 53.882;
     const HomogenizationConditions h = HomogenizationStep(x, V, Volume_Limits(x), 0.0);
     EXPECT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
-    EXPECT_EQ(processThreads(), before);
+    EXPECT_EQ(ShareWorkers(), 0u) << "a judgement was handed to a worker";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
-#include "tests/model/isochore/seeded_draws.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "windows/critical_curve/critical_curve_window.h"
 
 #include "app/shell/start_window.h"
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "model/numerics/last_digit.h"
 #include "procedures/halite_liquidus/liquidus_solutions.h"
 #include "procedures/shown_digits.h"
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 
@@ -352,7 +352,7 @@ TEST_F(HaliteLiquidusWindowTest, PressureCompositionUnitSwitchShowsOnlyThisWindo
 
     press("Calculate");
     choose("Solution1");
-    const double T = kit::readNumber(shown("ResultSol1")) + 273.15;
+    const double T = decimalKelvin(kit::readNumber(shown("ResultSol1")));
     EXPECT_EQ(Globals::Temp_global, T);
     EXPECT_EQ(shown("ResultT"), shown("ResultSol1"));
     const QString pressure = shown("ResultP");
@@ -514,11 +514,12 @@ TEST_F(HaliteLiquidusWindowTest, LimitsNumbersAreThoseOfTheSlvCurveAndTheLiquidu
     press("PushButton1");
     numbers = numbersIn(shown("limits").mid(kAboveThePeritectic.size()));
     ASSERT_EQ(numbers.size(), 4u);
-    const double T_SLV = numbers[0] + 273.15;
+    const double T_SLV = decimalKelvin(numbers[0]);
     expectShown(numbers[1], SLV_Pressure(T_SLV));
     EXPECT_NEAR(SLV_Comp(FluidPhase::Liquid, T_SLV), 0.3, 1e-6);
-    expectShown(numbers[2] + 273.15, Halite_Liquidus_Temperature(500.0, 0.3));
-    EXPECT_NEAR(Halite_Liquidus_CompLiq(numbers[2] + 273.15, 500.0), 0.3, 1e-6);
+    const double T_top = decimalKelvin(numbers[2]);
+    expectShown(T_top, Halite_Liquidus_Temperature(500.0, 0.3));
+    EXPECT_NEAR(Halite_Liquidus_CompLiq(T_top, 500.0), 0.3, 1e-6);
     EXPECT_EQ(numbers[3], 500.0);
 }
 
@@ -867,13 +868,13 @@ TEST_F(HaliteLiquidusWindowTest, AnIsobarThatMeetsTheCompositionTwiceListsBothTe
     // The printed composition is flat in temperature here: 5e-9 of x moves the roots by 5e-3 K.
     EXPECT_NEAR(t1, 0.5, 6e-3);
     EXPECT_NEAR(t2, 1.1640215, 6e-3);
-    for (const double t : {t1, t2}) EXPECT_NEAR(Halite_Liquidus_CompLiq(t + 273.15, 208.46765), 0.10383972, 1e-9);
+    for (const double t : {t1, t2}) EXPECT_NEAR(Halite_Liquidus_CompLiq(decimalKelvin(t), 208.46765), 0.10383972, 1e-9);
     choose("Solution1");
-    EXPECT_EQ(shown("ResultT"), fmt(kit::readNumber(shown("ResultSol1")) + 273.15));
+    EXPECT_EQ(shown("ResultT"), fmt(decimalKelvin(kit::readNumber(shown("ResultSol1")))));
     const QString second = shown("ResultSol2");
     choose("Solution2");
     expectTableShown();
-    EXPECT_EQ(shown("ResultT"), fmt(kit::readNumber(second) + 273.15));
+    EXPECT_EQ(shown("ResultT"), fmt(decimalKelvin(kit::readNumber(second))));
     choose("Celsius");
     EXPECT_EQ(shown("ResultT"), second);
 }
@@ -1008,7 +1009,7 @@ TEST_F(HaliteLiquidusWindowTest, PressureCompositionSolutionIsKeptOnlyWhenThereI
 
     press("Calculate");
     choose("Solution1");
-    const double T = kit::readNumber(shown("ResultSol1")) + 273.15;
+    const double T = decimalKelvin(kit::readNumber(shown("ResultSol1")));
     EXPECT_EQ(Globals::Temp_global, T);
     EXPECT_NEAR(T, 873.15, 1e-5);
     expectTableShown();

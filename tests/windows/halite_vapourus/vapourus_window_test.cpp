@@ -3,8 +3,8 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/halite_vapourus/vapourus_solutions.h"
 #include "procedures/shown_digits.h"
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // after, and the steps of a user: typing, pressing, choosing.
 #pragma once
 
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 #include "windows/isochore/isochore_window.h"
 
 #include <gtest/gtest.h>

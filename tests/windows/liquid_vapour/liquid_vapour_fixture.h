@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 #include "windows/liquid_vapour/liquid_vapour_window.h"
 
 #include <gtest/gtest.h>

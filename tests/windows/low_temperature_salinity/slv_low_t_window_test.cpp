@@ -2,8 +2,8 @@
 #include "windows/low_temperature_salinity/phase_diagram_window.h"
 #include "windows/low_temperature_salinity/slv_low_t_window.h"
 
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 

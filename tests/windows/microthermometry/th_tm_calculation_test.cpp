@@ -10,6 +10,7 @@
 #include "model/isochore/quartz_host.h"
 #include "model/salinity/salinity.h"
 #include "model/water/water.h"
+#include "procedures/shown_digits.h"
 #include "windows/microthermometry/th_tm_text.h"
 
 #include <QHeaderView>
@@ -674,7 +675,8 @@ TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFracti
         enter(c.entry);
         press("Limitation");
         ASSERT_EQ(table().rowCount(), 99);
-        const double Tm = kit::readNumber(shown("Tmelt")) + (isOn("Celsius") ? 273.15 : 0.0);
+        const double shownTm = kit::readNumber(shown("Tmelt"));
+        const double Tm = isOn("Celsius") ? decimalKelvin(shownTm) : shownTm;
         const bool halite = !isOn("RadioButtonSLV1") && !isOn("RadioButtonSLV2");
         const bool liquidus = isOn("RadioButtonSLV4");
         const State s =
@@ -685,7 +687,7 @@ TEST_F(ThTmCalculationTest, BoundsTheHomogenizationTemperatureOfEachLiquidFracti
         if (c.limit) {
             EXPECT_EQ(table().cell(c.row, 2), c.limit);
         }
-        const double shownT = table().cell(c.row, 2).toDouble() + 273.15;
+        const double shownT = decimalKelvin(table().cell(c.row, 2).toDouble());
         if (liquidus && c.limit && std::string(c.limit) == "> 600 MPa") {
             EXPECT_EQ(haliteDissolutionTemperature(x, bulkVolume(s, c.phi, s.Vh)), 0.0);
         } else if (liquidus) {
@@ -724,7 +726,7 @@ TEST_F(ThTmCalculationTest, HaliteRowsShowTheirBulksDissolutionOrThatItLiesAbove
         ASSERT_EQ(table().rowCount(), 99);
         EXPECT_EQ(table().cell(0, 2), c.shown[0]);
         EXPECT_EQ(table().cell(9, 2), c.shown[1]);
-        const State s = haliteState(kit::readNumber(shown("Tmelt")) + 273.15);
+        const State s = haliteState(decimalKelvin(kit::readNumber(shown("Tmelt"))));
         double phi = 1.0;
         for (int row = 0; row < 99; ++row) {
             phi -= 0.01;
@@ -798,8 +800,8 @@ TEST_F(ThTmCalculationTest, APrintedLimitTypedBackGivesThePointAtThatLimit)
             ThTm::Observations o;
             o.homogenization = std::string(c.homogenization) == "RadioButton2b" ? ThTm::HomogenizationMode::LVToV
                                                                                 : ThTm::HomogenizationMode::LVToL;
-            o.Tm = std::atof(c.Tm) + 273.15;
-            o.Th = std::atof(c.refused) + 273.15;
+            o.Tm = decimalKelvin(std::atof(c.Tm));
+            o.Th = decimalKelvin(std::atof(c.refused));
             return ThTm::calculate(o);
         }();
         const double Tc = c.printedAt == 1 ? refused.Tc99 : refused.Tc01;

@@ -2,8 +2,8 @@
 // whose widths tell them apart, and the texts and control names that the tests share.
 #pragma once
 
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 #include "windows/microthermometry/th_tm_window.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "windows/molar_volume/volume_window.h"
 
 #include "model/h2o_nacl/phase_properties.h"
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "app/shell/start_window.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "procedures/pure_nacl/pure_nacl_solution.h"
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "windows/references/definitions_vap_window.h"
 #include "windows/references/references_window.h"
 
-#include "tests/windows/window_user.h"
+#include "tests/support/window_user.h"
 
 #include <gtest/gtest.h>
 

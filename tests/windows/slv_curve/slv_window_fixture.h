@@ -2,8 +2,8 @@
 // it by control name.
 #pragma once
 
+#include "tests/support/window_user.h"
 #include "tests/windows/window_test.h"
-#include "tests/windows/window_user.h"
 #include "windows/slv_curve/slv_window.h"
 
 #include <gtest/gtest.h>

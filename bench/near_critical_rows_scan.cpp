@@ -1,12 +1,14 @@
-// A sweep of isochore tables of dilute brine across the critical point of water, outside CI: every
-// row without a point ("no conv.") where the checker's own search finds a state of the inclusion at
-// that temperature, beyond nearly pure water (whose rows without a point the checker excuses below
-// its homogenization), and every row with a point that is no state. Run with
-// ISOCHORE_NEAR_CRITICAL_SWEEP=<inclusions> (300 for the full sweep, some 10 minutes on 8 cores);
-// ISOCHORE_NEAR_CRITICAL_TABLES=<file> writes every row to 17 digits, to compare two builds;
-// ISOCHORE_NEAR_CRITICAL_SEED=<n> draws other inclusions.
-#include <gtest/gtest.h>
-
+// Isochore tables of dilute brine across the critical point of water, 373.5 to 375.5 degrees C by
+// 0.01, in every quartz mode (x evenly in its logarithm over 1e-6 to 3e-4, V evenly over 30 to 70
+// cm3/mol, drawn with a fixed seed): prints every row without a point ("no conv.") where the state
+// checker's own search finds a state of the inclusion at that temperature, beyond nearly pure water
+// (whose rows without a point the checker excuses below its homogenization), and every row with a
+// point that is no state, then the counts. About 0.6 s of one core per inclusion:
+//   ./build/bench/near_critical_rows_scan
+// NEAR_CRITICAL_ROWS_INCLUSIONS=<n> draws n inclusions (100 by default); NEAR_CRITICAL_ROWS_SEED=<n>
+// draws other inclusions; NEAR_CRITICAL_ROWS_TABLES=<file> writes every row to 17 digits, to compare
+// two builds. It exits with 1 where it found such a row.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +23,7 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
-#include "tests/model/isochore/seeded_draws.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
 
@@ -34,14 +36,15 @@ IsochorePoint pointOf(const IsochoreTableRow& row)
     return point;
 }
 
-TEST(NearCriticalRowsSweep, RowsWithoutAPointHaveNoStateByTheChecker)
+}  // namespace
+
+int main()
 {
-    const char* count = std::getenv("ISOCHORE_NEAR_CRITICAL_SWEEP");
-    if (!count) GTEST_SKIP() << "set ISOCHORE_NEAR_CRITICAL_SWEEP to the number of inclusions";
-    const int inclusions = std::atoi(count);
-    const char* tablesPath = std::getenv("ISOCHORE_NEAR_CRITICAL_TABLES");
+    const char* count = std::getenv("NEAR_CRITICAL_ROWS_INCLUSIONS");
+    const int inclusions = count ? std::max(1, std::atoi(count)) : 100;
+    const char* tablesPath = std::getenv("NEAR_CRITICAL_ROWS_TABLES");
     std::FILE* tables = tablesPath ? std::fopen(tablesPath, "w") : nullptr;
-    const char* seed = std::getenv("ISOCHORE_NEAR_CRITICAL_SEED");
+    const char* seed = std::getenv("NEAR_CRITICAL_ROWS_SEED");
     SeededDraws draws{seed ? std::strtoull(seed, nullptr, 10) : 20261215};
     int rows = 0, withoutPoint = 0, pureWithoutPoint = 0, missed = 0, refused = 0, wrong = 0;
     double slowest = 0.0;
@@ -112,9 +115,5 @@ TEST(NearCriticalRowsSweep, RowsWithoutAPointHaveNoStateByTheChecker)
                 "state by the verdict, %d none; rows the checker finds no state %d; slowest table %.3f s, sweep "
                 "%.1f s\n",
                 rows, withoutPoint, pureWithoutPoint, missed, refused, wrong, slowest, seconds);
-    EXPECT_EQ(missed, 0);
-    EXPECT_EQ(refused, 0);
-    EXPECT_EQ(wrong, 0);
+    return missed + refused + wrong == 0 ? 0 : 1;
 }
-
-}  // namespace

@@ -8,9 +8,9 @@
 // scripts; a change that
 // is meant to keep every window's behaviour is compared with `cmp` on the captures before and
 // after it:
-//   QT_QPA_PLATFORM=offscreen ./build/tests/window_capture > capture.txt
+//   QT_QPA_PLATFORM=offscreen ./build/bench/window_capture > capture.txt
 #include "kit/kit.h"
-#include "tests/windows/window_sweep.h"
+#include "tests/support/window_sweep.h"
 
 #include <QAbstractButton>
 #include <QApplication>

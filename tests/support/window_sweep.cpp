@@ -1,4 +1,4 @@
-#include "tests/windows/window_sweep.h"
+#include "tests/support/window_sweep.h"
 
 #include "windows/critical_curve/critical_curve_window.h"
 #include "windows/halite_liquidus/halite_liquidus_window.h"
