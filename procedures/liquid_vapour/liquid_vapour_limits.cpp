@@ -794,7 +794,13 @@ VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPo
     const Interval bounds = liquidLimbBounds(T);
     const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lo};
     VapourCompositionRange range{{0.0, bounds.hi}, slv, bounds};
-    if (T >= kHaarCriticalTemperature) range = {slv, {Critical_Composition(T), bounds.hi}, bounds};
+    if (T >= kHaarCriticalTemperature) {
+        // At the critical point of water the critical vapour holds no NaCl, which the limb gives as no
+        // vapour: its end is the last pressure below the critical one with a vapour (the last turn).
+        CompositionEnd critical{Critical_Composition(T), bounds.hi};
+        if (!(critical.x > 0.0) && !turns.empty()) critical = {turns.back().x, turns.back().P};
+        range = {slv, critical, bounds};
+    }
     // Near the triple point of NaCl the SLV vapour is richer than the critical one; turns of the
     // limb between its ends may reach beyond either.
     std::vector<CompositionEnd> candidates{range.lower, range.upper};

@@ -109,7 +109,9 @@ TEST(LiquidVapourLimits, PrintsTheEdgesOfTheCompositionsThatHaveADewPoint)
             for (int i = 1; i <= 100; ++i) EXPECT_FALSE(holds(end.shown * (1.0 + sign * 1e-3 * i))) << i;
         }
     }
-    EXPECT_EQ(vapourCompositions(647.268159, printsAs, nearestShown).lower.shown, 1.1121061e-5);
+    // Just above the critical point of water the poorest vapour is that of the limb's turn some 2e-8 MPa
+    // below the critical pressure, poorer than the critical vapour (1.1121061e-5).
+    EXPECT_EQ(vapourCompositions(647.268159, printsAs, nearestShown).lower.shown, 1.0773091e-5);
     // Above the top of the vapour limb no vapour has a dew point.
     for (const double T : {1759.8, 1768.15}) {
         SCOPED_TRACE(testing::Message() << T << " K");
