@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +21,35 @@ namespace {
 
 VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPoint>& turns);
 
+// Above about 1290 °C the vapour limb falls toward no NaCl at the critical pressure, and over its
+// last bits the vapour at each pressure turns with the round-off of the pressure's reduced distance
+// from the critical one: the limb's last vapour is some one to three times as rich as the poorest
+// that any pressure there can give, from one temperature to the next. The poorest (the vapour at
+// the least reduced distance, at least the smallest number) is the poorest vapour of the limb at T,
+// whose dew point lies within the last bits of the critical pressure: at the limb's last pressure
+// with a vapour. 0 where the limb's last piece does not fall toward the critical pressure, or at
+// the triple point of NaCl and below.
+double poorestBesideCriticalPressure(double T, const std::vector<VapourLimbPoint>& turns)
+{
+    if (!(T > kNaClTriplePoint) || turns.size() < 2) return 0.0;
+    const VapourLimbPoint& end = turns.back();
+    const VapourLimbPoint& before = turns[turns.size() - 2];
+    if (!(end.x > 0.0 && before.x > end.x)) return 0.0;
+    const double log10x = LV_VapourBrancheLog10XBesideCritical(T);
+    if (!(log10x < std::log10(end.x))) return 0.0;
+    return std::max(std::pow(10.0, log10x), std::numeric_limits<double>::denorm_min());
+}
+
+// The dew point of a vapour at least as poor as the last vapour of the limb's last piece and at least
+// as rich as the poorest beside the critical pressure, listed at the limb's last pressure with a
+// vapour; none otherwise.
+DewSolutions dewPointBesideCriticalPressure(double T, double x, const std::vector<VapourLimbPoint>& turns)
+{
+    const double poorest = poorestBesideCriticalPressure(T, turns);
+    if (!(poorest > 0.0 && poorest <= x && x <= turns[turns.size() - 2].x)) return {};
+    return dewPointAtRangeEnd(turns.back().P);
+}
+
 // The dew points listed for the vapour at T, from its region's dew points there.
 DewSolutions dewPointsListedFrom(double T, const DewVapour& vapour, const DewSolutions& regionDew,
                                  const StandsFor& standsFor, const PrintedPressure& printed)
@@ -28,6 +58,7 @@ DewSolutions dewPointsListedFrom(double T, const DewVapour& vapour, const DewSol
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
     DewSolutions dew = dewPointsOnLimb(T, x, regionDew, turns, standsFor, printed);
     if (dew.found()) return dew;
+    if (T > kNaClTriplePoint) return dewPointBesideCriticalPressure(T, x, turns);
     const VapourCompositionRange range = compositionRange(T, turns);
     const bool lower = standsFor(x, range.lower.x);
     const bool upper = !lower && standsFor(x, range.upper.x);
@@ -818,10 +849,12 @@ double lowestVapourComposition(double T)
 {
     // Every piece of the limb between neighbouring turns holds the dew points of the compositions
     // between its ends; the ends of the limb count, where the limb has a composition there.
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
     double lowest = 0.0;
-    for (const VapourLimbPoint& turn : vapourLimbTurns(T))
+    for (const VapourLimbPoint& turn : turns)
         if (turn.x > 0.0 && (!(lowest > 0.0) || turn.x < lowest)) lowest = turn.x;
-    return lowest;
+    const double beside = poorestBesideCriticalPressure(T, turns);
+    return beside > 0.0 ? std::min(lowest, beside) : lowest;
 }
 
 VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, const PrintedPressure& printed)
@@ -844,7 +877,10 @@ VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, cons
     }
     const double lowest = lowestVapourComposition(T);
     c.none = !(lowest > 0.0 && lowest < 1.0);
-    if (!c.none) c.lower = limit(lowest, SolvingSide::Above);
+    // Where the poorest vapour lies below the smallest number every vapour has a dew point: the
+    // compositions run from 0.
+    const bool fromZero = lowest <= std::numeric_limits<double>::denorm_min();
+    if (!c.none && !fromZero) c.lower = limit(lowest, SolvingSide::Above);
     return c;
 }
 

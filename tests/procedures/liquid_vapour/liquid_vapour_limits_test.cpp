@@ -183,9 +183,9 @@ namespace {
 // about 1e-5 K: none at a printed number (its last digit 1e-4 K there) above it up to the top.
 TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
 {
-    const auto holds = [](double T, double x) {
-        return dewPointsOnLimb(T, x, [](double typed, double composition) { return typed == composition; }).found();
-    };
+    // The check of the limits, with no typed composition standing for another: near the top of the
+    // limb the dew points beside the critical pressure count.
+    const auto holds = [](double T, double x) { return holdsDewPoint(T, x); };
     struct Case {
         double x;
         bool maximumToo;  // the highest temperature is where the limb stops holding one
