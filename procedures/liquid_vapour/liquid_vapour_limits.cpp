@@ -857,6 +857,16 @@ double lowestVapourComposition(double T)
     return beside > 0.0 ? std::min(lowest, beside) : lowest;
 }
 
+namespace {
+
+// The poorest vapour tried below an end of the vapour's range whose edge lies decades beyond it, and
+// the resolution of that edge in the logarithm of the composition, far below a unit of its 8 printed
+// digits.
+constexpr double kPoorestVapourTried = 1e-300;
+constexpr double kLogCompositionResolution = 1e-11;
+
+}  // namespace
+
 VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, const PrintedPressure& printed)
 {
     const auto holds = [&](double x) { return x > 0.0 && x < 1.0 && holdsDewPoint(T, x, standsFor, printed); };
@@ -864,7 +874,14 @@ VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, cons
         if (!(end > 0.0 && end < 1.0)) return {end, end};
         // The check takes a typed composition up to a few units of its last printed digit beyond an
         // end of the limb's range at T, and up to some per cent near the critical point.
-        const double x = holds(end) ? edgeNear(holds, end, side, kLimitEdgeReach).value_or(end) : end;
+        std::optional<double> edge = holds(end) ? edgeNear(holds, end, side, kLimitEdgeReach) : std::nullopt;
+        // At the critical point of water the limb's vapour falls to none at the critical pressure:
+        // the region's dew point takes vapours decades poorer than the limb's last (down to those
+        // whose dew-point isopleth ends at T), and the edge is sought in the logarithm.
+        if (!edge && side == SolvingSide::Above && holds(end) && !holds(kPoorestVapourTried))
+            edge = std::exp(edgeOf([&](double logX) { return holds(std::exp(logX)); }, std::log(end),
+                                   std::log(kPoorestVapourTried), kLogCompositionResolution));
+        const double x = edge.value_or(end);
         return {x, shownNumberLimit(x, side, holds)};
     };
     VapourCompositions c;
