@@ -27,7 +27,8 @@ VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPo
 // that any pressure there can give, from one temperature to the next. The poorest (the vapour at
 // the least reduced distance, at least the smallest number) is the poorest vapour of the limb at T,
 // whose dew point lies within the last bits of the critical pressure: at the limb's last pressure
-// with a vapour. 0 where the limb's last piece does not fall toward the critical pressure, or at
+// with a vapour. Below the smallest normal number (from about 1460 °C), whose neighbours of 8
+// printed digits read back as one number, it is that number. 0 where the limb's last piece does not fall toward the critical pressure, or at
 // the triple point of NaCl and below.
 double poorestBesideCriticalPressure(double T, const std::vector<VapourLimbPoint>& turns)
 {
@@ -37,7 +38,7 @@ double poorestBesideCriticalPressure(double T, const std::vector<VapourLimbPoint
     if (!(end.x > 0.0 && before.x > end.x)) return 0.0;
     const double log10x = LV_VapourBrancheLog10XBesideCritical(T);
     if (!(log10x < std::log10(end.x))) return 0.0;
-    return std::max(std::pow(10.0, log10x), std::numeric_limits<double>::denorm_min());
+    return std::max(std::pow(10.0, log10x), std::numeric_limits<double>::min());
 }
 
 // The dew point of a vapour at least as poor as the last vapour of the limb's last piece and at least
@@ -894,10 +895,7 @@ VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, cons
     }
     const double lowest = lowestVapourComposition(T);
     c.none = !(lowest > 0.0 && lowest < 1.0);
-    // Where the poorest vapour lies below the smallest number every vapour has a dew point: the
-    // compositions run from 0.
-    const bool fromZero = lowest <= std::numeric_limits<double>::denorm_min();
-    if (!c.none && !fromZero) c.lower = limit(lowest, SolvingSide::Above);
+    if (!c.none) c.lower = limit(lowest, SolvingSide::Above);
     return c;
 }
 

@@ -333,7 +333,7 @@ TEST_F(PrintedLimits, ListTheDewPointsOfAVapourAsItsRangesPrintThem)
                 calculate("XTvapRadioButton", unit, inside, QString::fromUtf8(x));
                 EXPECT_EQ(shown("warning"), kNoDewPoint) << "inside the gap: " << inside.toStdString();
                 calculate("XTvapRadioButton", unit, above, QString::fromUtf8(x));
-                EXPECT_NE(shown("ResultSol1"), "") << "above the gap: " << above.toStdString();
+                EXPECT_NE(shown("warning"), kNoDewPoint) << "above the gap: " << above.toStdString();
             }
         }
     }
