@@ -228,6 +228,14 @@ inline constexpr double kSlvVapourLocalMaximum = 2.818926860174e-4;
 // no composition: above the critical pressure, without an anchor at T, and for the vapour at P <= 0.
 double LV_LiquidBrancheX(double T, double P);
 double LV_VapourBrancheX(double T, double P);
+// The decimal logarithm of the vapour limb at T (K) at the least distance below the critical
+// pressure that its distribution coefficient resolves: a reduced distance of one unit of the last
+// bit below 1 (2^-53), the liquid taken at the critical point. Where the limb falls toward no NaCl
+// at the critical pressure (above about 1290 °C) the pressures just below it reach their least
+// reduced distance, and that vapour, or not by the round-off of the distance: this is the poorest
+// vapour that any of them can give (below the smallest number from about 1460 °C). NaN where the
+// limb has no composition.
+double LV_VapourBrancheLog10XBesideCritical(double T);
 
 // Bubble (liquid limb) and dew or vapourus (vapour limb) points of composition x: the temperature
 // at the pressure A, or the pressure at the temperature A, in the bracket [lo, hi]. With strict == 1

@@ -126,7 +126,8 @@ public:
     explicit VapourLimb(double T)
     {
         const double t = T - kCelsiusZero;
-        pc_ = 10.0 * Critical_Pressure(T);
+        criticalPressure_ = Critical_Pressure(T);
+        pc_ = 10.0 * criticalPressure_;
         ps_ = 10.0 * SLV_Pressure(T);
         j0_ = k0 + k1 * std::exp(-k2 * t);
         j1_ = k4 + (k3 - k4) / (1.0 + std::exp((t - k5) / k6)) + k7 * (t + k8) * (t + k8);
@@ -145,29 +146,52 @@ public:
         // Reduced logarithm of the distribution coefficient: 0 at the sublimation pressure, 1 at
         // the critical pressure.
         double logKPrime = 0.0;
-        if (pc_ >= p) {
-            const double s = 1.0 - (p - pn_) / (pc_ - pn_);
-            logKPrime = 1.0 + j0_ * std::pow(s, j1_) + j2_ * s + j3_ * s * s - (1.0 + j0_ + j2_ + j3_) * s * s * s;
-        }
-        // No vapour limb without positive anchor pressures; a pressure at or below 0 has no vapour
-        // either.
-        if (!(pn_ > 0.0 && pc_ > 0.0)) return 0.0;
-        if (!(P > 0.0)) return 0.0;
-        // Far above the triple point the continued liquidus is no longer positive and the
-        // distribution coefficient has no value.
-        if (!(xh_ > 0.0)) return 0.0;
+        if (pc_ >= p) logKPrime = reducedLogK(1.0 - (p - pn_) / (pc_ - pn_));
+        return atPressure(P, logKPrime);
+    }
 
-        const double log10K = (decimalLog(pn_) - decimalLog(pc_) - decimalLog(xh_)) * logKPrime + decimalLog(xh_) -
-                              decimalLog(pn_ / p);
-        const double K = std::pow(10.0, log10K);
+    // The decimal logarithm of the vapour at the least reduced distance s below the critical
+    // pressure that its arithmetic gives (1 less the largest number below 1), the liquid at the
+    // critical point; NaN where there is none. A logarithm, since that vapour lies below the
+    // smallest number from about 1460 °C.
+    double log10BesideCriticalPressure() const
+    {
+        constexpr double kLeastReducedDistance = 0x1p-53;
+        const double liquid = limbAt<LiquidLimb>(T_)(criticalPressure_);
+        if (!hasDistribution(criticalPressure_) || !(liquid > 0.0)) return NAN;
+        return decimalLog(liquid) - log10K(criticalPressure_, reducedLogK(kLeastReducedDistance));
+    }
+
+private:
+    double reducedLogK(double s) const
+    {
+        return 1.0 + j0_ * std::pow(s, j1_) + j2_ * s + j3_ * s * s - (1.0 + j0_ + j2_ + j3_) * s * s * s;
+    }
+
+    // No vapour limb without positive anchor pressures; a pressure at or below 0 has no vapour
+    // either. Far above the triple point the continued liquidus is no longer positive and the
+    // distribution coefficient has no value.
+    bool hasDistribution(double P) const { return pn_ > 0.0 && pc_ > 0.0 && P > 0.0 && xh_ > 0.0; }
+
+    double log10K(double P, double logKPrime) const
+    {
+        const double p = 10.0 * P;
+        return (decimalLog(pn_) - decimalLog(pc_) - decimalLog(xh_)) * logKPrime + decimalLog(xh_) -
+               decimalLog(pn_ / p);
+    }
+
+    double atPressure(double P, double logKPrime) const
+    {
+        const double p = 10.0 * P;
+        if (!hasDistribution(P)) return 0.0;
+        const double K = std::pow(10.0, log10K(P, logKPrime));
 
         // Below the SLV pressure the vapour coexists with halite and a halite-saturated liquid.
         if (T_ <= kNaClTriplePoint && p < ps_) return Halite_Liquidus_CompLiq(T_, P) / K;
         return limbAt<LiquidLimb>(T_)(P) / K;
     }
 
-private:
-    double T_ = 0.0, pc_ = 0.0, ps_ = 0.0, pn_ = 0.0, xh_ = 0.0;
+    double T_ = 0.0, criticalPressure_ = 0.0, pc_ = 0.0, ps_ = 0.0, pn_ = 0.0, xh_ = 0.0;
     double j0_ = 0.0, j1_ = 0.0, j2_ = 0.0, j3_ = 0.0;
 };
 
@@ -195,6 +219,8 @@ std::array<double, 2> searchLimb(int mode, double x, double A, double lo, double
 double LV_LiquidBrancheX(double T, double P) { return limbAt<LiquidLimb>(T)(P); }
 
 double LV_VapourBrancheX(double T, double P) { return limbAt<VapourLimb>(T)(P); }
+
+double LV_VapourBrancheLog10XBesideCritical(double T) { return limbAt<VapourLimb>(T).log10BesideCriticalPressure(); }
 
 std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict)
 {

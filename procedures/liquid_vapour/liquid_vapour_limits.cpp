@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +21,36 @@ namespace {
 
 VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPoint>& turns);
 
+// Above about 1290 °C the vapour limb falls toward no NaCl at the critical pressure, and over its
+// last bits the vapour at each pressure turns with the round-off of the pressure's reduced distance
+// from the critical one: the limb's last vapour is some one to three times as rich as the poorest
+// that any pressure there can give, from one temperature to the next. The poorest (the vapour at
+// the least reduced distance, at least the smallest number) is the poorest vapour of the limb at T,
+// whose dew point lies within the last bits of the critical pressure: at the limb's last pressure
+// with a vapour. Below the smallest normal number (from about 1460 °C), whose neighbours of 8
+// printed digits read back as one number, it is that number. 0 where the limb's last piece does not fall toward the critical pressure, or at
+// the triple point of NaCl and below.
+double poorestBesideCriticalPressure(double T, const std::vector<VapourLimbPoint>& turns)
+{
+    if (!(T > kNaClTriplePoint) || turns.size() < 2) return 0.0;
+    const VapourLimbPoint& end = turns.back();
+    const VapourLimbPoint& before = turns[turns.size() - 2];
+    if (!(end.x > 0.0 && before.x > end.x)) return 0.0;
+    const double log10x = LV_VapourBrancheLog10XBesideCritical(T);
+    if (!(log10x < std::log10(end.x))) return 0.0;
+    return std::max(std::pow(10.0, log10x), std::numeric_limits<double>::min());
+}
+
+// The dew point of a vapour at least as poor as the last vapour of the limb's last piece and at least
+// as rich as the poorest beside the critical pressure, listed at the limb's last pressure with a
+// vapour; none otherwise.
+DewSolutions dewPointBesideCriticalPressure(double T, double x, const std::vector<VapourLimbPoint>& turns)
+{
+    const double poorest = poorestBesideCriticalPressure(T, turns);
+    if (!(poorest > 0.0 && poorest <= x && x <= turns[turns.size() - 2].x)) return {};
+    return dewPointAtRangeEnd(turns.back().P);
+}
+
 // The dew points listed for the vapour at T, from its region's dew points there.
 DewSolutions dewPointsListedFrom(double T, const DewVapour& vapour, const DewSolutions& regionDew,
                                  const StandsFor& standsFor, const PrintedPressure& printed)
@@ -28,6 +59,7 @@ DewSolutions dewPointsListedFrom(double T, const DewVapour& vapour, const DewSol
     const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
     DewSolutions dew = dewPointsOnLimb(T, x, regionDew, turns, standsFor, printed);
     if (dew.found()) return dew;
+    if (T > kNaClTriplePoint) return dewPointBesideCriticalPressure(T, x, turns);
     const VapourCompositionRange range = compositionRange(T, turns);
     const bool lower = standsFor(x, range.lower.x);
     const bool upper = !lower && standsFor(x, range.upper.x);
@@ -794,7 +826,13 @@ VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPo
     const Interval bounds = liquidLimbBounds(T);
     const CompositionEnd slv{SLV_Comp(FluidPhase::Vapour, T), bounds.lo};
     VapourCompositionRange range{{0.0, bounds.hi}, slv, bounds};
-    if (T >= kHaarCriticalTemperature) range = {slv, {Critical_Composition(T), bounds.hi}, bounds};
+    if (T >= kHaarCriticalTemperature) {
+        // At the critical point of water the critical vapour holds no NaCl, which the limb gives as no
+        // vapour: its end is the last pressure below the critical one with a vapour (the last turn).
+        CompositionEnd critical{Critical_Composition(T), bounds.hi};
+        if (!(critical.x > 0.0) && !turns.empty()) critical = {turns.back().x, turns.back().P};
+        range = {slv, critical, bounds};
+    }
     // Near the triple point of NaCl the SLV vapour is richer than the critical one; turns of the
     // limb between its ends may reach beyond either.
     std::vector<CompositionEnd> candidates{range.lower, range.upper};
@@ -812,11 +850,23 @@ double lowestVapourComposition(double T)
 {
     // Every piece of the limb between neighbouring turns holds the dew points of the compositions
     // between its ends; the ends of the limb count, where the limb has a composition there.
+    const std::vector<VapourLimbPoint> turns = vapourLimbTurns(T);
     double lowest = 0.0;
-    for (const VapourLimbPoint& turn : vapourLimbTurns(T))
+    for (const VapourLimbPoint& turn : turns)
         if (turn.x > 0.0 && (!(lowest > 0.0) || turn.x < lowest)) lowest = turn.x;
-    return lowest;
+    const double beside = poorestBesideCriticalPressure(T, turns);
+    return beside > 0.0 ? std::min(lowest, beside) : lowest;
 }
+
+namespace {
+
+// The poorest vapour tried below an end of the vapour's range whose edge lies decades beyond it, and
+// the resolution of that edge in the logarithm of the composition, far below a unit of its 8 printed
+// digits.
+constexpr double kPoorestVapourTried = 1e-300;
+constexpr double kLogCompositionResolution = 1e-11;
+
+}  // namespace
 
 VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, const PrintedPressure& printed)
 {
@@ -825,7 +875,14 @@ VapourCompositions vapourCompositions(double T, const StandsFor& standsFor, cons
         if (!(end > 0.0 && end < 1.0)) return {end, end};
         // The check takes a typed composition up to a few units of its last printed digit beyond an
         // end of the limb's range at T, and up to some per cent near the critical point.
-        const double x = holds(end) ? edgeNear(holds, end, side, kLimitEdgeReach).value_or(end) : end;
+        std::optional<double> edge = holds(end) ? edgeNear(holds, end, side, kLimitEdgeReach) : std::nullopt;
+        // At the critical point of water the limb's vapour falls to none at the critical pressure:
+        // the region's dew point takes vapours decades poorer than the limb's last (down to those
+        // whose dew-point isopleth ends at T), and the edge is sought in the logarithm.
+        if (!edge && side == SolvingSide::Above && holds(end) && !holds(kPoorestVapourTried))
+            edge = std::exp(edgeOf([&](double logX) { return holds(std::exp(logX)); }, std::log(end),
+                                   std::log(kPoorestVapourTried), kLogCompositionResolution));
+        const double x = edge.value_or(end);
         return {x, shownNumberLimit(x, side, holds)};
     };
     VapourCompositions c;

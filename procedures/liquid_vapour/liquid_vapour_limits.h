@@ -200,7 +200,9 @@ VapourCompositionRange vapourCompositionRange(double T);
 // The lowest composition of a vapour with a dew point at T above the NaCl triple point: the poorest
 // vapour of the limb between the boiling pressure of liquid NaCl and the critical pressure, at a
 // turn (the maximum of the dew curve) or at the critical end, where above about 1290 °C the limb
-// falls toward no NaCl; 0 where the limb has no vapour (above vapourLimbTop).
+// falls toward no NaCl and the poorest is the vapour at the least reduced distance from the
+// critical pressure that the model resolves (LV_VapourBrancheLog10XBesideCritical), at least the
+// smallest normal number; 0 where the limb has no vapour (above vapourLimbTop).
 double lowestVapourComposition(double T);
 
 // A composition limit: the edge x of the compositions that a check takes, 0 where there is none,

@@ -254,6 +254,26 @@ double nearestRootBeside(Composition composition, double x, double root, double 
     return root;
 }
 
+// Where the limb does not pass x near the answer `root` but an end of `domain` lies within `farthest`
+// of it with a composition nearer x, x lies beyond the end's composition: a composition that
+// stands for the end has its root there (a region's search may stop beside the end of the limb,
+// its bracket reaching past it). The answer itself otherwise.
+template <class Composition>
+double nearerEnd(Composition composition, double x, double root, double farthest, Interval domain)
+{
+    double nearest = root;
+    double offBy = std::fabs(composition(root) - x);
+    for (double end : {domain.lo, domain.hi}) {
+        if (!(std::fabs(end - root) <= farthest)) continue;
+        const double atEnd = composition(end);
+        if (atEnd > 0.0 && std::fabs(atEnd - x) < offBy) {
+            nearest = end;
+            offBy = std::fabs(atEnd - x);
+        }
+    }
+    return nearest;
+}
+
 // The root of composition(v) = x in the first such bracket around the search's answer `root` (within
 // `domain`) across which the composition passes x, or else the nearest beside the answer, closed in
 // on to the last bits; `root` itself where there is none.
@@ -270,7 +290,8 @@ double closedRoot(Composition composition, double x, double root, Interval domai
         const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFinest, SignChange::Required);
         if (r.found) return r.root;
     }
-    return nearestRootBeside(composition, x, root, reach / 2.0, domain);
+    const double beside = nearestRootBeside(composition, x, root, reach / 2.0, domain);
+    return beside != root ? beside : nearerEnd(composition, x, root, reach / 2.0, domain);
 }
 
 }  // namespace
@@ -359,6 +380,45 @@ double limbPressure(const Interval& range, double s)
     return range.hi - (range.hi - range.lo) * (1.0 - s) * (1.0 - s);
 }
 
+// Above the critical point of water the vapour limb nears the critical composition with a power of
+// the distance from the critical pressure below one half: falling past it toward the critical
+// pressure, it turns within some 1e-10 of it (374.07 °C: 7.102e-6 at 4e-10 MPa below it, against
+// 7.494e-6 at the critical point), far inside the last step of the grid. The last step is sampled
+// evenly in the logarithm of that distance, down to a few units of the last bit of the pressure.
+constexpr int kEndSteps = 64;
+constexpr double kEndNearest = 1e-15;  // of the pressure: a few units of its last bit
+
+// A turn of limbX between the last grid node `last` and the end of `range`, where the composition
+// there turns past both the node's and the end's, added to `turns`.
+template <class LimbX>
+void appendTurnBesideCriticalEnd(std::vector<VapourLimbPoint>& turns, double T, LimbX limbX, const Interval& range,
+                                 double last)
+{
+    const double farthest = range.hi - last, nearest = kEndNearest * range.hi;
+    if (!(farthest > nearest)) return;
+    const auto pressureAt = [&](double u) { return range.hi - farthest * std::pow(nearest / farthest, u); };
+    std::array<double, kEndSteps + 1> x{};
+    for (int i = 0; i <= kEndSteps; ++i) x[static_cast<std::size_t>(i)] = limbX(T, pressureAt(i / double(kEndSteps)));
+    const double atEnd = limbX(T, range.hi);
+    // The lowest or the highest sample, where it lies beyond the node's and the end's composition.
+    const auto lowest = std::min_element(x.begin(), x.end());
+    const auto highest = std::max_element(x.begin(), x.end());
+    const bool minimum = *lowest < std::min(x.front(), atEnd) && *lowest > 0.0;
+    const bool maximum = !minimum && *highest > std::max(x.front(), atEnd);
+    if (!minimum && !maximum) return;
+    const auto best = minimum ? lowest : highest;
+    const double sign = minimum ? -1.0 : 1.0;
+    const auto f = [&](double u) {
+        const double c = limbX(T, pressureAt(u));
+        return c > 0.0 ? sign * c : -INFINITY;
+    };
+    const numerics::RefinedMaximum turn =
+        numerics::refineGridMaximum(f, 0.0, 1.0, kEndSteps, {static_cast<int>(best - x.begin()), sign * *best},
+                                    kTurnTolerance, numerics::KeptMaximum::Refined);
+    const double P = pressureAt(turn.at);
+    turns.push_back({P, limbX(T, P)});
+}
+
 // The turns of the composition of one limb, given by limbX(T, P), over the pressures of the liquid
 // limb at T.
 template <class LimbX>
@@ -388,6 +448,7 @@ std::vector<VapourLimbPoint> limbTurns(double T, LimbX limbX)
         const double P = limbPressure(range, turn.at);
         turns.push_back({P, limbX(T, P)});
     }
+    if (critical) appendTurnBesideCriticalEnd(turns, T, limbX, range, limbPressure(range, 1.0 - 1.0 / kLimbSteps));
     turns.push_back({range.hi, x.back()});
     return turns;
 }

@@ -143,7 +143,9 @@ DewSolutions dewPoints(double T, const DewVapour& vapour);
 DewSolutions dewPointAtRangeEnd(double P);
 
 // The vapour limb at T (K) over the pressures (MPa) of the liquid limb (liquidLimbBounds): its two
-// ends and the turning points of its composition in between, in the order of pressure. Between two
+// ends and the turning points of its composition in between, in the order of pressure (among them,
+// above the critical point of water, a turn within some 1e-10 MPa below the critical pressure,
+// which a grid over the limb does not resolve). Between two
 // neighbours the vapour composition runs one way, so that each piece holds at most one dew point of
 // a composition. Below the critical temperature of water the vapour is richest between the SLV
 // pressure and the boiling pressure of water; above the triple point of NaCl it is poorest between

@@ -109,7 +109,9 @@ TEST(LiquidVapourLimits, PrintsTheEdgesOfTheCompositionsThatHaveADewPoint)
             for (int i = 1; i <= 100; ++i) EXPECT_FALSE(holds(end.shown * (1.0 + sign * 1e-3 * i))) << i;
         }
     }
-    EXPECT_EQ(vapourCompositions(647.268159, printsAs, nearestShown).lower.shown, 1.1121061e-5);
+    // Just above the critical point of water the poorest vapour is that of the limb's turn some 2e-8 MPa
+    // below the critical pressure, poorer than the critical vapour (1.1121061e-5).
+    EXPECT_EQ(vapourCompositions(647.268159, printsAs, nearestShown).lower.shown, 1.0773091e-5);
     // Above the top of the vapour limb no vapour has a dew point.
     for (const double T : {1759.8, 1768.15}) {
         SCOPED_TRACE(testing::Message() << T << " K");
@@ -181,9 +183,9 @@ namespace {
 // about 1e-5 K: none at a printed number (its last digit 1e-4 K there) above it up to the top.
 TEST(LiquidVapourLimits, StatesTheTemperaturesWhereADiluteVapourHasDewPoints)
 {
-    const auto holds = [](double T, double x) {
-        return dewPointsOnLimb(T, x, [](double typed, double composition) { return typed == composition; }).found();
-    };
+    // The check of the limits, with no typed composition standing for another: near the top of the
+    // limb the dew points beside the critical pressure count.
+    const auto holds = [](double T, double x) { return holdsDewPoint(T, x); };
     struct Case {
         double x;
         bool maximumToo;  // the highest temperature is where the limb stops holding one

@@ -53,6 +53,14 @@ constexpr int kDrawsPerMode = 250;
 constexpr int kDrawsPerBeyondModel = 10;
 // The share of range texts whose stretches between neighbouring printed ends are sampled.
 constexpr double kBetweenEndsShare = 0.5;
+// The temperatures of a vapour poorer than this are also tried at seeded points within
+// kNearEndReach (°C) either side of each printed end, kNearEndSamples of them, half in each unit.
+constexpr double kDiluteVapour = 1e-2;
+constexpr double kNearEndReach = 2.0;
+constexpr int kNearEndSamples = 16;
+// The share of vapours drawn from the dilute ones, spread over their decades down to 1e-300.
+constexpr double kDiluteVapourShare = 0.2;
+constexpr double kPoorestVapourDrawn = 1e-300;
 
 // The range of the sweep's inputs.
 constexpr double kLowestCelsius = 0.01;   // the triple point of water
@@ -664,6 +672,7 @@ public:
         if (r < 0.15 && slv > 0.0 && slv < 1.0) return std::min(1.0, slv * (1.0 + uniform(-1e-3, 1e-3)));
         if (r < 0.3) return uniform(0.3, 1.0);
         if (phase == FluidPhase::Vapour && r < 0.4) return logUniform(1.7e-5, 2.9e-4);  // the SV-temperature window
+        if (phase == FluidPhase::Vapour && r < 0.4 + kDiluteVapourShare) return logUniform(kPoorestVapourDrawn, kDiluteVapour);
         return logUniform(kLowestComposition, 1.0);
     }
 
@@ -737,6 +746,42 @@ public:
             checkReading(mode, in, r, context);
         }
         checkCalculation(mode, in, texts, readings);
+    }
+
+    // Beside each printed temperature of a dilute vapour, on both sides within kNearEndReach of it
+    // (not past a neighbouring end), at seeded temperatures in both units: taken where the printed
+    // ends let a value lie, refused elsewhere. Beside the critical pressure, over the last degrees
+    // below the top of the vapour limb, a vapour's dew points depend on the round-off of the pressure
+    // there, which a single seeded value in a stretch of a thousand kelvin seldom meets.
+    void checkNearEnds(const Mode& mode, const Inputs& in, const Reading& r, const std::function<QString()>& context)
+    {
+        if (!(kit::readNumber(in.second) < kDiluteVapour) || !where(r, 0.0).ordered) return;
+        const std::vector<PrintedEnd> ends = sortedEnds(r);
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const double lowest = i > 0 ? ends[i - 1].value : kLowestCelsius;
+            const double highest = i + 1 < ends.size() ? ends[i + 1].value : kHighestCelsius;
+            for (int k = 0; k < kNearEndSamples; ++k) {
+                const double offset = uniform(0, 1) < 0.5 ? uniform(0.0, kNearEndReach) : logUniform(1e-4, kNearEndReach);
+                const double v = ends[i].value + (k % 2 == 0 ? offset : -offset);
+                const Unit unit = k % 4 < 2 ? Unit::Celsius : Unit::Kelvin;
+                const QString t = printed(v);
+                const double celsius = kit::readNumber(t);
+                if (!(lowest < celsius && celsius < highest) || celsius == ends[i].value) continue;
+                const bool inside = where(r, celsius).inside;
+                const Inputs typedBack = with(in, r.boundsFirst, t, unit);
+                const Answer a = calculateAt(mode, typedBack);
+                tally(mode, inside ? "temperature beside a printed end, inside: taken"
+                                   : "temperature beside a printed end, outside: refused",
+                      a.solved == inside, [&] {
+                          return context() + QStringLiteral(" %1 %2 beside %3: %4 (%5)")
+                                                 .arg(t, unit == Unit::Celsius ? QStringLiteral("\u00B0C")
+                                                                               : QStringLiteral("\u00B0C in K"),
+                                                      ends[i].text,
+                                                      inside ? QStringLiteral("refused") : QStringLiteral("taken"),
+                                                      shown("warning"));
+                      });
+            }
+        }
     }
 
     // The values of the bounded input at which a text that says there is none, or everything,
@@ -877,6 +922,7 @@ public:
                       });
             }
         }
+        if (&mode == &kTemperatureVapour && r.quantity == Quantity::Temperature) checkNearEnds(mode, in, r, context);
         // Texts without a number to type back, held at samples over the input's range: each text
         // once, with the samples that contradict it.
         const bool saysNone = r.nothing || !r.noValue.isEmpty();

@@ -5,6 +5,7 @@
 #include "tests/windows/liquid_vapour/liquid_vapour_fixture.h"
 
 #include "model/numerics/last_digit.h"
+#include "model/water/water.h"
 #include "procedures/shown_digits.h"
 
 #include <QRegularExpression>
@@ -129,7 +130,22 @@ const PrintedLimitCase kCases[] = {
     // The poorest vapour at a selected T above the triple point of NaCl.
     {Check::VapourComposition, "1400", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
      kNoDewPoint},
-    {Check::VapourComposition, "1480", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
+    // Where the vapour limb falls toward no NaCl at the critical pressure: the poorest vapour that the
+    // pressures within its last bits give.
+    {Check::VapourComposition, "1351.8512", "1e-8", "limits", "between (\\S+) and 1 ", Takes::Above, kNoDewPoint},
+    // At the critical point of water: the last vapour below the critical pressure, not 0.
+    {Check::VapourComposition, "373.976", "1e-16", "limits", kPoorestVapour, Takes::Above, kNoDewPoint},
+    // Dilute vapours: the stretch without dew points between the top of the dew curve (with the limb's
+    // turn just below the critical pressure, near 374 °C) and the dew points beside the critical
+    // pressure, and the maximum temperature.
+    {Check::VapourTemperature, "500", "1e-8", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint},
+    {Check::VapourTemperature, "500", "1e-8", "limits1", kHighGapTo, Takes::Above, kNoDewPoint},
+    {Check::VapourTemperature, "500", "2.2880715e-24", "limits1", kHighGapTo, Takes::Above, kNoDewPoint},
+    {Check::VapourTemperature, "500", "7.485822e-6", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint},
+    {Check::VapourTemperature, "500", "1.1431699e-5", "limits1", kHighGapFrom, Takes::Below, kNoDewPoint},
+    {Check::VapourTemperature, "500", "1.6176686e-6", "limits1", "maximum temperature = (\\S+) \u00B0C",
+     Takes::Below, kNoDewPoint},
+    {Check::VapourComposition, "1455", "0.0068871876", "limits", "between (\\S+) and 1 ", Takes::Above,
      kNoDewPoint},
     // "T and liquid x" below the peritectic point (0.1 °C), where the bubble-point range of no liquid
     // begins: the SLV liquid alone, at its SLV pressure.
@@ -277,6 +293,50 @@ TEST_F(PrintedLimits, HoldTheDewPointsThatTheWindowLists)
     calculate("XTvapRadioButton", Unit::Celsius, "1490", x);
     EXPECT_EQ(shown("warning"), kNoDewPoint);
     EXPECT_LT(maximum, 1490.0);
+}
+
+// The dew points of a vapour at the last digits of its printed ranges. Just below the triple point of
+// NaCl a composition printed as the richest vapour has its dew point at the printed pressure of the
+// SLV end, the root to its shown digits. Dilute vapours are taken over their printed stretches and
+// refused over their printed gaps, at temperatures spread evenly over the first 2 °C of each, in
+// both units: beside the critical pressure the vapour of a pressure within its last bits turns with
+// the round-off, and the check takes the poorest that any of them gives.
+TEST_F(PrintedLimits, ListTheDewPointsOfAVapourAsItsRangesPrintThem)
+{
+    struct Listed {
+        const char* T;  // °C
+        const char* x;
+        const char* pressure;  // MPa
+    };
+    for (const Listed& l : {Listed{"800.69996", "0.780091", "6.4095204e-5"},
+                            Listed{"800.69982", "0.44081029", "0.00011342841"},
+                            Listed{"1351.8512", "1e-8", "312.76182"}}) {
+        SCOPED_TRACE(std::string(l.T) + " " + l.x);
+        calculate("XTvapRadioButton", Unit::Celsius, l.T, l.x);
+        EXPECT_EQ(shown("ResultSol1"), l.pressure) << shown("warning").toStdString();
+    }
+    const QRegularExpression gap(QStringLiteral("no dew point between (\\S+) and (\\S+) \u00B0C"));
+    constexpr int kSpread = 25;
+    for (const char* x : {"1e-8", "1e-12", "6.7579853e-20", "2.2880715e-24", "1.6176686e-6", "7.485822e-6",
+                          "1.1431699e-5"}) {
+        SCOPED_TRACE(x);
+        limits("XTvapRadioButton", Unit::Celsius, "500", x);
+        const QRegularExpressionMatch m = gap.match(shown("limits1"));
+        ASSERT_TRUE(m.hasMatch()) << shown("limits1").toStdString();
+        const double from = m.captured(1).toDouble(), to = m.captured(2).toDouble();
+        for (int i = 0; i < kSpread; ++i) {
+            const double share = (i + 0.5) / kSpread;
+            for (Unit unit : {Unit::Celsius, Unit::Kelvin}) {
+                const double offset = unit == Unit::Celsius ? 0.0 : kCelsiusZero;
+                const QString inside = kit::formatNumber(from + offset + share * 2.0);
+                const QString above = kit::formatNumber(to + offset + share * 2.0);
+                calculate("XTvapRadioButton", unit, inside, QString::fromUtf8(x));
+                EXPECT_EQ(shown("warning"), kNoDewPoint) << "inside the gap: " << inside.toStdString();
+                calculate("XTvapRadioButton", unit, above, QString::fromUtf8(x));
+                EXPECT_NE(shown("warning"), kNoDewPoint) << "above the gap: " << above.toStdString();
+            }
+        }
+    }
 }
 
 // Above the top of the vapour limb no vapour has a dew point: the text says so in words, and the
