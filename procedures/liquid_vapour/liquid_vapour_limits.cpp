@@ -3,6 +3,7 @@
 // 4880-4901.
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 
+#include "model/numerics/bracket_search.h"
 #include "procedures/edge_search.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
@@ -332,21 +333,22 @@ LowEnd startAtTheTriplePointOfWater(const DewCheck& held, double tabulated)
     if (!held(kWaterTriplePoint)) return low;
     low.fromTriplePoint = true;
     const double top = std::max(tabulated, kWaterTriplePoint) + kTabulatedEndReach;
-    double last = kWaterTriplePoint;
-    for (double t = last + kLowScanStep; t <= top; t += kLowScanStep) {
-        if (held(t)) {
-            last = t;
-            continue;
-        }
-        for (double u = t + kLowScanStep; u <= top; u += kLowScanStep) {
-            if (!held(u)) continue;
-            low.hasGap = true;
-            low.gapFrom = dewEdge(held, last, t);
-            low.gapTo = dewEdge(held, u, u - kLowScanStep);
-            return low;
-        }
-        return low;
-    }
+    // The scan up from the triple point, one step at a time up to `top`: it goes on from the first
+    // temperature without a dew point to the first with one again.
+    auto scan = [T = kWaterTriplePoint, top]() mutable -> std::optional<double> {
+        T += kLowScanStep;
+        if (!(T <= top)) return std::nullopt;
+        return T;
+    };
+    const std::optional<numerics::Crossing> lost =
+        numerics::firstCrossing([&held](double T) { return !held(T); }, scan, kWaterTriplePoint);
+    if (!lost) return low;
+    const std::optional<numerics::Crossing> regained =
+        numerics::firstCrossing([&held](double T) { return held(T); }, scan, lost->at);
+    if (!regained) return low;
+    low.hasGap = true;
+    low.gapFrom = dewEdge(held, lost->before, lost->at);
+    low.gapTo = dewEdge(held, regained->at, regained->at - kLowScanStep);
     return low;
 }
 

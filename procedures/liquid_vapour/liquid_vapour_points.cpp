@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
+#include "model/numerics/bracket_search.h"
 #include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 
@@ -240,16 +242,30 @@ double nearestRootBeside(Composition composition, double x, double root, double 
     const double atRoot = composition(root);
     if (!(atRoot > 0.0) || atRoot == x) return root;
     const auto residual = [&](double v) { return composition(v) - x; };
-    for (double reach = kFirstSideReach * root; reach <= farthest; reach *= 2.0) {
-        for (double side : {-1.0, 1.0}) {
-            const double end = std::clamp(root + side * reach, domain.lo, domain.hi);
-            if (end == root) continue;
-            const double atEnd = composition(end);
-            if (!(atEnd > 0.0) || (atEnd > x) == (atRoot > x)) continue;
-            const RootSearchResult r =
-                Root_Brent(residual, std::min(root, end), std::max(root, end), kBrentFinest, SignChange::Required);
-            if (r.found) return r.root;
-        }
+    // The ends tried: below the answer, then above it, at the first reach, then twice as far each
+    // time up to `farthest`, each kept within `domain`.
+    auto sideEnds = [root, farthest, domain, reach = kFirstSideReach * root, below = true]() mutable
+        -> std::optional<double> {
+        if (!(reach <= farthest)) return std::nullopt;
+        const double end = std::clamp(root + (below ? -reach : reach), domain.lo, domain.hi);
+        if (!below) reach *= 2.0;
+        below = !below;
+        return end;
+    };
+    // Whether the composition passes x between the answer and `end`: the end has a composition, on
+    // the other side of x than the answer's.
+    const auto passesX = [&](double end) {
+        if (end == root) return false;
+        const double atEnd = composition(end);
+        return atEnd > 0.0 && (atEnd > x) != (atRoot > x);
+    };
+    // The root is closed in on between the answer and the end; where that search fails the walk
+    // goes on.
+    while (const std::optional<numerics::Crossing> across = numerics::firstCrossing(passesX, sideEnds, root)) {
+        const double end = across->at;
+        const RootSearchResult r =
+            Root_Brent(residual, std::min(root, end), std::max(root, end), kBrentFinest, SignChange::Required);
+        if (r.found) return r.root;
     }
     return root;
 }
