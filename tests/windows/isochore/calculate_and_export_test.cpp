@@ -8,6 +8,7 @@
 #include "model/isochore/limit_points.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
+#include "procedures/shown_digits.h"
 
 #include <QDir>
 #include <QFile>
@@ -332,7 +333,7 @@ TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
         const IsochorePoint expected =
-            Isochore_Correction(0, Globals::Exports[r][0] + 273.15, 0.05, 20.0, h[1], 0.0);
+            Isochore_Correction(0, decimalKelvin(Globals::Exports[r][0]), 0.05, 20.0, h[1], 0.0);
         EXPECT_EQ(list().cell(r, 1), kit::formatNumber(expected[0]));
         EXPECT_GT(expected[0], h[1]);
     }
