@@ -137,10 +137,10 @@ double bisect(const std::function<double(double)>& f, double a, double b)
     return 0.5 * (a + b);
 }
 
-// The lever rule: per unit volume of inclusion, phase i holds fraction_i / V_i moles, of which
-// x_i is NaCl.
+// The bulk composition and molar volume that the phases make up, by the lever rule: per unit volume
+// of inclusion, phase i holds fraction_i / V_i moles, of which x_i is NaCl.
 template <std::size_t N>
-Bulk leverRule(const std::array<Phase, N>& phases)
+Bulk bulkOfPhases(const std::array<Phase, N>& phases)
 {
     double volume = 0.0, moles = 0.0, salt = 0.0;
     for (const Phase& p : phases) {
@@ -275,7 +275,7 @@ std::string bulkVolumeFault(const std::array<Phase, N>& phases, double Vb, doubl
         for (const Phase& q : phases) allowance = std::max(allowance, std::fabs(Vb / p.V - Vb / q.V));
     }
     if (std::fabs(sum - 1.0) > kSameValue) return "volume fractions sum to " + text(sum);
-    const Bulk bulk = leverRule(phases);
+    const Bulk bulk = bulkOfPhases(phases);
     if (!agrees(bulk.V, Vb, tolerance + kFractionResolution * allowance))
         return "phases fill " + text(bulk.V) + " cm3/mol, inclusion " + text(Vb) + " (bulk x " + text(bulk.x) + ")";
     return {};
@@ -442,11 +442,11 @@ double roughLiquidAllowance(Kind kind, double T, double P, const std::array<Phas
     if (kind == Kind::VapourHalite) return 0.0;
     const MixtureVolume liquid = MixtureMolarVolume(T, P, shown[0].x, FluidPhase::Liquid, Eq17Test::PressureTest);
     if (liquid.equation != DensityEquation::Eq18) return 0.0;
-    const double V = leverRule(shown).V;
+    const double V = bulkOfPhases(shown).V;
     std::array<Phase, 2> moved = shown;
     moved[0].V *= 1.0 + kEq18Roughness;
     fill(moved, V);
-    return std::fabs(leverRule(moved).x - leverRule(shown).x);
+    return std::fabs(bulkOfPhases(moved).x - bulkOfPhases(shown).x);
 }
 
 Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const IsochorePoint& p)
@@ -487,11 +487,11 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     // The composition the phases make up in the share that fills the volume they fill at P (the
     // inclusion's to the settling of the quartz correction), as a pressure offset: dilute liquids
     // change their composition steeply with pressure.
-    const Inclusion filling{inc.x, inc.V * leverRule(shown).V / Vb, inc.Vq};
+    const Inclusion filling{inc.x, inc.V * bulkOfPhases(shown).V / Vb, inc.Vq};
     const auto compositionMisfit = [&](double P1) {
         return BulkOf(TwoPhasePointAt(kind, filling, T, P1)).x - inc.x;
     };
-    const double shownX = leverRule(shown).x;
+    const double shownX = bulkOfPhases(shown).x;
     if (std::fabs(shownX - inc.x) <= kCompositionTolerance * inc.x + roughLiquidAllowance(kind, T, P, shown))
         return {};
     // Near the critical point the phases end within a slope step of P: the step shrinks until the
@@ -543,7 +543,7 @@ Verdict judgeThreePhases(const Inclusion& inc, double T, const IsochorePoint& p)
     const double Vb = CorrectedVolume(inc, T, P);
     if (std::string fault = bulkVolumeFault(shown, Vb, kVolumeTolerance); !fault.empty()) return {fault};
     // The fractions solve the balances in closed form: the bulk comes back to rounding.
-    if (const double bx = leverRule(shown).x; !agrees(bx, inc.x, kSameValue))
+    if (const double bx = bulkOfPhases(shown).x; !agrees(bx, inc.x, kSameValue))
         return {"phases make up x " + text(bx) + ", bulk " + text(inc.x)};
     return {};
 }
@@ -592,7 +592,7 @@ IsochorePoint TwoPhasePointAt(Kind kind, const Inclusion& inclusion, double T, d
 
 Bulk BulkOf(const IsochorePoint& p)
 {
-    return leverRule(std::array{Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
+    return bulkOfPhases(std::array{Phase{p[LiquidX], p[LiquidVolume], p[LiquidFraction]},
                                 Phase{p[VapourX], p[VapourVolume], p[VapourFraction]},
                                 Phase{1.0, p[HaliteVolume], p[HaliteFraction]}});
 }
@@ -771,11 +771,11 @@ Verdict JudgeSlvCrossing(const Inclusion& inclusion, int pair, const SlvIntersec
     const auto misfit = [&](double T1) {
         std::array<Phase, 2> at = pairPhases(T1);
         fill(at, CorrectedVolume(inclusion, T1, SLV_Pressure(T1)));
-        return leverRule(at).x - inclusion.x;
+        return bulkOfPhases(at).x - inclusion.x;
     };
     const double offset = impliedRelativeOffset(misfit, T, kCrossingSlopeStep / T) * T;
     if (!(offset <= kCrossingTolerance))
-        return {"the pair makes up x " + text(leverRule(shown).x) + ", bulk " + text(inclusion.x) + " (" +
+        return {"the pair makes up x " + text(bulkOfPhases(shown).x) + ", bulk " + text(inclusion.x) + " (" +
                 text(offset) + " K from its zero)"};
     return {};
 }
