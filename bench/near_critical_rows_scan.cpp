@@ -23,18 +23,13 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/isochore_press_scan.h"
 #include "tests/support/seeded_draws.h"
 
 namespace {
 
 using inclusion_state::Kind;
-
-IsochorePoint pointOf(const IsochoreTableRow& row)
-{
-    IsochorePoint point;
-    std::copy(row.begin() + 1, row.end(), point.begin());
-    return point;
-}
+using press_scan::pointOf;
 
 }  // namespace
 

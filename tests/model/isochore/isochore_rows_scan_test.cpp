@@ -22,10 +22,12 @@
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/isochore_press_scan.h"
 
 namespace {
 
 using inclusion_state::Kind;
+using press_scan::pointOf;
 
 // The path code, its bounds and the table's quartz reference, as the presses of the window give them.
 struct Path {
@@ -47,13 +49,6 @@ int significantDigits(const std::string& text)
     for (const char ch : text)
         if (std::isdigit(static_cast<unsigned char>(ch)) && (digits > 0 || ch != '0')) ++digits;
     return digits;
-}
-
-IsochorePoint pointOf(const IsochoreTableRow& row)
-{
-    IsochorePoint point;
-    std::copy(row.begin() + 1, row.end(), point.begin());
-    return point;
 }
 
 // The row of the inclusion's table at T (K) computed alone; all zeros where the table has no row.

@@ -21,9 +21,12 @@
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/model/isochore/isochore_press_scan.h"
 #include "tests/support/seeded_draws.h"
 
 namespace {
+
+using press_scan::pointOf;
 
 using namespace IsochoreSlot;
 
@@ -60,13 +63,6 @@ std::optional<double> firstRowAbove(const SteppedTable& t, double x, double V, Q
     const std::vector<IsochoreRowStretch> above = RowsAbovePressureLimit(t.T, t.rows, x, V, Vq);
     if (above.empty()) return std::nullopt;
     return t.rows[above.front().first][0];
-}
-
-IsochorePoint pointOf(const IsochoreTableRow& row)
-{
-    IsochorePoint p{};
-    std::copy(row.begin() + 1, row.end(), p.begin());
-    return p;
 }
 
 IsochorePoint rowAt(const Classified& c, double x, double V, double T)
