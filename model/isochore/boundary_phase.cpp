@@ -261,11 +261,18 @@ struct BoundaryBulk {
     std::optional<OnBoundary> bulk;
     ThTmFold fold = ThTmFold::None;
     double firstHomogenization = 0.0;
+    std::optional<double> returnsPhi;  // with SecondPhaseReturns, the fraction of the bulk turned back
     void turnedBack(ThTmFold why, double T = 0.0)
     {
         if (fold != ThTmFold::None) return;
         fold = why;
         firstHomogenization = T;
+    }
+    void secondPhaseReturns(double phi)
+    {
+        if (fold != ThTmFold::None) return;
+        turnedBack(ThTmFold::SecondPhaseReturns);
+        returnsPhi = phi;
     }
 };
 BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Tm, double Vq_ref, int digits,
@@ -304,7 +311,7 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
                                      ? firstHomogenizationTemperature(mode, t.x, t.V, Vq_ref, t.point, Tm, digits)
                                      : Th;
             if (first > 0.0 && first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
-            result.turnedBack(ThTmFold::SecondPhaseReturns);
+            result.secondPhaseReturns(t.phi);
             return std::nullopt;
         }
         if (!isHomogenizationOfBulk(mode, t.x, t.V, Vq_ref, t.point, digits)) return std::nullopt;
@@ -443,7 +450,11 @@ HostSearch onBoundaryVerdict(int mode, double Th, double Tm, double Vq_ref, int 
         if (!first) first = firstOnHeating(mode, found, Th, Tm, Vq_ref, digits);
         if (firstHomogenizesAtTh(*first, Th)) return {onBoundary};
         const BulkSearch turnedBack = searchedFirstBelow ? BulkSearch{BulkMiss{}} : searched;
-        if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns};
+        if (*first > Th) {
+            HostSearch touched{turnedBack, ThTmFold::SecondPhaseReturns};
+            touched.returnsPhi = found.phi;
+            return touched;
+        }
         return HostSearch{turnedBack, ThTmFold::HomogenizedBelow, *first};
     }
     const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
@@ -476,7 +487,11 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     // one at Th (onBoundaryVerdict).
     BoundarySought sought = boundaryBulkInHost(mode, o, Th, Tm, Vq_ref, digits, br, searchedFirst.has_value());
     const std::optional<OnBoundary>& found = sought.boundary.bulk;
-    if (!found && !searchedFirst) return {searched, sought.boundary.fold, sought.boundary.firstHomogenization};
+    if (!found && !searchedFirst) {
+        HostSearch turnedBack{searched, sought.boundary.fold, sought.boundary.firstHomogenization};
+        turnedBack.returnsPhi = sought.boundary.returnsPhi;
+        return turnedBack;
+    }
     HostSearch judged = found ? onBoundaryVerdict(mode, Th, Tm, Vq_ref, digits, *found, sought.first, searched,
                                                   searchedFirst.has_value())
                               : HostSearch{BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};

@@ -527,6 +527,30 @@ constexpr double kHeatingStep = 1e-2;
 // bulks beside it whose search's points lie these shares of the tolerance of Th away are tried.
 constexpr std::array<double, 2> kStartShares{0.5, 0.95};
 
+// Where the bulk on its boundary at Th regains its second phase past it, the bulks beside it are tried
+// at this many distances, doubling.
+constexpr int kStartDoublings = 10;
+
+// Of the bulks either side of the fraction phi at the distances given, nearer first, the one that
+// first homogenizes nearer Th (trials by `first`) among the first pair holding one within the
+// tolerance of Th; none where no pair does.
+std::optional<Trial> nearestWithinTolerance(const TrialAt& first, double Th, double phi,
+                                            const std::vector<double>& distances)
+{
+    const auto off = [Th](const Trial& t) { return std::fabs(Th - t.reachedTh()); };
+    std::optional<Trial> nearest;
+    for (const double d : distances) {
+        for (const double side : {phi - d, phi + d}) {
+            if (!(side >= 0.0 && side <= 1.0)) continue;
+            const Trial t = first(side);
+            if (t.found() && off(t) <= kThTmHomogenizationTolerance && (!nearest || off(t) < off(*nearest)))
+                nearest = t;
+        }
+        if (nearest) break;
+    }
+    return nearest;
+}
+
 std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mode, const Observation& o, double Th,
                                                                          double Vq_ref, int digits, double phi)
 {
@@ -544,26 +568,26 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
     std::optional<Trial> start = first(phi);
     if (!start->found()) return std::nullopt;
     if (!(off(*start) <= kThTmHomogenizationTolerance)) {
-        // The search's point of the bulk lies at Th where its first homogenization jumped below it: the
-        // bulks either side whose search's points lie within half the tolerance of Th, then within
-        // nearly all of it, are tried, and the closing starts from the one that first homogenizes
-        // nearer Th, within the tolerance.
         const double step = slopeStep(phi);
         const Trial own = observed.trial(o, phi), beside = observed.trial(o, phi + step);
-        if (!(own.found() && beside.found())) return std::nullopt;
-        const double perKelvin = step / std::fabs(beside.reachedTh() - own.reachedTh());
-        if (!std::isfinite(perKelvin)) return std::nullopt;
-        start.reset();
-        for (const double share : kStartShares) {
-            const double d = share * kThTmHomogenizationTolerance * perKelvin;
-            for (const double side : {phi - d, phi + d}) {
-                if (!(side >= 0.0 && side <= 1.0)) continue;
-                const Trial t = first(side);
-                if (t.found() && off(t) <= kThTmHomogenizationTolerance && (!start || off(t) < off(*start)))
-                    start = t;
-            }
-            if (start) break;
+        if (!own.found()) return std::nullopt;
+        std::vector<double> distances;
+        if (off(own) <= kThTmHomogenizationTolerance) {
+            // The search's point of the bulk lies at Th where its first homogenization jumped below
+            // it: the bulks either side whose search's points lie within half the tolerance of Th,
+            // then within nearly all of it.
+            if (!beside.found()) return std::nullopt;
+            const double perKelvin = step / std::fabs(beside.reachedTh() - own.reachedTh());
+            if (!std::isfinite(perKelvin)) return std::nullopt;
+            for (const double share : kStartShares)
+                distances.push_back(share * kThTmHomogenizationTolerance * perKelvin);
+        } else {
+            // The bulk on its boundary at Th regains its second phase past it, and its search's point
+            // lies at its later homogenization: the bulks either side at distances doubling from the
+            // closing's step of the slope, where the stretch of one fluid beside Th comes to last.
+            for (int k = 0; k < kStartDoublings; ++k) distances.push_back(std::ldexp(step, k));
         }
+        start = nearestWithinTolerance(first, Th, phi, distances);
         if (!start) return std::nullopt;
     }
     std::vector<Trial> trials = closingTrials(first, Th, *start, resolution, beyondModel, false).trials;

@@ -69,6 +69,11 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         {D::HydrohaliteLVToLV, -22.0, 598.76},
         {D::HydrohaliteLVToLV, -22.0, 598.79},
         {D::HydrohaliteLVToLV, -16.91, 598.80},
+        // The bulk on its boundary at Th only touches it (Halite 138.51: one fluid 593.480 to 593.520
+        // degrees C; Hydrohalite -16.35: 594.570 to 594.606), while the bulk a little denser, at the
+        // edge of the jump, first homogenizes within the tolerance of Th for 0.05 K.
+        {D::HaliteLVToLV, 138.51, 593.48},
+        {D::HydrohaliteLVToLV, -16.35, 594.57},
         // The search's point jumps from the kink at 598.5 down to 592.70 degrees C while the first
         // homogenization passes Th steadily: the bulk that first homogenizes at Th is closed to it.
         {D::HydrohaliteLVToLV, -16.91, 592.72},
