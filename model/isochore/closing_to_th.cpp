@@ -20,6 +20,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
 #include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
 
@@ -44,6 +45,20 @@ double slopeStep(double phi) { return kSlopeStep * std::max(phi, kSlopeStepFloor
 // where the homogenization temperature bends away; the steps after it double, this many at most.
 constexpr double kFirstStepReach = 1.25;
 constexpr int kDoublingSteps = 16;
+
+// The fractions a closing steps to from its start (numerics::firstCrossing's step rule): the start
+// plus the first step, doubled each time, kDoublingSteps of them.
+struct DoublingSteps {
+    double from, step;
+    int left = kDoublingSteps;
+    std::optional<double> operator()()
+    {
+        if (left-- <= 0) return std::nullopt;
+        const double at = from + step;
+        step *= 2.0;
+        return at;
+    }
+};
 
 // Brent's search stops once half its bracket lies within 2 eps |b| + tol / 2 of its best point: two
 // trials within 4 eps |b| + tol of each other lie within its last bracket.
@@ -199,21 +214,24 @@ Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, dou
     double first = kFirstStepReach * toward;
     if (std::fabs(first) < std::fabs(step))
         first = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    // A trial across Th from the start crosses it; one that reached no temperature or moved away from
+    // Th ends the steps; else it is the nearest trial before the crossing.
+    const auto crossesTh = [&](double phi) -> std::optional<bool> {
+        const std::optional<Trial> t = search.at(phi);
+        if (!t) return std::nullopt;
+        if (search.below(*t) != search.below(start)) {
+            far = *t;
+            return true;
+        }
+        if (!search.reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) return std::nullopt;
+        near = *t;
+        return false;
+    };
     for (const double direction : {1.0, -1.0}) {
         if (closing.crossed || (direction < 0.0 && !fromBeyond)) break;
         near = start;
-        double d = direction * first;
-        for (int k = 0; k < kDoublingSteps; ++k, d *= 2.0) {
-            const std::optional<Trial> t = search.at(start.phi + d);
-            if (!t) break;
-            if (search.below(*t) != search.below(start)) {
-                far = *t;
-                closing.crossed = true;
-                break;
-            }
-            if (!search.reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
-            near = *t;
-        }
+        closing.crossed =
+            numerics::firstCrossing(crossesTh, DoublingSteps{start.phi, direction * first}, start.phi).has_value();
     }
     if (!closing.crossed) return closing;
     search.across(near, far);
