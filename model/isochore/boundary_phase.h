@@ -262,8 +262,9 @@ HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, do
 // searched bulk homogenized first below Th, its liquid fraction; where the bulk on the boundary at
 // Th regains its second phase past it, that bulk's.
 struct HostSearch {
-    HostSearch(BulkSearch searched, ThTmFold why = ThTmFold::None, double first = 0.0)
-        : bulk(std::move(searched)), fold(why), firstHomogenization(first)
+    HostSearch(BulkSearch searched, ThTmFold why = ThTmFold::None, double first = 0.0,
+               std::optional<double> returns = std::nullopt)
+        : bulk(std::move(searched)), fold(why), firstHomogenization(first), returnsPhi(returns)
     {
     }
     BulkSearch bulk;
