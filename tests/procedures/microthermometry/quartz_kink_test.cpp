@@ -154,7 +154,8 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsThePressureAtThToItsDigits)
     } cases[] = {{200.0, 87.9111590}, {300.0, 82.7542354}, {400.0, 72.6628083}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "Halite-LV to LV, LV to L, quartz, Tm " << c.TmC << ", Th 600");
-        const shown_bulk::TypedPress press{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, c.TmC, 600.0};
+        const shown_bulk::TypedPress press{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, c.TmC,
+                                           600.0};
         const ThTm::Outcome out = ThTm::calculate(press.observations());
         ASSERT_TRUE(out.hasResults && out.hasPressure);
         EXPECT_EQ(out.reach, ThTmReach::Closed);
