@@ -120,6 +120,14 @@ void microthermometry()
          "RadioButtonSLV2", "RadioButton2a", "-16.91", "592.75"},
         {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -25.16, Th 598.75 \u00B0C",
          "RadioButtonSLV2", "RadioButton2a", "-25.16", "598.75"},
+        // The bulk on its boundary at Th only touches it: the bulk at the edge of the jump beside it
+        // is shown, or none where none first homogenizes near Th.
+        {"microthermometry: Halite-LV to LV, LV to L, quartz, Tm 138.51, Th 593.48 \u00B0C", "RadioButtonSLV3",
+         "RadioButton2a", "138.51", "593.48"},
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -16.35, Th 594.57 \u00B0C",
+         "RadioButtonSLV2", "RadioButton2a", "-16.35", "594.57"},
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -12.2, Th 594.53 \u00B0C",
+         "RadioButtonSLV2", "RadioButton2a", "-12.2", "594.53"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");

@@ -116,25 +116,10 @@ std::optional<double> boundaryPressure(const BoundaryPhase& b, double x, double 
     return std::nullopt;
 }
 
-// Whether the bulk (x, V), carried by the host, holds two phases at T, where its boundary phase lies
-// at the pressure P: a step from P into the two phases makes up x with a volume on one side of that
-// phase's, and the inclusion holds the two phases where its volume lies on the same side. None where
-// neither step makes up x.
-std::optional<bool> twoPhasesAt(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P)
-{
-    const double Vb = CoexistingPhases(b.sel, T, P)[b.index].V;
-    const double Vi = hostCarriedVolume(T, P, V, Vq_ref);
-    for (const double Pt : {P * (1.0 - kIntoTwoPhases), P * (1.0 + kIntoTwoPhases)}) {
-        const std::optional<double> V2 = twoPhaseVolume(b.sel, x, T, Pt);
-        if (!V2 || *V2 == Vb || Vi == Vb || !(Vb > 0.0)) continue;
-        return (*V2 > Vb) == (Vi > Vb);
-    }
-    return std::nullopt;
-}
-
 // How the bulk (x, V), carried by the host, fills its boundary at T, where its boundary phase lies at
-// the pressure P (above 1 one fluid: firstOneFluidDown), by the side of that phase's volume on which
-// a step from P into the two phases makes up x (as twoPhasesAt); none where neither step makes up x.
+// the pressure P (above 1 one fluid: firstOneFluidDown; below 1 two phases): a step from P into the
+// two phases makes up x with a volume on one side of that phase's, and the inclusion holds the two
+// phases where its volume lies on the same side. None where neither step makes up x.
 std::optional<double> fillAt(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P)
 {
     const double Vb = CoexistingPhases(b.sel, T, P)[b.index].V;
@@ -145,6 +130,15 @@ std::optional<double> fillAt(const BoundaryPhase& b, double x, double V, double 
         return *V2 > Vb ? Vb / Vi : Vi / Vb;
     }
     return std::nullopt;
+}
+
+// Whether the bulk (x, V), carried by the host, holds two phases at T, where its boundary phase lies
+// at the pressure P: it fills its boundary less than fully (fillAt). None where that cannot be judged.
+std::optional<bool> twoPhasesAt(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P)
+{
+    const std::optional<double> fill = fillAt(b, x, V, Vq_ref, T, P);
+    if (!fill) return std::nullopt;
+    return *fill < 1.0;
 }
 
 }  // namespace
@@ -261,11 +255,18 @@ struct BoundaryBulk {
     std::optional<OnBoundary> bulk;
     ThTmFold fold = ThTmFold::None;
     double firstHomogenization = 0.0;
+    std::optional<double> returnsPhi;  // with SecondPhaseReturns, the fraction of the bulk turned back
     void turnedBack(ThTmFold why, double T = 0.0)
     {
         if (fold != ThTmFold::None) return;
         fold = why;
         firstHomogenization = T;
+    }
+    void secondPhaseReturns(double phi)
+    {
+        if (fold != ThTmFold::None) return;
+        turnedBack(ThTmFold::SecondPhaseReturns);
+        returnsPhi = phi;
     }
 };
 BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, double Tm, double Vq_ref, int digits,
@@ -304,7 +305,7 @@ BoundaryBulk bulkOnBoundaryAtTh(int mode, const Observation& o, double Th, doubl
                                      ? firstHomogenizationTemperature(mode, t.x, t.V, Vq_ref, t.point, Tm, digits)
                                      : Th;
             if (first > 0.0 && first < Th) result.turnedBack(ThTmFold::HomogenizedBelow, first);
-            result.turnedBack(ThTmFold::SecondPhaseReturns);
+            result.secondPhaseReturns(t.phi);
             return std::nullopt;
         }
         if (!isHomogenizationOfBulk(mode, t.x, t.V, Vq_ref, t.point, digits)) return std::nullopt;
@@ -443,7 +444,7 @@ HostSearch onBoundaryVerdict(int mode, double Th, double Tm, double Vq_ref, int 
         if (!first) first = firstOnHeating(mode, found, Th, Tm, Vq_ref, digits);
         if (firstHomogenizesAtTh(*first, Th)) return {onBoundary};
         const BulkSearch turnedBack = searchedFirstBelow ? BulkSearch{BulkMiss{}} : searched;
-        if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns};
+        if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns, 0.0, found.phi};
         return HostSearch{turnedBack, ThTmFold::HomogenizedBelow, *first};
     }
     const HomogenizationConditions h = HomogenizationOnHeating(x, V, Volume_Limits(x), Vq_ref, digits);
@@ -476,7 +477,8 @@ HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o
     // one at Th (onBoundaryVerdict).
     BoundarySought sought = boundaryBulkInHost(mode, o, Th, Tm, Vq_ref, digits, br, searchedFirst.has_value());
     const std::optional<OnBoundary>& found = sought.boundary.bulk;
-    if (!found && !searchedFirst) return {searched, sought.boundary.fold, sought.boundary.firstHomogenization};
+    if (!found && !searchedFirst)
+        return {searched, sought.boundary.fold, sought.boundary.firstHomogenization, sought.boundary.returnsPhi};
     HostSearch judged = found ? onBoundaryVerdict(mode, Th, Tm, Vq_ref, digits, *found, sought.first, searched,
                                                   searchedFirst.has_value())
                               : HostSearch{BulkMiss{}, ThTmFold::HomogenizedBelow, *searchedFirst};

@@ -259,10 +259,12 @@ HomogenizationPoint firstObservedHomogenization(int mode, double x, double V, do
 // the vapour, by its first homogenization, firstObservedHomogenization, neither below nor above Th:
 // a bulk that only touches its boundary at Th regains its second phase past it). Where a bulk on the
 // boundary at Th is turned back, why (bulkOnBoundaryAtTh), with what the bulk search found; where the
-// searched bulk homogenized first below Th, its liquid fraction.
+// searched bulk homogenized first below Th, its liquid fraction; where the bulk on the boundary at
+// Th regains its second phase past it, that bulk's.
 struct HostSearch {
-    HostSearch(BulkSearch searched, ThTmFold why = ThTmFold::None, double first = 0.0)
-        : bulk(std::move(searched)), fold(why), firstHomogenization(first)
+    HostSearch(BulkSearch searched, ThTmFold why = ThTmFold::None, double first = 0.0,
+               std::optional<double> returns = std::nullopt)
+        : bulk(std::move(searched)), fold(why), firstHomogenization(first), returnsPhi(returns)
     {
     }
     BulkSearch bulk;
@@ -270,6 +272,9 @@ struct HostSearch {
     double firstHomogenization = 0.0;
     // With HomogenizedBelow, the liquid fraction of the searched bulk whose search's point lies at Th.
     std::optional<double> searchedPhi;
+    // With SecondPhaseReturns, the liquid fraction of the bulk on its boundary at Th whose second phase
+    // comes back past it.
+    std::optional<double> returnsPhi;
 };
 HostSearch searchBulkInHost(int mode, double Th, double Tm, const Observation& o, double Vq_ref, int digits);
 

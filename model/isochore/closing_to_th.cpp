@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/boundary_phase.h"
 #include "model/isochore/bulk_search.h"
 #include "model/isochore/homogenization.h"
@@ -19,7 +20,9 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
+#include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
 #include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
 
@@ -44,6 +47,20 @@ double slopeStep(double phi) { return kSlopeStep * std::max(phi, kSlopeStepFloor
 // where the homogenization temperature bends away; the steps after it double, this many at most.
 constexpr double kFirstStepReach = 1.25;
 constexpr int kDoublingSteps = 16;
+
+// The fractions a closing steps to from its start (numerics::firstCrossing's step rule): the start
+// plus the first step, doubled each time, kDoublingSteps of them.
+struct DoublingSteps {
+    double from, step;
+    int left = kDoublingSteps;
+    std::optional<double> operator()()
+    {
+        if (left-- <= 0) return std::nullopt;
+        const double at = from + step;
+        step *= 2.0;
+        return at;
+    }
+};
 
 // Brent's search stops once half its bracket lies within 2 eps |b| + tol / 2 of its best point: two
 // trials within 4 eps |b| + tol of each other lie within its last bracket.
@@ -199,21 +216,24 @@ Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, dou
     double first = kFirstStepReach * toward;
     if (std::fabs(first) < std::fabs(step))
         first = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    // A trial across Th from the start crosses it; one that reached no temperature or moved away from
+    // Th ends the steps; else it is the nearest trial before the crossing.
+    const auto crossesTh = [&](double phi) -> std::optional<bool> {
+        const std::optional<Trial> t = search.at(phi);
+        if (!t) return std::nullopt;
+        if (search.below(*t) != search.below(start)) {
+            far = *t;
+            return true;
+        }
+        if (!search.reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) return std::nullopt;
+        near = *t;
+        return false;
+    };
     for (const double direction : {1.0, -1.0}) {
         if (closing.crossed || (direction < 0.0 && !fromBeyond)) break;
         near = start;
-        double d = direction * first;
-        for (int k = 0; k < kDoublingSteps; ++k, d *= 2.0) {
-            const std::optional<Trial> t = search.at(start.phi + d);
-            if (!t) break;
-            if (search.below(*t) != search.below(start)) {
-                far = *t;
-                closing.crossed = true;
-                break;
-            }
-            if (!search.reachedTemperature(*t) || std::fabs(Th - t->reachedTh()) > kAwayFromTh) break;
-            near = *t;
-        }
+        closing.crossed =
+            numerics::firstCrossing(crossesTh, DoublingSteps{start.phi, direction * first}, start.phi).has_value();
     }
     if (!closing.crossed) return closing;
     search.across(near, far);
@@ -527,6 +547,30 @@ constexpr double kHeatingStep = 1e-2;
 // bulks beside it whose search's points lie these shares of the tolerance of Th away are tried.
 constexpr std::array<double, 2> kStartShares{0.5, 0.95};
 
+// Where the bulk on its boundary at Th regains its second phase past it, the bulks beside it are tried
+// at this many distances, doubling.
+constexpr int kStartDoublings = 10;
+
+// Of the bulks either side of the fraction phi at the distances given, nearer first, the one that
+// first homogenizes nearer Th (trials by `first`) among the first pair holding one within the
+// tolerance of Th; none where no pair does.
+std::optional<Trial> nearestWithinTolerance(const TrialAt& first, double Th, double phi,
+                                            const std::vector<double>& distances)
+{
+    const auto off = [Th](const Trial& t) { return std::fabs(Th - t.reachedTh()); };
+    std::optional<Trial> nearest;
+    for (const double d : distances) {
+        for (const double side : {phi - d, phi + d}) {
+            if (!(side >= 0.0 && side <= 1.0)) continue;
+            const Trial t = first(side);
+            if (t.found() && off(t) <= kThTmHomogenizationTolerance && (!nearest || off(t) < off(*nearest)))
+                nearest = t;
+        }
+        if (nearest) break;
+    }
+    return nearest;
+}
+
 std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mode, const Observation& o, double Th,
                                                                          double Vq_ref, int digits, double phi)
 {
@@ -544,26 +588,26 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
     std::optional<Trial> start = first(phi);
     if (!start->found()) return std::nullopt;
     if (!(off(*start) <= kThTmHomogenizationTolerance)) {
-        // The search's point of the bulk lies at Th where its first homogenization jumped below it: the
-        // bulks either side whose search's points lie within half the tolerance of Th, then within
-        // nearly all of it, are tried, and the closing starts from the one that first homogenizes
-        // nearer Th, within the tolerance.
         const double step = slopeStep(phi);
         const Trial own = observed.trial(o, phi), beside = observed.trial(o, phi + step);
-        if (!(own.found() && beside.found())) return std::nullopt;
-        const double perKelvin = step / std::fabs(beside.reachedTh() - own.reachedTh());
-        if (!std::isfinite(perKelvin)) return std::nullopt;
-        start.reset();
-        for (const double share : kStartShares) {
-            const double d = share * kThTmHomogenizationTolerance * perKelvin;
-            for (const double side : {phi - d, phi + d}) {
-                if (!(side >= 0.0 && side <= 1.0)) continue;
-                const Trial t = first(side);
-                if (t.found() && off(t) <= kThTmHomogenizationTolerance && (!start || off(t) < off(*start)))
-                    start = t;
-            }
-            if (start) break;
+        if (!own.found()) return std::nullopt;
+        std::vector<double> distances;
+        if (off(own) <= kThTmHomogenizationTolerance) {
+            // The search's point of the bulk lies at Th where its first homogenization jumped below
+            // it: the bulks either side whose search's points lie within half the tolerance of Th,
+            // then within nearly all of it.
+            if (!beside.found()) return std::nullopt;
+            const double perKelvin = step / std::fabs(beside.reachedTh() - own.reachedTh());
+            if (!std::isfinite(perKelvin)) return std::nullopt;
+            for (const double share : kStartShares)
+                distances.push_back(share * kThTmHomogenizationTolerance * perKelvin);
+        } else {
+            // The bulk on its boundary at Th regains its second phase past it, and its search's point
+            // lies at its later homogenization: the bulks either side at distances doubling from the
+            // closing's step of the slope, where the stretch of one fluid beside Th comes to last.
+            for (int k = 0; k < kStartDoublings; ++k) distances.push_back(std::ldexp(step, k));
         }
+        start = nearestWithinTolerance(first, Th, phi, distances);
         if (!start) return std::nullopt;
     }
     std::vector<Trial> trials = closingTrials(first, Th, *start, resolution, beyondModel, false).trials;
@@ -595,10 +639,39 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
     return std::pair{b, reach};
 }
 
+namespace {
+
+// The bubble point of a bulk closed to Th within the resolution of Th, at Th: the temperature search
+// of the bubble-point curve closes to some 6e-9 of the temperature, and where the bubble pressure of
+// the composition changes steeply with the temperature (by some 230 MPa/K at 600 degrees C after
+// halite dissolution at 300 degrees C) the pressures within that closing differ in their shown
+// digits, and which one the search meets depends on the last bits of the maths routines. Where the
+// bubble pressure of x at Th (searched as the bubble-point search searches it at its root) lies more
+// than half a unit of the last shown digit from the point's, the point is the one at Th; elsewhere
+// the point as closed.
+Settled bubblePointAtTh(double Th, int digits, const Settled& s)
+{
+    if (!s.point) return s;
+    const double x = s.solution[ThTmSlot::Composition], P = (*s.point)[HomogenizationSlot::Pressure];
+    const Interval within = bubblePressureInterval(Th);
+    const double atTh = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, Th, within.lo, within.hi, 1)[0];
+    if (!(atTh > 0.0 && std::fabs(P - atTh) > homogenization::halfUnitOfLastDigit(P, digits))) return s;
+    Settled settled = s;
+    settled.point = HomogenizationPoint{Th, atTh, isothermLiquidVolume(Th, atTh, x)};
+    settled.solution[ThTmSlot::Pressure] = atTh;
+    return settled;
+}
+
+}  // namespace
+
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
                                          const Settled& s)
 {
-    return ClosingToTh(mode, o, Th, Vq_ref, digits, s).closed();
+    std::pair<Settled, ThTmReach> closed = ClosingToTh(mode, o, Th, Vq_ref, digits, s).closed();
+    const bool atTop = Th + ThTm_ShownTemperatureResolution(Th, digits) >= kHighestIsochoreTemperature;
+    if (mode == ThTmMode::Bubble && closed.second == ThTmReach::Closed && !atTop)
+        closed.first = bubblePointAtTh(Th, digits, closed.first);
+    return closed;
 }
 
 }  // namespace isochore_detail

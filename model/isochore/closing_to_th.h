@@ -34,15 +34,18 @@ std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double 
 std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Observation& o, double Th, double Vq_ref,
                                                               int digits, const Trial& beyond, const Settled& s);
 
-// In a quartz host, the bulk of the observed phases closed to Th by its first homogenization on
-// heating (ThTm_Homogenization) where that and the search's point part at the host's kink: the
-// closing's steps and Brent's search along the liquid fraction (closedToTh's) from the fraction phi,
-// each trial at its first homogenization, sought down to 10 K below Th. Where the bulk of phi first
-// homogenizes beyond the tolerance of Th, its search's point near Th, the closing starts from the
-// bulk beside it, on the side where the two are one, whose search's point lies within half the
-// tolerance of Th. The bulk shown: the trial within the resolution of Th (Closed), else the one
-// nearer Th of two trials closer than the closing resolves whose first homogenizations jump across Th
-// (AcrossBreak); none where neither is found, or where the bulk shown does not first homogenize
+// In a quartz host, the bulk of the observed phases closed to Th by its first homogenization on heating
+// (ThTm_Homogenization) where that and the search's point part at the host's kink: the closing's steps
+// and Brent's search along the liquid fraction (closedToTh's) from the fraction phi, each trial at its
+// first homogenization, sought down to 10 K below Th. Where the bulk of phi first homogenizes beyond
+// the tolerance of Th, its search's point near Th, the closing starts from the bulk beside it, on the
+// side where the two are one, whose search's point lies within half the tolerance of Th; where its
+// search's point lies off Th too (the bulk on its boundary at Th that only touches it, its point at its
+// later homogenization), from the bulk beside it, at distances doubling from the closing's step of the
+// slope, that first homogenizes within the tolerance of Th: the edge of the jump of the first
+// homogenization lies there. The bulk shown: the trial within the resolution of Th (Closed), else the
+// one nearer Th of two trials closer than the closing resolves whose first homogenizations jump across
+// Th (AcrossBreak); none where neither is found, or where the bulk shown does not first homogenize
 // within the tolerance of Th (below Th holding no liquid + vapour at Th) at a point of it, the same
 // from the observation state.
 std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mode, const Observation& o, double Th,

@@ -93,27 +93,26 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     const double xWater = water ? kWaterAsBrine : 0.0;
     const Observation o{VL, xL + xWater, V2, mode == ThTmMode::Liquidus ? 1.0 : x2 + xWater};
     HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
-    const auto refused = [&](const ThTmSolution& bulk, const HomogenizationPoint& point,
-                             const std::optional<HomogenizationPoint>& closedAt) {
-        return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization, closedAt};
-    };
     const auto shown = [&](const std::pair<Settled, ThTmReach>& bulk) {
         auto [closed, reach] = bulk;
         if (water) closed.solution[ThTmSlot::Composition] = 0.0;
         return ThTmSearch{closed.solution, *closed.point, true, reach, ThTmFold::None, 0.0, closed.closedAt};
     };
+    // Where the bulk turned back on its boundary at Th homogenized first below Th or regains its second
+    // phase past it, at the host's kink the bulks beside it can first homogenize near Th: the bulk
+    // closed on its first homogenization from there is shown, else the refusal.
+    const auto refused = [&](const ThTmSolution& bulk, const HomogenizationPoint& point,
+                             const std::optional<HomogenizationPoint>& closedAt) {
+        if (const std::optional<double> from = host.searchedPhi ? host.searchedPhi : host.returnsPhi) {
+            if (const auto first = closedOnFirstHomogenization(mode, o, Th, Vq_ref, digits, *from))
+                return shown(*first);
+        }
+        return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization, closedAt};
+    };
     // The bulk is held to the verdict whether the bulk search accepted it or not: a bulk it missed
     // is one where its search settled, which can still homogenize at Th as a heating stage shows.
     const Settled* settled = bulkToJudge(host.bulk);
-    if (!settled) {
-        // The searched bulk whose search's point lies at Th but which homogenized first below it: at
-        // the host's kink the bulks beside it first homogenize near Th.
-        if (host.searchedPhi) {
-            if (const auto first = closedOnFirstHomogenization(mode, o, Th, Vq_ref, digits, *host.searchedPhi))
-                return shown(*first);
-        }
-        return refused({}, {}, std::nullopt);
-    }
+    if (!settled) return refused({}, {}, std::nullopt);
     Settled s = *settled;
     if (!(s.solution[ThTmSlot::MolarVolume] > 0.0)) return refused(s.solution, {}, s.closedAt);
     std::optional<std::pair<Settled, ThTmReach>> beside;

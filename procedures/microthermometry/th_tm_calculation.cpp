@@ -17,6 +17,7 @@
 #include "procedures/shown_digits.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ThTm {
 namespace {
@@ -220,14 +221,17 @@ Message limitsCheck(DissolutionMode mode, double Tm)
     return second && !mixable(state, *second) ? Message::PhaseVolumeNotPositive : Message::None;
 }
 
-Outcome calculate(const Observations& observed)
+namespace {
+
+// The checks of the typed values before any model search, in the order the window reports them: a
+// dissolution temperature out of range first; then the homogenization mode and temperature, or the
+// volume fraction; then a dissolution without an SLV point. None where every check passes.
+std::optional<Outcome> typedValuesRefusal(const Observations& observed, bool fromTemperature)
 {
     // A dissolution temperature out of range is reported first, one without an SLV point after the
     // checks of the second parameter.
     const Message dissolution = dissolutionTemperatureCheck(observed.dissolution, observed.Tm);
     if (dissolution == Message::DissolutionTemperatureOutOfRange) return stop(dissolution);
-
-    const bool fromTemperature = observed.parameter == ParameterMode::HomogenizationTemperatureInput;
     if (fromTemperature) {
         // A missing homogenization mode is reported in place of a temperature out of range.
         if (observed.homogenization == HomogenizationMode::None) return stop(Message::NoHomogenizationMode);
@@ -238,52 +242,49 @@ Outcome calculate(const Observations& observed)
         return stop(Message::VolumeFractionOutOfRange);
     }
     if (dissolution != Message::None) return stop(dissolution);
+    return std::nullopt;
+}
 
-    const ObservationState state = observationState(observed.dissolution, observed.Tm);
-    const Phase* second = secondPhase(observed.dissolution, state);
-    // The mixing rule divides by both molar volumes.
-    if (second && !mixable(state, *second)) return stop(Message::PhaseVolumeNotPositive);
+// The bulk of the typed liquid volume fraction of the observed liquid and second phase.
+Outcome fromVolumeFraction(Outcome outcome, const Observations& observed, const ObservationState& state,
+                           const Phase& second)
+{
+    outcome.phi = observed.volumePercent / 100.0;
+    const Phase bulk = mixture(state.liquid, second, outcome.phi);
+    outcome.hasResults = true;
+    outcome.x = bulk.x;
+    outcome.V = bulk.V;
+    if (outcome.x > 0.0 && outcome.V >= 0.0) setDensity(outcome);
+    return outcome;
+}
 
-    Outcome outcome;
-    outcome.belowEutectic = !afterHaliteDissolution(observed.dissolution) && observed.Tm < kEutecticTemperature;
-    if (fromTemperature) {
-        outcome.message = criticalCheck(observed, state, outcome);
-        if (outcome.message != Message::None) return outcome;
-    }
-    // No homogenization path leads from halite and vapour into the vapour.
-    if (!second) return stop(Message::NoCalculationForHaliteSV);
+// The homogenization path (ThTmMode) of the typed modes; none where liquid and vapour are to
+// homogenize beside halite, which they do not.
+std::optional<int> homogenizationPath(const Observations& observed)
+{
+    if (observed.dissolution == DissolutionMode::HaliteLVToSL) return ThTmMode::Liquidus;
+    if (observed.homogenization == HomogenizationMode::LVToL) return ThTmMode::Bubble;
+    if (observed.homogenization == HomogenizationMode::LVToV) return ThTmMode::Dew;
+    return std::nullopt;
+}
 
-    if (!fromTemperature) {
-        outcome.phi = observed.volumePercent / 100.0;
-        const Phase bulk = mixture(state.liquid, *second, outcome.phi);
-        outcome.hasResults = true;
-        outcome.x = bulk.x;
-        outcome.V = bulk.V;
-        if (outcome.x > 0.0 && outcome.V >= 0.0) setDensity(outcome);
-        return outcome;
-    }
-
-    int path = ThTmMode::Liquidus;
-    if (observed.dissolution != DissolutionMode::HaliteLVToSL) {
-        if (observed.homogenization == HomogenizationMode::LVToL)
-            path = ThTmMode::Bubble;
-        else if (observed.homogenization == HomogenizationMode::LVToV)
-            path = ThTmMode::Dew;
-        else
-            return outcome;  // liquid and vapour do not homogenize beside halite: nothing to show
-    }
+// The bulk of the observed liquid and second phase that homogenizes at the typed Th along the path,
+// or why there is none.
+Outcome fromHomogenizationTemperature(Outcome outcome, const Observations& observed, const ObservationState& state,
+                                      const Phase& second, int path)
+{
     // The quartz host's molar volume at the observation state, where the fluid fills it.
     const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
     // The dissolution temperature is the reference of the all-liquid end in every mode.
-    const ThTmSearch found = ThTm_Search(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x, second->V,
-                                         second->x, Vq, kShownPressureDigits);
+    const ThTmSearch found = ThTm_Search(path, observed.Th, observed.Tm, state.liquid.V, state.liquid.x, second.V,
+                                         second.x, Vq, kShownPressureDigits);
     const ThTmSolution& s = found.solution;
     // No bulk that dissolves its halite at Th below 600 MPa: the message names the pressure where
     // the bulk would need more. Otherwise no solution, and why the bulk found on its boundary at Th in
     // the host is not the homogenization there.
     const auto noSolution = [&] {
         if (path == ThTmMode::Liquidus &&
-            ThTm_LiquidusAbove600MPa(observed.Th, state.liquid.V, state.liquid.x, second->V, Vq))
+            ThTm_LiquidusAbove600MPa(observed.Th, state.liquid.V, state.liquid.x, second.V, Vq))
             return stop(Message::PressureAbove600MPa);
         Outcome none = stop(Message::NoSolution);
         none.fold = found.fold;
@@ -329,6 +330,32 @@ Outcome calculate(const Observations& observed)
     outcome.ThReached = found.homogenization[HomogenizationSlot::Temperature];
     if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
     return outcome;
+}
+
+}  // namespace
+
+Outcome calculate(const Observations& observed)
+{
+    const bool fromTemperature = observed.parameter == ParameterMode::HomogenizationTemperatureInput;
+    if (const std::optional<Outcome> refused = typedValuesRefusal(observed, fromTemperature)) return *refused;
+
+    const ObservationState state = observationState(observed.dissolution, observed.Tm);
+    const Phase* second = secondPhase(observed.dissolution, state);
+    // The mixing rule divides by both molar volumes.
+    if (second && !mixable(state, *second)) return stop(Message::PhaseVolumeNotPositive);
+
+    Outcome outcome;
+    outcome.belowEutectic = !afterHaliteDissolution(observed.dissolution) && observed.Tm < kEutecticTemperature;
+    if (fromTemperature) {
+        outcome.message = criticalCheck(observed, state, outcome);
+        if (outcome.message != Message::None) return outcome;
+    }
+    // No homogenization path leads from halite and vapour into the vapour.
+    if (!second) return stop(Message::NoCalculationForHaliteSV);
+    if (!fromTemperature) return fromVolumeFraction(outcome, observed, state, *second);
+    const std::optional<int> path = homogenizationPath(observed);
+    if (!path) return outcome;  // liquid and vapour do not homogenize beside halite: nothing to show
+    return fromHomogenizationTemperature(outcome, observed, state, *second, *path);
 }
 
 LimitCell limitCell(DissolutionMode mode, const ThLimitRow& row)

@@ -301,12 +301,15 @@ INSTANTIATE_TEST_SUITE_P(Bulks, IsochoreMicrothermometryRoundTrip, testing::Valu
 // vanishes again at Th; the halite of Tm 400 degrees C at 590 and 596 degrees C, dissolved first at
 // 573.95 and 569.48 degrees C); the result says which, and where it homogenized first. Between
 // neighbouring bulks the first homogenization jumps across those Th where the fold opens (Tm -2: from
-// 601.21 to 586.85 degrees C). Within about 1.3 K below the Th where the bulk on its boundary meets it
-// in the sense in which the second phase comes back, that bulk meets it only in a touch, at the kink
-// of the host's volume at its transition: its liquid's volume reaches the bulk's and falls below it
-// again a few tenths of a kelvin higher, and the inclusion holds two phases on to about 598.8 degrees
-// C, where it homogenizes first (hydrohalite of Tm -12.2 degrees C at 594.13 to 594.43 degrees C:
-// first at 598.858 to 598.872 degrees C); its second phase comes back too.
+// 601.21 to 586.85 degrees C). At the kink of the host's volume at its transition the liquid's volume
+// can reach the bulk's and fall below it again a little higher: a stretch of one fluid that lasts
+// 0.05 K is the first homogenization, though the vapour comes back and the inclusion homogenizes again
+// near 598.8 degrees C (hydrohalite of Tm -12.2 degrees C at 594.13 to 594.43 degrees C); a shorter one
+// is a touch. Where the bulk on its boundary at Th only touches it, the bulk beside it at the edge of
+// the jump of the first homogenization is shown where it first homogenizes within the tolerance of Th
+// (a note names the jump); at 594.53 degrees C no bulk of Tm -12.2 degrees C does: those whose stretch
+// lasts first homogenize no higher than about 594.46 degrees C, and the bulk on its boundary at Th,
+// one fluid from 594.44 degrees C, regains its vapour there.
 TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossTheFoldsOfAQuartzHost)
 {
     const struct {
@@ -367,18 +370,18 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesAtThAcrossThe
         // (x 0.1130759, V 30.056713 one fluid from 593.37 to 593.63), and jumps up to the kink above.
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.37, Message::None},
         // The bulk on its boundary at Th touches it: one fluid 593.480 to 593.520 degrees C only (x
-        // 0.1130758764, V 30.05674797), then liquid + vapour up to 598.81; its second phase comes back.
-        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.48, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+        // 0.1130758764, V 30.05674797), then liquid + vapour up to 598.81. The bulk a little denser at
+        // the edge of the jump of the first homogenization stays one fluid for 0.05 K from 593.475
+        // degrees C: shown, with a note.
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, 138.51, 593.48, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.50, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -20.19, 594.60, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.28, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -15.02, 594.48, Message::None},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.34, 594.37, Message::None},
         // One fluid 594.570 to 594.606 degrees C only (x 0.08884258703, V 31.39861651), then liquid +
-        // vapour up to 598.845.
-        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.35, 594.57, Message::NoSolution,
-         ThTmFold::SecondPhaseReturns},
+        // vapour up to 598.845; the bulk at the edge of the jump first homogenizes at 594.563.
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, -16.35, 594.57, Message::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << static_cast<int>(c.dissolution) << ", Tm " << c.Tm

@@ -240,20 +240,96 @@ bool homogenizesFirstAtTh(const std::vector<Stretch>& stretches, double Th, bool
     return strictly ? at == 2 : at > 0;
 }
 
+// A press about the quartz host's transition judged over the whole heating path from its observation
+// state: a result by its first homogenization (it first homogenizes at Th); a refusal by 50 bulks of
+// its Tm along the liquid fraction (between those whose bubble-point liquid fills them 10 K below and
+// above Th) and the bulks that bisection adds on either side of every crossing of Th or jump of more
+// than 1 K between neighbours, until the first homogenizations either side lie within kClosedTo: none
+// first homogenizes at Th. Counts the results, refusals and bulks judged.
+struct KinkJudge {
+    int results = 0, refusals = 0, bulksJudged = 0;
+
+    void judge(const ThTm::Observations& o)
+    {
+        constexpr int kScan = 50;
+        const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+        const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
+        const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+        const auto bulkOf = [&](double phi) {
+            const ThTm::Phase b = ThTm::mixture(state.liquid, second, phi);
+            return inclusion_state::Inclusion{b.x, b.V, Vq};
+        };
+        const double T_lo = std::max(state.T, o.Tm);
+        const ThTm::Outcome out = ThTm::calculate(o);
+        if (out.hasResults) {
+            ++results, ++bulksJudged;
+            const inclusion_state::Inclusion given{out.x, out.V, Vq};
+            EXPECT_TRUE(homogenizesFirstAtTh(oneLiquidStretches(given, T_lo, o.Th + 1.0), o.Th, false))
+                << "x " << out.x << ", V " << out.V;
+            return;
+        }
+        if (out.message != ThTm::Message::NoSolution) return;
+        ++refusals;
+        // The fractions whose bulks the bubble-point liquid fills 10 K below and above Th.
+        const auto fractionFilledAt = [&](double T) {
+            double lo = 0.0, hi = 1.0;
+            while (hi - lo > 1e-9) {
+                const double mid = 0.5 * (lo + hi);
+                (inclusion_state::BubbleFill(bulkOf(mid), T) > 1.0 ? hi : lo) = mid;
+            }
+            return hi;
+        };
+        const double phiLo = fractionFilledAt(o.Th + 10.0), phiHi = fractionFilledAt(o.Th - 10.0);
+        struct Judged {
+            double phi, first;
+        };
+        std::optional<Judged> atTh;
+        // The first homogenization of the bulk of phi; the first bulk found that homogenizes first at
+        // Th either way its stretches count is kept.
+        const auto check = [&](double phi) {
+            ++bulksJudged;
+            const std::vector<Stretch> stretches = oneLiquidStretches(bulkOf(phi), T_lo, o.Th + 10.0);
+            if (!atTh && homogenizesFirstAtTh(stretches, o.Th, true))
+                atTh = Judged{phi, firstLasting(stretches, kLasting)};
+            return firstLasting(stretches, kLasting);
+        };
+        std::vector<Judged> scan;
+        for (int i = 0; i < kScan; ++i) {
+            const double phi = phiLo + (phiHi - phiLo) * i / (kScan - 1);
+            scan.push_back({phi, check(phi)});
+        }
+        for (std::size_t i = 1; i < scan.size() && !atTh; ++i) {
+            Judged a = scan[i - 1], b = scan[i];
+            const auto straddles = [&](const Judged& p, const Judged& q) {
+                return (p.first - o.Th) * (q.first - o.Th) < 0.0;
+            };
+            if (!straddles(a, b) && !(std::fabs(a.first - b.first) > 1.0)) continue;
+            while (std::fabs(a.first - b.first) > kClosedTo && b.phi - a.phi > 1e-13 && !atTh) {
+                const Judged mid{0.5 * (a.phi + b.phi), check(0.5 * (a.phi + b.phi))};
+                const bool lower =
+                    straddles(a, mid) ||
+                    (!straddles(mid, b) && std::fabs(a.first - mid.first) > std::fabs(mid.first - b.first));
+                (lower ? b : a) = mid;
+            }
+        }
+        EXPECT_FALSE(atTh.has_value()) << "x " << bulkOf(atTh ? atTh->phi : 0.0).x << ", V "
+                                       << bulkOf(atTh ? atTh->phi : 0.0).V << " first homogenizes at "
+                                       << (atTh ? atTh->first : 0.0) - kCelsiusZero;
+    }
+};
+
 // Presses of the bubble-point modes in quartz about the host's transition, drawn from the sweep's seed:
 // per dissolution mode two Tm, and Th typed to 0.01 degrees from 586 to 600 degrees C, more of them
-// from 592 to 599.5. Each result first homogenizes at Th over its whole heating path from the
-// observation state; for each refusal, of 50 bulks of its Tm along the liquid fraction (between those
-// whose bubble-point liquid fills them 10 K below and above Th) and the bulks that bisection adds on
-// either side of every crossing of Th or jump of more than 1 K between neighbours, until the first
-// homogenizations either side lie within kClosedTo, none first homogenizes at Th.
+// from 592 to 599.5, each judged over its whole heating path (KinkJudge); besides them, presses where
+// the bulk on its boundary at Th only touches it while a bulk beside it, at the edge of the jump of
+// the first homogenization, first homogenizes within the tolerance of Th.
 TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
 {
-    constexpr int kTmPerMode = 2, kWideTh = 8, kNarrowTh = 7, kScan = 50;
+    constexpr int kTmPerMode = 2, kWideTh = 8, kNarrowTh = 7;
     std::mt19937 random(68);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const auto typedC = [](double T, double per) { return std::round(T * per) / per; };
-    int results = 0, refusals = 0, bulksJudged = 0;
+    KinkJudge judge;
     for (const Mode& mode : kModes) {
         if (mode.homogenization != HomogenizationMode::LVToL) continue;
         for (int m = 0; m < kTmPerMode; ++m) {
@@ -263,78 +339,26 @@ TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
             o.quartz = true;
             const double TmC = typedC(mode.lowestTm + (mode.highestTm - mode.lowestTm) * unit(random) - kCelsiusZero, 100.0);
             o.Tm = TmC + kCelsiusZero;
-            const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
-            const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
-            const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
-            const auto bulkOf = [&](double phi) {
-                const ThTm::Phase b = ThTm::mixture(state.liquid, second, phi);
-                return inclusion_state::Inclusion{b.x, b.V, Vq};
-            };
-            const double T_lo = std::max(state.T, o.Tm);
             for (int n = 0; n < kWideTh + kNarrowTh; ++n) {
                 const double ThC = n < kWideTh ? typedC(586.0 + 14.0 * unit(random), 100.0)
                                                : typedC(592.0 + 7.5 * unit(random), 100.0);
                 o.Th = ThC + kCelsiusZero;
                 SCOPED_TRACE(testing::Message() << "dissolution " << int(o.dissolution) << ", Tm " << TmC << ", Th " << ThC);
-                const ThTm::Outcome out = ThTm::calculate(o);
-                if (out.hasResults) {
-                    ++results, ++bulksJudged;
-                    const inclusion_state::Inclusion given{out.x, out.V, Vq};
-                    EXPECT_TRUE(homogenizesFirstAtTh(oneLiquidStretches(given, T_lo, o.Th + 1.0), o.Th, false))
-                        << "x " << out.x << ", V " << out.V;
-                    continue;
-                }
-                if (out.message != ThTm::Message::NoSolution) continue;
-                ++refusals;
-                // The fractions whose bulks the bubble-point liquid fills 10 K below and above Th.
-                const auto fractionFilledAt = [&](double T) {
-                    double lo = 0.0, hi = 1.0;
-                    while (hi - lo > 1e-9) {
-                        const double mid = 0.5 * (lo + hi);
-                        (inclusion_state::BubbleFill(bulkOf(mid), T) > 1.0 ? hi : lo) = mid;
-                    }
-                    return hi;
-                };
-                const double phiLo = fractionFilledAt(o.Th + 10.0), phiHi = fractionFilledAt(o.Th - 10.0);
-                struct Judged {
-                    double phi, first;
-                };
-                std::optional<Judged> atTh;
-                // The first homogenization of the bulk of phi; the first bulk found that homogenizes
-                // first at Th either way its stretches count is kept.
-                const auto check = [&](double phi) {
-                    ++bulksJudged;
-                    const std::vector<Stretch> stretches = oneLiquidStretches(bulkOf(phi), T_lo, o.Th + 10.0);
-                    if (!atTh && homogenizesFirstAtTh(stretches, o.Th, true))
-                        atTh = Judged{phi, firstLasting(stretches, kLasting)};
-                    return firstLasting(stretches, kLasting);
-                };
-                std::vector<Judged> scan;
-                for (int i = 0; i < kScan; ++i) {
-                    const double phi = phiLo + (phiHi - phiLo) * i / (kScan - 1);
-                    scan.push_back({phi, check(phi)});
-                }
-                for (std::size_t i = 1; i < scan.size() && !atTh; ++i) {
-                    Judged a = scan[i - 1], b = scan[i];
-                    const auto straddles = [&](const Judged& p, const Judged& q) {
-                        return (p.first - o.Th) * (q.first - o.Th) < 0.0;
-                    };
-                    if (!straddles(a, b) && !(std::fabs(a.first - b.first) > 1.0)) continue;
-                    while (std::fabs(a.first - b.first) > kClosedTo && b.phi - a.phi > 1e-13 && !atTh) {
-                        const Judged mid{0.5 * (a.phi + b.phi), check(0.5 * (a.phi + b.phi))};
-                        const bool lower = straddles(a, mid) || (!straddles(mid, b) &&
-                                                                 std::fabs(a.first - mid.first) > std::fabs(mid.first - b.first));
-                        (lower ? b : a) = mid;
-                    }
-                }
-                EXPECT_FALSE(atTh.has_value()) << "x " << bulkOf(atTh ? atTh->phi : 0.0).x << ", V "
-                                               << bulkOf(atTh ? atTh->phi : 0.0).V << " first homogenizes at "
-                                               << (atTh ? atTh->first : 0.0) - kCelsiusZero;
+                judge.judge(o);
             }
         }
     }
-    std::cout << "kink sweep: " << results << " results, " << refusals << " refusals, " << bulksJudged
-              << " bulks judged\n";
+    const shown_bulk::TypedPress touches[] = {
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 593.48},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, true, -16.35, 594.57},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, true, -12.2, 594.53},
+    };
+    for (const shown_bulk::TypedPress& press : touches) {
+        SCOPED_TRACE(testing::Message() << press);
+        judge.judge(press.observations());
+    }
+    std::cout << "kink sweep: " << judge.results << " results, " << judge.refusals << " refusals, "
+              << judge.bulksJudged << " bulks judged\n";
 }
 
 }  // namespace
