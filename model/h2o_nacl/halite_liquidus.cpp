@@ -131,11 +131,45 @@ double bisectToAdjacent(F&& f, double a, double b)
     }
 }
 
+// Whether p keeps one sign over [a, b], judged by its Bernstein coefficients there: a polynomial
+// lies within the hull of its Bernstein coefficients, so where all of them have one sign, clear of
+// zero by more than the rounding of their sums, p has no root on [a, b]. A cheap test that spares
+// the search for the roots of most isobars, whose liquidus rises steadily; false says nothing.
+bool keepsSign(const Polynomial& p, double a, double b)
+{
+    const int n = p.degree;
+    const auto at = [](const std::array<double, 6>& c, int i) { return c[static_cast<std::size_t>(i)]; };
+    // The coefficients of p(a + (b - a) t) in powers of t: a Taylor shift by a, then a scaling.
+    std::array<double, 6> c = p.c;
+    for (int i = 0; i < n; ++i)
+        for (int j = n - 1; j >= i; --j) c[static_cast<std::size_t>(j)] += a * at(c, j + 1);
+    double scale = 1.0;
+    for (int i = 0; i <= n; ++i) {
+        c[static_cast<std::size_t>(i)] *= scale;
+        scale *= b - a;
+    }
+    constexpr double kRoundingMargin = 1e-12;  // relative to the sum of the magnitudes of the terms
+    bool positive = true, negative = true;
+    for (int k = 0; k <= n; ++k) {
+        // b_k = sum over i <= k of C(k, i) / C(n, i) c_i
+        double bk = 0.0, magnitude = 0.0, ratio = 1.0;
+        for (int i = 0; i <= k; ++i) {
+            bk += ratio * at(c, i);
+            magnitude += ratio * std::fabs(at(c, i));
+            ratio *= static_cast<double>(k - i) / static_cast<double>(n - i);
+        }
+        const double margin = kRoundingMargin * magnitude;
+        positive = positive && bk > margin;
+        negative = negative && bk < -margin;
+    }
+    return positive || negative;
+}
+
 // Roots of p inside [a, b], ascending: p is monotonic between consecutive roots of its derivative,
 // so each such piece holds at most one root, closed by bisection. Returns their count.
 int polynomialRoots(const Polynomial& p, double a, double b, Roots& roots)
 {
-    if (p.degree < 1) return 0;
+    if (p.degree < 1 || keepsSign(p, a, b)) return 0;
     Roots turns{};
     const int turnCount = p.degree >= 2 ? polynomialRoots(p.derivative(), a, b, turns) : 0;
     const auto value = [&p](double r) { return p.at(r); };
@@ -176,28 +210,77 @@ double closeLiquidusCrossing(Residual&& residual, double lo, double hi)
     return bisectToAdjacent(residual, lo, hi);
 }
 
-// The highest temperature (°C) between 0 °C and the melting temperature of halite (or the 1000 °C
-// cap of the search) at which the liquidus composition of the isobar is x: the liquidus of a dense
-// brine near 0 °C can cross x twice, and halite dissolves on heating at the upper crossing. The
-// pieces between the turning points of the liquidus polynomial are searched from the top down.
-std::optional<double> highestLiquidusCrossing(const LiquidusIsobar& isobar, double x)
-{
-    const double tMelting = isobar.meltingTemperature() - kCelsiusZero;
-    if (!(tMelting > 0.0)) return std::nullopt;
-    const double tTop = std::min(tMelting, kLiquidusTemperatureCap);
-    Polynomial liquidus{isobar.coefficients(), 5};
-    liquidus.c[0] -= x;
-    Roots turns{};
-    const int turnCount = polynomialRoots(liquidus.derivative(), 0.0, tTop / tMelting, turns);
-    const auto residual = [&](double tCelsius) { return isobar.composition(tCelsius + kCelsiusZero) - x; };
-    double hi = tTop;
-    for (int i = turnCount; i >= 0; --i) {
-        const double lo = i > 0 ? std::min(turns[static_cast<std::size_t>(i - 1)] * tMelting, hi) : 0.0;
-        if (changesSign(residual(lo), residual(hi))) return closeLiquidusCrossing(residual, lo, hi);
-        hi = lo;
+// The liquidus of an isobar against x between 0 °C and the melting temperature of halite (or the
+// 1000 °C cap of the search), in pieces between the turning points of the liquidus polynomial, on
+// each of which it crosses x at most once. The liquidus of a dense brine near 0 °C can cross x twice,
+// and halite dissolves on heating at the upper crossing.
+class LiquidusCrossings {
+public:
+    LiquidusCrossings(const LiquidusIsobar& isobar, double x)
+        : isobar_(isobar), x_(x), tMelting_(isobar.meltingTemperature() - kCelsiusZero)
+    {
+        if (!(tMelting_ > 0.0)) return;
+        tTop_ = std::min(tMelting_, kLiquidusTemperatureCap);
+        liquidus_ = Polynomial{isobar.coefficients(), 5};
+        liquidus_.c[0] -= x;
     }
-    return std::nullopt;
-}
+
+    // Whether the liquidus crosses x above `from` (°C): a change of sign over the part of a piece
+    // that lies above it. Most isobars keep one sign there by their Bernstein coefficients, which
+    // spares the search for their turning points.
+    bool crossesAbove(double from)
+    {
+        if (!(tMelting_ > 0.0) || !(from < tTop_)) return false;
+        if (keepsSign(liquidus_, std::max(from, 0.0) / tMelting_, tTop_ / tMelting_)) return false;
+        findTurns();
+        double hi = tTop_;
+        for (int i = turnCount_; i >= 0 && hi > from; --i) {
+            const double lo = std::max(pieceBottom(i, hi), from);
+            if (changesSign(residual(lo), residual(hi))) return true;
+            hi = lo;
+        }
+        return false;
+    }
+
+    // The highest crossing (°C), the pieces searched from the top down.
+    std::optional<double> highest()
+    {
+        if (!(tMelting_ > 0.0)) return std::nullopt;
+        findTurns();
+        const auto residualOf = [this](double tCelsius) { return residual(tCelsius); };
+        double hi = tTop_;
+        for (int i = turnCount_; i >= 0; --i) {
+            const double lo = pieceBottom(i, hi);
+            if (changesSign(residual(lo), residual(hi))) return closeLiquidusCrossing(residualOf, lo, hi);
+            hi = lo;
+        }
+        return std::nullopt;
+    }
+
+private:
+    double residual(double tCelsius) const { return isobar_.composition(tCelsius + kCelsiusZero) - x_; }
+    // The turning points of the liquidus between 0 °C and the top, found once.
+    void findTurns()
+    {
+        if (turnsFound_) return;
+        turnCount_ = polynomialRoots(liquidus_.derivative(), 0.0, tTop_ / tMelting_, turns_);
+        turnsFound_ = true;
+    }
+    // The lower end (°C) of piece i, whose upper end is hi.
+    double pieceBottom(int i, double hi) const
+    {
+        return i > 0 ? std::min(turns_[static_cast<std::size_t>(i - 1)] * tMelting_, hi) : 0.0;
+    }
+
+    const LiquidusIsobar& isobar_;
+    double x_;
+    double tMelting_;
+    double tTop_ = 0.0;
+    Polynomial liquidus_;
+    bool turnsFound_ = false;
+    Roots turns_{};
+    int turnCount_ = 0;
+};
 
 }  // namespace
 
@@ -219,7 +302,10 @@ double Halite_Liquidus_Temperature(double P, double x)
     // highest crossing between 0 °C and its melting temperature; the search's root stands where no
     // crossing lies above it.
     const bool searched = result.outcome == SecantResult::Outcome::Converged;
-    const std::optional<double> tHighest = highestLiquidusCrossing(isobar, x);
+    LiquidusCrossings crossings(isobar, x);
+    if (searched && !crossings.crossesAbove(result.root + kLiquidusCrossingResolution))
+        return result.root + kCelsiusZero;
+    const std::optional<double> tHighest = crossings.highest();
     if (searched && !(tHighest && *tHighest > result.root + kLiquidusCrossingResolution))
         return result.root + kCelsiusZero;
     if (tHighest) return *tHighest + kCelsiusZero;

@@ -130,9 +130,9 @@ struct IsoplethScan {
     bool taken = false;
     bool hasSlvPoint = false;  // an SLV point below 600 MPa, where the scan starts
     std::array<double, kPressureSteps + 1> P{}, T{}, V{};
-    // Where the limb above 273.16 K ends inside the step from point i - 1 to i: its end (T 0 where
-    // it does not).
-    std::array<IsoplethPoint, kPressureSteps + 1> limbEnd{};
+    // Whether the limb above 273.16 K ends inside the step from point i - 1 to i (keptIsoplethEnd
+    // closes that end where a crossing test needs it).
+    std::array<bool, kPressureSteps + 1> limbEnds{};
 };
 
 // The liquidus temperature at P and the saturated liquid's volume there (0 without a temperature).
@@ -162,6 +162,17 @@ IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
         }
     }
     return end;
+}
+
+// The end of the limb closed once per step and composition on each thread, when a crossing test
+// first needs it: closing it takes 40 liquidus temperature searches, most of them where the search
+// finds no liquidus and runs its course, and a search of the bulk tests many trial volumes of one
+// composition, while most compositions never reach the end of their limb.
+struct IsoplethEndSite;
+IsoplethPoint keptIsoplethEnd(double x, double withLiquid, double without)
+{
+    return model_detail::PerThreadSearchMemo<IsoplethEndSite, 3, IsoplethPoint, 6>::kept(
+        {x, withLiquid, without}, [&] { return isoplethEnd(x, withLiquid, without); });
 }
 
 // The scan of x, taken once per composition on each thread and kept for the last few compositions:
@@ -197,7 +208,7 @@ IsoplethScan isoplethScan(double x)
         if (hasLiquid(i - 1) || hasLiquid(i + 1)) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
     for (int i = 1; i <= kPressureSteps; ++i)
         if (hasLiquid(i - 1) && scan.T[i - 1] > kWaterTriplePoint && !hasLiquid(i))
-            scan.limbEnd[i] = isoplethEnd(x, scan.P[i - 1], scan.P[i]);
+            scan.limbEnds[i] = true;
     return scan;
 }
 
@@ -260,7 +271,7 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
         // Where the limb runs on below 273.16 K before it ends, the step ends at 273.16 K: an
         // inclusion that reaches the limb only below it is one liquid over the model's range
         // (HaliteDissolvesBelowZero).
-        const IsoplethPoint& end = scan.limbEnd[i];
+        const IsoplethPoint end = f0 > 0.0 && scan.limbEnds[i] ? keptIsoplethEnd(x, P0, P1) : IsoplethPoint{};
         if (f0 > 0.0 && end.T > 0.0) {
             const double fEnd = mismatch(end.P, end.T, end.V);
             if (fEnd <= 0.0) {
