@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/boundary_phase.h"
 #include "model/isochore/bulk_search.h"
 #include "model/isochore/homogenization.h"
@@ -20,7 +19,6 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
-#include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/bracket_search.h"
 #include "model/numerics/last_digit.h"
@@ -639,39 +637,10 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
     return std::pair{b, reach};
 }
 
-namespace {
-
-// The bubble point of a bulk closed to Th within the resolution of Th, at Th: the temperature search
-// of the bubble-point curve closes to some 6e-9 of the temperature, and where the bubble pressure of
-// the composition changes steeply with the temperature (by some 230 MPa/K at 600 degrees C after
-// halite dissolution at 300 degrees C) the pressures within that closing differ in their shown
-// digits, and which one the search meets depends on the last bits of the maths routines. Where the
-// bubble pressure of x at Th (searched as the bubble-point search searches it at its root) lies more
-// than half a unit of the last shown digit from the point's, the point is the one at Th; elsewhere
-// the point as closed.
-Settled bubblePointAtTh(double Th, int digits, const Settled& s)
-{
-    if (!s.point) return s;
-    const double x = s.solution[ThTmSlot::Composition], P = (*s.point)[HomogenizationSlot::Pressure];
-    const Interval within = bubblePressureInterval(Th);
-    const double atTh = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, Th, within.lo, within.hi, 1)[0];
-    if (!(atTh > 0.0 && std::fabs(P - atTh) > homogenization::halfUnitOfLastDigit(P, digits))) return s;
-    Settled settled = s;
-    settled.point = HomogenizationPoint{Th, atTh, isothermLiquidVolume(Th, atTh, x)};
-    settled.solution[ThTmSlot::Pressure] = atTh;
-    return settled;
-}
-
-}  // namespace
-
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,
                                          const Settled& s)
 {
-    std::pair<Settled, ThTmReach> closed = ClosingToTh(mode, o, Th, Vq_ref, digits, s).closed();
-    const bool atTop = Th + ThTm_ShownTemperatureResolution(Th, digits) >= kHighestIsochoreTemperature;
-    if (mode == ThTmMode::Bubble && closed.second == ThTmReach::Closed && !atTop)
-        closed.first = bubblePointAtTh(Th, digits, closed.first);
-    return closed;
+    return ClosingToTh(mode, o, Th, Vq_ref, digits, s).closed();
 }
 
 }  // namespace isochore_detail

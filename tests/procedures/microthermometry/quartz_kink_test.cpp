@@ -140,25 +140,3 @@ TEST(MicrothermometryAtTheQuartzKink, RefusesWhereEveryBulkHomogenizedEarlier)
 }
 
 }  // namespace
-
-// Just above the host's transition the bubble pressure of these bulks rises by some 230 MPa/K at a
-// fixed composition: the bubble-point search, closed to some 6e-9 of the temperature, leaves its
-// pressure uncertain by a thousand units of its last shown digit, and the maths routines of another
-// processor moved it by 7e-4 MPa (82.753534 and 82.754235 MPa at Tm 300 degrees C). The pressure
-// shown is the bubble pressure of the bulk at Th to a unit of its last shown digit with either
-// routines (the CI runs the tests again with the baseline ones).
-TEST(MicrothermometryAtTheQuartzKink, ShowsThePressureAtThToItsDigits)
-{
-    const struct {
-        double TmC, P;  // degrees C, MPa
-    } cases[] = {{200.0, 87.9111590}, {300.0, 82.7542354}, {400.0, 72.6628083}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Halite-LV to LV, LV to L, quartz, Tm " << c.TmC << ", Th 600");
-        const shown_bulk::TypedPress press{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, c.TmC,
-                                           600.0};
-        const ThTm::Outcome out = ThTm::calculate(press.observations());
-        ASSERT_TRUE(out.hasResults && out.hasPressure);
-        EXPECT_EQ(out.reach, ThTmReach::Closed);
-        EXPECT_NEAR(out.P, c.P, numerics::unitOfLastDigit(c.P, kShownDigits));
-    }
-}
