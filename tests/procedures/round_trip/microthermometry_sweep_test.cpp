@@ -87,11 +87,18 @@ int straddlingNeighbours(const ThTm::Observations& o, double Vq)
     return 0;
 }
 
+// The seed of the sweeps' draws: 68 unless MICROTHERMOMETRY_SWEEP_SEED names another.
+unsigned sweepSeed()
+{
+    const char* seed = std::getenv("MICROTHERMOMETRY_SWEEP_SEED");
+    return seed && *seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 68u;
+}
+
 TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
 {
     const char* count = std::getenv("MICROTHERMOMETRY_SWEEP_PRESSES");
     const int presses = count ? std::atoi(count) : 240;
-    std::mt19937 random(68);
+    std::mt19937 random(sweepSeed());
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     int results = 0, refusals = 0, notes = 0, aboveInIsochoreWindow = 0;
     for (int n = 0; n < presses; ++n) {
@@ -326,7 +333,7 @@ struct KinkJudge {
 TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
 {
     constexpr int kTmPerMode = 2, kWideTh = 8, kNarrowTh = 7;
-    std::mt19937 random(68);
+    std::mt19937 random(sweepSeed());
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const auto typedC = [](double T, double per) { return std::round(T * per) / per; };
     KinkJudge judge;
