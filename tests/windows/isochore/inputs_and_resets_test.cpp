@@ -118,12 +118,16 @@ TEST_F(IsochoreWindowTest, ShowsMassPercentAndDensityWhileTyping)
         {"2", "", "", ""},  // no mole fraction
         {"1", "58.443", "100", "1"},
         {"abc", "20", "", ""},
+        // dilute brines, whose mass percent takes the most room
+        {"3.08522728379335e-06", "14.55215603143394", "0.0010008809", "1.2379695"},
+        {"1e-300", "1e300", "3.2441299e-298", "1.8015e-299"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x = \"" << c.x << "\", V = \"" << c.V << '"');
         inclusion(c.x, c.V);
         EXPECT_EQ(shown("massNaCl"), c.massNaCl);
         EXPECT_EQ(shown("density"), c.density);
+        window_user::expectTextsFit(*window);
     }
 }
 
