@@ -12,6 +12,7 @@
 
 #include "model/isochore/bulk_search.h"
 #include "model/isochore/homogenization.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/isochore/microthermometry.h"
 #include "model/numerics/root_search.h"
 
@@ -114,7 +115,6 @@ template <class PressureAt, class FillAt>
 std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep& hi, const PressureAt& pressureAt,
                                       const FillAt& fillAt)
 {
-    constexpr double kGolden = 0.6180339887498949;  // (sqrt 5 - 1) / 2
     std::optional<FilledStep> best;
     const auto at = [&](double T) {
         const double seed = T - lo.T < hi.T - T ? lo.P : hi.P;
@@ -124,18 +124,9 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
         if (!best || *fill > best->fill) best = FilledStep{{T, *Pb}, *fill};
         return *fill;
     };
-    double a = lo.T, b = hi.T;
-    double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
-    double fc = at(c), fd = at(d);
-    while (b - a > kStretchResolution) {
-        if (fc >= fd) {
-            b = d, d = c, fd = fc;
-            c = b - kGolden * (b - a), fc = at(c);
-        } else {
-            a = c, c = d, fc = fd;
-            d = a + kGolden * (b - a), fd = at(d);
-        }
-    }
+    // The golden-section search of the largest value over [lo.T, hi.T], as one grid step.
+    numerics::refineGridMaximum(at, lo.T, hi.T, 1, numerics::GridMaximum{}, {kStretchResolution, 0.0},
+                                numerics::KeptMaximum::Refined);
     return best;
 }
 
