@@ -44,8 +44,9 @@ PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row)
     texts.Th = scaledTemperatureCell(row.Th);
     texts.Hm = enthalpyCell(row.Hm);
     texts.hs = enthalpyCell(row.hs / 1000.0);
-    texts.Cpm = enthalpyCell(row.Cpm);
-    texts.cps = enthalpyCell(row.cps / 1000.0);
+    const bool heatCapacity = !lacksHeatCapacity(row);
+    texts.Cpm = heatCapacity ? enthalpyCell(row.Cpm) : kNoValue;
+    texts.cps = heatCapacity ? enthalpyCell(row.cps / 1000.0) : kNoValue;
     return texts;
 }
 
@@ -71,6 +72,9 @@ const QString kEnthalpyScaledTemperatureNone =
     QStringLiteral("Conditions outside the model: scaled temperature Tmod. (H) at or below 0 K");
 const QString kBothScaledTemperaturesNone =
     QStringLiteral("Conditions outside the model: scaled temperatures Tmod. (Vm) and Tmod. (H) at or below 0 K");
+const QString kHeatCapacityNone = QStringLiteral("Conditions outside the model: no heat capacity of the phase");
+// The line break of a label's text (drawn as one, kept as set).
+constexpr QChar kLineBreak = u'\r';
 
 }  // namespace
 
@@ -91,6 +95,32 @@ QString scaledTemperatureWarning(std::initializer_list<const PhasePropertyRow*> 
         enthalpyScaledNone = enthalpyScaledNone || !isAboveAbsoluteZero(row->Th);
     }
     return scaledTemperatureWarning(volumeScaledNone, enthalpyScaledNone);
+}
+
+bool lacksHeatCapacity(const PhasePropertyRow& row)
+{
+    return row.enthalpyValid && !(row.Cpm > 0.0);
+}
+
+QString heatCapacityWarning(std::initializer_list<const PhasePropertyRow*> shownRows)
+{
+    for (const PhasePropertyRow* row : shownRows)
+        if (row && lacksHeatCapacity(*row)) return kHeatCapacityNone;
+    return {};
+}
+
+QString withHeatCapacityWarning(const QString& message, std::initializer_list<const PhasePropertyRow*> shownRows)
+{
+    const QString warning = heatCapacityWarning(shownRows);
+    if (warning.isEmpty()) return message;
+    return message.isEmpty() ? warning : message + kLineBreak + warning;
+}
+
+QString withoutHeatCapacityWarning(const QString& text)
+{
+    if (text == kHeatCapacityNone) return {};
+    const QString added = kLineBreak + kHeatCapacityNone;
+    return text.endsWith(added) ? text.chopped(added.size()) : text;
 }
 
 bool isScaledTemperatureWarning(const QString& text)

@@ -40,9 +40,10 @@ struct HalitePropertyTexts {
 
 // Where a phase has no enthalpy (its enthalpy-scaled temperature, or the water volume there, not
 // positive) its enthalpy and heat-capacity cells read kNoValue: the row's zero-based numbers would
-// show the reference offset alone as if it were the phase's enthalpy. A scaled temperature at or
-// below 0 K is no temperature and reads kNoValue, and so do a molar volume taken from water at T in
-// its place and its density: the same cells in every window.
+// show the reference offset alone as if it were the phase's enthalpy. Where it has an enthalpy and
+// no heat capacity (lacksHeatCapacity) its heat-capacity cells read kNoValue. A scaled temperature
+// at or below 0 K is no temperature and reads kNoValue, and so do a molar volume taken from water at
+// T in its place and its density: the same cells in every window.
 PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row);
 HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row);
 
@@ -55,6 +56,20 @@ QString scaledTemperatureWarning(bool volumeScaledNone, bool enthalpyScaledNone)
 QString scaledTemperatureWarning(std::initializer_list<const PhasePropertyRow*> shownRows);
 // Whether a text is one of those warnings.
 bool isScaledTemperatureWarning(const QString& text);
+
+// A phase with an enthalpy whose isobaric heat capacity is at or below 0 (or no number): no stable
+// phase has one. At high pressure the enthalpy-scaled temperature can fall as T rises, and the
+// water's heat capacity scaled by that slope turns negative.
+bool lacksHeatCapacity(const PhasePropertyRow& row);
+
+// The warning of a property table whose shown fluid columns include one that lacks its heat
+// capacity: "Conditions outside the model: no heat capacity of the phase"; empty where none does.
+// A null row is a column not shown.
+QString heatCapacityWarning(std::initializer_list<const PhasePropertyRow*> shownRows);
+// A window's message with that warning of the shown rows on a line of its own after it, and the
+// message as it was before the warning was added (a text without it stays as it is).
+QString withHeatCapacityWarning(const QString& message, std::initializer_list<const PhasePropertyRow*> shownRows);
+QString withoutHeatCapacityWarning(const QString& text);
 
 // "w(NaCl) = <mass percent> %" of a mole fraction x of NaCl, shown under a typed composition;
 // empty where x is no mole fraction (outside [0, 1], or no number).

@@ -10,6 +10,9 @@ namespace kit {
 
 namespace {
 
+// The label of a window's warning.
+constexpr const char* kWarning = "warning";
+
 // A column's cell names and texts in one row order, so that writing and filling agree.
 std::array<const char*, 11> names(const PhaseColumnCells& c)
 {
@@ -57,15 +60,26 @@ PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPr
     return texts;
 }
 
-void showScaledTemperatureWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
-                                  const QString& otherwise)
+void showOutsideModelWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
+                             const QString& otherwise)
 {
-    const char* const label = "warning";
-    const QString warning = scaledTemperatureWarning(shownRows);
-    if (!warning.isEmpty())
-        window.setText(label, warning);
-    else if (isScaledTemperatureWarning(window.text(label)))
-        window.setText(label, otherwise);
+    QString warning = scaledTemperatureWarning(shownRows);
+    if (warning.isEmpty()) {
+        const QString shown = shownWarning(window);
+        warning = isScaledTemperatureWarning(shown) ? otherwise : shown;
+    }
+    showWarning(window, warning, shownRows);
+}
+
+QString shownWarning(const Window& window)
+{
+    return withoutHeatCapacityWarning(window.text(kWarning));
+}
+
+void showWarning(Window& window, const QString& message, std::initializer_list<const PhasePropertyRow*> shownRows)
+{
+    const QString warning = withHeatCapacityWarning(message, shownRows);
+    if (warning != window.text(kWarning)) window.setText(kWarning, warning);
 }
 
 void writeColumn(Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& values)

@@ -55,9 +55,16 @@ PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPr
 
 // The window's "warning" label after a table of these shown fluid rows (a null row is a column not
 // shown): scaledTemperatureWarning where a scaled temperature lies at or below 0 K; where none does,
-// such a warning of an earlier table gives way to `otherwise`, and any other text stays.
-void showScaledTemperatureWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
-                                  const QString& otherwise = QString());
+// such a warning of an earlier table gives way to `otherwise`, and any other text stays. The
+// heatCapacityWarning of the rows follows on a line of its own.
+void showOutsideModelWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
+                             const QString& otherwise = QString());
+
+// The window's "warning" label without the heat capacity warning that a table added to it.
+QString shownWarning(const Window& window);
+// Shows `message` in the window's "warning" label, with the heatCapacityWarning of the shown rows on
+// a line of its own after it.
+void showWarning(Window& window, const QString& message, std::initializer_list<const PhasePropertyRow*> shownRows);
 
 // Writes a column's texts into its cells.
 void writeColumn(Window& window, const PhaseColumnCells& cells, const PhasePropertyTexts& texts);

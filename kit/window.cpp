@@ -379,7 +379,8 @@ bool withinRange(Quantity quantity, double value, bool celsius)
     case Quantity::MolarVolume:
     case Quantity::Density:
     case Quantity::Kelvin:
-    case Quantity::TemperatureStep: return value > 0.0;
+    case Quantity::TemperatureStep:
+    case Quantity::HeatCapacity: return value > 0.0;
     case Quantity::Celsius: return value > -kCelsiusZero;
     case Quantity::Temperature: return value > (celsius ? -kCelsiusZero : 0.0);
     }

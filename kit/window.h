@@ -69,7 +69,7 @@ struct Control {
 // declares this once, beside its control table, for every control that shows a number; the
 // window tests check each shown number against its quantity's range.
 enum class Quantity {
-    Other,            // no range of its own: an enthalpy, a heat capacity, a scaled temperature
+    Other,            // no range of its own: an enthalpy, a scaled temperature
     MoleFraction,     // [0, 1]
     PhaseFraction,    // [0, 1]: a phase's share of the amount of substance or of the volume
     Percent,          // [0, 100]: a mass or amount percent
@@ -80,6 +80,7 @@ enum class Quantity {
     Celsius,          // above -273.15 °C
     Temperature,      // in the unit of the window's "Celsius" radio button: °C when on, else K
     TemperatureStep,  // above 0: the step of a temperature range
+    HeatCapacity,     // above 0: the molar or specific isobaric heat capacity of a phase
 };
 
 // One row of a window's table of shown quantities. The first row whose control and condition

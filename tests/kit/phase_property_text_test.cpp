@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,61 @@ TEST(PhasePropertyText, ShowsNoEnthalpyScaledTemperatureAtOrBelowZeroKelvin)
         row.Th = c.Th;
         EXPECT_EQ(kit::phasePropertyTexts(row).Th, c.shown);
     }
+}
+
+// A phase with an enthalpy whose heat capacity is at or below 0 (or no number) is no stable phase:
+// its heat-capacity cells show "---" in every window, its enthalpy stays, and the warning of a
+// table that shows it names it on a line of its own after the window's other message.
+TEST(PhasePropertyText, ShowsNoHeatCapacityAtOrBelowZero)
+{
+    struct Case {
+        double Cpm;  // J/(mol K)
+        const char *shownCpm, *shownCps;
+    };
+    const Case cases[] = {{-3.5894304, "---", "---"}, {0.0, "---", "---"}, {std::nan(""), "---", "---"},
+                          {1e-300, "1e-300", "5e-302"},  {58.0, "58", "2.9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Cpm);
+        PhasePropertyRow row;
+        row.Tv = row.Th = 600.0;
+        row.enthalpyValid = true;
+        row.Hm = 20000.0;
+        row.Cpm = c.Cpm;
+        row.cps = c.Cpm * 50.0;  // J/(kg K) of a phase of 20 g/mol
+        const kit::PhasePropertyTexts cells = kit::phasePropertyTexts(row);
+        EXPECT_EQ(cells.Cpm, c.shownCpm);
+        EXPECT_EQ(cells.cps, c.shownCps);
+        EXPECT_EQ(cells.Hm, "20000");
+        EXPECT_EQ(kit::lacksHeatCapacity(row), c.shownCpm == std::string("---"));
+    }
+
+    PhasePropertyRow none, stable, withoutEnthalpy;
+    none.enthalpyValid = stable.enthalpyValid = true;
+    none.Cpm = -26.795234;
+    stable.Cpm = 60.0;
+    withoutEnthalpy.Cpm = -1.0;  // no enthalpy: its cells are "---" already, and nothing to name
+    const QString noHeatCapacity = QStringLiteral("Conditions outside the model: no heat capacity of the phase");
+    const QString noVolume = QStringLiteral("Conditions outside the model: no molar volume of the phase");
+    EXPECT_EQ(kit::heatCapacityWarning({&stable, &withoutEnthalpy, nullptr}), "");
+    EXPECT_EQ(kit::heatCapacityWarning({&stable, &none}), noHeatCapacity);
+
+    struct Message {
+        QString message;
+        const PhasePropertyRow *liquid, *vapour;  // the shown columns; null where not shown
+        QString shown;
+    };
+    const Message messages[] = {
+        {QString(), &none, nullptr, noHeatCapacity},
+        {noVolume, nullptr, &none, noVolume + u'\r' + noHeatCapacity},
+        {noVolume, &stable, nullptr, noVolume},
+        {QString(), &stable, &withoutEnthalpy, QString()},
+    };
+    for (const Message& m : messages) {
+        SCOPED_TRACE(m.shown.toStdString());
+        EXPECT_EQ(kit::withHeatCapacityWarning(m.message, {m.liquid, m.vapour}), m.shown);
+        EXPECT_EQ(kit::withoutHeatCapacityWarning(m.shown), m.message);
+    }
+    EXPECT_EQ(kit::withoutHeatCapacityWarning(noHeatCapacity + u'\r' + noVolume), noHeatCapacity + u'\r' + noVolume);
 }
 
 TEST(PhasePropertyText, ShowsScaledTemperaturesInCelsiusAndNoVolumeAsEmptyCells)

@@ -141,18 +141,27 @@ QStringList tabOrder(const kit::Window& window, const QStringList& names)
     return visited;
 }
 
-void expectTextsFit(const kit::Window& window)
+std::vector<Overflow> labelsOverflowing(const kit::Window& window)
 {
+    std::vector<Overflow> overflowing;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        SCOPED_TRACE(label->objectName().toStdString());
         QString drawn = label->text();
         drawn.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         drawn.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-        const QRect needed = label->fontMetrics().boundingRect(label->rect(), flags, drawn);
-        EXPECT_LE(needed.width(), label->width());
-        EXPECT_LE(needed.height(), label->height());
+        const QSize needed = label->fontMetrics().boundingRect(label->rect(), flags, drawn).size();
+        if (needed.width() > label->width() || needed.height() > label->height())
+            overflowing.push_back({label->objectName(), label->text(), needed, label->size()});
     }
+    return overflowing;
+}
+
+void expectTextsFit(const kit::Window& window)
+{
+    for (const Overflow& label : labelsOverflowing(window))
+        ADD_FAILURE() << label.label.toStdString() << ": \"" << label.text.toStdString() << "\" needs "
+                      << label.needed.width() << " x " << label.needed.height() << " px in " << label.size.width()
+                      << " x " << label.size.height();
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!isNamedControl(*button)) continue;  // the toolkit's own, e.g. a list box's corner button
         SCOPED_TRACE(button->objectName().toStdString());

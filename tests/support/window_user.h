@@ -6,10 +6,12 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <span>
+#include <vector>
 
 namespace window_user {
 
@@ -62,8 +64,16 @@ void expectBuiltFromTable(const kit::Window& window);
 // round the chain from the first of them.
 QStringList tabOrder(const kit::Window& window, const QStringList& names);
 
-// Every label's text fits its label as the kit draws it (a carriage return breaks the line, and
-// the text wraps only in a multi-line label), and every control button's caption fits its button.
+// A label whose text does not fit it as the kit draws it (a carriage return breaks the line, and
+// the text wraps only in a multi-line label): the size the text needs against the label's.
+struct Overflow {
+    QString label, text;
+    QSize needed, size;
+};
+std::vector<Overflow> labelsOverflowing(const kit::Window& window);
+
+// Every label's text fits its label as the kit draws it, and every control button's caption fits
+// its button.
 void expectTextsFit(const kit::Window& window);
 
 }  // namespace window_user

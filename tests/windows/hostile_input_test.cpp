@@ -3,9 +3,12 @@
 // is none ("nan", "inf"). With ordinary inputs, every number it shows lies in the range of what
 // it measures: a mole fraction in [0, 1], a pressure above 0 ... The fields, modes and buttons
 // come from each window's own control table, and what each shown number measures from the table
-// of shown quantities beside it, so a window is covered as far as it is built.
+// of shown quantities beside it, so a window is covered as far as it is built. With extreme inputs
+// (numbers of 300 decades, subnormal ones, pressures to 5000 MPa) every label's text fits the label
+// and every heat capacity shown is above 0.
 #include "kit/kit.h"
 #include "tests/support/window_sweep.h"
+#include "tests/support/window_user.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -208,6 +213,7 @@ QString rangeText(Quantity quantity, bool celsius)
     case Quantity::Temperature:
         return celsius ? QStringLiteral("temperature above -273.15 \u00B0C") : QStringLiteral("temperature above 0 K");
     case Quantity::TemperatureStep: return QStringLiteral("temperature step above 0");
+    case Quantity::HeatCapacity: return QStringLiteral("heat capacity above 0");
     }
     return {};
 }
@@ -336,6 +342,7 @@ QString ordinaryInput(const kit::Window& window, const char* field, std::mt19937
     case Quantity::Percent: value = round ? pick({0.0, 10.0, 26.3, 50.0, 100.0}) : uniform(0.0, 100.0); break;
     case Quantity::Density: value = uniform(0.05, 3.0); break;
     case Quantity::TemperatureStep: value = round ? pick({10.0, 50.0, 100.0}) : uniform(5.0, 200.0); break;
+    case Quantity::HeatCapacity: value = uniform(0.5, 100.0); break;
     case Quantity::Other: break;
     }
     return QString::number(value, 'g', 6);
@@ -412,56 +419,45 @@ INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownQuantityTables, testing::Value
 // within a sweep of some seconds per window.
 constexpr int kSamplesPerMode = 40;
 
-class ShownValues : public HostileInput {};
+// What a user did before the window was read: the mode, the typed fields and unit, the press.
+struct Steps {
+    QString mode, typed, action;
+    QString text() const { return QStringLiteral("mode %1; %2; %3").arg(mode, typed, action); }
+};
 
-TEST_P(ShownValues, EveryShownNumberLiesInTheRangeOfItsQuantity)
+using DrawInput = QString (*)(const kit::Window& window, const char* field, std::mt19937& random);
+
+// Sweeps a window through each of its modes, each sample in the other temperature unit, with the
+// inputs `draw` gives each field, a seeded generator per window. Every button is pressed in table
+// order and then in reverse, so that a button that needs another's result (an isochore after its
+// homogenization) runs after it once; a group of radio buttons with none on after a press (a list
+// of solutions) waits for the user's choice, and each choice is made in turn. `read` reads the
+// window after every press and choice. Returns the number of presses.
+int sweepPresses(const WindowUnderTest& windowUnderTest, int samplesPerMode, DrawInput draw,
+                 const std::function<void(const kit::Window&, const Steps&)>& read)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto probe = GetParam().make();
-    ASSERT_FALSE(probe->shownQuantities().empty()) << "the window declares no shown quantities";
+    const auto probe = windowUnderTest.make();
     const std::vector<Mode> modes = modesOf(*probe);
     const auto fields = namesOfKind(*probe, Kind::LineEdit);
     const auto buttons = namesOfKind(*probe, Kind::PushButton);
     const bool hasUnits = hasTemperatureUnits(*probe);
-    // The press order: every button in table order, then in reverse, so that a button that needs
-    // another's result (an isochore after its homogenization) runs after it once.
     std::vector<const char*> presses(buttons.begin(), buttons.end());
     presses.insert(presses.end(), buttons.rbegin(), buttons.rend());
-    std::seed_seq seed(GetParam().name, GetParam().name + std::strlen(GetParam().name));
+    std::seed_seq seed(windowUnderTest.name, windowUnderTest.name + std::strlen(windowUnderTest.name));
     std::mt19937 random(seed);
-
-    struct Example {
-        QString first;
-        int count = 0;
-    };
-    std::map<QString, Example> found;  // by mode, control and bound
     int pressCount = 0;
 
-    QString modeName;
-    QStringList typed;
-    // Each number outside its range, kept once per mode, control and range with the first inputs
-    // that show it.
-    const auto record = [&](const kit::Window& window, const QString& action) {
-        for (const Fault& fault : faultsShown(window)) {
-            Example& example = found[modeName + u'|' + fault.control + u'|' + fault.bound];
-            if (example.count++ == 0)
-                example.first = QStringLiteral("mode %1; %2; %3: %4 shows \"%5\", not a %6")
-                                    .arg(modeName, typed.join(QStringLiteral(", ")), action, fault.control,
-                                         fault.text.left(160), fault.bound);
-        }
-    };
-
     for (const Mode& mode : modes) {
-        const auto window = GetParam().make();
+        const auto window = windowUnderTest.make();
         window->show();
-        modeName = QString::fromUtf8(mode.radio ? mode.radio : "as built");
+        Steps steps;
+        steps.mode = QString::fromUtf8(mode.radio ? mode.radio : "as built");
         if (mode.setsCheckBoxes) {
             QStringList boxes;
             for (const char* box : mode.checkBoxesOn) boxes << QString::fromUtf8(box);
-            modeName += QStringLiteral(" with {%1}").arg(boxes.join(QStringLiteral(", ")));
+            steps.mode += QStringLiteral(" with {%1}").arg(boxes.join(QStringLiteral(", ")));
         }
-        for (int sample = 0; sample < kSamplesPerMode; ++sample) {
+        for (int sample = 0; sample < samplesPerMode; ++sample) {
             const char* unit = sample % 2 ? "Celsius" : "Kelvin";
             const bool unitIsMode =
                 mode.radio && (qstrcmp(mode.radio, "Celsius") == 0 || qstrcmp(mode.radio, "Kelvin") == 0);
@@ -471,22 +467,22 @@ TEST_P(ShownValues, EveryShownNumberLiesInTheRangeOfItsQuantity)
             };
             enterMode();
             QStringList inputs;
-            for (const char* field : fields) inputs << ordinaryInput(*window, field, random);
+            for (const char* field : fields) inputs << draw(*window, field, random);
             for (const char* button : presses) {
                 enterMode();
                 for (std::size_t f = 0; f < fields.size(); ++f)
                     if (usable(window->control(fields[f]), *window)) window->setText(fields[f], inputs[f]);
                 auto& push = window->control<QPushButton>(button);
                 if (!usable(push, *window)) continue;
-                typed.clear();
+                QStringList typed;
                 for (std::size_t f = 0; f < fields.size(); ++f)
                     typed << QString::fromUtf8(fields[f]) + QStringLiteral(" = ") + window->text(fields[f]);
                 if (hasUnits) typed << (celsiusOn(*window) ? QStringLiteral("\u00B0C") : QStringLiteral("K"));
+                steps.typed = typed.join(QStringLiteral(", "));
                 push.click();
                 ++pressCount;
-                record(*window, QStringLiteral("pressed ") + QString::fromUtf8(button));
-                // A group of radio buttons with none on after a press (a list of solutions) waits
-                // for the user's choice: each choice in turn, as a user picks one after another.
+                steps.action = QStringLiteral("pressed ") + QString::fromUtf8(button);
+                read(*window, steps);
                 const auto groupOf = [](const kit::Control& row) {
                     return QString::fromUtf8(row.parent ? row.parent : "");
                 };
@@ -500,19 +496,124 @@ TEST_P(ShownValues, EveryShownNumberLiesInTheRangeOfItsQuantity)
                 for (const QString& choice : waiting) {
                     if (!usable(window->control(choice), *window)) continue;
                     window->setOn(choice, true);
-                    record(*window, QStringLiteral("pressed %1, chose %2").arg(QString::fromUtf8(button), choice));
+                    steps.action = QStringLiteral("pressed %1, chose %2").arg(QString::fromUtf8(button), choice);
+                    read(*window, steps);
                 }
             }
         }
         closeOtherWindows(*window);
     }
-    for (const auto& [key, example] : found)
-        ADD_FAILURE() << example.first.toStdString() << " (" << example.count << " presses)";
-    RecordProperty("presses", pressCount);
+    return pressCount;
+}
+
+// The first steps that show each fault, kept once per key with the number of reads that show it.
+class FirstExamples {
+public:
+    void add(const QString& key, const QString& example)
+    {
+        Example& kept = found_[key];
+        if (kept.count++ == 0) kept.first = example;
+    }
+    void reportFailures() const
+    {
+        for (const auto& [key, example] : found_)
+            ADD_FAILURE() << example.first.toStdString() << " (" << example.count << " times)";
+    }
+
+private:
+    struct Example {
+        QString first;
+        int count = 0;
+    };
+    std::map<QString, Example> found_;
+};
+
+class ShownValues : public HostileInput {};
+
+TEST_P(ShownValues, EveryShownNumberLiesInTheRangeOfItsQuantity)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_FALSE(GetParam().make()->shownQuantities().empty()) << "the window declares no shown quantities";
+    // Each number outside its range, kept once per mode, control and range.
+    FirstExamples found;
+    const int presses =
+        sweepPresses(GetParam(), kSamplesPerMode, ordinaryInput, [&](const kit::Window& window, const Steps& steps) {
+            for (const Fault& fault : faultsShown(window))
+                found.add(steps.mode + u'|' + fault.control + u'|' + fault.bound,
+                          steps.text() + QStringLiteral(": %1 shows \"%2\", not a %3")
+                                             .arg(fault.control, fault.text.left(160), fault.bound));
+        });
+    found.reportFailures();
+    RecordProperty("presses", presses);
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
 }
 
 INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
+                         [](const testing::TestParamInfo<WindowUnderTest>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- Extreme inputs: every text fits its label, and no phase shows a heat capacity at or below 0 ----
+
+// Numbers typed with all their digits that give the widest texts: the least and greatest normal and
+// the least subnormal double, and numbers of 300 decades either way, whose results write eight
+// digits and a three-digit exponent.
+const char* const kExtremeTexts[] = {
+    "1.2345678901234567e-300", "1.2345678901234567e+300", "9.8765432109876543e+299", "4.9e-324",
+    "2.2250738585072014e-308", "1.7976931348623157e+308", "-9.8765432109876543e+299",
+};
+
+// One field in three takes an extreme number; a pressure field takes a high pressure (500 to 5000
+// MPa, where the enthalpy-scaled temperature can fall as T rises) in half of the other draws; the
+// rest are ordinary inputs.
+QString extremeInput(const kit::Window& window, const char* field, std::mt19937& random)
+{
+    if (std::uniform_int_distribution<>(0, 2)(random) == 0) {
+        constexpr int last = int(std::size(kExtremeTexts)) - 1;
+        return QString::fromLatin1(kExtremeTexts[std::uniform_int_distribution<>(0, last)(random)]);
+    }
+    const kit::ShownQuantity* row = quantityOf(window, QString::fromUtf8(field));
+    if (row && row->quantity == Quantity::Pressure && std::bernoulli_distribution(0.5)(random)) {
+        const double logP = std::uniform_real_distribution<>(std::log(500.0), std::log(5000.0))(random);
+        return QString::number(std::exp(logP), 'g', 6);
+    }
+    return ordinaryInput(window, field, random);
+}
+
+// Extreme inputs per mode and temperature unit: as many draws again as needed to meet the widest
+// texts of every mode (two extreme fields together) within a sweep of some seconds per window.
+constexpr int kExtremeSamplesPerMode = 100;
+
+class ExtremeInputs : public HostileInput {};
+
+TEST_P(ExtremeInputs, EveryTextFitsItsLabelAndEveryHeatCapacityIsPositive)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Each label too small for its text, kept once per label, and each heat capacity at or below 0,
+    // once per mode and cell.
+    FirstExamples found;
+    const int presses =
+        sweepPresses(GetParam(), kExtremeSamplesPerMode, extremeInput, [&](const kit::Window& window, const Steps& steps) {
+            for (const window_user::Overflow& label : window_user::labelsOverflowing(window))
+                found.add(label.label, steps.text() + QStringLiteral(": %1 shows \"%2\" in %3 x %4 px, needs %5 x %6")
+                                                          .arg(label.label, label.text.left(160))
+                                                          .arg(label.size.width())
+                                                          .arg(label.size.height())
+                                                          .arg(label.needed.width())
+                                                          .arg(label.needed.height()));
+            for (const Fault& fault : faultsShown(window))
+                if (fault.bound == rangeText(Quantity::HeatCapacity, false))
+                    found.add(steps.mode + u'|' + fault.control,
+                              steps.text() + QStringLiteral(": %1 shows \"%2\"").arg(fault.control, fault.text));
+        });
+    found.reportFailures();
+    RecordProperty("presses", presses);
+    RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ExtremeInputs, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
                          [](const testing::TestParamInfo<WindowUnderTest>& info) {
                              return std::string(info.param.name);
                          });

@@ -36,10 +36,10 @@ constexpr kit::Control kControls[] = {
     {"warning", Kind::Label, 260, 325, 180, 50, "", 12, MultiLine, nullptr, kit::red},
     {"Calculate", Kind::PushButton, 23, 330, 220, 35, "calculation critical point", 16, Default},
     {"Parameter2", Kind::Label, 20, 395, 90, 20, "Pressure", 16},
-    {"Result2", Kind::Label, 145, 395, 110, 20, "", 16},
+    {"Result2", Kind::Label, 145, 395, 120, 20, "", 16},
     {"Unit2", Kind::Label, 275, 395, 80, 20, "MPa", 16},
     {"Parameter3", Kind::Label, 20, 445, 90, 20, "x(NaCl)", 16},
-    {"Result3", Kind::Label, 145, 445, 110, 20, "", 16},
+    {"Result3", Kind::Label, 145, 445, 120, 20, "", 16},
     {"Unit3", Kind::Label, 275, 445, 80, 20, "", 16},
     {"massNaCl", Kind::Label, 145, 232, 180, 20, "", 12, MultiLine | Italic | SystemFont},
     {"massNaCl3", Kind::Label, 145, 470, 180, 20, "", 12, MultiLine | Italic},
@@ -79,9 +79,9 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"Result3", Quantity::MoleFraction},
     {"Result4", Quantity::MolarVolume},
     {"Result5", Quantity::Other},
-    {"Result6", Quantity::Other},
+    {"Result6", Quantity::HeatCapacity},
     {"enthalp5", Quantity::Other},
-    {"cp6", Quantity::Other},
+    {"cp6", Quantity::HeatCapacity},
 };
 
 // Captions of the input row and the first two result rows in each parameter mode. A null text is
@@ -438,5 +438,5 @@ void CriticalCurveWindow::showProperties(const CriticalPoint& point)
     setText("enthalp5", texts.hs);
     setText("Result6", texts.Cpm);
     setText("cp6", texts.cps);
-    kit::showScaledTemperatureWarning(*this, {&row});
+    kit::showOutsideModelWarning(*this, {&row});
 }

@@ -106,11 +106,11 @@ constexpr kit::Control kControls[] = {
     {"RadioButtonPX", Kind::RadioButton, 35, 118, 240, 25, " Pressure and Composition", 14, 0, "GroupBox3"},
     {"RadioButtonTX", Kind::RadioButton, 35, 148, 240, 25, " Composition and Temperature", 14, 0, "GroupBox3"},
     {"Rectangle9", Kind::Rectangle, 815, 330, 1, 170},
-    {"GroupBox1", Kind::GroupBox, 200, 430, 205, 75, "Select Solution", 16, Italic},
+    {"GroupBox1", Kind::GroupBox, 200, 430, 215, 75, "Select Solution", 16, Italic},
     {"Solution1", Kind::RadioButton, 205, 455, 95, 20, " solution 1", 14, 0, "GroupBox1"},
     {"Solution2", Kind::RadioButton, 205, 480, 95, 20, " solution 2", 14, 0, "GroupBox1"},
-    {"ResultSol1", Kind::Label, 300, 455, 100, 20, "", 14, SystemFont | MultiLine, "GroupBox1"},
-    {"ResultSol2", Kind::Label, 300, 480, 100, 20, "", 14, SystemFont | MultiLine, "GroupBox1"},
+    {"ResultSol1", Kind::Label, 300, 455, 113, 20, "", 14, SystemFont | MultiLine, "GroupBox1"},
+    {"ResultSol2", Kind::Label, 300, 480, 113, 20, "", 14, SystemFont | MultiLine, "GroupBox1"},
     {"solutionplus", Kind::Label, 435, 30, 80, 20, "Solution:", 16},
 };
 
@@ -134,7 +134,7 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"ResultD*", Quantity::Density},
     {"ResultTH", Quantity::Celsius},
     {"ResultH*", Quantity::Other},
-    {"ResultCP*", Quantity::Other},
+    {"ResultCP*", Quantity::HeatCapacity},
 };
 
 // The solution list: the radio button's caption names the quantity once a solution is listed.
@@ -473,7 +473,7 @@ void HaliteLiquidusWindow::emptyTable()
     setText("ResultP", QString());
     kit::fillColumn(*this, kLiquidCells, QString());
     kit::fillColumn(*this, kHaliteCells, QString());
-    kit::showScaledTemperatureWarning(*this, {});
+    kit::showOutsideModelWarning(*this, {});
 }
 
 // No solution is listed or shown afterwards.
@@ -711,6 +711,6 @@ bool HaliteLiquidusWindow::showPoint(double T, double P, double x)
     const PhasePropertyRow liquid = PhaseProperties(T, P, x, FluidPhase::Liquid, Eq17Test::PressureTest);
     kit::writeColumn(*this, kLiquidCells, kit::phaseColumnTexts(liquid, kMissingLiquidValue));
     kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(HaliteProperties(T, P)));
-    kit::showScaledTemperatureWarning(*this, {&liquid});
+    kit::showOutsideModelWarning(*this, {&liquid});
     return true;
 }

@@ -44,7 +44,7 @@ constexpr kit::Control kControls[] = {
     {"massNaCl2", Kind::Label, 145, 250, 200, 20, "", 14, Italic | MultiLine},
     {"warning", Kind::Label, 205, 350, 245, 30, "", 12, MultiLine, nullptr, kit::red},
     {"Rectangle2", Kind::Rectangle, 20, 280, 430, 65},
-    {"limit0", Kind::Label, 94, 285, 350, 55, "", 12, MultiLine, "Rectangle2", kit::red},
+    {"limit0", Kind::Label, 94, 285, 350, 58, "", 12, MultiLine, "Rectangle2", kit::red},
     {"PushButton1", Kind::PushButton, 25, 285, 60, 25, "Limits", 12, Default, "Rectangle2"},
     {"UnitTH", Kind::Label, 818, 290, 70, 20, "\u02DAC", 14},
     {"ResultTH", Kind::Label, 595, 290, 100, 20, "", 14},
@@ -79,8 +79,8 @@ constexpr kit::Control kControls[] = {
     {"Parameter10", Kind::Label, 595, 60, 100, 20, "Pressure", 14},
     {"ResultT", Kind::Label, 705, 30, 100, 20, "", 14},
     {"ResultP", Kind::Label, 705, 60, 100, 20, "", 14},
-    {"Unit9", Kind::Label, 815, 30, 50, 20, "Kelvin", 14},
-    {"Unit10", Kind::Label, 815, 60, 50, 20, "MPa", 14},
+    {"Unit9", Kind::Label, 815, 30, 70, 20, "Kelvin", 14},
+    {"Unit10", Kind::Label, 815, 60, 70, 20, "MPa", 14},
     {"Rectangle4", Kind::Rectangle, 490, 135, 400, 1},
 
     {"Rectangle6", Kind::Rectangle, 470, 20, 1, 450},
@@ -126,7 +126,7 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"ResultD*", Quantity::Density},
     {"ResultTH", Quantity::Celsius},
     {"ResultH*", Quantity::Other},
-    {"ResultCP*", Quantity::Other},
+    {"ResultCP*", Quantity::HeatCapacity},
 };
 
 // The solution list: a vapour composition in the temperature-pressure mode, pressures in the
@@ -294,7 +294,7 @@ void VapourusWindow::emptyPropertyTable()
     setText("ResultP", QString());
     kit::fillColumn(*this, kVapourCells, QString());
     kit::fillColumn(*this, kHaliteCells, QString());
-    kit::showScaledTemperatureWarning(*this, {});
+    kit::showOutsideModelWarning(*this, {});
 }
 
 VapourusWindow::ParameterMode VapourusWindow::parameterMode() const
@@ -473,5 +473,5 @@ void VapourusWindow::showPropertyTable(int solution)
         PhaseProperties(T, P, x, FluidPhase::Vapour, Eq17Test::PressureTest, LiquidCorrections::Off);
     kit::writeColumn(*this, kVapourCells, kit::phaseColumnTexts(vapour, kMissing));
     kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(HaliteProperties(T, P)));
-    kit::showScaledTemperatureWarning(*this, {&vapour});
+    kit::showOutsideModelWarning(*this, {&vapour});
 }

@@ -159,8 +159,8 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"ResultTH*", Quantity::Celsius},
     {"Result8*", Quantity::Other},
     {"Result9*", Quantity::Other},
-    {"Result10*", Quantity::Other},
-    {"Result11*", Quantity::Other},
+    {"Result10*", Quantity::HeatCapacity},
+    {"Result11*", Quantity::HeatCapacity},
 };
 
 using Mode = LiquidVapourWindow::ParameterMode;
@@ -616,18 +616,22 @@ void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int giv
     if (!vapourShown) vapour = withoutComposition(vapour);
     kit::writeColumn(*this, kLiquidColumn, liquid);
     kit::writeColumn(*this, kVapourColumn, vapour);
-    const QString scaledTemperatures = kit::scaledTemperatureWarning(
-        {liquidShown ? &phases.liquid : nullptr, vapourShown ? &phases.vapour : nullptr});
-    showTableNote(phases.otherExists ? scaledTemperatures : liquidGiven ? kNoVapour : kNoLiquid);
+    const PhasePropertyRow* const liquidRow = liquidShown ? &phases.liquid : nullptr;
+    const PhasePropertyRow* const vapourRow = vapourShown ? &phases.vapour : nullptr;
+    const QString scaledTemperatures = kit::scaledTemperatureWarning({liquidRow, vapourRow});
+    showTableNote(phases.otherExists ? scaledTemperatures : liquidGiven ? kNoVapour : kNoLiquid, {liquidRow, vapourRow});
 }
 
 // The warning holds the prompt of the calculation while the table shows both phases, the note of a
-// missing phase while it does not, and the warning of a shown scaled temperature at or below 0 K.
-void LiquidVapourWindow::showTableNote(const QString& note)
+// missing phase while it does not, and the warning of a shown scaled temperature at or below 0 K;
+// the warning of a shown phase without a heat capacity follows on a line of its own.
+void LiquidVapourWindow::showTableNote(const QString& note, std::initializer_list<const PhasePropertyRow*> shownRows)
 {
-    if (!note.isEmpty())
-        setText("warning", note);
-    else if (text("warning") == kNoLiquid || text("warning") == kNoVapour ||
-             kit::isScaledTemperatureWarning(text("warning")))
-        setText("warning", parameterMode() == Mode::PressureLiquidComposition ? kSelectSolution1 : kSelectSolution);
+    QString message = note;
+    if (message.isEmpty()) {
+        message = kit::shownWarning(*this);
+        if (message == kNoLiquid || message == kNoVapour || kit::isScaledTemperatureWarning(message))
+            message = parameterMode() == Mode::PressureLiquidComposition ? kSelectSolution1 : kSelectSolution;
+    }
+    kit::showWarning(*this, message, shownRows);
 }

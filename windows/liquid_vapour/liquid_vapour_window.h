@@ -5,6 +5,10 @@
 
 #include "kit/kit.h"
 
+#include <initializer_list>
+
+struct PhasePropertyRow;
+
 class LiquidVapourWindow : public kit::Window {
 public:
     LiquidVapourWindow();
@@ -52,5 +56,5 @@ private:
     // The solutions and the property table of the chosen one.
     void ShowDewSolution(const char* radio, const char* value);
     void ShowPropertyTable(double T, double P, double x, int givenPhase, const QString& missing);
-    void showTableNote(const QString& note);
+    void showTableNote(const QString& note, std::initializer_list<const PhasePropertyRow*> shownRows = {});
 };

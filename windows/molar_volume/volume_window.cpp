@@ -18,7 +18,7 @@ constexpr kit::Control kControls[] = {
     {"Kelvin", Kind::RadioButton, 280, 322, 75, 20, " Kelvin", 12, On, "GroupBox1"},
     {"Celsius", Kind::RadioButton, 280, 345, 75, 20, " \u00B0Celsius", 12, 0, "GroupBox1"},
     {"calculate", Kind::PushButton, 20, 326, 105, 35, "calculate", 18, Default},
-    {"warning", Kind::Label, 20, 375, 340, 35, "", 12, MultiLine, nullptr, kit::red},
+    {"warning", Kind::Label, 20, 375, 340, 44, "", 12, MultiLine, nullptr, kit::red},
     {"Canvas1", Kind::Canvas, 35, 50, 207, 30, "Vm0"},
     {"StaticText10", Kind::Label, 110, 85, 254, 16, "Equation of state pure H2O from Haar et al. (1984)", 10,
      Italic | MultiLine},
@@ -82,14 +82,14 @@ constexpr kit::Control kControls[] = {
     {"ParameterTV", Kind::Label, 390, 190, 100, 20, "Tmod. (Vm)", 14},
     {"Parameter6", Kind::Label, 390, 250, 100, 20, "Density", 14},
     {"Parameter7", Kind::Label, 390, 220, 100, 20, "Molar Volume", 14},
-    {"Vm_Solid", Kind::Label, 773, 220, 100, 20, "", 14},
-    {"Dens_Solid", Kind::Label, 773, 250, 100, 20, "", 14},
+    {"Vm_Solid", Kind::Label, 773, 220, 108, 20, "", 14},
+    {"Dens_Solid", Kind::Label, 773, 250, 108, 20, "", 14},
     {"Rectangle9", Kind::Rectangle, 883, 20, 1, 480},
     {"SolidTop", Kind::Label, 768, 15, 109, 20, "solid", 14},
-    {"H_Solid", Kind::Label, 773, 365, 100, 20, "", 14},
-    {"speH_Solid", Kind::Label, 773, 415, 100, 20, "", 14},
-    {"Cp_Solid", Kind::Label, 774, 445, 100, 20, "", 14},
-    {"speCp_Solid", Kind::Label, 773, 475, 100, 20, "", 14},
+    {"H_Solid", Kind::Label, 773, 365, 108, 20, "", 14},
+    {"speH_Solid", Kind::Label, 773, 415, 108, 20, "", 14},
+    {"Cp_Solid", Kind::Label, 774, 445, 107, 20, "", 14},
+    {"speCp_Solid", Kind::Label, 773, 475, 108, 20, "", 14},
     {"Rectangle10", Kind::Rectangle, 20, 420, 340, 1},
     {"Volume", Kind::Label, 20, 460, 120, 25, "Molar Volume", 16},
     {"Vbulk", Kind::Label, 150, 460, 120, 25, "", 16},
@@ -150,7 +150,8 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"ResultD*", Quantity::Density},
     {"Dens_Solid", Quantity::Density},
     {"ResultH*", Quantity::Other},
-    {"ResultCp*", Quantity::Other},
+    {"ResultCp*", Quantity::HeatCapacity},
+    {"*Cp_Solid", Quantity::HeatCapacity},
     {"*_Solid", Quantity::Other},
 };
 
@@ -211,6 +212,13 @@ QString outsideModelText(OutsideModel outside)
     return QString();
 }
 
+// A fluid column's row where the column shows it: the phase is present with a composition that is
+// a mole fraction.
+const PhasePropertyRow* shownRow(const std::optional<PhasePropertyRow>& row, double x)
+{
+    return row && isFraction(x) ? &*row : nullptr;
+}
+
 }  // namespace
 
 VolumeWindow::VolumeWindow() : kit::Window(QStringLiteral("Molar Volume"), {975, 520}, kControls)
@@ -241,7 +249,7 @@ void VolumeWindow::calculate_Action()
     const VolumeCalculation calculation = MolarVolumeCalculation(T, P, x);
     showPhases(calculation.mixture);
     showPropertyColumns(calculation.mixture);
-    showOutsideModel(calculation.outside);
+    showOutsideModel(calculation.outside, calculation.mixture);
     showBulkVolume(calculation.bulk, calculation.mixture.field);
 }
 
@@ -294,10 +302,12 @@ void VolumeWindow::showPropertyColumns(const MixturePropertiesResult& mixture)
         setText(kHaliteColumn.w, QString());
 }
 
-// Why a column lacks a value of its own; the message stays as it is where none does.
-void VolumeWindow::showOutsideModel(OutsideModel outside)
+// Why a column lacks a value of its own; the message stays as it is where none does. A shown fluid
+// column without a heat capacity adds its warning on a line of its own.
+void VolumeWindow::showOutsideModel(OutsideModel outside, const MixturePropertiesResult& mixture)
 {
-    if (outside != OutsideModel::None) setText("warning", outsideModelText(outside));
+    const QString message = outside != OutsideModel::None ? outsideModelText(outside) : kit::shownWarning(*this);
+    kit::showWarning(*this, message, {shownRow(mixture.vapour, mixture.xV), shownRow(mixture.liquid, mixture.xL)});
 }
 
 // The bulk molar volume and the volume fraction of each phase: kNoValue where there is none; where

@@ -22,7 +22,7 @@ private:
     // The steps of calculate_Action, each writing its labels from the calculation.
     void showPhases(const MixturePropertiesResult& mixture);
     void showPropertyColumns(const MixturePropertiesResult& mixture);
-    void showOutsideModel(OutsideModel outside);
+    void showOutsideModel(OutsideModel outside, const MixturePropertiesResult& mixture);
     void showBulkVolume(const BulkVolume& bulk, int field);
 
     void showTemperatureUnit(kit::TemperatureUnit unit);

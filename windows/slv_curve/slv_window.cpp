@@ -117,16 +117,16 @@ constexpr kit::Control kControls[] = {
     {"XvapRadioButton", Kind::RadioButton, 35, 150, 170, 25, " Composition Vapour", 14, 0, "GroupBox1"},
     {"PresRadioButton", Kind::RadioButton, 35, 180, 170, 25, " Pressure", 14, 0, "GroupBox1"},
 
-    {"Vm_Solid", Kind::Label, 795, 220, 100, 20, "", 14},
-    {"Dens_Solid", Kind::Label, 795, 250, 100, 20, "", 14},
+    {"Vm_Solid", Kind::Label, 795, 220, 108, 20, "", 14},
+    {"Dens_Solid", Kind::Label, 795, 250, 108, 20, "", 14},
     {"Rectangle13", Kind::Rectangle, 905, 100, 1, 395},
     {"SolidTop", Kind::Label, 790, 100, 110, 20, "solid", 14},
     {"x_Solid", Kind::Label, 795, 130, 100, 20, "", 14},
     {"w_Solid", Kind::Label, 795, 160, 100, 20, "", 14},
-    {"H_Solid", Kind::Label, 795, 365, 100, 20, "", 14},
-    {"speH_Solid", Kind::Label, 795, 415, 100, 20, "", 14},
-    {"Cp_Solid", Kind::Label, 796, 445, 100, 20, "", 14},
-    {"speCp_Solid", Kind::Label, 795, 475, 100, 20, "", 14},
+    {"H_Solid", Kind::Label, 795, 365, 108, 20, "", 14},
+    {"speH_Solid", Kind::Label, 795, 415, 108, 20, "", 14},
+    {"Cp_Solid", Kind::Label, 796, 445, 107, 20, "", 14},
+    {"speCp_Solid", Kind::Label, 795, 475, 108, 20, "", 14},
     {"solutionplus", Kind::Label, 415, 30, 80, 20, "Solution:", 16},
 };
 
@@ -152,8 +152,9 @@ constexpr kit::ShownQuantity kQuantities[] = {
     {"ResultTH*", Quantity::Celsius},
     {"Result8*", Quantity::Other},
     {"Result9*", Quantity::Other},
-    {"Result10*", Quantity::Other},
-    {"Result11*", Quantity::Other},
+    {"Result10*", Quantity::HeatCapacity},
+    {"Result11*", Quantity::HeatCapacity},
+    {"*Cp_Solid", Quantity::HeatCapacity},
     {"*_Solid", Quantity::Other},
 };
 
@@ -559,7 +560,7 @@ void SLVWindow::showPoint(const SlvPoint& point)
     kit::writeColumn(*this, kLiquidCells, kit::phaseColumnTexts(table.liquid, kMissing));
     kit::writeColumn(*this, kVapourCells, kit::phaseColumnTexts(table.vapour, kMissing));
     kit::writeColumn(*this, kHaliteCells, kit::halitePropertyTexts(table.halite));
-    kit::showScaledTemperatureWarning(*this, {&table.liquid, &table.vapour});
+    kit::showOutsideModelWarning(*this, {&table.liquid, &table.vapour});
 }
 
 // "---" in the header and in every cell of the table.

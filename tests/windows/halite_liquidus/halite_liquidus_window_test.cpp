@@ -1017,15 +1017,17 @@ TEST_F(HaliteLiquidusWindowTest, PressureCompositionSolutionIsKeptOnlyWhenThereI
 }
 
 // Far beyond the correlations (thousands of MPa) the liquid may have no enthalpy (its
-// enthalpy-scaled temperature has no liquid water volume) or no molar volume. Its enthalpy cells
-// then say so instead of showing the reference offset alone, and its volume and density stay empty.
+// enthalpy-scaled temperature has no liquid water volume), no heat capacity (one at or below 0) or
+// no molar volume. Its enthalpy and heat capacity cells then say so instead of showing the
+// reference offset alone or a heat capacity that no stable phase has, the warning names a missing
+// heat capacity, and its volume and density stay empty.
 TEST_F(HaliteLiquidusWindowTest, ValuesThatCannotBeGivenAreNotShownAsNumbers)
 {
     struct Case {
         double T, P;  // K, MPa
-        bool enthalpy, volume;
+        bool enthalpy, heatCapacity, volume;
     };
-    for (const Case& c : {Case{780.0, 5600.0, false, false}, Case{660.0, 4300.0, true, false}}) {
+    for (const Case& c : {Case{780.0, 5600.0, false, false, false}, Case{660.0, 4300.0, true, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " MPa");
         calculate("RadioButtonTP", Unit::Kelvin, fmt(c.T), fmt(c.P));
         choose("Solution1");
@@ -1033,8 +1035,11 @@ TEST_F(HaliteLiquidusWindowTest, ValuesThatCannotBeGivenAreNotShownAsNumbers)
                                                      FluidPhase::Liquid, Eq17Test::PressureTest);
         ASSERT_EQ(row.enthalpyValid, c.enthalpy);
         ASSERT_EQ(row.volumeValid, c.volume);
-        for (const char* cell : {"ResultH", "ResultHsp", "ResultCP", "ResultCPsp"})
-            EXPECT_EQ(shown(cell) == "---", !c.enthalpy) << cell;
+        ASSERT_EQ(row.enthalpyValid && row.Cpm > 0.0, c.heatCapacity);
+        for (const char* cell : {"ResultH", "ResultHsp"}) EXPECT_EQ(shown(cell) == "---", !c.enthalpy) << cell;
+        for (const char* cell : {"ResultCP", "ResultCPsp"}) EXPECT_EQ(shown(cell) == "---", !c.heatCapacity) << cell;
+        EXPECT_EQ(shown("warning").contains("no heat capacity of the phase"), c.enthalpy && !c.heatCapacity);
+        window_user::expectTextsFit(window);
         EXPECT_EQ(shown("ResultV").isEmpty(), !c.volume);
         EXPECT_EQ(shown("ResultD").isEmpty(), !c.volume);
         EXPECT_EQ(shown("DriesnerEq"), "Eq. 7-16");

@@ -117,7 +117,7 @@ TEST_F(VapourusWindowTest, PlacesItsControlsAsLaidOut)
 {
     const window_user::Place places[] = {
         {"XTRadioButton", {40, 113, 240, 25}},   {"Kelvin", {370, 192, 75, 20}},     {"Celsius", {370, 215, 75, 20}},
-        {"limit0", {94, 285, 350, 55}},          {"PushButton1", {25, 285, 60, 25}}, {"UnitSol2", {260, 445, 80, 20}},
+        {"limit0", {94, 285, 350, 58}},          {"PushButton1", {25, 285, 60, 25}}, {"UnitSol2", {260, 445, 80, 20}},
         {"Label5", {597, 349, 270, 15}},         {"Rectangle11", {810, 370, 1, 90}},
         {"ResultCPsp_sol", {705, 430, 100, 20}}, {"Unit12", {818, 260, 49, 20}}};
     window_user::expectPlaces(window, places);

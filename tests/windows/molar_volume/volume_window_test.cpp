@@ -65,7 +65,7 @@ TEST_F(VolumeWindowTest, CreatesItsControlsInInventoryOrder)
     EXPECT_EQ(window_user::tabOrder(window, tabOrder), tabOrder);
     const window_user::Place places[] = {
         {"Kelvin", {280, 322, 75, 20}},         {"Celsius", {280, 345, 75, 20}},
-        {"SolidTop", {768, 15, 109, 20}},       {"Cp_Solid", {774, 445, 100, 20}},
+        {"SolidTop", {768, 15, 109, 20}},       {"Cp_Solid", {774, 445, 107, 20}},
         {"ParameterVfrac", {390, 50, 105, 20}}, {"Rectangle11", {375, 20, 1, 480}},
         {"Label3", {508, 105, 345, 15}},        {"dataEntryP", {135, 235, 120, 25}}};
     window_user::expectPlaces(window, places);
@@ -357,7 +357,9 @@ TEST_F(VolumeWindowTest, ShowsNoVolumeWhereTheScaledTemperatureIsNone)
         {false, "1e6", "10", "0.99999999", 'b', "---", "---", "---", "---", noScaledTemperature},
         {false, "1200", "5000", "0.999999", 'a', "---", "---", "---", "---", noScaledTemperature},
         {true, "500", "1e5", "0.1", 'a', "35897922", "", "", "---", noVolume},
-        {true, "2000.01", "1e5", "1e-24", 'a', "2000.01", "4.4682244", nullptr, "4.4682244", ""},
+        // a volume, and a heat capacity of water at 1e5 MPa below 0 (-14.219511 J/(mol K)), which is none
+        {true, "2000.01", "1e5", "1e-24", 'a', "2000.01", "4.4682244", nullptr, "4.4682244",
+         QStringLiteral("Conditions outside the model: no heat capacity of the phase")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.T << (c.celsius ? " C, " : " K, ") << c.P << " MPa, x " << c.x);
@@ -371,7 +373,7 @@ TEST_F(VolumeWindowTest, ShowsNoVolumeWhereTheScaledTemperatureIsNone)
             EXPECT_EQ(shown(cell("ResultD").c_str()), c.density);
         }
         EXPECT_EQ(shown("Vbulk"), c.bulk);
-        EXPECT_EQ(shown(cell("ResultVolFrac").c_str()), c.message.isEmpty() ? "1" : "---");
+        EXPECT_EQ(shown(cell("ResultVolFrac").c_str()), c.bulk == std::string("---") ? "---" : "1");
         EXPECT_EQ(shown("warning"), c.message);
         EXPECT_EQ(shown(cell("ResultX").c_str()), c.x);
         window_user::expectTextsFit(window);
@@ -495,6 +497,89 @@ TEST_F(VolumeWindowTest, ShowsEveryScaledTemperatureAboveZeroKelvinOrNamesIt)
         }
     }
     EXPECT_GT(outside, 0);  // the sweep reaches the conditions outside the model
+}
+
+// Above about 500 MPa the enthalpy-scaled temperature of a liquid can fall as T rises, and the
+// heat capacity that its slope scales turns negative (x 0.2, 400 \u00B0C, 1500 MPa: -3.5894304
+// J/(mol K); x 0.3, 600 \u00B0C, 1500 MPa: -26.795234; x 0.1, 300 \u00B0C, 5000 MPa: -79.992853, beside a
+// liquid without a molar volume). No stable phase has a heat capacity at or below 0: both its cells
+// show "---", its enthalpy stays, and the message names it after any other.
+TEST_F(VolumeWindowTest, ShowsNoHeatCapacityAtOrBelowZero)
+{
+    const QString noHeatCapacity = QStringLiteral("Conditions outside the model: no heat capacity of the phase");
+    const QString noVolume = QStringLiteral("Conditions outside the model: no molar volume of the phase");
+    struct Case {
+        const char *T, *P, *x;  // \u00B0C, MPa
+        bool heatCapacity;
+        QString message;
+    };
+    const Case cases[] = {
+        {"400", "1500", "0.2", false, noHeatCapacity},
+        {"600", "1500", "0.3", false, noHeatCapacity},
+        {"300", "5000", "0.1", false, noVolume + u'\r' + noHeatCapacity},
+        {"400", "500", "0.2", true, QString()},
+    };
+    choose("Celsius");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << " C, " << c.P << " MPa, x " << c.x);
+        calculateAt(c.T, c.P, c.x);
+        EXPECT_EQ(shown("Stability"), "liquid");
+        EXPECT_NE(shown("ResultHa"), "---");
+        for (const char* cell : {"ResultCpa", "ResultCpspa"}) {
+            if (c.heatCapacity) {
+                EXPECT_GT(number(cell), 0.0) << cell;
+            } else {
+                EXPECT_EQ(shown(cell), "---") << cell;
+            }
+        }
+        EXPECT_EQ(shown("warning"), c.message);
+        window_user::expectTextsFit(window);
+    }
+}
+
+// A seeded sweep of liquids and vapours from 500 to 5000 MPa, in both units: every heat capacity
+// shown is above 0, or "---" beside an enthalpy with a message that names it, and the message names
+// one only beside such a "---".
+TEST_F(VolumeWindowTest, ShowsEveryHeatCapacityAboveZeroOrNamesIt)
+{
+    std::mt19937 random(971216);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto logUniform = [&](double lo, double hi) { return lo * std::pow(hi / lo, unit(random)); };
+    const QString noHeatCapacity = QStringLiteral("no heat capacity of the phase");
+    constexpr int kDraws = 300;
+    int none = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const bool celsius = i % 2 == 1;
+        const double T = logUniform(280.0, 1400.0);
+        const QString typedT = QString::number(celsius ? T - kCelsiusZero : T, 'g', 9),
+                      P = QString::number(logUniform(500.0, 5000.0), 'g', 9),
+                      x = QString::number(logUniform(1e-6, 0.6), 'g', 9);
+        SCOPED_TRACE(testing::Message() << typedT.toStdString() << (celsius ? " C, " : " K, ") << P.toStdString()
+                                        << " MPa, x " << x.toStdString());
+        choose(celsius ? "Celsius" : "Kelvin");
+        type("dataEntryT", typedT);
+        type("dataEntryP", P);
+        type("dataEntryX", x);
+        calculate();
+        bool lacking = false;
+        for (const char* column : {"a", "b"}) {
+            const std::string molar = std::string("ResultCp") + column, specific = std::string("ResultCpsp") + column;
+            const std::string enthalpy = std::string("ResultH") + column;
+            SCOPED_TRACE(molar);
+            const QString shownCp = shown(molar.c_str());
+            if (shownCp.isEmpty()) continue;
+            if (shownCp == "---") {
+                EXPECT_EQ(shown(specific.c_str()), "---");
+                lacking = lacking || shown(enthalpy.c_str()) != "---";
+            } else {
+                EXPECT_GT(number(molar.c_str()), 0.0);
+                EXPECT_GT(number(specific.c_str()), 0.0);
+            }
+        }
+        EXPECT_EQ(lacking, shown("warning").contains(noHeatCapacity)) << shown("warning").toStdString();
+        none += lacking;
+    }
+    EXPECT_GT(none, 0);  // the sweep reaches phases without a heat capacity
 }
 
 TEST_F(VolumeWindowTest, MarksTheBulkVolumeOnlyOnceWhenCalculatedAgain)
