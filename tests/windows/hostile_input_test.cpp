@@ -30,6 +30,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -555,6 +556,53 @@ INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, testing::ValuesIn(wind
                          });
 
 // ---- Extreme inputs: every text fits its label, and no phase shows a heat capacity at or below 0 ----
+
+// The widest texts seen cut at the edge of their labels: a unit caption, and results of eight
+// digits with a three-digit exponent.
+TEST(ExtremeTexts, FitTheirLabels)
+{
+    struct Case {
+        const char* window;
+        std::vector<const char*> on;  // radio buttons and check boxes turned on, in order
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* button;
+        const char* label;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"HaliteVapourus", {"Celsius"}, {{"dataEntry1", "500"}, {"dataEntry2", "10"}}, "Calculate", "Unit9",
+         "\u00B0Celsius"},
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "9.8765432109876543e+299"}}, "homogenization",
+         "ResultVh", "9.8765432e+299"},
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "1.2345678901234567e-300"}}, "homogenization",
+         "ResultVh", "1.2345679e-300"},
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "4.9e-324"}}, "homogenization", "ResultVh",
+         "4.9406565e-324"},
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "1.2345678901234567e-300"}}, "homogenization",
+         "density", "1.7866818e+301"},
+        {"PureNaCl", {"CheckBoxLiquid", "CheckBox1", "CheckBox2"},
+         {{"dataEntry1a", "1.2345678901234567e-300"}, {"dataEntry2a", "1.2345678901234567e+300"}}, "Calculate",
+         "Result2", "1.2345679e+300"},
+        {"PureNaCl", {"CheckBoxLiquid", "CheckBox1", "CheckBox2"},
+         {{"dataEntry1a", "1.2345678901234567e+300"}, {"dataEntry2a", "1.2345678901234567e-300"}}, "Calculate",
+         "Result1", "1.2345679e+300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window << ": " << c.label);
+        const auto& windows = window_sweep::calculatingWindows();
+        const auto found = std::find_if(windows.begin(), windows.end(),
+                                        [&c](const WindowUnderTest& w) { return qstrcmp(w.name, c.window) == 0; });
+        ASSERT_NE(found, windows.end());
+        const auto window = found->make();
+        window->show();
+        for (const char* name : c.on) window->setOn(name, true);
+        for (const auto& [field, text] : c.typed) window->setText(field, QString::fromUtf8(text));
+        window->control<QPushButton>(c.button).click();
+        EXPECT_EQ(window->text(c.label), QString::fromUtf8(c.shows));
+        window_user::expectTextsFit(*window);
+        closeOtherWindows(*window);
+    }
+}
 
 // Numbers typed with all their digits that give the widest texts: the least and greatest normal and
 // the least subnormal double, and numbers of 300 decades either way, whose results write eight
