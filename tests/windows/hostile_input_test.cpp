@@ -88,6 +88,16 @@ QStringList nonNumbersShown(const kit::Window& window)
     return shown;
 }
 
+// Each calculating window, a test of its own named after the window.
+auto eachCalculatingWindow()
+{
+    return testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end());
+}
+std::string windowName(const testing::TestParamInfo<WindowUnderTest>& info)
+{
+    return info.param.name;
+}
+
 class HostileInput : public testing::TestWithParam<WindowUnderTest> {
 protected:
     void SetUp() override
@@ -145,8 +155,7 @@ TEST_P(HostileInput, NoFieldTextMakesAWindowShowANonNumber)
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
 }
 
-INSTANTIATE_TEST_SUITE_P(CalculatingWindows, HostileInput, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
-                         [](const testing::TestParamInfo<WindowUnderTest>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, HostileInput, eachCalculatingWindow(), windowName);
 
 // ---- Ordinary inputs: every shown number lies in the range of its quantity ----
 
@@ -411,10 +420,7 @@ TEST_P(ShownQuantityTables, NameTheControlsOfTheirWindow)
     for (const kit::ShownQuantity& row : kit::kNumbersInTexts) EXPECT_EQ(QString::fromUtf8(row.form).count(u'#'), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownQuantityTables, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
-                         [](const testing::TestParamInfo<WindowUnderTest>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownQuantityTables, eachCalculatingWindow(), windowName);
 
 // Ordinary inputs per mode and temperature unit; enough to reach the edges of every mode's range
 // within a sweep of some seconds per window.
@@ -550,10 +556,7 @@ TEST_P(ShownValues, EveryShownNumberLiesInTheRangeOfItsQuantity)
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
 }
 
-INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
-                         [](const testing::TestParamInfo<WindowUnderTest>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, eachCalculatingWindow(), windowName);
 
 // ---- Extreme inputs: every text fits its label, and no phase shows a heat capacity at or below 0 ----
 
@@ -661,9 +664,6 @@ TEST_P(ExtremeInputs, EveryTextFitsItsLabelAndEveryHeatCapacityIsPositive)
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
 }
 
-INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ExtremeInputs, testing::ValuesIn(window_sweep::calculatingWindows().begin(), window_sweep::calculatingWindows().end()),
-                         [](const testing::TestParamInfo<WindowUnderTest>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ExtremeInputs, eachCalculatingWindow(), windowName);
 
 }  // namespace
