@@ -8,8 +8,10 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/numerics/bracket_search.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -125,13 +127,10 @@ std::vector<double> pairVolumePoles(int pair, double T_lo, double T_hi)
         const double b = i == n ? T_hi : T_lo + (T_hi - T_lo) * i / n;
         const double gb = pairVolumeDifference(pair, b);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0)) {
-            double lo = a, hi = b;
             const bool negativeBelow = ga < 0.0;
-            while (hi - lo > kPoleResolution) {
-                const double mid = 0.5 * (lo + hi);
-                ((pairVolumeDifference(pair, mid) < 0.0) == negativeBelow ? lo : hi) = mid;
-            }
-            poles.push_back(0.5 * (lo + hi));
+            const auto onSideOfA = [&](double T) { return (pairVolumeDifference(pair, T) < 0.0) == negativeBelow; };
+            const numerics::Bracket pole = numerics::closeBracket(onSideOfA, a, b, {kPoleResolution});
+            poles.push_back(0.5 * (pole.inside + pole.outside));
         }
         a = b;
         ga = gb;
@@ -421,15 +420,14 @@ SlvFractions slvFractionsAt(double T, double x, double V, QuartzReferenceVolume 
 SlvCurveCrossing closedCrossing(double in, double out, double x, double V, QuartzReferenceVolume Vq)
 {
     SlvFractions inside = slvFractionsAt(in, x, V, Vq), outside = slvFractionsAt(out, x, V, Vq);
-    while (std::fabs(out - in) > kSlvCurveScanResolution) {
-        const double mid = 0.5 * (in + out);
-        const SlvFractions m = slvFractionsAt(mid, x, V, Vq);
-        if (!m.exist) break;
-        if (m.inside())
-            in = mid, inside = m;
-        else
-            out = mid, outside = m;
-    }
+    // Each end keeps its fractions; a temperature without them ends the halving.
+    const auto onCurveSide = [&](double T) -> std::optional<bool> {
+        const SlvFractions m = slvFractionsAt(T, x, V, Vq);
+        if (!m.exist) return std::nullopt;
+        (m.inside() ? inside : outside) = m;
+        return m.inside();
+    };
+    in = numerics::closeBracket(onCurveSide, in, out, {kSlvCurveScanResolution}).inside;
     using namespace IsochoreSlot;
     const IsochorePoint& p = inside.point;
     const IsochorePoint& off = outside.point;
