@@ -9,6 +9,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 
 #include <cmath>
 #include <optional>
@@ -162,25 +163,11 @@ VapourHaliteBoundary vapourHaliteBoundaryOf(double x)
     constexpr double kResolution = 1e-6;  // K
     const double T_lo = kWaterTriplePoint, T_hi = kNaClTriplePoint;
     const int n = static_cast<int>(std::ceil((T_hi - T_lo) / kGridStep));
-    int best = 0;
-    double bestV = vapourHaliteVolume(x, T_lo);
-    for (int i = 1; i <= n; ++i) {
-        const double V = vapourHaliteVolume(x, T_lo + (T_hi - T_lo) * i / n);
-        if (V < bestV) {
-            bestV = V;
-            best = i;
-        }
-    }
-    double a = T_lo + (T_hi - T_lo) * std::max(0, best - 1) / n, b = T_lo + (T_hi - T_lo) * std::min(n, best + 1) / n;
-    const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
-    while (b - a > kResolution) {
-        const double c = b - ratio * (b - a), d = a + ratio * (b - a);
-        if (vapourHaliteVolume(x, c) < vapourHaliteVolume(x, d))
-            b = d;
-        else
-            a = c;
-    }
-    const double T = 0.5 * (a + b);
+    const auto negativeVolume = [x](double T) { return -vapourHaliteVolume(x, T); };
+    const numerics::GridMaximum node = numerics::largestGridNode(negativeVolume, T_lo, T_hi, n);
+    const double T = numerics::refineGridMaximum(negativeVolume, T_lo, T_hi, n, node, {kResolution, 0.0},
+                                                 numerics::KeptMaximum::Refined)
+                         .at;
     return {T, vapourHaliteVolume(x, T)};
 }
 

@@ -4,6 +4,7 @@
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 #include "procedures/edge_search.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
@@ -137,27 +138,16 @@ constexpr int kTemperatureGapSamples = 1200;
 // to this width.
 constexpr double kMaximumResolution = 1e-12;
 
-// Where the highest liquid composition `richness` lies between `lo` and `hi` (above 0), by golden
-// section in the logarithm.
+// Where the highest liquid composition `richness` lies between `lo` and `hi` (above 0), by the
+// golden-section search of the largest value in the logarithm, over [lo, hi] as one grid step.
 template <class Richness>
 double richestBetween(Richness richness, double lo, double hi)
 {
-    const double inverseGolden = 0.5 * (std::sqrt(5.0) - 1.0);
-    double a = std::log(lo), b = std::log(hi);
-    double c = b - inverseGolden * (b - a), d = a + inverseGolden * (b - a);
-    double fc = richness(std::exp(c)), fd = richness(std::exp(d));
-    while (b - a > kMaximumResolution) {
-        if (fc >= fd) {
-            b = d, d = c, fd = fc;
-            c = b - inverseGolden * (b - a);
-            fc = richness(std::exp(c));
-        } else {
-            a = c, c = d, fc = fd;
-            d = a + inverseGolden * (b - a);
-            fd = richness(std::exp(d));
-        }
-    }
-    return std::exp(0.5 * (a + b));
+    const auto inLogarithm = [&](double u) { return richness(std::exp(u)); };
+    const numerics::RefinedMaximum richest =
+        numerics::refineGridMaximum(inLogarithm, std::log(lo), std::log(hi), 1, numerics::GridMaximum{},
+                                    {kMaximumResolution, 0.0}, numerics::KeptMaximum::Refined);
+    return std::exp(richest.at);
 }
 
 // A stretch of the liquid limb without a listed liquid, between values tried: the last one below it
