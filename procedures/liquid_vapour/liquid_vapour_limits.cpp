@@ -25,13 +25,13 @@ VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPo
 
 // Above about 1290 °C the vapour limb falls toward no NaCl at the critical pressure, and over its
 // last bits the vapour at each pressure turns with the round-off of the pressure's reduced distance
-// from the critical one: the limb's last vapour is some one to three times as rich as the poorest
-// that any pressure there can give, from one temperature to the next. The poorest (the vapour at
-// the least reduced distance, at least the smallest number) is the poorest vapour of the limb at T,
-// whose dew point lies within the last bits of the critical pressure: at the limb's last pressure
-// with a vapour. Below the smallest normal number (from about 1460 °C), whose neighbours of 8
-// printed digits read back as one number, it is that number. 0 where the limb's last piece does not fall toward the critical pressure, or at
-// the triple point of NaCl and below.
+// from the critical one; the limb's last vapour is the poorest that any pressure there gives. The
+// vapour at the least reduced distance, a bound at or below it that no pressure need reach
+// (1459.953 °C: 2.8e-281 against 3.7e-250), is taken as the poorest vapour of the limb at T, whose
+// dew point lies within the last bits of the critical pressure: at the limb's last pressure with a
+// vapour. Below the smallest normal number (from about 1460 °C), whose neighbours of 8 printed digits
+// read back as one number, it is that number. 0 where the limb's last piece does not fall toward the
+// critical pressure, or at the triple point of NaCl and below.
 double poorestBesideCriticalPressure(double T, const std::vector<VapourLimbPoint>& turns)
 {
     if (!(T > kNaClTriplePoint) || turns.size() < 2) return 0.0;
