@@ -231,10 +231,10 @@ double LV_VapourBrancheX(double T, double P);
 // The decimal logarithm of the vapour limb at T (K) at the least distance below the critical
 // pressure that its distribution coefficient resolves: a reduced distance of one unit of the last
 // bit below 1 (2^-53), the liquid taken at the critical point. Where the limb falls toward no NaCl
-// at the critical pressure (above about 1290 °C) the pressures just below it reach their least
-// reduced distance, and that vapour, or not by the round-off of the distance: this is the poorest
-// vapour that any of them can give (below the smallest number from about 1460 °C). NaN where the
-// limb has no composition.
+// at the critical pressure (above about 1290 °C) no vapour of a pressure below it is poorer; the
+// pressures just below it need not reach that distance, and their poorest vapour, the limb's last,
+// may be far richer (1459.953 °C: 3.7e-250 against 2.8e-281; below the smallest number from about
+// 1460 °C). NaN where the limb has no composition.
 double LV_VapourBrancheLog10XBesideCritical(double T);
 
 // Bubble (liquid limb) and dew or vapourus (vapour limb) points of composition x: the temperature

@@ -11,6 +11,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/h2o_nacl/halite_liquidus_table.h"
+#include "model/numerics/bracket_search.h"
 
 namespace {
 
@@ -111,24 +112,28 @@ using Roots = std::array<double, 5>;  // at most the degree of the liquidus poly
 // the piece that reaches it only if the residual moves away from zero there.
 bool changesSign(double fa, double fb) { return (fa <= 0.0 && fb > 0.0) || (fa >= 0.0 && fb < 0.0); }
 
-// Bisection of [a, b], on which f changes sign, down to neighbouring doubles.
+// The bracket of a sign change of f from `a` (where f is fa, not 0) towards `b`, halved as `halving`
+// says: the check of each midpoint is whether f keeps the sign it has at a there. A midpoint where f
+// is 0 is the root: the halving ends on it (`endedAt`).
+template <class F>
+numerics::Bracket closeSignChange(F&& f, double a, double fa, double b, const numerics::Halving& halving = {})
+{
+    const auto sideOfA = [&](double m) -> std::optional<bool> {
+        const double fm = f(m);
+        if (fm == 0.0) return std::nullopt;
+        return (fm < 0.0) == (fa < 0.0);
+    };
+    return numerics::closeBracket(sideOfA, a, b, halving);
+}
+
+// Bisection of [a, b], on which f changes sign, down to neighbouring doubles: the end on a's side.
 template <class F>
 double bisectToAdjacent(F&& f, double a, double b)
 {
-    double fa = f(a);
+    const double fa = f(a);
     if (fa == 0.0) return a;
-    for (;;) {
-        const double m = 0.5 * (a + b);
-        if (!(m > a && m < b)) return m;
-        const double fm = f(m);
-        if (fm == 0.0) return m;
-        if ((fm < 0.0) == (fa < 0.0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
+    const numerics::Bracket closed = closeSignChange(f, a, fa, b);
+    return closed.endedAt.value_or(closed.inside);
 }
 
 // Whether p keeps one sign over [a, b], judged by its Bernstein coefficients there: a polynomial
@@ -194,15 +199,10 @@ double closeLiquidusCrossing(Residual&& residual, double lo, double hi)
 {
     const double rLo = residual(lo);
     if (rLo == 0.0) return lo;  // a touch of x at a turning point of the liquidus
-    while (hi - lo > kCrossingSecantWidth) {
-        const double mid = 0.5 * (lo + hi);
-        const double rMid = residual(mid);
-        if (rMid == 0.0) return mid;
-        if ((rMid < 0.0) == (rLo < 0.0))
-            lo = mid;
-        else
-            hi = mid;
-    }
+    const numerics::Bracket narrowed = closeSignChange(residual, lo, rLo, hi, {kCrossingSecantWidth});
+    if (narrowed.endedAt) return *narrowed.endedAt;
+    lo = narrowed.inside;
+    hi = narrowed.outside;
     const SecantResult closed = Root_Sectant(residual, secantStartFromEnds(residual, lo, hi),
                                              kLiquidusTemperaturePassLimit, LiquidusTemperatureMember{});
     if (closed.outcome == SecantResult::Outcome::Converged && closed.root >= lo && closed.root <= hi)

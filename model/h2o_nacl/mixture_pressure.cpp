@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/continuous_change.h"
 #include "model/numerics/root_search.h"
 
 namespace {
@@ -21,13 +23,6 @@ constexpr BrentTolerance kTolerance = kBrentCoarse;
 // A residual within this share of V is a root at any state: the volume is reproduced to a millionth,
 // which the pressure tolerance alone reaches only where the fluid is stiff.
 constexpr double kVolumeReproduced = 1e-6;
-
-// Halvings of the last bracket that tell a continuous change of sign from a jump of the volume, and
-// how much each of them must shrink the change of the residual across the bracket: to 1/2 for a
-// volume linear in the pressure, to 2^(-1/3) = 0.79 for one that varies with the cube root of the
-// distance to a critical point, hardly at all across a jump.
-constexpr int kContinuityHalvings = 3;
-constexpr double kContinuityShrink = 0.9;
 
 // Pressures at which the residual is sampled when the volume is sought again over an interval.
 constexpr int kSampleIntervals = 32;
@@ -144,18 +139,12 @@ bool reproducesVolume(const KeptResidual& residual, double P)
     const double tol1 = 2.0 * kTolerance.eps * std::fabs(P) + 0.5 * kTolerance.tol;
     const Evaluation c = residual.otherSideNear(b, 2.0 * tol1 * (1.0 + 1e-12));
     if (!(c.volume > 0.0)) return false;
-    Evaluation lo = b, hi = c;
-    double change = std::fabs(hi.residual - lo.residual);
-    for (int k = 0; k < kContinuityHalvings; ++k) {
-        const Evaluation mid = residual.evaluate(0.5 * (lo.P + hi.P));
-        if (!(mid.volume > 0.0)) return false;
-        if (mid.residual == 0.0) return true;
-        ((mid.residual > 0.0) == (lo.residual > 0.0) ? lo : hi) = mid;
-        const double halved = std::fabs(hi.residual - lo.residual);
-        if (!(halved <= kContinuityShrink * change)) return false;
-        change = halved;
-    }
-    return true;
+    const auto withVolume = [&](double p) -> std::optional<double> {
+        const Evaluation e = residual.evaluate(p);
+        if (!(e.volume > 0.0)) return std::nullopt;
+        return e.residual;
+    };
+    return numerics::changesContinuously(withVolume, b.P, b.residual, c.P, c.residual);
 }
 
 MixturePressure judgedSearch(const OnePhaseVolume& volume, double V, double P_lo, double P_hi, SignChange policy)

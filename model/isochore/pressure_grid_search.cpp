@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/state_search_internals.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
 #include "model/water/water.h"
@@ -250,18 +252,21 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
             return p;
         }
     }
-    for (int k = 0; k < kBisections; ++k) {
-        const double mid = 0.5 * (a + b);
-        if (mid == a || mid == b) break;
+    // Halved on the sign of the residual at a, each end keeping its residual; a pressure without one
+    // ends the halving at the edge of the pressures with a residual.
+    const auto sideOfA = [&](double mid) -> std::optional<bool> {
         const double fm = residual(mid);
-        if (!std::isfinite(fm)) {
-            const IsochorePoint p = stateBeforeEdge(sel, inc, a, fa, mid);
-            return p[Pressure] > 0.0 ? p : stateBeforeEdge(sel, inc, b, fb, mid);
-        }
-        if ((fm > 0.0) == (fa > 0.0))
-            a = mid, fa = fm;
-        else
-            b = mid, fb = fm;
+        if (!std::isfinite(fm)) return std::nullopt;
+        const bool onA = (fm > 0.0) == (fa > 0.0);
+        (onA ? fa : fb) = fm;
+        return onA;
+    };
+    const numerics::Bracket halved = numerics::closeBracket(sideOfA, a, b, {.mostHalvings = kBisections});
+    a = halved.inside;
+    b = halved.outside;
+    if (halved.endedAt) {
+        const IsochorePoint p = stateBeforeEdge(sel, inc, a, fa, *halved.endedAt);
+        return p[Pressure] > 0.0 ? p : stateBeforeEdge(sel, inc, b, fb, *halved.endedAt);
     }
     const double closest = std::fabs(fa) <= std::fabs(fb) ? a : b;
     return judgedRoot(inc, closest, mixture(closest));
@@ -378,11 +383,11 @@ bool residualKeepsSignToEdge(double inside, double insideF, double outside)
 IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, double insideF, double outside)
 {
     if (sel != IsochoreAssemblage::OneFluid) {
-        double in = inside;
-        for (int k = 0; k < kEdgeHalvings; ++k) {
-            const double mid = 0.5 * (in + outside);
-            (shareAt(sel, inc, mid) == Share::NoPhases ? outside : in) = mid;
-        }
+        const auto hasPhases = [&](double P) { return shareAt(sel, inc, P) != Share::NoPhases; };
+        const numerics::Bracket edge =
+            numerics::closeBracket(hasPhases, inside, outside, {.mostHalvings = kEdgeHalvings});
+        const double in = edge.inside;
+        outside = edge.outside;
         const double f = mixtureAt(sel, inc, in).residual;
         if (in != inside && std::isfinite(f) && (f > 0.0) != (insideF > 0.0))
             return closedState(sel, inc, inside, insideF, in, f);
@@ -392,17 +397,19 @@ IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, doub
         return {};
     }
     const int halvings = sel == IsochoreAssemblage::OneFluid ? kOneFluidEdgeHalvings : kEdgeHalvings;
-    for (int k = 0; k < halvings; ++k) {
-        const double mid = 0.5 * (inside + outside);
-        const double f = mixtureAt(sel, inc, mid).residual;
-        if (!std::isfinite(f)) {
-            outside = mid;
-        } else if ((f > 0.0) != (insideF > 0.0)) {
-            return closedState(sel, inc, inside, insideF, mid, f);
-        } else {
-            inside = mid;
+    // A pressure with a residual lies inside; one whose residual has the other sign ends the halving.
+    double otherSide = NAN;
+    const auto hasResidual = [&](double P) -> std::optional<bool> {
+        const double f = mixtureAt(sel, inc, P).residual;
+        if (!std::isfinite(f)) return false;
+        if ((f > 0.0) != (insideF > 0.0)) {
+            otherSide = f;
+            return std::nullopt;
         }
-    }
+        return true;
+    };
+    const numerics::Bracket edge = numerics::closeBracket(hasResidual, inside, outside, {.mostHalvings = halvings});
+    if (edge.endedAt) return closedState(sel, inc, edge.inside, insideF, *edge.endedAt, otherSide);
     return {};
 }
 

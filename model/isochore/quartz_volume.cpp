@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
 
 namespace {
 
@@ -80,9 +81,6 @@ double QuartzTransitionPressure(double T, double lo, double hi)
 {
     if (!(lo < hi)) return lo;  // no interval (or not a number): nothing to halve
     const double phaseAtLo = QuartzVolume(T, lo)[QuartzSlot::Phase];
-    while (true) {
-        const double mid = 0.5 * (lo + hi);
-        if (mid == lo || mid == hi) return lo;
-        (QuartzVolume(T, mid)[QuartzSlot::Phase] == phaseAtLo ? lo : hi) = mid;
-    }
+    const auto phaseOfLo = [&](double P) { return QuartzVolume(T, P)[QuartzSlot::Phase] == phaseAtLo; };
+    return *numerics::closeOnEdge(phaseOfLo, lo, hi);
 }

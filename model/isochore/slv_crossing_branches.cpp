@@ -8,8 +8,11 @@
 
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -125,13 +128,10 @@ std::vector<double> pairVolumePoles(int pair, double T_lo, double T_hi)
         const double b = i == n ? T_hi : T_lo + (T_hi - T_lo) * i / n;
         const double gb = pairVolumeDifference(pair, b);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0)) {
-            double lo = a, hi = b;
             const bool negativeBelow = ga < 0.0;
-            while (hi - lo > kPoleResolution) {
-                const double mid = 0.5 * (lo + hi);
-                ((pairVolumeDifference(pair, mid) < 0.0) == negativeBelow ? lo : hi) = mid;
-            }
-            poles.push_back(0.5 * (lo + hi));
+            const auto onSideOfA = [&](double T) { return (pairVolumeDifference(pair, T) < 0.0) == negativeBelow; };
+            const numerics::Bracket pole = numerics::closeBracket(onSideOfA, a, b, {kPoleResolution});
+            poles.push_back(0.5 * (pole.inside + pole.outside));
         }
         a = b;
         ga = gb;
@@ -163,25 +163,11 @@ VapourHaliteBoundary vapourHaliteBoundaryOf(double x)
     constexpr double kResolution = 1e-6;  // K
     const double T_lo = kWaterTriplePoint, T_hi = kNaClTriplePoint;
     const int n = static_cast<int>(std::ceil((T_hi - T_lo) / kGridStep));
-    int best = 0;
-    double bestV = vapourHaliteVolume(x, T_lo);
-    for (int i = 1; i <= n; ++i) {
-        const double V = vapourHaliteVolume(x, T_lo + (T_hi - T_lo) * i / n);
-        if (V < bestV) {
-            bestV = V;
-            best = i;
-        }
-    }
-    double a = T_lo + (T_hi - T_lo) * std::max(0, best - 1) / n, b = T_lo + (T_hi - T_lo) * std::min(n, best + 1) / n;
-    const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
-    while (b - a > kResolution) {
-        const double c = b - ratio * (b - a), d = a + ratio * (b - a);
-        if (vapourHaliteVolume(x, c) < vapourHaliteVolume(x, d))
-            b = d;
-        else
-            a = c;
-    }
-    const double T = 0.5 * (a + b);
+    const auto negativeVolume = [x](double T) { return -vapourHaliteVolume(x, T); };
+    const numerics::GridMaximum node = numerics::largestGridNode(negativeVolume, T_lo, T_hi, n);
+    const double T = numerics::refineGridMaximum(negativeVolume, T_lo, T_hi, n, node, {kResolution, 0.0},
+                                                 numerics::KeptMaximum::Refined)
+                         .at;
     return {T, vapourHaliteVolume(x, T)};
 }
 
@@ -421,15 +407,14 @@ SlvFractions slvFractionsAt(double T, double x, double V, QuartzReferenceVolume 
 SlvCurveCrossing closedCrossing(double in, double out, double x, double V, QuartzReferenceVolume Vq)
 {
     SlvFractions inside = slvFractionsAt(in, x, V, Vq), outside = slvFractionsAt(out, x, V, Vq);
-    while (std::fabs(out - in) > kSlvCurveScanResolution) {
-        const double mid = 0.5 * (in + out);
-        const SlvFractions m = slvFractionsAt(mid, x, V, Vq);
-        if (!m.exist) break;
-        if (m.inside())
-            in = mid, inside = m;
-        else
-            out = mid, outside = m;
-    }
+    // Each end keeps its fractions; a temperature without them ends the halving.
+    const auto onCurveSide = [&](double T) -> std::optional<bool> {
+        const SlvFractions m = slvFractionsAt(T, x, V, Vq);
+        if (!m.exist) return std::nullopt;
+        (m.inside() ? inside : outside) = m;
+        return m.inside();
+    };
+    in = numerics::closeBracket(onCurveSide, in, out, {kSlvCurveScanResolution}).inside;
     using namespace IsochoreSlot;
     const IsochorePoint& p = inside.point;
     const IsochorePoint& off = outside.point;

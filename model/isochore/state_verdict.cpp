@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
@@ -20,6 +21,7 @@
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/continuous_change.h"
 #include "model/water/water.h"
 
 namespace {
@@ -78,16 +80,11 @@ struct Judged {
 
 // Whether f, whose values at the pressures judged are at[k], meets `target` at a pressure that shows
 // the digits of P: by a change of sign among them that is a continuous change, not a jump (the edge
-// of a region where a phase has no volume, a switch between volume roots or equations): each of
-// kContinuityHalvings halvings of the bracket of the sign change shrinks the change across it, to
-// 1/2 for a value linear in the pressure, to 2^(-1/3) for one that varies with the cube root of the
-// distance to a critical point, hardly at all across a jump. Without a change of sign, f at P agrees
-// with target to kAgreement of `scale` where it moves less than that over the pressures (it hardly
-// depends on the pressure there), and where it is rough (the Eq. 18 liquid volume), to within how
-// far it moves.
-constexpr int kContinuityHalvings = 3;
-constexpr double kContinuityShrink = 0.9;
-
+// of a region where a phase has no volume, a switch between volume roots or equations), as halvings
+// of the bracket of the sign change tell (numerics::changesContinuously), until the change across it
+// is within kAgreement of `scale`. Without a change of sign, f at P agrees with target to kAgreement
+// of `scale` where it moves less than that over the pressures (it hardly depends on the pressure
+// there), and where it is rough (the Eq. 18 liquid volume), to within how far it moves.
 template <class F>
 bool meets(const Judged& j, double target, const std::array<double, 3>& at, F f, double scale, bool rough)
 {
@@ -96,18 +93,12 @@ bool meets(const Judged& j, double target, const std::array<double, 3>& at, F f,
     double a = j.P[1], fa = at[1] - target, b = j.P[0], fb = off;
     if ((fa > 0.0) == (fb > 0.0) && fb != 0.0) a = j.P[2], fa = at[2] - target;
     if ((fa > 0.0) != (fb > 0.0) || fb == 0.0) {
-        double change = std::fabs(fb - fa);
-        for (int k = 0; k < kContinuityHalvings && change > agreement; ++k) {
-            const double mid = 0.5 * (a + b);
-            const double fm = f(mid) - target;
-            if (!std::isfinite(fm)) return false;
-            ((fm > 0.0) == (fa > 0.0) ? a : b) = mid;
-            ((fm > 0.0) == (fa > 0.0) ? fa : fb) = fm;
-            const double halved = std::fabs(fb - fa);
-            if (!(halved <= kContinuityShrink * change)) return false;
-            change = halved;
-        }
-        return true;
+        const auto offTarget = [&](double p) -> std::optional<double> {
+            const double fm = f(p) - target;
+            if (!std::isfinite(fm)) return std::nullopt;
+            return fm;
+        };
+        return numerics::changesContinuously(offTarget, a, fa, b, fb, {}, agreement);
     }
     const double spread = j.spread([&](int k) { return at[k]; });
     if (rough) return std::fabs(off) <= agreement + spread;

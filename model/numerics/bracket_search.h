@@ -42,20 +42,40 @@ std::optional<Crossing> firstCrossing(Holds&& holds, Step&& step, double start)
     return std::nullopt;
 }
 
-// The edge of a check `holds` between a value `inside` where it holds and one `outside` where it does
-// not, closed in on by halving as `halving` says: the last value found inside. The midpoint of each
-// halving is 0.5 * (inside + outside). None where the check cannot judge a midpoint.
+// The bracket of an edge that halving leaves: its end where the check holds (`inside`) and its end
+// where it does not (`outside`), and the midpoint at which the check ended the halving by answering
+// none (`endedAt`: one it cannot judge, or one that settles the caller's search), the ends then
+// those before it.
+struct Bracket {
+    double inside = 0.0, outside = 0.0;
+    std::optional<double> endedAt;
+};
+
+// The bracket of the edge of a check `holds` between a value `inside` where it holds and one
+// `outside` where it does not, closed in on by halving as `halving` says. The midpoint of each
+// halving is 0.5 * (inside + outside).
 template <class Holds>
-std::optional<double> closeOnEdge(Holds&& holds, double inside, double outside, const Halving& halving = {})
+Bracket closeBracket(Holds&& holds, double inside, double outside, const Halving& halving = {})
 {
     for (int k = 0; k < halving.mostHalvings && std::fabs(outside - inside) > halving.resolution; ++k) {
         const double mid = 0.5 * (inside + outside);
         if (mid == inside || mid == outside) break;
         const std::optional<bool> answer = holds(mid);
-        if (!answer) return std::nullopt;
+        if (!answer) return {inside, outside, mid};
         (*answer ? inside : outside) = mid;
     }
-    return inside;
+    return {inside, outside, std::nullopt};
+}
+
+// The edge of a check `holds` between a value `inside` where it holds and one `outside` where it does
+// not, closed in on as closeBracket does: the last value found inside. None where the check cannot
+// judge a midpoint.
+template <class Holds>
+std::optional<double> closeOnEdge(Holds&& holds, double inside, double outside, const Halving& halving = {})
+{
+    const Bracket closed = closeBracket(holds, inside, outside, halving);
+    if (closed.endedAt) return std::nullopt;
+    return closed.inside;
 }
 
 // The edge of a check `holds` that fails at `start` (or is not asked there), bracketed by the walk

@@ -4,6 +4,7 @@
 #include "procedures/liquid_vapour/liquid_vapour_limits.h"
 
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 #include "procedures/edge_search.h"
 #include "procedures/liquid_vapour/liquid_vapour_points.h"
 
@@ -24,13 +25,13 @@ VapourCompositionRange compositionRange(double T, const std::vector<VapourLimbPo
 
 // Above about 1290 °C the vapour limb falls toward no NaCl at the critical pressure, and over its
 // last bits the vapour at each pressure turns with the round-off of the pressure's reduced distance
-// from the critical one: the limb's last vapour is some one to three times as rich as the poorest
-// that any pressure there can give, from one temperature to the next. The poorest (the vapour at
-// the least reduced distance, at least the smallest number) is the poorest vapour of the limb at T,
-// whose dew point lies within the last bits of the critical pressure: at the limb's last pressure
-// with a vapour. Below the smallest normal number (from about 1460 °C), whose neighbours of 8
-// printed digits read back as one number, it is that number. 0 where the limb's last piece does not fall toward the critical pressure, or at
-// the triple point of NaCl and below.
+// from the critical one; the limb's last vapour is the poorest that any pressure there gives. The
+// vapour at the least reduced distance, a bound at or below it that no pressure need reach
+// (1459.953 °C: 2.8e-281 against 3.7e-250), is taken as the poorest vapour of the limb at T, whose
+// dew point lies within the last bits of the critical pressure: at the limb's last pressure with a
+// vapour. Below the smallest normal number (from about 1460 °C), whose neighbours of 8 printed digits
+// read back as one number, it is that number. 0 where the limb's last piece does not fall toward the
+// critical pressure, or at the triple point of NaCl and below.
 double poorestBesideCriticalPressure(double T, const std::vector<VapourLimbPoint>& turns)
 {
     if (!(T > kNaClTriplePoint) || turns.size() < 2) return 0.0;
@@ -137,27 +138,16 @@ constexpr int kTemperatureGapSamples = 1200;
 // to this width.
 constexpr double kMaximumResolution = 1e-12;
 
-// Where the highest liquid composition `richness` lies between `lo` and `hi` (above 0), by golden
-// section in the logarithm.
+// Where the highest liquid composition `richness` lies between `lo` and `hi` (above 0), by the
+// golden-section search of the largest value in the logarithm, over [lo, hi] as one grid step.
 template <class Richness>
 double richestBetween(Richness richness, double lo, double hi)
 {
-    const double inverseGolden = 0.5 * (std::sqrt(5.0) - 1.0);
-    double a = std::log(lo), b = std::log(hi);
-    double c = b - inverseGolden * (b - a), d = a + inverseGolden * (b - a);
-    double fc = richness(std::exp(c)), fd = richness(std::exp(d));
-    while (b - a > kMaximumResolution) {
-        if (fc >= fd) {
-            b = d, d = c, fd = fc;
-            c = b - inverseGolden * (b - a);
-            fc = richness(std::exp(c));
-        } else {
-            a = c, c = d, fc = fd;
-            d = a + inverseGolden * (b - a);
-            fd = richness(std::exp(d));
-        }
-    }
-    return std::exp(0.5 * (a + b));
+    const auto inLogarithm = [&](double u) { return richness(std::exp(u)); };
+    const numerics::RefinedMaximum richest =
+        numerics::refineGridMaximum(inLogarithm, std::log(lo), std::log(hi), 1, numerics::GridMaximum{},
+                                    {kMaximumResolution, 0.0}, numerics::KeptMaximum::Refined);
+    return std::exp(richest.at);
 }
 
 // A stretch of the liquid limb without a listed liquid, between values tried: the last one below it

@@ -404,8 +404,9 @@ double limbPressure(const Interval& range, double s)
 constexpr int kEndSteps = 64;
 constexpr double kEndNearest = 1e-15;  // of the pressure: a few units of its last bit
 
-// A turn of limbX between the last grid node `last` and the end of `range`, where the composition
-// there turns past both the node's and the end's, added to `turns`.
+// A turn of limbX between the pressure `last` (the last grid node, or a turn beyond it) and the end of
+// `range`, where the composition there turns past both the composition at `last` and the end's, added
+// to `turns`.
 template <class LimbX>
 void appendTurnBesideCriticalEnd(std::vector<VapourLimbPoint>& turns, double T, LimbX limbX, const Interval& range,
                                  double last)
@@ -464,7 +465,12 @@ std::vector<VapourLimbPoint> limbTurns(double T, LimbX limbX)
         const double P = limbPressure(range, turn.at);
         turns.push_back({P, limbX(T, P)});
     }
-    if (critical) appendTurnBesideCriticalEnd(turns, T, limbX, range, limbPressure(range, 1.0 - 1.0 / kLimbSteps));
+    // Where the golden section from the last interior node has closed on a turn in the last step, that
+    // is the turn beside the end: the search of the end runs on from it, not from the node, and would
+    // find it again.
+    if (critical)
+        appendTurnBesideCriticalEnd(turns, T, limbX, range,
+                                    std::max(limbPressure(range, 1.0 - 1.0 / kLimbSteps), turns.back().P));
     turns.push_back({range.hi, x.back()});
     return turns;
 }

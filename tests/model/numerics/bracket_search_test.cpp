@@ -103,6 +103,11 @@ TEST(BracketSearch, HalvesToTheResolutionTheCountOrNeighbouringDoubles)
     const double counted = *numerics::closeOnEdge(check, 1.0, 0.0, {.mostHalvings = 3});
     EXPECT_EQ(log, (std::vector<double>{0.5, 0.25, 0.375}));
     EXPECT_EQ(counted, 0.375);
+    // Both ends of the bracket left, for a caller that closes it in on by other means.
+    const numerics::Bracket bracket = numerics::closeBracket(check, 1.0, 0.0, {.mostHalvings = 3});
+    EXPECT_EQ(bracket.inside, 0.375);
+    EXPECT_EQ(bracket.outside, 0.25);
+    EXPECT_FALSE(bracket.endedAt);
 
     log.clear();
     const double resolved = *numerics::closeOnEdge(check, 1.0, 0.0, {.resolution = 0.1});
@@ -133,6 +138,11 @@ TEST(BracketSearch, EndsWithNoneWhereTheCheckCannotJudge)
     asked.clear();
     EXPECT_FALSE(numerics::bracketAndBisect(unjudged(0.35, 0.4), additiveSteps(0.0, 0.25, 10), 0.0));
     EXPECT_EQ(asked, (std::vector<double>{0.25, 0.5, 0.375}));
+    // The halving gives back the midpoint it could not judge and the bracket before it.
+    const numerics::Bracket bracket = numerics::closeBracket(unjudged(0.35, 0.4), 0.5, 0.25);
+    EXPECT_EQ(bracket.endedAt, 0.375);
+    EXPECT_EQ(bracket.inside, 0.5);
+    EXPECT_EQ(bracket.outside, 0.25);
     // Judged everywhere it is asked, a check that may answer none finds what a plain check finds.
     const std::optional<double> judged =
         numerics::bracketAndBisect(unjudged(2.0, 2.0), additiveSteps(0.0, 0.25, 10), 0.0, {.resolution = 1e-6});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <random>
 #include <vector>
@@ -321,6 +322,34 @@ TEST(DewPointsOnLimb, GiveBackThePressureOfTheVapourOfEachPointOfTheLimb)
             EXPECT_LE(below * above, 0.0) << "row " << row << ": " << P;
             if (row > 0 && dew.pressures[row - 1] > 0.0) {
                 EXPECT_LT(dew.pressures[row - 1], dew.pressures[row]);
+            }
+        }
+    }
+}
+
+// Above the critical point of water the limbs turn a hair below the critical pressure, where the
+// grid's last interior node may already have closed on the turn that the search beside the end
+// looks for (1555.287 K: the vapour's turn at 294.582338424887 and again at 294.582338432657 MPa,
+// x 0.02354348345). Each turn is listed once, and the points rise in pressure, so that the
+// composition runs one way between neighbours. The scan ends at 1759.3 K, past which the model's
+// vapour limb has no composition.
+TEST(LimbTurns, RiseInPressureWithEachTurnListedOnce)
+{
+    const struct {
+        const char* limb;
+        std::vector<VapourLimbPoint> (*turns)(double T);
+    } limbs[] = {{"vapour", vapourLimbTurns}, {"liquid", liquidLimbTurns}};
+    for (const auto& limb : limbs) {
+        for (int i = 0; i < 2318; ++i) {
+            const double T = 647.127 + 0.48 * i;
+            const std::vector<VapourLimbPoint> points = limb.turns(T);
+            for (std::size_t k = 1; k < points.size(); ++k) {
+                const VapourLimbPoint& a = points[k - 1];
+                const VapourLimbPoint& b = points[k];
+                SCOPED_TRACE(testing::Message() << limb.limb << " limb, T = " << T << " K, points " << k - 1
+                                                << " and " << k << " at " << a.P << " and " << b.P << " MPa");
+                EXPECT_LT(a.P, b.P);
+                EXPECT_GT(std::fabs(a.x - b.x), 1e-9 * std::max(a.x, b.x)) << "x " << a.x;
             }
         }
     }
