@@ -336,6 +336,11 @@ TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
     passed[13] = "946.09684";
     expectRows(passed);
     EXPECT_EQ(shown("warning"), exceeds("From 350.11 \u00B0C"));
+
+    choose("RadioButtonNo");
+    classifiedTable("0.0989956", "18.5", "380", "440", "10");
+    expectRows({"924.3054", "958.67253", "992.99298", none, none, none, none});
+    EXPECT_EQ(shown("warning"), exceeds("From 410 \u00B0C"));
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
