@@ -1,8 +1,9 @@
 // Homogenization of nearly pure water near the critical point of water, where the liquid-vapour
 // surface approaches the critical curve: the temperature searches that look beyond the critical
 // temperature of water or on the saturation curve of water; and at every temperature the dew-point
-// search with the dew pressure closed to its roundoff, and the test that a dew-point homogenization
-// lies on the dew-point curve of its composition or is water's.
+// search with the dew pressure closed to its roundoff, the homogenization at the break of the boiling
+// pressure of water at 365 degrees C, and the test that a dew-point homogenization lies on the
+// dew-point curve of its composition, at that break, or is water's.
 #include "model/isochore/near_critical_water.h"
 
 #include <cmath>

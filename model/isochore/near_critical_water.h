@@ -2,8 +2,9 @@
 // pressure, near the critical point of water, where the liquid-vapour surface approaches the critical
 // curve: the temperature searches of the bubble-point and dew-point curves that look beyond the
 // critical temperature of water or on the saturation curve of water; and at every temperature the
-// dew-point search with the dew pressure closed to its roundoff, and the test that a dew-point
-// homogenization lies on the dew-point curve of its composition or is water's.
+// dew-point search with the dew pressure closed to its roundoff, the homogenization at the break of
+// the boiling pressure of water at 365 degrees C, and the test that a dew-point homogenization lies
+// on the dew-point curve of its composition, at that break, or is water's.
 #pragma once
 
 #include "model/isochore/homogenization.h"
@@ -68,8 +69,8 @@ bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p)
 // Whether a dew-point homogenization of nearly pure water lies on the dew-point curve of x: the
 // vapour of the liquid-vapour surface at its Th and Ph holds x within what half a unit of the last of
 // `digits` significant digits of Th (in degrees Celsius) and of Ph moves its composition, and the equation of
-// state holds that fluid as a vapour, or the point is water's homogenization. True for every other
-// point.
+// state holds that fluid as a vapour, or the point is water's homogenization or the one at the break
+// of the boiling pressure of water (liesAtSaturationBreak). True for every other point.
 bool liesOnDewCurve(double x, const HomogenizationPoint& p, int digits);
 
 }  // namespace homogenization
