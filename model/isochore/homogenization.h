@@ -98,9 +98,15 @@ enum class DewAttempt {
     // For nearly pure water, at every temperature, the limit points of the reference volume with the
     // temperature search whose dew pressure of every trial is closed to its roundoff.
     ExactDewCurve,
+    // For nearly pure water, the limit points of the reference volume where they reach across the
+    // break of the boiling pressure of water at 365 degrees C: the homogenization at the break, off
+    // the dew-point curve, of a volume in the jump of its vapour there
+    // (homogenization::vapourThAtSaturationBreak).
+    SaturationBreak,
 };
-inline constexpr std::array<DewAttempt, 4> kDewAttempts{DewAttempt::ReferenceVolume, DewAttempt::CriticalPointVolume,
-                                                        DewAttempt::NearCriticalWater, DewAttempt::ExactDewCurve};
+inline constexpr std::array<DewAttempt, 5> kDewAttempts{DewAttempt::ReferenceVolume, DewAttempt::CriticalPointVolume,
+                                                        DewAttempt::NearCriticalWater, DewAttempt::ExactDewCurve,
+                                                        DewAttempt::SaturationBreak};
 // The homogenization on the dew-point curve by the given searches, in their order. Where none finds a
 // point of the inclusion, a miss that ended where the first search that applied closed; with nothing
 // to show where that lies off the dew-point curve of nearly pure water whose bracket reaches the

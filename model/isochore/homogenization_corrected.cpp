@@ -293,12 +293,16 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
     const auto exact = [x](double V, const VolumeBracket& b) {
         return homogenization::vapourThOnExactDewCurve(x, V, b.T_lo, b.T_hi, b.code);
     };
+    const auto atBreak = [x](double V, const VolumeBracket& b) {
+        return homogenization::vapourThAtSaturationBreak(x, V, b.T_lo, b.T_hi);
+    };
     const auto search = [&](DewAttempt a) -> homogenization::Attempt {
         switch (a) {
         case DewAttempt::ReferenceVolume: return {inner, referenceBracket};
         case DewAttempt::CriticalPointVolume: return {fromCritical, criticalPointBracket};
         case DewAttempt::NearCriticalWater: return {nearCritical, nearCriticalBracket};
         case DewAttempt::ExactDewCurve: return {exact, nearlyPureBracket};
+        case DewAttempt::SaturationBreak: return {atBreak, nearlyPureBracket};
         }
         return {inner, [] { return OptionalBracket{}; }};
     };

@@ -1,8 +1,9 @@
 // Homogenization of nearly pure water near the critical point of water, where the liquid-vapour
 // surface approaches the critical curve: the temperature searches that look beyond the critical
 // temperature of water or on the saturation curve of water; and at every temperature the dew-point
-// search with the dew pressure closed to its roundoff, and the test that a dew-point homogenization
-// lies on the dew-point curve of its composition or is water's.
+// search with the dew pressure closed to its roundoff, the homogenization at the break of the boiling
+// pressure of water at 365 degrees C, and the test that a dew-point homogenization lies on the
+// dew-point curve of its composition, at that break, or is water's.
 #include "model/isochore/near_critical_water.h"
 
 #include <cmath>
@@ -218,6 +219,46 @@ ThSearchOutcome vapourThOnExactDewCurve(double x, double V, double T_lo, double 
     return closedOnVolume(exact, V) ? ThSearchOutcome::foundAt(exact) : outcomeOfSearch(th, V);
 }
 
+double aboveSaturationBreak() { return std::nextafter(kAuxiliarySaturationTemperature, INFINITY); }
+
+ThSearchOutcome vapourThAtSaturationBreak(double x, double V, double T_lo, double T_hi)
+{
+    const double Ta = kAuxiliarySaturationTemperature, Tb = aboveSaturationBreak();
+    if (x > kNearlyPureWater || !(std::fmin(T_lo, T_hi) <= Ta && std::fmax(T_lo, T_hi) >= Tb)) return {};
+    // The dew pressures of x on either side of the break, between the isopleth's minimum and the
+    // boiling pressure of water, and the vapour of x there.
+    const auto dewAt = [x](double T) {
+        return exactDewPressure(x, T, dewInterval(DewBracket::IsoplethMinimumToMaximum, T, {}));
+    };
+    const double Pa = dewAt(Ta), Pb = dewAt(Tb);
+    if (!(Pa > 0.0 && Pb > Pa)) return {};
+    // Liquid + vapour at the break (the vapour of the dew-point curve larger than V), one vapour
+    // above it (that vapour no larger than V).
+    const auto misfit = [x, V, Tb](double P) { return V - vapourVolume(Tb, P, x); };
+    const double fa = misfit(Pa), fb = misfit(Pb);
+    if (!(V < vapourVolume(Ta, Pa, x) && fb >= 0.0)) return {};
+    double P = Pb;
+    if (fb > 0.0) {
+        if (!(fa < 0.0)) return {};
+        const RootSearchResult r = Root_Brent(misfit, Pa, Pb, 1e-16, 1e-300, SignChange::Required);
+        if (!r.found) return {};
+        P = r.root;
+    }
+    return ThSearchOutcome::foundAt({Tb, P, misfit(P), 1.0});
+}
+
+bool liesAtSaturationBreak(double x, const HomogenizationPoint& p, int digits)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    const double Ta = kAuxiliarySaturationTemperature;
+    if (x > kNearlyPureWater || !(Th > Ta) || !(Th - Ta <= halfUnitOfLastDigit(Th - kCelsiusZero, digits)) ||
+        !(Ph > 0.0))
+        return false;
+    // The vapour limb at Ph holds less salt than x at the break (x lies inside the liquid-vapour
+    // field) and at least x at Th (a single vapour).
+    return LV_VapourBrancheX(Ta, Ph) < x && LV_VapourBrancheX(Th, Ph) >= x && holdsVapour(Th, Ph, x);
+}
+
 bool isWaterHomogenization(int boundary, double x, const HomogenizationPoint& p)
 {
     const double Th = p[HomogenizationSlot::Temperature], Vh = p[HomogenizationSlot::Volume];
@@ -243,8 +284,9 @@ bool liesOnDewCurve(double x, const HomogenizationPoint& p, int digits)
     // saturation equations the isotherms of the equation of state fold as well.
     if (x > kNearlyPureWater || !(Th > kCelsiusZero) || !(Ph > 0.0) || Th >= kSaturationCriticalTemperature)
         return true;
-    // Where the model has no dew point, nearly pure water homogenizes as water does.
-    if (isWaterHomogenization(HomogenizationBoundary::Dew, x, p)) return true;
+    // Where the model has no dew point, nearly pure water homogenizes as water does, or at the break
+    // of water's boiling pressure where its dew-point curve jumps across the inclusion's volume.
+    if (isWaterHomogenization(HomogenizationBoundary::Dew, x, p) || liesAtSaturationBreak(x, p, digits)) return true;
     // A dew point of the model: its vapour holds x, and the equation of state holds it as a vapour.
     // The dew-point curve of x passes within the rounding of the shown Th and Ph.
     const BoundaryReach shown{halfUnitOfLastDigit(Th - kCelsiusZero, digits), halfUnitOfLastDigit(Ph, digits)};

@@ -20,6 +20,7 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/limit_points.h"
+#include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/isochore/slv_intersection.h"
 #include "model/numerics/thread_shares.h"
@@ -312,6 +313,82 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
          }},
     };
     expectNoFaults(cases);
+}
+
+// Nearly pure water at 365 degrees C, where the boiling pressure of water turns to its auxiliary
+// equation and jumps (19.7841 to 19.7971 MPa for x 9.74e-6), and with it the vapour of the dew-point
+// curve (109.552 to 109.027 cm3/mol): an inclusion whose volume lies in that jump holds liquid + vapour
+// up to the break and one vapour above it, off the dew-point curve, and homogenizes there, at the
+// pressure of its vapour (x 9.741633e-6, V 109.197494: 19.792925 MPa; it had "Error in
+// homogenization calculation" and no table). A grid of compositions up to 1e-5 across the jump of
+// each: every one homogenizes at the break, judged by the checker on its boundary or, where the
+// boundary's composition jumps across the break, by its states: one fluid at Th, that fluid a state
+// of it, and two phases a heating stage's resolution below.
+std::string homogenizesAtTheBreak(double x, double V)
+{
+    const Presses run = press(x, V, Quartz::None);
+    const double Th = run.h.point[HomogenizationSlot::Temperature], Ph = run.h.point[HomogenizationSlot::Pressure];
+    std::string fault = near("Th", Th, kAuxiliarySaturationTemperature, 1e-6);
+    if (run.h.type != HomogenizationType::DewPoint || run.h.outcome != HomogenizationOutcome::Homogenizes)
+        return fault + "type " + std::to_string(run.h.type) + ", outcome " + std::to_string(run.h.outcome);
+    const inclusion_state::Inclusion inc{x, V, 0.0};
+    const std::string onBoundary =
+        inclusion_state::JudgeHomogenization(inc, HomogenizationBoundary::Dew, run.h.point).fault;
+    if (onBoundary.empty()) return fault;
+    IsochorePoint vapour{};
+    vapour[IsochoreSlot::Pressure] = Ph;
+    vapour[IsochoreSlot::VapourX] = x;
+    vapour[IsochoreSlot::VapourVolume] = run.h.point[HomogenizationSlot::Volume];
+    vapour[IsochoreSlot::VapourFraction] = 1.0;
+    const std::string state = inclusion_state::JudgeIsochorePoint(inc, Th, vapour).fault;
+    if (!state.empty()) fault += "no state at Th: " + state + "; ";
+    if (!inclusion_state::HoldsOneFluidOnly(inc, Th)) fault += "not one fluid at Th; ";
+    if (inclusion_state::HoldsOneFluidOnly(inc, Th - inclusion_state::kHeatingStageResolution))
+        fault += "one fluid below Th; ";
+    return fault;
+}
+
+TEST(FirstTransition, NearlyPureWaterHomogenizesAtTheBreakOfTheBoilingPressureOfWater)
+{
+    const double x = 9.741633053540297e-06, V = 109.19749378208714;
+    EXPECT_EQ(homogenizesAtTheBreak(x, V), "");
+    const Presses run = press(x, V, Quartz::None);
+    EXPECT_NEAR(run.h.point[HomogenizationSlot::Pressure], 19.792925, 5e-7);
+    const bool table = run.tableReference.defined && run.bounds.Th > 0.0;
+    EXPECT_TRUE(table);
+    // The table from there: liquid + vapour up to the break, the vapour above it, each row a state.
+    const inclusion_state::Inclusion inc{x, V, 0.0};
+    for (const IsochoreTableRow& row : table ? IsochoreTable(run.slv.code, x, V, 364.9 + kCelsiusZero,
+                                                             365.1 + kCelsiusZero, 0.05, 0.0, run.bounds, 8)
+                                             : std::vector<IsochoreTableRow>{}) {
+        SCOPED_TRACE(row[0]);
+        IsochorePoint p{};
+        std::copy(row.begin() + 1, row.end(), p.begin());
+        EXPECT_EQ(inclusion_state::JudgeIsochorePoint(inc, row[0] + kCelsiusZero, p).fault, "");
+        EXPECT_EQ(inclusion_state::KindOf(p), row[0] <= 365.0 ? inclusion_state::Kind::LiquidVapour
+                                                              : inclusion_state::Kind::OneFluid);
+    }
+
+    // The grid: the vapour of the dew-point curve of x on either side of the break, and volumes at
+    // tenths of the jump between them.
+    const double below = kAuxiliarySaturationTemperature, above = std::nextafter(below, INFINITY);
+    const auto dewVapour = [](double x1, double T) {
+        const double P =
+            LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x1, T, 0.9 * SaturationP(T), SaturationP(T), 0)[0];
+        return isochore_detail::vapourVolume(T, P, x1);
+    };
+    int inclusions = 0;
+    for (const double x1 : {1e-12, 1e-9, 1e-7, 1e-6, 2e-6, 4e-6, 6e-6, 8e-6, 9.741633053540297e-06, 1e-5}) {
+        const double Va = dewVapour(x1, below), Vb = dewVapour(x1, above);
+        ASSERT_GT(Va, Vb) << x1;
+        for (int k = 1; k < 10; ++k) {
+            const double V1 = Vb + (Va - Vb) * (k - 0.5) / 9.0;
+            SCOPED_TRACE(testing::Message() << "x " << x1 << ", V " << V1);
+            EXPECT_EQ(homogenizesAtTheBreak(x1, V1), "");
+            ++inclusions;
+        }
+    }
+    EXPECT_EQ(inclusions, 90);
 }
 
 TEST(FirstTransition, HomogenizesIntoTheVapourOnTheOtherSideOfTheCriticalPointInQuartz)

@@ -159,9 +159,13 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
 // liquid of x 0.6295, V 30.065 passes 1000 MPa between 930 and 940 degrees C and stays above it:
 // halite melts at 1006 to 1048 C from 830 to 1000 MPa, and the liquid + halite that the liquidus' fit
 // gives far above that (831.7629 MPa at 1400 C, 840.09153 at 1390, 851.43195 at 1410) is no row, in
-// the range or alone. A run goes on over the one fluid of a heating path shown above 1000 MPa (x
-// 0.0989956, V 18.5: 1061.3392 MPa at 420 C between rows without a state). Every row with a state is
-// one by the checker, and where a row has none, the checker finds none either.
+// the range or alone. The one fluid of a heating path, whose search widens its pressure range beyond
+// 1000 MPa, is shown at the first row of a run, which the note names (x 0.0990080, V 18.3906: 1114.9062
+// MPa at 418 C, the run from 418 C), and at no later row of it: x 0.0989956, V 18.5 passes 1000 MPa at
+// 410 C, where the search found 1061.3392 MPa at 420 C; x 0.0951613, V 18.2202, corrected from the
+// homogenization point, at 350.11 C, where it found 1543.276 to 1804.8241 MPa at 450.11 to 500.11 C.
+// Every row with a state is one by the checker, and where a row has none, the checker finds none
+// either.
 TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
 {
     struct Run {
@@ -174,20 +178,28 @@ TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
         double x, V, L, U, step;  // degrees C
         std::vector<Run> runs;
         std::vector<Shown> shown;
+        QuartzCorrection quartz = QuartzCorrection::None;
     } cases[] = {
         {3.08522728379335e-06, 14.55215603143394, 0.11, 50.0, 2.0, {{0.11, 12.11}, {32.11, 48.11}},
          {{14.11, 997.64968}, {22.11, 982.69184}, {30.11, 998.14738}}},
         {0.6294679970318218, 30.06547090973757, 900.0, 1450.0, 10.0, {{940.0, 1450.0}}, {{930.0, 997.68173}}},
         {0.6294679970318218, 30.06547090973757, 1390.0, 1410.0, 10.0, {{1390.0, 1410.0}}, {}},
         {0.6294679970318218, 30.06547090973757, 1400.0, 1400.0, 10.0, {{1400.0, 1400.0}}, {}},
-        {0.0989956, 18.5, 380.0, 440.0, 10.0, {{410.0, 440.0}}, {{400.0, 992.99298}, {420.0, 1061.3392}}},
+        {0.0989956, 18.5, 380.0, 440.0, 10.0, {{410.0, 440.0}}, {{400.0, 992.99298}, {420.0, 0.0}}},
+        {0.09900797958231158, 18.390603878227243, 68.0, 768.0, 50.0, {{418.0, 768.0}},
+         {{368.0, 938.15713}, {418.0, 1114.9062}}},
+        {0.09516132782706845, 18.220209328679463, 0.11, 1000.0, 25.0, {{350.11, 975.11}},
+         {{325.11, 946.09684}, {450.11, 0.0}, {475.11, 0.0}, {500.11, 0.0}}, QuartzCorrection::FromHomogenization},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", " << c.L << " to " << c.U << " C");
-        const Classified path = classify(c.x, c.V);
-        const SteppedTable t =
-            steppedTable(path.code, c.x, c.V, decimalKelvin(c.L), decimalKelvin(c.U), c.step, 0.0, path.bounds);
-        const std::vector<IsochoreRowStretch> runs = RowsAbovePressureLimit(t.T, t.rows, c.x, c.V, 0.0);
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", quartz " << static_cast<int>(c.quartz)
+                                        << ", " << c.L << " to " << c.U << " C");
+        const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, c.quartz);
+        ASSERT_FALSE(presses.table.refused());
+        const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+        const SteppedTable t = steppedTable(presses.slv.code, c.x, c.V, decimalKelvin(c.L), decimalKelvin(c.U), c.step,
+                                           Vq, presses.bounds);
+        const std::vector<IsochoreRowStretch> runs = RowsAbovePressureLimit(t.T, t.rows, c.x, c.V, Vq);
         ASSERT_EQ(runs.size(), c.runs.size());
         std::vector<bool> above(t.rows.size(), false);
         for (std::size_t k = 0; k < runs.size(); ++k) {
@@ -195,7 +207,7 @@ TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
             EXPECT_NEAR(t.rows[runs[k].last][0], c.runs[k].last, 1e-9);
             for (std::size_t i = runs[k].first; i <= runs[k].last; ++i) above[i] = true;
         }
-        const inclusion_state::Inclusion inc{c.x, c.V, 0.0};
+        const inclusion_state::Inclusion inc{c.x, c.V, Vq};
         for (std::size_t i = 0; i < t.rows.size(); ++i) {
             const IsochorePoint p = pointOf(t.rows[i]);
             SCOPED_TRACE(testing::Message() << t.rows[i][0] << " C: " << p[Pressure] << " MPa, "

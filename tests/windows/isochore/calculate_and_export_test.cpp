@@ -281,7 +281,10 @@ TEST_F(IsochoreCalculation, SaysWhyRowsHaveNoState)
 // degrees C and again from 32.11 on; a run of one row before a row with a state is named "at". The
 // liquid of x 0.6295, V 30.065 stays above 1000 MPa from 940 C, halite having melted at 1048 C or
 // below up to that pressure: no liquid + halite comes back as a row (as it did at 1390 to 1410 C),
-// in the range or alone.
+// in the range or alone. The first row of a run may show the one fluid above 1000 MPa that the
+// search of the path finds there, and the note names that row (x 0.0990080, V 18.3906: 418 C); no
+// later row of the run shows one (x 0.0951613, V 18.2202 in quartz from the homogenization point:
+// 1543.276 to 1804.8241 MPa at 450.11 to 500.11 C, a hundred kelvin after the run began).
 TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
 {
     const auto exceeds = [](const QString& rows) {
@@ -318,6 +321,26 @@ TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
     expectRows({none});
     EXPECT_EQ(shown("warning"),
               QStringLiteral("The isochore lies outside the range of the model. ") + exceeds("From 1400 \u00B0C"));
+
+    classifiedTable("0.09900797958231158", "18.390603878227243", "68", "768", "50");
+    QStringList shownAbove(15, none);
+    for (int r = 0; r < 7; ++r) shownAbove[r] = QString();
+    shownAbove[6] = "938.15713", shownAbove[7] = "1114.9062";
+    expectRows(shownAbove);
+    EXPECT_EQ(shown("warning"), exceeds("From 418 \u00B0C"));
+
+    choose("RadioButtonYesHom");
+    classifiedTable("0.09516132782706845", "18.220209328679463", "0.11", "1000", "25");
+    QStringList passed(40, none);
+    for (int r = 0; r < 14; ++r) passed[r] = QString();
+    passed[13] = "946.09684";
+    expectRows(passed);
+    EXPECT_EQ(shown("warning"), exceeds("From 350.11 \u00B0C"));
+
+    choose("RadioButtonNo");
+    classifiedTable("0.0989956", "18.5", "380", "440", "10");
+    expectRows({"924.3054", "958.67253", "992.99298", none, none, none, none});
+    EXPECT_EQ(shown("warning"), exceeds("From 410 \u00B0C"));
 }
 
 TEST_F(IsochoreCalculation, RunsTheChainOfThePathCodeWithTheKeptHomogenization)
