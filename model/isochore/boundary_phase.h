@@ -219,16 +219,6 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
 std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref,
                                                        double Th, double P, double T_lo, double resolution);
 
-// Whether the first homogenization on heating `first` (K) of a bulk is the one at Th: within
-// kThTmHomogenizationTolerance of it on either side. Th is the first homogenization on heating from the
-// observation, counting a stretch of one fluid that lasts at least kLastingStretch; a shorter one is a
-// touch and counts neither as a homogenization nor against one (firstOneFluidDown). A bulk whose
-// second phase comes back after a homogenization at Th that lasts is the inclusion of that Th.
-inline bool firstHomogenizesAtTh(double first, double Th)
-{
-    return std::fabs(first - Th) <= kThTmHomogenizationTolerance;
-}
-
 // The first bubble or dew point on heating from T_lo of the bulk (x, V) in the host of reference volume
 // Vq_ref that meets its boundary at p (firstHomogenizationDownTo), to half a unit of the last of
 // `digits` significant digits of its temperature in degrees Celsius: p itself, or one below it; none
