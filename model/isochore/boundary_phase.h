@@ -139,8 +139,9 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
 
 // Where the stretch of one fluid from `from` (its lower end) holds two phases within kLastingStretch
 // of it, as the inclusion is judged on either side of Th: at its end there, else at the smallest fill
-// between the two (closed to kStretchResolution: extremeFill) where that lies at or below 1; none where
-// it holds one fluid throughout. A point that cannot be judged decides nothing: none where neither
+// between the two (closed to kStretchResolution: extremeFill) where that lies at or below 1 and below
+// the fill at `from` (the fill falls after the stretch began); none where it holds one fluid
+// throughout. A point that cannot be judged decides nothing: none where neither
 // shows two phases.
 template <class PressureAt, class FillAt>
 std::optional<BoundaryStep> twoPhasesWithin(const BoundaryStep& from, const PressureAt& pressureAt,
@@ -152,8 +153,12 @@ std::optional<BoundaryStep> twoPhasesWithin(const BoundaryStep& from, const Pres
     if (!fillEnd) return std::nullopt;
     if (!(*fillEnd > 1.0)) return BoundaryStep{T, *Pend};
     const std::optional<FilledStep> least = extremeFill(from, BoundaryStep{T, *Pend}, pressureAt, fillAt, -1.0);
-    if (least && !(least->fill > 1.0)) return least->at;
-    return std::nullopt;
+    if (!least || least->fill > 1.0) return std::nullopt;
+    // Where the fill only rises from the lower end, its smallest value lies beside that end, below 1
+    // by what the closing of the end left: no two phases come back there.
+    const std::optional<double> fillFrom = fillAt(from.T, from.P);
+    if (fillFrom && !(least->fill < *fillFrom)) return std::nullopt;
+    return least->at;
 }
 
 // The walk of firstHomogenizationDownTo from the boundary point (Th, P) down in steps of `step` (K)
