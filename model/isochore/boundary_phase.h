@@ -15,6 +15,7 @@
 #include "model/numerics/grid_maximum.h"
 #include "model/isochore/microthermometry.h"
 #include "model/numerics/root_search.h"
+#include "model/water/water.h"
 
 namespace isochore_detail {
 
@@ -140,9 +141,15 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
 // Where the stretch of one fluid from `from` (its lower end) holds two phases within kLastingStretch
 // of it, as the inclusion is judged on either side of Th: at its end there, else at the smallest fill
 // between the two (closed to kStretchResolution: extremeFill) where that lies at or below 1 and below
-// the fill at `from` (the fill falls after the stretch began); none where it holds one fluid
-// throughout. A point that cannot be judged decides nothing: none where neither
+// the fill at `from` (the fill falls after the stretch began), but for a step of the model's
+// boundaries (kBoundarySteps); none where it holds one fluid throughout. A point that cannot be judged decides nothing: none where neither
 // shows two phases.
+// The temperatures (K) at which the boundaries of the model step, where its equations change: the
+// boiling pressure of water turns to its auxiliary equation at 365 degrees C, and the two parts of
+// the critical curve join at 600 degrees C. A second phase that comes back just past such a step is
+// the model's break, which the window shows as a jump (ThTmReach::AcrossBreak), not a touch.
+inline constexpr std::array<double, 2> kBoundarySteps{kAuxiliarySaturationTemperature, 873.15};
+
 template <class PressureAt, class FillAt>
 std::optional<BoundaryStep> twoPhasesWithin(const BoundaryStep& from, const PressureAt& pressureAt,
                                             const FillAt& fillAt)
@@ -152,6 +159,8 @@ std::optional<BoundaryStep> twoPhasesWithin(const BoundaryStep& from, const Pres
     const std::optional<double> fillEnd = Pend ? fillAt(T, *Pend) : std::nullopt;
     if (!fillEnd) return std::nullopt;
     if (!(*fillEnd > 1.0)) return BoundaryStep{T, *Pend};
+    for (const double step : kBoundarySteps)
+        if (step >= from.T && step <= T) return std::nullopt;
     const std::optional<FilledStep> least = extremeFill(from, BoundaryStep{T, *Pend}, pressureAt, fillAt, -1.0);
     if (!least || least->fill > 1.0) return std::nullopt;
     // Where the fill only rises from the lower end, its smallest value lies beside that end, below 1
