@@ -138,18 +138,18 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
     return extremeFill(lo, hi, pressureAt, fillAt, 1.0);
 }
 
-// Where the stretch of one fluid from `from` (its lower end) holds two phases within kLastingStretch
-// of it, as the inclusion is judged on either side of Th: at its end there, else at the smallest fill
-// between the two (closed to kStretchResolution: extremeFill) where that lies at or below 1 and below
-// the fill at `from` (the fill falls after the stretch began), but for a step of the model's
-// boundaries (kBoundarySteps); none where it holds one fluid throughout. A point that cannot be judged decides nothing: none where neither
-// shows two phases.
 // The temperatures (K) at which the boundaries of the model step, where its equations change: the
 // boiling pressure of water turns to its auxiliary equation at 365 degrees C, and the two parts of
 // the critical curve join at 600 degrees C. A second phase that comes back just past such a step is
 // the model's break, which the window shows as a jump (ThTmReach::AcrossBreak), not a touch.
 inline constexpr std::array<double, 2> kBoundarySteps{kAuxiliarySaturationTemperature, 873.15};
 
+// Where the stretch of one fluid from `from` (its lower end) holds two phases within kLastingStretch
+// of it, as the inclusion is judged on either side of Th: at its end there, else at the smallest fill
+// between the two (closed to kStretchResolution: extremeFill) where that lies at or below 1 and below
+// the fill at `from` (the fill falls after the stretch began), but for a step of the model's
+// boundaries (kBoundarySteps); none where it holds one fluid throughout. A point that cannot be
+// judged decides nothing: none where neither shows two phases.
 template <class PressureAt, class FillAt>
 std::optional<BoundaryStep> twoPhasesWithin(const BoundaryStep& from, const PressureAt& pressureAt,
                                             const FillAt& fillAt)
@@ -200,8 +200,6 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
         if (const std::optional<double> fill = fillAt(T, *Pb)) judged.push_back({above, *fill});
     }
     const auto oneFluid = [&](std::size_t i) { return judged[i].fill > 1.0; };
-    // Whether the stretch from its lower end `from` (one fluid), one fluid at `inside` too, lasts:
-    // the two-phase point `beyond` above it, none where there is none below Th, closes its upper end.
     // The lower end of the first stretch from `from` (one fluid) on that lasts, one fluid at `inside`
     // too: the two-phase point `beyond` above it, none where there is none below Th, closes its upper
     // end. Where the stretch holds two phases within kLastingStretch of its lower end
@@ -240,7 +238,8 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
                 if (!closeStretchEdge(below, from, resolution, pressureAt, fillAt,
                                       [](const BoundaryStep&, const BoundaryStep&) { return false; }))
                     return std::nullopt;
-                if (const auto lasting = lastingFrom(from, peak->at, judged[upperHalf ? i - 1 : i].at)) return lasting;
+                const BoundaryStep above = judged[upperHalf ? i - 1 : i].at;
+                if (const auto lasting = lastingFrom(from, peak->at, above)) return lasting;
             }
         }
         if (oneFluid(i) || i < 2 || !oneFluid(i - 1)) continue;

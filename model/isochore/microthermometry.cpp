@@ -113,8 +113,8 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
             if (const auto first = closedOnFirstHomogenization(mode, o, Th, Vq_ref, digits, *from))
                 return shown(*first);
         }
-        const std::optional<double> edgeFrom =
-            from ? from : bulk[ThTmSlot::MolarVolume] > 0.0 ? std::optional(bulk[ThTmSlot::LiquidFraction]) : std::nullopt;
+        std::optional<double> edgeFrom = from;
+        if (!edgeFrom && bulk[ThTmSlot::MolarVolume] > 0.0) edgeFrom = bulk[ThTmSlot::LiquidFraction];
         if (host.fold != ThTmFold::None && edgeFrom) {
             if (const auto edge = closedOnEdgeOfJump(mode, o, Th, Vq_ref, digits, *edgeFrom)) return shown(*edge);
         }

@@ -267,9 +267,9 @@ TEST(FirstOneFluidDown, JudgesAShortStretchBeforeTwoPhasesByOneRuleAtThAndBelowI
     constexpr double kTh = 1200.0, kResolution = 1e-6;  // K
     struct Case {
         const char* what;
-        double shortFrom;                  // K, where the stretch of 0.01 K begins
-        double lastingTo;                  // K, where the one fluid after the two phases ends
-        std::optional<double> first;       // K, the first homogenization found, none where unknown
+        double shortFrom;             // K, where the stretch of 0.01 K begins
+        double lastingTo;             // K, where the one fluid after the two phases ends
+        std::optional<double> first;  // K, the first homogenization found, none where unknown
     };
     const Case cases[] = {
         {"at Th", kTh, INFINITY, std::nullopt},
@@ -284,7 +284,8 @@ TEST(FirstOneFluidDown, JudgesAShortStretchBeforeTwoPhasesByOneRuleAtThAndBelowI
             const bool oneFluid = shortStretch || after || (T > kTh && c.lastingTo < kTh);
             return (oneFluid ? 1.01 : 0.99) + 1e-5 * (T - kTh);
         };
-        const std::optional<BoundaryStep> first = firstOneFluidDown(kTh, kTh, 0.0, 1.0, kResolution, pressureAt, fillAt);
+        const std::optional<BoundaryStep> first =
+            firstOneFluidDown(kTh, kTh, 0.0, 1.0, kResolution, pressureAt, fillAt);
         ASSERT_EQ(first.has_value(), c.first.has_value());
         if (first) EXPECT_NEAR(first->T, *c.first, 2.0 * kResolution);
     }

@@ -277,7 +277,8 @@ std::vector<double> jumpEnds(const ThTm::Observations& o, double T_lo, double T_
     const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
     const auto first = [&](double phi) {
         const ThTm::Phase b = ThTm::mixture(state.liquid, second, phi);
-        return ThTm_Homogenization(ThTmMode::Bubble, b.x, b.V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature];
+        const HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Bubble, b.x, b.V, Vq, kShownPressureDigits);
+        return h[HomogenizationSlot::Temperature];
     };
     const auto apart = [&](double a, double b) { return (a > 0.0) != (b > 0.0) || std::fabs(a - b) > kJumpOfAKelvin; };
     const double phiLo = fractionFilledAt(o, T_hi), phiHi = fractionFilledAt(o, T_lo);
@@ -436,7 +437,8 @@ TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 0.0},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, true, -0.15, 0.0},
     };
-    for (const shown_bulk::TypedPress& press : jumping) judgeAll(press.observations(), besideJumpEnds(press.observations()));
+    for (const shown_bulk::TypedPress& press : jumping)
+        judgeAll(press.observations(), besideJumpEnds(press.observations()));
     const shown_bulk::TypedPress touches[] = {
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 593.48},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, true, -16.35, 594.57},
