@@ -128,6 +128,14 @@ void microthermometry()
          "RadioButtonSLV2", "RadioButton2a", "-16.35", "594.57"},
         {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -12.2, Th 594.53 \u00B0C",
          "RadioButtonSLV2", "RadioButton2a", "-12.2", "594.53"},
+        // Beside an end of a jump of the first homogenization: the bulk at the end is shown, or none
+        // where it first homogenizes farther than the tolerance from Th.
+        {"microthermometry: Halite-LV to LV, LV to L, quartz, Tm 224.05, Th 592.54 \u00B0C", "RadioButtonSLV3",
+         "RadioButton2a", "224.05", "592.54"},
+        {"microthermometry: Halite-LV to LV, LV to L, quartz, Tm 138.51, Th 598.79 \u00B0C", "RadioButtonSLV3",
+         "RadioButton2a", "138.51", "598.79"},
+        {"microthermometry: Halite-LV to LV, LV to L, quartz, Tm 138.51, Th 598.75 \u00B0C", "RadioButtonSLV3",
+         "RadioButton2a", "138.51", "598.75"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");

@@ -416,12 +416,12 @@ BoundarySought boundaryBulkInHost(int mode, const Observation& o, double Th, dou
     BoundaryBulk& boundary = sought.boundary;
     std::optional<double>& first = sought.first;
     if (boundary.bulk) first = firstOnHeating(mode, *boundary.bulk, Th, Tm, Vq_ref, digits);
-    if (!first || !firstHomogenizesAtTh(*first, Th)) {
+    if (!first || !homogenizesAt(Th, *first)) {
         BoundaryBulk lessDense = bulkOnBoundaryAtTh(mode, o, Th, Tm, Vq_ref, digits, 0.0, br.a);
         const std::optional<double> lessDenseFirst =
             lessDense.bulk ? std::optional(firstOnHeating(mode, *lessDense.bulk, Th, Tm, Vq_ref, digits))
                            : std::nullopt;
-        if (lessDenseFirst && (!first || firstHomogenizesAtTh(*lessDenseFirst, Th)))
+        if (lessDenseFirst && (!first || homogenizesAt(Th, *lessDenseFirst)))
             boundary = std::move(lessDense), first = lessDenseFirst;
     }
     return sought;
@@ -442,7 +442,7 @@ HostSearch onBoundaryVerdict(int mode, double Th, double Tm, double Vq_ref, int 
     const double x = found.x, V = found.V;
     if (mode != ThTmMode::Liquidus) {
         if (!first) first = firstOnHeating(mode, found, Th, Tm, Vq_ref, digits);
-        if (firstHomogenizesAtTh(*first, Th)) return {onBoundary};
+        if (homogenizesAt(Th, *first)) return {onBoundary};
         const BulkSearch turnedBack = searchedFirstBelow ? BulkSearch{BulkMiss{}} : searched;
         if (*first > Th) return HostSearch{turnedBack, ThTmFold::SecondPhaseReturns, 0.0, found.phi};
         return HostSearch{turnedBack, ThTmFold::HomogenizedBelow, *first};

@@ -15,6 +15,7 @@
 #include "model/numerics/grid_maximum.h"
 #include "model/isochore/microthermometry.h"
 #include "model/numerics/root_search.h"
+#include "model/water/water.h"
 
 namespace isochore_detail {
 
@@ -103,17 +104,18 @@ bool closeStretchEdge(BoundaryStep& twoPhases, BoundaryStep& oneFluid, double re
     return true;
 }
 
-// The largest fill of the boundary between the steps lo and hi, by golden-section search closed to
-// kStretchResolution, each point's pressure sought from the nearer step's: the point and its fill;
-// none where no point tried can be judged. The fill of a path folded by the host's kink rises to
-// one peak between two steps of the walk.
+// The largest fill of the boundary between the steps lo and hi (with `sign` -1 the smallest), by
+// golden-section search closed to kStretchResolution, each point's pressure sought from the nearer
+// step's: the point and its fill; none where no point tried can be judged. The fill of a path folded
+// by the host's kink rises to one peak between two steps of the walk, and dips below 1 at most once
+// within a stretch of kLastingStretch.
 struct FilledStep {
     BoundaryStep at;
     double fill = 0.0;
 };
 template <class PressureAt, class FillAt>
-std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep& hi, const PressureAt& pressureAt,
-                                      const FillAt& fillAt)
+std::optional<FilledStep> extremeFill(const BoundaryStep& lo, const BoundaryStep& hi, const PressureAt& pressureAt,
+                                      const FillAt& fillAt, double sign)
 {
     std::optional<FilledStep> best;
     const auto at = [&](double T) {
@@ -121,13 +123,51 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
         const std::optional<double> Pb = pressureAt(T, seed);
         const std::optional<double> fill = Pb ? fillAt(T, *Pb) : std::nullopt;
         if (!fill) return -double(INFINITY);
-        if (!best || *fill > best->fill) best = FilledStep{{T, *Pb}, *fill};
-        return *fill;
+        if (!best || sign * *fill > sign * best->fill) best = FilledStep{{T, *Pb}, *fill};
+        return sign * *fill;
     };
     // The golden-section search of the largest value over [lo.T, hi.T], as one grid step.
     numerics::refineGridMaximum(at, lo.T, hi.T, 1, numerics::GridMaximum{}, {kStretchResolution, 0.0},
                                 numerics::KeptMaximum::Refined);
     return best;
+}
+template <class PressureAt, class FillAt>
+std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep& hi, const PressureAt& pressureAt,
+                                      const FillAt& fillAt)
+{
+    return extremeFill(lo, hi, pressureAt, fillAt, 1.0);
+}
+
+// The temperatures (K) at which the boundaries of the model step, where its equations change: the
+// boiling pressure of water turns to its auxiliary equation at 365 degrees C, and the two parts of
+// the critical curve join at 600 degrees C. A second phase that comes back just past such a step is
+// the model's break, which the window shows as a jump (ThTmReach::AcrossBreak), not a touch.
+inline constexpr std::array<double, 2> kBoundarySteps{kAuxiliarySaturationTemperature, 873.15};
+
+// Where the stretch of one fluid from `from` (its lower end) holds two phases within kLastingStretch
+// of it, as the inclusion is judged on either side of Th: at its end there, else at the smallest fill
+// between the two (closed to kStretchResolution: extremeFill) where that lies at or below 1 and below
+// the fill at `from` (the fill falls after the stretch began), but for a step of the model's
+// boundaries (kBoundarySteps); none where it holds one fluid throughout. A point that cannot be
+// judged decides nothing: none where neither shows two phases.
+template <class PressureAt, class FillAt>
+std::optional<BoundaryStep> twoPhasesWithin(const BoundaryStep& from, const PressureAt& pressureAt,
+                                            const FillAt& fillAt)
+{
+    const double T = from.T + kLastingStretch;
+    const std::optional<double> Pend = pressureAt(T, from.P);
+    const std::optional<double> fillEnd = Pend ? fillAt(T, *Pend) : std::nullopt;
+    if (!fillEnd) return std::nullopt;
+    if (!(*fillEnd > 1.0)) return BoundaryStep{T, *Pend};
+    for (const double step : kBoundarySteps)
+        if (step >= from.T && step <= T) return std::nullopt;
+    const std::optional<FilledStep> least = extremeFill(from, BoundaryStep{T, *Pend}, pressureAt, fillAt, -1.0);
+    if (!least || least->fill > 1.0) return std::nullopt;
+    // Where the fill only rises from the lower end, its smallest value lies beside that end, below 1
+    // by what the closing of the end left: no two phases come back there.
+    const std::optional<double> fillFrom = fillAt(from.T, from.P);
+    if (fillFrom && !(least->fill < *fillFrom)) return std::nullopt;
+    return least->at;
 }
 
 // The walk of firstHomogenizationDownTo from the boundary point (Th, P) down in steps of `step` (K)
@@ -139,12 +179,13 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
 // right below a judged step of one fluid brackets the lower end), and those between two steps of two
 // phases whose fill peaks above 1 between them (largestFill: a step of two phases whose fill is no
 // smaller than that of its judged neighbours, both of two phases). The first that lasts at least
-// kLastingStretch (its upper end closed by bisection as far as that tells) is the first
-// homogenization, its lower end closed by bisection to `resolution` (K) at its one-fluid end
-// (closeStretchEdge); a shorter one is a touch and is passed over. (Th, P) where no stretch below Th
-// lasts and the inclusion is one fluid kLastingStretch above Th (or that cannot be judged); none
-// where it holds two phases there (Th itself is a touch), or where no point tried within a bracket of
-// a lower end can be judged: the bulk homogenized below Th, but where is not known to `resolution`.
+// kLastingStretch (its upper end closed by bisection as far as that tells, and no two phases within
+// kLastingStretch of its lower end: twoPhasesWithin) is the first homogenization, its lower end
+// closed by bisection to `resolution` (K) at its one-fluid end (closeStretchEdge); a shorter one is
+// a touch and is passed over. (Th, P) where no stretch below Th lasts and the stretch from Th lasts
+// by the same rule (or that cannot be judged); none where it does not (Th itself is a touch), or
+// where no point tried within a bracket of a lower end can be judged: the bulk homogenized below Th,
+// but where is not known to `resolution`.
 template <class PressureAt, class FillAt>
 std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, double step, double resolution,
                                               const PressureAt& pressureAt, const FillAt& fillAt)
@@ -159,18 +200,33 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
         if (const std::optional<double> fill = fillAt(T, *Pb)) judged.push_back({above, *fill});
     }
     const auto oneFluid = [&](std::size_t i) { return judged[i].fill > 1.0; };
-    // Whether the stretch from its lower end `from` (one fluid), one fluid at `inside` too, lasts:
-    // the two-phase point `beyond` above it, none where there is none below Th, closes its upper end.
-    const auto lasts = [&](const BoundaryStep& from, BoundaryStep inside, std::optional<BoundaryStep> beyond) {
-        if (!beyond) return true;
-        const auto told = [&](const BoundaryStep& two, const BoundaryStep& one) {
-            return one.T - from.T >= kLastingStretch || two.T - from.T < kLastingStretch;
-        };
-        // An upper end that cannot be closed leaves the stretch as one of one fluid. Where the length
-        // stays undecided, the end is closed as finely as the lower one, so that a stretch within
-        // kStretchResolution of kLastingStretch is told as a state scan closed that finely tells it.
-        if (!closeStretchEdge(*beyond, inside, resolution, pressureAt, fillAt, told)) return true;
-        return inside.T - from.T >= kLastingStretch;
+    // The lower end of the first stretch from `from` (one fluid) on that lasts, one fluid at `inside`
+    // too: the two-phase point `beyond` above it, none where there is none below Th, closes its upper
+    // end. Where the stretch holds two phases within kLastingStretch of its lower end
+    // (twoPhasesWithin), that much of it is a touch, and the stretch above those two phases, up to
+    // `inside`, is judged by the same rule, its lower end closed by bisection; none where none lasts.
+    const auto lastingFrom = [&](BoundaryStep from, BoundaryStep inside,
+                                 std::optional<BoundaryStep> beyond) -> std::optional<BoundaryStep> {
+        for (;;) {
+            const auto told = [&](const BoundaryStep& two, const BoundaryStep& one) {
+                return one.T - from.T >= kLastingStretch || two.T - from.T < kLastingStretch;
+            };
+            // An upper end that cannot be closed leaves the stretch as one of one fluid. Where the
+            // length stays undecided, the end is closed as finely as the lower one, so that a stretch
+            // within kStretchResolution of kLastingStretch is told as a state scan closed that finely
+            // tells it.
+            if (beyond && closeStretchEdge(*beyond, inside, resolution, pressureAt, fillAt, told) &&
+                !(inside.T - from.T >= kLastingStretch))
+                return std::nullopt;
+            const std::optional<BoundaryStep> two = twoPhasesWithin(from, pressureAt, fillAt);
+            if (!two) return from;
+            BoundaryStep twoPhases = *two;
+            if (!(inside.T > twoPhases.T) ||
+                !closeStretchEdge(twoPhases, inside, resolution, pressureAt, fillAt,
+                                  [](const BoundaryStep&, const BoundaryStep&) { return false; }))
+                return std::nullopt;
+            from = inside;
+        }
     };
     for (std::size_t i = judged.size() - 1; i >= 1; --i) {
         if (!oneFluid(i) && i >= 2 && i + 1 < judged.size() && !oneFluid(i - 1) && !oneFluid(i + 1) &&
@@ -182,7 +238,8 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
                 if (!closeStretchEdge(below, from, resolution, pressureAt, fillAt,
                                       [](const BoundaryStep&, const BoundaryStep&) { return false; }))
                     return std::nullopt;
-                if (lasts(from, peak->at, judged[upperHalf ? i - 1 : i].at)) return from;
+                const BoundaryStep above = judged[upperHalf ? i - 1 : i].at;
+                if (const auto lasting = lastingFrom(from, peak->at, above)) return lasting;
             }
         }
         if (oneFluid(i) || i < 2 || !oneFluid(i - 1)) continue;
@@ -193,15 +250,13 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
         std::size_t j = i - 1;
         while (j >= 1 && oneFluid(j)) --j;
         const std::optional<BoundaryStep> beyond = j >= 1 ? std::optional(judged[j].at) : std::nullopt;
-        if (lasts(from, judged[j + 1].at, beyond)) return from;
+        if (const auto lasting = lastingFrom(from, judged[j + 1].at, beyond)) return lasting;
     }
     // The point at Th, where the inclusion homogenizes (two phases at the judged step below it), is a
-    // touch where it holds two phases again kLastingStretch above it: its first lasting homogenization
-    // lies higher up, and is not known here.
+    // touch where its stretch of one fluid does not last, by the rule of the stretches below it
+    // (twoPhasesWithin): its first lasting homogenization lies higher up, and is not known here.
     if (judged.size() < 2 || oneFluid(1)) return BoundaryStep{Th, P};
-    const std::optional<double> Pabove = pressureAt(Th + kLastingStretch, P);
-    const std::optional<double> fillAbove = Pabove ? fillAt(Th + kLastingStretch, *Pabove) : std::nullopt;
-    if (fillAbove && !(*fillAbove > 1.0)) return std::nullopt;
+    if (twoPhasesWithin(BoundaryStep{Th, P}, pressureAt, fillAt)) return std::nullopt;
     return BoundaryStep{Th, P};
 }
 
@@ -218,16 +273,6 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
 // close on where.
 std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref,
                                                        double Th, double P, double T_lo, double resolution);
-
-// Whether the first homogenization on heating `first` (K) of a bulk is the one at Th: within
-// kThTmHomogenizationTolerance of it on either side. Th is the first homogenization on heating from the
-// observation, counting a stretch of one fluid that lasts at least kLastingStretch; a shorter one is a
-// touch and counts neither as a homogenization nor against one (firstOneFluidDown). A bulk whose
-// second phase comes back after a homogenization at Th that lasts is the inclusion of that Th.
-inline bool firstHomogenizesAtTh(double first, double Th)
-{
-    return std::fabs(first - Th) <= kThTmHomogenizationTolerance;
-}
 
 // The first bubble or dew point on heating from T_lo of the bulk (x, V) in the host of reference volume
 // Vq_ref that meets its boundary at p (firstHomogenizationDownTo), to half a unit of the last of

@@ -119,7 +119,7 @@ bool isSolution(const Trial& t, double Th)
     const std::optional<HomogenizationPoint> h = t.found();
     return h && t.phi >= 0.0 && t.phi <= 1.0 && t.x >= 0.0 && t.x <= 1.0 && t.V > 0.0 && std::isfinite(t.V) &&
            std::isfinite((*h)[HomogenizationSlot::Pressure]) &&
-           std::fabs((*h)[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
+           homogenizesAt(Th, *h);
 }
 
 // How the pieces count a bulk whose homogenization point is not the homogenization of it.
@@ -432,7 +432,7 @@ const std::optional<HomogenizationPoint>& observedPoint(int mode, double Vq_ref,
 
 bool homogenizesAt(double Th, const HomogenizationPoint& p)
 {
-    return std::fabs(p[HomogenizationSlot::Temperature] - Th) <= kThTmHomogenizationTolerance;
+    return homogenizesAt(Th, p[HomogenizationSlot::Temperature]);
 }
 bool homogenizesAt(double Th, const std::optional<HomogenizationPoint>& p) { return p && homogenizesAt(Th, *p); }
 

@@ -180,6 +180,12 @@ Settled settledOn(const TrialHomogenization& h, const Trial& t, bool solution);
 // was another; none where its search finds no point of the bulk.
 const std::optional<HomogenizationPoint>& observedPoint(int mode, double Vq_ref, int digits, Settled& s);
 
+// Whether a homogenization at T (K) is the one at Th: within kThTmHomogenizationTolerance of it on
+// either side. Held to a first homogenization on heating, Th is the first from the observation that
+// lasts at least kLastingStretch; a shorter stretch of one fluid is a touch and counts neither as a
+// homogenization nor against one (firstOneFluidDown), and a bulk whose second phase comes back after
+// a homogenization at Th that lasts is the inclusion of that Th.
+inline bool homogenizesAt(double Th, double T) { return std::fabs(T - Th) <= kThTmHomogenizationTolerance; }
 // Whether the point p lies within kThTmHomogenizationTolerance of Th; false where there is none.
 bool homogenizesAt(double Th, const HomogenizationPoint& p);
 bool homogenizesAt(double Th, const std::optional<HomogenizationPoint>& p);

@@ -308,8 +308,8 @@ bool homogenizesAtThToShownDigits(const TrialHomogenization& h, const Observatio
     const double dV = -t.V * t.V * (1.0 / o.VL - 1.0 / o.V2);
     const double dx = t.V * ((o.xL - t.x) / o.VL - (o.x2 - t.x) / o.V2);
     double span = INFINITY;
-    if (dV != 0.0) span = homogenization::halfUnitOfLastDigit(t.V, digits) / std::fabs(dV);
-    if (t.x > 0.0 && dx != 0.0) span = std::min(span, homogenization::halfUnitOfLastDigit(t.x, digits) / std::fabs(dx));
+    if (dV != 0.0) span = numerics::halfUnitOfLastDigit(t.V, digits) / std::fabs(dV);
+    if (t.x > 0.0 && dx != 0.0) span = std::min(span, numerics::halfUnitOfLastDigit(t.x, digits) / std::fabs(dx));
     if (!(span > 0.0 && std::isfinite(span) && t.phi - span >= 0.0 && t.phi + span <= 1.0)) return false;
     std::array<double, 2> ends{};
     for (int side = 0; side < 2; ++side) {
@@ -353,11 +353,11 @@ BeyondModel beyondModelOf(double Vq_ref, int digits)
 }
 
 // Whether the settled bulk b first homogenizes on heating from the observation at Th
-// (firstHomogenizesAtTh, its touches of the boundary passed over).
+// (homogenizesAt, its touches of the boundary passed over).
 bool bulkFirstHomogenizesAtTh(int mode, double Th, double Vq_ref, int digits, const Settled& b)
 {
     const double x = b.solution[ThTmSlot::Composition], V = b.solution[ThTmSlot::MolarVolume];
-    return firstHomogenizesAtTh(ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature], Th);
+    return homogenizesAt(Th, ThTm_Homogenization(mode, x, V, Vq_ref, digits)[HomogenizationSlot::Temperature]);
 }
 
 // The steps of the closing of the accepted bulk s to Th (closedToTh).
@@ -561,12 +561,46 @@ std::optional<Trial> nearestWithinTolerance(const TrialAt& first, double Th, dou
         for (const double side : {phi - d, phi + d}) {
             if (!(side >= 0.0 && side <= 1.0)) continue;
             const Trial t = first(side);
-            if (t.found() && off(t) <= kThTmHomogenizationTolerance && (!nearest || off(t) < off(*nearest)))
+            if (t.found() && homogenizesAt(Th, t.reachedTh()) && (!nearest || off(t) < off(*nearest)))
                 nearest = t;
         }
         if (nearest) break;
     }
     return nearest;
+}
+
+// Each bulk of the observed phases at its first homogenization on heating (firstObservedHomogenization),
+// sought down to kFoldDepth below Th; a trial without a point where the walk closed on none.
+TrialAt firstHomogenizationTrials(int mode, const Observation& o, double Th, double Vq_ref, int digits)
+{
+    return [mode, &o, Th, Vq_ref, digits](double f) {
+        Trial t{f, o.composition(f), o.volume(f)};
+        const HomogenizationPoint p = firstObservedHomogenization(mode, t.x, t.V, Vq_ref, Th - kFoldDepth, digits);
+        if (p[HomogenizationSlot::Temperature] > 0.0) t.homogenization = HomogenizationFound{p};
+        return t;
+    };
+}
+
+// The bulk of the trial `shown`, at its first homogenization on heating, as the closing on the first
+// homogenization shows it (`reach`): the walk from the observation state closes on the same first
+// homogenization; closed to Th, the bulk is one fluid a heating stage's step past it; beside a jump,
+// it first homogenizes within the tolerance of Th; and it homogenizes at Th in a state of it. None
+// where one of these fails.
+std::optional<std::pair<Settled, ThTmReach>> shownAtFirstHomogenization(int mode, double Th, double Vq_ref, int digits,
+                                                                        const Trial& shown, ThTmReach reach)
+{
+    if (ThTm_Homogenization(mode, shown.x, shown.V, Vq_ref, digits)[HomogenizationSlot::Temperature] !=
+        shown.reachedTh())
+        return std::nullopt;
+    const double T = shown.reachedTh();
+    const bool oneFluidPast =
+        reach == ThTmReach::Closed
+            ? !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, T + kHeatingStep, shown.x, shown.V, Vq_ref,
+                                        digits)[IsochoreSlot::Pressure] > 0.0)
+            : homogenizesAt(Th, T);
+    Settled b = settledOn(observedHomogenization(mode, Vq_ref, digits), shown, true);
+    if (!(oneFluidPast && homogenizesInStateAt(mode, Th, Vq_ref, digits, b))) return std::nullopt;
+    return std::pair{b, reach};
 }
 
 std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mode, const Observation& o, double Th,
@@ -575,22 +609,16 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
     const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
     const TrialHomogenization observed = observedHomogenization(mode, Vq_ref, digits);
     const BeyondModel beyondModel = beyondModelOf(Vq_ref, digits);
-    // Each trial at the first homogenization on heating of its bulk, none where the walk closed on none.
-    const TrialAt first = [&](double f) {
-        Trial t{f, o.composition(f), o.volume(f)};
-        const HomogenizationPoint p = firstObservedHomogenization(mode, t.x, t.V, Vq_ref, Th - kFoldDepth, digits);
-        if (p[HomogenizationSlot::Temperature] > 0.0) t.homogenization = HomogenizationFound{p};
-        return t;
-    };
+    const TrialAt first = firstHomogenizationTrials(mode, o, Th, Vq_ref, digits);
     const auto off = [Th](const Trial& t) { return std::fabs(Th - t.reachedTh()); };
     std::optional<Trial> start = first(phi);
     if (!start->found()) return std::nullopt;
-    if (!(off(*start) <= kThTmHomogenizationTolerance)) {
+    if (!homogenizesAt(Th, start->reachedTh())) {
         const double step = slopeStep(phi);
         const Trial own = observed.trial(o, phi), beside = observed.trial(o, phi + step);
         if (!own.found()) return std::nullopt;
         std::vector<double> distances;
-        if (off(own) <= kThTmHomogenizationTolerance) {
+        if (homogenizesAt(Th, own.reachedTh())) {
             // The search's point of the bulk lies at Th where its first homogenization jumped below
             // it: the bulks either side whose search's points lie within half the tolerance of Th,
             // then within nearly all of it.
@@ -619,22 +647,68 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
         shown = off(crossing->lower) < off(crossing->upper) ? crossing->lower : crossing->upper;
         reach = ThTmReach::AcrossBreak;
     }
-    // The walk from the shown bulk's point down to the observation state closes on the same first
-    // homogenization.
-    if (ThTm_Homogenization(mode, shown.x, shown.V, Vq_ref, digits)[HomogenizationSlot::Temperature] !=
-        shown.reachedTh())
+    return shownAtFirstHomogenization(mode, Th, Vq_ref, digits, shown, reach);
+}
+
+// The first distance (a share of the closing's step of the slope) and how many doublings of it the
+// search of the edge of a jump of the first homogenization tries either side of its start: from
+// about 1e-9 to 1e-5 of the fraction, where the jumps at the host's kink lie beside the bulks whose
+// search's point lies at Th.
+constexpr double kEdgeFirstShare = 1.0 / 64.0;
+constexpr int kEdgeDoublings = 14;
+
+std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const Observation& o, double Th,
+                                                                double Vq_ref, int digits, double phi)
+{
+    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
+    const TrialAt first = firstHomogenizationTrials(mode, o, Th, Vq_ref, digits);
+    const auto off = [Th](const Trial& t) { return std::fabs(Th - t.reachedTh()); };
+    // A bulk whose walk closed on no first homogenization holds two phases on past Th or only
+    // touches its boundary there: it counts with those that first homogenize above Th.
+    const auto belowTh = [Th](const Trial& t) { return t.found() && t.reachedTh() < Th; };
+    const Trial start = first(phi);
+    const bool startBelow = belowTh(start);
+    const double d0 = kEdgeFirstShare * slopeStep(phi);
+    const numerics::Halving halving{kBrentLastBracketEps * kBeyondShownDigits.eps * phi + kBeyondShownDigits.tol};
+    std::array<std::optional<Trial>, 2> walked{start, start};  // the last trial on the start's side
+    std::optional<std::pair<Trial, Trial>> nearest;             // the edge's trial nearest Th, the other beside it
+    for (int k = 0; k < kEdgeDoublings && !nearest && (walked[0] || walked[1]); ++k) {
+        for (int side = 0; side < 2; ++side) {
+            if (!walked[side]) continue;
+            const double at = phi + (side == 0 ? -1.0 : 1.0) * std::ldexp(d0, k);
+            if (!(at >= 0.0 && at <= 1.0)) {
+                walked[side].reset();
+                continue;
+            }
+            Trial inside = *walked[side], outside = first(at);
+            if (belowTh(outside) == startBelow) {
+                walked[side] = outside;
+                continue;
+            }
+            walked[side].reset();
+            numerics::closeOnEdge(
+                [&](double f) {
+                    const Trial t = first(f);
+                    const bool same = belowTh(t) == startBelow;
+                    (same ? inside : outside) = t;
+                    return std::optional<bool>(same);
+                },
+                inside.phi, outside.phi, halving);
+            for (const auto& [edge, other] : {std::pair{inside, outside}, std::pair{outside, inside}}) {
+                if (edge.found() && homogenizesAt(Th, edge.reachedTh()) &&
+                    (!nearest || off(edge) < off(nearest->first)))
+                    nearest = std::pair{edge, other};
+            }
+        }
+    }
+    if (!nearest) return std::nullopt;
+    const auto& [shown, other] = *nearest;
+    if (off(shown) <= resolution) return shownAtFirstHomogenization(mode, Th, Vq_ref, digits, shown, ThTmReach::Closed);
+    // Off the resolution of Th, the two trials either side of the edge lie across a jump: the other
+    // holds two phases past Th or first homogenizes farther than the searches close.
+    if (other.found() && std::fabs(other.reachedTh() - shown.reachedTh()) <= kHomogenizationSearchCloseness)
         return std::nullopt;
-    // Closed to Th, the bulk is one fluid a heating stage's step past it; beside a jump, it first
-    // homogenizes at Th.
-    const double T = shown.reachedTh();
-    const bool oneFluidPast =
-        reach == ThTmReach::Closed
-            ? !(IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, T + kHeatingStep, shown.x, shown.V, Vq_ref,
-                                        digits)[IsochoreSlot::Pressure] > 0.0)
-            : firstHomogenizesAtTh(T, Th);
-    Settled b = settledOn(observed, shown, true);
-    if (!(oneFluidPast && homogenizesInStateAt(mode, Th, Vq_ref, digits, b))) return std::nullopt;
-    return std::pair{b, reach};
+    return shownAtFirstHomogenization(mode, Th, Vq_ref, digits, shown, ThTmReach::AcrossBreak);
 }
 
 std::pair<Settled, ThTmReach> closedToTh(int mode, const Observation& o, double Th, double Vq_ref, int digits,

@@ -51,4 +51,21 @@ std::optional<std::pair<Settled, ThTmReach>> closedBesideJump(int mode, const Ob
 std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mode, const Observation& o, double Th,
                                                                          double Vq_ref, int digits, double phi);
 
+// In a quartz host, the bulk of the observed phases at an end of a jump of the first homogenization on
+// heating (ThTm_Homogenization) beside the fraction phi: at the host's kink the first homogenization
+// of the bulks jumps where their stretch of one fluid below the kink comes to last kLastingStretch,
+// from the kink down to that stretch, and a Th within the tolerance of either end of the jump is the
+// first homogenization of the bulk at that end, though no bulk first homogenizes nearer Th. The
+// bulks either side of phi, at distances doubling from 1/64 of the closing's step of the slope, are
+// judged by their first homogenization (sought down to 10 K below Th; a bulk whose walk closes on
+// none counts as homogenizing above Th) until one lies on the other side of Th from the bulk of phi;
+// halving closes in on the edge between the two to the closing's resolution of the fraction. The
+// bulk of the two beside the edge that first homogenizes nearer Th, within its tolerance, is shown:
+// closed to Th where it lies within the resolution of Th, else across the jump (AcrossBreak), where
+// the other of the two first homogenizes farther from it than the searches close or not below Th at
+// all; none where neither side finds such a bulk, or where the bulk shown fails the checks of
+// closedOnFirstHomogenization.
+std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const Observation& o, double Th,
+                                                                double Vq_ref, int digits, double phi);
+
 }  // namespace isochore_detail

@@ -55,10 +55,6 @@ inline HomogenizationMiss missEndingAt(const HomogenizationPoint& p)
     return {p};
 }
 
-// The rounding of a value shown to `digits` significant digits, to which the searches hold their
-// points.
-using numerics::halfUnitOfLastDigit;
-
 // The evaluations a Brent search has made, so that an owner can report the residual and the
 // boundary pressure at the root it returns (the root is always a point the search evaluated). At
 // most 202 evaluations.

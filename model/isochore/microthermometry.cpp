@@ -16,6 +16,7 @@
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/last_digit.h"
 #include "model/water/water.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 using isochore_detail::bulkToJudge;
 using isochore_detail::BulkSearch;
 using isochore_detail::closedBesideJump;
+using isochore_detail::closedOnEdgeOfJump;
 using isochore_detail::closedOnFirstHomogenization;
 using isochore_detail::closedToTh;
 using isochore_detail::firstObservedHomogenization;
@@ -101,11 +103,20 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     // Where the bulk turned back on its boundary at Th homogenized first below Th or regains its second
     // phase past it, at the host's kink the bulks beside it can first homogenize near Th: the bulk
     // closed on its first homogenization from there is shown, else the refusal.
+    // Where none is, the bulk at the end of a jump of the first homogenization beside it, or beside the
+    // bulk the search settled on, can first homogenize within the tolerance of Th, the first
+    // homogenization of no bulk nearer: that bulk is shown, with the jump.
     const auto refused = [&](const ThTmSolution& bulk, const HomogenizationPoint& point,
                              const std::optional<HomogenizationPoint>& closedAt) {
-        if (const std::optional<double> from = host.searchedPhi ? host.searchedPhi : host.returnsPhi) {
+        const std::optional<double> from = host.searchedPhi ? host.searchedPhi : host.returnsPhi;
+        if (from) {
             if (const auto first = closedOnFirstHomogenization(mode, o, Th, Vq_ref, digits, *from))
                 return shown(*first);
+        }
+        std::optional<double> edgeFrom = from;
+        if (!edgeFrom && bulk[ThTmSlot::MolarVolume] > 0.0) edgeFrom = bulk[ThTmSlot::LiquidFraction];
+        if (host.fold != ThTmFold::None && edgeFrom) {
+            if (const auto edge = closedOnEdgeOfJump(mode, o, Th, Vq_ref, digits, *edgeFrom)) return shown(*edge);
         }
         return ThTmSearch{bulk, point, false, ThTmReach::Closed, host.fold, host.firstHomogenization, closedAt};
     };
@@ -134,8 +145,7 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
 double ThTm_ShownTemperatureResolution(double T, int digits)
 {
     const double celsius = T - kCelsiusZero;
-    return celsius != 0.0 ? homogenization::halfUnitOfLastDigit(celsius, digits)
-                            : homogenization::halfUnitOfLastDigit(1.0, digits);
+    return celsius != 0.0 ? numerics::halfUnitOfLastDigit(celsius, digits) : numerics::halfUnitOfLastDigit(1.0, digits);
 }
 
 bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double Vq_ref)

@@ -112,7 +112,11 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // finds one; where the bulk of the search's point at Th homogenized first below it, the bulks beside
 // it are closed on their first homogenization, and the one that first homogenizes within the
 // resolution of Th, or the one nearer Th of the two across a measured jump of the first
-// homogenization within kThTmHomogenizationTolerance of Th, is shown.
+// homogenization within kThTmHomogenizationTolerance of Th, is shown. Where that finds none either
+// and the host folds the path, the bulk at an end of a jump of the first homogenization beside the
+// bulk turned back (or the one the search settled on) is shown where it first homogenizes within
+// kThTmHomogenizationTolerance of Th: at the lower end where its stretch of one fluid comes to last,
+// at the upper end where it first homogenizes at the kink.
 // In a quartz host, where that search finds no bulk homogenizing at Th (the host's alpha-beta
 // transition can fold the path of a bulk, whose boundary then meets the inclusion at several
 // temperatures), the bulk is sought on its boundary at Th itself: the one whose second phase

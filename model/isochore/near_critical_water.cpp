@@ -289,7 +289,8 @@ bool liesOnDewCurve(double x, const HomogenizationPoint& p, int digits)
     if (isWaterHomogenization(HomogenizationBoundary::Dew, x, p) || liesAtSaturationBreak(x, p, digits)) return true;
     // A dew point of the model: its vapour holds x, and the equation of state holds it as a vapour.
     // The dew-point curve of x passes within the rounding of the shown Th and Ph.
-    const BoundaryReach shown{halfUnitOfLastDigit(Th - kCelsiusZero, digits), halfUnitOfLastDigit(Ph, digits)};
+    const BoundaryReach shown{numerics::halfUnitOfLastDigit(Th - kCelsiusZero, digits),
+                              numerics::halfUnitOfLastDigit(Ph, digits)};
     return liesOnLiquidVapourBoundary(HomogenizationBoundary::Dew, x, p, shown) && holdsVapour(Th, Ph, x);
 }
 

@@ -323,7 +323,7 @@ bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_r
         if (!std::isfinite(v)) return false;
     // The state's pressure has the digits shown: it lies within half a unit of the last digit of
     // the value that P rounds to.
-    const double h = homogenization::halfUnitOfLastDigit(P, digits);
+    const double h = numerics::halfUnitOfLastDigit(P, digits);
     const double shown = std::round(P / (2.0 * h)) * (2.0 * h);
     const Judged judged{T, x, V_ref, Vq_ref, {P, shown - h, shown + h}};
     const bool liquid = point[LiquidX] > 0.0, vapour = point[VapourX] > 0.0, halite = point[HaliteVolume] > 0.0;

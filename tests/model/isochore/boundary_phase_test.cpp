@@ -258,4 +258,37 @@ TEST(FirstOneFluidDown, PassesOverTouchesAndFindsAStretchBetweenSteps)
     }
 }
 
+// A stretch of one fluid of 0.01 K, two phases for the next 0.03 K and one fluid again: the short
+// stretch is a touch by one rule whether it lies at Th or below it, though the inclusion is one fluid
+// kLastingStretch above its lower end. Below Th the first homogenization is the lower end of the
+// stretch after the two phases; at Th it lies above Th and is not found.
+TEST(FirstOneFluidDown, JudgesAShortStretchBeforeTwoPhasesByOneRuleAtThAndBelowIt)
+{
+    constexpr double kTh = 1200.0, kResolution = 1e-6;  // K
+    struct Case {
+        const char* what;
+        double shortFrom;             // K, where the stretch of 0.01 K begins
+        double lastingTo;             // K, where the one fluid after the two phases ends
+        std::optional<double> first;  // K, the first homogenization found, none where unknown
+    };
+    const Case cases[] = {
+        {"at Th", kTh, INFINITY, std::nullopt},
+        {"below Th, the first midpoint of a bisection on its lower end", 1119.5, 1120.5, 1119.54},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pressureAt = [](double T, double) -> std::optional<double> { return T; };
+        const auto fillAt = [&](double T, double) -> std::optional<double> {
+            const bool shortStretch = T >= c.shortFrom && T <= c.shortFrom + 0.01;
+            const bool after = T >= c.shortFrom + 0.04 && T <= c.lastingTo;
+            const bool oneFluid = shortStretch || after || (T > kTh && c.lastingTo < kTh);
+            return (oneFluid ? 1.01 : 0.99) + 1e-5 * (T - kTh);
+        };
+        const std::optional<BoundaryStep> first =
+            firstOneFluidDown(kTh, kTh, 0.0, 1.0, kResolution, pressureAt, fillAt);
+        ASSERT_EQ(first.has_value(), c.first.has_value());
+        if (first) EXPECT_NEAR(first->T, *c.first, 2.0 * kResolution);
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/isochore/slv_intersection.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace inclusion_state {
@@ -995,9 +996,18 @@ double FirstBubblePoint(const Inclusion& inclusion, double T_lo, double T_hi)
 double BubbleFill(const Inclusion& inclusion, double T)
 {
     const double P_lo = T < kNaClTriplePoint ? SLV_Pressure(T) : kPressureFloor;
-    const double P =
-        LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inclusion.x, T, P_lo, Critical_Pressure(T), 1)[0];
+    double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inclusion.x, T, P_lo, Critical_Pressure(T), 1)[0];
     if (!(P > 0.0)) return 0.0;
+    // The limb's search closes a liquid of x up to 0.1 to 3e-7 of its pressure, which moves the fill by
+    // some 1e-8: where the path runs along the limb (at the kink of a quartz host's volume the fill
+    // peaks within 1e-7 of 1) that moves the ends of a stretch of one liquid by thousandths of a
+    // kelvin. The pressure at which the limb's liquid has x is closed to the last bits within 1e-4
+    // of it.
+    constexpr double kRefinedWithin = 1e-4;
+    const auto offComposition = [&](double Pt) { return LV_LiquidBrancheX(T, Pt) - inclusion.x; };
+    const RootSearchResult refined = Root_Brent(offComposition, P * (1.0 - kRefinedWithin), P * (1.0 + kRefinedWithin),
+                                                kBrentFinest, SignChange::Required);
+    if (refined.found) P = refined.root;
     return isothermLiquidVolume(T, P, inclusion.x) / CorrectedVolume(inclusion, T, P);
 }
 

@@ -79,6 +79,24 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         {D::HydrohaliteLVToLV, -16.91, 592.72},
         {D::HydrohaliteLVToLV, -16.91, 592.75},
         {D::HydrohaliteLVToLV, -22.0, 591.75},
+        // A few hundredths of a kelvin beside the ends of a jump of the first homogenization, no bulk
+        // first homogenizes nearer Th than the one at the end: at the lower end its stretch of one
+        // fluid comes to last 0.05 K (Halite 224.05: first at 592.5125 degrees C, the bulks a little
+        // less dense only touch their boundary there and homogenize at the kink, 598.344), at the
+        // upper end it first homogenizes at the kink, its earlier stretch a touch (Halite 138.51:
+        // 598.8106, the bulks a little denser first at 593.47).
+        {D::HaliteLVToLV, 224.05, 592.52},
+        {D::HaliteLVToLV, 224.05, 592.54},
+        {D::HaliteLVToLV, 241.97, 592.26},
+        {D::HaliteLVToLV, 241.97, 592.28},
+        {D::HaliteLVToLV, 351.21, 590.04},
+        {D::HaliteLVToLV, 351.21, 590.06},
+        {D::HaliteLVToLV, 408.92, 588.26},
+        {D::HaliteLVToLV, 408.92, 588.28},
+        {D::HaliteLVToLV, 138.51, 598.79},
+        {D::HaliteLVToLV, 138.51, 598.80},
+        {D::HydrohaliteLVToLV, -0.15, 598.88},
+        {D::HydrohaliteLVToLV, -0.15, 598.90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", Tm " << c.TmC << ", Th "
@@ -113,7 +131,9 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         }
         ASSERT_EQ(out.reach, ThTmReach::AcrossBreak);
         // The bulks of the liquid fractions either side of the shown one whose molar volumes lie half a
-        // unit of the last shown digit of V from it homogenize first on either side of Th a jump apart.
+        // unit of the last shown digit of V from it homogenize first on either side of Th a jump apart,
+        // or one of them has no first homogenization that the walk down its boundary closes on (it only
+        // touches its boundary near Th).
         const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
         const double dVdphi = (ThTm::mixture(state.liquid, second, out.phi + 1e-6).V - out.V) / 1e-6;
         const double span = shown_bulk::halfUnit(out.V) / std::fabs(dVdphi);
@@ -121,18 +141,23 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         const ThTm::Phase above = ThTm::mixture(state.liquid, second, out.phi + span);
         const double T1 = firstHomogenization(ThTmMode::Bubble, below.x, below.V, Vq);
         const double T2 = firstHomogenization(ThTmMode::Bubble, above.x, above.V, Vq);
-        EXPECT_LT((T1 - o.Th) * (T2 - o.Th), 0.0);
-        EXPECT_GT(std::fabs(T2 - T1), shown_bulk::kJump);
+        if (T1 > 0.0 && T2 > 0.0) {
+            EXPECT_LT((T1 - o.Th) * (T2 - o.Th), 0.0);
+            EXPECT_GT(std::fabs(T2 - T1), shown_bulk::kJump);
+        } else {
+            EXPECT_TRUE(T1 > 0.0 || T2 > 0.0);
+        }
     }
 }
 
 // Where every bulk of the Tm that homogenizes near Th has homogenized for longer than a touch some
 // kelvin below it, the press is refused, and says where the bulk on its boundary at Th homogenized
-// first (Halite 138.51 degrees C, Th 598.80: the bulk of V 30.05668 once shown is one fluid from
-// 593.320 to 593.676 degrees C).
+// first (Halite 138.51 degrees C, Th 598.75: the bulks homogenize first near 593 degrees C up to the
+// jump of the first homogenization, beyond it at the kink from 598.8106 degrees C up, more than the
+// tolerance above Th).
 TEST(MicrothermometryAtTheQuartzKink, RefusesWhereEveryBulkHomogenizedEarlier)
 {
-    const shown_bulk::TypedPress press{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 598.80};
+    const shown_bulk::TypedPress press{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 598.75};
     const ThTm::Outcome out = ThTm::calculate(press.observations());
     EXPECT_EQ(out.message, ThTm::Message::NoSolution);
     EXPECT_EQ(out.fold, ThTmFold::HomogenizedBelow);

@@ -51,7 +51,7 @@ inline double halfUnit(double v)
 {
     return numerics::halfUnitOfLastDigit(v, kShownPressureDigits);
 }
-inline double shown(double v) { return std::round(v / (2.0 * halfUnit(v))) * 2.0 * halfUnit(v); }
+inline double shown(double v) { return numerics::shownToDigits(v, kShownPressureDigits); }
 
 // Whether the bulk (x, V) as shown, and beside it with its composition or its molar volume half a
 // unit of the last shown digit either side, homogenized along the path (ThTmMode) as a heating stage

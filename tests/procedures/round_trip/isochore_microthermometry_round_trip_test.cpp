@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,14 +34,9 @@ using ThTm::DissolutionMode;
 using ThTm::HomogenizationMode;
 using ThTm::Message;
 
-// A temperature (K) as the windows show it in degrees Celsius, to 8 significant digits, typed back.
-double shownTemperature(double T)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, T - kCelsiusZero, std::chars_format::general, 8).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr) + kCelsiusZero;
-}
+// A temperature (K) as the windows show it in degrees Celsius, to 8 significant digits, typed back
+// as the windows read a temperature typed in degrees Celsius.
+double shownTemperature(double T) { return decimalKelvin(nearestShown(T - kCelsiusZero)); }
 // One unit of the last of those 8 digits (K).
 double shownTemperatureUnit(double T)
 {
@@ -489,13 +482,7 @@ TEST(IsochoreMicrothermometryRoundTrip, GivesTheBulkThatHomogenizesFirstAtThWher
 }
 
 // A number as the windows show it, to 8 significant digits, typed back.
-double shownNumber(double v)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 8).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
+double shownNumber(double v) { return nearestShown(v); }
 
 // Into the vapour at the model's upper temperature, 1200 degrees C: the bulk shown, its molar volume
 // carried by its host to the shown homogenization pressure at Th and typed into the isochore window

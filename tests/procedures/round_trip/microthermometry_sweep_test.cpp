@@ -247,6 +247,62 @@ bool homogenizesFirstAtTh(const std::vector<Stretch>& stretches, double Th, bool
     return strictly ? at == 2 : at > 0;
 }
 
+// The liquid fraction of the observed phases of a press in quartz whose bulk the checker's
+// bubble-point liquid fills at T (K), to 1e-9: the bulks of larger fractions are filled there.
+double fractionFilledAt(const ThTm::Observations& o, double T)
+{
+    const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+    const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
+    const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+    double lo = 0.0, hi = 1.0;
+    while (hi - lo > 1e-9) {
+        const double mid = 0.5 * (lo + hi);
+        const ThTm::Phase b = ThTm::mixture(state.liquid, second, mid);
+        (inclusion_state::BubbleFill({b.x, b.V, Vq}, T) > 1.0 ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+// The ends of the jumps of the first homogenization on heating that the window's model gives
+// (ThTm_Homogenization) along the liquid fraction of the observed phases of a press in quartz, from
+// the bulks filled at T_hi to those filled at T_lo (K): neighbours of a scan of 40 fractions whose
+// first homogenizations lie more than 1 K apart, or of which one has none, bracket a jump, closed by
+// halving to 1e-12 of the fraction; each end that has a first homogenization (K).
+std::vector<double> jumpEnds(const ThTm::Observations& o, double T_lo, double T_hi)
+{
+    constexpr int kScan = 40;
+    constexpr double kJumpOfAKelvin = 1.0, kHalvedTo = 1e-12;
+    const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+    const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
+    const double Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+    const auto first = [&](double phi) {
+        const ThTm::Phase b = ThTm::mixture(state.liquid, second, phi);
+        const HomogenizationPoint h = ThTm_Homogenization(ThTmMode::Bubble, b.x, b.V, Vq, kShownPressureDigits);
+        return h[HomogenizationSlot::Temperature];
+    };
+    const auto apart = [&](double a, double b) { return (a > 0.0) != (b > 0.0) || std::fabs(a - b) > kJumpOfAKelvin; };
+    const double phiLo = fractionFilledAt(o, T_hi), phiHi = fractionFilledAt(o, T_lo);
+    std::vector<double> ends;
+    double phiA = phiLo, TA = first(phiA);
+    for (int i = 1; i <= kScan; ++i) {
+        const double phiB = phiLo + (phiHi - phiLo) * i / kScan, TB = first(phiB);
+        if (apart(TA, TB)) {
+            double a = phiA, b = phiB, Ta = TA, Tb = TB;
+            while (b - a > kHalvedTo) {
+                const double mid = 0.5 * (a + b), Tmid = first(mid);
+                // The middle goes with the end whose first homogenization it shares.
+                const bool withA = Tmid > 0.0 ? (Ta > 0.0 && std::fabs(Tmid - Ta) < std::fabs(Tmid - Tb)) || !(Tb > 0.0)
+                                              : !(Ta > 0.0);
+                (withA ? a : b) = mid, (withA ? Ta : Tb) = Tmid;
+            }
+            for (const double T : {Ta, Tb})
+                if (T > 0.0) ends.push_back(T);
+        }
+        phiA = phiB, TA = TB;
+    }
+    return ends;
+}
+
 // A press about the quartz host's transition judged over the whole heating path from its observation
 // state: a result by its first homogenization (it first homogenizes at Th); a refusal by 50 bulks of
 // its Tm along the liquid fraction (between those whose bubble-point liquid fills them 10 K below and
@@ -278,15 +334,7 @@ struct KinkJudge {
         if (out.message != ThTm::Message::NoSolution) return;
         ++refusals;
         // The fractions whose bulks the bubble-point liquid fills 10 K below and above Th.
-        const auto fractionFilledAt = [&](double T) {
-            double lo = 0.0, hi = 1.0;
-            while (hi - lo > 1e-9) {
-                const double mid = 0.5 * (lo + hi);
-                (inclusion_state::BubbleFill(bulkOf(mid), T) > 1.0 ? hi : lo) = mid;
-            }
-            return hi;
-        };
-        const double phiLo = fractionFilledAt(o.Th + 10.0), phiHi = fractionFilledAt(o.Th - 10.0);
+        const double phiLo = fractionFilledAt(o, o.Th + 10.0), phiHi = fractionFilledAt(o, o.Th - 10.0);
         struct Judged {
             double phi, first;
         };
@@ -327,16 +375,42 @@ struct KinkJudge {
 
 // Presses of the bubble-point modes in quartz about the host's transition, drawn from the sweep's seed:
 // per dissolution mode two Tm, and Th typed to 0.01 degrees from 586 to 600 degrees C, more of them
-// from 592 to 599.5, each judged over its whole heating path (KinkJudge); besides them, presses where
-// the bulk on its boundary at Th only touches it while a bulk beside it, at the edge of the jump of
-// the first homogenization, first homogenizes within the tolerance of Th.
+// from 592 to 599.5, and Th drawn within the tolerance on each side of each end of a jump of the first
+// homogenization of the bulks of the Tm from 586 to 600 degrees C (jumpEnds), each judged over its
+// whole heating path (KinkJudge); besides them, presses where the bulk on its boundary at Th only
+// touches it while a bulk beside it, at the edge of the jump of the first homogenization, first
+// homogenizes within the tolerance of Th.
 TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
 {
     constexpr int kTmPerMode = 2, kWideTh = 8, kNarrowTh = 7;
+    constexpr double kKinkFrom = 586.0 + kCelsiusZero, kKinkTo = 600.0 + kCelsiusZero;
+    int aimed = 0;
+    // The Th beside the ends of jumps are drawn apart, the presses drawn before them kept as they were.
+    std::mt19937 besideEnds(sweepSeed() + 1);
     std::mt19937 random(sweepSeed());
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const auto typedC = [](double T, double per) { return std::round(T * per) / per; };
     KinkJudge judge;
+    // The presses of Th drawn beside each end of a jump of the Tm.
+    const auto besideJumpEnds = [&](const ThTm::Observations& o) {
+        std::vector<double> ThsC;
+        for (const double end : jumpEnds(o, kKinkFrom, kKinkTo)) {
+            if (end < kKinkFrom || end > kKinkTo) continue;
+            for (const double side : {-1.0, 1.0}) {
+                ThsC.push_back(typedC(end - kCelsiusZero + side * kThTmHomogenizationTolerance * unit(besideEnds), 100.0));
+                ++aimed;
+            }
+        }
+        return ThsC;
+    };
+    const auto judgeAll = [&](ThTm::Observations o, const std::vector<double>& ThsC) {
+        for (const double ThC : ThsC) {
+            o.Th = ThC + kCelsiusZero;
+            SCOPED_TRACE(testing::Message() << "dissolution " << int(o.dissolution) << ", Tm "
+                                            << o.Tm - kCelsiusZero << ", Th " << ThC);
+            judge.judge(o);
+        }
+    };
     for (const Mode& mode : kModes) {
         if (mode.homogenization != HomogenizationMode::LVToL) continue;
         for (int m = 0; m < kTmPerMode; ++m) {
@@ -346,15 +420,25 @@ TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
             o.quartz = true;
             const double TmC = typedC(mode.lowestTm + (mode.highestTm - mode.lowestTm) * unit(random) - kCelsiusZero, 100.0);
             o.Tm = TmC + kCelsiusZero;
-            for (int n = 0; n < kWideTh + kNarrowTh; ++n) {
-                const double ThC = n < kWideTh ? typedC(586.0 + 14.0 * unit(random), 100.0)
-                                               : typedC(592.0 + 7.5 * unit(random), 100.0);
-                o.Th = ThC + kCelsiusZero;
-                SCOPED_TRACE(testing::Message() << "dissolution " << int(o.dissolution) << ", Tm " << TmC << ", Th " << ThC);
-                judge.judge(o);
-            }
+            std::vector<double> ThsC;
+            for (int n = 0; n < kWideTh + kNarrowTh; ++n)
+                ThsC.push_back(n < kWideTh ? typedC(586.0 + 14.0 * unit(random), 100.0)
+                                           : typedC(592.0 + 7.5 * unit(random), 100.0));
+            const std::vector<double> beside = besideJumpEnds(o);
+            ThsC.insert(ThsC.end(), beside.begin(), beside.end());
+            judgeAll(o, ThsC);
         }
     }
+    // Tm whose bulks jump in their first homogenization at the kink by both kinds of end: from a
+    // stretch of one fluid that comes to last (Halite 224.05, from 592.51 degrees C to the kink) and
+    // from the kink (Halite 138.51 and Hydrohalite -0.15, down by some 5 K). Th beside each end.
+    const shown_bulk::TypedPress jumping[] = {
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 224.05, 0.0},
+        {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 0.0},
+        {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, true, -0.15, 0.0},
+    };
+    for (const shown_bulk::TypedPress& press : jumping)
+        judgeAll(press.observations(), besideJumpEnds(press.observations()));
     const shown_bulk::TypedPress touches[] = {
         {DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 138.51, 593.48},
         {DissolutionMode::HydrohaliteLVToLV, HomogenizationMode::LVToL, true, -16.35, 594.57},
@@ -364,8 +448,8 @@ TEST(MicrothermometrySweep, AtTheQuartzKinkThIsTheFirstHomogenizationThatLasts)
         SCOPED_TRACE(testing::Message() << press);
         judge.judge(press.observations());
     }
-    std::cout << "kink sweep: " << judge.results << " results, " << judge.refusals << " refusals, "
-              << judge.bulksJudged << " bulks judged\n";
+    std::cout << "kink sweep: " << judge.results << " results, " << judge.refusals << " refusals (" << aimed
+              << " presses aimed beside the ends of jumps), " << judge.bulksJudged << " bulks judged\n";
 }
 
 }  // namespace
