@@ -22,6 +22,7 @@
 #include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
 #include "model/water/water.h"
@@ -380,6 +381,19 @@ bool dissolvesAt(double x, double V_ref, double Vq_ref, const HomogenizationPoin
 // table.
 constexpr double kHeatingStart = 273.26;
 
+// The largest liquidus composition at 273.16 K from the lowest pressure to 1000 MPa (about 0.1048,
+// near 350 MPa): the liquidus isopleth of a richer x lies above 273.16 K all the way, that of a
+// poorer one dips to it.
+double richestLiquidAtTriplePoint()
+{
+    constexpr int kSteps = 1000;
+    static const double richest =
+        numerics::largestGridNode([](double P) { return Halite_Liquidus_CompLiq(kWaterTriplePoint, P); },
+                                  kPressureFloor, kHighestIsochorePressure, kSteps)
+            .value;
+    return richest;
+}
+
 }  // namespace
 
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
@@ -408,7 +422,8 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
     std::vector<IsoplethCrossing> crossings;
     isoplethCrossings(x, isoplethScan(x, IsoplethRange::UpTo600MPa), mismatch, true, crossings);
     std::ranges::sort(crossings, {}, &IsoplethCrossing::T);
-    // A dissolution counts where the inclusion stays one liquid for a heating stage's tolerance above it.
+    // A dissolution counts where the inclusion stays one liquid for a heating stage's tolerance
+    // above it.
     const auto lasts = [&crossings](double T) {
         for (const IsoplethCrossing& c : crossings)
             if (!c.dissolves && c.T > T && c.T <= T + kThTmHomogenizationTolerance) return false;
@@ -426,8 +441,10 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
     // The point of the liquidus search stands where it is such a dissolution, not above the scan's
     // first: the scan's steps can pass over a pair of crossings.
     const double Tp = p[HomogenizationSlot::Temperature];
-    if (Tp > 0.0 && counts(Tp, p[HomogenizationSlot::Pressure]) && !(first && first->T < Tp - kThTmHomogenizationTolerance) &&
-        IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits, kThTmHomogenizationTolerance) &&
+    if (Tp > 0.0 && counts(Tp, p[HomogenizationSlot::Pressure]) &&
+        !(first && first->T < Tp - kThTmHomogenizationTolerance) &&
+        IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits,
+                         kThTmHomogenizationTolerance) &&
         dissolvesAt(x, V_ref, Vq_ref, p))
         return {p, true};
     if (first) return {HomogenizationPoint{first->T, first->P, quartzFactor(first->T, first->P, Vq_ref) * V_ref}, true};
@@ -439,12 +456,19 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
     crossings.clear();
     isoplethCrossings(x, isoplethScan(x, IsoplethRange::Above600MPa), mismatch, true, crossings);
     if (std::ranges::any_of(crossings, onPath)) return {std::nullopt, true};
+    // Where the liquidus of x lies above 273.16 K at every pressure up to 1000 MPa, the liquid of x
+    // at 0.11 °C holds its salt nowhere in the model's range, and an inclusion without a crossing
+    // is one that the scan cannot judge (a bulk of NaCl whose liquid volumes end below the
+    // inclusion's).
+    if (!(x <= richestLiquidAtTriplePoint())) return {std::nullopt, std::nullopt};
     return {std::nullopt, HoldsHaliteAt(x, V_ref, Vq_ref, kHeatingStart)};
 }
 
 bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T)
 {
-    const auto mismatch = [&](double P) { return isothermLiquidVolume(T, P, x) - quartzFactor(T, P, Vq_ref) * V_ref; };
+    const auto mismatch = [&](double P) {
+        return isothermLiquidVolume(T, P, x) - quartzFactor(T, P, Vq_ref) * V_ref;
+    };
     const double P_lo = std::max(SLV_Pressure(T), kPressureFloor), P_hi = kHighestIsochorePressure;
     double P = P_hi;
     if (!(mismatch(P_lo) > 0.0)) {

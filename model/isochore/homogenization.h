@@ -45,10 +45,11 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
 // it stays one liquid for a heating stage's tolerance (kThTmHomogenizationTolerance): the point p of
 // the liquidus search where p is that dissolution (IsHomogenization, Ph shown to `digits`
 // significant digits), else the crossing of the scan. Without one, whether the inclusion holds
-// halite at some state of the path (a crossing on it, or halite at 0.11 °C).
+// halite at some state of the path (a crossing on it, or halite at 0.11 °C where the isopleth of x
+// dips to 0.01 °C up to 1000 MPa); none where the isopleth stays above it and no crossing is found.
 struct HaliteOnHeating {
     std::optional<HomogenizationPoint> homogenization;
-    bool holdsHalite = false;
+    std::optional<bool> holdsHalite;
 };
 HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p, int digits);
 // Whether the inclusion (x, V_ref, Vq_ref) holds halite at T (K): the one liquid of x that fills it

@@ -215,22 +215,18 @@ void aboveMaxPressure(HomogenizationConditions& h)
     h.Pmax = kHaliteLiquidusTopPressure;
 }
 
-// By halite dissolution on the path of the inclusion from 0.11 °C (HaliteOnHeatingOf): its first
-// dissolution at or below 600 MPa; without one, above the highest pressure of the model where the
-// inclusion holds halite on its path up to 1000 MPa, and below 0 °C where it holds none. The
-// liquidus search's point p is taken where it is that dissolution; it is sought where the liquid at
-// the highest pressure of the liquidus is no denser than the inclusion. In a quartz host whose
-// alpha-beta transition the liquidus isopleth passes, the halite can dissolve, come back and
-// dissolve again, and near the liquidus minimum, where the isopleth is nearly isothermal, the
-// search in temperature can close on no state: the scan of the isopleth finds the first dissolution
-// there. The maximum pressure shown is 600 MPa, also where the liquidus of x lies below 0 °C there.
-void haliteDissolution(HomogenizationConditions& h, const Homogenizing& in, const HomogenizationPoint& p)
+// By halite dissolution on the path of the inclusion from 0.11 °C (HaliteOnHeatingOf), where that
+// path tells: its first dissolution at or below 600 MPa; without one, above the highest pressure of
+// the model where the inclusion holds halite on its path up to 1000 MPa, and below 0 °C where it
+// holds none. The maximum pressure shown is 600 MPa, also where the liquidus of x lies below 0 °C
+// there.
+void fromPathOnHeating(HomogenizationConditions& h, const Homogenizing& in, const HaliteOnHeating& path)
 {
-    const HaliteOnHeating path = HaliteOnHeatingOf(in.x, in.V, in.Vq, p, in.digits);
     if (path.homogenization) {
         h.type = HomogenizationType::LiquidusAboveZero;
-        takeIf(h, *path.homogenization, isInclusionPoint(in, HomogenizationBoundary::Liquidus, *path.homogenization));
-    } else if (path.holdsHalite) {
+        const HomogenizationPoint& point = *path.homogenization;
+        takeIf(h, point, isInclusionPoint(in, HomogenizationBoundary::Liquidus, point));
+    } else if (path.holdsHalite.value_or(false)) {
         aboveMaxPressure(h);
     } else {
         h.type = HomogenizationType::LiquidusBelowZero;
@@ -239,7 +235,14 @@ void haliteDissolution(HomogenizationConditions& h, const Homogenizing& in, cons
 }
 
 // Where the liquidus of x reaches 600 MPa above 0 °C and the liquid there is denser than the
-// inclusion, it homogenizes above that pressure.
+// inclusion, it homogenizes above that pressure; else the liquidus search's point p, taken where it
+// is the first dissolution on the path. Where the path tells nothing (no crossing, the liquidus of x
+// above 0 °C at every pressure), the search's point stands where it is a state of the inclusion: in
+// a quartz host whose alpha-beta transition the liquidus isopleth passes, the halite can dissolve,
+// come back and dissolve again, and near the liquidus minimum, where the isopleth is nearly
+// isothermal, the search in temperature can close on no state: the first crossing along the
+// isopleth then replaces it, and an inclusion whose host keeps it denser than the liquid at the
+// highest pressure of the liquidus homogenizes above it.
 void liquidusHomogenization(HomogenizationConditions& h, const Homogenizing& in)
 {
     const LiquidusPressureCheck check =
@@ -248,7 +251,22 @@ void liquidusHomogenization(HomogenizationConditions& h, const Homogenizing& in)
         aboveMaxPressure(h);
         return;
     }
-    haliteDissolution(h, in, check.exceeded ? HomogenizationPoint{} : Homogenization_Liquidus_Correction(in.x, in.V, in.Vq, 0));
+    HomogenizationPoint p =
+        check.exceeded ? HomogenizationPoint{} : Homogenization_Liquidus_Correction(in.x, in.V, in.Vq, 0);
+    const HaliteOnHeating path = HaliteOnHeatingOf(in.x, in.V, in.Vq, p, in.digits);
+    if (path.homogenization || path.holdsHalite) {
+        fromPathOnHeating(h, in, path);
+        return;
+    }
+    if (in.Vq > 0.0 || !isInclusionPoint(in, HomogenizationBoundary::Liquidus, p)) {
+        p = FirstLiquidusCrossing(in.x, in.V, in.Vq, p, in.digits);
+        const bool denserInHost = check.VL > quartzFactor(check.T, check.Pmax, in.Vq) * in.V;
+        if (!isInclusionPoint(in, HomogenizationBoundary::Liquidus, p) && denserInHost) {
+            aboveMaxPressure(h);
+            return;
+        }
+    }
+    takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Liquidus, p));
 }
 
 // The search of the homogenization type h.type: its point where the inclusion has it.
@@ -262,7 +280,7 @@ void searchOfType(HomogenizationConditions& h, const Homogenizing& in)
         takeIf(h, p.value_or(HomogenizationPoint{}), p.has_value());
         break;
     }
-    case LiquidusBelowZero: haliteDissolution(h, in, {}); break;
+    case LiquidusBelowZero: fromPathOnHeating(h, in, HaliteOnHeatingOf(in.x, in.V, in.Vq, {}, in.digits)); break;
     case LiquidusAboveZero: liquidusHomogenization(h, in); break;
     case DewPoint: {
         const std::optional<HomogenizationPoint> p =

@@ -343,7 +343,8 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
     const double V = in.V, Vsv = in.Vsv, Tsv = in.Tsv, Vtop = in.Vtop, Ttop = in.Ttop;
     r.message = "Within the LV field at room temperature";
     if (in.type == LiquidusBelowZero || in.type == AboveMaxPressure)
-        r.message = holdsHaliteAtRoomTemperature(in) ? kSlAtRoomTemperature : "Within the liquid field at room temperature";
+        r.message = holdsHaliteAtRoomTemperature(in) ? kSlAtRoomTemperature
+                                                     : "Within the liquid field at room temperature";
     if (V < Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {
         c.intoFirst(in.first, LiquidVapour, Tsv, in.Tc6);
         c.into(1, LiquidVapour, kWaterTriplePoint, Ttop);
