@@ -198,6 +198,12 @@ std::string shown(const HomogenizationConditions& h)
     return out.str();
 }
 
+// Whether a type-6 message names 600 MPa, to the eight digits shown.
+bool namesTheHighestPressure(const HomogenizationConditions& h)
+{
+    return std::fabs(h.Pmax - kHaliteLiquidusTopPressure) <= 1e-8 * kHaliteLiquidusTopPressure;
+}
+
 // What is wrong with "hom. cond." by the inclusion's states (empty: nothing).
 std::string homogenizationFault(const inclusion_state::Inclusion& inclusion, const HomogenizationConditions& h,
                                 const HeatingVerdict& truth)
@@ -220,7 +226,7 @@ std::string homogenizationFault(const inclusion_state::Inclusion& inclusion, con
         }
     } else if (truth.type == AboveMaxPressure) {
         if (h.type != AboveMaxPressure || h.outcome != HomogenizationOutcome::AboveMaxPressure ||
-            h.Pmax != kHaliteLiquidusTopPressure)
+            !namesTheHighestPressure(h))
             out << shown(h) << "; exceeds 600 MPa";
     } else if (h.type != LiquidusBelowZero || h.outcome != HomogenizationOutcome::NotCalculated) {
         out << shown(h) << "; no halite up to 1000 MPa";
@@ -229,20 +235,27 @@ std::string homogenizationFault(const inclusion_state::Inclusion& inclusion, con
     return out.str() + ";" + pathText(truth.path);
 }
 
-// What is wrong with the room-temperature text of "SLV intersection*", given the inclusion's state
-// at 20 °C: it says what the inclusion holds there. Empty where it says so or says nothing of room
-// temperature.
+// What is wrong with the room-temperature text of "SLV intersection*" (empty where it says nothing of
+// room temperature, or says what the inclusion holds at 20 °C): atRoomTemperature is the state of the
+// inclusion corrected from the table's reference (Vq, 0 for none) there. Corrected from its Th, the
+// inclusion at 20 °C differs from the uncorrected one by the quartz volume between the two states,
+// which may tell halite apart from one liquid where halite appears near 20 °C: either one's text.
 constexpr double kRoomTemperature = 293.15;  // K
-std::string roomTemperatureFault(const IsochorePoint& atRoomTemperature, const char* message)
+std::string roomTemperatureFault(const char* message, double x, double V, QuartzReferenceVolume Vq,
+                                 const IsochorePoint& atRoomTemperature)
 {
     constexpr std::string_view kOneLiquid = "At room temperature: fluid in L field at high pressures";
     constexpr std::string_view kWithHalite = "At room temperature: fluid in SL field at high pressures";
     if (!message || (message != kOneLiquid && message != kWithHalite)) return {};
+    const auto textOf = [&](inclusion_state::Kind kind) {
+        return kind == inclusion_state::Kind::OneFluid ? kOneLiquid
+               : holdsHalite(kind)                     ? kWithHalite
+                                                       : std::string_view{};
+    };
     const inclusion_state::Kind kind = inclusion_state::KindOf(atRoomTemperature);
-    const std::string_view truth = kind == inclusion_state::Kind::OneFluid ? kOneLiquid
-                                   : holdsHalite(kind)                     ? kWithHalite
-                                                                           : std::string_view{};
-    if (message == truth) return {};
+    if (message == textOf(kind)) return {};
+    if (Vq > 0.0 && message == textOf(inclusion_state::KindOf(inclusion_state::StateAt({x, V}, kRoomTemperature))))
+        return {};
     return "\"" + std::string(message) + "\", where at 20 C it holds " + inclusion_state::KindName(kind) + " at " +
            std::to_string(atRoomTemperature[IsochoreSlot::Pressure]) + " MPa";
 }
@@ -309,9 +322,10 @@ TEST(DenseBrineNearSaturationScan, HomogenizesWhereItsStatesPassIntoOneFluid)
         ++types[truth.type];
         if (const std::string fault = homogenizationFault({d.x, d.V}, presses.h, truth); !fault.empty())
             ADD_FAILURE() << d.where << "hom. cond.: " << fault;
-        const IsochorePoint atRoomTemperature =
-            inclusion_state::StateAt({d.x, d.V, presses.table.reference.Vq}, kRoomTemperature);
-        if (const std::string fault = roomTemperatureFault(atRoomTemperature, presses.slv.message); !fault.empty())
+        const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+        const IsochorePoint atRoomTemperature = inclusion_state::StateAt({d.x, d.V, Vq}, kRoomTemperature);
+        if (const std::string fault = roomTemperatureFault(presses.slv.message, d.x, d.V, Vq, atRoomTemperature);
+            !fault.empty())
             ADD_FAILURE() << d.where << "SLV intersection*: " << fault;
         roomTexts += presses.slv.message && std::string_view(presses.slv.message).starts_with("At room");
     }
@@ -343,11 +357,11 @@ TEST(DenseBrineNearSaturationScan, EveryShownResultHoldsAtTheStatesBesideIt)
         std::string fault;
         if (h.outcome == HomogenizationOutcome::Homogenizes)
             fault = inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundaryOfType(h.type), h.point).fault;
-        if (h.outcome == HomogenizationOutcome::AboveMaxPressure && h.Pmax != kHaliteLiquidusTopPressure)
+        if (h.outcome == HomogenizationOutcome::AboveMaxPressure && !namesTheHighestPressure(h))
             fault = "the message names " + std::to_string(h.Pmax) + " MPa";
         if (h.outcome == HomogenizationOutcome::SolverFailed) fault = "no result";
-        const IsochorePoint atRoomTemperature =
-            inclusion_state::StateAt({d.x, d.V, presses.table.reference.Vq}, kRoomTemperature);
+        const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+        const IsochorePoint atRoomTemperature = inclusion_state::StateAt({d.x, d.V, Vq}, kRoomTemperature);
         // Type 0 has no homogenization point, so no reference for the table either: the state at
         // 20 °C is the uncorrected inclusion's.
         if (h.type == HomogenizationType::LiquidusBelowZero) {
@@ -359,7 +373,8 @@ TEST(DenseBrineNearSaturationScan, EveryShownResultHoldsAtTheStatesBesideIt)
             }
         }
         if (!fault.empty()) ADD_FAILURE() << d.where << "hom. cond.: " << shown(h) << ": " << fault;
-        if (const std::string text = roomTemperatureFault(atRoomTemperature, presses.slv.message); !text.empty())
+        if (const std::string text = roomTemperatureFault(presses.slv.message, d.x, d.V, Vq, atRoomTemperature);
+            !text.empty())
             ADD_FAILURE() << d.where << "SLV intersection*: " << text;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
