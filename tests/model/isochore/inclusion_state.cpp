@@ -958,7 +958,7 @@ namespace {
 // lowest rate taken, and at most twice the last step and 5 K. Dense brines near halite saturation
 // change the distance by some 1e-5 per K where their liquidus folds and bend it by up to 2e-6 per
 // K2; a stretch of the other assemblage between two steps would need a bend of more than 4/3 of the
-// distance over the square of the step, 5e-6 per K2 at the longest steps (the paths of 20 inclusions
+// distance over the square of the step, 5e-6 per K2 at the longest steps (the paths of 40 inclusions
 // of x 0.0985 to 0.1075 and V 16.4 to 18.6 cm3/mol, the fold among them, are those of their states
 // by 0.1 K up to 90 °C). With vapour present, steps of a kelvin; after a change of assemblage, a
 // heating stage's resolution.

@@ -450,7 +450,13 @@ TEST(InclusionState, ALiquidusHomogenizationIsAPassageFromHaliteIntoOneLiquid)
     // The zero of f between a and b, where it changes sign, by halving.
     const auto zero = [](const auto& f, double a, double b) {
         const bool negativeAtA = f(a) < 0.0;
-        for (int i = 0; i < 100; ++i) ((f(0.5 * (a + b)) < 0.0) == negativeAtA ? a : b) = 0.5 * (a + b);
+        for (int i = 0; i < 100; ++i) {
+            const double middle = 0.5 * (a + b);
+            if ((f(middle) < 0.0) == negativeAtA)
+                a = middle;
+            else
+                b = middle;
+        }
         return 0.5 * (a + b);
     };
     for (const Dissolution& d : dissolutions) {
