@@ -338,11 +338,12 @@ TEST(DenseBrineNearSaturationScan, HomogenizesWhereItsStatesPassIntoOneFluid)
 
 // Many more inclusions, each judged at what "hom. cond." shows (a few states each): a homogenization
 // point is a passage into one fluid by the checker's verdict, which judges a liquidus Th by the
-// states beside it; a type-6 message names 600 MPa; type 0 holds no halite at 0.11 °C and at 20 °C;
-// the solver does not fail (every inclusion of the band has Th, type 6 or type 0); and the
-// room-temperature text is judged as above. The wrong Th of today's liquidus search lie on thin
-// curves of the band (some 1.4 % of its liquidus homogenizations on a grid by 0.0005 and 0.02), which
-// a few dozen whole paths seldom meet. DENSE_BRINE_SCAN_PRESSES inclusions in each mode.
+// states beside it, and lies on the liquidus at no more than 600 MPa; a type-6 message names
+// 600 MPa; type 0 holds no halite at 0.11 °C and at 20 °C; the solver does not fail (every inclusion
+// of the band has Th, type 6 or type 0); and the room-temperature text is judged as above. Wrong
+// liquidus Th have been seen on thin curves of the band (some 1.4 % of its liquidus
+// homogenizations on a grid by 0.0005 and 0.02), which a few dozen whole paths seldom meet.
+// DENSE_BRINE_SCAN_PRESSES inclusions in each mode.
 TEST(DenseBrineNearSaturationScan, EveryShownResultHoldsAtTheStatesBesideIt)
 {
     const std::uint64_t seed = denseBrineSeed();
@@ -357,6 +358,9 @@ TEST(DenseBrineNearSaturationScan, EveryShownResultHoldsAtTheStatesBesideIt)
         std::string fault;
         if (h.outcome == HomogenizationOutcome::Homogenizes)
             fault = inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundaryOfType(h.type), h.point).fault;
+        if (h.outcome == HomogenizationOutcome::Homogenizes && h.type == HomogenizationType::LiquidusAboveZero &&
+            h.point[HomogenizationSlot::Pressure] > kHaliteLiquidusTopPressure * (1.0 + 1e-9))
+            fault = "a liquidus homogenization above 600 MPa";
         if (h.outcome == HomogenizationOutcome::AboveMaxPressure && !namesTheHighestPressure(h))
             fault = "the message names " + std::to_string(h.Pmax) + " MPa";
         if (h.outcome == HomogenizationOutcome::SolverFailed) fault = "no result";
