@@ -4,6 +4,7 @@
 // shrinks along its path. Halite liquidus of Driesner and Heinrich (2007), Geochim. Cosmochim.
 // Acta 71, 4880-4901; liquid volumes of Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919;
 // quartz volume of Hosieni, Howald and Scanlon (1985), Am. Mineral. 70, 782-793.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -15,10 +16,13 @@
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
+#include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
 #include "model/water/water.h"
@@ -120,19 +124,26 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 
 namespace {
 
-// The liquidus isopleth of x from its SLV point to 600 MPa in even steps of pressure: at each
-// pressure the liquidus temperature (0 where its search fails) and the volume of the saturated
-// liquid there. The scan depends on x alone; the volume and the host of the inclusion only weigh
-// its volumes.
+// The liquidus isopleth of x in even steps of pressure: at each pressure the liquidus temperature
+// (0 where its search fails) and the volume of the saturated liquid there. The scan depends on x
+// alone; the volume and the host of the inclusion only weigh its volumes. Up to 600 MPa, the
+// highest pressure at which the model dissolves halite, it runs from the SLV point of x in 64
+// steps; from 600 to 1000 MPa, the model's upper pressure, in 32, which tell whether halite forms on
+// a path that passes 600 MPa.
 constexpr int kPressureSteps = 64;
+constexpr int kHighPressureSteps = 32;
+enum class IsoplethRange { UpTo600MPa, Above600MPa };
 struct IsoplethScan {
     std::uint64_t bits = 0;  // of the composition scanned
     bool taken = false;
-    bool hasSlvPoint = false;  // an SLV point below 600 MPa, where the scan starts
+    bool hasPoints = false;  // up to 600 MPa: an SLV point below 600 MPa, where the scan starts
+    int steps = 0;
     std::array<double, kPressureSteps + 1> P{}, T{}, V{};
-    // Whether the limb above 273.16 K ends inside the step from point i - 1 to i (keptIsoplethEnd
-    // closes that end where a crossing test needs it).
-    std::array<bool, kPressureSteps + 1> limbEnds{};
+    // Whether the limb above 273.16 K ends inside the step from point i - 1 to i, and whether one
+    // begins there after a point without a liquidus temperature (keptIsoplethEnd closes either
+    // where a crossing test needs it).
+    std::array<bool, kPressureSteps + 1> limbEnds{}, limbStarts{};
+    bool hasLiquid(int i) const { return T[i] > 0.0 && !std::isnan(V[i]); }
 };
 
 // The liquidus temperature at P and the saturated liquid's volume there (0 without a temperature).
@@ -143,24 +154,21 @@ void isoplethPoint(double P, double x, double& T, double& V)
 }
 
 // The end of the isopleth above 273.16 K between a pressure with a liquidus temperature above it
-// and one without: the last point with one, closed by bisection to 1e-11 MPa (40 halvings of a
-// step of the scan).
+// and one without: the last point with one, closed by halving to 1e-11 MPa (40 halvings of a step
+// of the scan).
 constexpr int kIsoplethEndHalvings = 40;
 IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
 {
     IsoplethPoint end{0.0, withLiquid, 0.0};
     isoplethPoint(withLiquid, x, end.T, end.V);
-    for (int k = 0; k < kIsoplethEndHalvings; ++k) {
-        const double mid = 0.5 * (withLiquid + without);
+    const auto aboveTriplePoint = [&](double P) {
         double T = 0.0, V = 0.0;
-        isoplethPoint(mid, x, T, V);
-        if (T > kWaterTriplePoint && !std::isnan(V)) {
-            withLiquid = mid;
-            end = {T, mid, V};
-        } else {
-            without = mid;
-        }
-    }
+        isoplethPoint(P, x, T, V);
+        const bool above = T > kWaterTriplePoint && !std::isnan(V);
+        if (above) end = {T, P, V};
+        return above;
+    };
+    numerics::closeOnEdge(aboveTriplePoint, withLiquid, without, numerics::Halving{0.0, kIsoplethEndHalvings});
     return end;
 }
 
@@ -175,15 +183,18 @@ IsoplethPoint keptIsoplethEnd(double x, double withLiquid, double without)
         {x, withLiquid, without}, [&] { return isoplethEnd(x, withLiquid, without); });
 }
 
-// The scan of x, taken once per composition on each thread and kept for the last few compositions:
-// a trial bulk of a search is homogenized again as the search ends and its result is checked, and
-// every first-dissolution test of one bulk reads the same isopleth. The scan is given back by value,
-// so that it outlives the scans of other compositions that take its place.
-IsoplethScan isoplethScan(double x)
+// The scan of x over the range, taken once per composition on each thread and kept for the last
+// few compositions: a trial bulk of a search is homogenized again as the search ends and its result
+// is checked, and every first-dissolution test of one bulk reads the same isopleth. The scan is
+// given back by value, so that it outlives the scans of other compositions that take its place.
+IsoplethScan isoplethScan(double x, IsoplethRange range)
 {
     constexpr std::size_t kKept = 4;
-    thread_local std::array<IsoplethScan, kKept> kept;
-    thread_local std::size_t next = 0;
+    thread_local std::array<IsoplethScan, kKept> keptUpTo600, keptAbove600;
+    thread_local std::size_t nextUpTo600 = 0, nextAbove600 = 0;
+    const bool upTo600 = range == IsoplethRange::UpTo600MPa;
+    std::array<IsoplethScan, kKept>& kept = upTo600 ? keptUpTo600 : keptAbove600;
+    std::size_t& next = upTo600 ? nextUpTo600 : nextAbove600;
     const auto bits = std::bit_cast<std::uint64_t>(x);
     for (const IsoplethScan& scan : kept)
         if (scan.taken && scan.bits == bits) return scan;
@@ -192,23 +203,37 @@ IsoplethScan isoplethScan(double x)
     scan = IsoplethScan{};
     scan.bits = bits;
     scan.taken = true;
-    const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
-    if (!(Ts > 0.0)) return scan;
-    const double Ps = SLV_Pressure(Ts);
-    if (!(Ps > 0.0 && Ps < kHaliteLiquidusTopPressure)) return scan;
-    scan.hasSlvPoint = true;
-    for (int i = 0; i <= kPressureSteps; ++i) scan.P[i] = i == 0 ? Ps : Ps + (kHaliteLiquidusTopPressure - Ps) * i / kPressureSteps;
+    double P_lo = kHaliteLiquidusTopPressure, P_hi = kHighestIsochorePressure;
+    int steps = kHighPressureSteps;
+    if (upTo600) {
+        const double Ts = SLV_TemperatureX(FluidPhase::Liquid, x)[0];
+        if (!(Ts > 0.0)) return scan;
+        const double Ps = SLV_Pressure(Ts);
+        if (!(Ps > 0.0 && Ps < kHaliteLiquidusTopPressure)) return scan;
+        P_lo = Ps;
+        P_hi = kHaliteLiquidusTopPressure;
+        steps = kPressureSteps;
+    } else {
+        // Above 600 MPa the isopleth warms with rising pressure: where it lies at or below 273.16 K at
+        // 1000 MPa, it lies there all the way.
+        double T = 0.0, V = 0.0;
+        isoplethPoint(P_hi, x, T, V);
+        if (!(T > kWaterTriplePoint)) return scan;
+    }
+    scan.hasPoints = true;
+    scan.steps = steps;
+    for (int i = 0; i <= steps; ++i) scan.P[i] = i == 0 ? P_lo : P_lo + (P_hi - P_lo) * i / steps;
     // A crossing lies between two points that both have a liquid. Where the liquidus temperature
     // search fails (the isopleth of a dilute liquid runs below 0 °C at high pressure, and the search
     // runs its course there), every other point is searched: a point between two without a liquid
     // takes part in no crossing and is left without one.
-    const auto hasLiquid = [&scan](int i) { return scan.T[i] > 0.0 && !std::isnan(scan.V[i]); };
-    for (int i = 0; i <= kPressureSteps; i += 2) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
-    for (int i = 1; i < kPressureSteps; i += 2)
-        if (hasLiquid(i - 1) || hasLiquid(i + 1)) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
-    for (int i = 1; i <= kPressureSteps; ++i)
-        if (hasLiquid(i - 1) && scan.T[i - 1] > kWaterTriplePoint && !hasLiquid(i))
-            scan.limbEnds[i] = true;
+    for (int i = 0; i <= steps; i += 2) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
+    for (int i = 1; i < steps; i += 2)
+        if (scan.hasLiquid(i - 1) || scan.hasLiquid(i + 1)) isoplethPoint(scan.P[i], x, scan.T[i], scan.V[i]);
+    for (int i = 1; i <= steps; ++i) {
+        if (scan.hasLiquid(i - 1) && scan.T[i - 1] > kWaterTriplePoint && !scan.hasLiquid(i)) scan.limbEnds[i] = true;
+        if (!scan.hasLiquid(i - 1) && scan.hasLiquid(i) && scan.T[i] > kWaterTriplePoint) scan.limbStarts[i] = true;
+    }
     return scan;
 }
 
@@ -217,9 +242,11 @@ IsoplethScan isoplethScan(double x)
 // cools (the lower of two liquidus temperatures at a pressure). An inclusion whose saturated liquid
 // at the end of the low-pressure limb is still larger than the inclusion (fEnd > 0) dissolves its
 // halite on the lower limb, between 273.16 K and the fold, where the saturated liquid there
-// shrinks to its volume. The limb's pressure at T lies between P_lo, a pressure of the low-pressure
-// limb above the fold temperature, and the end; within the closing of the end, where that pressure
-// search finds no change of sign, the limb is at the end (its mismatch fEnd).
+// shrinks to its volume; one whose saturated liquid there is smaller (fEnd < 0) forms halite where
+// the saturated liquid of the lower limb grows to its volume. The limb's pressure at T lies between
+// P_lo, a pressure of the low-pressure limb above the fold temperature, and the end; within the
+// closing of the end, where that pressure search finds no change of sign, the limb is at the end
+// (its mismatch fEnd).
 template <class Mismatch>
 std::optional<IsoplethPoint> lowerLimbCrossing(double x, double P_lo, const IsoplethPoint& end, double fEnd,
                                                Mismatch&& mismatch)
@@ -234,7 +261,8 @@ std::optional<IsoplethPoint> lowerLimbCrossing(double x, double P_lo, const Isop
         }
         return mismatch(P, T, isothermLiquidVolume(T, P, x));
     };
-    if (!(residual(kWaterTriplePoint) <= 0.0)) return std::nullopt;
+    const double atTriplePoint = residual(kWaterTriplePoint);
+    if (!(fEnd > 0.0 ? atTriplePoint <= 0.0 : atTriplePoint >= 0.0)) return std::nullopt;
     const auto r = Root_Brent(residual, kWaterTriplePoint, end.T, kBrentFine, SignChange::Required);
     if (!r.found) return std::nullopt;
     residual(r.root);
@@ -245,43 +273,67 @@ std::optional<IsoplethPoint> lowerLimbCrossing(double x, double P_lo, const Isop
 // and 5e-11 MPa.
 constexpr BrentTolerance kCrossingPressureTolerance{1e-12, 1e-10};
 
-}  // namespace
+// A crossing of the inclusion's isochore with the liquidus isopleth of x: the saturated liquid at
+// (T, P) fills the inclusion, and on heating across it the halite of the inclusion dissolves or
+// forms.
+struct IsoplethCrossing {
+    double T = 0.0, P = 0.0;
+    bool dissolves = false;
+};
 
-HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
-                                          int digits)
-{
-    const IsoplethScan scan = isoplethScan(x);
-    if (!scan.hasSlvPoint) return p;
-    // The saturated liquid's volume less the inclusion's, as the host carries it to (T, P).
-    const auto mismatch = [&](double P, double T, double V) {
+// The saturated liquid's volume at (T, P) of the isopleth less the inclusion's, as the host
+// carries it there; NaN without a liquidus temperature.
+struct VolumeMismatch {
+    double V_ref, Vq_ref;
+    double operator()(double P, double T, double V) const
+    {
         if (!(T > 0.0)) return std::nan("");
         return V - quartzFactor(T, P, Vq_ref) * V_ref;
-    };
-    double first = 0.0, firstP = 0.0;
+    }
+};
+
+// The crossings of the scanned isopleth with the isochore of the inclusion. Above the isopleth's
+// upper branch (the liquidus temperature of each pressure) the liquid of x holds its salt, and at a
+// point of the branch the one liquid of the inclusion lies at a higher pressure than the branch
+// where the saturated liquid there is larger than the inclusion: the halite dissolves on heating
+// where that mismatch falls through 0 with rising pressure along the branch, and forms where it
+// rises through 0. On the lower limb below a fold, above whose temperature the liquid of x holds
+// more salt than halite leaves it, the other way round. With `every` false, the crossings of the
+// first dissolution of a bulk in quartz: the end of a limb is closed, and the lower limb searched,
+// only where the saturated liquid is larger than the inclusion at the step's start, and no limb is
+// sought that begins inside a step.
+void isoplethCrossings(double x, const IsoplethScan& scan, const VolumeMismatch& mismatch, bool every,
+                       std::vector<IsoplethCrossing>& crossings)
+{
+    if (!scan.hasPoints) return;
     double fPrevious = mismatch(scan.P[0], scan.T[0], scan.V[0]);
-    for (int i = 1; i <= kPressureSteps; ++i) {
+    for (int i = 1; i <= scan.steps; ++i) {
         const double fScan = mismatch(scan.P[i], scan.T[i], scan.V[i]);
         double P0 = scan.P[i - 1], f0 = fPrevious, T0 = scan.T[i - 1];
         double P1 = scan.P[i], f = fScan, T1 = scan.T[i];
-        // Where the low-pressure limb of the isopleth ends inside the step (the liquidus of a dense
-        // brine near 0 °C folds back at its minimum, below 0 °C), the step runs to that end. The
-        // inclusion reaches the limb on heating where the saturated liquid shrinks to its volume
-        // towards the end; near the fold the liquid's volume rises again, a crossing that the
-        // heating path of the inclusion, which holds halite at lower pressure there, never meets.
-        // Where the limb runs on below 273.16 K before it ends, the step ends at 273.16 K: an
-        // inclusion that reaches the limb only below it is one liquid over the model's range
-        // (HaliteDissolvesBelowZero).
-        const IsoplethPoint end = f0 > 0.0 && scan.limbEnds[i] ? keptIsoplethEnd(x, P0, P1) : IsoplethPoint{};
-        if (f0 > 0.0 && end.T > 0.0) {
-            const double fEnd = mismatch(end.P, end.T, end.V);
-            if (fEnd <= 0.0) {
-                P1 = end.P, f = fEnd, T1 = end.T;
-            } else if (const auto lower = lowerLimbCrossing(x, P0, end, fEnd, mismatch)) {
-                if (!(first > 0.0) || lower->T < first) {
-                    first = lower->T;
-                    firstP = lower->P;
-                }
+        // Where a limb above 273.16 K begins inside the step (the high-pressure limb of a dense
+        // brine near 0 °C rises from below 0 °C), the step starts at that beginning.
+        if (scan.limbStarts[i] && every) {
+            const IsoplethPoint start = keptIsoplethEnd(x, P1, P0);
+            if (start.T > kWaterTriplePoint) {
+                P0 = start.P, T0 = start.T;
+                f0 = mismatch(start.P, start.T, start.V);
             }
+        }
+        // Where the low-pressure limb of the isopleth ends inside the step (the liquidus of a dense
+        // brine near 0 °C folds back at its minimum, below 0 °C), the step runs to that end, where
+        // the mismatch changes sign before it, and the lower limb from the end down to 273.16 K is
+        // searched. Where the limb runs on below 273.16 K before it ends, the step ends at 273.16 K.
+        const bool closeEnd = scan.limbEnds[i] && (f0 > 0.0 || (every && f0 < 0.0));
+        const IsoplethPoint end = closeEnd ? keptIsoplethEnd(x, P0, P1) : IsoplethPoint{};
+        if (end.T > 0.0) {
+            const double fEnd = mismatch(end.P, end.T, end.V);
+            if ((f0 > 0.0 && fEnd <= 0.0) || (f0 < 0.0 && fEnd >= 0.0)) {
+                P1 = end.P, f = fEnd, T1 = end.T;
+            }
+            if (fEnd > 0.0 || (every && fEnd < 0.0))
+                if (const auto lower = lowerLimbCrossing(x, P0, end, fEnd, mismatch))
+                    crossings.push_back({lower->T, lower->P, fEnd > 0.0});
         }
         if ((f0 > 0.0 && f <= 0.0) || (f0 < 0.0 && f >= 0.0)) {
             // The crossing between the two pressures, each point of the search recorded: the search
@@ -304,14 +356,59 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
                 double Tc = 0.0;
                 for (const Evaluated& e : evaluated)
                     if (e.P == r.root) Tc = e.T;
-                if (!(first > 0.0) || Tc < first) {
-                    first = Tc;
-                    firstP = r.root;
-                }
+                crossings.push_back({Tc, r.root, f0 > 0.0});
             }
         }
         fPrevious = fScan;
     }
+}
+
+// How near (K) either side of a point of the liquidus the inclusion is judged to tell whether its
+// halite dissolves there: well inside the closing of the homogenization searches' temperature and
+// far from any other crossing.
+constexpr double kDissolutionProbe = 1e-4;
+
+// Whether the halite of the inclusion dissolves at the point p of the liquidus on heating: it holds
+// halite just below Th and one liquid just above it.
+bool dissolvesAt(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+{
+    const double Th = p[HomogenizationSlot::Temperature];
+    return HoldsHaliteAt(x, V_ref, Vq_ref, Th - kDissolutionProbe) &&
+           !HoldsHaliteAt(x, V_ref, Vq_ref, Th + kDissolutionProbe);
+}
+
+// The temperature (K) from which the isochore window heats an inclusion, 0.11 °C, the lowest of its
+// table.
+constexpr double kHeatingStart = 273.26;
+
+// The largest liquidus composition at 273.16 K from the lowest pressure to 1000 MPa (about 0.1048,
+// near 350 MPa): the liquidus isopleth of a richer x lies above 273.16 K all the way, that of a
+// poorer one dips to it.
+double richestLiquidAtTriplePoint()
+{
+    constexpr int kSteps = 1000;
+    static const double richest =
+        numerics::largestGridNode([](double P) { return Halite_Liquidus_CompLiq(kWaterTriplePoint, P); },
+                                  kPressureFloor, kHighestIsochorePressure, kSteps)
+            .value;
+    return richest;
+}
+
+}  // namespace
+
+HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
+                                          int digits)
+{
+    const IsoplethScan scan = isoplethScan(x, IsoplethRange::UpTo600MPa);
+    if (!scan.hasPoints) return p;
+    std::vector<IsoplethCrossing> crossings;
+    isoplethCrossings(x, scan, VolumeMismatch{V_ref, Vq_ref}, false, crossings);
+    double first = 0.0, firstP = 0.0;
+    for (const IsoplethCrossing& c : crossings)
+        if (!(first > 0.0) || c.T < first) {
+            first = c.T;
+            firstP = c.P;
+        }
     if (!(first > 0.0)) return p;
     const bool pIsState = IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits,
                                            kThTmHomogenizationTolerance);
@@ -319,25 +416,67 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
     return {first, firstP, quartzFactor(first, firstP, Vq_ref) * V_ref};
 }
 
-bool HaliteDissolvesBelowZero(double x, double V_ref, double Vq_ref)
+HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p, int digits)
 {
-    const IsoplethScan scan = isoplethScan(x);
-    if (!scan.hasSlvPoint) return false;
-    const auto hasLiquid = [&scan](int i) { return scan.T[i] > 0.0 && !std::isnan(scan.V[i]); };
-    // The saturated liquid's volume less the inclusion's, as the host carries it to (T, P).
-    const auto mismatch = [&](double T, double P, double V) { return V - quartzFactor(T, P, Vq_ref) * V_ref; };
-    int last = -1;  // the scan's last point of the low-pressure limb
-    int next = -1;  // its first point of the high-pressure limb
-    for (int i = 0; i <= kPressureSteps && next < 0; ++i) {
-        if (!hasLiquid(i)) continue;
-        if (last >= 0 && i > last + 1) next = i;
-        else last = i;
+    const VolumeMismatch mismatch{V_ref, Vq_ref};
+    std::vector<IsoplethCrossing> crossings;
+    isoplethCrossings(x, isoplethScan(x, IsoplethRange::UpTo600MPa), mismatch, true, crossings);
+    std::ranges::sort(crossings, {}, &IsoplethCrossing::T);
+    // A dissolution counts where the inclusion stays one liquid for a heating stage's tolerance
+    // above it.
+    const auto lasts = [&crossings](double T) {
+        for (const IsoplethCrossing& c : crossings)
+            if (!c.dissolves && c.T > T && c.T <= T + kThTmHomogenizationTolerance) return false;
+        return true;
+    };
+    const auto counts = [&lasts](double T, double P) {
+        return T >= kHeatingStart && P <= kHaliteLiquidusTopPressure && lasts(T);
+    };
+    const IsoplethCrossing* first = nullptr;
+    for (const IsoplethCrossing& c : crossings)
+        if (c.dissolves && counts(c.T, c.P)) {
+            first = &c;
+            break;
+        }
+    // The point of the liquidus search stands where it is such a dissolution, not above the scan's
+    // first: the scan's steps can pass over a pair of crossings.
+    const double Tp = p[HomogenizationSlot::Temperature];
+    if (Tp > 0.0 && counts(Tp, p[HomogenizationSlot::Pressure]) &&
+        !(first && first->T < Tp - kThTmHomogenizationTolerance) &&
+        IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits,
+                         kThTmHomogenizationTolerance) &&
+        dissolvesAt(x, V_ref, Vq_ref, p))
+        return {p, true};
+    if (first) return {HomogenizationPoint{first->T, first->P, quartzFactor(first->T, first->P, Vq_ref) * V_ref}, true};
+    // No passage from liquid + halite to one liquid at or below 600 MPa: a crossing on the path
+    // from 0.11 °C means halite below or above it; without one, the inclusion holds what it holds
+    // at 0.11 °C all the way.
+    const auto onPath = [](const IsoplethCrossing& c) { return c.T >= kHeatingStart; };
+    if (std::ranges::any_of(crossings, onPath)) return {std::nullopt, true};
+    crossings.clear();
+    isoplethCrossings(x, isoplethScan(x, IsoplethRange::Above600MPa), mismatch, true, crossings);
+    if (std::ranges::any_of(crossings, onPath)) return {std::nullopt, true};
+    // Where the liquidus of x lies above 273.16 K at every pressure up to 1000 MPa, the liquid of x
+    // at 0.11 °C holds its salt nowhere in the model's range, and an inclusion without a crossing
+    // is one that the scan cannot judge (a bulk of NaCl whose liquid volumes end below the
+    // inclusion's).
+    if (!(x <= richestLiquidAtTriplePoint())) return {std::nullopt, std::nullopt};
+    return {std::nullopt, HoldsHaliteAt(x, V_ref, Vq_ref, kHeatingStart)};
+}
+
+bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T)
+{
+    const auto mismatch = [&](double P) {
+        return isothermLiquidVolume(T, P, x) - quartzFactor(T, P, Vq_ref) * V_ref;
+    };
+    const double P_lo = std::max(SLV_Pressure(T), kPressureFloor), P_hi = kHighestIsochorePressure;
+    double P = P_hi;
+    if (!(mismatch(P_lo) > 0.0)) {
+        P = P_lo;
+    } else if (mismatch(P_hi) < 0.0) {
+        const RootSearchResult r = Root_Brent(mismatch, P_lo, P_hi, kBrentFine, SignChange::Required);
+        if (!r.found) return false;
+        P = r.root;
     }
-    if (last < 0 || next < 0) return false;
-    if (!(mismatch(scan.T[last], scan.P[last], scan.V[last]) > 0.0 &&
-          mismatch(scan.T[next], scan.P[next], scan.V[next]) < 0.0))
-        return false;
-    const double P0 = Halite_Liquidus_Pressure(kWaterTriplePoint, x, scan.P[last], scan.P[last + 1], 1)[0];
-    if (!(P0 > scan.P[last])) return false;
-    return mismatch(kWaterTriplePoint, P0, isothermLiquidVolume(kWaterTriplePoint, P0, x)) > 0.0;
+    return Halite_Liquidus_CompLiq(T, P) < x;
 }

@@ -23,7 +23,7 @@ inline constexpr int Volume = 2;
 }  // namespace HomogenizationSlot
 
 HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict);
-// The first dissolution of the halite of an inclusion (x, V_ref) in quartz on heating. Along the
+// The first dissolution of the halite of a bulk (x, V_ref) in quartz on heating. Along the
 // liquidus isopleth of x the inclusion's volume follows its host, and where the isopleth crosses
 // the alpha-beta transition of quartz the host changes its volume steeply: the halite can dissolve,
 // come back and dissolve again, and the search over the volume at homogenization may close on a
@@ -31,18 +31,32 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // (its temperature rises or passes one minimum along it), is scanned for the crossings of the
 // saturated liquid's volume and the inclusion's; the one at the lowest temperature replaces the
 // point p of that search where it lies below p or p is not the homogenization (IsHomogenization, Ph
-// shown to `digits` significant digits).
+// shown to `digits` significant digits). The bulks of the microthermometry window hold halite from
+// their observation on; the isochore window judges the direction of each crossing
+// (HaliteOnHeatingOf).
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
                                           int digits);
-// Whether the halite of the inclusion (x, V_ref, Vq_ref) dissolves below 0 degrees C where the
-// liquidus isopleth of x dips there: below the liquidus minimum the isopleth of a dense liquid runs
-// below 0 degrees C at high pressure and comes back above it before 600 MPa, and the scan of
-// FirstLiquidusCrossing, in steps of pressure, finds no liquidus temperature over that stretch. The
-// halite dissolves on it where the saturated liquid is larger than the inclusion at the scan's last
-// point of the low-pressure limb and where that limb reaches 273.16 K (a liquidus pressure between
-// that point and the next), and smaller at the scan's first point of the high-pressure limb: the
-// inclusion then holds one liquid from 273.16 K.
-bool HaliteDissolvesBelowZero(double x, double V_ref, double Vq_ref);
+// The halite of an inclusion (x, V_ref, Vq_ref) on heating from 0.11 °C until its pressure passes
+// 1000 MPa, read off the crossings of its isochore with the liquidus isopleth of x, up to 1000 MPa.
+// The liquidus of a dense brine near halite saturation folds between 0 and about 80 °C at hundreds
+// of MPa: the inclusion can be one liquid at 0.11 °C, form halite a few kelvin higher and dissolve
+// it again. Its homogenization is the first dissolution on that path (halite below it, one liquid
+// above) at or below 600 MPa, the highest pressure at which the model dissolves halite, after which
+// it stays one liquid for a heating stage's tolerance (kThTmHomogenizationTolerance): the point p of
+// the liquidus search where p is that dissolution (IsHomogenization, Ph shown to `digits`
+// significant digits), else the crossing of the scan. Without one, whether the inclusion holds
+// halite at some state of the path (a crossing on it, or halite at 0.11 °C where the isopleth of x
+// dips to 0.01 °C up to 1000 MPa); none where the isopleth stays above it and no crossing is found.
+struct HaliteOnHeating {
+    std::optional<HomogenizationPoint> homogenization;
+    std::optional<bool> holdsHalite;
+};
+HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p, int digits);
+// Whether the inclusion (x, V_ref, Vq_ref) holds halite at T (K): the one liquid of x that fills it
+// there, at a pressure between the SLV pressure and 1000 MPa, holds more salt than the halite
+// liquidus at that pressure leaves it. Where the liquid of x is smaller than the inclusion even at
+// the SLV pressure (it holds vapour), or larger even at 1000 MPa, the liquidus at that end decides.
+bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T);
 // What a search of the homogenization of an inclusion in a quartz host found. Found: a point of the
 // inclusion (homogenization::fillsInclusion), the candidate that the verdict on a homogenization
 // (IsHomogenization) judges. HomogenizationMiss: none; where the searches closed all the

@@ -207,43 +207,64 @@ bool belowUpperDewAt1473(HomogenizationConditions& h, const Homogenizing& in)
     return false;
 }
 
-// By halite dissolution: above the highest pressure of the liquidus where the liquid there is denser
-// than the inclusion, else the liquidus search's point.
+// Homogenization above the highest pressure at which the model dissolves halite, 600 MPa.
+void aboveMaxPressure(HomogenizationConditions& h)
+{
+    h.type = HomogenizationType::AboveMaxPressure;
+    h.outcome = HomogenizationOutcome::AboveMaxPressure;
+    h.Pmax = kHaliteLiquidusTopPressure;
+}
+
+// By halite dissolution on the path of the inclusion from 0.11 °C (HaliteOnHeatingOf), where that
+// path tells: its first dissolution at or below 600 MPa; without one, above the highest pressure of
+// the model where the inclusion holds halite on its path up to 1000 MPa, and below 0 °C where it
+// holds none. The maximum pressure shown is 600 MPa, also where the liquidus of x lies below 0 °C
+// there.
+void fromPathOnHeating(HomogenizationConditions& h, const Homogenizing& in, const HaliteOnHeating& path)
+{
+    if (path.homogenization) {
+        h.type = HomogenizationType::LiquidusAboveZero;
+        const HomogenizationPoint& point = *path.homogenization;
+        takeIf(h, point, isInclusionPoint(in, HomogenizationBoundary::Liquidus, point));
+    } else if (path.holdsHalite.value_or(false)) {
+        aboveMaxPressure(h);
+    } else {
+        h.type = HomogenizationType::LiquidusBelowZero;
+        h.outcome = HomogenizationOutcome::NotCalculated;
+    }
+}
+
+// Where the liquidus of x reaches 600 MPa above 0 °C and the liquid there is denser than the
+// inclusion, it homogenizes above that pressure; else the liquidus search's point p, taken where it
+// is the first dissolution on the path. Where the path tells nothing (no crossing, the liquidus of x
+// above 0 °C at every pressure), the search's point stands where it is a state of the inclusion: in
+// a quartz host whose alpha-beta transition the liquidus isopleth passes, the halite can dissolve,
+// come back and dissolve again, and near the liquidus minimum, where the isopleth is nearly
+// isothermal, the search in temperature can close on no state: the first crossing along the
+// isopleth then replaces it, and an inclusion whose host keeps it denser than the liquid at the
+// highest pressure of the liquidus homogenizes above it.
 void liquidusHomogenization(HomogenizationConditions& h, const Homogenizing& in)
 {
     const LiquidusPressureCheck check =
         CheckLiquidusPressure(in.x, in.V, in.limits[LimitRow::Pressure][LimitColumn::LowestLiquid]);
-    const auto aboveMaxPressure = [&h, &check] {
-        h.type = HomogenizationType::AboveMaxPressure;
-        h.outcome = HomogenizationOutcome::AboveMaxPressure;
-        h.Pmax = check.Pmax;
-    };
-    if (check.exceeded) {
-        aboveMaxPressure();
+    if (check.exceeded && check.Pmax == kHaliteLiquidusTopPressure) {
+        aboveMaxPressure(h);
         return;
     }
-    HomogenizationPoint p = Homogenization_Liquidus_Correction(in.x, in.V, in.Vq, 0);
-    // In a quartz host whose alpha-beta transition the liquidus isopleth passes, the halite can
-    // dissolve, come back and dissolve again: the search may close on a later dissolution or on no
-    // state, and the first dissolution on heating is what the inclusion shows; where there is none, an
-    // inclusion whose host keeps it denser than the liquid at the highest pressure of the liquidus
-    // homogenizes above it. Without a host, near the liquidus minimum, where the isopleth is nearly
-    // isothermal, the search in temperature can close on no state too.
+    HomogenizationPoint p =
+        check.exceeded ? HomogenizationPoint{} : Homogenization_Liquidus_Correction(in.x, in.V, in.Vq, 0);
+    const HaliteOnHeating path = HaliteOnHeatingOf(in.x, in.V, in.Vq, p, in.digits);
+    if (path.homogenization || path.holdsHalite) {
+        fromPathOnHeating(h, in, path);
+        return;
+    }
     if (in.Vq > 0.0 || !isInclusionPoint(in, HomogenizationBoundary::Liquidus, p)) {
         p = FirstLiquidusCrossing(in.x, in.V, in.Vq, p, in.digits);
         const bool denserInHost = check.VL > quartzFactor(check.T, check.Pmax, in.Vq) * in.V;
         if (!isInclusionPoint(in, HomogenizationBoundary::Liquidus, p) && denserInHost) {
-            aboveMaxPressure();
+            aboveMaxPressure(h);
             return;
         }
-    }
-    // Below the liquidus minimum the isopleth of a dense liquid can dip below 0 degrees C at high
-    // pressure, where the searches above find no temperature: an inclusion whose halite dissolves on
-    // that stretch holds one liquid over the model's range.
-    if (!isInclusionPoint(in, HomogenizationBoundary::Liquidus, p) && HaliteDissolvesBelowZero(in.x, in.V, in.Vq)) {
-        h.type = HomogenizationType::LiquidusBelowZero;
-        h.outcome = HomogenizationOutcome::NotCalculated;
-        return;
     }
     takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Liquidus, p));
 }
@@ -259,6 +280,7 @@ void searchOfType(HomogenizationConditions& h, const Homogenizing& in)
         takeIf(h, p.value_or(HomogenizationPoint{}), p.has_value());
         break;
     }
+    case LiquidusBelowZero: fromPathOnHeating(h, in, HaliteOnHeatingOf(in.x, in.V, in.Vq, {}, in.digits)); break;
     case LiquidusAboveZero: liquidusHomogenization(h, in); break;
     case DewPoint: {
         const std::optional<HomogenizationPoint> p =

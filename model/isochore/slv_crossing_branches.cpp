@@ -6,6 +6,7 @@
 #include "model/isochore/slv_intersection.h"
 #include "model/water/water.h"
 
+#include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/numerics/bracket_search.h"
@@ -29,11 +30,23 @@ static_assert(Path::LiquidVapourToLiquid == BubblePoint && Path::LiquidHaliteToL
 constexpr double kSlvLoopTop = 0.1524;
 // The table of the vapour-halite boundary ends here.
 constexpr double kVapourHaliteTableEnd = 0.93;
+// Room temperature, 20 °C (K).
+constexpr double kRoomTemperature = 293.15;
 
 const char* const kMultiple2 = "Multiple (2) intersections with SLV curve";
 const char* const kMultiple3 = "Multiple (3) intersections with SLV curve";
 const char* const kMultiple4 = "Multiple (4) intersections with SLV curve";
 const char* const kMultiple5 = "Multiple (5) intersections with SLV curve";
+
+const char* const kSlAtRoomTemperature = "At room temperature: fluid in SL field at high pressures";
+
+// Whether a dense inclusion without a crossing of the SLV curve holds halite at room temperature on
+// its isochore without the host, which its room-temperature text says. One of the type that
+// homogenizes on the liquidus below 0 °C holds none from 0.11 °C up to 1000 MPa.
+bool holdsHaliteAtRoomTemperature(const SlvIntersectionInput& in)
+{
+    return in.type != LiquidusBelowZero && HoldsHaliteAt(in.x, in.V, 0.0, kRoomTemperature);
+}
 
 // The crossings of one press, row by row.
 class Crossings {
@@ -229,10 +242,8 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         } else if (in.type == LiquidusAboveZero) {
             r.code = Path::LiquidHaliteToLiquid;
         } else {
-            // An inclusion whose halite dissolves on the liquidus below 0 °C is one liquid at room
-            // temperature; the others hold halite there.
-            r.message = in.type == LiquidusBelowZero ? "At room temperature: fluid in L field at high pressures"
-                                                     : "At room temperature: fluid in SL field at high pressures";
+            r.message = holdsHaliteAtRoomTemperature(in) ? kSlAtRoomTemperature
+                                                         : "At room temperature: fluid in L field at high pressures";
             r.code = 0;
         }
         return r;
@@ -316,8 +327,10 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
     r.code = code;
     Crossings c(r, search);
     const double V = in.V, Vsv = in.Vsv, Tsv = in.Tsv, Vtop = in.Vtop, Ttop = in.Ttop;
-    r.message = in.type == LiquidusBelowZero ? "Within the liquid field at room temperature"
-                                             : "Within the LV field at room temperature";
+    r.message = "Within the LV field at room temperature";
+    if (in.type == LiquidusBelowZero || in.type == AboveMaxPressure)
+        r.message = holdsHaliteAtRoomTemperature(in) ? kSlAtRoomTemperature
+                                                     : "Within the liquid field at room temperature";
     if (V < Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {
         c.intoFirst(in.first, LiquidVapour, Tsv, in.Tc6);
         c.into(1, LiquidVapour, kWaterTriplePoint, Ttop);

@@ -676,6 +676,32 @@ bool oneFluidAt(const Inclusion& inclusion, bool liquid, double Th, double Ph, d
     return agrees(volumeAt(Ph), Vh, kJumpVolumeAgreement) && (below - Vh) * (above - Vh) <= 0.0;
 }
 
+// Whether the inclusion passes into one liquid at (Th, Ph) on heating, by its states beside that
+// point: no single liquid is its state a heating stage's resolution (at least the temperature
+// tolerance) below Th, and one is over a heating stage's resolution from the tolerance above it. The
+// states are sought at pressures near Ph (kPassagePressureReach): an inclusion corrected for its
+// quartz host may have a state of one fluid at a pressure far from Ph as well, across the host's
+// alpha-beta transition (x 0.515, V 27.64 corrected from its Th of 680.49 °C, one fluid at 291 MPa
+// besides liquid + halite at 530 MPa just below Th). Empty where it passes.
+constexpr double kPassagePressureReach = 1.25;   // as a factor of Ph
+constexpr double kPassagePressureMargin = 1.0;   // MPa, beside the factor
+std::string passageFault(const Inclusion& inclusion, double Th, double Ph, double temperatureTolerance)
+{
+    const double P_lo = std::max(Ph / kPassagePressureReach - kPassagePressureMargin, kLowestStatePressure);
+    const double P_hi = Ph * kPassagePressureReach + kPassagePressureMargin;
+    const auto liquidAt = [&](double T) {
+        return StateBetween(Kind::OneFluid, true, inclusion, T, P_lo, P_hi).point[Pressure] > 0.0;
+    };
+    const double before = Th - std::max(temperatureTolerance, kHeatingStageResolution);
+    if (liquidAt(before)) return "at " + text(before) + " K, below Th " + text(Th) + " K, the inclusion is one liquid";
+    for (const double share : {0.5, 1.0}) {
+        const double after = Th + temperatureTolerance + share * kHeatingStageResolution;
+        if (!liquidAt(after))
+            return "at " + text(after) + " K, above Th " + text(Th) + " K, the inclusion is no single liquid";
+    }
+    return {};
+}
+
 }  // namespace
 
 Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const HomogenizationPoint& point,
@@ -702,7 +728,12 @@ Verdict JudgeHomogenization(const Inclusion& inclusion, int boundary, const Homo
     const auto misfit = [&](double T) { return boundaryX(T) - inclusion.x; };
     const double offset = impliedRelativeOffset(misfit, Th, kBoundarySlopeStep / Th) * Th;
     const bool fillsOnBoundary = agrees(fluid, Vh, kBoundaryVolumeAgreement);
-    if (fillsOnBoundary && offset <= temperatureTolerance) return {};
+    // Where the liquidus isopleth of x is flat (some 55 K per cm3/mol of dense brines near halite
+    // saturation), its liquid fills the inclusion within the volume agreement over a kelvin of Th,
+    // where halite appears as well as where it dissolves: the inclusion's states there tell them apart.
+    if (fillsOnBoundary && offset <= temperatureTolerance)
+        return {boundary == HomogenizationBoundary::Liquidus ? passageFault(inclusion, Th, Ph, temperatureTolerance)
+                                                             : std::string()};
     // Near the critical point of water the inclusion may turn one fluid off its boundary (the one
     // fluid of the model reaches into the liquid + vapour field, the vapour of the dew-point curve is
     // no vapour of the equation of state, nearly pure water homogenizes as water does): the evidence
@@ -917,6 +948,99 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T)
         if (const IsochorePoint p = searched(s); p[Pressure] > 0.0) return p;
     }
     return {};
+}
+
+namespace {
+
+// The steps of the heating path (K). Where the inclusion holds one liquid or liquid + halite, the
+// step follows its distance from halite saturation, the composition of the halite liquidus at the
+// state's pressure less x (negative with halite present, the liquid's composition less x): no
+// longer than that distance over three times its rate of change over the last step, or over the
+// lowest rate taken, and at most twice the last step and 5 K. Dense brines near halite saturation
+// change the distance by some 1e-5 per K where their liquidus folds and bend it by up to 2e-6 per
+// K2; a stretch of the other assemblage between two steps would need a bend of more than 4/3 of the
+// distance over the square of the step, 5e-6 per K2 at the longest steps (the paths of 40 inclusions
+// of x 0.0985 to 0.1075 and V 16.4 to 18.6 cm3/mol, the fold among them, are those of their states
+// by 0.1 K up to 90 °C). With vapour present, steps of a kelvin; after a change of assemblage, a
+// heating stage's resolution.
+constexpr double kDistanceRateFactor = 3.0;
+constexpr double kLowestDistanceRate = 2e-5;  // per K
+constexpr double kShortestHeatingStep = kHeatingStageResolution;
+constexpr double kLongestHeatingStep = 5.0;
+constexpr double kHeatingStepBesideVapour = 1.0;
+
+// The distance from halite saturation of a state of one liquid or liquid + halite; NaN for others.
+double saturationDistance(const Inclusion& inclusion, double T, const IsochorePoint& state)
+{
+    if (const Kind kind = KindOf(state); kind == Kind::OneFluid && state[LiquidVolume] > 0.0)
+        return Halite_Liquidus_CompLiq(T, state[Pressure]) - inclusion.x;
+    else if (kind == Kind::LiquidHalite)
+        return state[LiquidX] - inclusion.x;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The next step from a state at distance `distance` (NaN: none), the last step `last` having
+// changed it by `change` (NaN: not known).
+double heatingStep(double distance, double last, double change)
+{
+    if (!std::isfinite(distance)) return kHeatingStepBesideVapour;
+    const double rate = std::isfinite(change) ? kDistanceRateFactor * std::fabs(change) / last : 0.0;
+    return std::clamp(std::fabs(distance) / std::max(rate, kLowestDistanceRate), kShortestHeatingStep,
+                      std::min(2.0 * last, kLongestHeatingStep));
+}
+
+}  // namespace
+
+HeatingPath StatesOnHeating(const Inclusion& inclusion, double T_lo, double T_hi,
+                            const std::function<bool(const HeatingPath&)>& enough)
+{
+    HeatingPath path;
+    const auto begin = [&](double T, const IsochorePoint& state) {
+        path.push_back({KindOf(state), T, T, state[Pressure], state[Pressure]});
+    };
+    double T = T_lo;
+    IsochorePoint state = StateAt(inclusion, T);
+    begin(T, state);
+    double distance = saturationDistance(inclusion, T, state);
+    double step = heatingStep(distance, kShortestHeatingStep, std::numeric_limits<double>::quiet_NaN());
+    while (path.back().kind != Kind::None && T < T_hi) {
+        const double T1 = std::min(T + step, T_hi);
+        const IsochorePoint next = StateAt(inclusion, T1);
+        const Kind kind = path.back().kind;
+        if (KindOf(next) == kind) {
+            path.back().T_to = T1;
+            path.back().P_to = next[Pressure];
+            const double nextDistance = saturationDistance(inclusion, T1, next);
+            step = heatingStep(nextDistance, T1 - T, nextDistance - distance);
+            T = T1;
+            state = next;
+            distance = nextDistance;
+        } else {
+            // The change closed in on: the stretch holds its assemblage at lo, not at hi.
+            double lo = T, hi = T1;
+            IsochorePoint atLo = state, atHi = next;
+            while (hi - lo > kHeatingPathResolution) {
+                const double mid = 0.5 * (lo + hi);
+                const IsochorePoint at = StateAt(inclusion, mid);
+                if (KindOf(at) == kind) {
+                    lo = mid;
+                    atLo = at;
+                } else {
+                    hi = mid;
+                    atHi = at;
+                }
+            }
+            path.back().T_to = lo;
+            path.back().P_to = atLo[Pressure];
+            begin(hi, atHi);
+            T = hi;
+            state = atHi;
+            distance = saturationDistance(inclusion, T, state);
+            step = kShortestHeatingStep;
+        }
+        if (enough && enough(path)) break;
+    }
+    return path;
 }
 
 double FirstSlvCrossingTemperature(const Inclusion& inclusion, double above)

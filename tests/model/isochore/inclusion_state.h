@@ -12,7 +12,9 @@
 // critical temperature of water lies at or below its boiling pressure.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
@@ -62,7 +64,10 @@ Verdict JudgeIsochorePoint(const Inclusion& inclusion, double T, const IsochoreP
 // water (x up to 3e-4 from 645.9 K to the critical temperature of x) the inclusion may instead turn
 // one fluid at Th off its boundary: the one fluid of x at (Th, Ph) is a state of it, or lies on the
 // jump of the mixture's volume, and the inclusion holds two phases or no state
-// temperatureTolerance (at least kHeatingStageResolution) below Th.
+// temperatureTolerance (at least kHeatingStageResolution) below Th. On the halite liquidus, whose
+// isopleth can be so flat that its liquid of x fills the inclusion within the volume agreement over
+// a kelvin of Th, the inclusion must also pass into one liquid there: no single liquid near Ph is a
+// state of it that far below Th, and one is over a heating stage's resolution above.
 // The homogenization searches of the isochore end within 1e-4 K of their temperature and take Ph
 // from the boundary there; a heating stage resolves 0.05 K.
 inline constexpr double kHomogenizationTemperatureTolerance = 1e-3;  // K
@@ -96,6 +101,27 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T);
 // Whether the inclusion holds one fluid only at T: StateAt finds a single fluid (no liquid + vapour
 // + halite, no liquid + vapour with both phases present).
 bool HoldsOneFluidOnly(const Inclusion& inclusion, double T);
+
+// A stretch of the inclusion's heating path in which StateAt finds one assemblage, from T_from to
+// T_to (K), with the pressures of its states there (MPa; 0 where it finds no state).
+struct HeatingStretch {
+    Kind kind = Kind::None;
+    double T_from = 0.0, T_to = 0.0;
+    double P_from = 0.0, P_to = 0.0;
+};
+
+// The assemblages of the inclusion on heating from T_lo to T_hi (K) by StateAt, each change of
+// assemblage closed by bisection to kHeatingPathResolution: T_to of a stretch and T_from of the next
+// lie that far apart. The states are taken by coarse steps where the inclusion holds one liquid or
+// liquid + halite far from the halite liquidus, by steps down to a heating stage's resolution where
+// it comes close, so that a stretch of liquid + halite or of one liquid between two steps is not
+// passed over. The path ends at T_hi, at a stretch without a state (its pressure passes 1000 MPa, the
+// top of StateAt's search), or where `enough`, asked after each step with the path so far (its last
+// stretch reaching the step's temperature), says so.
+inline constexpr double kHeatingPathResolution = 1e-4;  // K
+using HeatingPath = std::vector<HeatingStretch>;
+HeatingPath StatesOnHeating(const Inclusion& inclusion, double T_lo, double T_hi,
+                            const std::function<bool(const HeatingPath&)>& enough = nullptr);
 
 // Nearly pure water: the bubble and dew points of x up to this lie within 1e-4 MPa of the boiling
 // pressure of water, and such brine boils as water does (DiluteBrineNearWaterCritical begins above

@@ -361,3 +361,116 @@ TEST(InclusionState, AVapourHoldsNoMoreSaltThanTheDewPointVapour)
 }
 
 }  // namespace
+
+// The heating path of dense brines near halite saturation, whose halite liquidus folds between 0
+// and some 80 °C at hundreds of MPa: one liquid at 0.11 °C that takes up halite on heating and
+// dissolves it higher, liquid + halite that dissolves into one liquid, halite that appears above
+// 600 MPa and stays until the pressure passes 1000 MPa, and one liquid up to 1000 MPa. The changes
+// are those of the states by 0.1 K, closed to 1e-4 K, printed to the digits given (within a unit of
+// the last).
+TEST(InclusionState, HeatingPathOfDenseBrinesNearHaliteSaturation)
+{
+    struct Stretch {
+        Kind kind;
+        double T_to, printed;  // degrees C, the last of the assemblage, and its printed resolution (K)
+        double P_to;           // MPa, within a unit; 0 where not printed
+    };
+    struct Case {
+        Inclusion inclusion;
+        double T_hi;  // degrees C
+        std::vector<Stretch> path;
+    };
+    const Kind liquid = Kind::OneFluid, withHalite = Kind::LiquidHalite;
+    const Case cases[] = {
+        {{0.10455593637585317, 16.873702082257086},
+         33.0,
+         {{liquid, 1.126, 1e-3, 0.0}, {withHalite, 32.441, 1e-3, 535.0}, {liquid, 0.0, 0.0, 0.0}}},
+        {{0.1044, 16.86}, 28.0, {{liquid, 9.130, 1e-3, 0.0}, {withHalite, 27.430, 1e-3, 522.0}, {liquid, 0.0, 0.0, 0.0}}},
+        {{0.10462001080289783, 16.89942011645341},
+         25.0,
+         {{liquid, 1.956, 1e-3, 0.0}, {withHalite, 24.160, 1e-3, 489.0}, {liquid, 0.0, 0.0, 0.0}}},
+        {{0.1036, 17.875}, 34.0, {{withHalite, 33.006, 1e-3, 140.0}, {liquid, 0.0, 0.0, 0.0}}},
+        {{0.10203323242409815, 17.788659948212942}, 6.0, {{withHalite, 5.734, 1e-3, 0.0}, {liquid, 0.0, 0.0, 0.0}}},
+        {{0.10185456532621735, 16.538696519747564},
+         80.0,
+         {{liquid, 0.612, 1e-3, 601.0}, {withHalite, 72.8, 0.1, 1000.0}, {Kind::None, 0.0, 0.0, 0.0}}},
+        {{0.102, 16.58}, 80.0, {{liquid, 7.286, 1e-3, 602.0}, {withHalite, 78.5, 0.1, 1000.0}, {Kind::None, 0.0, 0.0, 0.0}}},
+        {{0.100295, 16.5682}, 80.0, {{liquid, 43.46, 0.01, 773.0}, {withHalite, 0.0, 0.0, 1000.0}, {Kind::None, 0.0, 0.0, 0.0}}},
+        {{0.10450070884727389, 16.905765023885554}, 130.0, {{liquid, 125.5, 0.1, 1000.0}, {Kind::None, 0.0, 0.0, 0.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.inclusion.x << ", V " << c.inclusion.V);
+        const HeatingPath path = StatesOnHeating(c.inclusion, 0.11 + kCelsius, c.T_hi + kCelsius);
+        ASSERT_EQ(path.size(), c.path.size());
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const Stretch& expected = c.path[i];
+            EXPECT_EQ(path[i].kind, expected.kind) << i;
+            if (i + 1 < path.size()) {
+                EXPECT_NEAR(path[i + 1].T_from - path[i].T_to, 0.0, kHeatingPathResolution) << i;
+            }
+            if (expected.printed > 0.0) {
+                const double change = 0.5 * (path[i].T_to + path[i + 1].T_from) - kCelsius;
+                EXPECT_NEAR(change, expected.T_to, expected.printed) << i;
+            }
+            if (expected.P_to > 0.0) {
+                EXPECT_NEAR(path[i].P_to, expected.P_to, 1.0) << i;
+            }
+        }
+    }
+}
+
+// Where the liquidus isopleth of x is flat, the liquid of x on the liquidus fills the inclusion
+// within the verdict's volume agreement over a kelvin of Th: the points shown where halite appears
+// on heating, or off its dissolution, fill it as well as the dissolution does. The states beside Th
+// tell them apart: liquid + halite a heating stage's resolution below it, one fluid above.
+TEST(InclusionState, ALiquidusHomogenizationIsAPassageFromHaliteIntoOneLiquid)
+{
+    struct Case {
+        double x, V;
+        double Th, Ph;  // degrees C, MPa, as shown
+    };
+    const Case refused[] = {
+        {0.10455593637585317, 16.873702082257086, 1.1252246, 422.26635},
+        {0.1044, 16.86, 9.1273713, 455.763589},
+        {0.1036, 17.875, 33.7390302, 137.903432},
+        {0.10203323242409815, 17.788659948212942, 6.6279018, 106.290951},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V << ", Th " << c.Th);
+        const HomogenizationPoint shown{c.Th + kCelsius, c.Ph, c.V};
+        EXPECT_FALSE(JudgeHomogenization({c.x, c.V}, HomogenizationBoundary::Liquidus, shown).isState());
+    }
+    // The dissolution itself, between the last liquid + halite and the first one liquid (degrees C):
+    // where the liquid of x on the liquidus has the volume of the inclusion.
+    struct Dissolution {
+        double x, V, T_lo, T_hi;
+    };
+    const Dissolution dissolutions[] = {{0.10455593637585317, 16.873702082257086, 30.0, 35.0},
+                                        {0.1044, 16.86, 26.0, 29.0}};
+    // The zero of f between a and b, where it changes sign, by halving.
+    const auto zero = [](const auto& f, double a, double b) {
+        const bool negativeAtA = f(a) < 0.0;
+        for (int i = 0; i < 100; ++i) {
+            const double middle = 0.5 * (a + b);
+            if ((f(middle) < 0.0) == negativeAtA)
+                a = middle;
+            else
+                b = middle;
+        }
+        return 0.5 * (a + b);
+    };
+    for (const Dissolution& d : dissolutions) {
+        SCOPED_TRACE(testing::Message() << "x " << d.x << ", V " << d.V);
+        // The liquidus pressure of x at T on the high-pressure limb of its fold, between 450 and 600 MPa.
+        const auto liquidusPressure = [&](double T) {
+            return zero([&](double P) { return Halite_Liquidus_CompLiq(T, P) - d.x; }, 450.0, 600.0);
+        };
+        const auto overfill = [&](double T) {
+            return isochore_detail::isothermLiquidVolume(T, liquidusPressure(T), d.x) - d.V;
+        };
+        const double Th = zero(overfill, d.T_lo + kCelsius, d.T_hi + kCelsius);
+        const Verdict verdict =
+            JudgeHomogenization({d.x, d.V}, HomogenizationBoundary::Liquidus, {Th, liquidusPressure(Th), d.V});
+        EXPECT_TRUE(verdict.isState()) << verdict.fault;
+    }
+}

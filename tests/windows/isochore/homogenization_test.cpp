@@ -189,7 +189,9 @@ const Homogenization kTypes[] = {
     {"0.0001", "1000", DewPoint, "Homogenization on the dew-point curve in the vapour phase"},
     {"0.05", "100", Above1200C, "Homogenization conditions cannot be calculated, exceeding 1200 \u00B0C"},
     {"0.2", "17", AboveMaxPressure, "Homogenization exceeds 600 MPa (max. pressure) at liquidus"},
-    {"0.1", "18", AboveMaxPressure, "Homogenization exceeds 31.842877 MPa (max. pressure) at liquidus"},
+    // The liquidus of x lies below 0 °C from 31.84 MPa to beyond 600 MPa: one liquid from 0.11 °C
+    // (39.87 MPa) until its pressure passes 1000 MPa.
+    {"0.1", "18", LiquidusBelowZero, "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C"},
 };
 
 TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPoint)
