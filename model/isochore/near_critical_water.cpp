@@ -13,6 +13,7 @@
 #include "model/isochore/homogenization_searches.h"
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
@@ -251,7 +252,7 @@ bool liesAtSaturationBreak(double x, const HomogenizationPoint& p, int digits)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
     const double Ta = kAuxiliarySaturationTemperature;
-    if (x > kNearlyPureWater || !(Th > Ta) || !(Th - Ta <= halfUnitOfLastDigit(Th - kCelsiusZero, digits)) ||
+    if (x > kNearlyPureWater || !(Th > Ta) || !(Th - Ta <= numerics::halfUnitOfLastDigit(Th - kCelsiusZero, digits)) ||
         !(Ph > 0.0))
         return false;
     // The vapour limb at Ph holds less salt than x at the break (x lies inside the liquid-vapour
