@@ -652,10 +652,11 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
 
 // The first distance (a share of the closing's step of the slope) and how many doublings of it the
 // search of the edge of a jump of the first homogenization tries either side of its start: from
-// about 1e-9 to 1e-5 of the fraction, where the jumps at the host's kink lie beside the bulks whose
-// search's point lies at Th.
+// about 1e-9 to 3e-5 of the fraction, where the jumps at the host's kink lie beside the bulks whose
+// search's point lies at Th (after hydrohalite melting at -16 degrees C, Th 598.80, 2.2e-5 from the
+// bulk on its boundary at Th, which first homogenizes near 593.9 degrees C).
 constexpr double kEdgeFirstShare = 1.0 / 64.0;
-constexpr int kEdgeDoublings = 14;
+constexpr int kEdgeDoublings = 16;
 
 std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const Observation& o, double Th,
                                                                 double Vq_ref, int digits, double phi)

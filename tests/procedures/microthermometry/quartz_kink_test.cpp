@@ -69,6 +69,10 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         {D::HydrohaliteLVToLV, -22.0, 598.76},
         {D::HydrohaliteLVToLV, -22.0, 598.79},
         {D::HydrohaliteLVToLV, -16.91, 598.80},
+        // The edge of that jump can lie 2.2e-5 of the liquid fraction from the bulk on its boundary at
+        // Th, which only touches it and first homogenizes at 593.91 degrees C (Hydrohalite -16, Th
+        // 598.80): the bulk at the edge first homogenizes at 598.8477.
+        {D::HydrohaliteLVToLV, -16.0, 598.80},
         // The bulk on its boundary at Th only touches it (Halite 138.51: one fluid 593.480 to 593.520
         // degrees C; Hydrohalite -16.35: 594.570 to 594.606), while the bulk a little denser, at the
         // edge of the jump, first homogenizes within the tolerance of Th for 0.05 K.
