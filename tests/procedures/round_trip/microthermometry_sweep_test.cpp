@@ -189,25 +189,42 @@ double edge(const inclusion_state::Inclusion& inc, double oneLiquid, double twoP
 
 // The stretches of one liquid of the inclusion on heating from T_lo to T_hi: those that hold a step of
 // 1 K, and in the transition zone of the host (8 K below its transition at the pressure of the path
-// near T_hi) the one about the largest fill there, closed to kClosedTo by golden sections.
+// near T_hi) the one about the largest fill there, closed to kClosedTo by golden sections. Where the
+// liquid limb of x ends on the way (the bulk's critical temperature, past which the fill has no
+// liquid), its end is closed to kClosedTo: an inclusion one liquid there passes it as one fluid, and
+// its stretch lasts to the end of the path; the transition zone is taken at the pressure there.
 std::vector<Stretch> oneLiquidStretches(const inclusion_state::Inclusion& inc, double T_lo, double T_hi)
 {
     const auto oneLiquid = [&](double T) { return inclusion_state::BubbleFill(inc, T) > 1.0; };
     std::vector<Stretch> stretches;
-    double previous = T_lo;
-    bool previousOne = oneLiquid(T_lo);
+    double previous = T_lo, previousFill = inclusion_state::BubbleFill(inc, T_lo);
+    bool previousOne = previousFill > 1.0;
     std::optional<double> from = previousOne ? std::optional(T_lo) : std::nullopt;
+    double limbTop = T_hi;
     for (double T = T_lo + 1.0; T < T_hi + 1.0; T += 1.0) {
-        const double t = std::min(T, T_hi);
-        const bool one = oneLiquid(t);
+        const double t = std::min(T, T_hi), fill = inclusion_state::BubbleFill(inc, t);
+        if (fill == 0.0 && previousFill > 0.0) {
+            double lo = previous, hi = t;
+            while (hi - lo > kClosedTo) {
+                const double mid = 0.5 * (lo + hi);
+                (inclusion_state::BubbleFill(inc, mid) > 0.0 ? lo : hi) = mid;
+            }
+            limbTop = lo;
+            if (oneLiquid(limbTop)) {
+                if (!previousOne) from = edge(inc, limbTop, previous);
+                previousOne = true;
+                break;
+            }
+        }
+        const bool one = fill > 1.0;
         if (one && !previousOne) from = edge(inc, t, previous);
         if (!one && previousOne) stretches.push_back({*from, edge(inc, previous, t)});
-        previous = t, previousOne = one;
+        previous = t, previousOne = one, previousFill = fill;
     }
     if (previousOne) stretches.push_back({*from, std::numeric_limits<double>::infinity()});
 
-    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inc.x, T_hi, SLV_Pressure(T_hi),
-                                      Critical_Pressure(T_hi), 1)[0];
+    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inc.x, limbTop, SLV_Pressure(limbTop),
+                                      Critical_Pressure(limbTop), 1)[0];
     const double top = std::min(transitionTemperature(P), T_hi), bottom = std::max(top - 8.0, T_lo);
     constexpr double kGolden = 0.6180339887498949;
     double a = bottom, b = top, c = b - kGolden * (b - a), d = a + kGolden * (b - a);
