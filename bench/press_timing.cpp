@@ -136,6 +136,12 @@ void microthermometry()
          "RadioButton2a", "138.51", "598.79"},
         {"microthermometry: Halite-LV to LV, LV to L, quartz, Tm 138.51, Th 598.75 \u00B0C", "RadioButtonSLV3",
          "RadioButton2a", "138.51", "598.75"},
+        // The edge of the jump lies 2.2e-5 of the liquid fraction from the bulk on its boundary at Th:
+        // the search of the edge walks out to it, and, a tenth of a kelvin lower, past it to its end.
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -16, Th 598.8 \u00B0C", "RadioButtonSLV2",
+         "RadioButton2a", "-16", "598.8"},
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -16, Th 598.7 \u00B0C", "RadioButtonSLV2",
+         "RadioButton2a", "-16", "598.7"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");
