@@ -686,6 +686,7 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const 
                 walked[side] = outside;
                 continue;
             }
+            const std::array<Trial, 2> ends{inside, outside};
             walked[side].reset();
             numerics::closeOnEdge(
                 [&](double f) {
@@ -695,10 +696,30 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const 
                     return std::optional<bool>(same);
                 },
                 inside.phi, outside.phi, halving);
-            for (const auto& [edge, other] : {std::pair{inside, outside}, std::pair{outside, inside}}) {
+            const auto keepNearer = [&](const Trial& edge, const Trial& other) {
                 if (edge.found() && homogenizesAt(Th, edge.reachedTh()) &&
                     (!nearest || off(edge) < off(nearest->first)))
                     nearest = std::pair{edge, other};
+            };
+            keepNearer(inside, outside);
+            keepNearer(outside, inside);
+            if (nearest) continue;
+            // Between the two ends of the jump can lie bulks whose walk closes on no first
+            // homogenization (their stretch of one fluid at the kink is a touch): where the edge's
+            // trial on one side is such a bulk and the walk's trial on that side has a first
+            // homogenization, the edge between the two is closed in on as well, and the bulk beside
+            // it that has one is judged.
+            for (const auto& [none, end] : {std::pair{inside, ends[0]}, std::pair{outside, ends[1]}}) {
+                if (none.found() || !end.found()) continue;
+                Trial withFirst = end, without = none;
+                numerics::closeOnEdge(
+                    [&](double f) {
+                        const Trial t = first(f);
+                        (t.found() ? withFirst : without) = t;
+                        return std::optional<bool>(t.found());
+                    },
+                    withFirst.phi, without.phi, halving);
+                keepNearer(withFirst, without);
             }
         }
     }

@@ -59,8 +59,11 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
 // bulks either side of phi, at distances doubling from 1/64 of the closing's step of the slope, are
 // judged by their first homogenization (sought down to 10 K below Th; a bulk whose walk closes on
 // none counts as homogenizing above Th) until one lies on the other side of Th from the bulk of phi;
-// halving closes in on the edge between the two to the closing's resolution of the fraction. The
-// bulk of the two beside the edge that first homogenizes nearer Th, within its tolerance, is shown:
+// halving closes in on the edge between the two to the closing's resolution of the fraction; where
+// neither of the two beside it first homogenizes within the tolerance of Th and one has no first
+// homogenization (bulks that only touch their boundary at the kink lie between the ends of the
+// jump), the edge between that one and the walk's trial on its side is closed in on as well. The
+// bulk of the two beside an edge that first homogenizes nearer Th, within its tolerance, is shown:
 // closed to Th where it lies within the resolution of Th, else across the jump (AcrossBreak), where
 // the other of the two first homogenizes farther from it than the searches close or not below Th at
 // all; none where neither side finds such a bulk, or where the bulk shown fails the checks of

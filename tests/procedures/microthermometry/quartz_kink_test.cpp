@@ -73,6 +73,9 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         // Th, which only touches it and first homogenizes at 593.91 degrees C (Hydrohalite -16, Th
         // 598.80): the bulk at the edge first homogenizes at 598.8477.
         {D::HydrohaliteLVToLV, -16.0, 598.80},
+        // Between the two ends of that jump lie bulks whose walk closes on no first homogenization
+        // (Hydrohalite -3.48, Th 598.86): the bulk beyond them first homogenizes at 598.9011.
+        {D::HydrohaliteLVToLV, -3.48, 598.86},
         // The bulk on its boundary at Th only touches it (Halite 138.51: one fluid 593.480 to 593.520
         // degrees C; Hydrohalite -16.35: 594.570 to 594.606), while the bulk a little denser, at the
         // edge of the jump, first homogenizes within the tolerance of Th for 0.05 K.
