@@ -142,6 +142,9 @@ void microthermometry()
          "RadioButton2a", "-16", "598.8"},
         {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -16, Th 598.7 \u00B0C", "RadioButtonSLV2",
          "RadioButton2a", "-16", "598.7"},
+        // Bulks without a first homogenization lie between the ends of the jump: the edge beyond them.
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -3.48, Th 598.86 \u00B0C", "RadioButtonSLV2",
+         "RadioButton2a", "-3.48", "598.86"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");
