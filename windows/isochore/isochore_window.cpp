@@ -80,7 +80,7 @@ constexpr kit::Control kControls[] = {
      "GroupBox2"},
     {"RadioButtonYesSLV", Kind::RadioButton, 640, 380, 230, 20, " Yes, starting point SLV inter.", 12, 0,
      "GroupBox2"},
-    {"warning", Kind::Label, 640, 475, 335, 50, "", 12, MultiLine, nullptr, kit::red},
+    {"warning", Kind::Label, 640, 475, 335, 60, "", 12, MultiLine, nullptr, kit::red},
     {"Rectangle2", Kind::Rectangle, 630, 20, 610, 210},
     {"correspondVcrit", Kind::Label, 640, 75, 155, 20, "critical point", 12, 0, "Rectangle2"},
     {"ResultVc", Kind::Label, 800, 75, 80, 20, "", 12, 0, "Rectangle2"},
