@@ -420,7 +420,8 @@ void IsochoreWindow::Export_Action()
     const bool inclusionValid = header.x > 0.0 && header.V > 0.0;
     const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
     if (!inclusionValid || !rangeValid) {
-        setText("warning", (inclusionValid ? QString() : kInvalidInclusion) + (rangeValid ? QString() : kInvalidLimits));
+        setText("warning",
+                (inclusionValid ? QString() : kInvalidInclusion) + (rangeValid ? QString() : kInvalidLimits));
         return;
     }
     if (!tableCurrent_) {
