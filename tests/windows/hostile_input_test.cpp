@@ -458,9 +458,9 @@ enum class EmptiedFields { None, EverySubset };
 // inputs `draw` gives each field, a seeded generator per window. Every button is pressed in the
 // order a user reads the window (top to bottom, left to right) and then in reverse, so that a
 // button that needs the results of others (an isochore after the homogenization and the SLV
-// intersection, above it) runs after them once; a group of radio buttons with none on after a press (a list
-// of solutions) waits for the user's choice, and each choice is made in turn. `read` reads the
-// window after every press and choice. Returns the number of presses.
+// intersection, above it) runs after them once; a group of radio buttons with none on after a
+// press (a list of solutions) waits for the user's choice, and each choice is made in turn. `read`
+// reads the window after every press and choice. Returns the number of presses.
 int sweepPresses(const WindowUnderTest& windowUnderTest, int samplesPerMode, DrawInput draw,
                  const std::function<void(const kit::Window&, const Steps&)>& read,
                  EmptiedFields emptied = EmptiedFields::None)
