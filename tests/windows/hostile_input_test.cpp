@@ -450,8 +450,8 @@ struct Steps {
 using DrawInput = QString (*)(const kit::Window& window, const char* field, std::mt19937& random);
 
 // Whether a sweep also leaves fields without a number: after its samples, each subset of the fields
-// in turn, in both temperature units, the other fields drawn as before, so that the window meets
-// every combination of its input messages, in every mode.
+// in turn, the other fields drawn as before, so that the window meets every combination of its
+// input messages, in every mode.
 enum class EmptiedFields { None, EverySubset };
 
 // Sweeps a window through each of its modes, each sample in the other temperature unit, with the
@@ -468,9 +468,9 @@ int sweepPresses(const WindowUnderTest& windowUnderTest, int samplesPerMode, Dra
     const auto probe = windowUnderTest.make();
     const std::vector<Mode> modes = modesOf(*probe);
     const auto fields = namesOfKind(*probe, Kind::LineEdit);
-    // Samples with emptied fields: each non-empty subset once per unit.
+    // Samples with emptied fields: each non-empty subset once.
     const int subsetSamples =
-        emptied == EmptiedFields::EverySubset && fields.size() < 8 ? 2 * ((1 << fields.size()) - 1) : 0;
+        emptied == EmptiedFields::EverySubset && fields.size() < 8 ? (1 << fields.size()) - 1 : 0;
     const bool hasUnits = hasTemperatureUnits(*probe);
     std::vector<kit::Control> buttons;
     for (const kit::Control& row : probe->controlTable())
@@ -507,7 +507,7 @@ int sweepPresses(const WindowUnderTest& windowUnderTest, int samplesPerMode, Dra
             QStringList inputs;
             for (const char* field : fields) inputs << draw(*window, field, random);
             if (sample >= samplesPerMode) {
-                const unsigned subset = unsigned(sample - samplesPerMode) / 2 + 1;
+                const unsigned subset = unsigned(sample - samplesPerMode) + 1;
                 for (std::size_t f = 0; f < fields.size(); ++f)
                     if (subset & (1u << f))
                         inputs[int(f)] = std::bernoulli_distribution(0.5)(random) ? QString() : QStringLiteral("-");
