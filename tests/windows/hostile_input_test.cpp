@@ -4,8 +4,9 @@
 // it measures: a mole fraction in [0, 1], a pressure above 0 ... The fields, modes and buttons
 // come from each window's own control table, and what each shown number measures from the table
 // of shown quantities beside it, so a window is covered as far as it is built. With extreme inputs
-// (numbers of 300 decades, subnormal ones, pressures to 5000 MPa) every label's text fits the label
-// and every heat capacity shown is above 0.
+// (numbers of 300 decades, subnormal ones, values of 17 digits, pressures from below 1e-149 to 5000
+// MPa, fields left empty in every combination) every label's text fits the label and every heat
+// capacity shown is above 0.
 #include "kit/kit.h"
 #include "tests/support/window_sweep.h"
 #include "tests/support/window_user.h"
@@ -305,24 +306,31 @@ std::vector<Fault> faultsShown(const kit::Window& window)
     return faults;
 }
 
-// An ordinary input for a field: a value of the field's declared quantity, or of a quantity drawn
-// at random where the window declares none, over the ranges that a user types: temperatures
-// 250-1500 K or -60-1200 °C, pressures 1e-6-700 MPa, compositions 1e-8-1.5, volumes 10-1000
-// cm3/mol, percentages 0-100, temperature steps 5-200. One draw in four is a round value at an
-// end of the range or at a point that the windows name (0 °C, the triple point of NaCl, x = 1).
-QString ordinaryInput(const kit::Window& window, const char* field, std::mt19937& random)
+double logUniform(double low, double high, std::mt19937& random)
+{
+    return std::exp(std::uniform_real_distribution<>(std::log(low), std::log(high))(random));
+}
+
+// The quantity of a field: the one the window declares, or one drawn at random where it declares none.
+Quantity fieldQuantity(const kit::Window& window, const char* field, std::mt19937& random)
+{
+    const kit::ShownQuantity* row = quantityOf(window, QString::fromUtf8(field));
+    const Quantity quantity = row ? row->quantity : Quantity::Other;
+    if (quantity != Quantity::Other) return quantity;
+    constexpr Quantity kDrawn[] = {Quantity::Temperature, Quantity::Pressure, Quantity::MoleFraction,
+                                   Quantity::MolarVolume};
+    return kDrawn[std::uniform_int_distribution<>(0, 3)(random)];
+}
+
+// An ordinary value of a quantity, over the ranges that a user types: temperatures 250-1500 K or
+// -60-1200 °C, pressures 1e-6-700 MPa, compositions 1e-8-1.5, volumes 10-1000 cm3/mol, percentages
+// 0-100, temperature steps 5-200. One draw in four is a round value at an end of the range or at a
+// point that the windows name (0 °C, the triple point of NaCl, x = 1).
+double ordinaryValue(const kit::Window& window, Quantity quantity, std::mt19937& random)
 {
     const auto uniform = [&random](double low, double high) {
         return std::uniform_real_distribution<>(low, high)(random);
     };
-    const auto logUniform = [&](double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); };
-    const kit::ShownQuantity* row = quantityOf(window, QString::fromUtf8(field));
-    Quantity quantity = row ? row->quantity : Quantity::Other;
-    if (quantity == Quantity::Other) {
-        constexpr Quantity kDrawn[] = {Quantity::Temperature, Quantity::Pressure, Quantity::MoleFraction,
-                                       Quantity::MolarVolume};
-        quantity = kDrawn[std::uniform_int_distribution<>(0, 3)(random)];
-    }
     const bool celsius = quantity == Quantity::Celsius || (quantity == Quantity::Temperature && celsiusOn(window));
     const bool round = std::bernoulli_distribution(0.25)(random);
     const auto pick = [&random](std::initializer_list<double> values) {
@@ -339,14 +347,14 @@ QString ordinaryInput(const kit::Window& window, const char* field, std::mt19937
             value = round ? pick({250.0, 273.15, 573.15, 1073.85, 1200.0, 1500.0}) : uniform(250.0, 1500.0);
         break;
     case Quantity::Pressure:
-        value = round ? pick({1e-6, 5e-5, 0.0005, 0.1, 22.054915, 700.0}) : logUniform(1e-6, 700.0);
+        value = round ? pick({1e-6, 5e-5, 0.0005, 0.1, 22.054915, 700.0}) : logUniform(1e-6, 700.0, random);
         break;
     case Quantity::MoleFraction:
         value = round ? pick({1e-8, 0.01, 0.1, 0.5, 1.0, 1.5})
-                      : (std::bernoulli_distribution(0.5)(random) ? uniform(0.0, 1.5) : logUniform(1e-8, 1.5));
+                      : (std::bernoulli_distribution(0.5)(random) ? uniform(0.0, 1.5) : logUniform(1e-8, 1.5, random));
         break;
     case Quantity::MolarVolume:
-        value = round ? pick({10.0, 18.0, 35.0, 100.0, 1000.0}) : logUniform(10.0, 1000.0);
+        value = round ? pick({10.0, 18.0, 35.0, 100.0, 1000.0}) : logUniform(10.0, 1000.0, random);
         break;
     case Quantity::PhaseFraction: value = round ? pick({0.0, 0.5, 1.0}) : uniform(0.0, 1.0); break;
     case Quantity::Percent: value = round ? pick({0.0, 10.0, 26.3, 50.0, 100.0}) : uniform(0.0, 100.0); break;
@@ -355,7 +363,14 @@ QString ordinaryInput(const kit::Window& window, const char* field, std::mt19937
     case Quantity::HeatCapacity: value = uniform(0.5, 100.0); break;
     case Quantity::Other: break;
     }
-    return QString::number(value, 'g', 6);
+    return value;
+}
+
+// An ordinary input for a field, as a user types it: an ordinary value of its quantity to 6 digits.
+QString ordinaryInput(const kit::Window& window, const char* field, std::mt19937& random)
+{
+    const Quantity quantity = fieldQuantity(window, field, random);
+    return QString::number(ordinaryValue(window, quantity, random), 'g', 6);
 }
 
 // The ranges at their ends: a fraction may be 0 or 1, a pressure, volume or temperature not 0 (or
@@ -434,22 +449,38 @@ struct Steps {
 
 using DrawInput = QString (*)(const kit::Window& window, const char* field, std::mt19937& random);
 
+// Whether a sweep also leaves fields without a number: after its samples, each subset of the fields
+// in turn, the other fields drawn as before, so that the window meets every combination of its
+// input messages, in every mode.
+enum class EmptiedFields { None, EverySubset };
+
 // Sweeps a window through each of its modes, each sample in the other temperature unit, with the
-// inputs `draw` gives each field, a seeded generator per window. Every button is pressed in table
-// order and then in reverse, so that a button that needs another's result (an isochore after its
-// homogenization) runs after it once; a group of radio buttons with none on after a press (a list
-// of solutions) waits for the user's choice, and each choice is made in turn. `read` reads the
-// window after every press and choice. Returns the number of presses.
+// inputs `draw` gives each field, a seeded generator per window. Every button is pressed in the
+// order a user reads the window (top to bottom, left to right) and then in reverse, so that a
+// button that needs the results of others (an isochore after the homogenization and the SLV
+// intersection, above it) runs after them once; a group of radio buttons with none on after a
+// press (a list of solutions) waits for the user's choice, and each choice is made in turn. `read`
+// reads the window after every press and choice. Returns the number of presses.
 int sweepPresses(const WindowUnderTest& windowUnderTest, int samplesPerMode, DrawInput draw,
-                 const std::function<void(const kit::Window&, const Steps&)>& read)
+                 const std::function<void(const kit::Window&, const Steps&)>& read,
+                 EmptiedFields emptied = EmptiedFields::None)
 {
     const auto probe = windowUnderTest.make();
     const std::vector<Mode> modes = modesOf(*probe);
     const auto fields = namesOfKind(*probe, Kind::LineEdit);
-    const auto buttons = namesOfKind(*probe, Kind::PushButton);
+    // Samples with emptied fields: each non-empty subset once.
+    const int subsetSamples =
+        emptied == EmptiedFields::EverySubset && fields.size() < 8 ? (1 << fields.size()) - 1 : 0;
     const bool hasUnits = hasTemperatureUnits(*probe);
-    std::vector<const char*> presses(buttons.begin(), buttons.end());
-    presses.insert(presses.end(), buttons.rbegin(), buttons.rend());
+    std::vector<kit::Control> buttons;
+    for (const kit::Control& row : probe->controlTable())
+        if (row.kind == Kind::PushButton) buttons.push_back(row);
+    std::stable_sort(buttons.begin(), buttons.end(), [](const kit::Control& a, const kit::Control& b) {
+        return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+    });
+    std::vector<const char*> presses;
+    for (const kit::Control& row : buttons) presses.push_back(row.name);
+    for (auto row = buttons.rbegin(); row != buttons.rend(); ++row) presses.push_back(row->name);
     std::seed_seq seed(windowUnderTest.name, windowUnderTest.name + std::strlen(windowUnderTest.name));
     std::mt19937 random(seed);
     int pressCount = 0;
@@ -464,7 +495,7 @@ int sweepPresses(const WindowUnderTest& windowUnderTest, int samplesPerMode, Dra
             for (const char* box : mode.checkBoxesOn) boxes << QString::fromUtf8(box);
             steps.mode += QStringLiteral(" with {%1}").arg(boxes.join(QStringLiteral(", ")));
         }
-        for (int sample = 0; sample < samplesPerMode; ++sample) {
+        for (int sample = 0; sample < samplesPerMode + subsetSamples; ++sample) {
             const char* unit = sample % 2 ? "Celsius" : "Kelvin";
             const bool unitIsMode =
                 mode.radio && (qstrcmp(mode.radio, "Celsius") == 0 || qstrcmp(mode.radio, "Kelvin") == 0);
@@ -475,6 +506,12 @@ int sweepPresses(const WindowUnderTest& windowUnderTest, int samplesPerMode, Dra
             enterMode();
             QStringList inputs;
             for (const char* field : fields) inputs << draw(*window, field, random);
+            if (sample >= samplesPerMode) {
+                const unsigned subset = unsigned(sample - samplesPerMode) + 1;
+                for (std::size_t f = 0; f < fields.size(); ++f)
+                    if (subset & (1u << f))
+                        inputs[int(f)] = std::bernoulli_distribution(0.5)(random) ? QString() : QStringLiteral("-");
+            }
             for (const char* button : presses) {
                 enterMode();
                 for (std::size_t f = 0; f < fields.size(); ++f)
@@ -560,38 +597,64 @@ INSTANTIATE_TEST_SUITE_P(CalculatingWindows, ShownValues, eachCalculatingWindow(
 
 // ---- Extreme inputs: every text fits its label, and no phase shows a heat capacity at or below 0 ----
 
-// The widest texts seen cut at the edge of their labels: a unit caption, and results of eight
-// digits with a three-digit exponent.
+// The widest texts seen cut at the edge of their labels: a unit caption, results of eight digits with
+// a three-digit exponent or a footnote mark, pressures of 1e-4 to 0.01 MPa in fixed notation, and
+// every message of the isochore at once.
 TEST(ExtremeTexts, FitTheirLabels)
 {
     struct Case {
         const char* window;
         std::vector<const char*> on;  // radio buttons and check boxes turned on, in order
         std::vector<std::pair<const char*, const char*>> typed;
-        const char* button;
+        std::vector<const char*> then;  // buttons pressed and radio buttons chosen, in order
         const char* label;
         const char* shows;
     };
     const Case cases[] = {
-        {"HaliteVapourus", {"Celsius"}, {{"dataEntry1", "500"}, {"dataEntry2", "10"}}, "Calculate", "Unit9",
+        {"HaliteVapourus", {"Celsius"}, {{"dataEntry1", "500"}, {"dataEntry2", "10"}}, {"Calculate"}, "Unit9",
          "\u00B0Celsius"},
-        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "9.8765432109876543e+299"}}, "homogenization",
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "9.8765432109876543e+299"}}, {"homogenization"},
          "ResultVh", "9.8765432e+299"},
-        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "1.2345678901234567e-300"}}, "homogenization",
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "1.2345678901234567e-300"}}, {"homogenization"},
          "ResultVh", "1.2345679e-300"},
-        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "4.9e-324"}}, "homogenization", "ResultVh",
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "4.9e-324"}}, {"homogenization"}, "ResultVh",
          "4.9406565e-324"},
-        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "1.2345678901234567e-300"}}, "homogenization",
+        {"Isochore", {}, {{"dataEntryX", "0.1"}, {"dataEntryV", "1.2345678901234567e-300"}}, {"homogenization"},
          "density", "1.7866818e+301"},
+        {"Isochore", {"Kelvin", "RadioButtonYesSLV"},
+         {{"dataEntryV", "4.9e-324"}, {"dataEntryX", "1e-320"}, {"lowerT", "582.60305653496846"},
+          {"upperT", "583.27490768178222"}, {"interval", "-"}},
+         {"homogenization", "SLV_Inter", "calculate"}, "warning",
+         "Error: put valid numbers for composition and molar volume. Error: put valid numbers for the temperature "
+         "limits.  Error: define SLV conditions first. Error: define homogenization temperature first."},
         {"PureNaCl", {"CheckBoxLiquid", "CheckBox1", "CheckBox2"},
-         {{"dataEntry1a", "1.2345678901234567e-300"}, {"dataEntry2a", "1.2345678901234567e+300"}}, "Calculate",
+         {{"dataEntry1a", "1.2345678901234567e-300"}, {"dataEntry2a", "1.2345678901234567e+300"}}, {"Calculate"},
          "Result2", "1.2345679e+300"},
         {"PureNaCl", {"CheckBoxLiquid", "CheckBox1", "CheckBox2"},
-         {{"dataEntry1a", "1.2345678901234567e+300"}, {"dataEntry2a", "1.2345678901234567e-300"}}, "Calculate",
+         {{"dataEntry1a", "1.2345678901234567e+300"}, {"dataEntry2a", "1.2345678901234567e-300"}}, {"Calculate"},
          "Result1", "1.2345679e+300"},
+        {"HaliteLiquidus", {"RadioButtonTP", "Celsius"},
+         {{"dataEntry1", "27.437234064045406"}, {"dataEntry2", "0.0064697005145325469"}}, {"Calculate", "Solution1"},
+         "ResultP", "0.0064697005"},
+        {"HaliteLiquidus", {"RadioButtonTP", "Celsius"},
+         {{"dataEntry1", "14.430376366234908"}, {"dataEntry2", "0.00099002041102152962"}},
+         {"Calculate", "Solution1"}, "ResultP", "0.00099002041"},
+        {"MolarVolume", {"Celsius"},
+         {{"dataEntryX", "9.9999999990833384e-06"}, {"dataEntryT", "172.46764964883147"},
+          {"dataEntryP", "9.5168067158624585e-09"}},
+         {"calculate"}, "Vbulk", "3.8931239e+11 *"},
+        {"MolarVolume", {"Celsius"},
+         {{"dataEntryX", "4.78e-07"}, {"dataEntryT", "150"}, {"dataEntryP", "9.999335544e-14"}}, {"calculate"}, "Vbulk",
+         "3.5184747e+16 *"},
+        {"MolarVolume", {"Celsius"}, {{"dataEntryX", "0.1"}, {"dataEntryT", "1e100"}, {"dataEntryP", "1"}},
+         {"calculate"}, "Vbulk", "5.3559825e+102"},
+        {"MolarVolume", {"Kelvin"}, {{"dataEntryX", "0.9"}, {"dataEntryT", "300"}, {"dataEntryP", "1e100"}},
+         {"calculate"}, "H_Solid", "-2.2970143e+196"},
+        {"MolarVolume", {"Kelvin"}, {{"dataEntryX", "0.9"}, {"dataEntryT", "300"}, {"dataEntryP", "1e100"}},
+         {"calculate"}, "speH_Solid", "-3.9303498e+194"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.window << ": " << c.label);
+        SCOPED_TRACE(testing::Message() << c.window << ": " << c.label << " " << c.shows);
         const auto& windows = window_sweep::calculatingWindows();
         const auto found = std::find_if(windows.begin(), windows.end(),
                                         [&c](const WindowUnderTest& w) { return qstrcmp(w.name, c.window) == 0; });
@@ -600,36 +663,47 @@ TEST(ExtremeTexts, FitTheirLabels)
         window->show();
         for (const char* name : c.on) window->setOn(name, true);
         for (const auto& [field, text] : c.typed) window->setText(field, QString::fromUtf8(text));
-        window->control<QPushButton>(c.button).click();
-        EXPECT_EQ(window->text(c.label), QString::fromUtf8(c.shows));
+        for (const char* name : c.then) {
+            if (auto* button = qobject_cast<QPushButton*>(&window->control(name)))
+                button->click();
+            else
+                window->setOn(name, true);
+        }
+        EXPECT_EQ(window->text(c.label).toStdString(), c.shows);
         window_user::expectTextsFit(*window);
         closeOtherWindows(*window);
     }
 }
 
 // Numbers typed with all their digits that give the widest texts: the least and greatest normal and
-// the least subnormal double, and numbers of 300 decades either way, whose results write eight
-// digits and a three-digit exponent.
+// the least subnormal double, and numbers of 300 and 100 decades either way, whose results write
+// eight digits and a three-digit exponent (a halite enthalpy of -2.2970143e+196 J/mol at 1e100 MPa).
 const char* const kExtremeTexts[] = {
     "1.2345678901234567e-300", "1.2345678901234567e+300", "9.8765432109876543e+299", "4.9e-324",
-    "2.2250738585072014e-308", "1.7976931348623157e+308", "-9.8765432109876543e+299",
+    "2.2250738585072014e-308", "1.7976931348623157e+308", "-9.8765432109876543e+299", "1.2345678901234567e+100",
+    "9.8765432109876543e-101",
 };
 
-// One field in three takes an extreme number; a pressure field takes a high pressure (500 to 5000
-// MPa, where the enthalpy-scaled temperature can fall as T rises) in half of the other draws; the
-// rest are ordinary inputs.
+// One field in three takes an extreme number. The others take values with all 17 digits, whose
+// results show all their shown digits: a pressure is drawn in a quarter of the draws each from 500
+// to 5000 MPa (where the enthalpy-scaled temperature can fall as T rises), from 1e-4 to 0.01 MPa
+// (shown in fixed notation with the most places) and from 1e-300 to 1e-149 MPa (a vapour of nearly
+// no density), else as an ordinary input of the field's quantity.
 QString extremeInput(const kit::Window& window, const char* field, std::mt19937& random)
 {
     if (std::uniform_int_distribution<>(0, 2)(random) == 0) {
         constexpr int last = int(std::size(kExtremeTexts)) - 1;
         return QString::fromLatin1(kExtremeTexts[std::uniform_int_distribution<>(0, last)(random)]);
     }
-    const kit::ShownQuantity* row = quantityOf(window, QString::fromUtf8(field));
-    if (row && row->quantity == Quantity::Pressure && std::bernoulli_distribution(0.5)(random)) {
-        const double logP = std::uniform_real_distribution<>(std::log(500.0), std::log(5000.0))(random);
-        return QString::number(std::exp(logP), 'g', 6);
+    const Quantity quantity = fieldQuantity(window, field, random);
+    double value = 0.0;
+    switch (quantity == Quantity::Pressure ? std::uniform_int_distribution<>(0, 3)(random) : 3) {
+    case 0: value = logUniform(500.0, 5000.0, random); break;
+    case 1: value = logUniform(1e-4, 0.01, random); break;
+    case 2: value = logUniform(1e-300, 1e-149, random); break;
+    default: value = ordinaryValue(window, quantity, random); break;
     }
-    return ordinaryInput(window, field, random);
+    return QString::number(value, 'g', 17);
 }
 
 // Extreme inputs per mode and temperature unit: as many draws again as needed to meet the widest
@@ -645,20 +719,21 @@ TEST_P(ExtremeInputs, EveryTextFitsItsLabelAndEveryHeatCapacityIsPositive)
     // Each label too small for its text, kept once per label, and each heat capacity at or below 0,
     // once per mode and cell.
     FirstExamples found;
+    const auto read = [&](const kit::Window& window, const Steps& steps) {
+        for (const window_user::Overflow& label : window_user::labelsOverflowing(window))
+            found.add(label.label, steps.text() + QStringLiteral(": %1 shows \"%2\" in %3 x %4 px, needs %5 x %6")
+                                                      .arg(label.label, label.text.left(160))
+                                                      .arg(label.size.width())
+                                                      .arg(label.size.height())
+                                                      .arg(label.needed.width())
+                                                      .arg(label.needed.height()));
+        for (const Fault& fault : faultsShown(window))
+            if (fault.bound == rangeText(Quantity::HeatCapacity, false))
+                found.add(steps.mode + u'|' + fault.control,
+                          steps.text() + QStringLiteral(": %1 shows \"%2\"").arg(fault.control, fault.text));
+    };
     const int presses =
-        sweepPresses(GetParam(), kExtremeSamplesPerMode, extremeInput, [&](const kit::Window& window, const Steps& steps) {
-            for (const window_user::Overflow& label : window_user::labelsOverflowing(window))
-                found.add(label.label, steps.text() + QStringLiteral(": %1 shows \"%2\" in %3 x %4 px, needs %5 x %6")
-                                                          .arg(label.label, label.text.left(160))
-                                                          .arg(label.size.width())
-                                                          .arg(label.size.height())
-                                                          .arg(label.needed.width())
-                                                          .arg(label.needed.height()));
-            for (const Fault& fault : faultsShown(window))
-                if (fault.bound == rangeText(Quantity::HeatCapacity, false))
-                    found.add(steps.mode + u'|' + fault.control,
-                              steps.text() + QStringLiteral(": %1 shows \"%2\"").arg(fault.control, fault.text));
-        });
+        sweepPresses(GetParam(), kExtremeSamplesPerMode, extremeInput, read, EmptiedFields::EverySubset);
     found.reportFailures();
     RecordProperty("presses", presses);
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));

@@ -80,7 +80,7 @@ constexpr kit::Control kControls[] = {
      "GroupBox2"},
     {"RadioButtonYesSLV", Kind::RadioButton, 640, 380, 230, 20, " Yes, starting point SLV inter.", 12, 0,
      "GroupBox2"},
-    {"warning", Kind::Label, 640, 475, 335, 50, "", 12, MultiLine, nullptr, kit::red},
+    {"warning", Kind::Label, 640, 475, 335, 60, "", 12, MultiLine, nullptr, kit::red},
     {"Rectangle2", Kind::Rectangle, 630, 20, 610, 210},
     {"correspondVcrit", Kind::Label, 640, 75, 155, 20, "critical point", 12, 0, "Rectangle2"},
     {"ResultVc", Kind::Label, 800, 75, 80, 20, "", 12, 0, "Rectangle2"},
@@ -185,6 +185,9 @@ constexpr double kCriticalFitLimit = 0.1345;
 const QString kNoConversion = QStringLiteral("no conv.");
 // A calculation that needs more memory than the system gives.
 const QString kOutOfMemory = QStringLiteral("Error: not enough memory to calculate the isochore.");
+// Fields that give no inclusion, or no temperature range, to calculate or export.
+const QString kInvalidInclusion = QStringLiteral("Error: put valid numbers for composition and molar volume. ");
+const QString kInvalidLimits = QStringLiteral("Error: put valid numbers for the temperature limits. ");
 // A correction from the SLV intersection without a crossing to start from.
 const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
@@ -348,14 +351,14 @@ void IsochoreWindow::calculate_Action()
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
     if (!(x > 0.0 && x < 1.0 && V > 13.0)) {  // also text that is no number
-        setText("warning", QStringLiteral("Error: put valid numbers for composition and molar volume. "));
+        setText("warning", kInvalidInclusion);
         stop = true;
     }
     const double L = kit::toKelvin(kit::readNumber(text("lowerT")), kit::TemperatureUnit::Celsius);
     const double U = kit::toKelvin(kit::readNumber(text("upperT")), kit::TemperatureUnit::Celsius);
     const double delta = kit::readNumber(text("interval"));
     const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
-    if (!rangeValid) refuse(QStringLiteral("Error: put valid numbers for the temperature limits. "));
+    if (!rangeValid) refuse(kInvalidLimits);
 
     const IsochorePathBounds bounds = keptPathBounds();
     const IsochoreTableStart start = IsochoreTableStartOf(code, quartzCorrection(), bounds);
@@ -402,6 +405,8 @@ void IsochoreWindow::calculate_Action()
 // Writes the last isochore table under a header built from the fields and the kept homogenization
 // point and intersections, into the working folder, named after the molar volume. Only a table
 // that belongs to the fields as they stand is written, and the file is written whole or not at all.
+// Fields that give no inclusion or no temperature range (the range is emptied by every edit of x or
+// V) write nothing, leave an older file of the name as it was, and say which fields they are.
 void IsochoreWindow::Export_Action()
 {
     setText("filename0", QString());
@@ -412,7 +417,13 @@ void IsochoreWindow::Export_Action()
     const double L = kit::toKelvin(kit::readNumber(text("lowerT")), kit::TemperatureUnit::Celsius);
     const double U = kit::toKelvin(kit::readNumber(text("upperT")), kit::TemperatureUnit::Celsius);
     const double delta = kit::readNumber(text("interval"));
-    if (!(header.x > 0.0 && header.V > 0.0 && L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0)) return;
+    const bool inclusionValid = header.x > 0.0 && header.V > 0.0;
+    const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
+    if (!inclusionValid || !rangeValid) {
+        setText("warning",
+                (inclusionValid ? QString() : kInvalidInclusion) + (rangeValid ? QString() : kInvalidLimits));
+        return;
+    }
     if (!tableCurrent_) {
         setText("warning", QStringLiteral("Error: calculate isochore first"));
         return;

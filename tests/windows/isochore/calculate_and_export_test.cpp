@@ -711,16 +711,36 @@ TEST_F(IsochoreExport, ListsAndExportsTheLowerLimitAloneForAnIntervalWiderThanTh
     }
 }
 
-TEST_F(IsochoreExport, WritesNothingForInvalidFields)
+// Fields that give no temperature range or no inclusion write nothing: the older file of the name
+// stays as it was, no file is named, and the message says which fields. An edit of x or V empties
+// the range, so an export right after it meets empty limits.
+TEST_F(IsochoreExport, WritesNothingAndSaysWhyForInvalidFields)
 {
-    for (const char* lower : {"0.1", ""}) {
-        SCOPED_TRACE(lower);
+    const std::string limits = "Error: put valid numbers for the temperature limits. ";
+    const std::string inclusion = "Error: put valid numbers for composition and molar volume. ";
+    const struct {
+        const char *field, *text;
+        std::string warning;
+    } cases[] = {
+        {"lowerT", "0.1", limits},        {"lowerT", "", limits},          {"upperT", "0.09", limits},
+        {"upperT", "abc", limits},        {"interval", "0", limits},       {"interval", "-", limits},
+        {"dataEntryV", "20", limits},     {"dataEntryX", "0.1", limits},   {"dataEntryX", "", inclusion + limits},
+        {"dataEntryV", "-20", inclusion + limits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " = \"" << c.text << '"');
+        window = std::make_unique<IsochoreWindow>();
         ready(0);
         press("calculate");
-        type("lowerT", lower);
         press("Export");
-        EXPECT_EQ(shown("warning"), "");
-        EXPECT_TRUE(files().isEmpty());
+        const QByteArray older = file("20.txt");
+        ASSERT_FALSE(older.isEmpty());
+        type(c.field, c.text);
+        press("Export");
+        EXPECT_EQ(shown("warning").toStdString(), c.warning);
+        EXPECT_EQ(shown("filename0"), "");
+        EXPECT_EQ(file("20.txt"), older);
+        EXPECT_EQ(files(), QStringList({"20.txt"}));
     }
 }
 
