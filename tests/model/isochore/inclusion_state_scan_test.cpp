@@ -129,6 +129,11 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
         return std::pair{x, CriticalVolume(x).V * draws.uniform(0.8, 1.3)};
     });
 
+    // Salt-rich inclusions less dense than their bubble-point liquid at 1473.15 K, whose halite can
+    // outlast 600 MPa.
+    scanFamily({"salt-rich, V 30 to 35", 8, 20.0, 1000.0, 20.0},
+               [&] { return std::pair{draws.uniform(0.95, 0.99), draws.uniform(30.0, 35.0)}; });
+
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.
     for (const char* what : {"one fluid", "L+V", "L+H", "V+H", "L+V+H", "Th", "SLV crossing"})
