@@ -269,6 +269,23 @@ void liquidusHomogenization(HomogenizationConditions& h, const Homogenizing& in)
     takeIf(h, p, isInclusionPoint(in, HomogenizationBoundary::Liquidus, p));
 }
 
+// A salt-rich inclusion whose bubble point lies where its isochore runs through liquid + halite: the
+// liquid of x there is the liquid of the SLV curve or near it, and just above Th the inclusion still
+// holds halite (HoldsHaliteAt a heating stage's half resolution above it), so it does not stay one
+// fluid. It homogenizes by halite dissolution, its point that of the liquidus search (above 600 MPa
+// where its liquid at the top of the liquidus is larger than the inclusion).
+void dissolvesHaliteAboveBubblePoint(HomogenizationConditions& h, const Homogenizing& in)
+{
+    if (h.type != HomogenizationType::BubblePoint || h.outcome != HomogenizationOutcome::FillsInclusion ||
+        in.x < kSlvLowestLiquidComposition)
+        return;
+    const double Th = h.point[HomogenizationSlot::Temperature];
+    if (!HoldsHaliteAt(in.x, in.V, in.Vq, Th + kFirstTransitionProbe)) return;
+    h.type = HomogenizationType::LiquidusAboveZero;
+    h.point = {};
+    liquidusHomogenization(h, in);
+}
+
 // The search of the homogenization type h.type: its point where the inclusion has it.
 void searchOfType(HomogenizationConditions& h, const Homogenizing& in)
 {
@@ -358,7 +375,43 @@ void liquidOrVapourUpToHighestTemperature(HomogenizationConditions& h, const Hom
     h.point = {};
 }
 
+// A bulk less dense than the liquid of its bubble point at 1473.15 K that meets neither a bubble point
+// nor a halite dissolution below it (belowBubbleAt1473) and holds no liquid + vapour there: a salt-rich
+// bulk whose liquid + halite runs up the liquidus, where the liquid of x at the top of the liquidus is
+// larger than the inclusion (CheckLiquidusPressure, with the host there), holds its halite past
+// 600 MPa. Whether h is so taken.
+bool haliteBeyondLiquidusTop(HomogenizationConditions& h, const Homogenizing& in)
+{
+    if (in.x < kSlvLowestLiquidComposition || liquidVapourAtHighestTemperature(in.x, in.V, in.Vq)) return false;
+    const LiquidusPressureCheck check =
+        CheckLiquidusPressure(in.x, in.V, in.limits[LimitRow::Pressure][LimitColumn::LowestLiquid]);
+    if (!(check.Pmax == kHaliteLiquidusTopPressure &&
+          check.VL > quartzFactor(check.T, check.Pmax, in.Vq) * in.V))
+        return false;
+    aboveMaxPressure(h);
+    return true;
+}
+
+// An inclusion without a host that the searches gave no point of and that no fluid of the model
+// fills at or below 1000 MPa from 0.11 degrees C up has no homogenization: it keeps its type, without
+// a point.
+void denserThanAnyFluid(HomogenizationConditions& h, const Homogenizing& in)
+{
+    if (in.Vq > 0.0 || h.outcome == HomogenizationOutcome::FillsInclusion || !DenserThanAnyFluid(in.x, in.V)) return;
+    h.outcome = HomogenizationOutcome::DenserThanAnyFluid;
+    h.point = {};
+    h.Pmax = 0.0;
+}
+
 }  // namespace
+
+bool DenserThanAnyFluid(double x, double V)
+{
+    constexpr double kFrom = 273.26, kGrowsFrom = 303.15;  // K: 0.11 and 30 degrees C
+    for (double T = kFrom; T < kGrowsFrom; T += 1.0)
+        if (!IsochoreAbovePressureLimit(T, x, V, 0.0)) return false;
+    return IsochoreAbovePressureLimit(kGrowsFrom, x, V, 0.0);
+}
 
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq, int digits)
 {
@@ -366,10 +419,16 @@ HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits
     HomogenizationConditions h;
     const int column = HomogenizationColumn(limits, V);
     h.type = HomogenizationTypeOfColumn(column, x);
-    if (column == LimitColumn::BubbleAt1473 && belowBubbleAt1473(h, in)) return h;
+    if (column == LimitColumn::BubbleAt1473 && belowBubbleAt1473(h, in)) {
+        dissolvesHaliteAboveBubblePoint(h, in);
+        return h;
+    }
+    if (column == LimitColumn::BubbleAt1473 && haliteBeyondLiquidusTop(h, in)) return h;
     if (column == LimitColumn::UpperDewAt1473 && belowUpperDewAt1473(h, in)) return h;
     searchOfType(h, in);
     otherSideOfCriticalPoint(h, in);
     liquidOrVapourUpToHighestTemperature(h, in);
+    dissolvesHaliteAboveBubblePoint(h, in);
+    denserThanAnyFluid(h, in);
     return h;
 }

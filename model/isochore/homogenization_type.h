@@ -59,6 +59,7 @@ inline constexpr int SolverFailed = 2;      // no point of the inclusion, or non
 inline constexpr int PressureTooLow = 3;    // vapourus homogenization below the lowest pressure
 inline constexpr int AboveMaxPressure = 4;  // type 6
 inline constexpr int FillsInclusion = 5;    // Homogenize's point, not judged yet
+inline constexpr int DenserThanAnyFluid = 6;  // no fluid of the model fills it up to 1000 MPa
 }  // namespace HomogenizationOutcome
 
 // The lowest homogenization pressure on the vapourus (MPa), near the triple point of water.
@@ -90,6 +91,13 @@ struct HomogenizationConditions {
 // search gives a point of the inclusion up to 1473.15 K, the solver has failed (SolverFailed), and
 // FirstTransitionOnHeating seeks where the inclusion first turns one fluid. Th and Ph are shown to
 // `digits` significant digits (Homogenization_Bubble_Correction, Homogenization_Dew_Correction).
+// Halite decides where the limit volumes cannot: a salt-rich inclusion that holds halite
+// kFirstTransitionProbe above its bubble point (HoldsHaliteAt) does not stay one fluid there, and
+// homogenizes by halite dissolution instead; a bulk less dense than the bubble-point liquid at
+// 1473.15 K that holds no liquid + vapour there and is denser than the liquid of x at the top of its
+// liquidus (CheckLiquidusPressure) still holds halite past 600 MPa (AboveMaxPressure). An inclusion
+// without a host that no fluid of the model fills at or below 1000 MPa from 0.11 degrees C up
+// (DenserThanAnyFluid) keeps the type its searches give, without a point.
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq,
                                     int digits);
 
@@ -112,6 +120,11 @@ inline bool InDiluteBrineBand(double x, double T)
 {
     return x <= kDiluteBrine && T >= kDiluteBrineLowest && T <= kDiluteBrineHighest;
 }
+
+// Whether no fluid of the model fills the inclusion (x, V, no host) at or below 1000 MPa
+// (IsochoreAbovePressureLimit) at any temperature from 0.11 degrees C up: checked every kelvin from
+// 0.11 to 30 degrees C, above which the model's fluid at 1000 MPa only grows on heating.
+bool DenserThanAnyFluid(double x, double V);
 
 // The candidate h of Homogenize (FillsInclusion, or SolverFailed where the searches found no point)
 // held to the first change to one fluid on heating, judged by the state of the inclusion at each

@@ -239,6 +239,17 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
         if (s[0] > kWaterTriplePoint) {
             c.write(0, s);
             r.code = in.type == LiquidusAboveZero ? Path::SlvToLiquidHaliteToLiquid : Path::SlvToLiquidHalite;
+            // Beyond the table of the vapour-halite boundary the isochore of a salt-rich inclusion
+            // larger than the boundary's volume leaves the SLV curve into vapour + halite below
+            // intersection 1 and comes back onto it, as on the liquid + vapour side.
+            if (in.x >= kVapourHaliteTableEnd) {
+                const VapourHaliteBoundary sv = vapourHaliteBoundaryOf(in.x);
+                if (V > sv.V && sv.V > 0.0 && sv.T < c.T(0)) {
+                    c.into(1, HaliteVapour, sv.T, c.T(0));
+                    c.into(2, HaliteVapour, kWaterTriplePoint, sv.T);
+                    if (c.T(1) > 0.0 && c.T(2) > 0.0) r.message = kMultiple3;
+                }
+            }
         } else if (in.type == LiquidusAboveZero) {
             r.code = Path::LiquidHaliteToLiquid;
         } else {

@@ -491,6 +491,10 @@ void IsochoreWindow::homogenization_Action()
         setText("homog", QStringLiteral("Homogenization exceeds ") + kit::formatNumber(h.Pmax) +
                              QStringLiteral(" MPa (max. pressure) at liquidus"));
         break;
+    case HomogenizationOutcome::DenserThanAnyFluid:
+        setText("homog", QStringLiteral("Denser than any fluid of the model: pressure above ") +
+                             kit::formatNumber(kHighestIsochorePressure) + QStringLiteral(" MPa"));
+        break;
     default: setText("homog", kHomogenizationSentences[h.type]); break;
     }
     if (noSlvReference) setText("homog", kNoSlvConditions);

@@ -277,6 +277,10 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
         const double x = kSlvLowestLiquidComposition + draws.uniform(-1e-8, 1e-8);
         return std::pair{x, LowestLiquidVolume(kSlvLowestLiquidComposition) + draws.uniform(-0.04, 0.65)};
     });
+    // Salt-rich inclusions less dense than their bubble-point liquid at 1473.15 K, whose halite can
+    // outlast 600 MPa.
+    scanFamily({"salt-rich, V 30 to 35", 8, 20.0, 1000.0, 20.0},
+               [&] { return std::pair{draws.uniform(0.95, 0.99), draws.uniform(30.0, 35.0)}; });
 
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.

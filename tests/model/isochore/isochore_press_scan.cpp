@@ -183,6 +183,9 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
         tally.judge("Th", x, V, quartz, 0.0, {"no homogenization point (type " + std::to_string(run.h.type) + ")"});
     if (homogenizesAbove1200C(inclusion, limits) && run.h.type != HomogenizationType::Above1200C)
         tally.judge("Th", x, V, quartz, 0.0, {"liquid and vapour at 1473.15 K, type " + std::to_string(run.h.type)});
+    if (run.h.type == HomogenizationType::Above1200C &&
+        inclusion_state::KindOf(inclusion_state::StateAt(inclusion, kHighestIsochoreTemperature)) != Kind::LiquidVapour)
+        tally.judge("Th", x, V, quartz, 0.0, {"type 5 without liquid and vapour at 1473.15 K"});
     if (run.homogenized)
         tally.judge("Th", x, V, quartz, run.bounds.Th,
                     inclusion_state::JudgeHomogenization(inclusion, boundaryOfType(run.h.type), run.h.point));

@@ -181,17 +181,19 @@ struct Homogenization {
 };
 
 const Homogenization kTypes[] = {
-    {"0.05", "15", LiquidusBelowZero, "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C"},
+    {"0.05", "16", LiquidusBelowZero, "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C"},
     {"0.05", "20", BubblePoint, "Homogenization on the bubble-point curve in the liquid phase"},
     {"0.2", "22", LiquidusAboveZero, "Homogenization on the liquidus (diss.) at temperatures exceeding 0 \u00B0C"},
     {"0.05", "40", DewPoint, "Homogenization on the dew-point curve in the vapour phase"},
     {"0.0001", "200", VapourusCurve, "Homogenization on the vapourus (subl. curve) in the vapour phase"},
     {"0.0001", "1000", DewPoint, "Homogenization on the dew-point curve in the vapour phase"},
     {"0.05", "100", Above1200C, "Homogenization conditions cannot be calculated, exceeding 1200 \u00B0C"},
-    {"0.2", "17", AboveMaxPressure, "Homogenization exceeds 600 MPa (max. pressure) at liquidus"},
+    {"0.2", "17.5", AboveMaxPressure, "Homogenization exceeds 600 MPa (max. pressure) at liquidus"},
     // The liquidus of x lies below 0 °C from 31.84 MPa to beyond 600 MPa: one liquid from 0.11 °C
     // (39.87 MPa) until its pressure passes 1000 MPa.
     {"0.1", "18", LiquidusBelowZero, "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C"},
+    // No fluid of the model fills it at or below 1000 MPa from 0.11 °C up.
+    {"0.101", "15.9", AboveMaxPressure, "Denser than any fluid of the model: pressure above 1000 MPa"},
 };
 
 TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPoint)
