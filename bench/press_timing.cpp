@@ -178,6 +178,28 @@ void isochore()
     }
 }
 
+// Inclusions that homogenize into the liquid near room temperature and below, or hold one liquid
+// from 0.11 °C, without quartz: their states judged from 0.11 to 80 °C.
+void isochoreColdEnd()
+{
+    const char* const inclusions[][2] = {{"0.01", "18.04"},
+                                         {"0.035", "18.0093"},
+                                         {"0.035", "18.0173"},
+                                         {"1e-6", "18.0177"},
+                                         {"0.098995603409577304", "18.834649833279158"}};
+    for (const auto& inclusion : inclusions) {
+        IsochoreWindow& window = openFromStart<IsochoreWindow>("SubIsochoren");
+        type(window, "dataEntryX", QString::fromLatin1(inclusion[0]));
+        type(window, "dataEntryV", QString::fromLatin1(inclusion[1]));
+        choose(window, "RadioButtonNo");
+        const QString what = QStringLiteral("isochore: hom. cond., x %1, V %2, no quartz")
+                                 .arg(QString::fromLatin1(inclusion[0]), QString::fromLatin1(inclusion[1]));
+        const PressMs ms = pressMs(window, "homogenization");
+        report(what, ms, shownText(window, {"ResultTh"}) + QStringLiteral(" K, ") + window.text("homog"));
+        closeWindow(window);
+    }
+}
+
 // The limits of each mode of the liquid-vapour window.
 void liquidVapour()
 {
@@ -261,6 +283,7 @@ int main(int argc, char** argv)
     MakeDefaultView();
     microthermometry();
     isochore();
+    isochoreColdEnd();
     liquidVapour();
     haliteVapourus();
     molarVolume();

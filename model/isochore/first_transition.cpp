@@ -519,8 +519,12 @@ HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& 
     return cannotBeCalculated(h);
 }
 
-HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
-                                                 QuartzReferenceVolume Vq, int digits)
+namespace {
+
+// The homogenization of the inclusion by the searches on its boundaries, held to the first change to
+// one fluid on heating.
+HomogenizationConditions searchedOnHeating(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq,
+                                           int digits)
 {
     const HomogenizationConditions h = Homogenize(x, V, limits, Vq, digits);
     const FirstTransition first = FirstTransitionOnHeating(h, x, V, Vq, digits);
@@ -540,4 +544,13 @@ HomogenizationConditions HomogenizationOnHeating(double x, double V, const Limit
     if (p) firstOnHeating.point = {p->T, p->P, p->V};
     if (p && isHomogenization(firstOnHeating, x, V, Vq, digits, {})) return firstOnHeating;
     return cannotBeCalculated(firstOnHeating);
+}
+
+}  // namespace
+
+HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
+                                                 QuartzReferenceVolume Vq, int digits)
+{
+    const HomogenizationConditions searched = searchedOnHeating(x, V, limits, Vq, digits);
+    return ColdEndHomogenization(x, V, limits, Vq, searched).value_or(searched);
 }

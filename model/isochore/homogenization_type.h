@@ -173,3 +173,21 @@ HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& 
 // it or the verdict refuses it. Its point is shown only where the outcome is Homogenizes.
 HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
                                                  QuartzReferenceVolume Vq, int digits);
+
+// The homogenization of an inclusion at the cold end, where the lowest liquid point of x is the
+// bubble point at 274.15 K (x up to 0.0989956) or has no volume, from its states on heating from
+// 0.11 °C to 80 °C: one liquid where the liquid of x at its bubble pressure is no smaller than the
+// inclusion (carried with its host), liquid and vapour where it is smaller. Judged every 0.05 K up
+// to 15 °C, where that liquid can shrink on heating, and every kelvin above. Th is the first
+// passage into one liquid that lasts 0.05 K (BubblePoint, Homogenizes, at the bubble pressure); an
+// inclusion of one liquid from 0.11 °C without such a passage is of the type that homogenizes on the
+// liquidus below 0 °C. `judged` (HomogenizationOnHeating's searches) stands where it agrees, where
+// the inclusion still holds vapour at 80 °C, where its type holds halite, or where a bubble pressure
+// is missing: nothing is given then.
+std::optional<HomogenizationConditions> ColdEndHomogenization(double x, double V, const LimitTable& limits,
+                                                              QuartzReferenceVolume Vq,
+                                                              const HomogenizationConditions& judged);
+
+// Whether the inclusion holds one liquid at T (K) by the liquid of x at its bubble pressure there:
+// that liquid is no smaller than the inclusion, carried with its host (Vq, 0: none).
+bool HoldsOneLiquidOnBubbleCurveAt(double x, double V, QuartzReferenceVolume Vq, double T);

@@ -328,7 +328,10 @@ SlvIntersectionResult IntermediateSalinityIntersections(const SlvIntersectionInp
     Crossings c(r, search);
     const double V = in.V, Vsv = in.Vsv, Tsv = in.Tsv, Vtop = in.Vtop, Ttop = in.Ttop;
     r.message = "Within the LV field at room temperature";
-    if (in.type == LiquidusBelowZero || in.type == AboveMaxPressure)
+    // An inclusion that homogenizes into the liquid below room temperature holds one liquid there.
+    const bool liquidAtRoomTemperature =
+        in.type == BubblePoint && HoldsOneLiquidOnBubbleCurveAt(in.x, in.V, 0.0, kRoomTemperature);
+    if (in.type == LiquidusBelowZero || in.type == AboveMaxPressure || liquidAtRoomTemperature)
         r.message = holdsHaliteAtRoomTemperature(in) ? kSlAtRoomTemperature
                                                      : "Within the liquid field at room temperature";
     if (V < Vsv && V > Vtop && Vsv > 0.0 && Vtop > 0.0) {

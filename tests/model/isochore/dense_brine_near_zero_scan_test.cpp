@@ -339,7 +339,7 @@ TEST(DenseBrineNearSaturationScan, HomogenizesWhereItsStatesPassIntoOneFluid)
 // Many more inclusions, each judged at what "hom. cond." shows (a few states each): a homogenization
 // point is a passage into one fluid by the checker's verdict, which judges a liquidus Th by the
 // states beside it, and lies on the liquidus at no more than 600 MPa; a type-6 message names
-// 600 MPa; type 0 holds no halite at 0.11 °C and at 20 °C; the solver does not fail (every inclusion
+// 600 MPa; type 0 is one fluid at 0.11 °C and at 20 °C; the solver does not fail (every inclusion
 // of the band has Th, type 6 or type 0); and the room-temperature text is judged as above. Wrong
 // liquidus Th have been seen on thin curves of the band (some 1.4 % of its liquidus
 // homogenizations on a grid by 0.0005 and 0.02), which a few dozen whole paths seldom meet.
@@ -371,7 +371,8 @@ TEST(DenseBrineNearSaturationScan, EveryShownResultHoldsAtTheStatesBesideIt)
         if (h.type == HomogenizationType::LiquidusBelowZero) {
             const IsochorePoint atLowest = inclusion_state::StateAt(inclusion, kLowestTableTemperature + kCelsiusZero);
             for (const IsochorePoint& state : {atLowest, atRoomTemperature}) {
-                if (const inclusion_state::Kind kind = inclusion_state::KindOf(state); holdsHalite(kind))
+                if (const inclusion_state::Kind kind = inclusion_state::KindOf(state);
+                    kind != inclusion_state::Kind::OneFluid)
                     fault = "type 0, where it holds " + std::string(inclusion_state::KindName(kind)) + " at " +
                             std::to_string(state[IsochoreSlot::Pressure]) + " MPa";
             }

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/h2o_nacl/h2o_nacl.h"
@@ -44,7 +45,140 @@ struct Family {
     const char* name;
     int count;
     double L, U, delta;  // degrees C
+    bool coldEnd = false;  // "hom. cond." and the room-temperature text judged by the states from 0.11 C
 };
+
+// How the inclusion homogenizes by its states on heating from 0.11 C, the lowest temperature of the
+// window's table, to 85 C: Th is the first passage from more than one phase into one fluid that lasts
+// a heating stage's resolution, of the bubble-point type after liquid + vapour; an inclusion of one
+// fluid all the way is of the type that homogenizes on the liquidus below 0 C. Untold (NotDetermined)
+// where it still holds more than one phase at 85 C, or passes through temperatures without a state.
+constexpr double kTableStart = 0.11 + kCelsiusZero;
+constexpr double kColdEndTop = 85.0 + kCelsiusZero;
+struct ColdEndTruth {
+    std::int64_t type = HomogenizationType::NotDetermined;
+    double Th = 0.0;  // K
+    inclusion_state::HeatingPath path;
+};
+
+int lastingPassage(const inclusion_state::HeatingPath& path)
+{
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (path[i].kind == Kind::OneFluid && path[i - 1].kind != Kind::OneFluid && path[i - 1].kind != Kind::None &&
+            path[i].T_to - path[i].T_from >= inclusion_state::kHeatingStageResolution)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Up to 15 C the model's liquid shrinks and grows again on heating, and a stretch of one liquid
+// between two of liquid + vapour can be a few tenths of a kelvin wide: the states are taken there
+// every heating stage's resolution, each change closed by bisection to kHeatingPathResolution.
+constexpr double kShrinkingLiquidTop = 15.0 + kCelsiusZero;
+inclusion_state::HeatingPath statesEveryStageStep(const Inclusion& inclusion, double T_lo, double T_hi)
+{
+    const auto at = [&](double T) {
+        const IsochorePoint state = inclusion_state::StateAt(inclusion, T);
+        return std::pair{inclusion_state::KindOf(state), state[IsochoreSlot::Pressure]};
+    };
+    inclusion_state::HeatingPath path;
+    auto [kind, P] = at(T_lo);
+    path.push_back({kind, T_lo, T_lo, P, P});
+    for (double T = T_lo + inclusion_state::kHeatingStageResolution; T <= T_hi;
+         T += inclusion_state::kHeatingStageResolution) {
+        auto [k, Pk] = at(T);
+        if (k != path.back().kind) {
+            double lo = path.back().T_to, hi = T;
+            double Plo = path.back().P_to, Phi = Pk;
+            while (hi - lo > inclusion_state::kHeatingPathResolution) {
+                const double mid = 0.5 * (lo + hi);
+                const auto [km, Pm] = at(mid);
+                if (km == path.back().kind)
+                    lo = mid, Plo = Pm;
+                else
+                    hi = mid, k = km, Phi = Pm;
+            }
+            path.back().T_to = lo, path.back().P_to = Plo;
+            path.push_back({k, hi, hi, Phi, Phi});
+        }
+        path.back().T_to = T, path.back().P_to = Pk;
+    }
+    return path;
+}
+
+ColdEndTruth coldEndTruth(const Inclusion& inclusion)
+{
+    ColdEndTruth truth;
+    truth.path = statesEveryStageStep(inclusion, kTableStart, kShrinkingLiquidTop);
+    if (lastingPassage(truth.path) < 0) {
+        const inclusion_state::HeatingPath above =
+            inclusion_state::StatesOnHeating(inclusion, truth.path.back().T_to, kColdEndTop, [&](const auto& path) {
+                inclusion_state::HeatingPath whole = truth.path;
+                whole.insert(whole.end(), path.begin(), path.end());
+                return lastingPassage(whole) >= 0;
+            });
+        for (const inclusion_state::HeatingStretch& stretch : above) {
+            if (stretch.kind == truth.path.back().kind)
+                truth.path.back().T_to = stretch.T_to, truth.path.back().P_to = stretch.P_to;
+            else
+                truth.path.push_back(stretch);
+        }
+    }
+    const auto& path = truth.path;
+    if (const int i = lastingPassage(path); i >= 0) {
+        if (path[i - 1].kind == Kind::LiquidVapour) truth.type = HomogenizationType::BubblePoint;
+        truth.Th = path[i].T_from;
+    } else if (path.size() == 1 && path[0].kind == Kind::OneFluid && path[0].T_to >= kColdEndTop) {
+        truth.type = HomogenizationType::LiquidusBelowZero;
+    }
+    return truth;
+}
+
+std::string pathText(const inclusion_state::HeatingPath& path)
+{
+    std::ostringstream out;
+    out.precision(6);
+    for (const auto& s : path)
+        out << " " << inclusion_state::KindName(s.kind) << " " << s.T_from - kCelsiusZero << " to "
+            << s.T_to - kCelsiusZero << ";";
+    return out.str();
+}
+
+// "hom. cond." of the inclusion sought (without the host where corrected from the homogenization
+// point) against its states, and the room-temperature text against the state at 20 C of the
+// inclusion corrected from the table's reference; corrected from its Th, the text of the uncorrected
+// inclusion counts too.
+void judgeColdEnd(double x, double V, Quartz quartz, const Presses& run, Tally& tally)
+{
+    using namespace HomogenizationType;
+    const QuartzReferenceVolume Vq = quartz == Quartz::FromHomogenization ? 0.0 : run.Vq;
+    const ColdEndTruth truth = coldEndTruth({x, V, Vq});
+    const HomogenizationConditions& h = run.h;
+    std::ostringstream fault;
+    fault.precision(9);
+    const bool homogenizes = h.outcome == HomogenizationOutcome::Homogenizes;
+    const double Th = h.point[HomogenizationSlot::Temperature];
+    if (truth.type == BubblePoint &&
+        !(homogenizes && h.type == BubblePoint && std::fabs(Th - truth.Th) <= inclusion_state::kHeatingStageResolution))
+        fault << "type " << h.type << ", Th " << Th - kCelsiusZero << " C; the states' Th " << truth.Th - kCelsiusZero
+              << " C;" << pathText(truth.path);
+    if (truth.type == LiquidusBelowZero && h.type != LiquidusBelowZero)
+        fault << "type " << h.type << ", Th " << Th - kCelsiusZero << " C; one fluid from 0.11 C";
+    if (truth.type != NotDetermined) tally.judge("cold-end Th", x, V, quartz, truth.Th, {fault.str()});
+
+    constexpr double kRoomTemperature = 20.0 + kCelsiusZero;
+    constexpr std::string_view kLiquid = "Within the liquid field at room temperature";
+    constexpr std::string_view kLiquidVapour = "Within the LV field at room temperature";
+    if (!run.message || (run.message != kLiquid && run.message != kLiquidVapour)) return;
+    const auto textAt = [&](QuartzReferenceVolume reference) {
+        const Kind kind = inclusion_state::KindOf(inclusion_state::StateAt({x, V, reference}, kRoomTemperature));
+        return kind == Kind::OneFluid ? kLiquid : kind == Kind::LiquidVapour ? kLiquidVapour : std::string_view{};
+    };
+    const std::string_view expected = textAt(run.Vq);
+    const bool right = run.message == expected || (run.Vq > 0.0 && run.message == textAt(0.0));
+    tally.judge("room-temperature text", x, V, quartz, kRoomTemperature,
+                right ? Verdict{} : Verdict{"\"" + std::string(run.message) + "\", where the state at 20 C is " +
+                                            (expected.empty() ? "neither" : std::string(expected))});
+}
 
 TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
 {
@@ -53,8 +187,10 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     const auto scanFamily = [&](const Family& family, auto&& draw) {
         for (int i = 0; i < family.count; ++i) {
             const auto [x, V] = draw();
-            for (Quartz q : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection})
-                press(x, V, q, family.L, family.U, family.delta, tally);
+            for (Quartz q : {Quartz::None, Quartz::FromHomogenization, Quartz::FromSlvIntersection}) {
+                const Presses run = press(x, V, q, family.L, family.U, family.delta, tally);
+                if (family.coldEnd) judgeColdEnd(x, V, q, run, tally);
+            }
         }
     };
     // The whole input space, x drawn evenly and evenly in its logarithm, V from the lowest liquid
@@ -129,9 +265,23 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
         return std::pair{x, CriticalVolume(x).V * draws.uniform(0.8, 1.3)};
     });
 
+    // Inclusions about the lowest liquid volume of x, which homogenize into the liquid near room
+    // temperature or below, or hold one liquid from 0.11 C; their states can change back and forth
+    // up to some 11 C, where the model's liquid shrinks on heating. And inclusions within 1e-8 of
+    // x 0.0989956, whose lowest liquid point has no volume just above it, homogenizing up to 77 C.
+    scanFamily({"cold end", 5, 0.11, 25.11, 1.0, true}, [&] {
+        const double x = draws.logUniform(2.9e-4, 0.099);
+        return std::pair{x, LowestLiquidVolume(x) + draws.uniform(-0.05, 0.03)};
+    });
+    scanFamily({"at x 0.0989956", 2, 0.11, 80.11, 4.0, true}, [&] {
+        const double x = kSlvLowestLiquidComposition + draws.uniform(-1e-8, 1e-8);
+        return std::pair{x, LowestLiquidVolume(kSlvLowestLiquidComposition) + draws.uniform(-0.04, 0.65)};
+    });
+
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.
-    for (const char* what : {"one fluid", "L+V", "L+H", "V+H", "L+V+H", "Th", "SLV crossing"})
+    for (const char* what :
+         {"one fluid", "L+V", "L+H", "V+H", "L+V+H", "Th", "SLV crossing", "cold-end Th", "room-temperature text"})
         EXPECT_GT(tally.checked[what], 0) << what;
 }
 

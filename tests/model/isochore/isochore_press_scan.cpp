@@ -165,11 +165,12 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
     // 1 is the reference of every press with the correction from the SLV intersection; the
     // correction from the homogenization point has none where no point was found.
     const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, correction);
+    run.h = presses.h;
+    run.message = presses.slv.message;
     if (!presses.table.reference.defined) {
         if (quartz == Quartz::FromSlvIntersection) judgeMissingSlvReference(x, V, tally);
         return run;
     }
-    run.h = presses.h;
     run.homogenized = run.h.outcome == HomogenizationOutcome::Homogenizes;
     run.bounds = presses.bounds;
     const SlvIntersectionResult& r = presses.slv;

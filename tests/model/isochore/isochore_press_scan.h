@@ -49,6 +49,7 @@ struct Presses {
     std::int64_t code = 0;
     std::vector<IsochoreTableRow> table;
     QuartzReferenceVolume Vq = 0.0;
+    const char* message = nullptr;  // of the SLV intersection step
 };
 
 IsochorePoint pointOf(const IsochoreTableRow& row);

@@ -1,0 +1,97 @@
+// Inclusions that homogenize into the liquid between 0.11 and about 25 °C (up to 77 °C just above
+// x 0.0989956), or hold one liquid from 0.11 °C: "hom. cond." and the room-temperature text of
+// "SLV intersection*", judged by the states of the independent checker. Near 0 °C the model's
+// liquid shrinks and grows again on heating (water's density maximum near 4 °C, and water's volume
+// at the temperature where the scaled temperature lies below the triple point of water), so an
+// inclusion can pass into one liquid, regain its vapour and pass again.
+#include "procedures/isochore/isochore_presses.h"
+
+#include "model/isochore/limit_points.h"
+#include "model/water/water.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using inclusion_state::Kind;
+
+constexpr double kHeatingStage = 0.05;  // K, the window's tolerance of Th
+constexpr double kRoomTemperature = 293.15;
+constexpr const char* kLiquidText = "Within the liquid field at room temperature";
+constexpr const char* kLiquidVapourText = "Within the LV field at room temperature";
+
+// The checker's Th (its states from 0.11 °C every 0.05 K up to 15 °C, the changes closed to
+// 1e-4 K); 0 for one fluid from 0.11 °C to beyond 80 °C, the type that homogenizes on the liquidus
+// below 0 °C. Each Th is checked against the states beside it: more than one phase a heating stage
+// below, one fluid a heating stage above; the text against the state at 20 °C.
+TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
+{
+    struct Case {
+        double x, V;
+        double checkerTh;  // °C
+        const char* text;  // nullptr: no room-temperature text
+    };
+    const double L = LowestLiquidVolume(0.07), L9 = LowestLiquidVolume(0.09), L98 = LowestLiquidVolume(0.098);
+    const Case cases[] = {
+        // Between the fitted liquid volume at 274.15 K and the model's own liquid there.
+        {0.01, 18.04, 19.9494, kLiquidText},
+        {0.003, 18.02, 12.5984, kLiquidText},
+        {0.006, 18.0394, 19.6972, kLiquidText},
+        {0.015, 18.045, 20.4955, kLiquidVapourText},
+        {0.025, 18.0282, 14.4278, kLiquidText},
+        {0.001, 18.022, 12.0810, kLiquidText},
+        // Just above x 0.0989956, where the lowest liquid point has no volume.
+        {0.098995600455417193, 18.60292444827563, 50.8009, kLiquidVapourText},
+        {0.098995603409577304, 18.834649833279158, 76.6643, kLiquidVapourText},
+        // One liquid from 0.11 °C; one liquid, liquid + vapour, a lasting stretch of one liquid and
+        // liquid + vapour again; one liquid, then liquid + vapour across water's density maximum.
+        {0.035, 18.0093, 0.0, kLiquidText},
+        {0.035, 18.0173, 2.3421, kLiquidText},
+        {0.0011359646876917316, 18.018028895341036, 3.0537, kLiquidText},
+        {1e-5, 18.0175812, 7.6936, nullptr},
+        {1e-6, 18.0177, 7.7974, nullptr},
+        // Liquid + vapour only just above 0.11 °C.
+        {0.07, L - 0.004, 0.2841, kLiquidText},
+        {0.09, L9 - 0.004, 0.4024, kLiquidText},
+        {0.098, L98, 1.0000, kLiquidText},
+        // Type 1 below 20 °C: one liquid at room temperature.
+        {0.05, 18.05, 8.9339, kLiquidText},
+        {0.09, 18.2, 5.2776, kLiquidText},
+        {0.001, 18.0238, 12.9310, kLiquidText},
+        {0.058661929673650484, 18.066302113235064, 7.1417, kLiquidText},
+        {0.095812615499498682, 18.271286277613836, 10.4176, kLiquidText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const inclusion_state::Inclusion inclusion{c.x, c.V};
+        for (const QuartzCorrection correction : {QuartzCorrection::None, QuartzCorrection::FromHomogenization}) {
+            SCOPED_TRACE(correction == QuartzCorrection::None ? "no quartz" : "quartz from Th");
+            const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, correction);
+            if (c.checkerTh == 0.0) {
+                EXPECT_EQ(presses.h.type, HomogenizationType::LiquidusBelowZero);
+                EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, 0.11 + kCelsiusZero));
+            } else {
+                EXPECT_EQ(presses.h.type, HomogenizationType::BubblePoint);
+                if (presses.h.outcome != HomogenizationOutcome::Homogenizes) {
+                    ADD_FAILURE() << "no Th, outcome " << presses.h.outcome;
+                    continue;
+                }
+                const double Th = presses.h.point[HomogenizationSlot::Temperature];
+                EXPECT_NEAR(Th - kCelsiusZero, c.checkerTh, kHeatingStage);
+                EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inclusion, Th - kHeatingStage)),
+                          Kind::LiquidVapour);
+                EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, Th + kHeatingStage));
+            }
+            if (c.text) {
+                EXPECT_EQ(std::string(presses.slv.message ? presses.slv.message : ""), c.text);
+                const Kind atRoom = inclusion_state::KindOf(inclusion_state::StateAt(inclusion, kRoomTemperature));
+                EXPECT_EQ(atRoom, c.text == kLiquidText ? Kind::OneFluid : Kind::LiquidVapour);
+            }
+        }
+    }
+}
+
+}  // namespace
