@@ -86,8 +86,8 @@ void limitsThenCalculation(kit::Window& window, const QString& what, const char*
 
 // The slowest bulks of the microthermometry grid, in a quartz host: halite dissolving beside liquid
 // and vapour, or ice melting, homogenizing into the vapour at the end temperature of the model, and
-// halite dissolving last; and refusals above the boundary of the observed phases, where every
-// search of the liquid fraction may run to its end.
+// halite dissolving last; refusals above the boundary of the observed phases, where every search of
+// the liquid fraction may run to its end; and the slowest below room temperature.
 void microthermometry()
 {
     struct Case {
@@ -145,6 +145,15 @@ void microthermometry()
         // Bulks without a first homogenization lie between the ends of the jump: the edge beyond them.
         {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -3.48, Th 598.86 \u00B0C", "RadioButtonSLV2",
          "RadioButton2a", "-3.48", "598.86"},
+        // Into the liquid below room temperature: the liquid at its bubble point at Th, walked along its
+        // bubble-point curve from 0.01 degrees C, and, where it is one liquid there, up past Th to its
+        // first homogenization.
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -3, Th 11 \u00B0C", "RadioButtonSLV1", "RadioButton2a",
+         "-3", "11"},
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 12.2 \u00B0C", "RadioButtonSLV1", "RadioButton2a",
+         "-2", "12.2"},
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -0.1, Th 15.2 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2a", "-0.1", "15.2"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");

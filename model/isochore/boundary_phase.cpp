@@ -175,6 +175,88 @@ std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, d
     return BoundaryPoint{first->T, first->P, CoexistingPhases(b.sel, first->T, first->P)[b.index].V};
 }
 
+FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P,
+                                         double T_lo, double T_hi, double resolution)
+{
+    const auto pressureAt = [&](double Tt, double Pnear) { return boundaryPressure(b, x, Tt, Pnear); };
+    const auto fill = [&](double Tt, double Pb) { return fillAt(b, x, V, Vq_ref, Tt, Pb); };
+    const auto pointAt = [&](const BoundaryStep& s) {
+        return BoundaryPoint{s.T, s.P, CoexistingPhases(b.sel, s.T, s.P)[b.index].V};
+    };
+    FirstOnBoundary result;
+    const std::optional<bool> twoBelow = twoPhasesBelow(b, x, V, Vq_ref, T, P);
+    const BoundaryStep at{T, P};
+    const bool lastsFromT = !twoPhasesWithin(at, pressureAt, fill);
+    const std::optional<BoundaryStep> down =
+        firstOneFluidDown(T, P, T_lo, kFirstHomogenizationFineStep, resolution, pressureAt, fill);
+    if (down && down->T < T) {
+        result.found = pointAt(*down);
+        return result;
+    }
+    // The walk takes T for a homogenization: none where T is a touch, which it tells only with two
+    // phases a step below T, and where it could not close on one below.
+    if (!down && !(twoBelow.value_or(false) && !lastsFromT)) {
+        result.undecided = true;
+        return result;
+    }
+    if (twoBelow.value_or(false) && lastsFromT) {
+        result.found = pointAt(at);
+        return result;
+    }
+    // One fluid just below T, where the walk took T for a homogenization: a passage between T and the
+    // walk's highest step of two phases below it, which the walk does not seek, is sought on its steps.
+    if (twoBelow.has_value() && !*twoBelow) {
+        const std::optional<double> Pin = pressureAt(T - kHeatingProbe, P);
+        BoundaryStep one{T - kHeatingProbe, Pin.value_or(P)};
+        bool oneFluidThroughout = Pin.has_value();
+        for (double Tt = T - kFirstHomogenizationFineStep; oneFluidThroughout && Tt > T_lo;
+             Tt -= kFirstHomogenizationFineStep) {
+            const std::optional<double> Pb = pressureAt(Tt, one.P);
+            if (!Pb) break;
+            const std::optional<double> f = fill(Tt, *Pb);
+            if (!f) continue;
+            if (*f > 1.0) {
+                one = BoundaryStep{Tt, *Pb};
+                continue;
+            }
+            oneFluidThroughout = false;
+            BoundaryStep two{Tt, *Pb};
+            if (closeStretchEdge(two, one, resolution, pressureAt, fill,
+                                 [](const BoundaryStep&, const BoundaryStep&) { return false; }) &&
+                !twoPhasesWithin(one, pressureAt, fill)) {
+                result.found = pointAt(one);
+                return result;
+            }
+        }
+        result.oneFluidBelow = oneFluidThroughout;
+    }
+    // Up the boundary from T: the first passage from two phases into one fluid whose stretch lasts.
+    BoundaryStep below = at;
+    std::optional<bool> twoPhases = twoBelow;
+    for (double Tt = T + kFirstHomogenizationFineStep; Tt <= T_hi; Tt += kFirstHomogenizationFineStep) {
+        const std::optional<double> Pb = pressureAt(Tt, below.P);
+        if (!Pb) break;
+        const BoundaryStep step{Tt, *Pb};
+        const std::optional<double> f = fill(Tt, *Pb);
+        if (!f) {
+            below = step;
+            continue;
+        }
+        if (*f > 1.0 && twoPhases.value_or(false)) {
+            BoundaryStep two = below, one = step;
+            if (closeStretchEdge(two, one, resolution, pressureAt, fill,
+                                 [](const BoundaryStep&, const BoundaryStep&) { return false; }) &&
+                !twoPhasesWithin(one, pressureAt, fill)) {
+                result.found = pointAt(one);
+                return result;
+            }
+        }
+        twoPhases = !(*f > 1.0);
+        below = step;
+    }
+    return result;
+}
+
 // ---- The bulk on its boundary at Th in a quartz host ----
 
 std::optional<BoundaryPoint> firstHomogenizationInHost(int mode, double x, double V, double Vq_ref,

@@ -274,6 +274,28 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
 std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, double x, double V, double Vq_ref,
                                                        double Th, double P, double T_lo, double resolution);
 
+// The first homogenization on heating from T_lo of the bulk (x, V), carried by the host, which meets
+// its boundary at (T, P) without necessarily homogenizing there, sought up to T_hi, in steps of
+// kFirstHomogenizationFineStep along its boundary: below the liquid of dilute brine shrinks and swells
+// again on heating below about 9 degrees C, and the inclusion turns two-phase and one fluid in
+// stretches of a few tenths of a kelvin. Below T and at T by the walk down its boundary
+// (firstOneFluidDown), T itself where the bulk holds two phases just below it (twoPhasesBelow) and
+// its stretch of one fluid from T lasts kLastingStretch (twoPhasesWithin); where it holds one fluid
+// just below T, the steps down from T to the first of two phases, a passage between closed; above T,
+// where none of these is, the steps up the boundary, the first step of one fluid after one of two
+// phases bracketing a passage. A passage is closed in temperature to `resolution` (K), and the first
+// whose stretch lasts is the first homogenization. `found` none where none is up to T_hi;
+// `oneFluidBelow` where the bulk holds one fluid at every step from T_lo to just below T; `undecided`
+// where the walk down could not close on a homogenization below T.
+inline constexpr double kFirstHomogenizationFineStep = 0.05;  // K
+struct FirstOnBoundary {
+    std::optional<BoundaryPoint> found;
+    bool oneFluidBelow = false;
+    bool undecided = false;
+};
+FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P,
+                                         double T_lo, double T_hi, double resolution);
+
 // The first bubble or dew point on heating from T_lo of the bulk (x, V) in the host of reference volume
 // Vq_ref that meets its boundary at p (firstHomogenizationDownTo), to half a unit of the last of
 // `digits` significant digits of its temperature in degrees Celsius: p itself, or one below it; none

@@ -5,6 +5,7 @@
 // quartz-host correction of Hosieni, Howald and Scanlon (1985), Am. Mineral. 70, 782-793. Phase
 // relations of Driesner and Heinrich (2007), Geochim. Cosmochim. Acta 71, 4880-4901; volumes of
 // Driesner (2007), Geochim. Cosmochim. Acta 71, 4902-4919.
+#include <cmath>
 #include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
@@ -157,4 +158,26 @@ bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double
         return false;
     const double V = quartzFactor(Th, kHaliteLiquidusTopPressure, Vq_ref) * o.volume(phi);
     return V < isothermLiquidVolume(Th, kHaliteLiquidusTopPressure, x600);
+}
+
+ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double T_hi, int digits)
+{
+    ThTmLiquidAtTh liquid;
+    // Pure water is sought as nearly pure water, as the bulk search takes it.
+    const double xb = x == 0.0 ? kWaterAsBrine : x;
+    // The bubble pressure of x at Th, between the SLV pressure and the vapour pressure of water found by
+    // equal fugacities, as at the observation state.
+    const double Pw = WaterBoilingPoint(Th)[SaturationPointSlot::Value];
+    liquid.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, xb, Th, SLV_Pressure(Th), Pw, 1)[0];
+    liquid.VL = MixtureMolarVolume(Th, liquid.P, xb, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume;
+    if (!(liquid.P > 0.0 && liquid.VL > 0.0 && std::isfinite(liquid.VL))) return ThTmLiquidAtTh{};
+    liquid.hasLiquid = true;
+    liquid.V = Vq_ref > 0.0 ? liquid.VL * Vq_ref / QuartzVolume(Th, liquid.P)[QuartzSlot::Volume] : liquid.VL;
+    const isochore_detail::FirstOnBoundary first = isochore_detail::firstHomogenizationAbout(
+        isochore_detail::boundaryPhaseOf(ThTmMode::Bubble), xb, liquid.V, Vq_ref, Th, liquid.P, kWaterTriplePoint,
+        T_hi, ThTm_ShownTemperatureResolution(Th, digits));
+    if (first.found) liquid.firstHomogenization = first.found->T;
+    liquid.oneLiquidBelow = first.oneFluidBelow;
+    liquid.undecided = first.undecided;
+    return liquid;
 }

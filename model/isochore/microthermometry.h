@@ -147,3 +147,23 @@ struct ThTmSearch {
 };
 ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, double V2, double x2, double Vq_ref,
                        int digits);
+
+// The inclusion that is the liquid of composition x at its bubble point at Th (K), below the
+// temperatures at which microthermometry mixes the observed liquid and vapour (a liquid that is one
+// liquid at room temperature shows its bubble only on cooling): its bubble pressure P (MPa) and the
+// liquid's molar volume there, which the inclusion has at Th in the host of reference volume Vq_ref
+// (0 for none), and V, its volume at the host's reference state. Its first homogenization on heating
+// from the triple point of water, sought up to T_hi (K) along its bubble-point curve
+// (firstHomogenizationAbout), to half a unit of the last of `digits` significant digits of Th in
+// degrees Celsius: firstHomogenization (K, 0 where none was found up to T_hi); oneLiquidBelow where the
+// inclusion is one liquid at and below Th; undecided where the walk down the curve could not close on
+// a homogenization below Th. hasLiquid false (and nothing else set) where the liquid of x has no
+// bubble point at Th.
+struct ThTmLiquidAtTh {
+    bool hasLiquid = false;
+    double P = 0.0, VL = 0.0, V = 0.0;
+    double firstHomogenization = 0.0;
+    bool oneLiquidBelow = false;
+    bool undecided = false;
+};
+ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double T_hi, int digits);

@@ -332,6 +332,51 @@ Outcome fromHomogenizationTemperature(Outcome outcome, const Observations& obser
     return outcome;
 }
 
+// Whether the calculation is one into the liquid below room temperature, above the triple point of
+// water, after ice or hydrohalite melting: no mixture of the liquid and vapour at room temperature
+// homogenizes there, the inclusion being one liquid at room temperature.
+bool intoLiquidBelowRoomTemperature(const Observations& observed)
+{
+    return !afterHaliteDissolution(observed.dissolution) && observed.homogenization == HomogenizationMode::LVToL &&
+           observed.Th > kWaterTriplePoint && observed.Th < kRoomTemperature;
+}
+
+// The inclusion that is the liquid of the melt's salinity at its bubble point at Th (in a quartz host,
+// with the host referenced at the observation state, the liquid's volume at Th), where it first
+// homogenizes on heating from the triple point of water within kThTmHomogenizationTolerance of Th:
+// its bubble pressure is Ph and its liquid volume fraction at room temperature what it holds there.
+// Otherwise no solution, and why.
+Outcome fromBubbleLiquidAtTh(Outcome outcome, const Observations& observed, const ObservationState& state)
+{
+    const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+    const ThTmLiquidAtTh liquid =
+        ThTm_BubbleLiquidAtTh(observed.Th, state.liquid.x, Vq, kBubbleLiquidCeiling, kShownPressureDigits);
+    const double first = liquid.firstHomogenization;
+    if (!liquid.hasLiquid || liquid.undecided) return stop(Message::NoSolution);
+    if (!(first > 0.0 && std::fabs(first - observed.Th) <= kThTmHomogenizationTolerance)) {
+        Outcome none = stop(Message::NoSolution);
+        none.ThReached = first;
+        none.liquidAtTh = liquid.oneLiquidBelow ? LiquidAtTh::OneLiquidAtAndBelowTh
+                          : first > 0.0         ? LiquidAtTh::FirstHomogenizesElsewhere
+                                                : LiquidAtTh::NoHomogenizationAbove;
+        return none;
+    }
+    outcome.hasResults = true;
+    outcome.x = state.liquid.x;
+    outcome.V = liquid.V;
+    // At room temperature, where the host has its reference volume, the inclusion is one liquid where
+    // its volume lies at or below that of the liquid at its bubble point there, else the liquid and
+    // vapour there in the fraction that makes up its volume.
+    outcome.phi = liquid.V <= state.liquid.V
+                      ? 1.0
+                      : (state.liquid.V / liquid.V) * (state.vapour.V - liquid.V) / (state.vapour.V - state.liquid.V);
+    outcome.P = liquid.P;
+    outcome.hasPressure = true;
+    outcome.ThReached = first;
+    setDensity(outcome);
+    return outcome;
+}
+
 }  // namespace
 
 Outcome calculate(const Observations& observed)
@@ -353,6 +398,7 @@ Outcome calculate(const Observations& observed)
     // No homogenization path leads from halite and vapour into the vapour.
     if (!second) return stop(Message::NoCalculationForHaliteSV);
     if (!fromTemperature) return fromVolumeFraction(outcome, observed, state, *second);
+    if (intoLiquidBelowRoomTemperature(observed)) return fromBubbleLiquidAtTh(outcome, observed, state);
     const std::optional<int> path = homogenizationPath(observed);
     if (!path) return outcome;  // liquid and vapour do not homogenize beside halite: nothing to show
     return fromHomogenizationTemperature(outcome, observed, state, *second, *path);

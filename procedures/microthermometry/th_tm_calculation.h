@@ -78,6 +78,16 @@ enum class Message {
     PressureAbove600MPa,
 };
 
+// Into the liquid below room temperature after ice or hydrohalite melting: why the liquid of the
+// melt's salinity at its bubble point at Th, the inclusion that homogenizes there if any does, is no
+// solution. It first turns one fluid on heating elsewhere (ThReached); it is one liquid at and below Th
+// (where it first turns one fluid above Th, ThReached, 0 where not up to kBubbleLiquidCeiling); it
+// turns one fluid nowhere up to kBubbleLiquidCeiling.
+enum class LiquidAtTh { None, FirstHomogenizesElsewhere, OneLiquidAtAndBelowTh, NoHomogenizationAbove };
+// How far the first homogenization of that liquid is sought on heating (K): past room temperature,
+// where the liquid of every salinity expands with the temperature again.
+inline constexpr double kBubbleLiquidCeiling = kRoomTemperature + 20.0;
+
 // The result of one calculation. Values are 0 where the message leaves them unused.
 struct Outcome {
     Message message = Message::None;
@@ -105,6 +115,9 @@ struct Outcome {
     // homogenizes there on heating (ThTmFold), and in ThReached where it homogenized first (K, 0
     // where that was not found).
     ThTmFold fold = ThTmFold::None;
+    // With NoSolution into the liquid below room temperature: why the liquid at its bubble point at Th
+    // is none, where it first turns one fluid in ThReached (K, 0 where not found).
+    LiquidAtTh liquidAtTh = LiquidAtTh::None;
 };
 
 // The checks of the dissolution temperature Tm (K) alone: within the range of its mode

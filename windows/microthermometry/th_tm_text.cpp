@@ -38,6 +38,28 @@ QString foldText(const Outcome& outcome, bool celsius)
     return {};
 }
 
+// Why the liquid of the melt's salinity at its bubble point at Th, below room temperature, is no
+// solution.
+QString liquidAtThText(const Outcome& outcome, bool celsius)
+{
+    const QString liquid = QStringLiteral(": the liquid of this salinity at its bubble point at Th ");
+    const QString firstAt = QStringLiteral("first turns one fluid on heating at ");
+    switch (outcome.liquidAtTh) {
+    case LiquidAtTh::None: break;
+    case LiquidAtTh::FirstHomogenizesElsewhere:
+        return liquid + firstAt + temperatureText(outcome.ThReached, celsius);
+    case LiquidAtTh::OneLiquidAtAndBelowTh:
+        return liquid + QStringLiteral("is one liquid at and below Th") +
+               (outcome.ThReached > 0.0
+                    ? QStringLiteral(", and ") + firstAt + temperatureText(outcome.ThReached, celsius)
+                    : QString());
+    case LiquidAtTh::NoHomogenizationAbove:
+        return liquid + QStringLiteral("does not turn one fluid on heating up to ") +
+               temperatureText(kBubbleLiquidCeiling, celsius);
+    }
+    return {};
+}
+
 }  // namespace
 
 QString messageText(const Outcome& outcome, bool celsius)
@@ -75,7 +97,9 @@ QString messageText(const Outcome& outcome, bool celsius)
                                  : QStringLiteral("no critical point at Th")) +
                QStringLiteral(".Increase homogenization temperature");
     case Message::PhaseVolumeNotPositive: return QStringLiteral("Error: no solution found");
-    case Message::NoSolution: return QStringLiteral("Error: no solution found") + foldText(outcome, celsius);
+    case Message::NoSolution:
+        return QStringLiteral("Error: no solution found") + foldText(outcome, celsius) +
+               liquidAtThText(outcome, celsius);
     case Message::NoCalculationForHaliteSV: return QStringLiteral("Error: no calculation for Halite-LV to SV");
     case Message::PressureAbove600MPa: return QStringLiteral("Error: pressure exceeds 600 MPa");
     }

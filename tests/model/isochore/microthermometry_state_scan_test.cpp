@@ -1,5 +1,6 @@
-// Seeded observations of the halite microthermometry modes: every bulk that the calculation gives
-// homogenizes at the observed Th, at its pressure, with its (quartz-corrected) volume.
+// Seeded observations of the microthermometry modes: every bulk that the calculation gives
+// homogenizes at the observed Th, at its pressure, with its (quartz-corrected) volume; into the liquid
+// below room temperature after ice or hydrohalite melting, every refusal says a true reason.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "model/salinity/salinity.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "tests/model/isochore/inclusion_state.h"
 #include "tests/support/seeded_draws.h"
@@ -268,6 +270,219 @@ TEST(MicrothermometryStateScan, DewPointInQuartzKeepsTheBranchWithoutTheHost)
         EXPECT_GT(inQuartz.V, 0.9 * bare.V);
         const Judged j = judge(mode, observed.Tm, observed.Th, true);
         EXPECT_TRUE(j.hasResults && j.verdict.isState()) << j.verdict.fault;
+    }
+}
+
+// ---- Into the liquid near and below room temperature after ice or hydrohalite melting ----
+
+// The first homogenization on heating from 0.11 degrees C of an inclusion of liquid (+ vapour), by the
+// fill of the liquid of its composition at its bubble point (BubbleFill, above 1 one liquid), stepped
+// by kFillStep from 0.11 degrees C: the first passage from below 1 to above 1, closed by bisection,
+// whose fill stays above 1 for a heating stage's 0.05 K (0 where there is none up to T_hi), after
+// steps of two phases whose fill lay below 1 by more than the liquid's search resolves (where the
+// liquid's volume has a minimum the inclusion of that volume touches its boundary there, one liquid
+// on either side, its fill within 1e-9 of 1); and whether
+// the inclusion is one liquid at every step below Th. Below about 8 degrees C the liquid of dilute
+// brine shrinks and swells again on heating, and such an inclusion turns two-phase and one fluid
+// more than once, in stretches of a few tenths of a kelvin.
+constexpr double kLowestState = kWaterTriplePoint + 0.1;  // K
+constexpr double kFillStep = 0.01;                        // K
+constexpr double kFillResolution = 1e-8;
+struct ColdPath {
+    double first = 0.0;
+    bool oneLiquidBelowTh = true;
+};
+ColdPath coldPath(const inclusion_state::Inclusion& inclusion, double Th, double T_hi)
+{
+    ColdPath path;
+    const auto fill = [&](double T) { return inclusion_state::BubbleFill(inclusion, T); };
+    const auto lasts = [&](double T) {
+        for (double t = T + kFillStep; t <= T + kStageResolution + 1e-9; t += kFillStep)
+            if (!(fill(t) > 1.0)) return false;
+        return fill(T + kStageResolution) > 1.0;
+    };
+    double below = 0.0, Tbelow = 0.0, leastBelow = INFINITY;
+    for (int i = 0;; ++i) {
+        const double T = kLowestState + i * kFillStep;
+        if (T > T_hi || (path.first > 0.0 && T >= Th)) break;
+        const double f = fill(T);
+        if (!(f > 0.0)) continue;
+        if (T < Th - 0.5 * kFillStep && f < 1.0 - kFillResolution) path.oneLiquidBelowTh = false;
+        if (path.first == 0.0 && below > 0.0 && below < 1.0 && f > 1.0 && leastBelow < 1.0 - kFillResolution) {
+            double a = Tbelow, b = T;
+            for (int k = 0; k < 30; ++k) {
+                const double m = 0.5 * (a + b);
+                (fill(m) > 1.0 ? b : a) = m;
+            }
+            if (lasts(b)) path.first = b;
+        }
+        leastBelow = f > 1.0 ? INFINITY : std::min(leastBelow, f);
+        below = f;
+        Tbelow = T;
+    }
+    return path;
+}
+
+// The inclusion that is the liquid of composition x at its bubble point at Th (K), in the host of
+// reference volume Vq (0 for none), by the checker's own bubble liquid.
+inclusion_state::Inclusion bubbleLiquidAt(double x, double Th, double Vq)
+{
+    const double VL = inclusion_state::BubbleFill({x, 1.0, 0.0}, Th);
+    const double P =
+        LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, Th, SLV_Pressure(Th), Critical_Pressure(Th), 1)[0];
+    return {x, VL / inclusion_state::CorrectedVolume({x, 1.0, Vq}, Th, P), Vq};
+}
+
+// A press of ice or hydrohalite melting at Tm and homogenization into the liquid at Th (K), judged: a
+// result first homogenizes on heating within the heating stage's resolution of Th (the checker's
+// states beside that passage two-phase below, one fluid above), below room temperature as the liquid
+// of the melt's salinity at its bubble point at Th; a refusal says a true reason, and where the
+// liquid of the melt's salinity at its bubble point at Th first homogenizes within the resolution of
+// Th the refusal is itself the fault. Empty where the press is right.
+std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool quartz, bool& hasResults)
+{
+    ThTm::Observations observed;
+    observed.dissolution = dissolution;
+    observed.homogenization = HomogenizationMode::LVToL;
+    observed.Tm = Tm;
+    observed.Th = Th;
+    observed.quartz = quartz;
+    const ThTm::Outcome out = ThTm::calculate(observed);
+    hasResults = out.hasResults;
+    const ThTm::ObservationState state = ThTm::observationState(dissolution, Tm);
+    const double Vq = quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+    const double ceiling = ThTm::kBubbleLiquidCeiling;
+    const inclusion_state::Inclusion liquid = bubbleLiquidAt(state.liquid.x, Th, Vq);
+    std::ostringstream fault;
+    fault.precision(9);
+    const auto C = [](double T) { return T - kCelsiusZero; };
+    const bool belowRoom = Th < ThTm::kRoomTemperature;
+    if (out.hasResults) {
+        const inclusion_state::Inclusion given{out.x, out.V, Vq};
+        if (belowRoom && !(out.x == state.liquid.x && std::fabs(out.V - liquid.V) <= 1e-9 * liquid.V))
+            fault << "bulk x " << out.x << ", V " << out.V << " is not the liquid at its bubble point at Th (V "
+                  << liquid.V << "); ";
+        const ColdPath path = coldPath(given, Th, Th + 1.0);
+        if (!(path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution))
+            fault << "the bulk first homogenizes at " << C(path.first) << " C; ";
+        else if (inclusion_state::KindOf(inclusion_state::StateAt(given, path.first - kFillStep)) !=
+                     inclusion_state::Kind::LiquidVapour ||
+                 !inclusion_state::HoldsOneFluidOnly(given, path.first + kFillStep))
+            fault << "the states beside " << C(path.first) << " C are no passage into one fluid; ";
+        return fault.str();
+    }
+    if (!(liquid.V > 0.0)) return {};
+    const double T_hi = std::max(Th, out.ThReached) + 1.0;
+    const bool toCeiling = out.liquidAtTh == ThTm::LiquidAtTh::NoHomogenizationAbove;
+    const ColdPath path = coldPath(liquid, Th, toCeiling ? ceiling : T_hi);
+    // Within the checker's closing of the tolerance's edge either answer stands.
+    if (path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution - 2.0 * kFillStep)
+        return "refused, but the liquid at its bubble point at Th first homogenizes at " +
+               std::to_string(C(path.first)) + " C";
+    if (!belowRoom) return {};
+    const bool firstAsSaid = std::fabs(out.ThReached - path.first) <= 2.0 * kFillStep;
+    const auto saidFirst = [&] {
+        fault << "said to homogenize first at " << C(out.ThReached) << " C, by the states at " << C(path.first)
+              << " C";
+    };
+    switch (out.liquidAtTh) {
+    case ThTm::LiquidAtTh::None: return "refused without a reason";
+    case ThTm::LiquidAtTh::FirstHomogenizesElsewhere:
+        if (!firstAsSaid) saidFirst();
+        break;
+    case ThTm::LiquidAtTh::OneLiquidAtAndBelowTh:
+        if (!path.oneLiquidBelowTh) fault << "said to be one liquid at and below Th; ";
+        if (out.ThReached > 0.0 && !firstAsSaid) saidFirst();
+        break;
+    case ThTm::LiquidAtTh::NoHomogenizationAbove:
+        if (path.first > 0.0)
+            fault << "said not to homogenize up to the ceiling, by the states at " << C(path.first) << " C";
+        break;
+    }
+    return fault.str();
+}
+
+// Seeded presses of Th from 0.2 to 25 degrees C after ice and hydrohalite melting, with and without
+// quartz: results and refusals alike judged by the states, so that a calculation that refuses every
+// such Th fails as one that gives a wrong bulk does.
+TEST(MicrothermometryStateScan, IntoTheLiquidNearAndBelowRoomTemperature)
+{
+    SeededDraws draws{20261216};
+    std::map<std::string, std::array<int, 2>> tally;  // presses, results
+    std::ostringstream faults;
+    faults.precision(9);
+    for (const DissolutionMode dissolution : {DissolutionMode::IceLVToLV, DissolutionMode::HydrohaliteLVToLV}) {
+        for (int i = 0; i < 40; ++i) {
+            // Ice from nearly pure water to the eutectic, hydrohalite up to its peritectic.
+            const double TmC = dissolution == DissolutionMode::IceLVToLV ? -draws.logUniform(1e-3, 21.0)
+                                                                         : draws.uniform(-21.2, 0.1);
+            const double ThC = draws.uniform(0.2, 25.0);
+            for (const bool quartz : {false, true}) {
+                bool hasResults = false;
+                const std::string fault =
+                    judgeCold(dissolution, TmC + kCelsiusZero, ThC + kCelsiusZero, quartz, hasResults);
+                const std::string key = std::string(dissolution == DissolutionMode::IceLVToLV ? "ice" : "hydrohalite") +
+                                        (quartz ? ", quartz" : ", no quartz");
+                ++tally[key][0];
+                tally[key][1] += hasResults;
+                if (!fault.empty()) faults << key << ": Tm " << TmC << " C, Th " << ThC << " C: " << fault << "\n";
+            }
+        }
+    }
+    std::ostringstream counts;
+    for (const auto& [key, n] : tally) counts << key << ": " << n[0] << " presses, " << n[1] << " results\n";
+    EXPECT_TRUE(faults.str().empty()) << counts.str() << faults.str();
+    for (const auto& [key, n] : tally) EXPECT_GT(n[1], 0) << key;
+}
+
+// Ice melting at -2 degrees C (x 0.010693): the liquid at its bubble point at Th turns two-phase and one
+// fluid more than once below about 9 degrees C, and only some Th are its first homogenization; the
+// others are refused with where it first turns one fluid, or as one liquid at and below Th.
+TEST(MicrothermometryStateScan, BelowRoomTemperatureTheLiquidAtItsBubblePointAtTh)
+{
+    using ThTm::LiquidAtTh;
+    const struct {
+        double Th;  // degrees C
+        bool quartz;
+        LiquidAtTh refusal;  // None: a result
+        double first;        // degrees C, where the refusal says it first turns one fluid (0: none said)
+    } cases[] = {
+        {1.0, false, LiquidAtTh::OneLiquidAtAndBelowTh, 7.838},
+        {3.0, false, LiquidAtTh::OneLiquidAtAndBelowTh, 5.714},
+        {4.0, false, LiquidAtTh::OneLiquidAtAndBelowTh, 4.693},
+        {5.0, false, LiquidAtTh::None, 0.0},
+        {6.0, false, LiquidAtTh::None, 0.0},
+        {8.0, false, LiquidAtTh::None, 0.0},
+        {9.0, false, LiquidAtTh::FirstHomogenizesElsewhere, 7.746},
+        {10.0, false, LiquidAtTh::FirstHomogenizesElsewhere, 5.906},
+        {12.0, false, LiquidAtTh::FirstHomogenizesElsewhere, 6.118},
+        {16.0, false, LiquidAtTh::None, 0.0},
+        {18.0, false, LiquidAtTh::None, 0.0},
+        {7.0, true, LiquidAtTh::None, 0.0},
+        {9.0, true, LiquidAtTh::FirstHomogenizesElsewhere, 6.904},
+        {11.0, true, LiquidAtTh::OneLiquidAtAndBelowTh, 11.733},
+        {15.0, true, LiquidAtTh::None, 0.0},
+    };
+    const double Tm = -2.0 + kCelsiusZero;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Th " << c.Th << " C" << (c.quartz ? ", quartz" : ""));
+        ThTm::Observations observed;
+        observed.homogenization = HomogenizationMode::LVToL;
+        observed.Tm = Tm;
+        observed.Th = c.Th + kCelsiusZero;
+        observed.quartz = c.quartz;
+        const ThTm::Outcome out = ThTm::calculate(observed);
+        if (c.refusal == LiquidAtTh::None) {
+            ASSERT_TRUE(out.hasResults);
+            EXPECT_NEAR(out.x, 0.010693, 1e-6);
+            EXPECT_EQ(out.phi, 1.0);  // one liquid at room temperature
+        } else {
+            ASSERT_EQ(out.message, ThTm::Message::NoSolution);
+            EXPECT_EQ(out.liquidAtTh, c.refusal);
+            EXPECT_NEAR(out.ThReached - kCelsiusZero, c.first, 1e-3);
+        }
+        bool hasResults = false;
+        EXPECT_EQ(judgeCold(DissolutionMode::IceLVToLV, Tm, observed.Th, c.quartz, hasResults), "");
     }
 }
 

@@ -104,6 +104,48 @@ TEST(MicrothermometryIsochoreRoundTrip, TheShownBulkHomogenizesAtTheTypedTh)
     }
 }
 
+// Into the liquid below room temperature after ice or hydrohalite melting the bulk is the liquid of the
+// melt's salinity at its bubble point at Th: the isochore window homogenizes it (in quartz its volume
+// at Th in its host) into the liquid at Th, at the bubble pressure shown, to what its searches close
+// (about 1e-6 K; the liquid's volume changes by some 1e-4 of itself per kelvin there).
+TEST(MicrothermometryIsochoreRoundTrip, BelowRoomTemperatureTheShownLiquidHomogenizesAtTh)
+{
+    const struct {
+        DissolutionMode dissolution;
+        double TmC, ThC;
+        bool quartz;
+    } cases[] = {
+        {DissolutionMode::IceLVToLV, -2.0, 6.0, false},
+        {DissolutionMode::IceLVToLV, -2.0, 8.0, false},
+        {DissolutionMode::IceLVToLV, -2.0, 16.0, false},
+        {DissolutionMode::IceLVToLV, -2.0, 7.0, true},
+        {DissolutionMode::IceLVToLV, -17.86, 3.64, true},
+        {DissolutionMode::HydrohaliteLVToLV, 0.05, 0.5, false},
+        {DissolutionMode::HydrohaliteLVToLV, 0.05, 9.5, false},
+        {DissolutionMode::HydrohaliteLVToLV, -18.2, 0.47, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.TmC << " C, Th " << c.ThC << " C"
+                                        << (c.quartz ? ", quartz" : ""));
+        ThTm::Observations observed;
+        observed.dissolution = c.dissolution;
+        observed.homogenization = HomogenizationMode::LVToL;
+        observed.Tm = c.TmC + kCelsiusZero;
+        observed.Th = c.ThC + kCelsiusZero;
+        observed.quartz = c.quartz;
+        const ThTm::Outcome out = ThTm::calculate(observed);
+        ASSERT_TRUE(out.hasResults && out.hasPressure);
+        const ThTm::ObservationState state = ThTm::observationState(c.dissolution, observed.Tm);
+        const double Vq = c.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+        const double VatTh = hostCarriedVolume(observed.Th, out.P, out.V, Vq);
+        const HomogenizationConditions h = HomogenizationStep(out.x, VatTh, Volume_Limits(out.x), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_EQ(h.type, HomogenizationType::BubblePoint);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], observed.Th, 1e-5);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], out.P, 1e-6 * out.P);
+    }
+}
+
 // Water typed as ice melting at 0 degrees C (bulk x 0) homogenizes into the liquid as nearly pure
 // water does: near the critical point of water the bulk that the isochore window homogenizes at Th
 // for x 1e-12 comes back, as it does for the brine of ice melting 1e-5 K lower.

@@ -3,6 +3,7 @@
 #include "tests/windows/microthermometry/th_tm_window_fixture.h"
 
 #include "app/shell/start_window.h"
+#include "kit/number_text.h"
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
@@ -423,6 +424,48 @@ TEST_F(ThTmCalculationTest, ShowsNoBulkWhereTheSearchFindsNone)
         press("calculation");
         EXPECT_EQ(shown("warning"), c.message);
         for (const auto& [label, text] : c.results) EXPECT_EQ(shown(label), text) << label;
+    }
+}
+
+// Into the liquid below room temperature after ice melting the bulk is the liquid of the melt's
+// salinity at its bubble point at Th, one liquid at 20 degrees C (liquid fraction 100 %), where it
+// first turns one fluid on heating at Th; elsewhere the message says where it first turns one fluid,
+// in the unit chosen, or that it is one liquid at and below Th.
+TEST_F(ThTmCalculationTest, BelowRoomTemperatureTheLiquidAtItsBubblePoint)
+{
+    window = std::make_unique<ThTmWindow>();
+    enter({{"Celsius"}, "-2", "6"});
+    press("calculation");
+    EXPECT_EQ(shown("warning"), QString());
+    EXPECT_EQ(shown("ResultF"), QStringLiteral("100"));
+    EXPECT_NEAR(kit::readNumber(shown("ResultX")), 0.010693, 1e-6);
+
+    const struct {
+        const char* what;
+        Entry entry;
+        const char* said;
+        double first;  // where it first turns one fluid, in the unit chosen
+        const char* unit;
+    } cases[] = {
+        {"Th 12 degrees C, first one fluid lower down", {{"Celsius"}, "-2", "12"},
+         ": the liquid of this salinity at its bubble point at Th first turns one fluid on heating at ", 6.117715,
+         " \u00B0C"},
+        {"Th 276.15 K, one liquid up to Th", {{}, "271.15", "276.15"},
+         ": the liquid of this salinity at its bubble point at Th is one liquid at and below Th, and first turns one "
+         "fluid on heating at ",
+         278.864274, " K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = std::make_unique<ThTmWindow>();
+        enter(c.entry);
+        press("calculation");
+        const QString warning = shown("warning"), said = kNoSolution + QString::fromUtf8(c.said);
+        const QString unit = QString::fromUtf8(c.unit);
+        ASSERT_TRUE(warning.startsWith(said) && warning.endsWith(unit)) << warning.toStdString();
+        EXPECT_NEAR(kit::readNumber(warning.mid(said.size(), warning.size() - said.size() - unit.size())), c.first,
+                    1e-5);
+        EXPECT_EQ(shown("ResultX"), QStringLiteral("---"));
     }
 }
 
