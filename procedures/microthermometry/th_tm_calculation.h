@@ -105,6 +105,9 @@ struct Outcome {
     // homogenizes there on heating (ThTmFold), and in ThReached where it homogenized first (K, 0
     // where that was not found).
     ThTmFold fold = ThTmFold::None;
+    // With results from a homogenization temperature: the model holds no one fluid of the bulk just
+    // above Th (NoOneFluidAboveTh).
+    bool noOneFluidAboveTh = false;
 };
 
 // The checks of the dissolution temperature Tm (K) alone: within the range of its mode
