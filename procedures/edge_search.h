@@ -11,12 +11,12 @@
 
 // The edge of a check between a value `inside` where it holds and one `outside` where it does not,
 // closed in on by halving to within `resolution`, or to neighbouring doubles: the last value found
-// inside.
+// inside; `inside` itself where an end or the resolution is not finite.
 template <class Holds>
 double edgeOf(Holds holds, double inside, double outside, double resolution = 0.0)
 {
     if (!(std::isfinite(inside) && std::isfinite(outside))) return inside;
-    return *numerics::closeOnEdge(holds, inside, outside, {.resolution = resolution});
+    return numerics::closeOnEdge(holds, inside, outside, {.resolution = resolution}).value_or(inside);
 }
 
 // How far from an estimate the edge of a check is sought (edgeNear). The values tried lie `first`

@@ -142,7 +142,8 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
 // boiling pressure of water turns to its auxiliary equation at 365 degrees C, and the two parts of
 // the critical curve join at 600 degrees C. A second phase that comes back just past such a step is
 // the model's break, which the window shows as a jump (ThTmReach::AcrossBreak), not a touch.
-inline constexpr std::array<double, 2> kBoundarySteps{kAuxiliarySaturationTemperature, 873.15};
+inline constexpr double kCriticalCurveJoin = 873.15;  // K, 600 degrees C
+inline constexpr std::array<double, 2> kBoundarySteps{kAuxiliarySaturationTemperature, kCriticalCurveJoin};
 
 // Where the stretch of one fluid from `from` (its lower end) holds two phases within kLastingStretch
 // of it, as the inclusion is judged on either side of Th: at its end there, else at the smallest fill
@@ -205,9 +206,14 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
     // end. Where the stretch holds two phases within kLastingStretch of its lower end
     // (twoPhasesWithin), that much of it is a touch, and the stretch above those two phases, up to
     // `inside`, is judged by the same rule, its lower end closed by bisection; none where none lasts.
+    // Each pass moves `from` up past a return of two phases, below the stretch's upper end (`beyond`,
+    // else `inside`); the fill dips below 1 at most once within kLastingStretch, so the stretch holds
+    // no more passes than kLastingStretch fits into it, and none is found past them.
     const auto lastingFrom = [&](BoundaryStep from, BoundaryStep inside,
                                  std::optional<BoundaryStep> beyond) -> std::optional<BoundaryStep> {
-        for (;;) {
+        const double top = beyond ? beyond->T : inside.T;
+        const double mostPasses = std::ceil((top - from.T) / kLastingStretch) + 1.0;
+        for (double pass = 0.0; pass < mostPasses; pass += 1.0) {
             const auto told = [&](const BoundaryStep& two, const BoundaryStep& one) {
                 return one.T - from.T >= kLastingStretch || two.T - from.T < kLastingStretch;
             };
@@ -227,6 +233,7 @@ std::optional<BoundaryStep> firstOneFluidDown(double Th, double P, double T_lo, 
                 return std::nullopt;
             from = inside;
         }
+        return std::nullopt;
     };
     for (std::size_t i = judged.size() - 1; i >= 1; --i) {
         if (!oneFluid(i) && i >= 2 && i + 1 < judged.size() && !oneFluid(i - 1) && !oneFluid(i + 1) &&

@@ -688,7 +688,8 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const 
             }
             const std::array<Trial, 2> ends{inside, outside};
             walked[side].reset();
-            numerics::closeOnEdge(
+            // The check keeps the trials at the two ends of the bracket it leaves.
+            numerics::closeBracket(
                 [&](double f) {
                     const Trial t = first(f);
                     const bool same = belowTh(t) == startBelow;
@@ -712,7 +713,7 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const 
             for (const auto& [none, end] : {std::pair{inside, ends[0]}, std::pair{outside, ends[1]}}) {
                 if (none.found() || !end.found()) continue;
                 Trial withFirst = end, without = none;
-                numerics::closeOnEdge(
+                numerics::closeBracket(
                     [&](double f) {
                         const Trial t = first(f);
                         (t.found() ? withFirst : without) = t;

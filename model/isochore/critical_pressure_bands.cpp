@@ -20,11 +20,11 @@ using namespace IsochoreSlot;
 
 // The last pressure on the side `side` of the two phases from `from` towards `to`, where the bulk
 // lies there at `from` and not at `to`: closed in on by their compositions to kEdgeHalvings halvings,
-// or to neighbouring doubles.
+// or to neighbouring doubles; `from` where an end is not finite.
 double lastOnSide(int sel, const Inclusion& inc, Share side, double from, double to)
 {
     const auto onSide = [&](double P) { return shareAt(sel, inc, P) == side; };
-    return *numerics::closeOnEdge(onSide, from, to, {.mostHalvings = kEdgeHalvings});
+    return numerics::closeOnEdge(onSide, from, to, {.mostHalvings = kEdgeHalvings}).value_or(from);
 }
 
 IsochorePoint stateInBandBeside(int sel, const Inclusion& inc, double end, Share endShare, double other)
@@ -123,7 +123,7 @@ IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest
     if (!(lo < kHighestPressure)) return {};
     if (shareAt(sel, inc, lo) == Share::Between) {
         const auto isBetween = [&](double P) { return shareAt(sel, inc, P) == Share::Between; };
-        const double between = *numerics::closeOnEdge(isBetween, lo, Pc);
+        const double between = numerics::closeOnEdge(isBetween, lo, Pc).value_or(lo);
         const double fLo = mixtureAt(sel, inc, lo).residual, fTop = mixtureAt(sel, inc, between).residual;
         if (between > lo && std::isfinite(fLo) && std::isfinite(fTop) && (fLo > 0.0) != (fTop > 0.0)) {
             const IsochorePoint p = closedState(sel, inc, lo, fLo, between, fTop);

@@ -168,7 +168,8 @@ IsoplethPoint isoplethEnd(double x, double withLiquid, double without)
         if (above) end = {T, P, V};
         return above;
     };
-    numerics::closeOnEdge(aboveTriplePoint, withLiquid, without, numerics::Halving{0.0, kIsoplethEndHalvings});
+    // The check keeps the point at the bracket's end with a liquidus temperature.
+    numerics::closeBracket(aboveTriplePoint, withLiquid, without, numerics::Halving{0.0, kIsoplethEndHalvings});
     return end;
 }
 
@@ -418,6 +419,7 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
 
 HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p, int digits)
 {
+    if (!std::isfinite(x) || !std::isfinite(V_ref) || !std::isfinite(Vq_ref)) return {};
     const VolumeMismatch mismatch{V_ref, Vq_ref};
     std::vector<IsoplethCrossing> crossings;
     isoplethCrossings(x, isoplethScan(x, IsoplethRange::UpTo600MPa), mismatch, true, crossings);
@@ -466,6 +468,9 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
 
 bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T)
 {
+    if (!std::isfinite(x) || !std::isfinite(V_ref) || !std::isfinite(Vq_ref) || !std::isfinite(T)) return false;
+    // Above the melting temperature of halite at the highest pressure, no pressure holds it.
+    if (!isochore_detail::haliteIsSolid(T, kHighestIsochorePressure)) return false;
     const auto mismatch = [&](double P) {
         return isothermLiquidVolume(T, P, x) - quartzFactor(T, P, Vq_ref) * V_ref;
     };
@@ -478,5 +483,5 @@ bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T)
         if (!r.found) return false;
         P = r.root;
     }
-    return Halite_Liquidus_CompLiq(T, P) < x;
+    return isochore_detail::haliteIsSolid(T, P) && Halite_Liquidus_CompLiq(T, P) < x;
 }

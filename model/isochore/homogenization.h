@@ -46,7 +46,8 @@ HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref,
 // the liquidus search where p is that dissolution (IsHomogenization, Ph shown to `digits`
 // significant digits), else the crossing of the scan. Without one, whether the inclusion holds
 // halite at some state of the path (a crossing on it, or halite at 0.11 °C where the isopleth of x
-// dips to 0.01 °C up to 1000 MPa); none where the isopleth stays above it and no crossing is found.
+// dips to 0.01 °C up to 1000 MPa); none where the isopleth stays above it and no crossing is found,
+// or where x, V_ref or Vq_ref is not finite.
 struct HaliteOnHeating {
     std::optional<HomogenizationPoint> homogenization;
     std::optional<bool> holdsHalite;
@@ -56,6 +57,7 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
 // there, at a pressure between the SLV pressure and 1000 MPa, holds more salt than the halite
 // liquidus at that pressure leaves it. Where the liquid of x is smaller than the inclusion even at
 // the SLV pressure (it holds vapour), or larger even at 1000 MPa, the liquidus at that end decides.
+// No halite above its melting temperature at that pressure, and none for inputs that are not finite.
 bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T);
 // What a search of the homogenization of an inclusion in a quartz host found. Found: a point of the
 // inclusion (homogenization::fillsInclusion), the candidate that the verdict on a homogenization

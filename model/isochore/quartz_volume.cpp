@@ -80,7 +80,8 @@ QuartzState QuartzVolume(double T, double P)
 double QuartzTransitionPressure(double T, double lo, double hi)
 {
     if (!(lo < hi)) return lo;  // no interval (or not a number): nothing to halve
+    // An end that is not finite is refused by the halving: lo stands, as for no interval.
     const double phaseAtLo = QuartzVolume(T, lo)[QuartzSlot::Phase];
     const auto phaseOfLo = [&](double P) { return QuartzVolume(T, P)[QuartzSlot::Phase] == phaseAtLo; };
-    return *numerics::closeOnEdge(phaseOfLo, lo, hi);
+    return numerics::closeOnEdge(phaseOfLo, lo, hi).value_or(lo);
 }

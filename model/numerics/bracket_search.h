@@ -45,21 +45,29 @@ std::optional<Crossing> firstCrossing(Holds&& holds, Step&& step, double start)
 // The bracket of an edge that halving leaves: its end where the check holds (`inside`) and its end
 // where it does not (`outside`), and the midpoint at which the check ended the halving by answering
 // none (`endedAt`: one it cannot judge, or one that settles the caller's search), the ends then
-// those before it.
+// those before it. A bracket refused for an end or a resolution that is not finite (NaN or infinite)
+// ends the halving before its first midpoint: `endedAt` is NaN, the ends as given.
 struct Bracket {
     double inside = 0.0, outside = 0.0;
     std::optional<double> endedAt;
 };
 
+// The midpoint of a and b, halved before it is summed: no overflow for ends near the largest double,
+// and for normal doubles the same value as 0.5 * (a + b).
+inline double midpointOf(double a, double b) { return 0.5 * a + 0.5 * b; }
+
 // The bracket of the edge of a check `holds` between a value `inside` where it holds and one
-// `outside` where it does not, closed in on by halving as `halving` says. The midpoint of each
-// halving is 0.5 * (inside + outside).
+// `outside` where it does not, closed in on by halving as `halving` says (midpointOf). Refused, the
+// check not asked, where an end or the resolution is not finite (see Bracket).
 template <class Holds>
 Bracket closeBracket(Holds&& holds, double inside, double outside, const Halving& halving = {})
 {
+    if (!std::isfinite(inside) || !std::isfinite(outside) || !std::isfinite(halving.resolution))
+        return {inside, outside, std::numeric_limits<double>::quiet_NaN()};
     for (int k = 0; k < halving.mostHalvings && std::fabs(outside - inside) > halving.resolution; ++k) {
-        const double mid = 0.5 * (inside + outside);
-        if (mid == inside || mid == outside) break;
+        const double mid = midpointOf(inside, outside);
+        // Neighbouring doubles (or subnormal ends whose halves round away) have no value between them.
+        if (!(std::fmin(inside, outside) < mid && mid < std::fmax(inside, outside))) break;
         const std::optional<bool> answer = holds(mid);
         if (!answer) return {inside, outside, mid};
         (*answer ? inside : outside) = mid;
@@ -69,7 +77,7 @@ Bracket closeBracket(Holds&& holds, double inside, double outside, const Halving
 
 // The edge of a check `holds` between a value `inside` where it holds and one `outside` where it does
 // not, closed in on as closeBracket does: the last value found inside. None where the check cannot
-// judge a midpoint.
+// judge a midpoint, or where closeBracket refuses the bracket.
 template <class Holds>
 std::optional<double> closeOnEdge(Holds&& holds, double inside, double outside, const Halving& halving = {})
 {

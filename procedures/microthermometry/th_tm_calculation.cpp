@@ -14,6 +14,7 @@
 #include "model/numerics/root_search.h"
 #include "model/salinity/salinity.h"
 #include "model/water/water.h"
+#include "procedures/one_fluid_above_th.h"
 #include "procedures/shown_digits.h"
 
 #include <cmath>
@@ -328,6 +329,7 @@ Outcome fromHomogenizationTemperature(Outcome outcome, const Observations& obser
     outcome.hasPressure = true;
     outcome.reach = found.reach;
     outcome.ThReached = found.homogenization[HomogenizationSlot::Temperature];
+    outcome.noOneFluidAboveTh = NoOneFluidAboveTh(outcome.x, outcome.V, Vq, observed.Th);
     if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
     return outcome;
 }

@@ -118,6 +118,9 @@ struct Outcome {
     // With NoSolution into the liquid below room temperature: why the liquid at its bubble point at Th
     // is none, where it first turns one fluid in ThReached (K, 0 where not found).
     LiquidAtTh liquidAtTh = LiquidAtTh::None;
+    // With results from a homogenization temperature: the model holds no one fluid of the bulk just
+    // above Th (NoOneFluidAboveTh).
+    bool noOneFluidAboveTh = false;
 };
 
 // The checks of the dissolution temperature Tm (K) alone: within the range of its mode

@@ -18,6 +18,7 @@
 #include "procedures/isochore/isochore_table_step.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/one_fluid_above_th.h"
 #include "windows/isochore/isochore_export.h"
 #include "windows/isochore/phase_change_strip.h"
 #include "windows/references/definitions_t_window.h"
@@ -503,6 +504,8 @@ void IsochoreWindow::homogenization_Action()
         setText("ResultTh", temperatureText(h.point[HomogenizationSlot::Temperature]));
         setText("ResultPh", kit::formatNumber(h.point[HomogenizationSlot::Pressure]));
         setText("ResultVh", kit::formatNumber(h.point[HomogenizationSlot::Volume]));
+        if (NoOneFluidAboveTh(x, V, reference.Vq, h.point[HomogenizationSlot::Temperature]))
+            setText("warning", QString::fromLatin1(kNoOneFluidAboveThNote));
     } else {
         setText("ResultTh", kit::kNoValue);
         setText("ResultPh", kit::kNoValue);

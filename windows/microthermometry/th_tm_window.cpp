@@ -7,6 +7,7 @@
 #include "windows/microthermometry/th_tm_window.h"
 
 #include "kit/phase_property_text.h"
+#include "procedures/one_fluid_above_th.h"
 #include "windows/microthermometry/th_tm_text.h"
 
 #include <QStringList>
@@ -450,6 +451,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     QStringList notes;
     if (outcome.belowEutectic) notes << ThTm::belowEutecticText(isOn("Celsius"));
     if (const QString reach = ThTm::reachText(outcome, isOn("Celsius")); !reach.isEmpty()) notes << reach;
+    if (outcome.noOneFluidAboveTh) notes << QString::fromLatin1(kNoOneFluidAboveThNote);
     if (!notes.isEmpty()) setText("warning", notes.join(QLatin1Char('\n')));
     setText("ResultX", kit::formatNumber(outcome.x));
     setText("ResultV", kit::formatNumber(outcome.V));

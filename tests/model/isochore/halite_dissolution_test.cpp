@@ -157,3 +157,38 @@ TEST(LiquidusHomogenization, InQuartzTheHaliteDissolvesFirstOnHeatingOrAbove600M
                                      kShownDigits, kHomogenizationBoundaryReach));
     }
 }
+
+// Whether an inclusion holds halite at T answers only for what the model holds: no halite above its
+// melting temperature at the inclusion's pressure (1048 degrees C at 1000 MPa), whatever liquid the
+// fit of the liquidus gives there, and none for inputs that are not finite. The path on heating of
+// an inclusion whose volume is not finite is not judged.
+TEST(LiquidusHomogenization, HoldsNoHaliteAboveItsMeltingTemperatureNorForInputsNotFinite)
+{
+    constexpr double kNaN = NAN;
+    const struct {
+        const char* name;
+        double x, V, Vq, T;
+        bool halite;
+    } cases[] = {
+        {"brine at 300 K", 0.3, 25.0, 0.0, 300.0, true},
+        {"brine at 300 K in quartz", 0.3, 25.0, 22.688, 300.0, true},
+        {"water-rich liquid at 300 K", 0.01, 18.5, 0.0, 300.0, false},
+        {"x 1e-12, V 16.86 at 2000 K", 1e-12, 16.86, 0.0, 2000.0, false},
+        {"x 0.01, V 18.5 at 2000 K", 0.01, 18.5, 0.0, 2000.0, false},
+        {"x 0.01, V 30 at 2000 K", 0.01, 30.0, 0.0, 2000.0, false},
+        {"T NaN", 0.3, 25.0, 0.0, kNaN, false},
+        {"V NaN", 0.3, kNaN, 0.0, 300.0, false},
+        {"Vq NaN", 0.3, 25.0, kNaN, 300.0, false},
+        {"x inf", INFINITY, 25.0, 0.0, 300.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HoldsHaliteAt(c.x, c.V, c.Vq, c.T), c.halite);
+    }
+    for (const double Vq : {0.0, 22.688}) {
+        SCOPED_TRACE(Vq);
+        const HaliteOnHeating path = HaliteOnHeatingOf(0.1, kNaN, Vq, HomogenizationPoint{}, kShownDigits);
+        EXPECT_FALSE(path.homogenization);
+        EXPECT_FALSE(path.holdsHalite);
+    }
+}

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "model/isochore/homogenization.h"
-#include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"

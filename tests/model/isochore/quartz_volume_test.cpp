@@ -90,8 +90,8 @@ TEST(QuartzVolume, AcceptsZeroPressureAndReportsBetaForANonNumberTemperature)
 namespace {
 
 // At 900 K quartz is beta at 0.1 MPa and alpha at 1000 MPa: the transition pressure lies between,
-// the phase of the low end up to it and the other beyond. An interval that is none, or not a number,
-// is returned at once.
+// the phase of the low end up to it and the other beyond. An interval that is none, not a number,
+// or without an upper end is returned at once.
 TEST(QuartzTransitionPressure, SeparatesThePhasesAndEndsOnAnyInterval)
 {
     const double P = QuartzTransitionPressure(900.0, 0.1, 1000.0);
@@ -100,6 +100,7 @@ TEST(QuartzTransitionPressure, SeparatesThePhasesAndEndsOnAnyInterval)
     EXPECT_EQ(QuartzTransitionPressure(900.0, 500.0, 500.0), 500.0);
     EXPECT_TRUE(std::isnan(QuartzTransitionPressure(900.0, std::nan(""), 1000.0)));
     EXPECT_EQ(QuartzTransitionPressure(900.0, 0.1, std::nan("")), 0.1);
+    EXPECT_EQ(QuartzTransitionPressure(900.0, 0.1, INFINITY), 0.1);
 }
 
 }  // namespace

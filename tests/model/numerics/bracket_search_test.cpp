@@ -1,6 +1,7 @@
 // The edge of a check bracketed by a walk of the caller's steps and closed in on by halving: the
 // values it tries, in order, and where it stops.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -148,4 +149,38 @@ TEST(BracketSearch, EndsWithNoneWhereTheCheckCannotJudge)
         numerics::bracketAndBisect(unjudged(2.0, 2.0), additiveSteps(0.0, 0.25, 10), 0.0, {.resolution = 1e-6});
     ASSERT_TRUE(judged);
     EXPECT_EQ(*judged, *numerics::closeOnEdge([](double v) { return v >= 0.3; }, 0.5, 0.25, {.resolution = 1e-6}));
+}
+
+// A bracket with an end or a resolution that is not finite is refused before the check is asked:
+// NaN at `endedAt`, the ends as given, and no edge. Ends near the largest double are halved without
+// overflow: every midpoint asked is finite, and the edge found is the one between them.
+TEST(BracketSearch, RefusesEndsAndResolutionsThatAreNotFinite)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInf = INFINITY;
+    const struct {
+        const char* name;
+        double inside, outside, resolution;
+    } refused[] = {
+        {"NaN outside", 1.0, kNaN, 0.0},      {"NaN inside", kNaN, 0.0, 0.0},
+        {"inf outside", 1.0, -kInf, 0.0},     {"inf inside", kInf, 0.0, 0.0},
+        {"NaN resolution", 1.0, 0.0, kNaN},   {"inf resolution", 1.0, 0.0, kInf},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> log;
+        const LoggedCheck check{0.3, &log};
+        const numerics::Bracket bracket = numerics::closeBracket(check, c.inside, c.outside, {c.resolution});
+        ASSERT_TRUE(bracket.endedAt);
+        EXPECT_TRUE(std::isnan(*bracket.endedAt));
+        EXPECT_EQ(std::isnan(bracket.inside), std::isnan(c.inside));
+        EXPECT_FALSE(numerics::closeOnEdge(check, c.inside, c.outside, {c.resolution}));
+        EXPECT_TRUE(log.empty());
+    }
+
+    constexpr double kEdge = 1.65e308;
+    std::vector<double> log;
+    const std::optional<double> edge = numerics::closeOnEdge(LoggedCheck{kEdge, &log}, 1.7e308, 1.6e308);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(*edge, kEdge);
+    for (const double asked : log) EXPECT_TRUE(std::isfinite(asked)) << asked;
 }

@@ -323,10 +323,11 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
 // homogenization calculation" and no table). A grid of compositions up to 1e-5 across the jump of
 // each: every one homogenizes at the break, judged by the checker on its boundary or, where the
 // boundary's composition jumps across the break, by its states: one fluid at Th, that fluid a state
-// of it, and two phases a heating stage's resolution below.
-std::string homogenizesAtTheBreak(double x, double V)
+// of it, and two phases a heating stage's resolution below. `shownPh` takes the pressure found.
+std::string homogenizesAtTheBreak(double x, double V, double* shownPh = nullptr)
 {
     const Presses run = press(x, V, Quartz::None);
+    if (shownPh) *shownPh = run.h.point[HomogenizationSlot::Pressure];
     const double Th = run.h.point[HomogenizationSlot::Temperature], Ph = run.h.point[HomogenizationSlot::Pressure];
     std::string fault = near("Th", Th, kAuxiliarySaturationTemperature, 1e-6);
     if (run.h.type != HomogenizationType::DewPoint || run.h.outcome != HomogenizationOutcome::Homogenizes)
@@ -372,23 +373,33 @@ TEST(FirstTransition, NearlyPureWaterHomogenizesAtTheBreakOfTheBoilingPressureOf
     // The grid: the vapour of the dew-point curve of x on either side of the break, and volumes at
     // tenths of the jump between them.
     const double below = kAuxiliarySaturationTemperature, above = std::nextafter(below, INFINITY);
-    const auto dewVapour = [](double x1, double T) {
-        const double P =
-            LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x1, T, 0.9 * SaturationP(T), SaturationP(T), 0)[0];
-        return isochore_detail::vapourVolume(T, P, x1);
+    const auto dewPressure = [](double x1, double T) {
+        return LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x1, T, 0.9 * SaturationP(T), SaturationP(T),
+                                0)[0];
     };
-    int inclusions = 0;
+    const auto dewVapour = [&](double x1, double T) {
+        return isochore_detail::vapourVolume(T, dewPressure(x1, T), x1);
+    };
+    // Each homogenizes at the pressure of its vapour at the break: within the jump of the dew-point
+    // pressure of x (to the tolerance of the pressure search, 3e-7 of it), falling as the volume rises.
+    constexpr double kPressureTolerance = 3e-7;
     for (const double x1 : {1e-12, 1e-9, 1e-7, 1e-6, 2e-6, 4e-6, 6e-6, 8e-6, 9.741633053540297e-06, 1e-5}) {
         const double Va = dewVapour(x1, below), Vb = dewVapour(x1, above);
         ASSERT_GT(Va, Vb) << x1;
+        const double Pa = dewPressure(x1, below), Pb = dewPressure(x1, above);
+        ASSERT_LT(Pa, Pb) << x1;
+        const double tolerance = kPressureTolerance * Pb;
+        double previous = Pb;
         for (int k = 1; k < 10; ++k) {
             const double V1 = Vb + (Va - Vb) * (k - 0.5) / 9.0;
             SCOPED_TRACE(testing::Message() << "x " << x1 << ", V " << V1);
-            EXPECT_EQ(homogenizesAtTheBreak(x1, V1), "");
-            ++inclusions;
+            double Ph = 0.0;
+            EXPECT_EQ(homogenizesAtTheBreak(x1, V1, &Ph), "");
+            EXPECT_GE(Ph, Pa - tolerance);
+            EXPECT_LE(Ph, previous + tolerance);
+            previous = Ph;
         }
     }
-    EXPECT_EQ(inclusions, 90);
 }
 
 TEST(FirstTransition, HomogenizesIntoTheVapourOnTheOtherSideOfTheCriticalPointInQuartz)

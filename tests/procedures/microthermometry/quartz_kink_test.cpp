@@ -138,9 +138,13 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         }
         ASSERT_EQ(out.reach, ThTmReach::AcrossBreak);
         // The bulks of the liquid fractions either side of the shown one whose molar volumes lie half a
-        // unit of the last shown digit of V from it homogenize first on either side of Th a jump apart,
-        // or one of them has no first homogenization that the walk down its boundary closes on (it only
-        // touches its boundary near Th).
+        // unit of the last shown digit of V from it lie on either side of the jump. Where the shown
+        // bulk first homogenizes above Th (at the upper end of the jump), the less dense of the two
+        // first homogenizes above Th as well, and the denser one a jump lower, across Th, or on no
+        // first homogenization that the walk down its boundary closes on (its stretch of one fluid
+        // there is a touch); where it first homogenizes below Th (at the lower end), the denser one
+        // first homogenizes below Th, and the less dense one only touches its boundary there (no first
+        // homogenization closes). Either way the other bulk has none, or has it across Th.
         const ThTm::Phase& second = *ThTm::secondPhase(o.dissolution, state);
         const double dVdphi = (ThTm::mixture(state.liquid, second, out.phi + 1e-6).V - out.V) / 1e-6;
         const double span = shown_bulk::halfUnit(out.V) / std::fabs(dVdphi);
@@ -148,11 +152,15 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         const ThTm::Phase above = ThTm::mixture(state.liquid, second, out.phi + span);
         const double T1 = firstHomogenization(ThTmMode::Bubble, below.x, below.V, Vq);
         const double T2 = firstHomogenization(ThTmMode::Bubble, above.x, above.V, Vq);
-        if (T1 > 0.0 && T2 > 0.0) {
-            EXPECT_LT((T1 - o.Th) * (T2 - o.Th), 0.0);
-            EXPECT_GT(std::fabs(T2 - T1), shown_bulk::kJump);
-        } else {
-            EXPECT_TRUE(T1 > 0.0 || T2 > 0.0);
+        const bool firstAbove = out.ThReached > o.Th;
+        const bool belowIsDenser = below.V < above.V;
+        const double sameSide = firstAbove == belowIsDenser ? T2 : T1;
+        const double acrossTh = firstAbove == belowIsDenser ? T1 : T2;
+        EXPECT_GT((sameSide - o.Th) * (out.ThReached - o.Th), 0.0) << sameSide;
+        EXPECT_NEAR(sameSide, o.Th, kThTmHomogenizationTolerance);
+        if (acrossTh > 0.0) {
+            EXPECT_LT((acrossTh - o.Th) * (out.ThReached - o.Th), 0.0) << acrossTh;
+            EXPECT_GT(std::fabs(sameSide - acrossTh), shown_bulk::kJump);
         }
     }
 }

@@ -431,3 +431,18 @@ TEST_F(IsochoreWindowTest, InvariantPointsDependOnTheCompositionAlone)
 }
 
 }  // namespace
+
+// Above 1000 °C a brine rich in salt holds liquid + vapour up to Th and no state of the model above
+// it (x 0.95, V 45: Th 1400.4477 K): the window shows Th with a note that says so; a press that
+// finds one fluid above Th empties it.
+TEST_F(IsochoreWindowTest, SaysWhereNoOneFluidFollowsTh)
+{
+    inclusion("0.95", "45");
+    press("homogenization");
+    EXPECT_EQ(shown("ResultTh"), "1400.4477");
+    EXPECT_EQ(shown("warning"), "No one fluid follows above Th in the model");
+    window_user::expectTextsFit(*window);
+    inclusion("0.1", "22");
+    press("homogenization");
+    EXPECT_EQ(shown("warning"), "");
+}

@@ -1107,3 +1107,15 @@ TEST(ThTmWindowOpening, OpensFromTheStartWindowWithHeadingsAndIsBuiltAfreshAfter
 }
 
 }  // namespace
+
+// Above 1000 °C a brine rich in salt holds liquid + vapour up to Th and no state of the model above
+// it: the bulk is shown with a note that says so, and the note fits its label.
+TEST_F(ThTmCalculationTest, SaysWhereNoOneFluidFollowsTh)
+{
+    calculate({{"Celsius", "RadioButtonSLV3", "RadioButton2a"}, "785.08", "1161.55"});
+    EXPECT_EQ(shown("warning"), "No one fluid follows above Th in the model");
+    EXPECT_EQ(shown("ResultX"), number(0.94070018219474705));
+    window_user::expectTextsFit(*window);
+    calculate({{"Celsius", "RadioButtonSLV3", "RadioButton2a"}, "785.08", "1110"});
+    EXPECT_EQ(shown("warning"), "");
+}

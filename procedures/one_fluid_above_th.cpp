@@ -1,0 +1,17 @@
+#include "procedures/one_fluid_above_th.h"
+
+#include <cmath>
+
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/microthermometry.h"
+#include "procedures/shown_digits.h"
+
+bool NoOneFluidAboveTh(double x, double V_ref, QuartzReferenceVolume Vq_ref, double Th)
+{
+    if (!(std::isfinite(x) && std::isfinite(V_ref) && std::isfinite(Vq_ref) && Th > kCorrelationFitTop &&
+          std::isfinite(Th)))
+        return false;
+    const IsochorePoint above = IsochoreAssemblageState(IsochoreAssemblage::OneFluid, Th + kThTmHomogenizationTolerance,
+                                                        x, V_ref, Vq_ref, kShownPressureDigits);
+    return !(above[IsochoreSlot::Pressure] > 0.0);
+}

@@ -1,0 +1,77 @@
+// Above the 1000 °C to which the correlations were fitted, brine rich in salt holds liquid + vapour
+// up to Th and no state of the model above it: the microthermometry calculation and the check the
+// isochore window asks say so beside the Th they accept, and say nothing where one fluid follows.
+#include <gtest/gtest.h>
+
+#include "model/isochore/homogenization.h"
+#include "model/isochore/microthermometry.h"
+#include "model/isochore/quartz_host.h"
+#include "procedures/isochore/homogenization_step.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "procedures/one_fluid_above_th.h"
+#include "tests/model/isochore/inclusion_state.h"
+#include "tests/procedures/microthermometry/shown_bulk.h"
+
+namespace {
+
+using ThTm::DissolutionMode;
+using ThTm::HomogenizationMode;
+
+// The microthermometric bulk homogenizes at Th; the state checker holds it in liquid + vapour just
+// below Th and finds, just above it, no state where the calculation says no one fluid follows, and
+// one fluid where it does not.
+TEST(NoOneFluidAboveTh, SaidWhereTheModelHoldsNoStateAboveTh)
+{
+    const struct {
+        shown_bulk::TypedPress press;
+        bool noOneFluid;
+    } cases[] = {
+        {{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, false, 785.08, 1161.55}, true},
+        {{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, true, 785.08, 1161.55}, true},
+        {{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, false, 740.0, 1199.0}, true},
+        {{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, false, 765.0, 1101.0}, true},
+        // Below the lowest Th of the stretch without states at that Tm (1118.5 °C), and below 1000 °C.
+        {{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, false, 785.08, 1110.0}, false},
+        {{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToL, false, 785.08, 990.0}, false},
+        // Into the vapour one fluid follows Th, where the model has no state a little below it.
+        {{DissolutionMode::HaliteLVToLV, HomogenizationMode::LVToV, false, 234.02, 1174.51}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.press);
+        const ThTm::Observations o = c.press.observations();
+        const ThTm::Outcome out = ThTm::calculate(o);
+        ASSERT_TRUE(out.hasResults) << "message " << int(out.message);
+        EXPECT_EQ(out.noOneFluidAboveTh, c.noOneFluid);
+        double Vq = 0.0;
+        if (o.quartz) {
+            const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+            Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+        }
+        const inclusion_state::Inclusion inc{out.x, out.V, Vq};
+        const double above = o.Th + kThTmHomogenizationTolerance;
+        if (c.noOneFluid) {
+            EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, above)), inclusion_state::Kind::None);
+        } else {
+            EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inc, above));
+        }
+    }
+}
+
+// The check the isochore window asks of its homogenization: x 0.95, V 45 homogenizes into the liquid at
+// 1127.30 °C with no state above it; not asked at or below 1000 °C, nor of values that are not finite.
+TEST(NoOneFluidAboveTh, AskedOfTheIsochoreWindowsHomogenization)
+{
+    const double x = 0.95, V = 45.0;
+    const HomogenizationConditions h = HomogenizationStep(x, V, Volume_Limits(x), 0.0);
+    ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+    const double Th = h.point[HomogenizationSlot::Temperature];
+    EXPECT_NEAR(Th, 1400.4477, 1e-3);
+    EXPECT_TRUE(NoOneFluidAboveTh(x, V, 0.0, Th));
+    EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt({x, V, 0.0}, Th + kThTmHomogenizationTolerance)),
+              inclusion_state::Kind::None);
+    EXPECT_FALSE(NoOneFluidAboveTh(x, V, 0.0, kCorrelationFitTop));
+    EXPECT_FALSE(NoOneFluidAboveTh(x, NAN, 0.0, Th));
+    EXPECT_FALSE(NoOneFluidAboveTh(x, V, 0.0, NAN));
+}
+
+}  // namespace
