@@ -145,6 +145,12 @@ void microthermometry()
         // Bulks without a first homogenization lie between the ends of the jump: the edge beyond them.
         {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -3.48, Th 598.86 \u00B0C", "RadioButtonSLV2",
          "RadioButton2a", "-3.48", "598.86"},
+        // Dilute brine homogenizing near room temperature, denser than the fitted liquid volume of its
+        // lowest liquid point: the bubble-point searches reach down to the model's liquid there.
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 20 \u00B0C", "RadioButtonSLV1", "RadioButton2a",
+         "-2", "20"},
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 21.5 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2a", "-2", "21.5"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");
