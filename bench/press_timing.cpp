@@ -154,6 +154,12 @@ void microthermometry()
          "-2", "12.2"},
         {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -0.1, Th 15.2 \u00B0C", "RadioButtonSLV1",
          "RadioButton2a", "-0.1", "15.2"},
+        // Dilute brine homogenizing near room temperature, denser than the fitted liquid volume of its
+        // lowest liquid point: the bubble-point searches reach down to the model's liquid there.
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 20 \u00B0C", "RadioButtonSLV1", "RadioButton2a",
+         "-2", "20"},
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 21.5 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2a", "-2", "21.5"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");

@@ -5,6 +5,7 @@
 // The limit points of the bulk composition bracket the search. Quartz volume of Hosieni, Howald
 // and Scanlon (1985), Am. Mineral. 70, 782-793; phase relations of Driesner and Heinrich (2007),
 // Geochim. Cosmochim. Acta 71, 4880-4901.
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_bracket.h"
 #include "model/isochore/homogenization_searches.h"
@@ -183,6 +184,19 @@ ThSearchResult vapourThInBracket(double x, double V, const VolumeBracket& b)
     return closedOnVolume(end, V) ? end : th;
 }
 
+// The bracket of the bubble-point curve between the liquid of x at the bracket's lower temperature, as
+// the temperature search evaluates it, and the fitted liquid volume of the lowest liquid point, for an
+// inclusion of V_ref below the fit: none where the lowest liquid point is not the bubble point at
+// 274.15 K with the fitted volume, or that liquid is no smaller than the fit.
+std::optional<VolumeBracket> belowFittedLiquid(double x, double V_ref, const VolumeBracket& b)
+{
+    if (!(b.T_lo > 0.0) || x > kSlvLowestLiquidComposition || b.Va != LiquidVolumeFit(x) || !(V_ref < b.Va))
+        return std::nullopt;
+    const double V_lo = bubbleLiquidVolume(x, b.T_lo);
+    if (!(V_lo > 0.0 && V_lo < b.Va)) return std::nullopt;
+    return VolumeBracket{V_lo, b.Va, b.T_lo, b.T_hi, 0};
+}
+
 // Whether the searches near the critical point of water apply to x in the bracket b: nearly pure
 // water whose bracket reaches the range where the liquid limb has no composition.
 bool nearWaterCritical(double x, const VolumeBracket& b)
@@ -240,6 +254,28 @@ HomogenizationSearch BubbleHomogenizationSearch(double x, double V_ref, const Li
     const auto onBubbleCurve = [&](const HomogenizationPoint& p) {
         return homogenization::fillsInclusion(HomogenizationBoundary::Bubble, x, V_ref, Vq_ref, p, digits);
     };
+    // Where the lowest liquid point is the bubble point at 274.15 K with the fitted liquid volume, the
+    // liquid of x there as the temperature search evaluates it (water's volume at the temperature
+    // itself, where the scaled temperature lies below the triple point of water) can be smaller than
+    // the fit, by up to 0.03 cm3/mol near x 0.01: an inclusion between the two homogenizes on the
+    // bubble-point curve near room temperature, below the bracket's lower volume. Where the inclusion,
+    // carried by its host to the homogenization point of the fit, is still denser than the fit, the
+    // bracket holds no root (its search would run through all its trial volumes without closing): the
+    // volume at homogenization is sought between that liquid and the fit first. Where it is not found
+    // there, or the host has expanded the inclusion beyond the fit, the searches run in their order.
+    if (const std::optional<VolumeBracket> belowFit = homogenization::belowFittedLiquid(x, V_ref, bracket)) {
+        const auto denserThanFit = [&] {
+            if (!(Vq_ref > 0.0)) return true;
+            const ThSearchResult atFit = inner(bracket.Va, bracket).closedOn();
+            return V_ref * quartzFactor(atFit[ThSearchSlot::Temperature], atFit[ThSearchSlot::Pressure], Vq_ref) <
+                   bracket.Va;
+        };
+        if (denserThanFit()) {
+            const HomogenizationPoint p =
+                homogenization::correctedHomogenization(inner, *belowFit, V_ref, Vq_ref, strict);
+            if (onBubbleCurve(p)) return HomogenizationFound{p};
+        }
+    }
     // Below the lowest liquid point, where x has none, the bracket reaches down to no volume.
     return homogenization::firstAcceptedPoint(attempts, onBubbleCurve, V_ref, Vq_ref, strict);
 }
