@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "model/water/water.h"
@@ -18,6 +19,12 @@ constexpr int kSecantPassLimit = 1000;
 // Highest volume sought for a vapour at T and P: 8314.41 T/P cm3/mol, a thousand times the ideal-gas
 // volume with the gas constant of the equation of state (8.31441 J/(mol K)).
 constexpr double kThousandGasConstants = 8314.41;  // cm3 MPa/(mol K)
+// The equation of state's pressure is the square of the density (g/cm3) times a sum: it has the
+// full precision of a double while that square is a normal number (from 2.2e-308), up to a volume
+// of 18.015 / sqrt(2.2e-308) = 1.2e155 cm3/mol. Beyond, it loses its digits (6e-3 of the pressure
+// off at 1e162 cm3/mol) and from about 1e163 cm3/mol it is 0: no vapour there has a pressure of
+// its own, and no volume beyond is a root.
+const double kLargestResolvedVolume = MolarMassH2O / std::sqrt(std::numeric_limits<double>::min());
 // From this temperature up to the critical point the isotherm's loops lie between 38 and 97
 // cm3/mol, with a stable stretch between them: a root there may be that of the other phase.
 constexpr double kNearCriticalLoops = 630.0;  // K
@@ -372,7 +379,10 @@ std::array<double, 2> Haar_Volume_Sectant(double T, double P, double V1, double 
     return {0.0, kSecantPassLimit + 1.0};
 }
 
-double Haar_Volume_Phase(double T, double P, int phase)
+namespace {
+
+// The volume search of Haar_Volume_Phase, whatever the volume it ends on.
+double searchPhaseVolume(double T, double P, int phase)
 {
     // No volume at a non-positive pressure: the vapour bracket would be infinite.
     if (!(P > 0.0)) return 0.0;
@@ -382,11 +392,17 @@ double Haar_Volume_Phase(double T, double P, int phase)
 
     double lo = 0.0, hi = 0.0;
     bool compressedLiquid = false;
+    bool redlichKwongBracket = true;
     if (T >= kHaarCriticalTemperature) {
         const double liquidLike = Holloway_MolarVolume(FluidPhase::Liquid, T, P);
         const double vapourLike = Holloway_MolarVolume(FluidPhase::Vapour, T, P);
         lo = liquidLike - 5.0 < 13.0 ? 13.0 : liquidLike - 5.0;
         hi = 100.0 * vapourLike;
+        // Below about 1e-149 MPa the Redlich-Kwong cubic gives no volumes (0, not a number or
+        // infinity) and there is no bracket: from 13 cm3/mol down to 0 the pressure of the equation
+        // of state changes sign at the pole of its hard-sphere term (near 2.7 cm3/mol), where
+        // Brent's method would close on no root. The fluid is sought beyond the bracket instead.
+        redlichKwongBracket = hi > lo;
     } else {
         const double Ps = SaturationP(T);
         const double Vs = SaturationV(phase, T);
@@ -419,7 +435,7 @@ double Haar_Volume_Phase(double T, double P, int phase)
     // nothing to search from.
     if (lo == 0.0 && hi == 0.0) return 0.0;
 
-    double V = Haar_Volume_Brent(T, P, lo, hi, 1)[0];
+    double V = redlichKwongBracket ? Haar_Volume_Brent(T, P, lo, hi, 1)[0] : 0.0;
     const bool beyondBracket = !(V > 0.0);
     if (beyondBracket) {
         // The pressure at both ends of the bracket lies on one side of P. Where the isotherm has a
@@ -456,4 +472,12 @@ double Haar_Volume_Phase(double T, double P, int phase)
         if (!(std::fabs(outermost - V) <= 1e-9 * V)) V = outermost;
     }
     return V;
+}
+
+}  // namespace
+
+double Haar_Volume_Phase(double T, double P, int phase)
+{
+    const double V = searchPhaseVolume(T, P, phase);
+    return V <= kLargestResolvedVolume ? V : 0.0;
 }
