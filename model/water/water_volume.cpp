@@ -58,6 +58,23 @@ double monotonicBeyond(double T)
     return V;
 }
 
+// The first index in [first, last] at which `holds` is true, on a grid where it is false up to some
+// index and true from there (last where it holds at none before it), by halving the range of
+// indices: the index a step-by-step walk of the grid would stop at, with far fewer tests. The test
+// says how it takes a residual that is no number.
+template <class Holds>
+std::size_t firstHolding(std::size_t first, std::size_t last, Holds holds)
+{
+    while (first < last) {
+        const std::size_t mid = first + (last - first) / 2;
+        if (holds(mid))
+            last = mid;
+        else
+            first = mid + 1;
+    }
+    return first;
+}
+
 // Pressure residual r(V) = P - p(T, V) of the volume searches.
 struct PressureResidual {
     double T, P;
@@ -158,12 +175,8 @@ double outermostRoot(double T, double P, int phase)
             std::size_t k = 0;  // the last grid volume from which the isotherm falls monotonically
             while (k + 1 < grid.size() && grid[k + 1] >= monotonicFrom) ++k;
             if (k > 0 && !(residual(grid[k]) > 0.0)) {
-                std::size_t lo = 1, hi = k;
-                while (lo < hi) {
-                    const std::size_t mid = lo + (hi - lo) / 2;
-                    if (!(residual(grid[mid]) > 0.0)) hi = mid;
-                    else lo = mid + 1;
-                }
+                const std::size_t lo =
+                    firstHolding(1, k, [&](std::size_t i) { return !(residual(grid[i]) > 0.0); });
                 return Haar_Volume_Brent(T, P, grid[lo], grid[lo - 1], 1)[0];
             }
             for (; grid[k] > 30.0; ++k)
@@ -180,12 +193,9 @@ double outermostRoot(double T, double P, int phase)
         std::size_t end = k;  // past the last grid volume below top
         while (end + 1 < grid.size() && grid[end] < top) ++end;
         if (end == k || residual(grid[end]) < 0.0) return 0.0;
-        std::size_t lo = k, hi = end - 1;  // the first step whose upper volume is not above P
-        while (lo < hi) {
-            const std::size_t mid = lo + (hi - lo) / 2;
-            if (!(residual(grid[mid + 1]) < 0.0)) hi = mid;
-            else lo = mid + 1;
-        }
+        // The first step whose upper volume is not above P.
+        const std::size_t lo =
+            firstHolding(k, end - 1, [&](std::size_t i) { return !(residual(grid[i + 1]) < 0.0); });
         return Haar_Volume_Brent(T, P, grid[lo], grid[lo + 1], 1)[0];
     }
     double V = 14.0;
@@ -204,12 +214,9 @@ double outermostRoot(double T, double P, int phase)
             ++last;
         }
         if (grid[last] >= 30.0 && grid[last] < top && residual(grid[last]) >= 0.0) {
-            std::size_t first = 1, end = last;  // the first grid volume whose pressure is not above P
-            while (first < end) {
-                const std::size_t mid = first + (end - first) / 2;
-                if (!(residual(grid[mid]) < 0.0)) end = mid;
-                else first = mid + 1;
-            }
+            // The first grid volume whose pressure is not above P.
+            const std::size_t first =
+                firstHolding(1, last, [&](std::size_t i) { return !(residual(grid[i]) < 0.0); });
             return Haar_Volume_Brent(T, P, grid[first - 1], grid[first], 1)[0];
         }
     }
@@ -294,14 +301,8 @@ double rootOnStretch(double T, double P, double V0)
             ++last;
         }
         if (last > 0 && residual(grid[last]) < 0.0) {
-            std::size_t lo = 1, hi = last;  // the first grid volume whose pressure is above P
-            while (lo < hi) {
-                const std::size_t mid = lo + (hi - lo) / 2;
-                if (residual(grid[mid]) < 0.0)
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
+            // The first grid volume whose pressure is above P.
+            const std::size_t lo = firstHolding(1, last, [&](std::size_t i) { return residual(grid[i]) < 0.0; });
             return Haar_Volume_Brent(T, P, grid[lo], grid[lo - 1], 1)[0];
         }
         V = grid[last];
