@@ -35,10 +35,14 @@ PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row)
         return isAboveAbsoluteZero(Ts) ? number(Ts - kCelsiusZero) : kNoValue;
     };
     texts.Tv = scaledTemperatureCell(row.Tv);
-    if (row.volumeValid) {
+    if (!row.pressureResolved) {
+        texts.V = kNoValue;
+        texts.density = kNoValue;
+    } else if (row.volumeValid) {
         const bool ofThePhase = hasPhaseVolume(row);
         texts.V = ofThePhase ? number(row.V) : kNoValue;
-        texts.density = ofThePhase ? number(row.density) : kNoValue;
+        // No density beside a volume that shows as no number.
+        texts.density = ofThePhase && texts.V != kNoValue ? number(row.density) : kNoValue;
     }
     texts.equation = densityEquationText(row.equation);
     texts.Th = scaledTemperatureCell(row.Th);
@@ -95,6 +99,24 @@ QString scaledTemperatureWarning(std::initializer_list<const PhasePropertyRow*> 
         enthalpyScaledNone = enthalpyScaledNone || !isAboveAbsoluteZero(row->Th);
     }
     return scaledTemperatureWarning(volumeScaledNone, enthalpyScaledNone);
+}
+
+QString unresolvedPressureWarning()
+{
+    return QStringLiteral("Conditions outside the model: pressure below ") + formatNumber(kLowestResolvedPressure) +
+           QStringLiteral(" MPa");
+}
+
+QString outsideModelWarning(std::initializer_list<const PhasePropertyRow*> shownRows)
+{
+    for (const PhasePropertyRow* row : shownRows)
+        if (row && !row->pressureResolved) return unresolvedPressureWarning();
+    return scaledTemperatureWarning(shownRows);
+}
+
+bool isOutsideModelWarning(const QString& text)
+{
+    return text == unresolvedPressureWarning() || isScaledTemperatureWarning(text);
 }
 
 bool lacksHeatCapacity(const PhasePropertyRow& row)

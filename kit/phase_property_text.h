@@ -43,7 +43,9 @@ struct HalitePropertyTexts {
 // show the reference offset alone as if it were the phase's enthalpy. Where it has an enthalpy and
 // no heat capacity (lacksHeatCapacity) its heat-capacity cells read kNoValue. A scaled temperature
 // at or below 0 K is no temperature and reads kNoValue, and so do a molar volume taken from water at
-// T in its place and its density: the same cells in every window.
+// T in its place and its density: the same cells in every window. Below kLowestResolvedPressure the
+// volume, density, enthalpy and heat-capacity cells read kNoValue; so does the density beside any
+// volume that reads kNoValue.
 PhasePropertyTexts phasePropertyTexts(const PhasePropertyRow& row);
 HalitePropertyTexts halitePropertyTexts(const HalitePropertyRow& row);
 
@@ -56,6 +58,17 @@ QString scaledTemperatureWarning(bool volumeScaledNone, bool enthalpyScaledNone)
 QString scaledTemperatureWarning(std::initializer_list<const PhasePropertyRow*> shownRows);
 // Whether a text is one of those warnings.
 bool isScaledTemperatureWarning(const QString& text);
+
+// The warning of a property table at a pressure below kLowestResolvedPressure, where no fluid column
+// shows a volume, density, enthalpy or heat capacity: "Conditions outside the model: pressure below
+// 1e-147 MPa".
+QString unresolvedPressureWarning();
+// The warning of a property table whose shown fluid columns lie outside the model: that of the
+// pressure where a row's pressure is not resolved, else scaledTemperatureWarning; empty where none
+// is. A null row is a column not shown.
+QString outsideModelWarning(std::initializer_list<const PhasePropertyRow*> shownRows);
+// Whether a text is one of the warnings of outsideModelWarning.
+bool isOutsideModelWarning(const QString& text);
 
 // A phase with an enthalpy whose isobaric heat capacity is at or below 0 (or no number): no stable
 // phase has one. At high pressure the enthalpy-scaled temperature can fall as T rises, and the

@@ -53,7 +53,7 @@ PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPr
 {
     PhasePropertyTexts texts = phasePropertyTexts(row);
     texts.w = (row.x >= 0.0 && row.M > 0.0) ? formatNumber(row.w) : missing.w;
-    if (!row.volumeValid) {
+    if (!row.volumeValid && row.pressureResolved) {
         texts.V = missing.V;
         texts.density = missing.density;
     }
@@ -63,10 +63,10 @@ PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPr
 void showOutsideModelWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
                              const QString& otherwise)
 {
-    QString warning = scaledTemperatureWarning(shownRows);
+    QString warning = outsideModelWarning(shownRows);
     if (warning.isEmpty()) {
         const QString shown = shownWarning(window);
-        warning = isScaledTemperatureWarning(shown) ? otherwise : shown;
+        warning = isOutsideModelWarning(shown) ? otherwise : shown;
     }
     showWarning(window, warning, shownRows);
 }

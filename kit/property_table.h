@@ -50,12 +50,13 @@ struct MissingPropertyTexts {
 };
 
 // The texts of a fluid column: those of phasePropertyTexts, with the window's texts where a value
-// is missing. A composition of 0 is pure water and shows its mass percent, 0.
+// is missing (below kLowestResolvedPressure, kNoValue). A composition of 0 is pure water and shows its mass percent, 0.
 PhasePropertyTexts phaseColumnTexts(const PhasePropertyRow& row, const MissingPropertyTexts& missing);
 
 // The window's "warning" label after a table of these shown fluid rows (a null row is a column not
-// shown): scaledTemperatureWarning where a scaled temperature lies at or below 0 K; where none does,
-// such a warning of an earlier table gives way to `otherwise`, and any other text stays. The
+// shown): outsideModelWarning where the pressure is not resolved or a scaled temperature lies at or
+// below 0 K; where neither is, such a warning of an earlier table gives way to `otherwise`, and any
+// other text stays. The
 // heatCapacityWarning of the rows follows on a line of its own.
 void showOutsideModelWarning(Window& window, std::initializer_list<const PhasePropertyRow*> shownRows,
                              const QString& otherwise = QString());

@@ -25,6 +25,12 @@ PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selec
     if (x > 0.0 && row.M > 0.0) row.w = MassPercentNaCl(x);
 
     row.Tv = Temperature_Modified(T, P, x);
+    const std::array<double, 2> scaled = Temperature_Enthalpy(T, P, x);
+    row.Th = scaled[ScaledEnthalpySlot::Temperature];
+    row.q = scaled[ScaledEnthalpySlot::Derivative];
+    row.pressureResolved = !(P < kLowestResolvedPressure);
+    if (!row.pressureResolved) return row;
+
     const MixtureVolume volume = MixtureMolarVolume(
         T, P, x, phase,
         MixtureVolumeVariant{.eq17Test = eq17Test, .liquidCorrections = corrections == LiquidCorrections::On});
@@ -33,9 +39,6 @@ PhasePropertyRow PhaseProperties(double T, double P, double x, FluidPhase::Selec
     row.volumeValid = row.V > 0.0;
     if (row.volumeValid) row.density = row.M / row.V;
 
-    const std::array<double, 2> scaled = Temperature_Enthalpy(T, P, x);
-    row.Th = scaled[ScaledEnthalpySlot::Temperature];
-    row.q = scaled[ScaledEnthalpySlot::Derivative];
     // The water of the same phase at Th, never corrected: the enthalpy scaling maps the mixture
     // onto pure water, whose volume there fixes its enthalpy and heat capacity.
     row.Vh = Haar_Volume_Phase(row.Th, P, phase);

@@ -29,6 +29,8 @@ struct PhasePropertyRow {
     double hs = 0.0;       // J/kg, specific enthalpy of the phase, same zero
     double Cpm = 0.0;      // J/(mol K), molar isobaric heat capacity
     double cps = 0.0;      // J/(kg K), specific isobaric heat capacity
+    bool pressureResolved = true;  // P at or above kLowestResolvedPressure; otherwise V, H and cp
+                                   // are 0 and the row holds no volume, enthalpy or heat capacity
     bool volumeValid = false;    // V > 0
     bool enthalpyValid = false;  // Th > 0 and Vh > 0; otherwise H and cp are 0 and Hm, hs, Cpm,
                                  // cps are no values
@@ -47,6 +49,14 @@ struct HalitePropertyRow {
     double Hm = 0.0;       // J/mol, 58.443 hs / 1000
     bool volumeValid = false;  // Vs > 0
 };
+
+// The lowest pressure at which the water equation of state resolves the properties of a fluid of
+// H2O-NaCl, MPa. At lower pressures the vapour is a gas of so large a volume that the equation
+// fails: from 273 to 2000 K its heat capacity overflows below 2.8e-150 to 5.5e-149 MPa (T V^2
+// beyond the largest double), its volume and enthalpy fail below 1.9e-152 to 1.4e-151 MPa (the
+// square of the density below the smallest normal double), and a liquid whose water lies past its
+// spinodal is that vapour. Judged from the pressure alone, whatever volume a search would return.
+inline constexpr double kLowestResolvedPressure = 1e-147;
 
 // Whether a scaled temperature of the row (Driesner 2007), of the molar volume (Tv) or of the
 // enthalpy (Th), lies above absolute zero and so is a temperature. At or below 0 K the conditions

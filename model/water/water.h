@@ -109,6 +109,9 @@ double Holloway_MolarVolume(int phase, double T, double P);
 // liquid is its smallest root and the vapour its largest, and where the isotherm has a single stable
 // root at P, a phase whose search finds a volume has that one. Below 630 K a vapour compressed past
 // its spinodal (the isotherm's stretch through the saturated vapour stays below P) has no volume.
+// The volume is a root, its pressure P to the search's tolerance, or none: a vapour beyond 1.2e155
+// cm3/mol, where the equation's pressure loses its digits (below about 2e-152 MPa at 273 K and
+// 1.4e-151 MPa at 2000 K), has no volume.
 double Haar_Volume_Phase(double T, double P, int phase);
 
 // [V in cm3/mol, pass count] of Haar_Pressure(T, V) = P; zeros on failure.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "model/water/water.h"
@@ -18,6 +19,12 @@ constexpr int kSecantPassLimit = 1000;
 // Highest volume sought for a vapour at T and P: 8314.41 T/P cm3/mol, a thousand times the ideal-gas
 // volume with the gas constant of the equation of state (8.31441 J/(mol K)).
 constexpr double kThousandGasConstants = 8314.41;  // cm3 MPa/(mol K)
+// The equation of state's pressure is the square of the density (g/cm3) times a sum: it has the
+// full precision of a double while that square is a normal number (from 2.2e-308), up to a volume
+// of 18.015 / sqrt(2.2e-308) = 1.2e155 cm3/mol. Beyond, it loses its digits (6e-3 of the pressure
+// off at 1e162 cm3/mol) and from about 1e163 cm3/mol it is 0: no vapour there has a pressure of
+// its own, and no volume beyond is a root.
+const double kLargestResolvedVolume = MolarMassH2O / std::sqrt(std::numeric_limits<double>::min());
 // From this temperature up to the critical point the isotherm's loops lie between 38 and 97
 // cm3/mol, with a stable stretch between them: a root there may be that of the other phase.
 constexpr double kNearCriticalLoops = 630.0;  // K
@@ -49,6 +56,23 @@ double monotonicBeyond(double T)
     for (const MonotonicFrom& from : kMonotonicFrom)
         if (T >= from.T) V = from.V;
     return V;
+}
+
+// The first index in [first, last] at which `holds` is true, on a grid where it is false up to some
+// index and true from there (last where it holds at none before it), by halving the range of
+// indices: the index a step-by-step walk of the grid would stop at, with far fewer tests. The test
+// says how it takes a residual that is no number.
+template <class Holds>
+std::size_t firstHolding(std::size_t first, std::size_t last, Holds holds)
+{
+    while (first < last) {
+        const std::size_t mid = first + (last - first) / 2;
+        if (holds(mid))
+            last = mid;
+        else
+            first = mid + 1;
+    }
+    return first;
 }
 
 // Pressure residual r(V) = P - p(T, V) of the volume searches.
@@ -151,12 +175,8 @@ double outermostRoot(double T, double P, int phase)
             std::size_t k = 0;  // the last grid volume from which the isotherm falls monotonically
             while (k + 1 < grid.size() && grid[k + 1] >= monotonicFrom) ++k;
             if (k > 0 && !(residual(grid[k]) > 0.0)) {
-                std::size_t lo = 1, hi = k;
-                while (lo < hi) {
-                    const std::size_t mid = lo + (hi - lo) / 2;
-                    if (!(residual(grid[mid]) > 0.0)) hi = mid;
-                    else lo = mid + 1;
-                }
+                const std::size_t lo =
+                    firstHolding(1, k, [&](std::size_t i) { return !(residual(grid[i]) > 0.0); });
                 return Haar_Volume_Brent(T, P, grid[lo], grid[lo - 1], 1)[0];
             }
             for (; grid[k] > 30.0; ++k)
@@ -173,12 +193,9 @@ double outermostRoot(double T, double P, int phase)
         std::size_t end = k;  // past the last grid volume below top
         while (end + 1 < grid.size() && grid[end] < top) ++end;
         if (end == k || residual(grid[end]) < 0.0) return 0.0;
-        std::size_t lo = k, hi = end - 1;  // the first step whose upper volume is not above P
-        while (lo < hi) {
-            const std::size_t mid = lo + (hi - lo) / 2;
-            if (!(residual(grid[mid + 1]) < 0.0)) hi = mid;
-            else lo = mid + 1;
-        }
+        // The first step whose upper volume is not above P.
+        const std::size_t lo =
+            firstHolding(k, end - 1, [&](std::size_t i) { return !(residual(grid[i + 1]) < 0.0); });
         return Haar_Volume_Brent(T, P, grid[lo], grid[lo + 1], 1)[0];
     }
     double V = 14.0;
@@ -197,12 +214,9 @@ double outermostRoot(double T, double P, int phase)
             ++last;
         }
         if (grid[last] >= 30.0 && grid[last] < top && residual(grid[last]) >= 0.0) {
-            std::size_t first = 1, end = last;  // the first grid volume whose pressure is not above P
-            while (first < end) {
-                const std::size_t mid = first + (end - first) / 2;
-                if (!(residual(grid[mid]) < 0.0)) end = mid;
-                else first = mid + 1;
-            }
+            // The first grid volume whose pressure is not above P.
+            const std::size_t first =
+                firstHolding(1, last, [&](std::size_t i) { return !(residual(grid[i]) < 0.0); });
             return Haar_Volume_Brent(T, P, grid[first - 1], grid[first], 1)[0];
         }
     }
@@ -287,14 +301,8 @@ double rootOnStretch(double T, double P, double V0)
             ++last;
         }
         if (last > 0 && residual(grid[last]) < 0.0) {
-            std::size_t lo = 1, hi = last;  // the first grid volume whose pressure is above P
-            while (lo < hi) {
-                const std::size_t mid = lo + (hi - lo) / 2;
-                if (residual(grid[mid]) < 0.0)
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
+            // The first grid volume whose pressure is above P.
+            const std::size_t lo = firstHolding(1, last, [&](std::size_t i) { return residual(grid[i]) < 0.0; });
             return Haar_Volume_Brent(T, P, grid[lo], grid[lo - 1], 1)[0];
         }
         V = grid[last];
@@ -372,7 +380,10 @@ std::array<double, 2> Haar_Volume_Sectant(double T, double P, double V1, double 
     return {0.0, kSecantPassLimit + 1.0};
 }
 
-double Haar_Volume_Phase(double T, double P, int phase)
+namespace {
+
+// The volume search of Haar_Volume_Phase, whatever the volume it ends on.
+double searchPhaseVolume(double T, double P, int phase)
 {
     // No volume at a non-positive pressure: the vapour bracket would be infinite.
     if (!(P > 0.0)) return 0.0;
@@ -382,11 +393,17 @@ double Haar_Volume_Phase(double T, double P, int phase)
 
     double lo = 0.0, hi = 0.0;
     bool compressedLiquid = false;
+    bool redlichKwongBracket = true;
     if (T >= kHaarCriticalTemperature) {
         const double liquidLike = Holloway_MolarVolume(FluidPhase::Liquid, T, P);
         const double vapourLike = Holloway_MolarVolume(FluidPhase::Vapour, T, P);
         lo = liquidLike - 5.0 < 13.0 ? 13.0 : liquidLike - 5.0;
         hi = 100.0 * vapourLike;
+        // Below about 1e-149 MPa the Redlich-Kwong cubic gives no volumes (0, not a number or
+        // infinity) and there is no bracket: from 13 cm3/mol down to 0 the pressure of the equation
+        // of state changes sign at the pole of its hard-sphere term (near 2.7 cm3/mol), where
+        // Brent's method would close on no root. The fluid is sought beyond the bracket instead.
+        redlichKwongBracket = hi > lo;
     } else {
         const double Ps = SaturationP(T);
         const double Vs = SaturationV(phase, T);
@@ -419,7 +436,7 @@ double Haar_Volume_Phase(double T, double P, int phase)
     // nothing to search from.
     if (lo == 0.0 && hi == 0.0) return 0.0;
 
-    double V = Haar_Volume_Brent(T, P, lo, hi, 1)[0];
+    double V = redlichKwongBracket ? Haar_Volume_Brent(T, P, lo, hi, 1)[0] : 0.0;
     const bool beyondBracket = !(V > 0.0);
     if (beyondBracket) {
         // The pressure at both ends of the bracket lies on one side of P. Where the isotherm has a
@@ -456,4 +473,12 @@ double Haar_Volume_Phase(double T, double P, int phase)
         if (!(std::fabs(outermost - V) <= 1e-9 * V)) V = outermost;
     }
     return V;
+}
+
+}  // namespace
+
+double Haar_Volume_Phase(double T, double P, int phase)
+{
+    const double V = searchPhaseVolume(T, P, phase);
+    return V <= kLargestResolvedVolume ? V : 0.0;
 }

@@ -8,6 +8,7 @@ OutsideModel outsideModel(const MixturePropertiesResult& m)
 {
     // Whether a fluid column fails a test of its row.
     const auto lacks = [&m](auto has) { return (m.vapour && !has(*m.vapour)) || (m.liquid && !has(*m.liquid)); };
+    if (lacks([](const PhasePropertyRow& row) { return row.pressureResolved; })) return OutsideModel::UnresolvedPressure;
     const bool noTv = lacks([](const PhasePropertyRow& row) { return isAboveAbsoluteZero(row.Tv); });
     const bool noTh = lacks([](const PhasePropertyRow& row) { return isAboveAbsoluteZero(row.Th); });
     if (noTv && noTh) return OutsideModel::BothScaledTemperatures;

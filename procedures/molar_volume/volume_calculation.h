@@ -5,11 +5,13 @@
 
 #include "model/h2o_nacl/mixture_properties.h"
 
-// Why a fluid column of the mixture lacks a value of its own, the scaled temperatures first: a
-// scaled temperature (Driesner 2007) at or below 0 K, of the molar volume, of the enthalpy, or of
-// both; else a phase with a share of the bulk and no molar volume (hasPhaseVolume; halite none).
+// Why a fluid column of the mixture lacks a value of its own, the pressure first: a pressure below
+// kLowestResolvedPressure; a scaled temperature (Driesner 2007) at or below 0 K, of the molar
+// volume, of the enthalpy, or of both; else a phase with a share of the bulk and no molar volume
+// (hasPhaseVolume; halite none).
 enum class OutsideModel {
     None,
+    UnresolvedPressure,
     VolumeScaledTemperature,
     EnthalpyScaledTemperature,
     BothScaledTemperatures,

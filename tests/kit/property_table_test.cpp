@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace {
@@ -154,6 +155,55 @@ TEST(PhaseColumnTexts, ShowTheWindowsTextsWhereAValueIsMissing)
         EXPECT_EQ(texts.Th, "126.85");
         EXPECT_EQ(texts.Hm, kit::kNoValue);  // no enthalpy in this row: the shared rule, not the window's text
     }
+}
+
+// Below 1e-147 MPa the water equation of state resolves no fluid of the mixture: every window's
+// column shows "---" for the volume, density, enthalpy and heat capacity, whatever its own texts
+// for a missing value, keeps its scaled temperatures, and its warning names the pressure. At the
+// bound itself the column has every value.
+TEST(PhaseColumnTexts, ShowNoPropertiesOfAFluidBelowTheLowestResolvedPressure)
+{
+    const QString unresolved = QStringLiteral("Conditions outside the model: pressure below 1e-147 MPa");
+    struct Case {
+        double T, P;  // K, MPa
+        FluidPhase::Selector phase;
+        bool resolved;
+    };
+    const Case cases[] = {
+        {1000.0, 1e-148, FluidPhase::Vapour, false}, {970.76297, 1e-150, FluidPhase::Vapour, false},
+        {573.15, 1e-200, FluidPhase::Vapour, false}, {1245.98374, 2.2250738585072014e-308, FluidPhase::Liquid, false},
+        {2000.0, 1e-147, FluidPhase::Vapour, true},  {300.0, 1e-147, FluidPhase::Vapour, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " MPa, phase " << c.phase);
+        const PhasePropertyRow row = PhaseProperties(c.T, c.P, 0.01, c.phase, Eq17Test::PressureTest);
+        EXPECT_EQ(row.pressureResolved, c.resolved);
+        const kit::PhasePropertyTexts texts = kit::phaseColumnTexts(row, {"w?", "V?", "rho?"});
+        EXPECT_NE(texts.Tv, kit::kNoValue);
+        EXPECT_NE(texts.Th, kit::kNoValue);
+        for (const QString* cell : {&texts.V, &texts.density, &texts.Hm, &texts.hs, &texts.Cpm, &texts.cps}) {
+            if (c.resolved) {
+                EXPECT_GT(kit::readNumber(*cell), 0.0) << cell->toStdString();
+            } else {
+                EXPECT_EQ(*cell, kit::kNoValue);
+            }
+        }
+        EXPECT_EQ(kit::outsideModelWarning({&row}), c.resolved ? QString() : unresolved);
+        EXPECT_EQ(kit::outsideModelWarning({nullptr}), QString());  // a column not shown
+    }
+    EXPECT_TRUE(kit::isOutsideModelWarning(unresolved));
+}
+
+// Beside a volume that shows as no number there is no density: a volume of infinity gave the density 0.
+TEST(PhaseColumnTexts, ShowNoDensityBesideAVolumeThatIsNoNumber)
+{
+    PhasePropertyRow row = PhaseProperties(1000.0, 0.1, 0.01, FluidPhase::Vapour, Eq17Test::PressureTest);
+    ASSERT_TRUE(hasPhaseVolume(row));
+    row.V = std::numeric_limits<double>::infinity();
+    row.density = row.M / row.V;
+    const kit::PhasePropertyTexts texts = kit::phasePropertyTexts(row);
+    EXPECT_EQ(texts.V, kit::kNoValue);
+    EXPECT_EQ(texts.density, kit::kNoValue);
 }
 
 }  // namespace

@@ -590,8 +590,8 @@ void LiquidVapourWindow::ShowDewSolution(const char* radio, const char* value)
 
 // The coexisting liquid (column a) and vapour (column b). `missing` stands where solution 1 and
 // solutions 2 and 3 differ: a mass percent without a molar mass and a liquid without a volume.
-// A column whose mole fraction exceeds 1 shows no value; a shown column's scaled temperature at or
-// below 0 K is named in the warning.
+// A column whose mole fraction exceeds 1 shows no value; a pressure below what the equations
+// resolve, or a shown column's scaled temperature at or below 0 K, is named in the warning.
 //
 // A pressure above the upper end of the liquid limb at T (the boiling pressure of water, the critical
 // pressure) that prints as that end stands for it: the chosen point is the end, where both limbs
@@ -618,19 +618,22 @@ void LiquidVapourWindow::ShowPropertyTable(double T, double P, double x, int giv
     kit::writeColumn(*this, kVapourColumn, vapour);
     const PhasePropertyRow* const liquidRow = liquidShown ? &phases.liquid : nullptr;
     const PhasePropertyRow* const vapourRow = vapourShown ? &phases.vapour : nullptr;
-    const QString scaledTemperatures = kit::scaledTemperatureWarning({liquidRow, vapourRow});
-    showTableNote(phases.otherExists ? scaledTemperatures : liquidGiven ? kNoVapour : kNoLiquid, {liquidRow, vapourRow});
+    const QString outsideModel = kit::outsideModelWarning({liquidRow, vapourRow});
+    const bool pressureResolved = phases.liquid.pressureResolved && phases.vapour.pressureResolved;
+    showTableNote(phases.otherExists || !pressureResolved ? outsideModel : liquidGiven ? kNoVapour : kNoLiquid,
+                  {liquidRow, vapourRow});
 }
 
 // The warning holds the prompt of the calculation while the table shows both phases, the note of a
-// missing phase while it does not, and the warning of a shown scaled temperature at or below 0 K;
-// the warning of a shown phase without a heat capacity follows on a line of its own.
+// missing phase while it does not, and the warning of a pressure below what the equations resolve
+// or of a shown scaled temperature at or below 0 K; the warning of a shown phase without a heat
+// capacity follows on a line of its own.
 void LiquidVapourWindow::showTableNote(const QString& note, std::initializer_list<const PhasePropertyRow*> shownRows)
 {
     QString message = note;
     if (message.isEmpty()) {
         message = kit::shownWarning(*this);
-        if (message == kNoLiquid || message == kNoVapour || kit::isScaledTemperatureWarning(message))
+        if (message == kNoLiquid || message == kNoVapour || kit::isOutsideModelWarning(message))
             message = parameterMode() == Mode::PressureLiquidComposition ? kSelectSolution1 : kSelectSolution;
     }
     kit::showWarning(*this, message, shownRows);

@@ -197,11 +197,13 @@ constexpr Assemblage kAssemblages[] = {
 
 const kit::UnitTexts kUnitTexts{QStringLiteral("Kelvin"), QStringLiteral("\u00B0Celsius")};
 
-// Why a column lacks a value of its own: a scaled temperature that is none, in the words of every
-// window with property columns, or no volume from the equations.
+// Why a column lacks a value of its own: a pressure below what the equations resolve or a scaled
+// temperature that is none, in the words of every window with property columns, or no volume from
+// the equations.
 QString outsideModelText(OutsideModel outside)
 {
     switch (outside) {
+    case OutsideModel::UnresolvedPressure: return kit::unresolvedPressureWarning();
     case OutsideModel::VolumeScaledTemperature: return kit::scaledTemperatureWarning(true, false);
     case OutsideModel::EnthalpyScaledTemperature: return kit::scaledTemperatureWarning(false, true);
     case OutsideModel::BothScaledTemperatures: return kit::scaledTemperatureWarning(true, true);

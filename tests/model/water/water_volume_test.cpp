@@ -178,6 +178,35 @@ TEST(WaterVolume, FindsTheSupercriticalFluidWhereTheBracketHasNoFiniteEnds)
     }
 }
 
+// At pressures far below any in nature the vapour is an ideal gas, V = R T / P, as long as the
+// equation of state resolves its pressure (the square of the density a normal double, up to 1.2e155
+// cm3/mol); beyond, no volume is a root. Formerly the Redlich-Kwong bracket collapsed below about
+// 1e-149 MPa and the search closed on the pole of the hard-sphere term (970.76297 K, 1e-150 MPa:
+// 2.7288 cm3/mol, where the pressure is -5e35 MPa), or on a volume where the pressure had
+// underflowed to 0 (300 K, 1e-200 MPa: 1.1e163 cm3/mol).
+TEST(WaterVolume, IsAVolumeOfThePressureOrNoneForTheVapourAtVanishingPressures)
+{
+    for (const double T : {300.0, 700.0, 970.76297, 1500.0}) {
+        for (const double P : {1e-149, 1e-150, 1e-200, 1e-300}) {
+            for (const int phase : {FluidPhase::Vapour, FluidPhase::Liquid}) {
+                SCOPED_TRACE(testing::Message() << T << " K, " << P << " MPa, phase " << phase);
+                const double V = Haar_Volume_Phase(T, P, phase);
+                if (phase == FluidPhase::Liquid && T < kHaarCriticalTemperature) {
+                    EXPECT_LT(V, 20.0);  // the liquid under tension, not the gas
+                    continue;
+                }
+                const double idealGas = kGasConstant * T / P;
+                if (idealGas <= 1.2e155) {
+                    EXPECT_NEAR(V, idealGas, 1e-9 * idealGas);
+                    EXPECT_NEAR(Haar_Pressure(T, V), P, 1e-9 * P);
+                } else {
+                    EXPECT_EQ(V, 0.0);
+                }
+            }
+        }
+    }
+}
+
 TEST(WaterVolume, IsTheSameForEveryPhaseAboveTheCriticalTemperature)
 {
     const double V = Haar_Volume_Phase(873.15, 50.0, FluidPhase::Liquid);

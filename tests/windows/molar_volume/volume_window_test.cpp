@@ -380,6 +380,53 @@ TEST_F(VolumeWindowTest, ShowsNoVolumeWhereTheScaledTemperatureIsNone)
     }
 }
 
+// Below 1e-147 MPa the water equation of state resolves no vapour: its heat capacity overflows from
+// 5.5e-149 MPa at 2000 K, its volume fails from 1.4e-151 MPa. Formerly the vapour column showed a
+// dense volume with an enthalpy of 1e37 J/mol (x 0.01, 1000 K, 1e-250 MPa: 2.7357335 cm3/mol), a
+// heat capacity of 2e33 J/(mol K), a volume of 1.1e163 cm3/mol at 573.15 K, and at 300 K "---" for
+// the heat capacity without a word. Every vapour property shows "---", the density too (beside a
+// volume "---" it showed "0"), and the message names the pressure.
+TEST_F(VolumeWindowTest, ShowsNoVapourPropertiesBelowTheLowestResolvedPressure)
+{
+    const QString unresolved = QStringLiteral("Conditions outside the model: pressure below 1e-147 MPa");
+    struct Case {
+        const char *T, *P, *x;  // K, MPa
+        bool resolved;
+    };
+    const Case cases[] = {
+        {"1000", "1e-250", "0.01", false},
+        {"1100", "1e-200", "1e-5", false},
+        {"573.15", "1e-160", "0.01", false},
+        {"300", "3e-150", "1e-5", false},
+        {"1000", "1e-149", "1e-5", false},
+        {"1000", "5e-150", "1e-5", false},
+        {"1245.98374", "2.2250738585072014e-308", "0.909837", false},
+        {"2000", "1e-147", "1e-5", true},
+        {"300", "1e-147", "0.001", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T << " K, " << c.P << " MPa, x " << c.x);
+        calculateAt(c.T, c.P, c.x);
+        EXPECT_EQ(shown("Stability"), "vapour");
+        EXPECT_EQ(shown("ResultXb"), c.x);
+        EXPECT_NE(shown("ResultTVb"), "---");
+        EXPECT_NE(shown("ResultTHb"), "---");
+        if (c.resolved) {
+            // The ideal gas at its scaled temperature (shown in degrees Celsius): P V = R Tv.
+            const double RTv = 8.31441 * (number("ResultTVb") + 273.15);
+            EXPECT_NEAR(number("ResultVb") * std::stod(c.P), RTv, 1e-6 * RTv);
+            for (const char* cell : {"ResultDb", "ResultHb", "ResultHspb", "ResultCpb", "ResultCpspb"})
+                EXPECT_TRUE(std::isfinite(number(cell)) && number(cell) > 0.0) << cell << shown(cell).toStdString();
+            EXPECT_EQ(shown("warning"), "");
+            continue;
+        }
+        for (const char* cell : {"ResultVb", "ResultDb", "ResultHb", "ResultHspb", "ResultCpb", "ResultCpspb", "Vbulk"})
+            EXPECT_EQ(shown(cell), "---") << cell;
+        EXPECT_EQ(shown("warning"), unresolved);
+        window_user::expectTextsFit(window);
+    }
+}
+
 // At a pressure of 1e308 MPa halite has no molar volume: the model gives 0, which is none. The halite
 // column shows "---" and no density beside the message, its composition and mass percent stay.
 TEST_F(VolumeWindowTest, ShowsNoHaliteVolumeWhereItsMolarVolumeIsZero)
