@@ -377,7 +377,29 @@ public:
     {
     }
 
+    // The closing steps from the fraction where the search of the fraction closed, with the bulk and
+    // homogenization of the trial beside it (Settled::searchClosedOn): where the homogenization
+    // temperature changes fast along the fraction the two lie apart by more than the resolution of
+    // Th, and Brent's search, taking the start for a trial of its fraction, can close on a bracket
+    // that holds no crossing. Where that closing ends off the resolution of Th, the closing from the
+    // accepted bulk at its own trial's fraction, whose fraction and homogenization are one
+    // evaluation, gives the bulk shown where it reaches the resolution of Th or is nearer Th and
+    // closed to the shown digits.
     Closed closed()
+    {
+        const Closed fromSearch = closedFrom();
+        if (!s_.searchClosedOn || offTarget(aim_, fromSearch.first) <= resolution_) return fromSearch;
+        start_.phi = s_.solution[ThTmSlot::LiquidFraction];
+        const Closed fromOwn = closedFrom();
+        const double ownOff = offTarget(aim_, fromOwn.first);
+        if (ownOff <= resolution_ ||
+            (fromOwn.second == ThTmReach::Closed && ownOff < offTarget(aim_, fromSearch.first)))
+            return fromOwn;
+        return fromSearch;
+    }
+
+private:
+    Closed closedFrom()
     {
         if (std::fabs(Th_ - start_.reachedTh()) <= resolution_ && !beyondModel_(start_))
             return {s_, ThTmReach::Closed};
@@ -393,7 +415,6 @@ public:
         return fromTop(closed, closedBeyond);
     }
 
-private:
     // How near Th a trial t of a closing comes: closed to Th, at the model's upper temperature, or, off
     // Th, for the reason `off` that the closing gives.
     ThTmReach reachOf(const Trial& t, ThTmReach off) const
