@@ -27,8 +27,8 @@ TEST(MicrothermometryShownBulk, HomogenizesAtThWithinItsShownDigitsOrBesideAJump
         shown_bulk::TypedPress press;
         ThTmReach reach;
     } cases[] = {
-        // Continuous families whose closing stopped within a few 1e-6 K of Th, where the
-        // homogenization searches close, short of half a unit of the last digit of Th.
+        // Continuous families where half a unit of the last digit of Th lies near what the
+        // homogenization searches close (about 1e-6 K).
         {{D::IceLVToLV, H::LVToL, false, -5.55, 20.78}, ThTmReach::Closed},
         {{D::IceLVToLV, H::LVToL, false, -13.36, 22.37}, ThTmReach::Closed},
         {{D::IceLVToLV, H::LVToL, false, -10.7, 47.11}, ThTmReach::Closed},
