@@ -160,6 +160,18 @@ void microthermometry()
          "-2", "20"},
         {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 21.5 \u00B0C", "RadioButtonSLV1",
          "RadioButton2a", "-2", "21.5"},
+        // The slowest refusals of a sweep of the kink: the edges of the jumps beside the bulk on its
+        // boundary at Th lie out of reach of Th, some with bulks without a first homogenization.
+        {"microthermometry: Ice-LV to LV, LV to V, quartz, Tm -1.15, Th 586.82 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2b", "-1.15", "586.82"},
+        {"microthermometry: Ice-LV to LV, LV to V, quartz, Tm -1.06, Th 586.56 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2b", "-1.06", "586.56"},
+        {"microthermometry: Hydrohalite-LV to LV, LV to L, quartz, Tm -9.38, Th 598.06 \u00B0C", "RadioButtonSLV2",
+         "RadioButton2a", "-9.38", "598.06"},
+        // The search's point jumps across Th beside a jump of the first homogenization: the bulk at
+        // the end of that jump is shown.
+        {"microthermometry: Halite-LV to LV, LV to L, quartz, Tm 38.24, Th 594.09 \u00B0C", "RadioButtonSLV3",
+         "RadioButton2a", "38.24", "594.09"},
     };
     for (const Case& c : cases) {
         ThTmWindow& window = openFromStart<ThTmWindow>("Temperatures");

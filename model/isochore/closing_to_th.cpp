@@ -23,6 +23,7 @@
 #include "model/numerics/bracket_search.h"
 #include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
+#include "model/numerics/search_memo.h"
 
 namespace isochore_detail {
 namespace {
@@ -377,7 +378,29 @@ public:
     {
     }
 
+    // The closing steps from the fraction where the search of the fraction closed, with the bulk and
+    // homogenization of the trial beside it (Settled::searchClosedOn): where the homogenization
+    // temperature changes fast along the fraction the two lie apart by more than the resolution of
+    // Th, and Brent's search, taking the start for a trial of its fraction, can close on a bracket
+    // that holds no crossing. Where that closing ends off the resolution of Th, the closing from the
+    // accepted bulk at its own trial's fraction, whose fraction and homogenization are one
+    // evaluation, gives the bulk shown where it reaches the resolution of Th or is nearer Th and
+    // closed to the shown digits.
     Closed closed()
+    {
+        const Closed fromSearch = closedFrom();
+        if (!s_.searchClosedOn || offTarget(aim_, fromSearch.first) <= resolution_) return fromSearch;
+        start_.phi = s_.solution[ThTmSlot::LiquidFraction];
+        const Closed fromOwn = closedFrom();
+        const double ownOff = offTarget(aim_, fromOwn.first);
+        if (ownOff <= resolution_ ||
+            (fromOwn.second == ThTmReach::Closed && ownOff < offTarget(aim_, fromSearch.first)))
+            return fromOwn;
+        return fromSearch;
+    }
+
+private:
+    Closed closedFrom()
     {
         if (std::fabs(Th_ - start_.reachedTh()) <= resolution_ && !beyondModel_(start_))
             return {s_, ThTmReach::Closed};
@@ -393,7 +416,6 @@ public:
         return fromTop(closed, closedBeyond);
     }
 
-private:
     // How near Th a trial t of a closing comes: closed to Th, at the model's upper temperature, or, off
     // Th, for the reason `off` that the closing gives.
     ThTmReach reachOf(const Trial& t, ThTmReach off) const
@@ -570,12 +592,19 @@ std::optional<Trial> nearestWithinTolerance(const TrialAt& first, double Th, dou
 }
 
 // Each bulk of the observed phases at its first homogenization on heating (firstObservedHomogenization),
-// sought down to kFoldDepth below Th; a trial without a point where the walk closed on none.
+// sought down to kFoldDepth below Th; a trial without a point where the walk closed on none. The walk
+// of each bulk is kept on the thread: a refusal at the host's kink closes on the first homogenization
+// and then on the edge of its jump from the same fraction, whose searches try the same bulks at the
+// distances they share.
 TrialAt firstHomogenizationTrials(int mode, const Observation& o, double Th, double Vq_ref, int digits)
 {
     return [mode, &o, Th, Vq_ref, digits](double f) {
         Trial t{f, o.composition(f), o.volume(f)};
-        const HomogenizationPoint p = firstObservedHomogenization(mode, t.x, t.V, Vq_ref, Th - kFoldDepth, digits);
+        struct FirstHomogenizationTrials;
+        const HomogenizationPoint p =
+            model_detail::PerThreadSearchMemo<FirstHomogenizationTrials, 6, HomogenizationPoint, 10>::kept(
+                {double(mode), t.x, t.V, Vq_ref, Th - kFoldDepth, double(digits)},
+                [&] { return firstObservedHomogenization(mode, t.x, t.V, Vq_ref, Th - kFoldDepth, digits); });
         if (p[HomogenizationSlot::Temperature] > 0.0) t.homogenization = HomogenizationFound{p};
         return t;
     };
@@ -658,6 +687,14 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnFirstHomogenization(int mod
 constexpr double kEdgeFirstShare = 1.0 / 64.0;
 constexpr int kEdgeDoublings = 16;
 
+// Once the bracket of an edge lies within this share of the closing's step of the slope (up to 2.5e-8
+// of the fraction), the first homogenizations of the bulks either side of it change by 0.05 K at most
+// as it is closed further (sweeps of the kink, 250 edges, largest 0.043 K): an edge whose trials there
+// first homogenize farther than kEdgeReachMargin beyond the tolerance of Th is out of reach of Th, and
+// is not closed further.
+constexpr double kEdgeReachShare = 0.25;
+constexpr double kEdgeReachMargin = 0.1;  // K
+
 std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const Observation& o, double Th,
                                                                 double Vq_ref, int digits, double phi)
 {
@@ -673,6 +710,41 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const 
     const numerics::Halving halving{kBrentLastBracketEps * kBeyondShownDigits.eps * phi + kBeyondShownDigits.tol};
     std::array<std::optional<Trial>, 2> walked{start, start};  // the last trial on the start's side
     std::optional<std::pair<Trial, Trial>> nearest;             // the edge's trial nearest Th, the other beside it
+    // The edge between the trials a (where `holds`) and b closed to within kEdgeReachShare of the
+    // closing's step: the trials either side of it there. The closing to the closing's resolution
+    // after it halves the same bracket again, its first trials kept (firstHomogenizationTrials).
+    const auto closedForReach = [&](const auto& holds, Trial a, Trial b) {
+        numerics::closeOnEdge(
+            [&](double f) {
+                const Trial t = first(f);
+                const bool inside = holds(t);
+                (inside ? a : b) = t;
+                return std::optional<bool>(inside);
+            },
+            a.phi, b.phi, numerics::Halving{kEdgeReachShare * slopeStep(phi)});
+        return std::pair{a, b};
+    };
+    const auto farFromTh = [&](const Trial& t) {
+        return t.found() && off(t) > kThTmHomogenizationTolerance + kEdgeReachMargin;
+    };
+    const auto hasFirst = [](const Trial& t) { return t.found().has_value(); };
+    // Whether the edge of bulks without a first homogenization between the trial `end`, which has one,
+    // and `none` lies out of reach of Th: the trial with one beside it first homogenizes farther.
+    const auto noneEdgeOutOfReach = [&](const Trial& end, const Trial& none) {
+        return farFromTh(closedForReach(hasFirst, end, none).first);
+    };
+    // Whether the edge between the walk's trials inside and outside lies out of reach of Th: closed to
+    // within kEdgeReachShare of the closing's step, each trial beside it first homogenizes farther
+    // from Th, or, where it has none and the walk's trial on its side has one, the edge of the bulks
+    // without one between the two lies out of reach.
+    const auto edgeOutOfReach = [&](const Trial& inside, const Trial& outside) {
+        const auto [in, out] =
+            closedForReach([&](const Trial& t) { return belowTh(t) == startBelow; }, inside, outside);
+        for (const auto& [beside, end] : {std::pair{in, inside}, std::pair{out, outside}}) {
+            if (beside.found() ? !farFromTh(beside) : end.found() && !noneEdgeOutOfReach(end, beside)) return false;
+        }
+        return true;
+    };
     for (int k = 0; k < kEdgeDoublings && !nearest && (walked[0] || walked[1]); ++k) {
         for (int side = 0; side < 2; ++side) {
             if (!walked[side]) continue;
@@ -684,6 +756,10 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const 
             Trial inside = *walked[side], outside = first(at);
             if (belowTh(outside) == startBelow) {
                 walked[side] = outside;
+                continue;
+            }
+            if (edgeOutOfReach(inside, outside)) {
+                walked[side].reset();
                 continue;
             }
             const std::array<Trial, 2> ends{inside, outside};
@@ -712,6 +788,7 @@ std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const 
             // it that has one is judged.
             for (const auto& [none, end] : {std::pair{inside, ends[0]}, std::pair{outside, ends[1]}}) {
                 if (none.found() || !end.found()) continue;
+                if (noneEdgeOutOfReach(end, none)) continue;
                 Trial withFirst = end, without = none;
                 numerics::closeBracket(
                     [&](double f) {

@@ -134,11 +134,15 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     }
     const std::pair<Settled, ThTmReach> closed = beside ? *beside : closedToTh(mode, o, Th, Vq_ref, digits, s);
     // A jump of the search's point across Th at the host's kink, where the first homogenization on
-    // heating passes Th steadily: the bulk that first homogenizes at Th is shown.
+    // heating passes Th steadily: the bulk that first homogenizes at Th is shown. Where it jumps
+    // across Th too, the bulk at the end of that jump is shown where it first homogenizes nearer Th
+    // than the bulk beside the search's jump: the note names the nearest first homogenization.
     if (closed.second == ThTmReach::AcrossBreak && Vq_ref > 0.0) {
         const auto first = closedOnFirstHomogenization(mode, o, Th, Vq_ref, digits,
                                                        closed.first.solution[ThTmSlot::LiquidFraction]);
-        if (first && first->second == ThTmReach::Closed) return shown(*first);
+        const auto off = [Th](const Settled& b) { return std::fabs(Th - (*b.point)[HomogenizationSlot::Temperature]); };
+        if (first && (first->second == ThTmReach::Closed || off(first->first) < off(closed.first)))
+            return shown(*first);
     }
     return shown(closed);
 }

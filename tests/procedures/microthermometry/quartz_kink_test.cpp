@@ -104,6 +104,12 @@ TEST(MicrothermometryAtTheQuartzKink, ShowsABulkThatFirstHomogenizesWithinTheTol
         {D::HaliteLVToLV, 138.51, 598.80},
         {D::HydrohaliteLVToLV, -0.15, 598.88},
         {D::HydrohaliteLVToLV, -0.15, 598.90},
+        // The search's point jumps across Th beside bulks whose first homogenization jumps as well,
+        // 2e-7 and 4e-8 of the liquid fraction away: the bulk at the end of the first homogenization's
+        // jump is shown (Halite 38.24: 594.0887 degrees C, not the 594.0471 of the bulk beside the
+        // search's jump; Hydrohalite -0.15: 594.1763, not 594.1627).
+        {D::HaliteLVToLV, 38.24, 594.09},
+        {D::HydrohaliteLVToLV, -0.15, 594.20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "dissolution " << int(c.dissolution) << ", Tm " << c.TmC << ", Th "

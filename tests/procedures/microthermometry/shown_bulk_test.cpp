@@ -27,8 +27,8 @@ TEST(MicrothermometryShownBulk, HomogenizesAtThWithinItsShownDigitsOrBesideAJump
         shown_bulk::TypedPress press;
         ThTmReach reach;
     } cases[] = {
-        // Continuous families whose closing stopped within a few 1e-6 K of Th, where the
-        // homogenization searches close, short of half a unit of the last digit of Th.
+        // Continuous families where half a unit of the last digit of Th lies near what the
+        // homogenization searches close (about 1e-6 K).
         {{D::IceLVToLV, H::LVToL, false, -5.55, 20.78}, ThTmReach::Closed},
         {{D::IceLVToLV, H::LVToL, false, -13.36, 22.37}, ThTmReach::Closed},
         {{D::IceLVToLV, H::LVToL, false, -10.7, 47.11}, ThTmReach::Closed},
@@ -87,6 +87,43 @@ TEST(MicrothermometryShownBulk, HomogenizesAtThWithinItsShownDigitsOrBesideAJump
             EXPECT_LT((T1 - o.Th) * (T2 - o.Th), 0.0);
             EXPECT_GT(std::fabs(T2 - T1), shown_bulk::kJump);
         }
+    }
+}
+
+TEST(MicrothermometryShownBulk, ClosesToThWhereTheHomogenizationChangesFastAlongTheFraction)
+{
+    using D = DissolutionMode;
+    using H = HomogenizationMode;
+    // Above about 490 degrees C the homogenization temperature changes by a few 1e-4 K per 1e-9 of the
+    // liquid fraction; the search of the fraction accepted each of these bulks 2e-9 to 5e-9 of the
+    // fraction from where it closed, and the bulk shown homogenized 1e-5 to 8e-5 K from Th, the bulks
+    // of its shown digits all on one side of it.
+    const shown_bulk::TypedPress presses[] = {
+        {D::IceLVToLV, H::LVToV, true, -1.2, 494.1},
+        {D::IceLVToLV, H::LVToV, true, -8.4, 762.9},
+        {D::HydrohaliteLVToLV, H::LVToV, true, -5.5, 955.4},
+        {D::HaliteLVToLV, H::LVToL, true, 158.7, 764.6},
+        {D::HaliteLVToLV, H::LVToL, true, 285.5, 869.3},
+        {D::HaliteLVToLV, H::LVToV, false, 164.2, 937.0},
+        {D::HaliteLVToLV, H::LVToV, false, 166.3, 986.1},
+        {D::HaliteLVToSL, H::SLToL, true, 624.0, 735.8},
+    };
+    for (const shown_bulk::TypedPress& press : presses) {
+        SCOPED_TRACE(testing::Message() << press);
+        const ThTm::Observations o = press.observations();
+        const ThTm::Outcome out = ThTm::calculate(o);
+        ASSERT_TRUE(out.hasResults && out.hasPressure);
+        EXPECT_EQ(out.reach, ThTmReach::Closed);
+
+        const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+        const double Vq = o.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
+        const int path = o.dissolution == D::HaliteLVToSL ? ThTmMode::Liquidus
+                         : o.homogenization == H::LVToL   ? ThTmMode::Bubble
+                                                          : ThTmMode::Dew;
+        const double resolution = ThTm_ShownTemperatureResolution(o.Th, kShownPressureDigits);
+        EXPECT_NEAR(out.ThReached, o.Th, resolution);
+        EXPECT_NEAR(ThTm_Homogenization(path, out.x, out.V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature],
+                    o.Th, resolution);
     }
 }
 
