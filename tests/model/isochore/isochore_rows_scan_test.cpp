@@ -23,6 +23,7 @@
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
 #include "tests/model/isochore/isochore_press_scan.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
 
@@ -160,6 +161,100 @@ TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
     EXPECT_EQ(compared, 30);
     const auto at = IsochoreTableStep(path.code, x, V, 1019.2799999999125, 1019.2799999999125, 1.0, 0.0, path.bounds);
     EXPECT_NEAR(at[0][1 + IsochoreSlot::Pressure], 107.05533, 1e-5);
+}
+
+// Half a unit of the 8th significant digit of a pressure P, and the text of P with 8 digits, as the
+// isochore list shows it.
+double halfUnitOfEighthDigit(double P)
+{
+    return 0.5 * std::pow(10.0, std::floor(std::log10(P)) - 7.0);
+}
+double shownEightDigits(double P)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8g", P);
+    return std::stod(text);
+}
+
+// The pressure at which the checker's one fluid of the row's class has the inclusion's volume,
+// carried with its host, near the row's pressure; 0 where it finds none.
+double checkedOneFluidPressure(const inclusion_state::Inclusion& inc, double T, const IsochorePoint& row)
+{
+    const double P = row[IsochoreSlot::Pressure];
+    const bool liquid = row[IsochoreSlot::LiquidFraction] == 1.0;
+    return inclusion_state::StateBetween(Kind::OneFluid, liquid, inc, T, P * (1.0 - 1e-5), P * (1.0 + 1e-5), 8)
+        .point[IsochoreSlot::Pressure];
+}
+
+// A one-fluid row shows its pressure with 8 significant digits: those of the pressure at which the
+// fluid has the inclusion's volume, within half a unit of the last (the one-fluid search stops within
+// some 2e-7 of that pressure, up to 17 units of the 8th digit). Rows of tables as the window runs
+// them, without a host and with one.
+TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigit)
+{
+    using Q = QuartzCorrection;
+    struct Row {
+        double x, V;
+        Q quartz;
+        double from, to, step, T;  // degrees C: the table, its row at T
+        const char* P;             // MPa, 8 digits
+    };
+    const Row rows[] = {
+        {0.10653251549434073, 18.700934209583039, Q::None, 101.87, 110.0, 0.764, 107.218, "96.258596"},
+        {0.01, 18.5, Q::None, 80.0, 100.0, 10.0, 90.0, "20.989944"},
+        {0.0026436247639785044, 19.589081630908254, Q::None, 20.0, 1000.0, 7.3, 173.3, "43.41948"},
+        {0.0026436247639785044, 19.589081630908254, Q::None, 20.0, 1000.0, 7.3, 596.7, "767.8354"},
+        {0.0026436247639785044, 19.589081630908254, Q::FromHomogenization, 596.7, 596.7, 1.0, 596.7, "762.82322"},
+        {0.3, 25.0, Q::FromSlvIntersection, 620.0, 660.0, 0.2, 639.4, "259.94688"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
+                                        << static_cast<int>(r.quartz));
+        const Path path = pathOf(r.x, r.V, r.quartz);
+        const auto table = IsochoreTableStep(path.code, r.x, r.V, r.from + kCelsiusZero, r.to + kCelsiusZero, r.step,
+                                             path.Vq, path.bounds);
+        const auto at = std::find_if(table.begin(), table.end(),
+                                     [&](const IsochoreTableRow& row) { return std::fabs(row[0] - r.T) < 1e-6; });
+        ASSERT_NE(at, table.end());
+        const IsochorePoint row = pointOf(*at);
+        ASSERT_EQ(inclusion_state::KindOf(row), Kind::OneFluid);
+        const double P = row[IsochoreSlot::Pressure];
+        EXPECT_EQ(shownEightDigits(P), std::stod(r.P)) << P;
+        const double checked = checkedOneFluidPressure({r.x, r.V, path.Vq}, (*at)[0] + kCelsiusZero, row);
+        EXPECT_LE(std::fabs(shownEightDigits(P) - checked), halfUnitOfEighthDigit(P)) << checked;
+    }
+}
+
+// The same over the tables of seeded inclusions from 20 to 1000 C by 7.3 K, in every quartz mode.
+TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigitInASweep)
+{
+    SeededDraws draws{20261216};
+    int judged = 0;
+    for (int i = 0; i < 30; ++i) {
+        const double x = draws.logUniform(1e-4, 0.6), V = draws.uniform(17.0, 40.0);
+        for (const QuartzCorrection q :
+             {QuartzCorrection::None, QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
+            const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, q);
+            if (!presses.table.reference.defined) continue;
+            if (IsochoreChainNeedsHomogenization(presses.slv.code) && !(presses.bounds.Th > 0.0)) continue;
+            const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+            const auto table = IsochoreTableStep(presses.slv.code, x, V, 20.0 + kCelsiusZero, 1000.0 + kCelsiusZero,
+                                                 7.3, Vq, presses.bounds);
+            for (const IsochoreTableRow& r : table) {
+                const IsochorePoint row = pointOf(r);
+                if (inclusion_state::KindOf(row) != Kind::OneFluid) continue;
+                const double T = r[0] + kCelsiusZero;
+                const double checked = checkedOneFluidPressure({x, V, Vq}, T, row);
+                if (!(checked > 0.0)) continue;
+                ++judged;
+                const double P = row[IsochoreSlot::Pressure];
+                EXPECT_LE(std::fabs(shownEightDigits(P) - checked), halfUnitOfEighthDigit(P))
+                    << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q) << " at " << r[0] << " C: shows "
+                    << shownEightDigits(P) << " MPa, state at " << checked;
+            }
+        }
+    }
+    EXPECT_GT(judged, 0);
 }
 
 }  // namespace
