@@ -257,6 +257,145 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigitInASweep)
     EXPECT_GT(judged, 0);
 }
 
+// The liquid-like one fluid that the inclusion reaches when it is heated from its homogenization
+// point (Th, Ph), traced by the checker in steps of at most kBranchStep kelvin, each taking the state
+// nearest the pressure that the slope of the step before predicts (sought in eight windows either
+// side of it, outwards). Where no state lies near the prediction the branch has folded back and
+// ended, and the
+// inclusion passes to the nearest state at that temperature, sought in windows of 1 % of the
+// pressure outwards both ways. Asked at rising temperatures, it carries the trace on.
+class CheckedBranch {
+public:
+    CheckedBranch(const inclusion_state::Inclusion& inc, double Th, double Ph) : inc_(inc), at_(Th), P_(Ph) {}
+
+    // The pressure (MPa) at T (K), not below the temperature asked before; 0 where the trace ended.
+    double at(double T)
+    {
+        while (P_ > 0.0 && at_ < T) step(std::min(at_ + kBranchStep, T));
+        return P_;
+    }
+
+private:
+    static constexpr double kBranchStep = 0.5;  // K
+
+    double stateIn(double T, double lo, double hi) const
+    {
+        return inclusion_state::StateBetween(Kind::OneFluid, true, inc_, T, lo, hi, 16).point[IsochoreSlot::Pressure];
+    }
+    void step(double next)
+    {
+        const double predicted = P_ + slope_ * (next - at_);
+        const double reach = 2e-3 * P_ + std::fabs(slope_ * (next - at_)) + (fresh_ ? 0.02 * P_ : 0.0);
+        double found = 0.0;
+        for (int j = 1; j <= 8 && !(found > 0.0); ++j) {
+            const double inner = reach * (j - 1) / 8.0, outer = reach * j / 8.0;
+            for (const double p : {stateIn(next, predicted + inner, predicted + outer),
+                                   stateIn(next, predicted - outer, predicted - inner)})
+                if (p > 0.0 && (!(found > 0.0) || std::fabs(p - predicted) < std::fabs(found - predicted))) found = p;
+        }
+        fresh_ = !(found > 0.0);
+        for (int j = 1; j <= 50 && !(found > 0.0); ++j) {
+            for (const double side : {-1.0, 1.0}) {
+                const double a = P_ * (1.0 + side * 0.01 * (j - 1)), b = P_ * (1.0 + side * 0.01 * j);
+                const double p = stateIn(next, std::min(a, b), std::max(a, b));
+                if (p > 0.0 && !(found > 0.0)) found = p;
+            }
+        }
+        slope_ = fresh_ || !(found > 0.0) ? 0.0 : (found - P_) / (next - at_);
+        at_ = next, P_ = found;
+    }
+
+    inclusion_state::Inclusion inc_;
+    double at_, P_, slope_ = 0.0;
+    bool fresh_ = true;  // no slope yet: a wider window
+};
+
+// The one-fluid rows of a table above the homogenization temperature: each the state of the branch
+// traced by the checker, with the 8 digits of its pressure, none above the highest pressure of the
+// model, and the row computed alone. Returns the rows judged.
+int judgeHeatedRows(double x, double V, QuartzCorrection quartz, const std::vector<IsochoreTableRow>& table)
+{
+    const Path path = pathOf(x, V, quartz);
+    const inclusion_state::Inclusion inc{x, V, path.Vq};
+    CheckedBranch branch(inc, path.bounds.Th, path.bounds.Ph);
+    int judged = 0;
+    for (const IsochoreTableRow& r : table) {
+        const double T = r[0] + kCelsiusZero;
+        if (!(T > path.bounds.Th)) continue;
+        const IsochorePoint row = pointOf(r);
+        const double P = branch.at(T);
+        if (!(P > 0.0)) break;
+        SCOPED_TRACE(testing::Message() << r[0] << " C: shows " << row[IsochoreSlot::Pressure] << " MPa, the branch "
+                                        << P);
+        if (P > kHighestIsochorePressure) {
+            EXPECT_EQ(r[1 + IsochoreSlot::Pressure], 0.0);
+            break;
+        }
+        EXPECT_EQ(inclusion_state::KindOf(row), Kind::OneFluid);
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState());
+        EXPECT_EQ(shownEightDigits(row[IsochoreSlot::Pressure]), shownEightDigits(P));
+        EXPECT_EQ(rowAlone(path, x, V, T), row);
+        ++judged;
+    }
+    return judged;
+}
+
+// Where the quartz host's alpha-beta transition folds the corrected isochore, the fluid fills the
+// inclusion at several pressures at one temperature: the rows are the states of the branch that the
+// heated inclusion follows from its homogenization, traced by the checker (its lowest state is a
+// pocket of states beside the branch in the second inclusion), and a row alone is the row of the
+// table.
+TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenization)
+{
+    using Q = QuartzCorrection;
+    struct Table {
+        double x, V;
+        Q quartz;
+        double from, to, step;  // degrees C
+    };
+    const Table tables[] = {
+        // Rows from 717.06 to 727.06 C once jumped 230 MPa up, with the host in alpha quartz.
+        {0.38216230365187653, 25.783719478349646, Q::FromSlvIntersection, 699.56, 872.06, 2.5},
+        // Rows at 630.85 and 650.85 C once lay on a pocket of states from 608.4 to 660.1 C.
+        {0.32064212099889583, 24.748503295375119, Q::FromHomogenization, 230.85, 670.85, 20.0},
+        // Found by seeded sweeps: rows on branches beside the heated one, or above the highest
+        // pressure of the model.
+        {0.48538077044707328, 27.493866126235503, Q::FromHomogenization, 615.0, 635.0, 2.5},
+        {0.34133110120783805, 24.929817902834404, Q::FromHomogenization, 665.0, 672.5, 2.5},
+        {0.35312495096712027, 25.425795214689025, Q::FromHomogenization, 700.0, 745.0, 2.5},
+        {0.35312495096712027, 25.425795214689025, Q::FromSlvIntersection, 780.0, 792.5, 2.5},
+        {0.34248031323365014, 24.976275987157294, Q::FromSlvIntersection, 640.0, 657.5, 2.5},
+        {0.4205739350379375, 26.384975196615631, Q::FromHomogenization, 672.5, 677.5, 2.5},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", quartz " << static_cast<int>(t.quartz));
+        const Path path = pathOf(t.x, t.V, t.quartz);
+        const auto table = IsochoreTableStep(path.code, t.x, t.V, t.from + kCelsiusZero, t.to + kCelsiusZero, t.step,
+                                             path.Vq, path.bounds);
+        EXPECT_GT(judgeHeatedRows(t.x, t.V, t.quartz, table), 0);
+    }
+}
+
+// The same over the tables of seeded dense brines in a host, whose isochores cross the host's
+// alpha-beta transition at hundreds of MPa, from 500 to 800 C by 2.5 K.
+TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenizationInASweep)
+{
+    SeededDraws draws{20261218};
+    int judged = 0;
+    for (int i = 0; i < 24; ++i) {
+        const double x = draws.uniform(0.2, 0.55), V = draws.uniform(22.0, 28.0);
+        for (const QuartzCorrection q : {QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
+            SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q));
+            const Path path = pathOf(x, V, q);
+            if (!(path.Vq > 0.0) || !(path.bounds.Th > 0.0)) continue;
+            const auto table = IsochoreTableStep(path.code, x, V, 500.0 + kCelsiusZero, 800.0 + kCelsiusZero, 2.5,
+                                                 path.Vq, path.bounds);
+            judged += judgeHeatedRows(x, V, q, table);
+        }
+    }
+    EXPECT_GT(judged, 0);
+}
+
 }  // namespace
 
 // Rows of nearly pure water below its homogenization and of a dilute brine just below the critical
