@@ -16,6 +16,8 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {
@@ -526,6 +528,40 @@ Pass fixedPointOfCorrection(const Assemblage& assemblage, const QuartzHost& host
     return hasSettled(last.m, host.correctedVolume(last.pass.pressure)) ? last.pass : Pass{};
 }
 
+// The one-fluid search stops within its tolerance (EPS 3e-7, TOL 1e-8) of the pressure at which the
+// fluid has the inclusion's volume: up to some 2e-7 of the pressure, more than the half unit of its
+// 8th significant digit within which the pressure is shown. The search's final bracket reaches
+// 2 tol1 = 1.2e-6 P + 1e-8 MPa from the pressure it stops on; where the residual, the fluid's volume
+// less the inclusion's carried with its host to the same pressure, changes sign across one side of
+// it, that side is closed to the roundoff of the pressure. Where neither side changes sign (the
+// host's correction settled on the volume farther off) or the closed residual is no zero (a jump of
+// the fluid's volume), the pressure stays the search's.
+constexpr double kOneFluidReach = 2.0 * (2.0 * 3e-7), kOneFluidReachAbsolute = 2.0 * (0.5 * 1e-8);  // -, MPa
+constexpr double kClosedVolume = 1e-9;  // share of the inclusion's volume left at a zero
+
+double closedOneFluidPressure(const Assemblage& a, const QuartzHost& host, double m, double P)
+{
+    // The fluid of the class of the pass (liquid- or vapour-like by m) less the inclusion's volume.
+    const auto residual = [&](double p) {
+        const double Vb = host.correctedVolume(p);
+        return OneFluidVolume(a.T, p, a.x, m) - Vb;
+    };
+    const double fP = residual(P);
+    if (!std::isfinite(fP) || fP == 0.0) return P;
+    const double reach = (kOneFluidReach * std::fabs(P) + kOneFluidReachAbsolute) * (1.0 + 1e-12);
+    for (const double end : {P - reach, P + reach}) {
+        if (!(end > 0.0)) continue;
+        const double fEnd = residual(end);
+        if (!std::isfinite(fEnd) || (fEnd > 0.0) == (fP > 0.0)) continue;
+        const RootSearchResult r = Root_Brent(residual, std::min(P, end), std::max(P, end), kBrentFinest,
+                                              SignChange::Required);
+        if (!r.found) return P;
+        const double closed = residual(r.root);
+        return std::fabs(closed) <= kClosedVolume * host.correctedVolume(r.root) ? r.root : P;
+    }
+    return P;
+}
+
 }  // namespace
 
 // The correction is run first with the points of the assemblage's own search, which need not be
@@ -599,6 +635,20 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
     }
 
     if (!givesPoint(run)) return {};
+    if (sel == OneFluid) {
+        // A pressure that already shows the closed one's digits stays as the search gave it.
+        constexpr int kShownPressureDigits = 8;
+        const double closed = closedOneFluidPressure(assemblage, host, run.m, run.pass.pressure);
+        if (numerics::shownToDigits(closed, kShownPressureDigits) !=
+            numerics::shownToDigits(run.pass.pressure, kShownPressureDigits)) {
+            // The fluid at the closed pressure fills the inclusion carried with its host there.
+            using namespace IsochoreSlot;
+            run.pass.pressure = closed;
+            run.hostPhase = host.phaseAt(closed);
+            const int volumeSlot = run.pass.slots[VapourFraction] == 1.0 ? VapourVolume : LiquidVolume;
+            run.pass.slots[volumeSlot] = host.correctedVolume(closed);
+        }
+    }
     IsochorePoint result = run.pass.slots;
     result[IsochoreSlot::Pressure] = run.pass.pressure;
     result[IsochoreSlot::HostQuartzPhase] = run.hostPhase;

@@ -127,11 +127,12 @@ double startPressure(Start start, const IsochorePathBounds& b, double Ps)
 
 // How the row of a step of the path is sought: the SLV step, the path's assemblage from the step's
 // start pressure, or, on no part of a path, the state search of every assemblage.
-IsochoreRowQuery rowQueryOf(const IsochoreChainStep& step)
+// The one fluid of a path lies above its homogenization and is heated from there (Th, Ph = P0).
+IsochoreRowQuery rowQueryOf(const IsochoreChainStep& step, double Th)
 {
     if (step.solver == SlvCurve) return {IsochoreRowSearch::SlvStep};
     if (step.solver == None) return {IsochoreRowSearch::EveryAssemblage};
-    return {IsochoreRowSearch::PathAssemblage, step.solver, step.P0};
+    return {IsochoreRowSearch::PathAssemblage, step.solver, step.P0, step.solver == OneFluid ? Th : 0.0};
 }
 
 // Calls f(T) for each temperature step of [L, U] in rising order, at most `limit` times; returns
@@ -265,8 +266,9 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
         for (std::size_t j = first; j < temperatures.size(); j += stride) {
             const double T = temperatures[j];
             table[j][0] = T - kCelsiusZero;
-            const IsochoreRowQuery query = alongPath ? rowQueryOf(IsochoreChain(code, T, bounds, StepSlvPressure(T)))
-                                                     : IsochoreRowQuery{IsochoreRowSearch::LiquidVapourFirst};
+            const IsochoreRowQuery query = alongPath
+                                               ? rowQueryOf(IsochoreChain(code, T, bounds, StepSlvPressure(T)), bounds.Th)
+                                               : IsochoreRowQuery{IsochoreRowSearch::LiquidVapourFirst};
             const IsochorePoint point = IsochoreRowState(query, T, x, V, Vq, pressureDigits);
             std::copy(point.begin(), point.end(), table[j].begin() + 1);
         }

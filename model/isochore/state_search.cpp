@@ -333,7 +333,10 @@ bool IsochoreStepAbovePressureLimit(double T, double x, double V, QuartzReferenc
     return !(Vq > 0.0 && T > kHighestIsochoreTemperature) && IsochoreAbovePressureLimit(T, x, V, Vq);
 }
 
-IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
+namespace {
+
+// The row of the step as the searches of its query find it.
+IsochorePoint searchedRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     using IsochoreAssemblage::LiquidVapour;
@@ -385,6 +388,50 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     }
     const IsochorePoint below = stateBelow(state, inc);
     return below[Pressure] > 0.0 ? below : state;
+}
+
+// A row of the one fluid lies on the heated branch where its pressure is that of the branch to this
+// share of it: the trace closes its roots as the one-fluid search does (EPS 3e-7, TOL 1e-8, within
+// 2 tol1 = 1.2e-6 P + 1e-8 MPa), a row to the roundoff, and two states of a folded isochore this
+// close lie at its fold.
+constexpr double kSameBranch = 1e-5;
+// Half the width, relative, of the bracket around the branch's pressure in which the row's state is
+// closed: the trace's resolution, and a little more (above 1 MPa, where the trace applies).
+constexpr double kBranchBracket = 2e-6;
+
+// The one fluid of the heated branch at its pressure Pb, closed to the roundoff of the pressure and
+// judged as the searches judge a root; all zeros where the bracket around Pb holds no state.
+IsochorePoint oneFluidOnBranch(double Pb, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
+{
+    using IsochoreAssemblage::OneFluid;
+    Jump jump;
+    RefusedEnds refused;
+    const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump, nullptr, &refused};
+    const double a = Pb * (1.0 - kBranchBracket), b = Pb * (1.0 + kBranchBracket);
+    const double fa = mixtureAt(OneFluid, inc, a).residual, fb = mixtureAt(OneFluid, inc, b).residual;
+    if (!(std::isfinite(fa) && std::isfinite(fb)) || (fa > 0.0) == (fb > 0.0)) return {};
+    return closedState(OneFluid, inc, a, fa, b, fb, &jump);
+}
+
+}  // namespace
+
+IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
+                               QuartzReferenceVolume Vq_ref, int digits)
+{
+    const IsochorePoint row = searchedRowState(query, T, x, V_ref, Vq_ref, digits);
+    // The one fluid of a heated path in a quartz host: the state of the branch the inclusion follows
+    // from its homogenization, where the host folds the isochore and the searches found another.
+    const bool heatedOneFluid = query.search == IsochoreRowSearch::PathAssemblage &&
+                                query.assemblage == IsochoreAssemblage::OneFluid && query.heatedFrom > 0.0;
+    if (!heatedOneFluid) return row;
+    const double Pb = HeatedOneFluidBranchPressure(T, x, V_ref, Vq_ref, query.heatedFrom, query.P0);
+    if (!(Pb > 0.0)) return row;
+    const bool onBranch = assemblageOf(row) == IsochoreAssemblage::OneFluid &&
+                          std::fabs(row[Pressure] - Pb) <= kSameBranch * Pb;
+    if (onBranch) return row;
+    const IsochorePoint branch = oneFluidOnBranch(Pb, T, x, V_ref, Vq_ref, digits);
+    const bool closedOnBranch = branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb;
+    return closedOnBranch ? branch : row;
 }
 
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,

@@ -761,10 +761,11 @@ std::string shownPressure(double P)
 }  // namespace
 
 // The path's own searches settle coarser than a pressure of 8 digits resolves: the host's correction
-// to 1e-6 of the volume, which moves the pressure of a dense fluid by some 1e-5 of it, the one-fluid
-// search to some 3e-7 of the pressure. The row of the path's assemblage at the shown digits is the
-// state of the inclusion whose pressure the checker's bisection finds to the same digits, where the
-// point of the searches shows other digits; a point that is a state there already is kept bit for bit.
+// to 1e-6 of the volume, which moves the pressure of a dense fluid by some 1e-5 of it, the two-phase
+// searches to some 3e-7 of the pressure (the one fluid's pressure is closed inside the bracket its
+// search ended in). The row of the path's assemblage at the shown digits is the state of the
+// inclusion whose pressure the checker's bisection finds to the same digits, where the point of the
+// searches shows other digits; a point that is a state there already is kept bit for bit.
 TEST(IsochoreRowState, IsThePathSearchsPointClosedToTheDigitsShown)
 {
     using inclusion_state::Kind;
@@ -778,7 +779,7 @@ TEST(IsochoreRowState, IsThePathSearchsPointClosedToTheDigitsShown)
     };
     const Case cases[] = {
         {"liquid in quartz", IsochoreAssemblage::OneFluid, 823.15, 0.01, 25.0, 0.1, roomQuartz, false},
-        {"liquid", IsochoreAssemblage::OneFluid, 723.15, 0.01, 25.0, 0.1, 0.0, false},
+        {"liquid", IsochoreAssemblage::OneFluid, 723.15, 0.01, 25.0, 0.1, 0.0, true},
         {"liquid + vapour in quartz", IsochoreAssemblage::LiquidVapour, 848.15, 0.01, 60.0, SLV_Pressure(848.15),
          roomQuartz, false},
         {"vapour + halite in quartz", IsochoreAssemblage::VapourHalite, 848.15, 0.5, 200.0, 1e-6, roomQuartz, false},

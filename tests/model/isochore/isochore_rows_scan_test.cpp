@@ -23,6 +23,7 @@
 #include "procedures/isochore/slv_intersection_step.h"
 #include "tests/model/isochore/inclusion_state.h"
 #include "tests/model/isochore/isochore_press_scan.h"
+#include "tests/support/seeded_draws.h"
 
 namespace {
 
@@ -160,6 +161,239 @@ TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
     EXPECT_EQ(compared, 30);
     const auto at = IsochoreTableStep(path.code, x, V, 1019.2799999999125, 1019.2799999999125, 1.0, 0.0, path.bounds);
     EXPECT_NEAR(at[0][1 + IsochoreSlot::Pressure], 107.05533, 1e-5);
+}
+
+// Half a unit of the 8th significant digit of a pressure P, and the text of P with 8 digits, as the
+// isochore list shows it.
+double halfUnitOfEighthDigit(double P)
+{
+    return 0.5 * std::pow(10.0, std::floor(std::log10(P)) - 7.0);
+}
+double shownEightDigits(double P)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8g", P);
+    return std::stod(text);
+}
+
+// The pressure at which the checker's one fluid of the row's class has the inclusion's volume,
+// carried with its host, near the row's pressure; 0 where it finds none.
+double checkedOneFluidPressure(const inclusion_state::Inclusion& inc, double T, const IsochorePoint& row)
+{
+    const double P = row[IsochoreSlot::Pressure];
+    const bool liquid = row[IsochoreSlot::LiquidFraction] == 1.0;
+    return inclusion_state::StateBetween(Kind::OneFluid, liquid, inc, T, P * (1.0 - 1e-5), P * (1.0 + 1e-5), 8)
+        .point[IsochoreSlot::Pressure];
+}
+
+// A one-fluid row shows its pressure with 8 significant digits: those of the pressure at which the
+// fluid has the inclusion's volume, within half a unit of the last (the one-fluid search stops within
+// some 2e-7 of that pressure, up to 17 units of the 8th digit). Rows of tables as the window runs
+// them, without a host and with one.
+TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigit)
+{
+    using Q = QuartzCorrection;
+    struct Row {
+        double x, V;
+        Q quartz;
+        double from, to, step, T;  // degrees C: the table, its row at T
+        const char* P;             // MPa, 8 digits
+    };
+    const Row rows[] = {
+        {0.10653251549434073, 18.700934209583039, Q::None, 101.87, 110.0, 0.764, 107.218, "96.258596"},
+        {0.01, 18.5, Q::None, 80.0, 100.0, 10.0, 90.0, "20.989944"},
+        {0.0026436247639785044, 19.589081630908254, Q::None, 20.0, 1000.0, 7.3, 173.3, "43.41948"},
+        {0.0026436247639785044, 19.589081630908254, Q::None, 20.0, 1000.0, 7.3, 596.7, "767.8354"},
+        {0.0026436247639785044, 19.589081630908254, Q::FromHomogenization, 596.7, 596.7, 1.0, 596.7, "762.82322"},
+        {0.3, 25.0, Q::FromSlvIntersection, 620.0, 660.0, 0.2, 639.4, "259.94688"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
+                                        << static_cast<int>(r.quartz));
+        const Path path = pathOf(r.x, r.V, r.quartz);
+        const auto table = IsochoreTableStep(path.code, r.x, r.V, r.from + kCelsiusZero, r.to + kCelsiusZero, r.step,
+                                             path.Vq, path.bounds);
+        const auto at = std::find_if(table.begin(), table.end(),
+                                     [&](const IsochoreTableRow& row) { return std::fabs(row[0] - r.T) < 1e-6; });
+        ASSERT_NE(at, table.end());
+        const IsochorePoint row = pointOf(*at);
+        ASSERT_EQ(inclusion_state::KindOf(row), Kind::OneFluid);
+        const double P = row[IsochoreSlot::Pressure];
+        EXPECT_EQ(shownEightDigits(P), std::stod(r.P)) << P;
+        const double checked = checkedOneFluidPressure({r.x, r.V, path.Vq}, (*at)[0] + kCelsiusZero, row);
+        EXPECT_LE(std::fabs(shownEightDigits(P) - checked), halfUnitOfEighthDigit(P)) << checked;
+    }
+}
+
+// The same over the tables of seeded inclusions from 20 to 1000 C by 7.3 K, in every quartz mode.
+TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigitInASweep)
+{
+    SeededDraws draws{20261216};
+    int judged = 0;
+    for (int i = 0; i < 30; ++i) {
+        const double x = draws.logUniform(1e-4, 0.6), V = draws.uniform(17.0, 40.0);
+        for (const QuartzCorrection q :
+             {QuartzCorrection::None, QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
+            const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, q);
+            if (!presses.table.reference.defined) continue;
+            if (IsochoreChainNeedsHomogenization(presses.slv.code) && !(presses.bounds.Th > 0.0)) continue;
+            const QuartzReferenceVolume Vq = presses.table.reference.Vq;
+            const auto table = IsochoreTableStep(presses.slv.code, x, V, 20.0 + kCelsiusZero, 1000.0 + kCelsiusZero,
+                                                 7.3, Vq, presses.bounds);
+            for (const IsochoreTableRow& r : table) {
+                const IsochorePoint row = pointOf(r);
+                if (inclusion_state::KindOf(row) != Kind::OneFluid) continue;
+                const double T = r[0] + kCelsiusZero;
+                const double checked = checkedOneFluidPressure({x, V, Vq}, T, row);
+                if (!(checked > 0.0)) continue;
+                ++judged;
+                const double P = row[IsochoreSlot::Pressure];
+                EXPECT_LE(std::fabs(shownEightDigits(P) - checked), halfUnitOfEighthDigit(P))
+                    << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q) << " at " << r[0] << " C: shows "
+                    << shownEightDigits(P) << " MPa, state at " << checked;
+            }
+        }
+    }
+    EXPECT_GT(judged, 0);
+}
+
+// The liquid-like one fluid that the inclusion reaches when it is heated from its homogenization
+// point (Th, Ph), traced by the checker in steps of at most kBranchStep kelvin, each taking the state
+// nearest the pressure that the slope of the step before predicts (sought in eight windows either
+// side of it, outwards). Where no state lies near the prediction the branch has folded back and
+// ended, and the
+// inclusion passes to the nearest state at that temperature, sought in windows of 1 % of the
+// pressure outwards both ways. Asked at rising temperatures, it carries the trace on.
+class CheckedBranch {
+public:
+    CheckedBranch(const inclusion_state::Inclusion& inc, double Th, double Ph) : inc_(inc), at_(Th), P_(Ph) {}
+
+    // The pressure (MPa) at T (K), not below the temperature asked before; 0 where the trace ended.
+    double at(double T)
+    {
+        while (P_ > 0.0 && at_ < T) step(std::min(at_ + kBranchStep, T));
+        return P_;
+    }
+
+private:
+    static constexpr double kBranchStep = 0.5;  // K
+
+    double stateIn(double T, double lo, double hi) const
+    {
+        return inclusion_state::StateBetween(Kind::OneFluid, true, inc_, T, lo, hi, 16).point[IsochoreSlot::Pressure];
+    }
+    void step(double next)
+    {
+        const double predicted = P_ + slope_ * (next - at_);
+        const double reach = 2e-3 * P_ + std::fabs(slope_ * (next - at_)) + (fresh_ ? 0.02 * P_ : 0.0);
+        double found = 0.0;
+        for (int j = 1; j <= 8 && !(found > 0.0); ++j) {
+            const double inner = reach * (j - 1) / 8.0, outer = reach * j / 8.0;
+            for (const double p : {stateIn(next, predicted + inner, predicted + outer),
+                                   stateIn(next, predicted - outer, predicted - inner)})
+                if (p > 0.0 && (!(found > 0.0) || std::fabs(p - predicted) < std::fabs(found - predicted))) found = p;
+        }
+        fresh_ = !(found > 0.0);
+        for (int j = 1; j <= 50 && !(found > 0.0); ++j) {
+            for (const double side : {-1.0, 1.0}) {
+                const double a = P_ * (1.0 + side * 0.01 * (j - 1)), b = P_ * (1.0 + side * 0.01 * j);
+                const double p = stateIn(next, std::min(a, b), std::max(a, b));
+                if (p > 0.0 && !(found > 0.0)) found = p;
+            }
+        }
+        slope_ = fresh_ || !(found > 0.0) ? 0.0 : (found - P_) / (next - at_);
+        at_ = next, P_ = found;
+    }
+
+    inclusion_state::Inclusion inc_;
+    double at_, P_, slope_ = 0.0;
+    bool fresh_ = true;  // no slope yet: a wider window
+};
+
+// The one-fluid rows of a table above the homogenization temperature: each the state of the branch
+// traced by the checker, with the 8 digits of its pressure, none above the highest pressure of the
+// model, and the row computed alone. Returns the rows judged.
+int judgeHeatedRows(double x, double V, QuartzCorrection quartz, const std::vector<IsochoreTableRow>& table)
+{
+    const Path path = pathOf(x, V, quartz);
+    const inclusion_state::Inclusion inc{x, V, path.Vq};
+    CheckedBranch branch(inc, path.bounds.Th, path.bounds.Ph);
+    int judged = 0;
+    for (const IsochoreTableRow& r : table) {
+        const double T = r[0] + kCelsiusZero;
+        if (!(T > path.bounds.Th)) continue;
+        const IsochorePoint row = pointOf(r);
+        const double P = branch.at(T);
+        if (!(P > 0.0)) break;
+        SCOPED_TRACE(testing::Message() << r[0] << " C: shows " << row[IsochoreSlot::Pressure] << " MPa, the branch "
+                                        << P);
+        if (P > kHighestIsochorePressure) {
+            EXPECT_EQ(r[1 + IsochoreSlot::Pressure], 0.0);
+            break;
+        }
+        EXPECT_EQ(inclusion_state::KindOf(row), Kind::OneFluid);
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState());
+        EXPECT_EQ(shownEightDigits(row[IsochoreSlot::Pressure]), shownEightDigits(P));
+        EXPECT_EQ(rowAlone(path, x, V, T), row);
+        ++judged;
+    }
+    return judged;
+}
+
+// Where the quartz host's alpha-beta transition folds the corrected isochore, the fluid fills the
+// inclusion at several pressures at one temperature: the rows are the states of the branch that the
+// heated inclusion follows from its homogenization, traced by the checker (its lowest state is a
+// pocket of states beside the branch in the second inclusion), and a row alone is the row of the
+// table.
+TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenization)
+{
+    using Q = QuartzCorrection;
+    struct Table {
+        double x, V;
+        Q quartz;
+        double from, to, step;  // degrees C
+    };
+    const Table tables[] = {
+        // Rows from 717.06 to 727.06 C once jumped 230 MPa up, with the host in alpha quartz.
+        {0.38216230365187653, 25.783719478349646, Q::FromSlvIntersection, 699.56, 872.06, 2.5},
+        // Rows at 630.85 and 650.85 C once lay on a pocket of states from 608.4 to 660.1 C.
+        {0.32064212099889583, 24.748503295375119, Q::FromHomogenization, 230.85, 670.85, 20.0},
+        // Found by seeded sweeps: rows on branches beside the heated one, or above the highest
+        // pressure of the model.
+        {0.48538077044707328, 27.493866126235503, Q::FromHomogenization, 615.0, 635.0, 2.5},
+        {0.34133110120783805, 24.929817902834404, Q::FromHomogenization, 665.0, 672.5, 2.5},
+        {0.35312495096712027, 25.425795214689025, Q::FromHomogenization, 700.0, 745.0, 2.5},
+        {0.35312495096712027, 25.425795214689025, Q::FromSlvIntersection, 780.0, 792.5, 2.5},
+        {0.34248031323365014, 24.976275987157294, Q::FromSlvIntersection, 640.0, 657.5, 2.5},
+        {0.4205739350379375, 26.384975196615631, Q::FromHomogenization, 672.5, 677.5, 2.5},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", quartz " << static_cast<int>(t.quartz));
+        const Path path = pathOf(t.x, t.V, t.quartz);
+        const auto table = IsochoreTableStep(path.code, t.x, t.V, t.from + kCelsiusZero, t.to + kCelsiusZero, t.step,
+                                             path.Vq, path.bounds);
+        EXPECT_GT(judgeHeatedRows(t.x, t.V, t.quartz, table), 0);
+    }
+}
+
+// The same over the tables of seeded dense brines in a host, whose isochores cross the host's
+// alpha-beta transition at hundreds of MPa, from 500 to 800 C by 2.5 K.
+TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenizationInASweep)
+{
+    SeededDraws draws{20261218};
+    int judged = 0;
+    for (int i = 0; i < 24; ++i) {
+        const double x = draws.uniform(0.2, 0.55), V = draws.uniform(22.0, 28.0);
+        for (const QuartzCorrection q : {QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
+            SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q));
+            const Path path = pathOf(x, V, q);
+            if (!(path.Vq > 0.0) || !(path.bounds.Th > 0.0)) continue;
+            const auto table = IsochoreTableStep(path.code, x, V, 500.0 + kCelsiusZero, 800.0 + kCelsiusZero, 2.5,
+                                                 path.Vq, path.bounds);
+            judged += judgeHeatedRows(x, V, q, table);
+        }
+    }
+    EXPECT_GT(judged, 0);
 }
 
 }  // namespace

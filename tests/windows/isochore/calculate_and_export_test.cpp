@@ -325,7 +325,7 @@ TEST_F(IsochoreCalculation, NamesEveryRunOfRowsAboveTheHighestPressure)
     classifiedTable("0.09900797958231158", "18.390603878227243", "68", "768", "50");
     QStringList shownAbove(15, none);
     for (int r = 0; r < 7; ++r) shownAbove[r] = QString();
-    shownAbove[6] = "938.15713", shownAbove[7] = "1114.9062";
+    shownAbove[6] = "938.15709", shownAbove[7] = "1114.9062";
     expectRows(shownAbove);
     EXPECT_EQ(shown("warning"), exceeds("From 418 \u00B0C"));
 

@@ -1,0 +1,246 @@
+// The one fluid of an inclusion in a quartz host as it is heated from its homogenization point. The
+// host's volume bends steeply in the 60 K below its alpha-beta transition (846 K at 0 MPa, 1097.23 K
+// at 1000 MPa), so steeply with the pressure there that the inclusion's corrected isochore may fold:
+// at one temperature the fluid then fills the inclusion at several pressures, a branch that rises
+// without a break from the homogenization point, and pockets or branches beside it that no heated
+// inclusion reaches. The branch is traced in steps of its own, from the homogenization point or from
+// where the host begins to bend, each a root of the fluid's volume less the inclusion's carried with
+// its host, sought near the pressure that the branch's slope predicts.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+#include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/isochore_state.h"
+#include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
+
+namespace {
+
+// Temperatures (K) between which the host's volume bends at some pressure of the model: 60 K below
+// its transition at 0 MPa, up to its transition at 1000 MPa, each widened by kFoldMargin. Outside
+// them the host's volume changes smoothly with the pressure, and the searches' state is taken.
+constexpr double kFoldMargin = 5.0;                                   // K
+constexpr double kFoldFrom = 846.0 - 60.0 - kFoldMargin;              // K
+constexpr double kFoldTo = 1097.2344137442 + kFoldMargin;             // K
+// The branch's nodes lie every kTraceStep kelvin from where the trace begins, whatever the table's
+// steps; a step that finds no root near the predicted pressure is halved, down to kTraceFinest.
+constexpr double kTraceStep = 4.0;        // K
+constexpr double kTraceFinest = 1.0 / 4096.0;  // K
+// How far from the predicted pressure a step seeks the branch: kNearShare of the pressure and half the
+// change that the slope predicts; the first probe as far away as the prediction of the step before
+// missed, at least kFirstProbe of the pressure, doubling.
+constexpr double kNearShare = 2e-3, kFirstProbe = 1e-7;
+// A zero of the residual that leaves more than kZeroShare of the inclusion's volume is a jump.
+constexpr double kZeroShare = 1e-8;
+// How far the trace begun at the homogenization point seeks the fluid around Ph.
+constexpr double kStartShare = 0.05;
+// The branch is followed a little beyond the highest pressure of the model, where the trace ends: the
+// model holds no state of a heated inclusion whose branch passes it, and the rows past it are those
+// of the searches.
+constexpr double kHighestPressure = kHighestIsochorePressure;       // MPa
+constexpr double kBeyondHighestPressure = 1.5 * kHighestPressure;  // MPa
+
+struct Inclusion {
+    double x, V;
+    QuartzReferenceVolume Vq;
+
+    // The fluid's volume less the inclusion's at (T, P); not a number where the fluid has none.
+    double residual(double T, double P) const
+    {
+        const double Vb = hostCarriedVolume(T, P, V, Vq);
+        const double fluid = OneFluidVolume(T, P, x, Vb);
+        return fluid > 0.0 ? fluid - Vb : NAN;
+    }
+};
+
+// A point of the branch, the slope dP/dT of the step by which it was reached and the change of that
+// slope per kelvin, and how far the pressure predicted for it missed it.
+struct Node {
+    double T = 0.0, P = 0.0, slope = 0.0, curve = 0.0, miss = 0.0;
+};
+
+// The root of the residual at T between a and b, whose residuals have opposite signs, closed as the
+// one-fluid search closes its pressure; where the fluid's volume changes so steeply there that this
+// leaves more than kZeroShare of the inclusion's volume (the host's volume falls as the square root
+// of the distance to its transition just above it), closed again to the roundoff of the pressure,
+// where a change of sign that still leaves that much is a jump. 0 at a jump.
+double closedRoot(const Inclusion& inc, double T, double a, double b)
+{
+    const auto f = [&](double P) { return inc.residual(T, P); };
+    for (const BrentTolerance tolerance : {kBrentCoarse, kBrentFinest}) {
+        const RootSearchResult r = Root_Brent(f, std::min(a, b), std::max(a, b), tolerance, SignChange::Required);
+        if (!r.found) return 0.0;
+        if (std::fabs(f(r.root)) <= kZeroShare * hostCarriedVolume(T, r.root, inc.V, inc.Vq)) return r.root;
+    }
+    return 0.0;
+}
+
+// The root at T of the branch whose residual has the sign `positiveBelow` below it, the first met on
+// going from P towards it by probes that double from `first` (at most a quarter of the reach), within
+// `reach` of P; 0 where there is none.
+double branchRootNear(const Inclusion& inc, double T, double P, double first, double reach, bool positiveBelow)
+{
+    const double fP = inc.residual(T, P);
+    if (!std::isfinite(fP)) return 0.0;
+    if (fP == 0.0) return P;
+    // Below the root the residual has the sign positiveBelow: the root lies above P.
+    const double direction = (fP > 0.0) == positiveBelow ? 1.0 : -1.0;
+    double inside = P;
+    for (double probe = std::min(std::max({first, kFirstProbe * P, 1e-12}), 0.25 * reach); probe <= reach;
+         probe *= 2.0) {
+        const double at = P + direction * probe;
+        if (!(at > 0.0 && at <= kBeyondHighestPressure)) return 0.0;
+        const double f = inc.residual(T, at);
+        if (!std::isfinite(f)) return 0.0;
+        if ((f > 0.0) != (fP > 0.0) || f == 0.0) return closedRoot(inc, T, inside, at);
+        inside = at;
+    }
+    return 0.0;
+}
+
+// The branch from `from` to the temperature T: one step where the root lies near the pressure the
+// slope predicts, else two halves, down to kTraceFinest; a node with P 0 where the branch ends.
+Node stepTo(const Inclusion& inc, const Node& from, double T, bool positiveBelow)
+{
+    const double dT = T - from.T;
+    // The slope of the step before is that of its middle; the curve carries it on to this step's.
+    const double slope = from.slope + from.curve * dT;
+    const double predicted = from.P + slope * dT;
+    const double reach = kNearShare * from.P + 0.5 * std::fabs(slope * dT);
+    if (predicted > 0.0) {
+        const double P = branchRootNear(inc, T, predicted, from.miss, reach, positiveBelow);
+        if (P > 0.0) {
+            const double stepSlope = (P - from.P) / dT;
+            const double curve = from.slope != 0.0 ? (stepSlope - from.slope) / dT : 0.0;
+            return {T, P, stepSlope, curve, std::fabs(P - predicted)};
+        }
+    }
+    if (!(dT > kTraceFinest)) return {T, 0.0, 0.0};
+    const Node half = stepTo(inc, from, from.T + 0.5 * dT, positiveBelow);
+    if (!(half.P > 0.0)) return half;
+    return stepTo(inc, half, T, positiveBelow);
+}
+
+// Where a branch ends (it folds back), the heated inclusion passes to the first pressure, in the
+// direction in which the fluid's volume misses the inclusion's at the branch's last pressure P, at
+// which it fills it with the sign of the residual below it of the branch it leaves.
+double rootOnward(const Inclusion& inc, double T, double P, bool positiveBelow)
+{
+    return branchRootNear(inc, T, P, 0.0, kHighestPressure, positiveBelow);
+}
+
+// The trace of one inclusion, its nodes every kTraceStep kelvin from its start. Each row continues
+// it from its last node below the row's temperature, so that a row is the same whichever rows were
+// computed before it, on whichever thread.
+struct Trace {
+    double x = NAN, V = NAN, Vq = NAN, Th = NAN, Ph = NAN;
+    bool positiveBelow = true;
+    bool ended = false;  // no branch beyond the last node
+    std::vector<Node> nodes;
+
+    bool isOf(double x_, double V_, double Vq_, double Th_, double Ph_) const
+    {
+        return x == x_ && V == V_ && Vq == Vq_ && Th == Th_ && Ph == Ph_;
+    }
+};
+
+bool startTrace(Trace& trace, const Inclusion& inc, double Th, double Ph)
+{
+    const double T0 = std::max(Th, kFoldFrom);
+    // The fluid at the homogenization point; or, where the host bends above it, at the start of the
+    // bend, where the fluid fills the inclusion at one pressure and the path's search finds it.
+    const double from = T0 == Th ? Ph
+                                 : Isochore_Correction(IsochoreAssemblage::OneFluid, T0, inc.x, inc.V, Ph,
+                                                       inc.Vq)[IsochoreSlot::Pressure];
+    if (!(from > 0.0)) return false;
+    // The root nearest that pressure, of either sign of the residual below it.
+    double P0 = 0.0;
+    for (const bool positiveBelow : {true, false}) {
+        const double P = branchRootNear(inc, T0, from, 0.0, kStartShare * from, positiveBelow);
+        if (P > 0.0 && (P0 == 0.0 || std::fabs(P - from) < std::fabs(P0 - from))) {
+            P0 = P;
+            trace.positiveBelow = positiveBelow;
+        }
+    }
+    if (!(P0 > 0.0)) return false;
+    trace.nodes.push_back({T0, P0, 0.0});
+    return true;
+}
+
+// The node after `last`, kTraceStep kelvin on; where the branch ends within the step, the step's end
+// on the branch the inclusion passes to (P 0 where there is none).
+Node nextNode(const Trace& trace, const Inclusion& inc, const Node& last)
+{
+    const double T = trace.nodes.front().T + static_cast<double>(trace.nodes.size()) * kTraceStep;
+    const Node next = stepTo(inc, last, T, trace.positiveBelow);
+    if (next.P > 0.0) return next;
+    return {T, rootOnward(inc, T, last.P, trace.positiveBelow), 0.0};
+}
+
+// The traces of the last few inclusions, shared by the threads that compute the rows of a table: a
+// trace is extended once, by the first row that needs it, not once per thread.
+struct SharedTraces {
+    std::mutex lock;
+    std::array<Trace, 4> traces;
+    std::size_t next = 0;
+};
+
+SharedTraces& sharedTraces()
+{
+    static SharedTraces shared;
+    return shared;
+}
+
+// Where the trace of the inclusion stands at T: its last node at or below T, or none (P 0) where the
+// trace ended below T or begins at or above it; and the sign of the residual below its branch.
+struct TracedTo {
+    Node last;
+    bool positiveBelow = true;
+};
+
+TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
+{
+    SharedTraces& shared = sharedTraces();
+    const std::lock_guard<std::mutex> hold(shared.lock);
+    auto trace = std::find_if(shared.traces.begin(), shared.traces.end(),
+                              [&](const Trace& t) { return t.isOf(inc.x, inc.V, inc.Vq, Th, Ph); });
+    if (trace == shared.traces.end()) {
+        trace = shared.traces.begin() + static_cast<std::ptrdiff_t>(shared.next);
+        shared.next = (shared.next + 1) % shared.traces.size();
+        *trace = Trace{inc.x, inc.V, inc.Vq, Th, Ph, true, false, {}};
+        if (!startTrace(*trace, inc, Th, Ph)) trace->ended = true;
+    }
+    if (trace->nodes.empty() || !(T > trace->nodes.front().T)) return {};
+    while (!trace->ended && trace->nodes.back().T + kTraceStep <= T) {
+        const Node next = nextNode(*trace, inc, trace->nodes.back());
+        if (!(next.P > 0.0 && next.P <= kHighestPressure)) {
+            trace->ended = true;
+            break;
+        }
+        trace->nodes.push_back(next);
+    }
+    // The last node at or below T (the trace may reach beyond it for the rows computed before).
+    const auto above = std::upper_bound(trace->nodes.begin(), trace->nodes.end(), T,
+                                        [](double t, const Node& n) { return t < n.T; });
+    const Node& last = *(above - 1);
+    if (last.T + kTraceStep <= T) return {};  // the trace ended below T
+    return {last, trace->positiveBelow};
+}
+
+}  // namespace
+
+double HeatedOneFluidBranchPressure(double T, double x, double V, QuartzReferenceVolume Vq, double Th, double Ph)
+{
+    if (!(Vq > 0.0 && Th > 0.0 && Ph > 0.0 && T > kFoldFrom && T < kFoldTo && T > Th)) return 0.0;
+    const Inclusion inc{x, V, Vq};
+    const TracedTo traced = tracedTo(T, inc, Th, Ph);
+    const Node& last = traced.last;
+    if (!(last.P > 0.0)) return 0.0;
+    if (T == last.T) return last.P;
+    const Node at = stepTo(inc, last, T, traced.positiveBelow);
+    const double P = at.P > 0.0 ? at.P : rootOnward(inc, T, last.P, traced.positiveBelow);
+    return P <= kHighestPressure ? P : 0.0;
+}
