@@ -181,6 +181,11 @@ std::optional<HomogenizationConditions> ColdEndHomogenization(double x, double V
     return h;
 }
 
+bool HoldsVapourAboveColdEnd(double x, double V, QuartzReferenceVolume Vq)
+{
+    return bubbleFill(x, V, Vq, kColdEndTop).fill < 0.0;
+}
+
 bool HoldsOneLiquidOnBubbleCurveAt(double x, double V, QuartzReferenceVolume Vq, double T)
 {
     return bubbleFill(x, V, Vq, T).oneLiquid();

@@ -552,5 +552,16 @@ HomogenizationConditions HomogenizationOnHeating(double x, double V, const Limit
                                                  QuartzReferenceVolume Vq, int digits)
 {
     const HomogenizationConditions searched = searchedOnHeating(x, V, limits, Vq, digits);
-    return ColdEndHomogenization(x, V, limits, Vq, searched).value_or(searched);
+    if (const std::optional<HomogenizationConditions> cold = ColdEndHomogenization(x, V, limits, Vq, searched))
+        return *cold;
+    // Just above x 0.0989956 the lowest liquid point has no volume, and the limit volumes class an
+    // inclusion below the critical volume of x by the liquidus, below 0 °C where it holds no halite.
+    // One that still holds liquid and vapour at the top of the cold end homogenizes above it as the
+    // same brine does just below x 0.0989956: it is classified and sought with that brine's lowest
+    // liquid point.
+    if (searched.type == HomogenizationType::LiquidusBelowZero) {
+        const LimitTable below = WithLowestLiquidBelowSlvComposition(x, limits);
+        if (below != limits && HoldsVapourAboveColdEnd(x, V, Vq)) return searchedOnHeating(x, V, below, Vq, digits);
+    }
+    return searched;
 }

@@ -183,7 +183,11 @@ HomogenizationConditions SearchedHomogenization(const HomogenizationConditions& 
 // stands (SearchedHomogenization). A dew point on a folding dew-point curve (dewPointsMayFold) is held
 // to the first on heating, found down that curve from it (firstHomogenizationInHost) and judged as
 // any homogenization is: a failed search (SolverFailed, no point) where that walk does not close on
-// it or the verdict refuses it. Its point is shown only where the outcome is Homogenizes.
+// it or the verdict refuses it. Its point is shown only where the outcome is Homogenizes. At the
+// cold end ColdEndHomogenization decides where it gives a result; x up to 1e-8 above 0.0989956 whose
+// lowest liquid point has no volume, classed below 0 °C but still holding liquid and vapour at 80 °C,
+// is classified and sought with the lowest liquid point of x 0.0989956
+// (WithLowestLiquidBelowSlvComposition).
 HomogenizationConditions HomogenizationOnHeating(double x, double V, const LimitTable& limits,
                                                  QuartzReferenceVolume Vq, int digits);
 
@@ -200,6 +204,10 @@ HomogenizationConditions HomogenizationOnHeating(double x, double V, const Limit
 std::optional<HomogenizationConditions> ColdEndHomogenization(double x, double V, const LimitTable& limits,
                                                               QuartzReferenceVolume Vq,
                                                               const HomogenizationConditions& judged);
+
+// Whether the inclusion holds liquid and vapour at 80 °C, the top of the cold end, by the liquid of
+// x at its bubble pressure there: that liquid is smaller than the inclusion, carried with its host.
+bool HoldsVapourAboveColdEnd(double x, double V, QuartzReferenceVolume Vq);
 
 // Whether the inclusion holds one liquid at T (K) by the liquid of x at its bubble pressure there:
 // that liquid is no smaller than the inclusion, carried with its host (Vq, 0: none).

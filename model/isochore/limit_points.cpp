@@ -17,6 +17,9 @@ using isochore_detail::isothermLiquidVolume;
 using isochore_detail::vapourVolume;
 constexpr double kLowestLiquidTemperature = 274.15;  // K, bubble point of dilute liquids
 constexpr double kCriticalCompositionAtUpper = 0.1429614;  // Critical_Composition(1473.15), 7 digits
+// Brine within this of x 0.0989956 (mole fraction) is taken as the same brine: just above it, up to
+// about x 0.0989956079, the SLV curve has no liquid of x (pure NaCl, x 1, has none either).
+constexpr double kSameBrineAsSlvLowest = 1e-8;
 
 void setPoint(LimitTable& table, int column, double T, double P, double V)
 {
@@ -189,6 +192,16 @@ BubblePointVolume BubbleVolumeAt1200C(double x)
 }
 
 double LowestLiquidVolume(double x) { return lowestLiquidPoint(x, 0).V; }
+
+LimitTable WithLowestLiquidBelowSlvComposition(double x, const LimitTable& limits)
+{
+    const bool justAbove = x > kSlvLowestLiquidComposition && x - kSlvLowestLiquidComposition <= kSameBrineAsSlvLowest;
+    if (!justAbove || limits[LimitRow::Volume][LimitColumn::LowestLiquid] > 0.0) return limits;
+    static const PointOfX below = lowestLiquidPoint(kSlvLowestLiquidComposition, 1);
+    LimitTable table = limits;
+    setPoint(table, LimitColumn::LowestLiquid, below.T, below.P, below.V);
+    return table;
+}
 
 std::array<SlvVapourPoint, 3> SlvVapourVolumes(double x)
 {

@@ -77,6 +77,12 @@ BubblePointVolume BubbleVolumeAt1200C(double x);
 // (MixtureMolarVolume), 0 where x has none.
 double LowestLiquidVolume(double x);
 
+// The limit table of x with the lowest liquid point of x 0.0989956 (the bubble point at 274.15 K)
+// in place of its own where x lies up to 1e-8 above 0.0989956 and its own has no volume: just above
+// it, up to about x 0.0989956079, the SLV curve has no liquid of x (SLV_TemperatureX gives 0),
+// though the brine is that of x 0.0989956 to within 1e-8. Any other table is given as it stands.
+LimitTable WithLowestLiquidBelowSlvComposition(double x, const LimitTable& limits);
+
 // The three SLV points whose vapour has composition x (SLV_TemperatureX order): temperature and
 // pressure, 0 where absent, and the vapour volume (MixtureMolarVolume) where both are positive.
 struct SlvVapourPoint {

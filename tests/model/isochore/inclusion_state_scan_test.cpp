@@ -164,6 +164,13 @@ void judgeColdEnd(double x, double V, Quartz quartz, const Presses& run, Tally& 
     if (truth.type == LiquidusBelowZero && h.type != LiquidusBelowZero)
         fault << "type " << h.type << ", Th " << Th - kCelsiusZero << " C; one fluid from 0.11 C";
     if (truth.type != NotDetermined) tally.judge("cold-end Th", x, V, quartz, truth.Th, {fault.str()});
+    // Still liquid + vapour at 85 C: it homogenizes above, not on the liquidus below 0 C.
+    const inclusion_state::HeatingStretch& top = truth.path.back();
+    if (truth.type == NotDetermined && top.kind == Kind::LiquidVapour && top.T_to >= kColdEndTop)
+        tally.judge("cold-end vapour at 85 C", x, V, quartz, top.T_to,
+                    h.type == LiquidusBelowZero ? Verdict{"type 0, where it holds liquid + vapour at 85 C;" +
+                                                          pathText(truth.path)}
+                                                : Verdict{});
 
     constexpr double kRoomTemperature = 20.0 + kCelsiusZero;
     constexpr std::string_view kLiquid = "Within the liquid field at room temperature";
@@ -268,14 +275,20 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     // Inclusions about the lowest liquid volume of x, which homogenize into the liquid near room
     // temperature or below, or hold one liquid from 0.11 C; their states can change back and forth
     // up to some 11 C, where the model's liquid shrinks on heating. And inclusions within 1e-8 of
-    // x 0.0989956, whose lowest liquid point has no volume just above it, homogenizing up to 77 C.
+    // x 0.0989956, mostly just above it, up to 7.9e-9, where their lowest liquid point has no volume:
+    // about the lowest liquid volume of x 0.0989956, homogenizing up to 77 C, and every other one
+    // from there up to the critical volume of x (34.088 cm3/mol), homogenizing up to some 690 C.
     scanFamily({"cold end", 5, 0.11, 25.11, 1.0, true}, [&] {
         const double x = draws.logUniform(2.9e-4, 0.099);
         return std::pair{x, LowestLiquidVolume(x) + draws.uniform(-0.05, 0.03)};
     });
-    scanFamily({"at x 0.0989956", 2, 0.11, 80.11, 4.0, true}, [&] {
-        const double x = kSlvLowestLiquidComposition + draws.uniform(-1e-8, 1e-8);
-        return std::pair{x, LowestLiquidVolume(kSlvLowestLiquidComposition) + draws.uniform(-0.04, 0.65)};
+    int drawnAtSlvLowest = 0;
+    scanFamily({"at x 0.0989956", 6, 0.11, 80.11, 4.0, true}, [&] {
+        const double x = kSlvLowestLiquidComposition + draws.uniform(-2e-9, 8e-9);
+        const double lowest = LowestLiquidVolume(kSlvLowestLiquidComposition);
+        const double V =
+            ++drawnAtSlvLowest % 2 ? lowest + draws.uniform(-0.04, 0.65) : draws.uniform(lowest + 0.65, 34.08);
+        return std::pair{x, V};
     });
     // Salt-rich inclusions less dense than their bubble-point liquid at 1473.15 K, whose halite can
     // outlast 600 MPa.
@@ -285,7 +298,8 @@ TEST(InclusionStateScan, EveryAcceptedResultIsAStateOfTheInclusion)
     EXPECT_TRUE(tally.faults.empty()) << summary(tally);
     // The draws reach every assemblage, homogenization points and crossings.
     for (const char* what :
-         {"one fluid", "L+V", "L+H", "V+H", "L+V+H", "Th", "SLV crossing", "cold-end Th", "room-temperature text"})
+         {"one fluid", "L+V", "L+H", "V+H", "L+V+H", "Th", "SLV crossing", "cold-end Th", "cold-end vapour at 85 C",
+          "room-temperature text"})
         EXPECT_GT(tally.checked[what], 0) << what;
 }
 

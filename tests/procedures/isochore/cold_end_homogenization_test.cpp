@@ -1,9 +1,10 @@
-// Inclusions that homogenize into the liquid between 0.11 and about 25 °C (up to 77 °C just above
-// x 0.0989956), or hold one liquid from 0.11 °C: "hom. cond." and the room-temperature text of
-// "SLV intersection*", judged by the states of the independent checker. Near 0 °C the model's
-// liquid shrinks and grows again on heating (water's density maximum near 4 °C, and water's volume
-// at the temperature where the scaled temperature lies below the triple point of water), so an
-// inclusion can pass into one liquid, regain its vapour and pass again.
+// Inclusions that homogenize into the liquid between 0.11 and about 25 °C (just above x 0.0989956,
+// where the lowest liquid point has no volume, up to 521 °C), or hold one liquid from 0.11 °C:
+// "hom. cond." and the room-temperature text of "SLV intersection*", judged by the states of the
+// independent checker. Near 0 °C the model's liquid shrinks and grows again on heating (water's
+// density maximum near 4 °C, and water's volume at the temperature where the scaled temperature lies
+// below the triple point of water), so an inclusion can pass into one liquid, regain its vapour and
+// pass again.
 #include "procedures/isochore/isochore_presses.h"
 
 #include "model/isochore/limit_points.h"
@@ -46,6 +47,11 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
         // Just above x 0.0989956, where the lowest liquid point has no volume.
         {0.098995600455417193, 18.60292444827563, 50.8009, kLiquidVapourText},
         {0.098995603409577304, 18.834649833279158, 76.6643, kLiquidVapourText},
+        // Still liquid + vapour at 80 °C there: the bubble point as for x 0.0989956.
+        {0.098995603011962599, 19.023292216386544, 95.6798, kLiquidVapourText},
+        {0.098995606152253002, 18.887577167316831, 82.1667, kLiquidVapourText},
+        {0.098995603, 25.0, 380.437, kLiquidVapourText},
+        {0.098995603, 30.0, 521.200, kLiquidVapourText},
         // One liquid from 0.11 °C; one liquid, liquid + vapour, a lasting stretch of one liquid and
         // liquid + vapour again; one liquid, then liquid + vapour across water's density maximum.
         {0.035, 18.0093, 0.0, kLiquidText},
@@ -67,8 +73,11 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const inclusion_state::Inclusion inclusion{c.x, c.V};
-        for (const QuartzCorrection correction : {QuartzCorrection::None, QuartzCorrection::FromHomogenization}) {
-            SCOPED_TRACE(correction == QuartzCorrection::None ? "no quartz" : "quartz from Th");
+        for (const QuartzCorrection correction :
+             {QuartzCorrection::None, QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
+            SCOPED_TRACE(correction == QuartzCorrection::None                 ? "no quartz"
+                         : correction == QuartzCorrection::FromHomogenization ? "quartz from Th"
+                                                                              : "quartz from the SLV intersection");
             const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, correction);
             if (c.checkerTh == 0.0) {
                 EXPECT_EQ(presses.h.type, HomogenizationType::LiquidusBelowZero);
