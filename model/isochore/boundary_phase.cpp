@@ -77,6 +77,9 @@ namespace {
 constexpr double kHeatingProbe = 1e-2;
 constexpr double kProbeFirstStep = 1e-6, kProbeWidestStep = 0.1;
 constexpr double kIntoTwoPhases = 1e-6;
+// How far below and above the point where a bulk meets its boundary (K) its states right beside that
+// point are taken: its fill lies there within the fill's slope times this of 1.
+constexpr double kBesideBoundary = 1e-4;
 
 bool isDewCurve(const BoundaryPhase& b) { return b.sel == IsochoreAssemblage::LiquidVapour && b.index == 1; }
 
@@ -184,7 +187,18 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
         return BoundaryPoint{s.T, s.P, CoexistingPhases(b.sel, s.T, s.P)[b.index].V};
     };
     FirstOnBoundary result;
-    const std::optional<bool> twoBelow = twoPhasesBelow(b, x, V, Vq_ref, T, P);
+    // The inclusion meets its boundary at T, its fill passing 1 there: it holds two phases right below
+    // T where the fill rises through 1, right above T where it falls through 1, and either stretch can
+    // end within hundredths of a kelvin of T. Its state right below T is taken kBesideBoundary below
+    // it, else (where that cannot be judged) a heating stage's probe below it (twoPhasesBelow).
+    const auto twoPhasesBeside = [&](double Tt) -> std::optional<bool> {
+        const std::optional<double> Pb = pressureAt(Tt, P);
+        const std::optional<double> f = Pb ? fill(Tt, *Pb) : std::nullopt;
+        if (!f) return std::nullopt;
+        return *f < 1.0;
+    };
+    std::optional<bool> twoBelow = twoPhasesBeside(T - kBesideBoundary);
+    if (!twoBelow) twoBelow = twoPhasesBelow(b, x, V, Vq_ref, T, P);
     const BoundaryStep at{T, P};
     const bool lastsFromT = !twoPhasesWithin(at, pressureAt, fill);
     const std::optional<BoundaryStep> down =
@@ -193,9 +207,20 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
         result.found = pointAt(*down);
         return result;
     }
-    // The walk takes T for a homogenization: none where T is a touch, which it tells only with two
-    // phases a step below T, and where it could not close on one below.
-    if (!down && !(twoBelow.value_or(false) && !lastsFromT)) {
+    // The walk gives none where T is a touch: two phases at its first judged step below T, and two
+    // phases back within kLastingStretch above it; else where it could not close on a homogenization
+    // below T.
+    const auto twoPhasesAtFirstStepDown = [&] {
+        BoundaryStep above = at;
+        for (double Tt = T - kFirstHomogenizationFineStep; Tt > T_lo; Tt -= kFirstHomogenizationFineStep) {
+            const std::optional<double> Pb = pressureAt(Tt, above.P);
+            if (!Pb) return false;
+            above = BoundaryStep{Tt, *Pb};
+            if (const std::optional<double> f = fill(Tt, *Pb)) return !(*f > 1.0);
+        }
+        return false;
+    };
+    if (!down && !((twoBelow.value_or(false) || twoPhasesAtFirstStepDown()) && !lastsFromT)) {
         result.undecided = true;
         return result;
     }
@@ -204,11 +229,15 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
         return result;
     }
     // One fluid just below T, where the walk took T for a homogenization: a passage between T and the
-    // walk's highest step of two phases below it, which the walk does not seek, is sought on its steps.
+    // walk's highest step of two phases below it, which the walk does not seek, is sought on its steps,
+    // from a heating stage's probe below T where the inclusion holds one fluid there too.
     if (twoBelow.has_value() && !*twoBelow) {
         const std::optional<double> Pin = pressureAt(T - kHeatingProbe, P);
-        BoundaryStep one{T - kHeatingProbe, Pin.value_or(P)};
-        bool oneFluidThroughout = Pin.has_value();
+        const std::optional<double> fillIn = Pin ? fill(T - kHeatingProbe, *Pin) : std::nullopt;
+        const bool oneAtProbe = fillIn && !(*fillIn < 1.0);
+        const std::optional<double> Pbeside = oneAtProbe ? Pin : pressureAt(T - kBesideBoundary, P);
+        BoundaryStep one{oneAtProbe ? T - kHeatingProbe : T - kBesideBoundary, Pbeside.value_or(P)};
+        bool oneFluidThroughout = Pbeside.has_value();
         for (double Tt = T - kFirstHomogenizationFineStep; oneFluidThroughout && Tt > T_lo;
              Tt -= kFirstHomogenizationFineStep) {
             const std::optional<double> Pb = pressureAt(Tt, one.P);
@@ -230,17 +259,22 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
         }
         result.oneFluidBelow = oneFluidThroughout;
     }
-    // Up the boundary from T: the first passage from two phases into one fluid whose stretch lasts.
+    // Up the boundary from T: the first passage from two phases into one fluid whose stretch lasts, from
+    // the state right above T (kBesideBoundary above it). The first kFirstHomogenizationFineStep above T
+    // is stepped by kStretchResolution, so that a stretch of two phases from T is closed rather than
+    // stepped over; past it the walk steps as below T, the boundary's pressure at each step sought from
+    // that of the step before (at T + the step, from T's).
     BoundaryStep below = at;
     std::optional<bool> twoPhases = twoBelow;
-    for (double Tt = T + kFirstHomogenizationFineStep; Tt <= T_hi; Tt += kFirstHomogenizationFineStep) {
-        const std::optional<double> Pb = pressureAt(Tt, below.P);
-        if (!Pb) break;
+    enum class Walk { On, Found, Ended };
+    const auto stepUpTo = [&](double Tt, double Pnear) {
+        const std::optional<double> Pb = pressureAt(Tt, Pnear);
+        if (!Pb) return Walk::Ended;
         const BoundaryStep step{Tt, *Pb};
         const std::optional<double> f = fill(Tt, *Pb);
         if (!f) {
             below = step;
-            continue;
+            return Walk::On;
         }
         if (*f > 1.0 && twoPhases.value_or(false)) {
             BoundaryStep two = below, one = step;
@@ -248,12 +282,20 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
                                  [](const BoundaryStep&, const BoundaryStep&) { return false; }) &&
                 !twoPhasesWithin(one, pressureAt, fill)) {
                 result.found = pointAt(one);
-                return result;
+                return Walk::Found;
             }
         }
         twoPhases = !(*f > 1.0);
         below = step;
-    }
+        return Walk::On;
+    };
+    Walk walk = stepUpTo(T + kBesideBoundary, P);
+    const long fineSteps = std::lround(kFirstHomogenizationFineStep / kStretchResolution);
+    for (long i = 1; walk == Walk::On && i < fineSteps; ++i)
+        walk = stepUpTo(T + double(i) * kStretchResolution, below.P);
+    for (double Tt = T + kFirstHomogenizationFineStep, Pnear = P; walk == Walk::On && Tt <= T_hi;
+         Tt += kFirstHomogenizationFineStep, Pnear = below.P)
+        walk = stepUpTo(Tt, Pnear);
     return result;
 }
 

@@ -285,15 +285,18 @@ std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, d
 // its boundary at (T, P) without necessarily homogenizing there, sought up to T_hi, in steps of
 // kFirstHomogenizationFineStep along its boundary: below the liquid of dilute brine shrinks and swells
 // again on heating below about 9 degrees C, and the inclusion turns two-phase and one fluid in
-// stretches of a few tenths of a kelvin. Below T and at T by the walk down its boundary
-// (firstOneFluidDown), T itself where the bulk holds two phases just below it (twoPhasesBelow) and
-// its stretch of one fluid from T lasts kLastingStretch (twoPhasesWithin); where it holds one fluid
-// just below T, the steps down from T to the first of two phases, a passage between closed; above T,
-// where none of these is, the steps up the boundary, the first step of one fluid after one of two
-// phases bracketing a passage. A passage is closed in temperature to `resolution` (K), and the first
-// whose stretch lasts is the first homogenization. `found` none where none is up to T_hi;
-// `oneFluidBelow` where the bulk holds one fluid at every step from T_lo to just below T; `undecided`
-// where the walk down could not close on a homogenization below T.
+// stretches of a few tenths of a kelvin, and beside T, where its fill passes 1, of thousandths. Below
+// T and at T by the walk down its boundary (firstOneFluidDown), T itself where the bulk holds two
+// phases right below it (1e-4 K below) and its stretch of one fluid from T lasts kLastingStretch
+// (twoPhasesWithin); where it holds one fluid right below T, the steps down from T to the first of
+// two phases, a passage between closed; above T, where none of these is, the steps up the boundary
+// from right above T (by kStretchResolution up to kFirstHomogenizationFineStep above T), the first
+// step of one fluid after one of two phases bracketing a passage. A passage is closed in temperature
+// to `resolution` (K), and the first whose stretch lasts is the first homogenization. `found` none
+// where none is up to T_hi; `oneFluidBelow` where the bulk holds one fluid at every step from T_lo to
+// just below T; `undecided` where the walk down could not close on a homogenization below T (not
+// where T is a touch: two phases at the walk's first step below T and back within kLastingStretch
+// above it).
 inline constexpr double kFirstHomogenizationFineStep = 0.05;  // K
 struct FirstOnBoundary {
     std::optional<BoundaryPoint> found;

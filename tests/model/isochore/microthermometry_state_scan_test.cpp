@@ -279,20 +279,25 @@ TEST(MicrothermometryStateScan, DewPointInQuartzKeepsTheBranchWithoutTheHost)
 // fill of the liquid of its composition at its bubble point (BubbleFill, above 1 one liquid), stepped
 // by kFillStep from 0.11 degrees C: the first passage from below 1 to above 1, closed by bisection,
 // whose fill stays above 1 for a heating stage's 0.05 K (0 where there is none up to T_hi), after
-// steps of two phases whose fill lay below 1 by more than the liquid's search resolves (where the
-// liquid's volume has a minimum the inclusion of that volume touches its boundary there, one liquid
-// on either side, its fill within 1e-9 of 1); and whether
-// the inclusion is one liquid at every step below Th. Below about 8 degrees C the liquid of dilute
+// steps of two phases whose fill lay below 1 by more than `deficit`; and whether the inclusion is one
+// liquid at every step below Th (its fill below 1 by no more than `deficit`). Where the liquid's
+// volume has a minimum an inclusion of about that volume touches its boundary there, its fill within
+// 1e-10 of 1 over a few thousandths of a kelvin: the states (StateAt) take the least deficit for two
+// phases, and so does the judging of a given bulk (deficit 0), but a refusal is held only to passages
+// after two phases by more than kFillResolution. Below about 8 degrees C the liquid of dilute
 // brine shrinks and swells again on heating, and such an inclusion turns two-phase and one fluid
-// more than once, in stretches of a few tenths of a kelvin.
+// more than once, in stretches of a few tenths of a kelvin. The liquid at its bubble point at Th
+// meets its boundary at Th, and the stretch of two phases that can end or start there may be
+// thousandths of a kelvin wide: within a step past 0.05 K of Th the steps are kFineFillStep.
 constexpr double kLowestState = kWaterTriplePoint + 0.1;  // K
 constexpr double kFillStep = 0.01;                        // K
-constexpr double kFillResolution = 1e-8;
+constexpr double kFineFillStep = 1e-3;                    // K
+constexpr double kFillResolution = 1e-10;
 struct ColdPath {
     double first = 0.0;
     bool oneLiquidBelowTh = true;
 };
-ColdPath coldPath(const inclusion_state::Inclusion& inclusion, double Th, double T_hi)
+ColdPath coldPath(const inclusion_state::Inclusion& inclusion, double Th, double T_hi, double deficit)
 {
     ColdPath path;
     const auto fill = [&](double T) { return inclusion_state::BubbleFill(inclusion, T); };
@@ -301,14 +306,16 @@ ColdPath coldPath(const inclusion_state::Inclusion& inclusion, double Th, double
             if (!(fill(t) > 1.0)) return false;
         return fill(T + kStageResolution) > 1.0;
     };
+    const auto nextStep = [Th](double T) {
+        return T + (std::fabs(T - Th) <= kStageResolution + kFillStep ? kFineFillStep : kFillStep);
+    };
     double below = 0.0, Tbelow = 0.0, leastBelow = INFINITY;
-    for (int i = 0;; ++i) {
-        const double T = kLowestState + i * kFillStep;
+    for (double T = kLowestState;; T = nextStep(T)) {
         if (T > T_hi || (path.first > 0.0 && T >= Th)) break;
         const double f = fill(T);
         if (!(f > 0.0)) continue;
-        if (T < Th - 0.5 * kFillStep && f < 1.0 - kFillResolution) path.oneLiquidBelowTh = false;
-        if (path.first == 0.0 && below > 0.0 && below < 1.0 && f > 1.0 && leastBelow < 1.0 - kFillResolution) {
+        if (T < Th - 0.5 * kFillStep && f < 1.0 - deficit) path.oneLiquidBelowTh = false;
+        if (path.first == 0.0 && below > 0.0 && below < 1.0 && f > 1.0 && leastBelow < 1.0 - deficit) {
             double a = Tbelow, b = T;
             for (int k = 0; k < 30; ++k) {
                 const double m = 0.5 * (a + b);
@@ -362,21 +369,21 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
         if (belowRoom && !(out.x == state.liquid.x && std::fabs(out.V - liquid.V) <= 1e-9 * liquid.V))
             fault << "bulk x " << out.x << ", V " << out.V << " is not the liquid at its bubble point at Th (V "
                   << liquid.V << "); ";
-        const ColdPath path = coldPath(given, Th, Th + 1.0);
+        const ColdPath path = coldPath(given, Th, Th + 1.0, 0.0);
         if (!(path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution))
             fault << "the bulk first homogenizes at " << C(path.first) << " C; ";
-        else if (inclusion_state::KindOf(inclusion_state::StateAt(given, path.first - kFillStep)) !=
+        else if (inclusion_state::KindOf(inclusion_state::StateAt(given, path.first - kFineFillStep)) !=
                      inclusion_state::Kind::LiquidVapour ||
-                 !inclusion_state::HoldsOneFluidOnly(given, path.first + kFillStep))
+                 !inclusion_state::HoldsOneFluidOnly(given, path.first + kFineFillStep))
             fault << "the states beside " << C(path.first) << " C are no passage into one fluid; ";
         return fault.str();
     }
     if (!(liquid.V > 0.0)) return {};
     const double T_hi = std::max(Th, out.ThReached) + 1.0;
     const bool toCeiling = out.liquidAtTh == ThTm::LiquidAtTh::NoHomogenizationAbove;
-    const ColdPath path = coldPath(liquid, Th, toCeiling ? ceiling : T_hi);
+    const ColdPath path = coldPath(liquid, Th, toCeiling ? ceiling : T_hi, kFillResolution);
     // Within the checker's closing of the tolerance's edge either answer stands.
-    if (path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution - 2.0 * kFillStep)
+    if (path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution - 2.0 * kFineFillStep)
         return "refused, but the liquid at its bubble point at Th first homogenizes at " +
                std::to_string(C(path.first)) + " C";
     if (!belowRoom) return {};
@@ -404,7 +411,8 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
 
 // Seeded presses of Th from 0.2 to 25 degrees C after ice and hydrohalite melting, with and without
 // quartz: results and refusals alike judged by the states, so that a calculation that refuses every
-// such Th fails as one that gives a wrong bulk does.
+// such Th fails as one that gives a wrong bulk does. Ice is drawn more often: the liquid of its dilute
+// melts turns two-phase and one fluid in stretches of hundredths of a kelvin beside Th.
 TEST(MicrothermometryStateScan, IntoTheLiquidNearAndBelowRoomTemperature)
 {
     SeededDraws draws{20261216};
@@ -412,7 +420,8 @@ TEST(MicrothermometryStateScan, IntoTheLiquidNearAndBelowRoomTemperature)
     std::ostringstream faults;
     faults.precision(9);
     for (const DissolutionMode dissolution : {DissolutionMode::IceLVToLV, DissolutionMode::HydrohaliteLVToLV}) {
-        for (int i = 0; i < 40; ++i) {
+        const int presses = dissolution == DissolutionMode::IceLVToLV ? 100 : 40;
+        for (int i = 0; i < presses; ++i) {
             // Ice from nearly pure water to the eutectic, hydrohalite up to its peritectic.
             const double TmC = dissolution == DissolutionMode::IceLVToLV ? -draws.logUniform(1e-3, 21.0)
                                                                          : draws.uniform(-21.2, 0.1);
@@ -433,6 +442,56 @@ TEST(MicrothermometryStateScan, IntoTheLiquidNearAndBelowRoomTemperature)
     for (const auto& [key, n] : tally) counts << key << ": " << n[0] << " presses, " << n[1] << " results\n";
     EXPECT_TRUE(faults.str().empty()) << counts.str() << faults.str();
     for (const auto& [key, n] : tally) EXPECT_GT(n[1], 0) << key;
+}
+
+// The liquid at its bubble point at Th meets its boundary at Th: where its fill falls through 1 there it
+// holds two phases right above Th, in a stretch that can end within hundredths of a kelvin (where the
+// model's liquid takes water's volume its fill jumps). Its end, within 0.05 K of Th, gives the bulk;
+// where the stretch of one fluid that ends at Th lasts less than 0.05 K, the refusal says where the
+// liquid first turns one fluid past the stretch of two phases. Where the fill rises through 1 at Th,
+// the stretch of two phases right below Th can be thousandths of a kelvin wide (Tm -2.285 degrees C:
+// 10.903 degrees C to Th), after one liquid from 0.11 degrees C: Th is then its first homogenization.
+// Dilute ice melts (x 8.5e-5 to 0.0122).
+TEST(MicrothermometryStateScan, TheStretchOfTwoPhasesBesideTh)
+{
+    using ThTm::LiquidAtTh;
+    const struct {
+        double Tm, Th;  // degrees C
+        bool quartz;
+        double first;  // degrees C, where the liquid first turns one fluid (states at 1e-3 K steps)
+        LiquidAtTh refusal;  // None: a result
+    } cases[] = {
+        {-0.075776069789471032, 1.3501615840060639, false, 1.3687, LiquidAtTh::None},
+        {-0.075776069789471032, 1.3501615840060639, true, 1.3687, LiquidAtTh::None},
+        {-0.015562957254591513, 0.30, false, 0.3230, LiquidAtTh::None},
+        {-0.015562957254591513, 0.30, true, 0.3230, LiquidAtTh::None},
+        {-0.015562957254591513, 0.31, false, 0.3230, LiquidAtTh::None},
+        {-0.015562957254591513, 0.32, true, 0.3230, LiquidAtTh::None},
+        {-0.015562957254591513, 0.33430432970121837, false, 9.0652, LiquidAtTh::FirstHomogenizesElsewhere},
+        {-0.015562957254591513, 0.33430432970121837, true, 11.3518, LiquidAtTh::FirstHomogenizesElsewhere},
+        {-0.015562957254591513, 0.37, false, 9.0248, LiquidAtTh::FirstHomogenizesElsewhere},
+        {-0.015562957254591513, 0.37, true, 11.3103, LiquidAtTh::FirstHomogenizesElsewhere},
+        {-0.76543711023751304, 9.9397967723926204, false, 5.1253, LiquidAtTh::FirstHomogenizesElsewhere},
+        {-0.76543711023751304, 9.9397967723926204, true, 9.9868, LiquidAtTh::None},
+        {-2.28532113, 10.9117603, false, 10.9118, LiquidAtTh::None},
+        {-2.28532113, 10.9117603, true, 11.7905, LiquidAtTh::OneLiquidAtAndBelowTh},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " C, Th " << c.Th << " C" << (c.quartz ? ", quartz" : ""));
+        const double Tm = c.Tm + kCelsiusZero, Th = c.Th + kCelsiusZero;
+        bool hasResults = false;
+        EXPECT_EQ(judgeCold(DissolutionMode::IceLVToLV, Tm, Th, c.quartz, hasResults), "");
+        EXPECT_EQ(hasResults, c.refusal == LiquidAtTh::None);
+        ThTm::Observations observed;
+        observed.dissolution = DissolutionMode::IceLVToLV;
+        observed.homogenization = HomogenizationMode::LVToL;
+        observed.Tm = Tm;
+        observed.Th = Th;
+        observed.quartz = c.quartz;
+        const ThTm::Outcome out = ThTm::calculate(observed);
+        EXPECT_EQ(out.liquidAtTh, c.refusal);
+        EXPECT_NEAR(out.ThReached - kCelsiusZero, c.first, 1e-3);
+    }
 }
 
 // Ice melting at -2 degrees C (x 0.010693): the liquid at its bubble point at Th turns two-phase and one
