@@ -16,9 +16,9 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/search_memo.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ double decimalLog(double v) { return std::log(v) / std::log(10.0); }
 // search over pressure at fixed T does not repeat it at every trial pressure.
 class LiquidLimb {
 public:
+    LiquidLimb() = default;
     explicit LiquidLimb(double T)
     {
         const double t = T - kCelsiusZero;
@@ -100,29 +101,25 @@ private:
     bool waterLimb_ = false, exists_ = false;
 };
 
-// The limb of T, kept on each thread for the latest temperature: a search over pressure at one
-// temperature (of the liquid + vapour states of an isochore row, of a bubble or dew pressure) asks
-// for the liquid and the vapour at every trial pressure, and the limb, with the boiling-pressure
-// search of water of the liquid, the anchor pressures and the liquidus composition of the vapour, is
-// the same at every one. A limb depends on T alone, so a kept limb gives every result to the last
-// bit.
-// It is given back by value: a limb is a few numbers, and a copy outlives the next call, which
-// prepares the limb of another temperature in the same place.
+// The limb of T, kept on each thread by the bits of T: a search over pressure at one temperature (of
+// the liquid + vapour states of an isochore row, of a bubble or dew pressure) asks for the liquid and
+// the vapour at every trial pressure, and the limb, with the boiling-pressure search of water of the
+// liquid, the anchor pressures and the liquidus composition of the vapour, is the same at every one;
+// the searches of one press come back to the same temperatures with other limbs asked in between. A
+// limb depends on T alone, so a kept limb gives every result to the last bit.
+// It is given back by value: a limb is a few numbers, and a copy outlives the next call, which may
+// prepare the limb of another temperature in the same place.
 template <class Limb>
 Limb limbAt(double T)
 {
-    thread_local double keptT = 0.0;
-    thread_local std::optional<Limb> kept;
-    if (!kept || !(keptT == T)) {
-        kept.emplace(T);
-        keptT = T;
-    }
-    return *kept;
+    struct Limbs;
+    return model_detail::PerThreadSearchMemo<Limbs, 1, Limb, 8>::kept({T}, [T] { return Limb(T); });
 }
 
 // The vapour limb at one temperature, prepared like the liquid limb.
 class VapourLimb {
 public:
+    VapourLimb() = default;
     explicit VapourLimb(double T)
     {
         const double t = T - kCelsiusZero;
@@ -203,7 +200,7 @@ std::array<double, 2> searchLimb(int mode, double x, double A, double lo, double
 {
     const RootSearchResult r = [&] {
         if (mode == LvBrancheMode::PressureAtTemperature) {
-            const Limb limb(A);
+            const Limb limb = limbAt<Limb>(A);
             return Root_Brent([&](double P) { return limb(P) - x; }, lo, hi, tolerance, signChangeFor(strict));
         }
         if (mode == LvBrancheMode::TemperatureAtPressure)

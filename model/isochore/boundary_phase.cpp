@@ -84,12 +84,15 @@ constexpr double kBesideBoundary = 1e-4;
 bool isDewCurve(const BoundaryPhase& b) { return b.sel == IsochoreAssemblage::LiquidVapour && b.index == 1; }
 
 // The molar volume of the bulk x as the two phases of the boundary's assemblage at (T, P) make it up,
-// per mole of bulk (x - x2) / (x1 - x2) of the first; none where x does not lie between them.
+// per mole of bulk (x - x2) / (x1 - x2) of the first; none where x does not lie between them. The
+// volumes, which cost far more than the compositions, are made only where it does.
 std::optional<double> twoPhaseVolume(int sel, double x, double T, double P)
 {
-    const std::array<CoexistingPhase, 2> ph = CoexistingPhases(sel, T, P);
-    const double first = (x - ph[1].x) / (ph[0].x - ph[1].x);
-    if (!(first > 0.0 && first < 1.0 && ph[0].V > 0.0 && ph[1].V > 0.0)) return std::nullopt;
+    const std::array<double, 2> xs = CoexistingCompositions(sel, T, P);
+    const double first = (x - xs[1]) / (xs[0] - xs[1]);
+    if (!(first > 0.0 && first < 1.0)) return std::nullopt;
+    const std::array<CoexistingPhase, 2> ph = CoexistingPhasesOf(sel, T, P, xs);
+    if (!(ph[0].V > 0.0 && ph[1].V > 0.0)) return std::nullopt;
     return first * ph[0].V + (1.0 - first) * ph[1].V;
 }
 
@@ -125,11 +128,12 @@ std::optional<double> boundaryPressure(const BoundaryPhase& b, double x, double 
 // phases where its volume lies on the same side. None where neither step makes up x.
 std::optional<double> fillAt(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P)
 {
-    const double Vb = CoexistingPhases(b.sel, T, P)[b.index].V;
+    const double Vb = CoexistingPhaseOf(b.sel, b.index, T, P, CoexistingCompositions(b.sel, T, P)).V;
     const double Vi = hostCarriedVolume(T, P, V, Vq_ref);
+    if (Vi == Vb || !(Vb > 0.0)) return std::nullopt;
     for (const double Pt : {P * (1.0 - kIntoTwoPhases), P * (1.0 + kIntoTwoPhases)}) {
         const std::optional<double> V2 = twoPhaseVolume(b.sel, x, T, Pt);
-        if (!V2 || *V2 == Vb || Vi == Vb || !(Vb > 0.0)) continue;
+        if (!V2 || *V2 == Vb) continue;
         return *V2 > Vb ? Vb / Vi : Vi / Vb;
     }
     return std::nullopt;

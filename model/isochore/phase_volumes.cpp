@@ -61,10 +61,15 @@ std::array<CoexistingPhase, 2> CoexistingPhases(int sel, double T, double P)
 
 std::array<CoexistingPhase, 2> CoexistingPhasesOf(int sel, double T, double P, const std::array<double, 2>& x)
 {
-    const double V1 = sel == IsochoreAssemblage::VapourHalite ? vapourVolume(T, P, x[0]) : isothermLiquidVolume(T, P, x[0]);
-    const double V2 = sel == IsochoreAssemblage::LiquidVapour ? vapourVolume(T, P, x[1])
-                                                              : Volume_pureNaCl(NaClPhase::Halite, T, P);
-    return {CoexistingPhase{x[0], V1}, CoexistingPhase{x[1], V2}};
+    return {CoexistingPhaseOf(sel, 0, T, P, x), CoexistingPhaseOf(sel, 1, T, P, x)};
+}
+
+CoexistingPhase CoexistingPhaseOf(int sel, int index, double T, double P, const std::array<double, 2>& x)
+{
+    if (index == 0)
+        return {x[0], sel == IsochoreAssemblage::VapourHalite ? vapourVolume(T, P, x[0]) : isothermLiquidVolume(T, P, x[0])};
+    return {x[1], sel == IsochoreAssemblage::LiquidVapour ? vapourVolume(T, P, x[1])
+                                                          : Volume_pureNaCl(NaClPhase::Halite, T, P)};
 }
 
 }  // namespace isochore_detail

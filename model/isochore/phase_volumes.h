@@ -80,5 +80,7 @@ std::array<CoexistingPhase, 2> CoexistingPhases(int sel, double T, double P);
 std::array<double, 2> CoexistingCompositions(int sel, double T, double P);
 // The two phases of the compositions x that CoexistingCompositions gives at (T, P), with their volumes.
 std::array<CoexistingPhase, 2> CoexistingPhasesOf(int sel, double T, double P, const std::array<double, 2>& x);
+// The one of them at `index`, for a caller that needs only its volume.
+CoexistingPhase CoexistingPhaseOf(int sel, int index, double T, double P, const std::array<double, 2>& x);
 
 }  // namespace isochore_detail

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/numerics/search_memo.h"
 #include "model/water/water.h"
 
 namespace {
@@ -76,8 +77,16 @@ SaturationPoint Equal_Fugacity_Ph(double T, double P_lo, double P_hi, int strict
     return difference.pointAt(result);
 }
 
+// The boiling point is a function of T alone, and the searches of one press ask for it again at
+// the same temperatures: the bubble-pressure interval and the liquid limb of a trial temperature
+// each need it, and the trials of the homogenization searches of neighbouring bulks meet at the
+// same temperatures. Each thread keeps the points it found; a kept point is the one the fugacity
+// search gives.
 SaturationPoint WaterBoilingPoint(double T)
 {
-    const double Ps = SaturationP(T);
-    return Equal_Fugacity_Ph(T, 0.99 * Ps, std::min(1.01 * Ps, kHaarCriticalPressure), 0);
+    struct BoilingPoints;
+    return model_detail::PerThreadSearchMemo<BoilingPoints, 1, SaturationPoint, 10>::kept({T}, [T] {
+        const double Ps = SaturationP(T);
+        return Equal_Fugacity_Ph(T, 0.99 * Ps, std::min(1.01 * Ps, kHaarCriticalPressure), 0);
+    });
 }
