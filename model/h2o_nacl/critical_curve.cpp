@@ -10,6 +10,7 @@
 
 #include "model/h2o_nacl/critical_curve_table.h"
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/search_memo.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ double sumOfTerms(const std::array<CriticalCurveTable::PressureTerm, N>& terms, 
     return sum;
 }
 
-}  // namespace
-
-double Critical_Pressure(double T)
+double criticalPressureOf(double T)
 {
     using namespace CriticalCurveTable;
     double pBar = 0.0;  // a NaN temperature fails every range test
@@ -46,6 +45,17 @@ double Critical_Pressure(double T)
         pBar = joinPressure + joinSlope * dT + kPressureAbove500CQuadratic * dT * dT;
     }
     return pBar / 10.0;
+}
+
+}  // namespace
+
+// The liquid and vapour limbs of a temperature and its dew-pressure interval each take the critical
+// pressure of that temperature: it is kept on each thread by the bits of T.
+double Critical_Pressure(double T)
+{
+    struct CriticalPressures;
+    return model_detail::PerThreadSearchMemo<CriticalPressures, 1, double, 10>::kept(
+        {T}, [T] { return criticalPressureOf(T); });
 }
 
 double Critical_Composition(double T)

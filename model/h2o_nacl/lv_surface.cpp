@@ -134,6 +134,11 @@ public:
         pn_ = 10.0 * PressureT_pureNaCl(NaClCurve::Sublimation, T);
         // Halite liquidus at the sublimation pressure: K there equals it.
         if (pn_ > 0.0 && pc_ > 0.0) xh_ = Halite_Liquidus_CompLiq(T, pn_ / 10.0);
+        // The logarithms of the anchors, taken once for every pressure of the limb.
+        if (xh_ > 0.0) {
+            logXh_ = decimalLog(xh_);
+            logKSpan_ = decimalLog(pn_) - decimalLog(pc_) - logXh_;
+        }
         T_ = T;
     }
 
@@ -173,8 +178,7 @@ private:
     double log10K(double P, double logKPrime) const
     {
         const double p = 10.0 * P;
-        return (decimalLog(pn_) - decimalLog(pc_) - decimalLog(xh_)) * logKPrime + decimalLog(xh_) -
-               decimalLog(pn_ / p);
+        return logKSpan_ * logKPrime + logXh_ - decimalLog(pn_ / p);
     }
 
     double atPressure(double P, double logKPrime) const
@@ -190,6 +194,7 @@ private:
 
     double T_ = 0.0, criticalPressure_ = 0.0, pc_ = 0.0, ps_ = 0.0, pn_ = 0.0, xh_ = 0.0;
     double j0_ = 0.0, j1_ = 0.0, j2_ = 0.0, j3_ = 0.0;
+    double logXh_ = 0.0, logKSpan_ = 0.0;  // decimal logarithms: of xh, and of pn / (pc xh)
 };
 
 // One bubble- or dew-point search of a limb for composition x: over pressure at fixed T the limb is

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/search_memo.h"
 
 namespace {
 
@@ -36,13 +37,18 @@ double scalarRoot(const RootSearchResult& r) { return r.found ? r.root : 0.0; }
 
 }  // namespace
 
+// The liquid and vapour limbs of a temperature, its dew-pressure interval and its SLV compositions
+// each take the SLV pressure of that temperature: it is kept on each thread by the bits of T.
 double SLV_Pressure(double T)
 {
-    const double tau = (T - kCelsiusZero) / kTriplePointCelsius;
-    double pBar = 0.0;
-    for (int i = 0; i < 10; ++i) pBar += kSlvPressureCoefficients[i] * std::pow(tau, i);
-    pBar += kSlvPressureF10 * std::pow(tau, 10);
-    return pBar / 10.0;
+    struct SlvPressures;
+    return model_detail::PerThreadSearchMemo<SlvPressures, 1, double, 10>::kept({T}, [T] {
+        const double tau = (T - kCelsiusZero) / kTriplePointCelsius;
+        double pBar = 0.0;
+        for (int i = 0; i < 10; ++i) pBar += kSlvPressureCoefficients[i] * std::pow(tau, i);
+        pBar += kSlvPressureF10 * std::pow(tau, 10);
+        return pBar / 10.0;
+    });
 }
 
 double SLV_TemperatureP(double P, double T_lo, double T_hi)
