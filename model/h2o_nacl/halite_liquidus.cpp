@@ -116,7 +116,8 @@ bool changesSign(double fa, double fb) { return (fa <= 0.0 && fb > 0.0) || (fa >
 // says: the check of each midpoint is whether f keeps the sign it has at a there. A midpoint where f
 // is 0 is the root: the halving ends on it (`endedAt`). None where an end is no number.
 template <class F>
-std::optional<numerics::Bracket> closeSignChange(F&& f, double a, double fa, double b, const numerics::Halving& halving = {})
+std::optional<numerics::Bracket> closeSignChange(F&& f, double a, double fa, double b,
+                                                 const numerics::Halving& halving = {})
 {
     const auto sideOfA = [&](double m) -> std::optional<bool> {
         const double fm = f(m);

@@ -154,8 +154,9 @@ TEST(BracketSearch, EndsWithNoneWhereTheCheckCannotJudge)
 }
 
 // A bracket with an end or a resolution that is not finite is refused before the check is asked:
-// no bracket, so no point where the halving ended for a caller to take as the edge. Ends near the largest double are halved without
-// overflow: every midpoint asked is finite, and the edge found is the one between them.
+// no bracket, so no point where the halving ended for a caller to take as the edge. Ends near the
+// largest double are halved without overflow: every midpoint asked is finite, and the edge found is
+// the one between them.
 TEST(BracketSearch, RefusesEndsAndResolutionsThatAreNotFinite)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInf = INFINITY;
