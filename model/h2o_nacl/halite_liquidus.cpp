@@ -114,9 +114,10 @@ bool changesSign(double fa, double fb) { return (fa <= 0.0 && fb > 0.0) || (fa >
 
 // The bracket of a sign change of f from `a` (where f is fa, not 0) towards `b`, halved as `halving`
 // says: the check of each midpoint is whether f keeps the sign it has at a there. A midpoint where f
-// is 0 is the root: the halving ends on it (`endedAt`).
+// is 0 is the root: the halving ends on it (`endedAt`). None where an end is no number.
 template <class F>
-numerics::Bracket closeSignChange(F&& f, double a, double fa, double b, const numerics::Halving& halving = {})
+std::optional<numerics::Bracket> closeSignChange(F&& f, double a, double fa, double b,
+                                                 const numerics::Halving& halving = {})
 {
     const auto sideOfA = [&](double m) -> std::optional<bool> {
         const double fm = f(m);
@@ -127,13 +128,15 @@ numerics::Bracket closeSignChange(F&& f, double a, double fa, double b, const nu
 }
 
 // Bisection of [a, b], on which f changes sign, down to neighbouring doubles: the end on a's side.
+// None where an end is no number.
 template <class F>
-double bisectToAdjacent(F&& f, double a, double b)
+std::optional<double> bisectToAdjacent(F&& f, double a, double b)
 {
     const double fa = f(a);
     if (fa == 0.0) return a;
-    const numerics::Bracket closed = closeSignChange(f, a, fa, b);
-    return closed.endedAt.value_or(closed.inside);
+    const std::optional<numerics::Bracket> closed = closeSignChange(f, a, fa, b);
+    if (!closed) return std::nullopt;
+    return closed->endedAt.value_or(closed->inside);
 }
 
 // Whether p keeps one sign over [a, b], judged by its Bernstein coefficients there: a polynomial
@@ -182,7 +185,9 @@ int polynomialRoots(const Polynomial& p, double a, double b, Roots& roots)
     double lo = a;
     for (int i = 0; i <= turnCount; ++i) {
         const double hi = i < turnCount ? turns[static_cast<std::size_t>(i)] : b;
-        if (changesSign(p.at(lo), p.at(hi))) roots[static_cast<std::size_t>(count++)] = bisectToAdjacent(value, lo, hi);
+        if (changesSign(p.at(lo), p.at(hi)))
+            if (const std::optional<double> root = bisectToAdjacent(value, lo, hi))
+                roots[static_cast<std::size_t>(count++)] = *root;
         lo = hi;
     }
     return count;
@@ -193,16 +198,17 @@ constexpr double kCrossingSecantWidth = 1e-3;
 
 // The crossing of the residual on [lo, hi] (°C), where the residual is monotonic and changes sign:
 // bisection to 1e-3 °C, then the liquidus temperature search from the two ends. Should that search
-// leave the bracket, bisection closes it.
+// leave the bracket, bisection closes it. None where an end is no number.
 template <class Residual>
-double closeLiquidusCrossing(Residual&& residual, double lo, double hi)
+std::optional<double> closeLiquidusCrossing(Residual&& residual, double lo, double hi)
 {
     const double rLo = residual(lo);
     if (rLo == 0.0) return lo;  // a touch of x at a turning point of the liquidus
-    const numerics::Bracket narrowed = closeSignChange(residual, lo, rLo, hi, {kCrossingSecantWidth});
-    if (narrowed.endedAt) return *narrowed.endedAt;
-    lo = narrowed.inside;
-    hi = narrowed.outside;
+    const std::optional<numerics::Bracket> narrowed = closeSignChange(residual, lo, rLo, hi, {kCrossingSecantWidth});
+    if (!narrowed) return std::nullopt;
+    if (narrowed->endedAt) return *narrowed->endedAt;
+    lo = narrowed->inside;
+    hi = narrowed->outside;
     const SecantResult closed = Root_Sectant(residual, secantStartFromEnds(residual, lo, hi),
                                              kLiquidusTemperaturePassLimit, LiquidusTemperatureMember{});
     if (closed.outcome == SecantResult::Outcome::Converged && closed.root >= lo && closed.root <= hi)

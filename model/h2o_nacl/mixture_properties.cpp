@@ -49,6 +49,13 @@ MixturePropertiesResult MixtureProperties(double T, double P, double x, int digi
         break;
     case PhaseField::VapourSolidField:
         r.xV = LV_VapourBrancheX(T, P);
+        if (r.xV > x) {
+            r.field = PhaseField::VapourField;
+            r.haliteUnsaturatedVapour = true;
+            r.xV = x;
+            r.fV = 1.0;
+            break;
+        }
         r.xS = 1.0;
         lever = amountsOfPhases(x, r.xS, r.xV);
         r.fS = lever.first;

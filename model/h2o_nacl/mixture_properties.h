@@ -17,10 +17,16 @@ struct MixturePropertiesResult {
     double fV = 0.0, fL = 0.0, fS = 0.0;
     bool fractionsDefined = true;
     // Whether the split into phases is an answer: every phase composition and every molar fraction
-    // a fraction in [0, 1]. Below the sublimation pressure of halite the vapour limb gives
-    // compositions above 1, or a vapour richer in NaCl than the bulk, which puts the bulk outside
-    // the pair: then no phase contributes a volume and there is no bulk molar volume.
+    // a fraction in [0, 1]. Where it is none, no phase contributes a volume and there is no bulk
+    // molar volume.
     bool splitValid = true;
+    // A bulk that the phase field puts beside halite below the SLV pressure, where the vapour beside
+    // halite (the vapour limb there, whose x grows as 1/P at low pressure and passes 1 below the
+    // sublimation pressure of halite) holds more NaCl than the bulk: no lever rule puts the bulk
+    // between that vapour and halite. Halite does not saturate such a vapour: the mixture is one
+    // vapour of the bulk's x (field VapourField), as the phase field gives a bulk of x up to 0.098998
+    // below the vapour that halite saturates at its x.
+    bool haliteUnsaturatedVapour = false;
     // Property columns of the phases whose composition is positive and at most 1 (halite: when
     // present).
     std::optional<PhasePropertyRow> vapour, liquid;

@@ -261,12 +261,14 @@ IsochorePoint closedState(int sel, const Inclusion& inc, double a, double fa, do
         (onA ? fa : fb) = fm;
         return onA;
     };
-    const numerics::Bracket halved = numerics::closeBracket(sideOfA, a, b, {.mostHalvings = kBisections});
-    a = halved.inside;
-    b = halved.outside;
-    if (halved.endedAt) {
-        const IsochorePoint p = stateBeforeEdge(sel, inc, a, fa, *halved.endedAt);
-        return p[Pressure] > 0.0 ? p : stateBeforeEdge(sel, inc, b, fb, *halved.endedAt);
+    const std::optional<numerics::Bracket> halved =
+        numerics::closeBracket(sideOfA, a, b, {.mostHalvings = kBisections});
+    if (!halved) return {};  // an end that is no pressure
+    a = halved->inside;
+    b = halved->outside;
+    if (halved->endedAt) {
+        const IsochorePoint p = stateBeforeEdge(sel, inc, a, fa, *halved->endedAt);
+        return p[Pressure] > 0.0 ? p : stateBeforeEdge(sel, inc, b, fb, *halved->endedAt);
     }
     const double closest = std::fabs(fa) <= std::fabs(fb) ? a : b;
     return judgedRoot(inc, closest, mixture(closest));
@@ -384,10 +386,11 @@ IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, doub
 {
     if (sel != IsochoreAssemblage::OneFluid) {
         const auto hasPhases = [&](double P) { return shareAt(sel, inc, P) != Share::NoPhases; };
-        const numerics::Bracket edge =
+        const std::optional<numerics::Bracket> edge =
             numerics::closeBracket(hasPhases, inside, outside, {.mostHalvings = kEdgeHalvings});
-        const double in = edge.inside;
-        outside = edge.outside;
+        if (!edge) return {};  // an end that is no pressure
+        const double in = edge->inside;
+        outside = edge->outside;
         const double f = mixtureAt(sel, inc, in).residual;
         if (in != inside && std::isfinite(f) && (f > 0.0) != (insideF > 0.0))
             return closedState(sel, inc, inside, insideF, in, f);
@@ -408,8 +411,9 @@ IsochorePoint stateBeforeEdge(int sel, const Inclusion& inc, double inside, doub
         }
         return true;
     };
-    const numerics::Bracket edge = numerics::closeBracket(hasResidual, inside, outside, {.mostHalvings = halvings});
-    if (edge.endedAt) return closedState(sel, inc, edge.inside, insideF, *edge.endedAt, otherSide);
+    const std::optional<numerics::Bracket> edge =
+        numerics::closeBracket(hasResidual, inside, outside, {.mostHalvings = halvings});
+    if (edge && edge->endedAt) return closedState(sel, inc, edge->inside, insideF, *edge->endedAt, otherSide);
     return {};
 }
 

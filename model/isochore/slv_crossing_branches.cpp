@@ -143,8 +143,8 @@ std::vector<double> pairVolumePoles(int pair, double T_lo, double T_hi)
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0)) {
             const bool negativeBelow = ga < 0.0;
             const auto onSideOfA = [&](double T) { return (pairVolumeDifference(pair, T) < 0.0) == negativeBelow; };
-            const numerics::Bracket pole = numerics::closeBracket(onSideOfA, a, b, {kPoleResolution});
-            poles.push_back(0.5 * (pole.inside + pole.outside));
+            const std::optional<numerics::Bracket> pole = numerics::closeBracket(onSideOfA, a, b, {kPoleResolution});
+            if (pole) poles.push_back(0.5 * (pole->inside + pole->outside));
         }
         a = b;
         ga = gb;
@@ -441,7 +441,9 @@ SlvCurveCrossing closedCrossing(double in, double out, double x, double V, Quart
         (m.inside() ? inside : outside) = m;
         return m.inside();
     };
-    in = numerics::closeBracket(onCurveSide, in, out, {kSlvCurveScanResolution}).inside;
+    if (const std::optional<numerics::Bracket> closed =
+            numerics::closeBracket(onCurveSide, in, out, {kSlvCurveScanResolution}))
+        in = closed->inside;
     using namespace IsochoreSlot;
     const IsochorePoint& p = inside.point;
     const IsochorePoint& off = outside.point;

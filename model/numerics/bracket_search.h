@@ -45,8 +45,7 @@ std::optional<Crossing> firstCrossing(Holds&& holds, Step&& step, double start)
 // The bracket of an edge that halving leaves: its end where the check holds (`inside`) and its end
 // where it does not (`outside`), and the midpoint at which the check ended the halving by answering
 // none (`endedAt`: one it cannot judge, or one that settles the caller's search), the ends then
-// those before it. A bracket refused for an end or a resolution that is not finite (NaN or infinite)
-// ends the halving before its first midpoint: `endedAt` is NaN, the ends as given.
+// those before it.
 struct Bracket {
     double inside = 0.0, outside = 0.0;
     std::optional<double> endedAt;
@@ -57,22 +56,23 @@ struct Bracket {
 inline double midpointOf(double a, double b) { return 0.5 * a + 0.5 * b; }
 
 // The bracket of the edge of a check `holds` between a value `inside` where it holds and one
-// `outside` where it does not, closed in on by halving as `halving` says (midpointOf). Refused, the
-// check not asked, where an end or the resolution is not finite (see Bracket).
+// `outside` where it does not, closed in on by halving as `halving` says (midpointOf). None, the
+// check not asked, where an end or the resolution is not finite (NaN or infinite): such a bracket
+// is refused, which is no point of the edge and no end of one.
 template <class Holds>
-Bracket closeBracket(Holds&& holds, double inside, double outside, const Halving& halving = {})
+std::optional<Bracket> closeBracket(Holds&& holds, double inside, double outside, const Halving& halving = {})
 {
     if (!std::isfinite(inside) || !std::isfinite(outside) || !std::isfinite(halving.resolution))
-        return {inside, outside, std::numeric_limits<double>::quiet_NaN()};
+        return std::nullopt;
     for (int k = 0; k < halving.mostHalvings && std::fabs(outside - inside) > halving.resolution; ++k) {
         const double mid = midpointOf(inside, outside);
         // Neighbouring doubles (or subnormal ends whose halves round away) have no value between them.
         if (!(std::fmin(inside, outside) < mid && mid < std::fmax(inside, outside))) break;
         const std::optional<bool> answer = holds(mid);
-        if (!answer) return {inside, outside, mid};
+        if (!answer) return Bracket{inside, outside, mid};
         (*answer ? inside : outside) = mid;
     }
-    return {inside, outside, std::nullopt};
+    return Bracket{inside, outside, std::nullopt};
 }
 
 // The edge of a check `holds` between a value `inside` where it holds and one `outside` where it does
@@ -81,9 +81,9 @@ Bracket closeBracket(Holds&& holds, double inside, double outside, const Halving
 template <class Holds>
 std::optional<double> closeOnEdge(Holds&& holds, double inside, double outside, const Halving& halving = {})
 {
-    const Bracket closed = closeBracket(holds, inside, outside, halving);
-    if (closed.endedAt) return std::nullopt;
-    return closed.inside;
+    const std::optional<Bracket> closed = closeBracket(holds, inside, outside, halving);
+    if (!closed || closed->endedAt) return std::nullopt;
+    return closed->inside;
 }
 
 // The edge of a check `holds` that fails at `start` (or is not asked there), bracketed by the walk

@@ -189,8 +189,8 @@ TEST(PhaseColumnTexts, ShowNoPropertiesOfAFluidBelowTheLowestResolvedPressure)
             }
         }
         EXPECT_EQ(kit::outsideModelWarning({&row}), c.resolved ? QString() : unresolved);
-        EXPECT_EQ(kit::outsideModelWarning({nullptr}), QString());  // a column not shown
     }
+    EXPECT_EQ(kit::outsideModelWarning({nullptr}), QString());  // a column not shown
     EXPECT_TRUE(kit::isOutsideModelWarning(unresolved));
 }
 

@@ -193,6 +193,21 @@ const QString kInvalidLimits = QStringLiteral("Error: put valid numbers for the 
 const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
 
+// An inclusion whose isochore is calculated and exported: a composition between 0 and 1 and a molar
+// volume above 13 cm3/mol (text that is no number fails too). Only a table calculated from the fields
+// as they stand is exported, so the export asks what the calculation asks and says the same.
+bool isIsochoreInclusion(double x, double V)
+{
+    return x > 0.0 && x < 1.0 && V > 13.0;
+}
+
+// A temperature range of the isochore: both limits above the lowest temperature of the SLV curve
+// (kelvin) and a positive step.
+bool isTemperatureRange(double L, double U, double delta)
+{
+    return L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
+}
+
 // The sentence of each homogenization type, by its value.
 const QString kHomogenizationSentences[] = {
     QStringLiteral("Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C"),
@@ -351,14 +366,14 @@ void IsochoreWindow::calculate_Action()
 
     const double x = kit::readNumber(text("dataEntryX"));
     const double V = kit::readNumber(text("dataEntryV"));
-    if (!(x > 0.0 && x < 1.0 && V > 13.0)) {  // also text that is no number
+    if (!isIsochoreInclusion(x, V)) {
         setText("warning", kInvalidInclusion);
         stop = true;
     }
     const double L = kit::toKelvin(kit::readNumber(text("lowerT")), kit::TemperatureUnit::Celsius);
     const double U = kit::toKelvin(kit::readNumber(text("upperT")), kit::TemperatureUnit::Celsius);
     const double delta = kit::readNumber(text("interval"));
-    const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
+    const bool rangeValid = isTemperatureRange(L, U, delta);
     if (!rangeValid) refuse(kInvalidLimits);
 
     const IsochorePathBounds bounds = keptPathBounds();
@@ -418,8 +433,8 @@ void IsochoreWindow::Export_Action()
     const double L = kit::toKelvin(kit::readNumber(text("lowerT")), kit::TemperatureUnit::Celsius);
     const double U = kit::toKelvin(kit::readNumber(text("upperT")), kit::TemperatureUnit::Celsius);
     const double delta = kit::readNumber(text("interval"));
-    const bool inclusionValid = header.x > 0.0 && header.V > 0.0;
-    const bool rangeValid = L > kSlvLowestTemperature && U > kSlvLowestTemperature && delta > 0.0;
+    const bool inclusionValid = isIsochoreInclusion(header.x, header.V);
+    const bool rangeValid = isTemperatureRange(L, U, delta);
     if (!inclusionValid || !rangeValid) {
         setText("warning",
                 (inclusionValid ? QString() : kInvalidInclusion) + (rangeValid ? QString() : kInvalidLimits));

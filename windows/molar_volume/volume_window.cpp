@@ -214,6 +214,11 @@ QString outsideModelText(OutsideModel outside)
     return QString();
 }
 
+// Why the mixture is one vapour where the phase field puts halite beside it: the vapour beside
+// halite would hold more NaCl than the bulk (haliteUnsaturatedVapour).
+const QString kHaliteUnsaturatedVapour =
+    QStringLiteral("One vapour: the vapour beside halite would hold more NaCl than the bulk");
+
 // A fluid column's row where the column shows it: the phase is present with a composition that is
 // a mole fraction.
 const PhasePropertyRow* shownRow(const std::optional<PhasePropertyRow>& row, double x)
@@ -304,11 +309,14 @@ void VolumeWindow::showPropertyColumns(const MixturePropertiesResult& mixture)
         setText(kHaliteColumn.w, QString());
 }
 
-// Why a column lacks a value of its own; the message stays as it is where none does. A shown fluid
-// column without a heat capacity adds its warning on a line of its own.
+// Why a column lacks a value of its own, else why the mixture is one vapour beside no halite; the
+// message stays as it is where neither is. A shown fluid column without a heat capacity adds its
+// warning on a line of its own.
 void VolumeWindow::showOutsideModel(OutsideModel outside, const MixturePropertiesResult& mixture)
 {
-    const QString message = outside != OutsideModel::None ? outsideModelText(outside) : kit::shownWarning(*this);
+    QString message = kit::shownWarning(*this);
+    if (mixture.haliteUnsaturatedVapour) message = kHaliteUnsaturatedVapour;
+    if (outside != OutsideModel::None) message = outsideModelText(outside);
     kit::showWarning(*this, message, {shownRow(mixture.vapour, mixture.xV), shownRow(mixture.liquid, mixture.xL)});
 }
 

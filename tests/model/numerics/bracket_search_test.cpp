@@ -105,10 +105,11 @@ TEST(BracketSearch, HalvesToTheResolutionTheCountOrNeighbouringDoubles)
     EXPECT_EQ(log, (std::vector<double>{0.5, 0.25, 0.375}));
     EXPECT_EQ(counted, 0.375);
     // Both ends of the bracket left, for a caller that closes it in on by other means.
-    const numerics::Bracket bracket = numerics::closeBracket(check, 1.0, 0.0, {.mostHalvings = 3});
-    EXPECT_EQ(bracket.inside, 0.375);
-    EXPECT_EQ(bracket.outside, 0.25);
-    EXPECT_FALSE(bracket.endedAt);
+    const std::optional<numerics::Bracket> bracket = numerics::closeBracket(check, 1.0, 0.0, {.mostHalvings = 3});
+    ASSERT_TRUE(bracket);
+    EXPECT_EQ(bracket->inside, 0.375);
+    EXPECT_EQ(bracket->outside, 0.25);
+    EXPECT_FALSE(bracket->endedAt);
 
     log.clear();
     const double resolved = *numerics::closeOnEdge(check, 1.0, 0.0, {.resolution = 0.1});
@@ -140,10 +141,11 @@ TEST(BracketSearch, EndsWithNoneWhereTheCheckCannotJudge)
     EXPECT_FALSE(numerics::bracketAndBisect(unjudged(0.35, 0.4), additiveSteps(0.0, 0.25, 10), 0.0));
     EXPECT_EQ(asked, (std::vector<double>{0.25, 0.5, 0.375}));
     // The halving gives back the midpoint it could not judge and the bracket before it.
-    const numerics::Bracket bracket = numerics::closeBracket(unjudged(0.35, 0.4), 0.5, 0.25);
-    EXPECT_EQ(bracket.endedAt, 0.375);
-    EXPECT_EQ(bracket.inside, 0.5);
-    EXPECT_EQ(bracket.outside, 0.25);
+    const std::optional<numerics::Bracket> bracket = numerics::closeBracket(unjudged(0.35, 0.4), 0.5, 0.25);
+    ASSERT_TRUE(bracket);
+    EXPECT_EQ(bracket->endedAt, 0.375);
+    EXPECT_EQ(bracket->inside, 0.5);
+    EXPECT_EQ(bracket->outside, 0.25);
     // Judged everywhere it is asked, a check that may answer none finds what a plain check finds.
     const std::optional<double> judged =
         numerics::bracketAndBisect(unjudged(2.0, 2.0), additiveSteps(0.0, 0.25, 10), 0.0, {.resolution = 1e-6});
@@ -152,8 +154,9 @@ TEST(BracketSearch, EndsWithNoneWhereTheCheckCannotJudge)
 }
 
 // A bracket with an end or a resolution that is not finite is refused before the check is asked:
-// NaN at `endedAt`, the ends as given, and no edge. Ends near the largest double are halved without
-// overflow: every midpoint asked is finite, and the edge found is the one between them.
+// no bracket, so no point where the halving ended for a caller to take as the edge. Ends near the
+// largest double are halved without overflow: every midpoint asked is finite, and the edge found is
+// the one between them.
 TEST(BracketSearch, RefusesEndsAndResolutionsThatAreNotFinite)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInf = INFINITY;
@@ -169,10 +172,7 @@ TEST(BracketSearch, RefusesEndsAndResolutionsThatAreNotFinite)
         SCOPED_TRACE(c.name);
         std::vector<double> log;
         const LoggedCheck check{0.3, &log};
-        const numerics::Bracket bracket = numerics::closeBracket(check, c.inside, c.outside, {c.resolution});
-        ASSERT_TRUE(bracket.endedAt);
-        EXPECT_TRUE(std::isnan(*bracket.endedAt));
-        EXPECT_EQ(std::isnan(bracket.inside), std::isnan(c.inside));
+        EXPECT_FALSE(numerics::closeBracket(check, c.inside, c.outside, {c.resolution}));
         EXPECT_FALSE(numerics::closeOnEdge(check, c.inside, c.outside, {c.resolution}));
         EXPECT_TRUE(log.empty());
     }

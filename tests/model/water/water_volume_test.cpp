@@ -192,7 +192,11 @@ TEST(WaterVolume, IsAVolumeOfThePressureOrNoneForTheVapourAtVanishingPressures)
                 SCOPED_TRACE(testing::Message() << T << " K, " << P << " MPa, phase " << phase);
                 const double V = Haar_Volume_Phase(T, P, phase);
                 if (phase == FluidPhase::Liquid && T < kHaarCriticalTemperature) {
-                    EXPECT_LT(V, 20.0);  // the liquid under tension, not the gas
+                    // The liquid under tension, not the gas: its volume has the pressure to the
+                    // search's 1e-8 MPa (no volume, 0, has none).
+                    EXPECT_GT(V, 0.0);
+                    EXPECT_LT(V, 20.0);
+                    EXPECT_NEAR(Haar_Pressure(T, V), P, 1e-8);
                     continue;
                 }
                 const double idealGas = kGasConstant * T / P;

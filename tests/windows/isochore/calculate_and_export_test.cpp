@@ -713,7 +713,9 @@ TEST_F(IsochoreExport, ListsAndExportsTheLowerLimitAloneForAnIntervalWiderThanTh
 
 // Fields that give no temperature range or no inclusion write nothing: the older file of the name
 // stays as it was, no file is named, and the message says which fields. An edit of x or V empties
-// the range, so an export right after it meets empty limits.
+// the range, so an export right after it meets empty limits; with the range typed again, an
+// inclusion that "calculate isochore" refuses is refused by the export in the same words (x 1.5
+// asked to calculate the isochore first, which the calculation refuses).
 TEST_F(IsochoreExport, WritesNothingAndSaysWhyForInvalidFields)
 {
     const std::string limits = "Error: put valid numbers for the temperature limits. ";
@@ -721,11 +723,14 @@ TEST_F(IsochoreExport, WritesNothingAndSaysWhyForInvalidFields)
     const struct {
         const char *field, *text;
         std::string warning;
+        bool rangeAgain = false;
     } cases[] = {
         {"lowerT", "0.1", limits},        {"lowerT", "", limits},          {"upperT", "0.09", limits},
         {"upperT", "abc", limits},        {"interval", "0", limits},       {"interval", "-", limits},
         {"dataEntryV", "20", limits},     {"dataEntryX", "0.1", limits},   {"dataEntryX", "", inclusion + limits},
         {"dataEntryV", "-20", inclusion + limits},
+        {"dataEntryX", "1.5", inclusion, true}, {"dataEntryX", "1", inclusion, true},
+        {"dataEntryV", "13", inclusion, true},  {"dataEntryV", "5", inclusion, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.field << " = \"" << c.text << '"');
@@ -736,6 +741,11 @@ TEST_F(IsochoreExport, WritesNothingAndSaysWhyForInvalidFields)
         const QByteArray older = file("20.txt");
         ASSERT_FALSE(older.isEmpty());
         type(c.field, c.text);
+        if (c.rangeAgain) {
+            range("20", "30", "5");
+            press("calculate");
+            EXPECT_EQ(shown("warning").toStdString(), c.warning);
+        }
         press("Export");
         EXPECT_EQ(shown("warning").toStdString(), c.warning);
         EXPECT_EQ(shown("filename0"), "");

@@ -294,40 +294,33 @@ TEST_F(VolumeWindowTest, ShowsTheMolarVolumeAndDensityOfColdSeaWater)
     }
 }
 
-// Below the sublimation pressure of halite the vapour limb of Driesner and Heinrich (2007) leaves
-// the compositions of a vapour beside halite: at 1e-8 MPa it gives x = 0.862 at 800 K, richer in
-// NaCl than a bulk of 0.3, so that the lever rule gives molar fractions 5.07 and -4.07, and
-// x = 37.6 at 900 K. Neither splits the mixture into phases: its shares and bulk volume are "---".
-TEST_F(VolumeWindowTest, ShowsNoSplitWhereACompositionOrAMolarFractionLiesOutsideZeroToOne)
+// Where the phase field puts halite beside the vapour but the vapour beside halite would hold more
+// NaCl than the bulk (x 0.862 at 800 K and 1e-8 MPa, 37.6 at 900 K, against a bulk of 0.3), no
+// lever rule splits the mixture (molar fractions 5.07 and -4.07 at 800 K): it is one vapour of the
+// bulk's x, shown as such with its volume as the bulk volume, and the message says why there is no
+// halite. It showed "vapour and solid" with "---" for the shares and the bulk volume, and no word.
+TEST_F(VolumeWindowTest, ShowsOneVapourWhereTheVapourBesideHaliteWouldBeRicherThanTheBulk)
 {
-    struct Case {
-        const char* T;
-        bool vapourComposition;  // the vapour's composition is a mole fraction
-    };
-    for (const Case& c : {Case{"800", true}, Case{"900", false}}) {
-        SCOPED_TRACE(testing::Message() << c.T << " K");
-        calculateAt(c.T, "1e-8", "0.3");
-        EXPECT_EQ(shown("warning"), "");
-        EXPECT_EQ(shown("Stability"), "vapour and solid");
-        for (const char* name : {"ResultFracb", "Frac_Solid", "ResultVolFracb", "VolFrac_Solid", "Vbulk"})
-            EXPECT_EQ(shown(name), "---") << name;
-        for (const char* name : {"ResultFraca", "ResultVolFraca", "vextra", "ResultXa", "ResultWa"})
+    for (const char* T : {"800", "900"}) {
+        SCOPED_TRACE(testing::Message() << T << " K");
+        calculateAt(T, "1e-8", "0.3");
+        EXPECT_EQ(shown("warning"), "One vapour: the vapour beside halite would hold more NaCl than the bulk");
+        EXPECT_EQ(shown("Stability"), "vapour");
+        EXPECT_EQ(shown("ResultXb"), "0.3");
+        for (const char* name : {"ResultFracb", "ResultVolFracb"}) EXPECT_EQ(shown(name), "1") << name;
+        EXPECT_EQ(shown("Vbulk"), shown("ResultVb"));
+        EXPECT_GT(number("ResultVb"), 1e11);
+        window_user::expectTextsFit(window);
+        for (const char* name : {"ResultFraca", "ResultVolFraca", "vextra", "ResultXa", "Frac_Solid", "VolFrac_Solid",
+                                 "X_Solid", "W_Solid", "Vm_Solid"})
             EXPECT_EQ(shown(name), "") << name;
-        EXPECT_EQ(shown("X_Solid"), "1");
-        EXPECT_EQ(shown("W_Solid"), "100");
-        EXPECT_GT(number("Vm_Solid"), 0.0);  // halite is pure NaCl whatever the vapour
-        if (c.vapourComposition) {
-            const double xV = number("ResultXb");
-            EXPECT_GT(xV, 0.3);
-            EXPECT_LT(xV, 1.0);
-            EXPECT_GT(number("ResultVb"), 0.0);
-        } else {
-            EXPECT_EQ(shown("ResultXb"), "---");
-            EXPECT_EQ(shown("ResultWb"), "---");
-            for (const char* quantity : kFluidProperties)
-                EXPECT_EQ(shown(qPrintable(QString::fromLatin1(quantity) + "b")), "---") << quantity;
-        }
     }
+    // Where the vapour beside halite is poorer than the bulk, halite stays, without a word.
+    calculateAt("800", "1e-8", "0.9");
+    EXPECT_EQ(shown("warning"), "");
+    EXPECT_EQ(shown("Stability"), "vapour and solid");
+    EXPECT_EQ(shown("ResultXb"), "0.86203485");
+    EXPECT_EQ(shown("X_Solid"), "1");
 }
 
 // The scaled temperature of the molar volume, linear in t with a slope of either sign, passes 0 K
