@@ -903,9 +903,10 @@ namespace {
 // by the lever rule into the liquid and the vapour of the liquid-vapour surface, at P and at a
 // pressure kStabilityPressureStep below it; it rises where it grows by more than the roughness of the
 // Eq. 18 liquid volume. Above about 1207 C, beyond the fit of the correlations, the vapour limb turns
-// away from the critical composition in the last MPa below the critical pressure (x 0.0362 at
-// 1265 C: its x falls from 0.046 at 286 MPa to 0.031 at the critical pressure, 290.04 MPa, where the
-// critical composition is 0.146), and a liquid + vapour there grows with the pressure.
+// away from the critical composition below the critical pressure, in a band that widens from about
+// 1 MPa at 1210 C to 30 MPa at 1475 C (at 1265 C its x falls from 0.046 at 286 MPa to 0.031 at the
+// critical pressure, 290.04 MPa, where the critical composition is 0.146), and a liquid + vapour
+// there grows with the pressure.
 constexpr double kStabilityPressureStep = 1e-3;
 
 bool growsWithPressure(const Inclusion& inclusion, double T, double P)
