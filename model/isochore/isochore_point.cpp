@@ -16,7 +16,6 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/bracket_search.h"
-#include "model/numerics/last_digit.h"
 #include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
@@ -636,11 +635,8 @@ IsochorePoint Isochore_Correction(int sel, double T, double x, double V_ref, dou
 
     if (!givesPoint(run)) return {};
     if (sel == OneFluid) {
-        // A pressure that already shows the closed one's digits stays as the search gave it.
-        constexpr int kShownPressureDigits = 8;
         const double closed = closedOneFluidPressure(assemblage, host, run.m, run.pass.pressure);
-        if (numerics::shownToDigits(closed, kShownPressureDigits) !=
-            numerics::shownToDigits(run.pass.pressure, kShownPressureDigits)) {
+        if (closed != run.pass.pressure) {
             // The fluid at the closed pressure fills the inclusion carried with its host there.
             using namespace IsochoreSlot;
             run.pass.pressure = closed;

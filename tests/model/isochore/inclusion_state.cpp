@@ -896,6 +896,34 @@ bool DiluteBrineNearWaterCritical(double x, double T)
     return x > kNearlyPureWater && nearWaterCritical(x, T);
 }
 
+namespace {
+
+// A liquid + vapour of the inclusion whose volume grows with the pressure is no stable state: the
+// pressure of a closed inclusion must fall as its volume grows. The volume is that of the bulk x split
+// by the lever rule into the liquid and the vapour of the liquid-vapour surface, at P and at a
+// pressure kStabilityPressureStep below it; it rises where it grows by more than the roughness of the
+// Eq. 18 liquid volume. Above about 1207 C, beyond the fit of the correlations, the vapour limb turns
+// away from the critical composition below the critical pressure, in a band that widens from about
+// 1 MPa at 1210 C to 30 MPa at 1475 C (at 1265 C its x falls from 0.046 at 286 MPa to 0.031 at the
+// critical pressure, 290.04 MPa, where the critical composition is 0.146), and a liquid + vapour
+// there grows with the pressure.
+constexpr double kStabilityPressureStep = 1e-3;
+
+bool growsWithPressure(const Inclusion& inclusion, double T, double P)
+{
+    const auto bulkVolume = [&](double P1) -> double {
+        const IsochorePoint p = TwoPhasePointAt(Kind::LiquidVapour, inclusion, T, P1);
+        const double xL = p[LiquidX], xV = p[VapourX];
+        if (!(xL > 0.0 && xV > 0.0 && xL != xV)) return NAN;
+        const double liquidMoles = (inclusion.x - xV) / (xL - xV);
+        return liquidMoles * p[LiquidVolume] + (1.0 - liquidMoles) * p[VapourVolume];
+    };
+    const double here = bulkVolume(P), below = bulkVolume(P * (1.0 - kStabilityPressureStep));
+    return here - below > kEq18Roughness * below;
+}
+
+}  // namespace
+
 IsochorePoint StateAt(const Inclusion& inclusion, double T)
 {
     // Liquid, vapour and halite on the SLV curve, where the three make up the inclusion in fractions
@@ -929,8 +957,10 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T)
     // Liquid + vapour with both phases present is the state of the inclusion wherever a single fluid
     // passes beside it (below its first homogenization on heating, a single fluid may lie inside the
     // liquid-vapour field within the pressure resolution of the boundary); with a fraction of 0 or 1
-    // it stands for a single fluid only where none is found.
-    const IsochorePoint twoPhases = searched({Kind::LiquidVapour, true, Ps, kHighestStatePressure});
+    // it stands for a single fluid only where none is found. One whose volume grows with the
+    // pressure is none.
+    IsochorePoint twoPhases = searched({Kind::LiquidVapour, true, Ps, kHighestStatePressure});
+    if (twoPhases[Pressure] > 0.0 && growsWithPressure(inclusion, T, twoPhases[Pressure])) twoPhases = {};
     if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0)
         return twoPhases;
     for (const bool liquid : {true, false}) {

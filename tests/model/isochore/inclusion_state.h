@@ -95,7 +95,8 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
 // fraction of 0 or 1, liquid + halite and vapour + halite; all zeros where none is. Where liquid +
 // vapour with both phases present is a state, a single fluid that passes beside it is not the
 // inclusion's state (below its first homogenization on heating a single fluid may lie inside the
-// liquid-vapour field within the pressure resolution of the boundary).
+// liquid-vapour field within the pressure resolution of the boundary). A liquid + vapour whose volume
+// grows with the pressure is no stable state and is not taken.
 IsochorePoint StateAt(const Inclusion& inclusion, double T);
 
 // Whether the inclusion holds one fluid only at T: StateAt finds a single fluid (no liquid + vapour

@@ -235,6 +235,37 @@ TEST(InclusionState, AStateAtOneTemperatureFollowsTheRulesOfASingleFluid)
     }
 }
 
+// Above about 1207 C the vapour limb of the liquid-vapour surface turns away from the critical
+// composition below the critical pressure, and a vapour-like inclusion meets a liquid + vapour there
+// whose volume grows with the pressure (x 0.0362, V 45.94 at 1265 C: 289.905 MPa, the liquid filling
+// 0.023; x 0.0294, V 48.74 in quartz at 1449.14 C: 336.54 MPa): no stable state. The inclusion's
+// state is the one fluid of its isochore table's row, whose volume falls with the pressure.
+TEST(InclusionState, ALiquidAndVapourWhoseVolumeGrowsWithThePressureIsNoState)
+{
+    struct Case {
+        Inclusion inclusion;
+        double T, Th, Ph;  // degrees C, K, MPa
+        double P;          // MPa, the row's as shown (to 5e-6)
+    };
+    const Case cases[] = {
+        {{0.03621186489207543, 45.937512714951154}, 1265.0, 1078.5504631764659, 145.91397421915482, 287.89264},
+        {{0.029389237318805383, 48.73880794904786, 23.653847673777992}, 1449.14, 1100.8205528725175,
+         147.14791354362686, 321.81670},
+        {{0.029389237318805383, 48.73880794904786, 23.653847673777992}, 1476.45, 1100.8205528725175,
+         147.14791354362686, 329.17144},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inclusion.x << " at " << c.T << " C");
+        const double T = c.T + kCelsius;
+        const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, IsochoreAssemblage::OneFluid, c.Ph, c.Th};
+        const IsochorePoint row = IsochoreRowState(path, T, c.inclusion.x, c.inclusion.V, c.inclusion.Vq, kShownDigits);
+        EXPECT_NEAR(row[IsochoreSlot::Pressure], c.P, 5e-6);
+        const IsochorePoint state = StateAt(c.inclusion, T);
+        EXPECT_EQ(KindOf(state), Kind::OneFluid) << state[IsochoreSlot::Pressure];
+        EXPECT_NEAR(state[IsochoreSlot::Pressure], row[IsochoreSlot::Pressure], 5e-9 * c.P);
+    }
+}
+
 }  // namespace
 
 // Near the critical point of water a state of liquid + vapour gives back the bulk x: at the end of

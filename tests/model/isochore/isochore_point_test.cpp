@@ -806,3 +806,31 @@ TEST(IsochoreRowState, IsThePathSearchsPointClosedToTheDigitsShown)
         }
     }
 }
+
+// A one-fluid row in a host is closed to the root of its fluid's volume: its volume is the
+// inclusion's carried with the host to the row's own pressure, not that of the last pass of the
+// host's correction, which settles to 1e-6 of the volume only and can show another 8th digit
+// (x 1e-12, V 40, corrected from the homogenization point, 397 C: 40.050538 where the inclusion has
+// 40.050539 at the row's pressure).
+TEST(IsochoreRowState, GivesAOneFluidRowInAHostTheVolumeAtItsOwnPressure)
+{
+    struct Case {
+        double x, V, Tc, Th, Ph;
+        QuartzReferenceVolume Vq;
+        int volumeSlot;
+    };
+    const Case cases[] = {
+        {1e-12, 40.0, 397.0, 643.48730176121921, 21.128892145294156, 23.017813878445004, LiquidVolume},
+        {1e-12, 100.0, 435.0, 640.40633581646568, 20.364534536545218, 23.014141615454573, VapourVolume},
+        {1e-12, 300.0, 398.0, 588.86615538206513, 10.653484291394616, 22.953696272506107, VapourVolume},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "V " << c.V << ", " << c.Tc << " C");
+        const double T = c.Tc + kCelsiusZero;
+        const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, IsochoreAssemblage::OneFluid, c.Ph, c.Th};
+        const IsochorePoint row = IsochoreRowState(path, T, c.x, c.V, c.Vq, kShownDigits);
+        ASSERT_GT(row[Pressure], 0.0);
+        const double carried = quartzFactor(T, row[Pressure], c.Vq) * c.V;
+        EXPECT_NEAR(row[c.volumeSlot], carried, 1e-13 * carried);
+    }
+}
