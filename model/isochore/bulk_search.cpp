@@ -360,6 +360,19 @@ std::optional<Settled> liquidFractionSearch(const TrialHomogenization& h, const 
     return closed;
 }
 
+// Whether the point p of the bulk (x, V) on the halite liquidus is a dissolution of its halite on
+// heating (DissolvesHaliteAt) in the host; without one every such point is. Above the host's
+// alpha-beta transition near 550 to 600 MPa the isochore of a dense brine can run within a few
+// percent of the slope of its liquidus isopleth: a point of the liquidus can be one where halite
+// forms again just after it dissolved, or where the isochore only touches the isopleth, and the
+// scan of the first dissolution steps over such a pair (Halite-LV to SL, quartz, Tm 612.5 °C, Th
+// 725.5 °C: x 0.58509431, V 29.096812 dissolves its halite at 998.2087 K and forms it again at
+// 998.6500 K, the point the searches found). Such a point is no homogenization of the bulk.
+bool dissolvesInHost(double x, double V, double Vq_ref, const HomogenizationPoint& p)
+{
+    return !(Vq_ref > 0.0) || DissolvesHaliteAt(x, V, Vq_ref, p);
+}
+
 }  // namespace
 
 HomogenizationSearch TrialHomogenization::of(double x, double V) const
@@ -370,7 +383,8 @@ HomogenizationSearch TrialHomogenization::of(double x, double V) const
     case ThTmMode::Liquidus: {
         HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
         if (firstDissolution && Vq_ref > 0.0) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
-        if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits))
+        if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits) &&
+            (!firstDissolution || dissolvesInHost(x, V, Vq_ref, p)))
             return HomogenizationFound{p};
         return homogenization::missEndingAt(p);
     }
@@ -451,7 +465,8 @@ bool homogenizesInStateAt(int mode, double Th, double Vq_ref, int digits, Settle
     const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
     if (!(V > 0.0)) return false;
     const std::optional<HomogenizationPoint>& h = observedPoint(mode, Vq_ref, digits, s);
-    return homogenizesAt(Th, h) && isHomogenizationOfBulk(mode, x, V, Vq_ref, *h, digits);
+    return homogenizesAt(Th, h) && isHomogenizationOfBulk(mode, x, V, Vq_ref, *h, digits) &&
+           (mode != ThTmMode::Liquidus || dissolvesInHost(x, V, Vq_ref, *h));
 }
 
 BulkSearch searchWith(const TrialHomogenization& h, const Observation& o, const Bracket& br, double Th, int strict)

@@ -695,115 +695,165 @@ constexpr int kEdgeDoublings = 16;
 constexpr double kEdgeReachShare = 0.25;
 constexpr double kEdgeReachMargin = 0.1;  // K
 
-std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const Observation& o, double Th,
-                                                                double Vq_ref, int digits, double phi)
-{
-    const double resolution = ThTm_ShownTemperatureResolution(Th, digits);
-    const TrialAt first = firstHomogenizationTrials(mode, o, Th, Vq_ref, digits);
-    const auto off = [Th](const Trial& t) { return std::fabs(Th - t.reachedTh()); };
+namespace {
+
+// The search of the edges of a jump of the first homogenization beside the fraction phi
+// (closedOnEdgeOfJump): the walk outward from phi, the closing of each edge it brackets, and the
+// edge's trial nearest Th with the trial beside it across the edge.
+class JumpEdgeSearch {
+public:
+    JumpEdgeSearch(TrialAt first, double Th, double phi)
+        : first_(std::move(first)), Th_(Th), phi_(phi), start_(first_(phi)), startBelow_(belowTh(start_)),
+          halving_{kBrentLastBracketEps * kBeyondShownDigits.eps * phi + kBeyondShownDigits.tol}
+    {
+    }
+
+    // The trials either side of phi, at distances doubling from kEdgeFirstShare of the closing's step
+    // of the slope, walked until one lies on the other side of Th from the bulk of phi; each edge
+    // bracketed there that is not out of reach of Th closed in on, until one has a trial beside it
+    // that first homogenizes within the tolerance of Th. That trial nearest Th, and the other beside
+    // its edge; none where no edge has one.
+    std::optional<std::pair<Trial, Trial>> nearestEdge()
+    {
+        const double d0 = kEdgeFirstShare * slopeStep(phi_);
+        std::array<std::optional<Trial>, 2> walked{start_, start_};  // the last trial on the start's side
+        for (int k = 0; k < kEdgeDoublings && !nearest_ && (walked[0] || walked[1]); ++k) {
+            for (int side = 0; side < 2; ++side) {
+                if (!walked[side]) continue;
+                const double at = phi_ + (side == 0 ? -1.0 : 1.0) * std::ldexp(d0, k);
+                if (!(at >= 0.0 && at <= 1.0)) {
+                    walked[side].reset();
+                    continue;
+                }
+                const Trial inside = *walked[side], outside = first_(at);
+                if (belowTh(outside) == startBelow_) {
+                    walked[side] = outside;
+                    continue;
+                }
+                walked[side].reset();
+                if (!edgeOutOfReach(inside, outside)) closeEdge(inside, outside);
+            }
+        }
+        return nearest_;
+    }
+
+private:
+    double off(const Trial& t) const { return std::fabs(Th_ - t.reachedTh()); }
     // A bulk whose walk closed on no first homogenization holds two phases on past Th or only
     // touches its boundary there: it counts with those that first homogenize above Th.
-    const auto belowTh = [Th](const Trial& t) { return t.found() && t.reachedTh() < Th; };
-    const Trial start = first(phi);
-    const bool startBelow = belowTh(start);
-    const double d0 = kEdgeFirstShare * slopeStep(phi);
-    const numerics::Halving halving{kBrentLastBracketEps * kBeyondShownDigits.eps * phi + kBeyondShownDigits.tol};
-    std::array<std::optional<Trial>, 2> walked{start, start};  // the last trial on the start's side
-    std::optional<std::pair<Trial, Trial>> nearest;             // the edge's trial nearest Th, the other beside it
+    bool belowTh(const Trial& t) const { return t.found() && t.reachedTh() < Th_; }
+    bool farFromTh(const Trial& t) const
+    {
+        return t.found() && off(t) > kThTmHomogenizationTolerance + kEdgeReachMargin;
+    }
+
     // The edge between the trials a (where `holds`) and b closed to within kEdgeReachShare of the
     // closing's step: the trials either side of it there. The closing to the closing's resolution
     // after it halves the same bracket again, its first trials kept (firstHomogenizationTrials).
-    const auto closedForReach = [&](const auto& holds, Trial a, Trial b) {
+    template <class Holds>
+    std::pair<Trial, Trial> closedForReach(const Holds& holds, Trial a, Trial b) const
+    {
         numerics::closeOnEdge(
             [&](double f) {
-                const Trial t = first(f);
+                const Trial t = first_(f);
                 const bool inside = holds(t);
                 (inside ? a : b) = t;
                 return std::optional<bool>(inside);
             },
-            a.phi, b.phi, numerics::Halving{kEdgeReachShare * slopeStep(phi)});
+            a.phi, b.phi, numerics::Halving{kEdgeReachShare * slopeStep(phi_)});
         return std::pair{a, b};
-    };
-    const auto farFromTh = [&](const Trial& t) {
-        return t.found() && off(t) > kThTmHomogenizationTolerance + kEdgeReachMargin;
-    };
-    const auto hasFirst = [](const Trial& t) { return t.found().has_value(); };
+    }
+
     // Whether the edge of bulks without a first homogenization between the trial `end`, which has one,
     // and `none` lies out of reach of Th: the trial with one beside it first homogenizes farther.
-    const auto noneEdgeOutOfReach = [&](const Trial& end, const Trial& none) {
+    bool noneEdgeOutOfReach(const Trial& end, const Trial& none) const
+    {
+        const auto hasFirst = [](const Trial& t) { return t.found().has_value(); };
         return farFromTh(closedForReach(hasFirst, end, none).first);
-    };
+    }
+
     // Whether the edge between the walk's trials inside and outside lies out of reach of Th: closed to
     // within kEdgeReachShare of the closing's step, each trial beside it first homogenizes farther
     // from Th, or, where it has none and the walk's trial on its side has one, the edge of the bulks
     // without one between the two lies out of reach.
-    const auto edgeOutOfReach = [&](const Trial& inside, const Trial& outside) {
+    bool edgeOutOfReach(const Trial& inside, const Trial& outside) const
+    {
         const auto [in, out] =
-            closedForReach([&](const Trial& t) { return belowTh(t) == startBelow; }, inside, outside);
+            closedForReach([&](const Trial& t) { return belowTh(t) == startBelow_; }, inside, outside);
         for (const auto& [beside, end] : {std::pair{in, inside}, std::pair{out, outside}}) {
             if (beside.found() ? !farFromTh(beside) : end.found() && !noneEdgeOutOfReach(end, beside)) return false;
         }
         return true;
-    };
-    for (int k = 0; k < kEdgeDoublings && !nearest && (walked[0] || walked[1]); ++k) {
-        for (int side = 0; side < 2; ++side) {
-            if (!walked[side]) continue;
-            const double at = phi + (side == 0 ? -1.0 : 1.0) * std::ldexp(d0, k);
-            if (!(at >= 0.0 && at <= 1.0)) {
-                walked[side].reset();
-                continue;
-            }
-            Trial inside = *walked[side], outside = first(at);
-            if (belowTh(outside) == startBelow) {
-                walked[side] = outside;
-                continue;
-            }
-            if (edgeOutOfReach(inside, outside)) {
-                walked[side].reset();
-                continue;
-            }
-            const std::array<Trial, 2> ends{inside, outside};
-            walked[side].reset();
-            // The check keeps the trials at the two ends of the bracket it leaves.
+    }
+
+    // The edge's trial kept where it first homogenizes within the tolerance of Th, nearer than the
+    // one kept before.
+    void keepNearer(const Trial& edge, const Trial& other)
+    {
+        if (edge.found() && homogenizesAt(Th_, edge.reachedTh()) && (!nearest_ || off(edge) < off(nearest_->first)))
+            nearest_ = std::pair{edge, other};
+    }
+
+    // The edge across Th between the walk's trials inside and outside closed to the closing's
+    // resolution of the fraction, the trials either side of it judged.
+    void closeEdge(Trial inside, Trial outside)
+    {
+        const std::array<Trial, 2> ends{inside, outside};
+        // The check keeps the trials at the two ends of the bracket it leaves.
+        numerics::closeBracket(
+            [&](double f) {
+                const Trial t = first_(f);
+                const bool same = belowTh(t) == startBelow_;
+                (same ? inside : outside) = t;
+                return std::optional<bool>(same);
+            },
+            inside.phi, outside.phi, halving_);
+        keepNearer(inside, outside);
+        keepNearer(outside, inside);
+        if (!nearest_) closeEdgesWithoutFirst(inside, outside, ends);
+    }
+
+    // Between the two ends of the jump can lie bulks whose walk closes on no first homogenization
+    // (their stretch of one fluid at the kink is a touch): where the edge's trial on one side is such
+    // a bulk and the walk's trial on that side (`ends`) has a first homogenization, the edge between
+    // the two is closed in on as well, and the bulk beside it that has one is judged.
+    void closeEdgesWithoutFirst(const Trial& inside, const Trial& outside, const std::array<Trial, 2>& ends)
+    {
+        for (const auto& [none, end] : {std::pair{inside, ends[0]}, std::pair{outside, ends[1]}}) {
+            if (none.found() || !end.found()) continue;
+            if (noneEdgeOutOfReach(end, none)) continue;
+            Trial withFirst = end, without = none;
             numerics::closeBracket(
                 [&](double f) {
-                    const Trial t = first(f);
-                    const bool same = belowTh(t) == startBelow;
-                    (same ? inside : outside) = t;
-                    return std::optional<bool>(same);
+                    const Trial t = first_(f);
+                    (t.found() ? withFirst : without) = t;
+                    return std::optional<bool>(t.found());
                 },
-                inside.phi, outside.phi, halving);
-            const auto keepNearer = [&](const Trial& edge, const Trial& other) {
-                if (edge.found() && homogenizesAt(Th, edge.reachedTh()) &&
-                    (!nearest || off(edge) < off(nearest->first)))
-                    nearest = std::pair{edge, other};
-            };
-            keepNearer(inside, outside);
-            keepNearer(outside, inside);
-            if (nearest) continue;
-            // Between the two ends of the jump can lie bulks whose walk closes on no first
-            // homogenization (their stretch of one fluid at the kink is a touch): where the edge's
-            // trial on one side is such a bulk and the walk's trial on that side has a first
-            // homogenization, the edge between the two is closed in on as well, and the bulk beside
-            // it that has one is judged.
-            for (const auto& [none, end] : {std::pair{inside, ends[0]}, std::pair{outside, ends[1]}}) {
-                if (none.found() || !end.found()) continue;
-                if (noneEdgeOutOfReach(end, none)) continue;
-                Trial withFirst = end, without = none;
-                numerics::closeBracket(
-                    [&](double f) {
-                        const Trial t = first(f);
-                        (t.found() ? withFirst : without) = t;
-                        return std::optional<bool>(t.found());
-                    },
-                    withFirst.phi, without.phi, halving);
-                keepNearer(withFirst, without);
-            }
+                withFirst.phi, without.phi, halving_);
+            keepNearer(withFirst, without);
         }
     }
+
+    TrialAt first_;
+    double Th_, phi_;
+    Trial start_;
+    bool startBelow_;
+    numerics::Halving halving_;
+    std::optional<std::pair<Trial, Trial>> nearest_;
+};
+
+}  // namespace
+
+std::optional<std::pair<Settled, ThTmReach>> closedOnEdgeOfJump(int mode, const Observation& o, double Th,
+                                                                double Vq_ref, int digits, double phi)
+{
+    const std::optional<std::pair<Trial, Trial>> nearest =
+        JumpEdgeSearch(firstHomogenizationTrials(mode, o, Th, Vq_ref, digits), Th, phi).nearestEdge();
     if (!nearest) return std::nullopt;
     const auto& [shown, other] = *nearest;
-    if (off(shown) <= resolution) return shownAtFirstHomogenization(mode, Th, Vq_ref, digits, shown, ThTmReach::Closed);
+    const double off = std::fabs(Th - shown.reachedTh());
+    if (off <= ThTm_ShownTemperatureResolution(Th, digits))
+        return shownAtFirstHomogenization(mode, Th, Vq_ref, digits, shown, ThTmReach::Closed);
     // Off the resolution of Th, the two trials either side of the edge lie across a jump: the other
     // holds two phases past Th or first homogenizes farther than the searches close.
     if (other.found() && std::fabs(other.reachedTh() - shown.reachedTh()) <= kHomogenizationSearchCloseness)

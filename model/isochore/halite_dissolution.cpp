@@ -369,14 +369,54 @@ void isoplethCrossings(double x, const IsoplethScan& scan, const VolumeMismatch&
 // far from any other crossing.
 constexpr double kDissolutionProbe = 1e-4;
 
-// Whether the halite of the inclusion dissolves at the point p of the liquidus on heating: it holds
-// halite just below Th and one liquid just above it.
-bool dissolvesAt(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+// Whether the liquid of x at (T, P) holds more salt than halite leaves it, halite being solid there.
+bool holdsMoreThanHaliteLeaves(double T, double P, double x)
 {
-    const double Th = p[HomogenizationSlot::Temperature];
-    return HoldsHaliteAt(x, V_ref, Vq_ref, Th - kDissolutionProbe) &&
-           !HoldsHaliteAt(x, V_ref, Vq_ref, Th + kDissolutionProbe);
+    return isochore_detail::haliteIsSolid(T, P) && Halite_Liquidus_CompLiq(T, P) < x;
 }
+
+// Whether the inclusion holds halite at T where the one liquid of x fills it near the pressure P (as
+// HoldsHaliteAt judges it there): in a quartz host the liquid can fill the inclusion at several
+// pressures of one temperature, the host passing its alpha-beta transition between them (x 0.599, V
+// 29.34 at 1011 K: at 588.8 MPa, and again above 800 MPa), and the one beside the point of the
+// liquidus is the inclusion's there. The liquid is sought within kNearShares of P, the nearest
+// bracket first; where none holds it, as HoldsHaliteAt.
+constexpr std::array<double, 3> kNearShares{1e-3, 1e-2, 1e-1};
+bool holdsHaliteNear(double x, double V_ref, double Vq_ref, double T, double P)
+{
+    const auto mismatch = [&](double P1) {
+        return isothermLiquidVolume(T, P1, x) - quartzFactor(T, P1, Vq_ref) * V_ref;
+    };
+    for (const double share : kNearShares) {
+        const double lo = P * (1.0 - share), hi = std::min(P * (1.0 + share), kHighestIsochorePressure);
+        if (!(mismatch(lo) > 0.0 && mismatch(hi) < 0.0)) continue;
+        const RootSearchResult r = Root_Brent(mismatch, lo, hi, kBrentFine, SignChange::Required);
+        if (!r.found) break;
+        return holdsMoreThanHaliteLeaves(T, r.root, x);
+    }
+    return HoldsHaliteAt(x, V_ref, Vq_ref, T);
+}
+
+}  // namespace
+
+// A dissolution lasts where the inclusion stays one liquid up to twice a heating stage's tolerance
+// above it, judged at every quarter of the tolerance: where the isochore nearly touches the isopleth,
+// the halite can dissolve and form again within a fraction of a kelvin (x 0.58580523, V 29.109097 in
+// quartz: one liquid from 999.14987 to 999.15013 K only).
+constexpr int kLastingProbes = 8;
+
+bool DissolvesHaliteAt(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    if (!holdsHaliteNear(x, V_ref, Vq_ref, Th - kDissolutionProbe, Ph)) return false;
+    for (int i = 0; i <= kLastingProbes; ++i) {
+        const double above = i == 0 ? kDissolutionProbe : 2.0 * kThTmHomogenizationTolerance * i / kLastingProbes;
+        if (holdsHaliteNear(x, V_ref, Vq_ref, Th + above, Ph)) return false;
+    }
+    return true;
+}
+
+namespace {
 
 // The temperature (K) from which the isochore window heats an inclusion, 0.11 °C, the lowest of its
 // table.
@@ -447,7 +487,7 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
         !(first && first->T < Tp - kThTmHomogenizationTolerance) &&
         IsHomogenization(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p, digits,
                          kThTmHomogenizationTolerance) &&
-        dissolvesAt(x, V_ref, Vq_ref, p))
+        DissolvesHaliteAt(x, V_ref, Vq_ref, p))
         return {p, true};
     if (first) return {HomogenizationPoint{first->T, first->P, quartzFactor(first->T, first->P, Vq_ref) * V_ref}, true};
     // No passage from liquid + halite to one liquid at or below 600 MPa: a crossing on the path
@@ -483,5 +523,5 @@ bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T)
         if (!r.found) return false;
         P = r.root;
     }
-    return isochore_detail::haliteIsSolid(T, P) && Halite_Liquidus_CompLiq(T, P) < x;
+    return holdsMoreThanHaliteLeaves(T, P, x);
 }

@@ -59,6 +59,10 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
 // the SLV pressure (it holds vapour), or larger even at 1000 MPa, the liquidus at that end decides.
 // No halite above its melting temperature at that pressure, and none for inputs that are not finite.
 bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T);
+// Whether the halite of the inclusion dissolves at the point p of the liquidus on heating: it holds
+// halite 1e-4 K below Th, and one liquid from 1e-4 K above it up to twice kThTmHomogenizationTolerance
+// (HoldsHaliteAt, judged where the liquid of x fills it near Ph).
+bool DissolvesHaliteAt(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
 // What a search of the homogenization of an inclusion in a quartz host found. Found: a point of the
 // inclusion (homogenization::fillsInclusion), the candidate that the verdict on a homogenization
 // (IsHomogenization) judges. HomogenizationMiss: none; where the searches closed all the

@@ -651,6 +651,31 @@ constexpr double kHomogenizationVolumeAgreement = 1e-6;
 // within the temperature and pressure tolerances of the inner searches.
 constexpr double kBoundaryVolumeAgreement = 1e-3;
 
+// Liquid + halite with both present, a state of the inclusion at T beside the single liquid `fluid`
+// found there, where that liquid holds more salt than halite leaves it, a state only within the
+// saturation tolerance; none elsewhere. Beside such a state the single liquid is not the inclusion's:
+// where its isochore runs nearly along the liquidus isopleth of x, the supersaturated liquid passes
+// within that tolerance far below the dissolution of the halite (x 0.599, V 29.34 in quartz, its
+// isochore within 1.5 % of the isopleth's slope near 588 MPa: halite to 1011.150 K, a single liquid
+// within the tolerance from 1011.083 K). The two lie within kHaliteBesideLiquid of each other's
+// pressure (the tolerance spans some 1e-3 K of the isopleth, tens of MPa per K at most): searched
+// there only, as near the melting of halite the saturated liquid's volume can cross the halite's
+// beside the state, where the lever rule on the volumes has a pole, and a search over a wide range
+// of pressures steps over the state with it (x 0.593, V 29.23 in quartz at 1005.1 K: the volumes
+// cross near 571 MPa, liquid + halite lies at 571.95 MPa).
+constexpr double kHaliteBesideLiquid = 1e-3;  // of the pressure
+std::optional<IsochorePoint> haliteBesideLiquid(const Inclusion& inclusion, double T, const IsochorePoint& fluid)
+{
+    const double P = fluid[Pressure], xs = haliteSaturatedX(true, T, P);
+    if (!(P > 0.0 && xs > 0.0 && inclusion.x > xs)) return std::nullopt;
+    const IsochorePoint p =
+        StateBetween(Kind::LiquidHalite, true, inclusion, T, P * (1.0 - kHaliteBesideLiquid),
+                     P * (1.0 + kHaliteBesideLiquid))
+            .point;
+    if (p[Pressure] > 0.0 && p[LiquidFraction] > 0.0 && p[HaliteFraction] > 0.0) return p;
+    return std::nullopt;
+}
+
 // The one fluid of x at (Th, Ph) in the volume Vh: liquid-like on the bubble-point and liquidus
 // boundaries, vapour-like on the dew-point boundary.
 IsochorePoint oneFluidPoint(const Inclusion& inclusion, bool liquid, double Ph, double Vh)
@@ -689,7 +714,9 @@ std::string passageFault(const Inclusion& inclusion, double Th, double Ph, doubl
     const double P_lo = std::max(Ph / kPassagePressureReach - kPassagePressureMargin, kLowestStatePressure);
     const double P_hi = Ph * kPassagePressureReach + kPassagePressureMargin;
     const auto liquidAt = [&](double T) {
-        return StateBetween(Kind::OneFluid, true, inclusion, T, P_lo, P_hi).point[Pressure] > 0.0;
+        const IsochorePoint liquid = StateBetween(Kind::OneFluid, true, inclusion, T, P_lo, P_hi).point;
+        return liquid[Pressure] > 0.0 &&
+               !haliteBesideLiquid(inclusion, T, liquid).has_value();
     };
     const double before = Th - std::max(temperatureTolerance, kHeatingStageResolution);
     if (liquidAt(before)) return "at " + text(before) + " K, below Th " + text(Th) + " K, the inclusion is one liquid";
@@ -963,11 +990,17 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T)
     if (twoPhases[Pressure] > 0.0 && growsWithPressure(inclusion, T, twoPhases[Pressure])) twoPhases = {};
     if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0)
         return twoPhases;
+    // A single liquid that holds more salt than halite leaves it, within the saturation tolerance,
+    // gives way to liquid + halite with both present beside it, as to liquid + vapour.
     for (const bool liquid : {true, false}) {
         if (const IsochorePoint fluid = searched({Kind::OneFluid, liquid, liquid ? Ps : kLowestStatePressure,
                                                   kHighestStatePressure});
-            fluid[Pressure] > 0.0)
+            fluid[Pressure] > 0.0) {
+            if (liquid) {
+                if (const auto halite = haliteBesideLiquid(inclusion, T, fluid)) return *halite;
+            }
             return fluid;
+        }
     }
     if (twoPhases[Pressure] > 0.0) return twoPhases;
     const Sought sought[] = {{Kind::LiquidHalite, true, Ps, kHighestStatePressure},

@@ -415,11 +415,11 @@ TEST(InclusionState, HeatingPathOfDenseBrinesNearHaliteSaturation)
     const Case cases[] = {
         {{0.10455593637585317, 16.873702082257086},
          33.0,
-         {{liquid, 1.126, 1e-3, 0.0}, {withHalite, 32.441, 1e-3, 535.0}, {liquid, 0.0, 0.0, 0.0}}},
-        {{0.1044, 16.86}, 28.0, {{liquid, 9.130, 1e-3, 0.0}, {withHalite, 27.430, 1e-3, 522.0}, {liquid, 0.0, 0.0, 0.0}}},
+         {{liquid, 1.126, 1e-3, 0.0}, {withHalite, 32.445, 1e-3, 535.0}, {liquid, 0.0, 0.0, 0.0}}},
+        {{0.1044, 16.86}, 28.0, {{liquid, 9.127, 1e-3, 0.0}, {withHalite, 27.436, 1e-3, 522.0}, {liquid, 0.0, 0.0, 0.0}}},
         {{0.10462001080289783, 16.89942011645341},
          25.0,
-         {{liquid, 1.956, 1e-3, 0.0}, {withHalite, 24.160, 1e-3, 489.0}, {liquid, 0.0, 0.0, 0.0}}},
+         {{liquid, 1.956, 1e-3, 0.0}, {withHalite, 24.164, 1e-3, 489.0}, {liquid, 0.0, 0.0, 0.0}}},
         {{0.1036, 17.875}, 34.0, {{withHalite, 33.006, 1e-3, 140.0}, {liquid, 0.0, 0.0, 0.0}}},
         {{0.10203323242409815, 17.788659948212942}, 6.0, {{withHalite, 5.734, 1e-3, 0.0}, {liquid, 0.0, 0.0, 0.0}}},
         {{0.10185456532621735, 16.538696519747564},
@@ -471,13 +471,21 @@ TEST(InclusionState, ALiquidusHomogenizationIsAPassageFromHaliteIntoOneLiquid)
         const HomogenizationPoint shown{c.Th + kCelsius, c.Ph, c.V};
         EXPECT_FALSE(JudgeHomogenization({c.x, c.V}, HomogenizationBoundary::Liquidus, shown).isState());
     }
-    // The dissolution itself, between the last liquid + halite and the first one liquid (degrees C):
-    // where the liquid of x on the liquidus has the volume of the inclusion.
+    // The dissolution itself, between the last liquid + halite and the first one liquid (degrees C),
+    // on the limb of the liquidus between P_lo and P_hi (MPa): where the liquid of x on the liquidus
+    // has the volume of the inclusion. Below it the inclusion holds liquid + halite, also where its
+    // isochore runs within 1.5 % of the slope of the isopleth (a microthermometric bulk in quartz,
+    // Halite-LV to SL, Tm 622.1 °C, Th 738 °C): the single liquid that passes there within the
+    // tolerance of halite saturation, 0.067 K below Th, is no state beside liquid + halite.
     struct Dissolution {
-        double x, V, T_lo, T_hi;
+        Inclusion inclusion;
+        double T_lo, T_hi, P_lo, P_hi;
     };
-    const Dissolution dissolutions[] = {{0.10455593637585317, 16.873702082257086, 30.0, 35.0},
-                                        {0.1044, 16.86, 26.0, 29.0}};
+    const Dissolution dissolutions[] = {
+        {{0.10455593637585317, 16.873702082257086}, 30.0, 35.0, 450.0, 600.0},
+        {{0.1044, 16.86}, 26.0, 29.0, 450.0, 600.0},
+        {{0.59916579128303893, 29.337924958348605, 23.690413782453597}, 737.9, 738.1, 580.0, 600.0},
+    };
     // The zero of f between a and b, where it changes sign, by halving.
     const auto zero = [](const auto& f, double a, double b) {
         const bool negativeAtA = f(a) < 0.0;
@@ -491,17 +499,19 @@ TEST(InclusionState, ALiquidusHomogenizationIsAPassageFromHaliteIntoOneLiquid)
         return 0.5 * (a + b);
     };
     for (const Dissolution& d : dissolutions) {
-        SCOPED_TRACE(testing::Message() << "x " << d.x << ", V " << d.V);
-        // The liquidus pressure of x at T on the high-pressure limb of its fold, between 450 and 600 MPa.
+        const Inclusion& inclusion = d.inclusion;
+        SCOPED_TRACE(testing::Message() << "x " << inclusion.x << ", V " << inclusion.V);
         const auto liquidusPressure = [&](double T) {
-            return zero([&](double P) { return Halite_Liquidus_CompLiq(T, P) - d.x; }, 450.0, 600.0);
+            return zero([&](double P) { return Halite_Liquidus_CompLiq(T, P) - inclusion.x; }, d.P_lo, d.P_hi);
         };
         const auto overfill = [&](double T) {
-            return isochore_detail::isothermLiquidVolume(T, liquidusPressure(T), d.x) - d.V;
+            const double P = liquidusPressure(T);
+            return isochore_detail::isothermLiquidVolume(T, P, inclusion.x) - CorrectedVolume(inclusion, T, P);
         };
-        const double Th = zero(overfill, d.T_lo + kCelsius, d.T_hi + kCelsius);
+        const double Th = zero(overfill, d.T_lo + kCelsius, d.T_hi + kCelsius), Ph = liquidusPressure(Th);
         const Verdict verdict =
-            JudgeHomogenization({d.x, d.V}, HomogenizationBoundary::Liquidus, {Th, liquidusPressure(Th), d.V});
+            JudgeHomogenization(inclusion, HomogenizationBoundary::Liquidus, {Th, Ph, CorrectedVolume(inclusion, Th, Ph)});
         EXPECT_TRUE(verdict.isState()) << verdict.fault;
+        EXPECT_EQ(KindOf(StateAt(inclusion, Th - kHeatingStageResolution)), Kind::LiquidHalite);
     }
 }

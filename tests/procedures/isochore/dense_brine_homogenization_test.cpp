@@ -29,14 +29,14 @@ TEST(DenseBrineHomogenization, IsTheFirstDissolutionOnHeating)
         double checkerTh;  // °C
     };
     const Case cases[] = {
-        {0.10455593637585317, 16.873702082257086, QuartzCorrection::None, 32.441},  // halite forms at 1.126 °C
-        {0.1044, 16.86, QuartzCorrection::None, 27.430},                            // halite forms at 9.130 °C
+        {0.10455593637585317, 16.873702082257086, QuartzCorrection::None, 32.445},  // halite forms at 1.126 °C
+        {0.1044, 16.86, QuartzCorrection::None, 27.436},                            // halite forms at 9.127 °C
         {0.1036, 17.875, QuartzCorrection::None, 33.006},
         {0.1036, 17.88, QuartzCorrection::None, 33.279},
         {0.1036, 17.885, QuartzCorrection::None, 33.551},
         {0.1032, 17.86, QuartzCorrection::None, 27.501},
         {0.10203323242409815, 17.788659948212942, QuartzCorrection::None, 5.734},
-        {0.10462001080289783, 16.89942011645341, QuartzCorrection::FromHomogenization, 24.160},
+        {0.10462001080289783, 16.89942011645341, QuartzCorrection::FromHomogenization, 24.164},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
