@@ -8,7 +8,10 @@
 #include "procedures/isochore/isochore_presses.h"
 
 #include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "model/water/water.h"
+#include "procedures/isochore/homogenization_step.h"
+#include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +23,6 @@ namespace {
 using inclusion_state::Kind;
 
 constexpr double kHeatingStage = 0.05;  // K, the window's tolerance of Th
-constexpr double kRoomTemperature = 293.15;
 constexpr const char* kLiquidText = "Within the liquid field at room temperature";
 constexpr const char* kLiquidVapourText = "Within the LV field at room temperature";
 
@@ -100,6 +102,37 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
                 EXPECT_EQ(atRoom, c.text == kLiquidText ? Kind::OneFluid : Kind::LiquidVapour);
             }
         }
+    }
+}
+
+// Th below 20 °C to its shown digits (half a unit of the 8th): the passage of the checker's states,
+// closed by halving its fill of the bubble liquid. The bulks the microthermometry window gives for
+// its Th (°C) after ice or hydrohalite melting, without quartz, whose first passage lies within
+// 2e-8 K of that Th; the bubble-point search stops 1e-7 to 5e-7 K off it.
+TEST(ColdEndHomogenization, ThIsThePassageToItsShownDigits)
+{
+    struct Case {
+        double x, V, Th;
+    };
+    const Case cases[] = {
+        {0.090037444400000055, 18.205231091060643, 6.0},  // Hydrohalite, Tm -14.7 °C
+        {0.055666302637562878, 18.051409885377009, 6.1},  // Ice, Tm -12.1 °C
+        {0.080129453990179719, 18.143151306408249, 4.9},  // Ice, Tm -19.5 °C
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const inclusion_state::Inclusion inclusion{c.x, c.V};
+        double twoPhases = c.Th + kCelsiusZero - 0.01, oneLiquid = c.Th + kCelsiusZero + 0.01;
+        ASSERT_LT(inclusion_state::BubbleFill(inclusion, twoPhases), 1.0);
+        ASSERT_GE(inclusion_state::BubbleFill(inclusion, oneLiquid), 1.0);
+        while (oneLiquid - twoPhases > 1e-12) {
+            const double mid = 0.5 * (twoPhases + oneLiquid);
+            (inclusion_state::BubbleFill(inclusion, mid) >= 1.0 ? oneLiquid : twoPhases) = mid;
+        }
+        const HomogenizationConditions h = HomogenizationStep(c.x, c.V, Volume_Limits(c.x), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], oneLiquid,
+                    ThTm_ShownTemperatureResolution(oneLiquid, kShownPressureDigits));
     }
 }
 
