@@ -206,7 +206,7 @@ void isochore()
 }
 
 // Inclusions that homogenize into the liquid near room temperature and below, or hold one liquid
-// from 0.11 °C, without quartz: their states judged from 0.11 to 80 °C.
+// from 0.01 °C, without quartz: their states judged from 0.01 to 80 °C.
 void isochoreColdEnd()
 {
     const char* const inclusions[][2] = {{"0.01", "18.04"},

@@ -1,5 +1,5 @@
 // Homogenization into the liquid at the cold end of the isochore window's table: an inclusion of
-// liquid and vapour (or of one liquid) at 0.11 °C whose liquid fills it near room temperature. Its
+// liquid and vapour (or of one liquid) at 0.01 °C whose liquid fills it near room temperature. Its
 // states follow from the liquid of x at its bubble pressure: where that liquid is no smaller than
 // the inclusion, the inclusion holds one liquid; where it is smaller, liquid and vapour. Near 0 °C
 // that liquid shrinks and grows again on heating (water's density maximum near 4 °C, and the step
@@ -19,8 +19,10 @@
 
 namespace {
 
-// 0.11 °C, the lowest temperature of the isochore window's table, from which the inclusion is heated.
-constexpr double kHeatingStart = kLowestIsochoreTemperature;
+// The inclusion is heated from the triple point of water, the lowest temperature of the model's
+// liquid, as the microthermometry window heats its bulks: below the isochore window's table, which
+// starts at 0.11 °C, an inclusion can hold vapour and turn one liquid (Th 0.05 °C).
+constexpr double kHeatingStart = kWaterTriplePoint;
 // Up to 15 °C the bubble liquid of x can shrink on heating (it does up to 10.9 °C, near x 0.01):
 // the states are judged every 0.05 K there, a heating stage's resolution.
 constexpr double kShrinkingBandTop = 288.15;
@@ -73,7 +75,7 @@ BubbleFill closedBubbleFill(double x, double V, QuartzReferenceVolume Vq, double
     return r.found ? fillAt(x, V, Vq, T, r.root) : searched;
 }
 
-// What the states of the inclusion from 0.11 °C to 80 °C tell.
+// What the states of the inclusion from 0.01 °C to 80 °C tell.
 struct ColdEndPath {
     bool judged = false;           // every temperature judged; false where a bubble pressure was missing
     bool oneLiquidAtTop = false;   // one liquid at 80 °C
@@ -196,7 +198,7 @@ std::optional<HomogenizationConditions> ColdEndHomogenization(double x, double V
         h.point = {path.th->T, path.th->P, path.th->V};
         return h;
     }
-    // One liquid from 0.11 °C on, without a passage into it.
+    // One liquid from 0.01 °C on, without a passage into it.
     if (judged.type == LiquidusBelowZero) return std::nullopt;
     HomogenizationConditions h;
     h.type = LiquidusBelowZero;

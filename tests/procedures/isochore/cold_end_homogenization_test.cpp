@@ -1,5 +1,5 @@
-// Inclusions that homogenize into the liquid between 0.11 and about 25 °C (just above x 0.0989956,
-// where the lowest liquid point has no volume, up to 521 °C), or hold one liquid from 0.11 °C:
+// Inclusions that homogenize into the liquid between 0.01 and about 25 °C (just above x 0.0989956,
+// where the lowest liquid point has no volume, up to 521 °C), or hold one liquid from 0.01 °C:
 // "hom. cond." and the room-temperature text of "SLV intersection*", judged by the states of the
 // independent checker. Near 0 °C the model's liquid shrinks and grows again on heating (water's
 // density maximum near 4 °C, and water's volume at the temperature where the scaled temperature lies
@@ -26,8 +26,8 @@ constexpr double kHeatingStage = 0.05;  // K, the window's tolerance of Th
 constexpr const char* kLiquidText = "Within the liquid field at room temperature";
 constexpr const char* kLiquidVapourText = "Within the LV field at room temperature";
 
-// The checker's Th (its states from 0.11 °C every 0.05 K up to 15 °C, the changes closed to
-// 1e-4 K); 0 for one fluid from 0.11 °C to beyond 80 °C, the type that homogenizes on the liquidus
+// The checker's Th (its states from 0.01 °C every 0.05 K up to 15 °C, the changes closed to
+// 1e-4 K); 0 for one fluid from 0.01 °C to beyond 80 °C, the type that homogenizes on the liquidus
 // below 0 °C. Each Th is checked against the states beside it: more than one phase a heating stage
 // below, one fluid a heating stage above; the text against the state at 20 °C.
 TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
@@ -54,7 +54,7 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
         {0.098995606152253002, 18.887577167316831, 82.1667, kLiquidVapourText},
         {0.098995603, 25.0, 380.437, kLiquidVapourText},
         {0.098995603, 30.0, 521.200, kLiquidVapourText},
-        // One liquid from 0.11 °C; one liquid, liquid + vapour, a lasting stretch of one liquid and
+        // One liquid from 0.01 °C; one liquid, liquid + vapour, a lasting stretch of one liquid and
         // liquid + vapour again; one liquid, then liquid + vapour across water's density maximum.
         {0.035, 18.0093, 0.0, kLiquidText},
         {0.035, 18.0173, 2.3421, kLiquidText},
@@ -83,7 +83,7 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
             const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, correction);
             if (c.checkerTh == 0.0) {
                 EXPECT_EQ(presses.h.type, HomogenizationType::LiquidusBelowZero);
-                EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, 0.11 + kCelsiusZero));
+                EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, kWaterTriplePoint));
             } else {
                 EXPECT_EQ(presses.h.type, HomogenizationType::BubblePoint);
                 if (presses.h.outcome != HomogenizationOutcome::Homogenizes) {
@@ -130,9 +130,43 @@ TEST(ColdEndHomogenization, ThIsThePassageToItsShownDigits)
             (inclusion_state::BubbleFill(inclusion, mid) >= 1.0 ? oneLiquid : twoPhases) = mid;
         }
         const HomogenizationConditions h = HomogenizationStep(c.x, c.V, Volume_Limits(c.x), 0.0);
-        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_EQ(h.type, HomogenizationType::BubblePoint);
+        if (h.outcome != HomogenizationOutcome::Homogenizes) {
+            ADD_FAILURE() << "no Th, outcome " << h.outcome;
+            continue;
+        }
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], oneLiquid,
                     ThTm_ShownTemperatureResolution(oneLiquid, kShownPressureDigits));
+    }
+}
+
+// Below the table's 0.11 °C: bulks of the microthermometry window that hold liquid + vapour from
+// 0.01 °C, the triple point of water, up to Th (°C) and one liquid above are heated from there, as
+// that window heats them, and homogenize into the liquid at Th (to the noise of the liquid's volume,
+// a few 1e-8 K), in either host mode that has a Th.
+TEST(ColdEndHomogenization, HeatsFromTheTriplePointOfWater)
+{
+    struct Case {
+        double x, V, Th;
+    };
+    const Case cases[] = {
+        {0.093205, 18.1835667, 0.05},       // Hydrohalite, Tm -10 °C
+        {0.0988159954, 18.21926035, 0.08},  // Hydrohalite, Tm 0.05 °C
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const inclusion_state::Inclusion inclusion{c.x, c.V};
+        const double Th = c.Th + kCelsiusZero;
+        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inclusion, kWaterTriplePoint)), Kind::LiquidVapour);
+        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inclusion, Th - 0.005)), Kind::LiquidVapour);
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, Th + 0.005));
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, Th + kHeatingStage));
+        for (const QuartzCorrection correction : {QuartzCorrection::None, QuartzCorrection::FromHomogenization}) {
+            const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, correction);
+            EXPECT_EQ(presses.h.type, HomogenizationType::BubblePoint);
+            EXPECT_EQ(presses.h.outcome, HomogenizationOutcome::Homogenizes);
+            EXPECT_NEAR(presses.h.point[HomogenizationSlot::Temperature], Th, 1e-6);
+        }
     }
 }
 
