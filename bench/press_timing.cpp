@@ -206,14 +206,16 @@ void isochore()
 }
 
 // Inclusions that homogenize into the liquid near room temperature and below, or hold one liquid
-// from 0.11 °C, without quartz: their states judged from 0.11 to 80 °C.
+// from 0.01 °C, without quartz: their states judged from 0.01 to 80 °C.
 void isochoreColdEnd()
 {
     const char* const inclusions[][2] = {{"0.01", "18.04"},
                                          {"0.035", "18.0093"},
                                          {"0.035", "18.0173"},
                                          {"1e-6", "18.0177"},
-                                         {"0.098995603409577304", "18.834649833279158"}};
+                                         {"0.098995603409577304", "18.834649833279158"},
+                                         {"0.090037444400000055", "18.205231091060643"},
+                                         {"0.093205", "18.1835667"}};
     for (const auto& inclusion : inclusions) {
         IsochoreWindow& window = openFromStart<IsochoreWindow>("SubIsochoren");
         type(window, "dataEntryX", QString::fromLatin1(inclusion[0]));

@@ -1,5 +1,5 @@
 // Homogenization into the liquid at the cold end of the isochore window's table: an inclusion of
-// liquid and vapour (or of one liquid) at 0.11 °C whose liquid fills it near room temperature. Its
+// liquid and vapour (or of one liquid) at 0.01 °C whose liquid fills it near room temperature. Its
 // states follow from the liquid of x at its bubble pressure: where that liquid is no smaller than
 // the inclusion, the inclusion holds one liquid; where it is smaller, liquid and vapour. Near 0 °C
 // that liquid shrinks and grows again on heating (water's density maximum near 4 °C, and the step
@@ -10,15 +10,19 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_type.h"
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {
 
-// 0.11 °C, the lowest temperature of the isochore window's table, from which the inclusion is heated.
-constexpr double kHeatingStart = 273.26;
+// The inclusion is heated from the triple point of water, the lowest temperature of the model's
+// liquid, as the microthermometry window heats its bulks: below the isochore window's table, which
+// starts at 0.11 °C, an inclusion can hold vapour and turn one liquid (Th 0.05 °C).
+constexpr double kHeatingStart = kWaterTriplePoint;
 // Up to 15 °C the bubble liquid of x can shrink on heating (it does up to 10.9 °C, near x 0.01):
 // the states are judged every 0.05 K there, a heating stage's resolution.
 constexpr double kShrinkingBandTop = 288.15;
@@ -28,10 +32,10 @@ constexpr double kFineStep = kFirstTransitionProbe;
 // to 77 °C on the bubble curve).
 constexpr double kColdEndTop = 353.15;
 constexpr double kCoarseStep = 1.0;
-// A passage into one liquid is closed to this width (K), far below the digits Th is shown to.
+// A passage into one liquid is closed to this width (K), far below the digits Th is shown to: the
+// passage is Th to the model's own noise in the liquid's volume (some 1e-11 of it): a few 1e-8 K,
+// up to some 1e-6 K where that volume is least (water's density maximum).
 constexpr double kPassageClosing = 1e-10;
-// A searched homogenization within this distance (K) of the passage is that passage.
-constexpr double kSamePassage = kHomogenizationBoundaryReach;
 
 // The liquid of x at its bubble pressure at T against the inclusion there: fill = that liquid's
 // volume less the inclusion's (carried with its host to the bubble pressure); NaN where the bubble
@@ -41,16 +45,37 @@ struct BubbleFill {
     bool oneLiquid() const { return fill >= 0.0; }
 };
 
-BubbleFill bubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
+// The fill of the inclusion by the liquid of x at the pressure P at T; NaN fill where P is none.
+BubbleFill fillAt(double x, double V, QuartzReferenceVolume Vq, double T, double P)
 {
-    const Interval interval = bubblePressureInterval(T);
-    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
     if (!(P > 0.0)) return {T, P, 0.0};
     const double Vi = quartzFactor(T, P, Vq) * V;
     return {T, P, Vi, isochore_detail::isothermLiquidVolume(T, P, x) - Vi};
 }
 
-// What the states of the inclusion from 0.11 °C to 80 °C tell.
+// At the bubble pressure of x as the model's bubble-point search gives it, closed to some 3e-7 of
+// itself or 1e-8 MPa.
+BubbleFill bubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
+{
+    const Interval interval = bubblePressureInterval(T);
+    return fillAt(x, V, Vq, T,
+                  LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0]);
+}
+
+// At the bubble pressure closed on to its last bits (the pressure within 1e-4 of the search's at
+// which the liquid limb has x), which leaves the fill only the noise of the liquid's volume.
+BubbleFill closedBubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
+{
+    const BubbleFill searched = bubbleFill(x, V, Vq, T);
+    if (!(searched.P > 0.0)) return searched;
+    constexpr double kClosedWithin = 1e-4;
+    const auto offComposition = [&](double P) { return LV_LiquidBrancheX(T, P) - x; };
+    const RootSearchResult r = Root_Brent(offComposition, searched.P * (1.0 - kClosedWithin),
+                                          searched.P * (1.0 + kClosedWithin), kBrentFinest, SignChange::Required);
+    return r.found ? fillAt(x, V, Vq, T, r.root) : searched;
+}
+
+// What the states of the inclusion from 0.01 °C to 80 °C tell.
 struct ColdEndPath {
     bool judged = false;           // every temperature judged; false where a bubble pressure was missing
     bool oneLiquidAtTop = false;   // one liquid at 80 °C
@@ -105,19 +130,21 @@ private:
     }
 
     // The lowest temperature of one liquid between two phases at lo and one liquid at hi.
+    // Judged by the closed bubble pressure, the passage is the inclusion's to a few 1e-8 K; it is
+    // given at the bubble pressure of the search, which the microthermometry window shows for the
+    // same liquid.
     BubbleFill closePassage(double lo, double hi) const
     {
-        BubbleFill upper = at(hi);
         while (hi - lo > kPassageClosing) {
             const double mid = 0.5 * (lo + hi);
             if (mid <= lo || mid >= hi) break;
-            const BubbleFill m = at(mid);
+            const BubbleFill m = closedBubbleFill(x_, V_, Vq_, mid);
             if (std::isnan(m.fill) || !m.oneLiquid())
                 lo = mid;
             else
-                hi = mid, upper = m;
+                hi = mid;
         }
-        return upper;
+        return at(hi);
     }
 
     // Whether the one liquid from edge lasts a heating stage's resolution: judged at the nodes of
@@ -162,18 +189,16 @@ std::optional<HomogenizationConditions> ColdEndHomogenization(double x, double V
         return std::nullopt;
     const ColdEndPath path = ColdEndWalk(x, V, Vq).walk();
     if (!path.judged || !path.oneLiquidAtTop) return std::nullopt;
+    // The passage closed here is Th, also where the bubble-point search found the same passage: that
+    // search stops some 1e-7 K off it, more than the shown digits of Th below 20 °C allow.
     if (path.th) {
-        const double Th = path.th->T;
-        if (judged.type == BubblePoint && judged.outcome == HomogenizationOutcome::Homogenizes &&
-            std::fabs(judged.point[HomogenizationSlot::Temperature] - Th) <= kSamePassage)
-            return std::nullopt;
         HomogenizationConditions h;
         h.type = BubblePoint;
         h.outcome = HomogenizationOutcome::Homogenizes;
-        h.point = {Th, path.th->P, path.th->V};
+        h.point = {path.th->T, path.th->P, path.th->V};
         return h;
     }
-    // One liquid from 0.11 °C on, without a passage into it.
+    // One liquid from 0.01 °C on, without a passage into it.
     if (judged.type == LiquidusBelowZero) return std::nullopt;
     HomogenizationConditions h;
     h.type = LiquidusBelowZero;

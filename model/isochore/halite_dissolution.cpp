@@ -420,7 +420,7 @@ namespace {
 
 // The temperature (K) from which the isochore window heats an inclusion, 0.11 °C, the lowest of its
 // table.
-constexpr double kHeatingStart = 273.26;
+constexpr double kHeatingStart = kLowestIsochoreTemperature;
 
 // The largest liquidus composition at 273.16 K from the lowest pressure to 1000 MPa (about 0.1048,
 // near 350 MPa): the liquidus isopleth of a richer x lies above 273.16 K all the way, that of a

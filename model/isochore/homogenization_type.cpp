@@ -407,7 +407,7 @@ void denserThanAnyFluid(HomogenizationConditions& h, const Homogenizing& in)
 
 bool DenserThanAnyFluid(double x, double V)
 {
-    constexpr double kFrom = 273.26, kGrowsFrom = 303.15;  // K: 0.11 and 30 degrees C
+    constexpr double kFrom = kLowestIsochoreTemperature, kGrowsFrom = 303.15;  // K: 0.11 and 30 degrees C
     for (double T = kFrom; T < kGrowsFrom; T += 1.0)
         if (!IsochoreAbovePressureLimit(T, x, V, 0.0)) return false;
     return IsochoreAbovePressureLimit(kGrowsFrom, x, V, 0.0);

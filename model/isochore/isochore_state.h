@@ -13,6 +13,10 @@
 // and the highest dissolution and homogenization temperature of microthermometry.
 inline constexpr double kHighestIsochoreTemperature = 1473.15;
 
+// 0.11 degrees Celsius (K), the lowest temperature of the isochore window's table, from which its
+// homogenization heats an inclusion.
+inline constexpr double kLowestIsochoreTemperature = 273.26;
+
 // The highest pressure of the model's isochores (MPa): the upper end of the state search over
 // pressures, above which a row of the isochore table has no state.
 inline constexpr double kHighestIsochorePressure = 1000.0;

@@ -30,8 +30,6 @@ static_assert(Path::LiquidVapourToLiquid == BubblePoint && Path::LiquidHaliteToL
 constexpr double kSlvLoopTop = 0.1524;
 // The table of the vapour-halite boundary ends here.
 constexpr double kVapourHaliteTableEnd = 0.93;
-// Room temperature, 20 °C (K).
-constexpr double kRoomTemperature = 293.15;
 
 const char* const kMultiple2 = "Multiple (2) intersections with SLV curve";
 const char* const kMultiple3 = "Multiple (3) intersections with SLV curve";

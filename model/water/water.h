@@ -23,6 +23,11 @@ struct FluidPhase {
 // 0 degrees Celsius, K: a temperature in degrees Celsius is T - kCelsiusZero.
 inline constexpr double kCelsiusZero = 273.15;
 
+// Room temperature, 20 degrees Celsius (K): the microthermometry window sees the liquid volume
+// fraction there after ice or hydrohalite melting, and the isochore window names the inclusion's
+// assemblage there.
+inline constexpr double kRoomTemperature = 293.15;
+
 // Gas constant of the model, MPa cm3/(mol K) (equally J/(mol K)): an ideal gas has P V = R T.
 inline constexpr double kGasConstant = 8.31441;
 

@@ -22,7 +22,7 @@ enum class HomogenizationMode { None, LVToL, LVToV, SLToL, SVToV };
 enum class ParameterMode { HomogenizationTemperatureInput, VolumeFractionInput };
 
 // Room temperature, at which the liquid volume fraction is seen after ice or hydrohalite melting (K).
-inline constexpr double kRoomTemperature = 293.15;
+using ::kRoomTemperature;
 
 // One phase: mole fraction NaCl and molar volume (cm3/mol); 0 where a model search failed.
 struct Phase {

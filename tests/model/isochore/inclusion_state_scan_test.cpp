@@ -45,15 +45,15 @@ struct Family {
     const char* name;
     int count;
     double L, U, delta;  // degrees C
-    bool coldEnd = false;  // "hom. cond." and the room-temperature text judged by the states from 0.11 C
+    bool coldEnd = false;  // "hom. cond." and the room-temperature text judged by the states from 0.01 C
 };
 
-// How the inclusion homogenizes by its states on heating from 0.11 C, the lowest temperature of the
-// window's table, to 85 C: Th is the first passage from more than one phase into one fluid that lasts
+// How the inclusion homogenizes by its states on heating from 0.01 C, the triple point of water and
+// the lowest temperature of the model's liquid, to 85 C: Th is the first passage from more than one phase into one fluid that lasts
 // a heating stage's resolution, of the bubble-point type after liquid + vapour; an inclusion of one
 // fluid all the way is of the type that homogenizes on the liquidus below 0 C. Untold (NotDetermined)
 // where it still holds more than one phase at 85 C, or passes through temperatures without a state.
-constexpr double kTableStart = 0.11 + kCelsiusZero;
+constexpr double kHeatingStart = kWaterTriplePoint;
 constexpr double kColdEndTop = 85.0 + kCelsiusZero;
 struct ColdEndTruth {
     std::int64_t type = HomogenizationType::NotDetermined;
@@ -108,7 +108,7 @@ inclusion_state::HeatingPath statesEveryStageStep(const Inclusion& inclusion, do
 ColdEndTruth coldEndTruth(const Inclusion& inclusion)
 {
     ColdEndTruth truth;
-    truth.path = statesEveryStageStep(inclusion, kTableStart, kShrinkingLiquidTop);
+    truth.path = statesEveryStageStep(inclusion, kHeatingStart, kShrinkingLiquidTop);
     if (lastingPassage(truth.path) < 0) {
         const inclusion_state::HeatingPath above =
             inclusion_state::StatesOnHeating(inclusion, truth.path.back().T_to, kColdEndTop, [&](const auto& path) {
@@ -162,7 +162,7 @@ void judgeColdEnd(double x, double V, Quartz quartz, const Presses& run, Tally& 
         fault << "type " << h.type << ", Th " << Th - kCelsiusZero << " C; the states' Th " << truth.Th - kCelsiusZero
               << " C;" << pathText(truth.path);
     if (truth.type == LiquidusBelowZero && h.type != LiquidusBelowZero)
-        fault << "type " << h.type << ", Th " << Th - kCelsiusZero << " C; one fluid from 0.11 C";
+        fault << "type " << h.type << ", Th " << Th - kCelsiusZero << " C; one fluid from 0.01 C";
     if (truth.type != NotDetermined) tally.judge("cold-end Th", x, V, quartz, truth.Th, {fault.str()});
     // Still liquid + vapour at 85 C: it homogenizes above, not on the liquidus below 0 C.
     const inclusion_state::HeatingStretch& top = truth.path.back();

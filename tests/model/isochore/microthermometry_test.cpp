@@ -15,8 +15,6 @@ namespace {
 // The significant digits to which the windows show a pressure.
 constexpr int kShownDigits = 8;
 
-constexpr double kRoomTemperature = 293.15;  // K, observation state
-
 // The two phases of an inclusion at the observation state.
 struct Observation {
     double VL, xL, V2, x2;

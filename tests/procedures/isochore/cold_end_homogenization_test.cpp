@@ -1,5 +1,5 @@
-// Inclusions that homogenize into the liquid between 0.11 and about 25 °C (just above x 0.0989956,
-// where the lowest liquid point has no volume, up to 521 °C), or hold one liquid from 0.11 °C:
+// Inclusions that homogenize into the liquid between 0.01 and about 25 °C (just above x 0.0989956,
+// where the lowest liquid point has no volume, up to 521 °C), or hold one liquid from 0.01 °C:
 // "hom. cond." and the room-temperature text of "SLV intersection*", judged by the states of the
 // independent checker. Near 0 °C the model's liquid shrinks and grows again on heating (water's
 // density maximum near 4 °C, and water's volume at the temperature where the scaled temperature lies
@@ -8,7 +8,10 @@
 #include "procedures/isochore/isochore_presses.h"
 
 #include "model/isochore/limit_points.h"
+#include "model/isochore/microthermometry.h"
 #include "model/water/water.h"
+#include "procedures/isochore/homogenization_step.h"
+#include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +23,11 @@ namespace {
 using inclusion_state::Kind;
 
 constexpr double kHeatingStage = 0.05;  // K, the window's tolerance of Th
-constexpr double kRoomTemperature = 293.15;
 constexpr const char* kLiquidText = "Within the liquid field at room temperature";
 constexpr const char* kLiquidVapourText = "Within the LV field at room temperature";
 
-// The checker's Th (its states from 0.11 °C every 0.05 K up to 15 °C, the changes closed to
-// 1e-4 K); 0 for one fluid from 0.11 °C to beyond 80 °C, the type that homogenizes on the liquidus
+// The checker's Th (its states from 0.01 °C every 0.05 K up to 15 °C, the changes closed to
+// 1e-4 K); 0 for one fluid from 0.01 °C to beyond 80 °C, the type that homogenizes on the liquidus
 // below 0 °C. Each Th is checked against the states beside it: more than one phase a heating stage
 // below, one fluid a heating stage above; the text against the state at 20 °C.
 TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
@@ -52,7 +54,7 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
         {0.098995606152253002, 18.887577167316831, 82.1667, kLiquidVapourText},
         {0.098995603, 25.0, 380.437, kLiquidVapourText},
         {0.098995603, 30.0, 521.200, kLiquidVapourText},
-        // One liquid from 0.11 °C; one liquid, liquid + vapour, a lasting stretch of one liquid and
+        // One liquid from 0.01 °C; one liquid, liquid + vapour, a lasting stretch of one liquid and
         // liquid + vapour again; one liquid, then liquid + vapour across water's density maximum.
         {0.035, 18.0093, 0.0, kLiquidText},
         {0.035, 18.0173, 2.3421, kLiquidText},
@@ -81,7 +83,7 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
             const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, correction);
             if (c.checkerTh == 0.0) {
                 EXPECT_EQ(presses.h.type, HomogenizationType::LiquidusBelowZero);
-                EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, 0.11 + kCelsiusZero));
+                EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, kWaterTriplePoint));
             } else {
                 EXPECT_EQ(presses.h.type, HomogenizationType::BubblePoint);
                 if (presses.h.outcome != HomogenizationOutcome::Homogenizes) {
@@ -99,6 +101,71 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
                 const Kind atRoom = inclusion_state::KindOf(inclusion_state::StateAt(inclusion, kRoomTemperature));
                 EXPECT_EQ(atRoom, c.text == kLiquidText ? Kind::OneFluid : Kind::LiquidVapour);
             }
+        }
+    }
+}
+
+// Th below 20 °C to its shown digits (half a unit of the 8th): the passage of the checker's states,
+// closed by halving its fill of the bubble liquid. The bulks the microthermometry window gives for
+// its Th (°C) after ice or hydrohalite melting, without quartz, whose first passage lies within
+// 2e-8 K of that Th; the bubble-point search stops 1e-7 to 5e-7 K off it.
+TEST(ColdEndHomogenization, ThIsThePassageToItsShownDigits)
+{
+    struct Case {
+        double x, V, Th;
+    };
+    const Case cases[] = {
+        {0.090037444400000055, 18.205231091060643, 6.0},  // Hydrohalite, Tm -14.7 °C
+        {0.055666302637562878, 18.051409885377009, 6.1},  // Ice, Tm -12.1 °C
+        {0.080129453990179719, 18.143151306408249, 4.9},  // Ice, Tm -19.5 °C
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const inclusion_state::Inclusion inclusion{c.x, c.V};
+        double twoPhases = c.Th + kCelsiusZero - 0.01, oneLiquid = c.Th + kCelsiusZero + 0.01;
+        ASSERT_LT(inclusion_state::BubbleFill(inclusion, twoPhases), 1.0);
+        ASSERT_GE(inclusion_state::BubbleFill(inclusion, oneLiquid), 1.0);
+        while (oneLiquid - twoPhases > 1e-12) {
+            const double mid = 0.5 * (twoPhases + oneLiquid);
+            (inclusion_state::BubbleFill(inclusion, mid) >= 1.0 ? oneLiquid : twoPhases) = mid;
+        }
+        const HomogenizationConditions h = HomogenizationStep(c.x, c.V, Volume_Limits(c.x), 0.0);
+        EXPECT_EQ(h.type, HomogenizationType::BubblePoint);
+        if (h.outcome != HomogenizationOutcome::Homogenizes) {
+            ADD_FAILURE() << "no Th, outcome " << h.outcome;
+            continue;
+        }
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], oneLiquid,
+                    ThTm_ShownTemperatureResolution(oneLiquid, kShownPressureDigits));
+    }
+}
+
+// Below the table's 0.11 °C: bulks of the microthermometry window that hold liquid + vapour from
+// 0.01 °C, the triple point of water, up to Th (°C) and one liquid above are heated from there, as
+// that window heats them, and homogenize into the liquid at Th (to the noise of the liquid's volume,
+// a few 1e-8 K), in either host mode that has a Th.
+TEST(ColdEndHomogenization, HeatsFromTheTriplePointOfWater)
+{
+    struct Case {
+        double x, V, Th;
+    };
+    const Case cases[] = {
+        {0.093205, 18.1835667, 0.05},       // Hydrohalite, Tm -10 °C
+        {0.0988159954, 18.21926035, 0.08},  // Hydrohalite, Tm 0.05 °C
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const inclusion_state::Inclusion inclusion{c.x, c.V};
+        const double Th = c.Th + kCelsiusZero;
+        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inclusion, kWaterTriplePoint)), Kind::LiquidVapour);
+        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inclusion, Th - 0.005)), Kind::LiquidVapour);
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, Th + 0.005));
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, Th + kHeatingStage));
+        for (const QuartzCorrection correction : {QuartzCorrection::None, QuartzCorrection::FromHomogenization}) {
+            const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, correction);
+            EXPECT_EQ(presses.h.type, HomogenizationType::BubblePoint);
+            EXPECT_EQ(presses.h.outcome, HomogenizationOutcome::Homogenizes);
+            EXPECT_NEAR(presses.h.point[HomogenizationSlot::Temperature], Th, 1e-6);
         }
     }
 }
