@@ -206,6 +206,12 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigit)
         {0.0026436247639785044, 19.589081630908254, Q::None, 20.0, 1000.0, 7.3, 596.7, "767.8354"},
         {0.0026436247639785044, 19.589081630908254, Q::FromHomogenization, 596.7, 596.7, 1.0, 596.7, "762.82322"},
         {0.3, 25.0, Q::FromSlvIntersection, 620.0, 660.0, 0.2, 639.4, "259.94688"},
+        // On the heated branch in a host, where the fluid's residual is so flat that a point several
+        // units of the 8th digit off its root passed as a state.
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.42, "920.35363"},
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.43, "922.90416"},
+        {0.3677917380806184, 25.329232806095963, Q::FromHomogenization, 654.85, 654.85, 1.0, 654.85, "937.89065"},
+        {0.4450282904324227, 26.74981309298083, Q::FromHomogenization, 630.05, 630.05, 1.0, 630.05, "237.34928"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
@@ -245,9 +251,9 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigitInASweep)
                 if (inclusion_state::KindOf(row) != Kind::OneFluid) continue;
                 const double T = r[0] + kCelsiusZero;
                 const double checked = checkedOneFluidPressure({x, V, Vq}, T, row);
-                if (!(checked > 0.0)) continue;
                 ++judged;
                 const double P = row[IsochoreSlot::Pressure];
+                // A row with no state within 1e-5 of its pressure is as wrong as one a digit off.
                 EXPECT_LE(std::fabs(shownEightDigits(P) - checked), halfUnitOfEighthDigit(P))
                     << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q) << " at " << r[0] << " C: shows "
                     << shownEightDigits(P) << " MPa, state at " << checked;
@@ -366,6 +372,13 @@ TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenization)
         {0.35312495096712027, 25.425795214689025, Q::FromSlvIntersection, 780.0, 792.5, 2.5},
         {0.34248031323365014, 24.976275987157294, Q::FromSlvIntersection, 640.0, 657.5, 2.5},
         {0.4205739350379375, 26.384975196615631, Q::FromHomogenization, 672.5, 677.5, 2.5},
+        // Branches whose root lies just above the lower edge of the host's bend zone, where the host's
+        // volume jumps, until that edge meets them (near 566.015, 574.225 and 575.53 C): the rows once
+        // passed early to the states below the edge (199.24764 MPa at 565.7 C for 201.81429).
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 565.7, 566.0, 0.1},
+        {0.3961035548725162, 25.698261656073996, Q::FromSlvIntersection, 573.9, 574.25, 0.05},
+        {0.3979538836336052, 25.80088694598617, Q::FromHomogenization, 575.0825709196226, 575.8825709196226,
+         0.008847391994903541},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", quartz " << static_cast<int>(t.quartz));
