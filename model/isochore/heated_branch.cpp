@@ -1,11 +1,12 @@
-// The one fluid of an inclusion in a quartz host as it is heated from its homogenization point. The
+// The one fluid of an inclusion in a quartz host as it is heated from its homogenization point, and its
+// liquid + halite as it is heated from where the path enters that assemblage (an SLV crossing). The
 // host's volume bends steeply in the 60 K below its alpha-beta transition (846 K at 0 MPa, 1097.23 K
 // at 1000 MPa; QuartzAlphaBetaTemperature), so steeply with the pressure there that the inclusion's corrected isochore may fold:
 // at one temperature the fluid then fills the inclusion at several pressures, a branch that rises
 // without a break from the homogenization point, and pockets or branches beside it that no heated
-// inclusion reaches. The branch is traced in steps of its own, from the homogenization point or from
-// where the host begins to bend, each a root of the fluid's volume less the inclusion's carried with
-// its host, sought near the pressure that the branch's slope predicts.
+// inclusion reaches. The branch is traced in steps of its own, from the path's start or from where the
+// host begins to bend, each a root of the assemblage's volume less the inclusion's carried with its
+// host, sought near the pressure that the branch's slope predicts.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/quartz_host.h"
+#include "model/isochore/state_search_internals.h"
 #include "model/numerics/bracket_search.h"
 #include "model/numerics/root_search.h"
 
@@ -45,12 +47,19 @@ constexpr double kHighestPressure = kHighestIsochorePressure;       // MPa
 constexpr double kBeyondHighestPressure = 1.5 * kHighestPressure;  // MPa
 
 struct Inclusion {
+    int assemblage;  // IsochoreAssemblage::OneFluid or LiquidHalite
     double x, V;
     QuartzReferenceVolume Vq;
 
-    // The fluid's volume less the inclusion's at (T, P); not a number where the fluid has none.
+    // The volume of the assemblage's phases, in the amounts that make up x, less the inclusion's at
+    // (T, P); not a number where it has none.
     double residual(double T, double P) const
     {
+        if (assemblage == IsochoreAssemblage::LiquidHalite) {
+            namespace search = isochore_detail::state_search;
+            const search::Inclusion inc{T, x, V, Vq, 0, 0.0, nullptr, nullptr, nullptr};
+            return search::mixtureAt(assemblage, inc, P).residual;
+        }
         const double Vb = hostCarriedVolume(T, P, V, Vq);
         const double fluid = OneFluidVolume(T, P, x, Vb);
         return fluid > 0.0 ? fluid - Vb : NAN;
@@ -172,25 +181,25 @@ double rootOnward(const Inclusion& inc, double T, double P, bool positiveBelow)
 // it from its last node below the row's temperature, so that a row is the same whichever rows were
 // computed before it, on whichever thread.
 struct Trace {
+    int assemblage = -1;
     double x = NAN, V = NAN, Vq = NAN, Th = NAN, Ph = NAN;
     bool positiveBelow = true;
     bool ended = false;  // no branch beyond the last node
     std::vector<Node> nodes;
 
-    bool isOf(double x_, double V_, double Vq_, double Th_, double Ph_) const
+    bool isOf(const Inclusion& inc, double Th_, double Ph_) const
     {
-        return x == x_ && V == V_ && Vq == Vq_ && Th == Th_ && Ph == Ph_;
+        return assemblage == inc.assemblage && x == inc.x && V == inc.V && Vq == inc.Vq && Th == Th_ && Ph == Ph_;
     }
 };
 
 bool startTrace(Trace& trace, const Inclusion& inc, double Th, double Ph)
 {
     const double T0 = std::max(Th, kFoldFrom);
-    // The fluid at the homogenization point; or, where the host bends above it, at the start of the
-    // bend, where the fluid fills the inclusion at one pressure and the path's search finds it.
-    const double from = T0 == Th ? Ph
-                                 : Isochore_Correction(IsochoreAssemblage::OneFluid, T0, inc.x, inc.V, Ph,
-                                                       inc.Vq)[IsochoreSlot::Pressure];
+    // The assemblage at the path's start; or, where the host bends above it, at the start of the
+    // bend, where it fills the inclusion at one pressure and the path's search finds it.
+    const double from =
+        T0 == Th ? Ph : Isochore_Correction(inc.assemblage, T0, inc.x, inc.V, Ph, inc.Vq)[IsochoreSlot::Pressure];
     if (!(from > 0.0)) return false;
     // The root nearest that pressure, of either sign of the residual below it.
     double P0 = 0.0;
@@ -242,11 +251,11 @@ TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
     SharedTraces& shared = sharedTraces();
     const std::lock_guard<std::mutex> hold(shared.lock);
     auto trace = std::find_if(shared.traces.begin(), shared.traces.end(),
-                              [&](const Trace& t) { return t.isOf(inc.x, inc.V, inc.Vq, Th, Ph); });
+                              [&](const Trace& t) { return t.isOf(inc, Th, Ph); });
     if (trace == shared.traces.end()) {
         trace = shared.traces.begin() + static_cast<std::ptrdiff_t>(shared.next);
         shared.next = (shared.next + 1) % shared.traces.size();
-        *trace = Trace{inc.x, inc.V, inc.Vq, Th, Ph, true, false, {}};
+        *trace = Trace{inc.assemblage, inc.x, inc.V, inc.Vq, Th, Ph, true, false, {}};
         if (!startTrace(*trace, inc, Th, Ph)) trace->ended = true;
     }
     if (trace->nodes.empty() || !(T > trace->nodes.front().T)) return {};
@@ -268,10 +277,13 @@ TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
 
 }  // namespace
 
-double HeatedOneFluidBranchPressure(double T, double x, double V, QuartzReferenceVolume Vq, double Th, double Ph)
+double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double Th,
+                            double Ph)
 {
+    using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
+    if (!(assemblage == OneFluid || assemblage == LiquidHalite)) return 0.0;
     if (!(Vq > 0.0 && Th > 0.0 && Ph > 0.0 && T > kFoldFrom && T < kFoldTo && T > Th)) return 0.0;
-    const Inclusion inc{x, V, Vq};
+    const Inclusion inc{assemblage, x, V, Vq};
     const TracedTo traced = tracedTo(T, inc, Th, Ph);
     const Node& last = traced.last;
     if (!(last.P > 0.0)) return 0.0;

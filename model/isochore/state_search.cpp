@@ -402,19 +402,20 @@ constexpr double kSameBranch = 1e-5;
 // applies), then the reach of the branch.
 constexpr double kBranchBrackets[] = {2e-6, kSameBranch};
 
-// The one fluid of the heated branch at its pressure Pb, closed to the roundoff of the pressure and
-// judged as the searches judge a root; all zeros where no bracket around Pb holds a state.
-IsochorePoint oneFluidOnBranch(double Pb, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
+// The assemblage `sel` of the heated branch at its pressure Pb, closed to the roundoff of the pressure
+// and judged as the searches judge a root; all zeros where no bracket around Pb holds a state.
+IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                            int digits)
 {
-    using IsochoreAssemblage::OneFluid;
     Jump jump;
     RefusedEnds refused;
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump, nullptr, &refused};
     for (const double share : kBranchBrackets) {
         const double a = Pb * (1.0 - share), b = Pb * (1.0 + share);
-        const double fa = mixtureAt(OneFluid, inc, a).residual, fb = mixtureAt(OneFluid, inc, b).residual;
+        const double fa = mixtureAt(sel, inc, a).residual, fb = mixtureAt(sel, inc, b).residual;
         if (!(std::isfinite(fa) && std::isfinite(fb))) return {};
-        if ((fa > 0.0) != (fb > 0.0)) return closedState(OneFluid, inc, a, fa, b, fb, &jump);
+        if ((fa > 0.0) != (fb > 0.0))
+            return closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr);
     }
     return {};
 }
@@ -425,16 +426,16 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
                                QuartzReferenceVolume Vq_ref, int digits)
 {
     const IsochorePoint row = searchedRowState(query, T, x, V_ref, Vq_ref, digits);
-    // The one fluid of a heated path in a quartz host: the state of the branch the inclusion follows
-    // from its homogenization, closed to the roundoff of its pressure, where the host may fold the
-    // isochore (the searches may have found another branch, or kept a point whose residual is so flat
-    // that it passes as a state several units of the 8th digit off its root).
-    const bool heatedOneFluid = query.search == IsochoreRowSearch::PathAssemblage &&
-                                query.assemblage == IsochoreAssemblage::OneFluid && query.heatedFrom > 0.0;
-    if (!heatedOneFluid) return row;
-    const double Pb = HeatedOneFluidBranchPressure(T, x, V_ref, Vq_ref, query.heatedFrom, query.P0);
+    // The one fluid of a heated path in a quartz host, and its liquid + halite from an SLV crossing:
+    // the state of the branch the inclusion follows from where the path entered the assemblage,
+    // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
+    // have found another branch, or kept a point whose residual is so flat that it passes as a state
+    // several units of the 8th digit off its root).
+    const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
+    if (!heated) return row;
+    const double Pb = HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0);
     if (!(Pb > 0.0)) return row;
-    const IsochorePoint branch = oneFluidOnBranch(Pb, T, x, V_ref, Vq_ref, digits);
+    const IsochorePoint branch = stateOnBranch(query.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
     const bool closedOnBranch = branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb;
     return closedOnBranch ? branch : row;
 }

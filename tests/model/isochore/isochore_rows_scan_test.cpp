@@ -103,6 +103,13 @@ TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
         // A folded corrected isochore: the branch that rises from the SLV crossing.
         {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 626.0, Kind::LiquidHalite, "169.8711", 0.40236},
         {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 627.0, Kind::LiquidHalite, "173.815", -1},
+        // The branch heated from the SLV crossing, not a lower or higher one beside it that it has not
+        // reached (the states there: 439.87530, 444.61255 and 511.56596 MPa; 39.76397, 40.73890 and
+        // 42.10066 MPa; the rows showed 511.56596 and 39.76397).
+        {"fold", 0.5578731408490668, 28.268725732039908, Q::FromSlvIntersection, 688.14628584676655,
+         Kind::LiquidHalite, "439.8753", -1},
+        {"fold", 0.49895728264540146, 28.085565955234177, Q::FromSlvIntersection, 583.5496721, Kind::LiquidHalite,
+         "42.10066", -1},
         // Nearly pure vapour holding more salt than the vapourus leaves it (1.048e-7 at 362 C): halite
         // beside the vapour, not the vapour alone. (Its isochore meets no SLV curve: no reference from
         // the SLV intersection.)
