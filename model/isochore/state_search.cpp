@@ -425,19 +425,19 @@ IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
-    const IsochorePoint row = searchedRowState(query, T, x, V_ref, Vq_ref, digits);
     // The one fluid of a heated path in a quartz host, and its liquid + halite from an SLV crossing:
     // the state of the branch the inclusion follows from where the path entered the assemblage,
     // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
-    // have found another branch, or kept a point whose residual is so flat that it passes as a state
-    // several units of the 8th digit off its root).
+    // find another branch, or keep a point whose residual is so flat that it passes as a state
+    // several units of the 8th digit off its root). The searches are not run where it closes.
     const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
-    if (!heated) return row;
-    const double Pb = HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0);
-    if (!(Pb > 0.0)) return row;
-    const IsochorePoint branch = stateOnBranch(query.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
-    const bool closedOnBranch = branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb;
-    return closedOnBranch ? branch : row;
+    const double Pb =
+        heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0) : 0.0;
+    if (Pb > 0.0) {
+        const IsochorePoint branch = stateOnBranch(query.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
+        if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
+    }
+    return searchedRowState(query, T, x, V_ref, Vq_ref, digits);
 }
 
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
