@@ -274,7 +274,10 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // pure water below its homogenization, on a path of liquid + vapour, seeks only liquid + vapour).
 // Where the state is one of liquid + halite, a lower liquid + halite state within a factor 2 below
 // it is taken instead: a folded isochore of a halite-bearing inclusion is heated along its lowest
-// branch. All zeros where none is found; none from the state search, nor from a path's liquid +
+// branch where no trace of its heated branch applies. The one fluid of a path in a host, and its
+// liquid + halite from an SLV crossing, is the state of the branch the heated inclusion reaches
+// (HeatedBranchPressure) closed to the roundoff of its pressure, where the trace gives one and that
+// closing finds it; the searches where not. All zeros where none is found; none from the state search, nor from a path's liquid +
 // halite search, where the inclusion has no state at any pressure of the model
 // (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
 // of each root they closed and the verdict refused is judged (the two ends are each the root to the
