@@ -1,12 +1,13 @@
-// The one fluid of an inclusion in a quartz host as it is heated from its homogenization point, and its
-// liquid + halite as it is heated from where the path enters that assemblage (an SLV crossing). The
-// host's volume bends steeply in the 60 K below its alpha-beta transition (846 K at 0 MPa, 1097.23 K
-// at 1000 MPa; QuartzAlphaBetaTemperature), so steeply with the pressure there that the inclusion's corrected isochore may fold:
-// at one temperature the fluid then fills the inclusion at several pressures, a branch that rises
-// without a break from the homogenization point, and pockets or branches beside it that no heated
-// inclusion reaches. The branch is traced in steps of its own, from the path's start or from where the
-// host begins to bend, each a root of the assemblage's volume less the inclusion's carried with its
-// host, sought near the pressure that the branch's slope predicts.
+// The one fluid of an inclusion in a quartz host as it is heated from its homogenization point, and
+// its liquid + halite as it is heated from where the path enters that assemblage (an SLV crossing).
+// The host's volume bends steeply in the 60 K below its alpha-beta transition (846 K at 0 MPa,
+// 1097.23 K at 1000 MPa; QuartzAlphaBetaTemperature), so steeply with the pressure there that the
+// inclusion's corrected isochore may fold: at one temperature the fluid then fills the inclusion at
+// several pressures, a branch that rises without a break from where the path enters it, and pockets
+// or branches beside it that no heated inclusion reaches. The branch is traced in steps of its own,
+// from the path's start or from where the host begins to bend, each a root of the assemblage's volume
+// less the inclusion's carried with its host, sought near the pressure that the branch's slope
+// predicts.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -277,14 +278,14 @@ TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
 
 }  // namespace
 
-double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double Th,
-                            double Ph)
+double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double T0,
+                            double P0)
 {
     using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
     if (!(assemblage == OneFluid || assemblage == LiquidHalite)) return 0.0;
-    if (!(Vq > 0.0 && Th > 0.0 && Ph > 0.0 && T > kFoldFrom && T < kFoldTo && T > Th)) return 0.0;
+    if (!(Vq > 0.0 && T0 > 0.0 && P0 > 0.0 && T > kFoldFrom && T < kFoldTo && T > T0)) return 0.0;
     const Inclusion inc{assemblage, x, V, Vq};
-    const TracedTo traced = tracedTo(T, inc, Th, Ph);
+    const TracedTo traced = tracedTo(T, inc, T0, P0);
     const Node& last = traced.last;
     if (!(last.P > 0.0)) return 0.0;
     if (T == last.T) return last.P;

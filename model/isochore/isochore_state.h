@@ -277,9 +277,9 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // branch where no trace of its heated branch applies. The one fluid of a path in a host, and its
 // liquid + halite from an SLV crossing, is the state of the branch the heated inclusion reaches
 // (HeatedBranchPressure) closed to the roundoff of its pressure, where the trace gives one and that
-// closing finds it; the searches where not. All zeros where none is found; none from the state search, nor from a path's liquid +
-// halite search, where the inclusion has no state at any pressure of the model
-// (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
+// closing finds it; the searches where not. All zeros where none is found; none from the state
+// search, nor from a path's liquid + halite search, where the inclusion has no state at any pressure
+// of the model (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
 // of each root they closed and the verdict refused is judged (the two ends are each the root to the
 // roundoff of the pressure; beside a jump of the one fluid's volume only the end on the continuous
 // side of the zero is a state). It depends on the inclusion, the host's reference, the temperature

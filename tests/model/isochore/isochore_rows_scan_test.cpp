@@ -340,7 +340,8 @@ HeatedRange heatedRangeOf(Kind kind, const Path& path)
     const bool fromCrossing = path.code == IsochorePathCode::SlvToLiquidHalite ||
                               path.code == IsochorePathCode::SlvToLiquidHaliteToLiquid;
     if (!fromCrossing) return {};
-    return {path.bounds.T[0], path.bounds.P[0], path.code == IsochorePathCode::SlvToLiquidHalite ? INFINITY : path.bounds.Th};
+    const double end = path.code == IsochorePathCode::SlvToLiquidHalite ? INFINITY : path.bounds.Th;
+    return {path.bounds.T[0], path.bounds.P[0], end};
 }
 
 // The rows of the assemblage `kind` (one fluid, liquid + halite) of a table on its heated branch
