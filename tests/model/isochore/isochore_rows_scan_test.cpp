@@ -452,7 +452,7 @@ TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenizationI
 // twice as much as over the step before; each is searched again by kFineStep.
 TEST(IsochoreRows, InAHostFollowTheHeatedBranchAcrossItsEndInFineTables)
 {
-    constexpr double kCoarseStep = 2.5, kFineStep = 0.025;  // K
+    constexpr double kCoarseStep = 2.5, kFineStep = 0.01;  // K
     SeededDraws draws{20261219};
     int ends = 0, judged = 0;
     for (int i = 0; i < 20; ++i) {
