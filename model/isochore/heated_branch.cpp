@@ -1,11 +1,13 @@
-// The one fluid of an inclusion in a quartz host as it is heated from its homogenization point. The
-// host's volume bends steeply in the 60 K below its alpha-beta transition (846 K at 0 MPa, 1097.23 K
-// at 1000 MPa), so steeply with the pressure there that the inclusion's corrected isochore may fold:
-// at one temperature the fluid then fills the inclusion at several pressures, a branch that rises
-// without a break from the homogenization point, and pockets or branches beside it that no heated
-// inclusion reaches. The branch is traced in steps of its own, from the homogenization point or from
-// where the host begins to bend, each a root of the fluid's volume less the inclusion's carried with
-// its host, sought near the pressure that the branch's slope predicts.
+// The one fluid of an inclusion in a quartz host as it is heated from its homogenization point, and
+// its liquid + halite as it is heated from where the path enters that assemblage (an SLV crossing).
+// The host's volume bends steeply in the 60 K below its alpha-beta transition (846 K at 0 MPa,
+// 1097.23 K at 1000 MPa; QuartzAlphaBetaTemperature), so steeply with the pressure there that the
+// inclusion's corrected isochore may fold: at one temperature the fluid then fills the inclusion at
+// several pressures, a branch that rises without a break from where the path enters it, and pockets
+// or branches beside it that no heated inclusion reaches. The branch is traced in steps of its own,
+// from the path's start or from where the host begins to bend, each a root of the assemblage's volume
+// less the inclusion's carried with its host, sought near the pressure that the branch's slope
+// predicts.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +17,8 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/quartz_host.h"
+#include "model/isochore/state_search_internals.h"
+#include "model/numerics/bracket_search.h"
 #include "model/numerics/root_search.h"
 
 namespace {
@@ -23,8 +27,8 @@ namespace {
 // its transition at 0 MPa, up to its transition at 1000 MPa, each widened by kFoldMargin. Outside
 // them the host's volume changes smoothly with the pressure, and the searches' state is taken.
 constexpr double kFoldMargin = 5.0;                                   // K
-constexpr double kFoldFrom = 846.0 - 60.0 - kFoldMargin;              // K
-constexpr double kFoldTo = 1097.2344137442 + kFoldMargin;             // K
+constexpr double kFoldFrom = QuartzAlphaBetaTemperature(0.0) - kQuartzBendZone - kFoldMargin;  // K
+constexpr double kFoldTo = QuartzAlphaBetaTemperature(kHighestIsochorePressure) + kFoldMargin;   // K
 // The branch's nodes lie every kTraceStep kelvin from where the trace begins, whatever the table's
 // steps; a step that finds no root near the predicted pressure is halved, down to kTraceFinest.
 constexpr double kTraceStep = 4.0;        // K
@@ -44,17 +48,48 @@ constexpr double kHighestPressure = kHighestIsochorePressure;       // MPa
 constexpr double kBeyondHighestPressure = 1.5 * kHighestPressure;  // MPa
 
 struct Inclusion {
+    int assemblage;  // IsochoreAssemblage::OneFluid or LiquidHalite
     double x, V;
     QuartzReferenceVolume Vq;
 
-    // The fluid's volume less the inclusion's at (T, P); not a number where the fluid has none.
+    // The volume of the assemblage's phases, in the amounts that make up x, less the inclusion's at
+    // (T, P); not a number where it has none.
     double residual(double T, double P) const
     {
+        if (assemblage == IsochoreAssemblage::LiquidHalite) {
+            namespace search = isochore_detail::state_search;
+            const search::Inclusion inc{T, x, V, Vq, 0, 0.0, nullptr, nullptr, nullptr};
+            return search::mixtureAt(assemblage, inc, P).residual;
+        }
         const double Vb = hostCarriedVolume(T, P, V, Vq);
         const double fluid = OneFluidVolume(T, P, x, Vb);
         return fluid > 0.0 ? fluid - Vb : NAN;
     }
 };
+
+// The side of the lower edge of the host's bend zone on which a pressure lies at T: the host is
+// straight alpha quartz at and above the pressure of that edge (the transition temperature rises with
+// the pressure), bent below it. The host's volume jumps at the edge (x 0.39014, V 25.787 at 565.7 C:
+// by 0.011 cm3/mol at 201.25 MPa, the residual from -0.0083 to +0.0022), so that a branch keeps its
+// side: a root that meets the edge ends there, and a root on the other side belongs to another branch
+// (there, 0.56 MPa below the branch at 201.81 MPa, the states at 199.25 MPa). Either: no side kept.
+enum class HostSide { Either, Straight, Bent };
+
+HostSide hostSideAt(double T, double P)
+{
+    return T <= QuartzAlphaBetaTemperature(P) - kQuartzBendZone ? HostSide::Straight : HostSide::Bent;
+}
+
+bool onSide(HostSide side, double T, double P)
+{
+    return side == HostSide::Either || hostSideAt(T, P) == side;
+}
+
+// The last pressure on `side` from `inside`, which lies on it, towards `outside`, which does not.
+double lastOnSide(HostSide side, double T, double inside, double outside)
+{
+    return numerics::closeOnEdge([&](double P) { return onSide(side, T, P); }, inside, outside).value_or(inside);
+}
 
 // A point of the branch, the slope dP/dT of the step by which it was reached and the change of that
 // slope per kelvin, and how far the pressure predicted for it missed it.
@@ -78,11 +113,18 @@ double closedRoot(const Inclusion& inc, double T, double a, double b)
     return 0.0;
 }
 
-// The root at T of the branch whose residual has the sign `positiveBelow` below it, the first met on
-// going from P towards it by probes that double from `first` (at most a quarter of the reach), within
-// `reach` of P; 0 where there is none.
-double branchRootNear(const Inclusion& inc, double T, double P, double first, double reach, bool positiveBelow)
+// The root at T of the branch whose residual has the sign `positiveBelow` below it, on the host's
+// side `side`, the first met on going from P (or, where P lies on the other side, from the edge of the
+// side) towards it by probes that double from `first` (at most a quarter of the reach), within `reach`
+// of P; 0 where there is none.
+double branchRootNear(const Inclusion& inc, double T, double P, double first, double reach, bool positiveBelow,
+                      HostSide side = HostSide::Either)
 {
+    if (!onSide(side, T, P)) {
+        const double far = side == HostSide::Straight ? kBeyondHighestPressure : 0.0;
+        if (!onSide(side, T, far)) return 0.0;
+        P = lastOnSide(side, T, far, P);
+    }
     const double fP = inc.residual(T, P);
     if (!std::isfinite(fP)) return 0.0;
     if (fP == 0.0) return P;
@@ -91,18 +133,22 @@ double branchRootNear(const Inclusion& inc, double T, double P, double first, do
     double inside = P;
     for (double probe = std::min(std::max({first, kFirstProbe * P, 1e-12}), 0.25 * reach); probe <= reach;
          probe *= 2.0) {
-        const double at = P + direction * probe;
+        double at = P + direction * probe;
         if (!(at > 0.0 && at <= kBeyondHighestPressure)) return 0.0;
+        const bool crossed = !onSide(side, T, at);
+        if (crossed) at = lastOnSide(side, T, inside, at);
         const double f = inc.residual(T, at);
         if (!std::isfinite(f)) return 0.0;
         if ((f > 0.0) != (fP > 0.0) || f == 0.0) return closedRoot(inc, T, inside, at);
+        if (crossed) return 0.0;
         inside = at;
     }
     return 0.0;
 }
 
 // The branch from `from` to the temperature T: one step where the root lies near the pressure the
-// slope predicts, else two halves, down to kTraceFinest; a node with P 0 where the branch ends.
+// slope predicts, on the host's side of `from`, else two halves, down to kTraceFinest; a node with P 0
+// where the branch ends.
 Node stepTo(const Inclusion& inc, const Node& from, double T, bool positiveBelow)
 {
     const double dT = T - from.T;
@@ -111,7 +157,7 @@ Node stepTo(const Inclusion& inc, const Node& from, double T, bool positiveBelow
     const double predicted = from.P + slope * dT;
     const double reach = kNearShare * from.P + 0.5 * std::fabs(slope * dT);
     if (predicted > 0.0) {
-        const double P = branchRootNear(inc, T, predicted, from.miss, reach, positiveBelow);
+        const double P = branchRootNear(inc, T, predicted, from.miss, reach, positiveBelow, hostSideAt(from.T, from.P));
         if (P > 0.0) {
             const double stepSlope = (P - from.P) / dT;
             const double curve = from.slope != 0.0 ? (stepSlope - from.slope) / dT : 0.0;
@@ -136,25 +182,25 @@ double rootOnward(const Inclusion& inc, double T, double P, bool positiveBelow)
 // it from its last node below the row's temperature, so that a row is the same whichever rows were
 // computed before it, on whichever thread.
 struct Trace {
+    int assemblage = -1;
     double x = NAN, V = NAN, Vq = NAN, Th = NAN, Ph = NAN;
     bool positiveBelow = true;
     bool ended = false;  // no branch beyond the last node
     std::vector<Node> nodes;
 
-    bool isOf(double x_, double V_, double Vq_, double Th_, double Ph_) const
+    bool isOf(const Inclusion& inc, double Th_, double Ph_) const
     {
-        return x == x_ && V == V_ && Vq == Vq_ && Th == Th_ && Ph == Ph_;
+        return assemblage == inc.assemblage && x == inc.x && V == inc.V && Vq == inc.Vq && Th == Th_ && Ph == Ph_;
     }
 };
 
 bool startTrace(Trace& trace, const Inclusion& inc, double Th, double Ph)
 {
     const double T0 = std::max(Th, kFoldFrom);
-    // The fluid at the homogenization point; or, where the host bends above it, at the start of the
-    // bend, where the fluid fills the inclusion at one pressure and the path's search finds it.
-    const double from = T0 == Th ? Ph
-                                 : Isochore_Correction(IsochoreAssemblage::OneFluid, T0, inc.x, inc.V, Ph,
-                                                       inc.Vq)[IsochoreSlot::Pressure];
+    // The assemblage at the path's start; or, where the host bends above it, at the start of the
+    // bend, where it fills the inclusion at one pressure and the path's search finds it.
+    const double from =
+        T0 == Th ? Ph : Isochore_Correction(inc.assemblage, T0, inc.x, inc.V, Ph, inc.Vq)[IsochoreSlot::Pressure];
     if (!(from > 0.0)) return false;
     // The root nearest that pressure, of either sign of the residual below it.
     double P0 = 0.0;
@@ -206,11 +252,11 @@ TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
     SharedTraces& shared = sharedTraces();
     const std::lock_guard<std::mutex> hold(shared.lock);
     auto trace = std::find_if(shared.traces.begin(), shared.traces.end(),
-                              [&](const Trace& t) { return t.isOf(inc.x, inc.V, inc.Vq, Th, Ph); });
+                              [&](const Trace& t) { return t.isOf(inc, Th, Ph); });
     if (trace == shared.traces.end()) {
         trace = shared.traces.begin() + static_cast<std::ptrdiff_t>(shared.next);
         shared.next = (shared.next + 1) % shared.traces.size();
-        *trace = Trace{inc.x, inc.V, inc.Vq, Th, Ph, true, false, {}};
+        *trace = Trace{inc.assemblage, inc.x, inc.V, inc.Vq, Th, Ph, true, false, {}};
         if (!startTrace(*trace, inc, Th, Ph)) trace->ended = true;
     }
     if (trace->nodes.empty() || !(T > trace->nodes.front().T)) return {};
@@ -232,11 +278,14 @@ TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
 
 }  // namespace
 
-double HeatedOneFluidBranchPressure(double T, double x, double V, QuartzReferenceVolume Vq, double Th, double Ph)
+double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double T0,
+                            double P0)
 {
-    if (!(Vq > 0.0 && Th > 0.0 && Ph > 0.0 && T > kFoldFrom && T < kFoldTo && T > Th)) return 0.0;
-    const Inclusion inc{x, V, Vq};
-    const TracedTo traced = tracedTo(T, inc, Th, Ph);
+    using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
+    if (!(assemblage == OneFluid || assemblage == LiquidHalite)) return 0.0;
+    if (!(Vq > 0.0 && T0 > 0.0 && P0 > 0.0 && T > kFoldFrom && T < kFoldTo && T > T0)) return 0.0;
+    const Inclusion inc{assemblage, x, V, Vq};
+    const TracedTo traced = tracedTo(T, inc, T0, P0);
     const Node& last = traced.last;
     if (!(last.P > 0.0)) return 0.0;
     if (T == last.T) return last.P;

@@ -125,14 +125,29 @@ double startPressure(Start start, const IsochorePathBounds& b, double Ps)
     return 0.0;
 }
 
+// The temperature of the point of the path at which a search starts, 0 where its start is none.
+double startTemperature(Start start, const IsochorePathBounds& b)
+{
+    switch (start) {
+    case Start::P1: return b.T[0];
+    case Start::P2: return b.T[1];
+    case Start::P3: return b.T[2];
+    case Start::P4: return b.T[3];
+    case Start::Ph: return b.Th;
+    default: return 0.0;
+    }
+}
+
 // How the row of a step of the path is sought: the SLV step, the path's assemblage from the step's
 // start pressure, or, on no part of a path, the state search of every assemblage.
-// The one fluid of a path lies above its homogenization and is heated from there (Th, Ph = P0).
-IsochoreRowQuery rowQueryOf(const IsochoreChainStep& step, double Th)
+// The one fluid of a path lies above its homogenization and is heated from there (Th, Ph = P0), its
+// liquid + halite from the SLV crossing at which it begins (T1, P1 = P0).
+IsochoreRowQuery rowQueryOf(const IsochoreChainStep& step)
 {
     if (step.solver == SlvCurve) return {IsochoreRowSearch::SlvStep};
     if (step.solver == None) return {IsochoreRowSearch::EveryAssemblage};
-    return {IsochoreRowSearch::PathAssemblage, step.solver, step.P0, step.solver == OneFluid ? Th : 0.0};
+    const bool heated = step.solver == OneFluid || step.solver == LiquidHalite;
+    return {IsochoreRowSearch::PathAssemblage, step.solver, step.P0, heated ? step.T0 : 0.0};
 }
 
 // Calls f(T) for each temperature step of [L, U] in rising order, at most `limit` times; returns
@@ -181,7 +196,8 @@ IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathB
     for (int i = 0; i < chain->links; ++i) {
         const Link& link = chain->link[i];
         const bool last = i == chain->links - 1;
-        if (last || T < boundValue(link.bound, bounds)) return {link.solver, startPressure(link.start, bounds, Ps)};
+        if (last || T < boundValue(link.bound, bounds))
+            return {link.solver, startPressure(link.start, bounds, Ps), startTemperature(link.start, bounds)};
     }
     return {};
 }
@@ -267,7 +283,7 @@ std::vector<IsochoreTableRow> IsochoreTable(std::int64_t code, double x, double 
             const double T = temperatures[j];
             table[j][0] = T - kCelsiusZero;
             const IsochoreRowQuery query = alongPath
-                                               ? rowQueryOf(IsochoreChain(code, T, bounds, StepSlvPressure(T)), bounds.Th)
+                                               ? rowQueryOf(IsochoreChain(code, T, bounds, StepSlvPressure(T)))
                                                : IsochoreRowQuery{IsochoreRowSearch::LiquidVapourFirst};
             const IsochorePoint point = IsochoreRowState(query, T, x, V, Vq, pressureDigits);
             std::copy(point.begin(), point.end(), table[j].begin() + 1);

@@ -40,6 +40,9 @@ inline constexpr int SlvCurve = kSlvCurveState;
 struct IsochoreChainStep {
     int solver = IsochoreSolver::None;
     double P0 = 0.0;  // MPa, low end of the pressure search of Isochore_Correction
+    // K, where P0 is a point of the path (an SLV crossing, the homogenization point): the temperature
+    // at which the path entered the step's range there; 0 where P0 is none.
+    double T0 = 0.0;
 };
 
 // The solver and start pressure of the step at T (K) on the path of the IsochorePathCode `code`;

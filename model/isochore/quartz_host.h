@@ -22,6 +22,16 @@ inline constexpr int Volume = 0;
 inline constexpr int Phase = 1;
 }  // namespace QuartzSlot
 
+// The alpha-beta transition temperature of quartz (K) at P (MPa), and the width (K) of the zone below
+// it in which the volume of alpha quartz bends towards that of beta quartz as the square root of the
+// distance to the transition. At the lower edge of that zone the volume jumps (by some 4e-4 of itself
+// at 200 MPa); at the transition it is continuous and its slope jumps.
+constexpr double QuartzAlphaBetaTemperature(double P)
+{
+    return 846.0 + 0.265 * P - 1.130229e-5 * P * P - 2.4632558e-9 * P * P * P;
+}
+inline constexpr double kQuartzBendZone = 60.0;  // K
+
 // Molar volume of alpha and beta quartz at T (K) and P (MPa), Hosieni, Howald and Scanlon (1985).
 QuartzState QuartzVolume(double T, double P);
 

@@ -60,19 +60,18 @@ double quartzVolume(const QuartzCoefficients<Rows>& c, double P, double t)
 
 QuartzState QuartzVolume(double T, double P)
 {
-    // Alpha-beta transition temperature (K) at P (MPa).
-    const double alphaBeta = 846.0 + 0.265 * P - 1.130229e-5 * P * P - 2.4632558e-9 * P * P * P;
+    const double alphaBeta = QuartzAlphaBetaTemperature(P);
     const double t = T - 1000.0;
     const double alpha = quartzVolume(kAlpha, P, t);
     const double beta = quartzVolume(kBeta, P, t);
 
-    // In the 60 K below the transition the volume approaches the beta volume as a square root of
+    // In the bend zone below the transition the volume approaches the beta volume as a square root of
     // the distance d to the transition, scaled by the pressure slope of the transition line.
     const double d = alphaBeta - T;
     const double g = 0.00351508 * d - 1.58514e-5 * d * d + 7.3366e-8 * d * d * d - 1.16609e-10 * d * d * d * d;
     const double slope = (0.265 - 2.260458e-5 * P - 7.3897674e-9 * P * P) / 0.265;
 
-    if (T <= alphaBeta - 60.0) return {alpha, static_cast<double>(QuartzPhase::Alpha)};
+    if (T <= alphaBeta - kQuartzBendZone) return {alpha, static_cast<double>(QuartzPhase::Alpha)};
     if (T <= alphaBeta) return {beta - slope * std::sqrt(g), static_cast<double>(QuartzPhase::Alpha)};
     return {beta, static_cast<double>(QuartzPhase::Beta)};
 }

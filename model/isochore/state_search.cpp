@@ -390,27 +390,34 @@ IsochorePoint searchedRowState(const IsochoreRowQuery& query, double T, double x
     return below[Pressure] > 0.0 ? below : state;
 }
 
-// A row of the one fluid lies on the heated branch where its pressure is that of the branch to this
-// share of it: the trace closes its roots as the one-fluid search does (EPS 3e-7, TOL 1e-8, within
-// 2 tol1 = 1.2e-6 P + 1e-8 MPa), a row to the roundoff, and two states of a folded isochore this
+// The root of the heated branch lies within this share of the pressure the trace gives it: the
+// trace closes its roots as the one-fluid search does (EPS 3e-7, TOL 1e-8, within 2 tol1 =
+// 1.2e-6 P + 1e-8 MPa), and where the residual is flat, to a residual of 1e-8 of the inclusion's
+// volume rather than to that (x 0.39014, V 25.787 at 666.43 C: 922.90418 MPa for the
+// root at 922.90416, the residual 1.4e-8 cm3/mol per 1e-3 MPa); two states of a folded isochore this
 // close lie at its fold.
 constexpr double kSameBranch = 1e-5;
-// Half the width, relative, of the bracket around the branch's pressure in which the row's state is
-// closed: the trace's resolution, and a little more (above 1 MPa, where the trace applies).
-constexpr double kBranchBracket = 2e-6;
+// Half the widths, relative, of the brackets around the branch's pressure in which the row's state is
+// closed, the narrower first: the trace's resolution and a little more (above 1 MPa, where the trace
+// applies), then the reach of the branch.
+constexpr double kBranchBrackets[] = {2e-6, kSameBranch};
 
-// The one fluid of the heated branch at its pressure Pb, closed to the roundoff of the pressure and
-// judged as the searches judge a root; all zeros where the bracket around Pb holds no state.
-IsochorePoint oneFluidOnBranch(double Pb, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref, int digits)
+// The assemblage `sel` of the heated branch at its pressure Pb, closed to the roundoff of the pressure
+// and judged as the searches judge a root; all zeros where no bracket around Pb holds a state.
+IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
+                            int digits)
 {
-    using IsochoreAssemblage::OneFluid;
     Jump jump;
     RefusedEnds refused;
     const Inclusion inc{T, x, V_ref, Vq_ref, digits, bulkCriticalVolume(x), &jump, nullptr, &refused};
-    const double a = Pb * (1.0 - kBranchBracket), b = Pb * (1.0 + kBranchBracket);
-    const double fa = mixtureAt(OneFluid, inc, a).residual, fb = mixtureAt(OneFluid, inc, b).residual;
-    if (!(std::isfinite(fa) && std::isfinite(fb)) || (fa > 0.0) == (fb > 0.0)) return {};
-    return closedState(OneFluid, inc, a, fa, b, fb, &jump);
+    for (const double share : kBranchBrackets) {
+        const double a = Pb * (1.0 - share), b = Pb * (1.0 + share);
+        const double fa = mixtureAt(sel, inc, a).residual, fb = mixtureAt(sel, inc, b).residual;
+        if (!(std::isfinite(fa) && std::isfinite(fb))) return {};
+        if ((fa > 0.0) != (fb > 0.0))
+            return closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr);
+    }
+    return {};
 }
 
 }  // namespace
@@ -418,20 +425,19 @@ IsochorePoint oneFluidOnBranch(double Pb, double T, double x, double V_ref, Quar
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
                                QuartzReferenceVolume Vq_ref, int digits)
 {
-    const IsochorePoint row = searchedRowState(query, T, x, V_ref, Vq_ref, digits);
-    // The one fluid of a heated path in a quartz host: the state of the branch the inclusion follows
-    // from its homogenization, where the host folds the isochore and the searches found another.
-    const bool heatedOneFluid = query.search == IsochoreRowSearch::PathAssemblage &&
-                                query.assemblage == IsochoreAssemblage::OneFluid && query.heatedFrom > 0.0;
-    if (!heatedOneFluid) return row;
-    const double Pb = HeatedOneFluidBranchPressure(T, x, V_ref, Vq_ref, query.heatedFrom, query.P0);
-    if (!(Pb > 0.0)) return row;
-    const bool onBranch = assemblageOf(row) == IsochoreAssemblage::OneFluid &&
-                          std::fabs(row[Pressure] - Pb) <= kSameBranch * Pb;
-    if (onBranch) return row;
-    const IsochorePoint branch = oneFluidOnBranch(Pb, T, x, V_ref, Vq_ref, digits);
-    const bool closedOnBranch = branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb;
-    return closedOnBranch ? branch : row;
+    // The one fluid of a heated path in a quartz host, and its liquid + halite from an SLV crossing:
+    // the state of the branch the inclusion follows from where the path entered the assemblage,
+    // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
+    // find another branch, or keep a point whose residual is so flat that it passes as a state
+    // several units of the 8th digit off its root). The searches are not run where it closes.
+    const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
+    const double Pb =
+        heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0) : 0.0;
+    if (Pb > 0.0) {
+        const IsochorePoint branch = stateOnBranch(query.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
+        if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
+    }
+    return searchedRowState(query, T, x, V_ref, Vq_ref, digits);
 }
 
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,

@@ -16,6 +16,7 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
 #include "model/isochore/quartz_host.h"
+#include "model/isochore/slv_intersection.h"
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/isochore_table_step.h"
@@ -103,6 +104,13 @@ TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
         // A folded corrected isochore: the branch that rises from the SLV crossing.
         {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 626.0, Kind::LiquidHalite, "169.8711", 0.40236},
         {"fold", 0.790677466, 28.1832629, Q::FromSlvIntersection, 627.0, Kind::LiquidHalite, "173.815", -1},
+        // The branch heated from the SLV crossing, not a lower or higher one beside it that it has not
+        // reached (the states there: 439.87530, 444.61255 and 511.56596 MPa; 39.76397, 40.73890 and
+        // 42.10066 MPa; the rows showed 511.56596 and 39.76397).
+        {"fold", 0.5578731408490668, 28.268725732039908, Q::FromSlvIntersection, 688.14628584676655,
+         Kind::LiquidHalite, "439.8753", -1},
+        {"fold", 0.49895728264540146, 28.085565955234177, Q::FromSlvIntersection, 583.5496721, Kind::LiquidHalite,
+         "42.10066", -1},
         // Nearly pure vapour holding more salt than the vapourus leaves it (1.048e-7 at 362 C): halite
         // beside the vapour, not the vapour alone. (Its isochore meets no SLV curve: no reference from
         // the SLV intersection.)
@@ -206,6 +214,12 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigit)
         {0.0026436247639785044, 19.589081630908254, Q::None, 20.0, 1000.0, 7.3, 596.7, "767.8354"},
         {0.0026436247639785044, 19.589081630908254, Q::FromHomogenization, 596.7, 596.7, 1.0, 596.7, "762.82322"},
         {0.3, 25.0, Q::FromSlvIntersection, 620.0, 660.0, 0.2, 639.4, "259.94688"},
+        // On the heated branch in a host, where the fluid's residual is so flat that a point several
+        // units of the 8th digit off its root passed as a state.
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.42, "920.35363"},
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.43, "922.90416"},
+        {0.3677917380806184, 25.329232806095963, Q::FromHomogenization, 654.85, 654.85, 1.0, 654.85, "937.89065"},
+        {0.4450282904324227, 26.74981309298083, Q::FromHomogenization, 630.05, 630.05, 1.0, 630.05, "237.34928"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
@@ -245,9 +259,9 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigitInASweep)
                 if (inclusion_state::KindOf(row) != Kind::OneFluid) continue;
                 const double T = r[0] + kCelsiusZero;
                 const double checked = checkedOneFluidPressure({x, V, Vq}, T, row);
-                if (!(checked > 0.0)) continue;
                 ++judged;
                 const double P = row[IsochoreSlot::Pressure];
+                // A row with no state within 1e-5 of its pressure is as wrong as one a digit off.
                 EXPECT_LE(std::fabs(shownEightDigits(P) - checked), halfUnitOfEighthDigit(P))
                     << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q) << " at " << r[0] << " C: shows "
                     << shownEightDigits(P) << " MPa, state at " << checked;
@@ -257,16 +271,19 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigitInASweep)
     EXPECT_GT(judged, 0);
 }
 
-// The liquid-like one fluid that the inclusion reaches when it is heated from its homogenization
-// point (Th, Ph), traced by the checker in steps of at most kBranchStep kelvin, each taking the state
-// nearest the pressure that the slope of the step before predicts (sought in eight windows either
-// side of it, outwards). Where no state lies near the prediction the branch has folded back and
-// ended, and the
-// inclusion passes to the nearest state at that temperature, sought in windows of 1 % of the
-// pressure outwards both ways. Asked at rising temperatures, it carries the trace on.
+// The liquid-like one fluid, or the liquid + halite, that the inclusion reaches when it is heated from
+// where its path enters it (T0, P0: the homogenization point, the SLV crossing), traced by the checker
+// in steps of at most kBranchStep kelvin, each taking the state nearest the pressure that the slope of
+// the step before predicts (sought in eight windows either side of it, outwards). Where no state lies
+// near the prediction the branch has folded back and ended, and the inclusion passes to the nearest
+// state at that temperature, sought in windows of 1 % of the pressure outwards both ways. Asked at
+// rising temperatures, it carries the trace on.
 class CheckedBranch {
 public:
-    CheckedBranch(const inclusion_state::Inclusion& inc, double Th, double Ph) : inc_(inc), at_(Th), P_(Ph) {}
+    CheckedBranch(Kind kind, const inclusion_state::Inclusion& inc, double T0, double P0)
+        : kind_(kind), inc_(inc), at_(T0), P_(P0)
+    {
+    }
 
     // The pressure (MPa) at T (K), not below the temperature asked before; 0 where the trace ended.
     double at(double T)
@@ -280,7 +297,7 @@ private:
 
     double stateIn(double T, double lo, double hi) const
     {
-        return inclusion_state::StateBetween(Kind::OneFluid, true, inc_, T, lo, hi, 16).point[IsochoreSlot::Pressure];
+        return inclusion_state::StateBetween(kind_, true, inc_, T, lo, hi, 16).point[IsochoreSlot::Pressure];
     }
     void step(double next)
     {
@@ -305,23 +322,41 @@ private:
         at_ = next, P_ = found;
     }
 
+    Kind kind_;
     inclusion_state::Inclusion inc_;
     double at_, P_, slope_ = 0.0;
     bool fresh_ = true;  // no slope yet: a wider window
 };
 
-// The one-fluid rows of a table above the homogenization temperature: each the state of the branch
-// traced by the checker, with the 8 digits of its pressure, none above the highest pressure of the
-// model, and the row computed alone. Returns the rows judged.
-int judgeHeatedRows(double x, double V, QuartzCorrection quartz, const std::vector<IsochoreTableRow>& table)
+// The heated branch of the one fluid above the homogenization point of a path, or of its liquid +
+// halite from the SLV crossing at which the path enters it (path codes 5 and 6) up to the
+// homogenization: where it begins and ends (K, MPa); T0 0 where the path has no such branch.
+struct HeatedRange {
+    double T0 = 0.0, P0 = 0.0, end = INFINITY;
+};
+HeatedRange heatedRangeOf(Kind kind, const Path& path)
 {
-    const Path path = pathOf(x, V, quartz);
+    if (kind == Kind::OneFluid) return {path.bounds.Th, path.bounds.Ph};
+    const bool fromCrossing = path.code == IsochorePathCode::SlvToLiquidHalite ||
+                              path.code == IsochorePathCode::SlvToLiquidHaliteToLiquid;
+    if (!fromCrossing) return {};
+    const double end = path.code == IsochorePathCode::SlvToLiquidHalite ? INFINITY : path.bounds.Th;
+    return {path.bounds.T[0], path.bounds.P[0], end};
+}
+
+// The rows of the assemblage `kind` (one fluid, liquid + halite) of a table on its heated branch
+// (heatedRangeOf): each the state of the branch traced by the checker, with the 8 digits of its
+// pressure, none above the highest pressure of the model, and the row computed alone. The branch
+// is carried on from rows judged before, at rising temperatures. Returns the rows judged.
+int judgeHeatedRows(Kind kind, const Path& path, double x, double V, CheckedBranch& branch,
+                    const std::vector<IsochoreTableRow>& table)
+{
+    const HeatedRange range = heatedRangeOf(kind, path);
     const inclusion_state::Inclusion inc{x, V, path.Vq};
-    CheckedBranch branch(inc, path.bounds.Th, path.bounds.Ph);
     int judged = 0;
     for (const IsochoreTableRow& r : table) {
         const double T = r[0] + kCelsiusZero;
-        if (!(T > path.bounds.Th)) continue;
+        if (!(T > range.T0 && T < range.end)) continue;
         const IsochorePoint row = pointOf(r);
         const double P = branch.at(T);
         if (!(P > 0.0)) break;
@@ -331,13 +366,19 @@ int judgeHeatedRows(double x, double V, QuartzCorrection quartz, const std::vect
             EXPECT_EQ(r[1 + IsochoreSlot::Pressure], 0.0);
             break;
         }
-        EXPECT_EQ(inclusion_state::KindOf(row), Kind::OneFluid);
+        EXPECT_EQ(inclusion_state::KindOf(row), kind);
         EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState());
         EXPECT_EQ(shownEightDigits(row[IsochoreSlot::Pressure]), shownEightDigits(P));
         EXPECT_EQ(rowAlone(path, x, V, T), row);
         ++judged;
     }
     return judged;
+}
+int judgeHeatedRows(double x, double V, QuartzCorrection quartz, const std::vector<IsochoreTableRow>& table)
+{
+    const Path path = pathOf(x, V, quartz);
+    CheckedBranch branch(Kind::OneFluid, {x, V, path.Vq}, path.bounds.Th, path.bounds.Ph);
+    return judgeHeatedRows(Kind::OneFluid, path, x, V, branch, table);
 }
 
 // Where the quartz host's alpha-beta transition folds the corrected isochore, the fluid fills the
@@ -366,6 +407,13 @@ TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenization)
         {0.35312495096712027, 25.425795214689025, Q::FromSlvIntersection, 780.0, 792.5, 2.5},
         {0.34248031323365014, 24.976275987157294, Q::FromSlvIntersection, 640.0, 657.5, 2.5},
         {0.4205739350379375, 26.384975196615631, Q::FromHomogenization, 672.5, 677.5, 2.5},
+        // Branches whose root lies just above the lower edge of the host's bend zone, where the host's
+        // volume jumps, until that edge meets them (near 566.015, 574.225 and 575.53 C): the rows once
+        // passed early to the states below the edge (199.24764 MPa at 565.7 C for 201.81429).
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 565.7, 566.0, 0.1},
+        {0.3961035548725162, 25.698261656073996, Q::FromSlvIntersection, 573.9, 574.25, 0.05},
+        {0.3979538836336052, 25.80088694598617, Q::FromHomogenization, 575.0825709196226, 575.8825709196226,
+         0.008847391994903541},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", quartz " << static_cast<int>(t.quartz));
@@ -393,6 +441,50 @@ TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenizationI
             judged += judgeHeatedRows(x, V, q, table);
         }
     }
+    EXPECT_GT(judged, 0);
+}
+
+// Fine tables around the ends of the heated branches of seeded dense brines in a host, whose
+// isochores cross the host's alpha-beta transition at 200 to 950 MPa, in both quartz modes: the
+// one-fluid rows above the homogenization and the liquid + halite rows above the SLV crossing up to
+// it, each the state of the branch the checker traces to its end and beyond. An end is a step of a
+// table by 2.5 K from 500 to 830 C over which the rows of the assemblage fall, or rise by more than
+// twice as much as over the step before; each is searched again by kFineStep.
+TEST(IsochoreRows, InAHostFollowTheHeatedBranchAcrossItsEndInFineTables)
+{
+    constexpr double kCoarseStep = 2.5, kFineStep = 0.01;  // K
+    SeededDraws draws{20261219};
+    int ends = 0, judged = 0;
+    for (int i = 0; i < 20; ++i) {
+        const double x = draws.uniform(0.24, 0.56), V = draws.uniform(24.0, 29.0);
+        for (const QuartzCorrection q : {QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
+            const Path path = pathOf(x, V, q);
+            if (!(path.Vq > 0.0)) continue;
+            const auto coarse = IsochoreTableStep(path.code, x, V, 500.0 + kCelsiusZero, 830.0 + kCelsiusZero,
+                                                  kCoarseStep, path.Vq, path.bounds);
+            for (const Kind kind : {Kind::OneFluid, Kind::LiquidHalite}) {
+                const HeatedRange range = heatedRangeOf(kind, path);
+                if (!(range.T0 > 0.0 && range.P0 > 0.0)) continue;
+                SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q)
+                                                << ", " << inclusion_state::KindName(kind));
+                CheckedBranch branch(kind, {x, V, path.Vq}, range.T0, range.P0);
+                const auto P = [&](std::size_t k) {
+                    const IsochorePoint row = pointOf(coarse[k]);
+                    return inclusion_state::KindOf(row) == kind ? row[IsochoreSlot::Pressure] : 0.0;
+                };
+                for (std::size_t k = 2; k < coarse.size(); ++k) {
+                    const double before = P(k - 1) - P(k - 2), step = P(k) - P(k - 1);
+                    if (!(P(k - 2) > 0.0 && P(k - 1) > 0.0 && P(k) > 0.0)) continue;
+                    if (!(step < 0.0 || step > 2.0 * std::fabs(before))) continue;
+                    const double from = coarse[k - 1][0] + kCelsiusZero, to = coarse[k][0] + kCelsiusZero;
+                    const auto fine = IsochoreTableStep(path.code, x, V, from, to, kFineStep, path.Vq, path.bounds);
+                    ++ends;
+                    judged += judgeHeatedRows(kind, path, x, V, branch, fine);
+                }
+            }
+        }
+    }
+    EXPECT_GT(ends, 10);
     EXPECT_GT(judged, 0);
 }
 

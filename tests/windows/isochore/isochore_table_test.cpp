@@ -220,7 +220,8 @@ TEST(IsochoreTable, IsTheTableOfAWalkStepByStep)
         T += 2.5;
         SCOPED_TRACE(T);
         const IsochoreChainStep step = IsochoreChain(1, T, b, StepSlvPressure(T));
-        const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, step.solver, step.P0};
+        // Heated from where the path enters the step's assemblage, as the table's rows are.
+        const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, step.solver, step.P0, step.T0};
         const IsochorePoint point = IsochoreRowState(path, T, x, V, Vq, kShownPressureDigits);
         EXPECT_EQ(row[0], T - 273.15);
         for (int k = 0; k < 10; ++k) EXPECT_EQ(row[k + 1], point[k]);
