@@ -303,6 +303,35 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
     return result;
 }
 
+std::optional<double> leastFillBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double T_lo,
+                                     double T_hi, double P)
+{
+    const auto pressureAt = [&](double T, double Pnear) { return boundaryPressure(b, x, T, Pnear); };
+    const auto fill = [&](double T, double Pb) { return fillAt(b, x, V, Vq_ref, T, Pb); };
+    std::vector<FilledStep> steps;  // from T_hi down
+    BoundaryStep above{T_hi, P};
+    for (double T = T_hi; T >= T_lo; T -= kLeastFillStep) {
+        const std::optional<double> Pb = pressureAt(T, above.P);
+        if (!Pb) break;
+        above = BoundaryStep{T, *Pb};
+        const std::optional<double> f = fill(T, *Pb);
+        if (!f) continue;
+        steps.push_back({above, *f});
+        // The step of one fluid below the stretch of two phases ends it.
+        if (*f > 1.0 && std::any_of(steps.begin(), steps.end(), [](const FilledStep& s) { return s.fill <= 1.0; }))
+            break;
+    }
+    if (steps.empty()) return std::nullopt;
+    const auto least = std::min_element(steps.begin(), steps.end(),
+                                        [](const FilledStep& p, const FilledStep& q) { return p.fill < q.fill; });
+    const std::size_t i = std::size_t(least - steps.begin());
+    const BoundaryStep& lo = steps[std::min(i + 1, steps.size() - 1)].at;
+    const BoundaryStep& hi = steps[i == 0 ? 0 : i - 1].at;
+    const std::optional<FilledStep> closed =
+        lo.T < hi.T ? extremeFill(lo, hi, pressureAt, fill, -1.0) : std::nullopt;
+    return closed ? std::min(closed->fill, least->fill) : least->fill;
+}
+
 // ---- The bulk on its boundary at Th in a quartz host ----
 
 std::optional<BoundaryPoint> firstHomogenizationInHost(int mode, double x, double V, double Vq_ref,

@@ -377,17 +377,38 @@ struct BubbleLiquid {
 // their own bubble point and liquids that turn one fluid first elsewhere (an earlier stretch of one
 // fluid appears or vanishes as the volume changes by some 1e-6 cm3/mol), the edge is closed by halving
 // to kEdgeResolution, and the liquid taken lies kEdgeMargin inside the side that homogenizes at its
-// own bubble point, so that a closer look at its states does not find it past the edge.
+// own bubble point, so that a closer look at its states does not find it past the edge. The stretch
+// of liquid + vapour before an earlier passage is sought down to kEarlierStretch below it.
 constexpr double kNeighbourStep = 0.5 * kThTmHomogenizationTolerance;  // K
 constexpr double kEdgeResolution = 1e-3;                               // K
 constexpr double kEdgeMargin = 1e-3;                                   // K
+constexpr double kEarlierStretch = 2.0;                                // K
+
+// The volumes of liquids of x at their bubble points that turn one fluid first where `elsewhere`, a
+// liquid that first turns one fluid below its bubble point, does, or just below: from its volume times
+// its least fill in the stretch of liquid + vapour before that passage (ThTm_LeastBubbleFill) up to its
+// volume. Such a liquid fills the curve less than `elsewhere` by its volume's ratio, holds liquid +
+// vapour within that stretch and is one fluid again by its end, however narrow its own stretch is
+// (the walk of its first homogenization, in steps of hundredths of a kelvin, can step over it). Empty
+// where `elsewhere` turns one fluid first at or above its bubble point, or its stretch is not found.
+Interval earlierPassageVolumes(const BubbleLiquid& elsewhere, double x, double Vq)
+{
+    const double first = elsewhere.first();
+    if (!(first > 0.0 && first < elsewhere.T - kThTmHomogenizationTolerance)) return {};
+    const std::optional<double> least = ThTm_LeastBubbleFill(
+        x, elsewhere.liquid.V, Vq, std::max(first - kEarlierStretch, kWaterTriplePoint), first);
+    if (!(least && *least < 1.0)) return {};
+    return {*least * elsewhere.liquid.V, elsewhere.liquid.V};
+}
 
 // Of the bubble liquids of x within kThTmHomogenizationTolerance of Th (K), the one whose first
 // homogenization on heating lies nearest Th: `atTh`, the liquid at Th, where it first homogenizes at
 // Th to the shown digits; else the nearest of the scanned liquids and of those beside the edges
 // between them (see kNeighbourStep), and among liquids that first homogenize equally near Th, the
-// one with fewer scanned neighbours that first homogenize elsewhere, then the one nearer Th. The
-// walks of the neighbours are sought only up to the tolerance above Th.
+// one with fewer scanned neighbours that first homogenize elsewhere, then the one nearer Th. A liquid
+// whose volume lies among those that pass into one fluid where a scanned liquid first does
+// (earlierPassageVolumes) is not taken as homogenizing at its own bubble point. The walks of the
+// neighbours are sought only up to the tolerance above Th.
 BubbleLiquid nearestBubbleLiquid(double Th, double x, double Vq, int digits, const BubbleLiquid& atTh)
 {
     if (atTh.off(Th) <= ThTm_ShownTemperatureResolution(Th, digits)) return atTh;
@@ -402,16 +423,34 @@ BubbleLiquid nearestBubbleLiquid(double Th, double x, double Vq, int digits, con
         else if (T > kWaterTriplePoint)
             scanned.push_back(liquidAt(T));
     }
+    // The volumes of earlier passages, where any scanned liquid is to be judged by them: of the liquids
+    // that first turn one fluid at the same earlier passage, the largest spans the others' volumes.
+    std::vector<Interval> earlier;
+    if (std::any_of(scanned.begin(), scanned.end(), [&](const BubbleLiquid& b) { return b.own(digits); })) {
+        for (const BubbleLiquid& b : scanned) {
+            const bool spanned = std::any_of(scanned.begin(), scanned.end(), [&](const BubbleLiquid& c) {
+                return c.liquid.V > b.liquid.V && std::fabs(c.first() - b.first()) <= kThTmHomogenizationTolerance;
+            });
+            if (!spanned) earlier.push_back(earlierPassageVolumes(b, x, Vq));
+        }
+    }
+    const auto own = [&](const BubbleLiquid& b) {
+        return b.own(digits) && std::none_of(earlier.begin(), earlier.end(), [&](const Interval& v) {
+                   return b.liquid.V > v.lo && b.liquid.V <= v.hi;
+               });
+    };
+    // A liquid taken for its own bubble point that holds liquid + vapour in an earlier stretch is none.
+    const auto off = [&](const BubbleLiquid& b) { return b.own(digits) && !own(b) ? INFINITY : b.off(Th); };
     const double same = ThTm_ShownTemperatureResolution(Th, digits);
     const auto elsewhereBeside = [&](std::size_t i) {
         int n = 0;
         for (const std::size_t j : {i - 1, i + 1})
-            if (j < scanned.size() && !(std::fabs(scanned[j].off(Th) - scanned[i].off(Th)) <= same)) ++n;
+            if (j < scanned.size() && !(std::fabs(off(scanned[j]) - off(scanned[i])) <= same)) ++n;
         return n;
     };
     std::size_t bestAt = 0;
     for (std::size_t i = 1; i < scanned.size(); ++i) {
-        const double d = scanned[i].off(Th) - scanned[bestAt].off(Th);
+        const double d = off(scanned[i]) - off(scanned[bestAt]);
         if (d < -same) {
             bestAt = i;
         } else if (d <= same) {
@@ -426,21 +465,21 @@ BubbleLiquid nearestBubbleLiquid(double Th, double x, double Vq, int digits, con
     std::vector<std::pair<BubbleLiquid, BubbleLiquid>> edges;  // own, elsewhere
     for (std::size_t i = 0; i + 1 < scanned.size(); ++i) {
         const BubbleLiquid &a = scanned[i], &b = scanned[i + 1];
-        if (a.own(digits) == b.own(digits)) continue;
-        const BubbleLiquid &own = a.own(digits) ? a : b, &elsewhere = a.own(digits) ? b : a;
-        if (std::fabs(elsewhere.T - Th) < std::fabs(own.T - Th)) edges.emplace_back(own, elsewhere);
+        if (own(a) == own(b)) continue;
+        const BubbleLiquid &ownOne = own(a) ? a : b, &elsewhere = own(a) ? b : a;
+        if (std::fabs(elsewhere.T - Th) < std::fabs(ownOne.T - Th)) edges.emplace_back(ownOne, elsewhere);
     }
     std::sort(edges.begin(), edges.end(), [Th](const auto& p, const auto& q) {
         return std::fabs(p.second.T - Th) < std::fabs(q.second.T - Th);
     });
-    for (auto [own, elsewhere] : edges) {
-        if (!(std::fabs(elsewhere.T - Th) < best.off(Th))) continue;  // nothing nearer beside this edge
-        while (std::fabs(own.T - elsewhere.T) > kEdgeResolution) {
-            const BubbleLiquid mid = liquidAt(0.5 * (own.T + elsewhere.T));
-            (mid.own(digits) ? own : elsewhere) = mid;
+    for (auto [ownOne, elsewhere] : edges) {
+        if (!(std::fabs(elsewhere.T - Th) < off(best))) continue;  // nothing nearer beside this edge
+        while (std::fabs(ownOne.T - elsewhere.T) > kEdgeResolution) {
+            const BubbleLiquid mid = liquidAt(0.5 * (ownOne.T + elsewhere.T));
+            (own(mid) ? ownOne : elsewhere) = mid;
         }
-        const BubbleLiquid inside = liquidAt(own.T + std::copysign(kEdgeMargin, own.T - elsewhere.T));
-        if (inside.own(digits) && inside.off(Th) < best.off(Th)) best = inside;
+        const BubbleLiquid inside = liquidAt(ownOne.T + std::copysign(kEdgeMargin, ownOne.T - elsewhere.T));
+        if (own(inside) && inside.off(Th) < off(best)) best = inside;
     }
     return best;
 }

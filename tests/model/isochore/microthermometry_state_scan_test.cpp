@@ -294,9 +294,12 @@ constexpr double kFillStep = 0.01;                        // K
 constexpr double kFineFillStep = 1e-3;                    // K
 constexpr double kFillResolution = 1e-10;
 // How near Th (K) the checker puts the first homogenization of a bulk given without a note: Th to the
-// eighth digit (1e-6 degrees C at room temperature), but for the checker's closing where the fill
-// of the liquid beside Th is flat (Tm -2.285 degrees C, Th 10.9117603: 5e-6 K).
+// eighth digit (1e-6 degrees C at room temperature) with the checker's closing; or the liquid at its
+// bubble pressure fills the bulk at Th within kFillAgreement of 1, the agreement of the checker's
+// bubble liquid with the model's, where the fill is flat (Tm -2.285 degrees C, Th 10.9117603: the
+// checker's passage 5e-6 K above Th; Tm -0.1348 degrees C, Th 6.8231607 in quartz: 3.6e-5 K below).
 constexpr double kShownThAgreement = 1e-5;
+constexpr double kFillAgreement = 1e-9;
 struct ColdPath {
     double first = 0.0;
     bool oneLiquidBelowTh = true;
@@ -385,7 +388,8 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
                      inclusion_state::Kind::LiquidVapour ||
                  !inclusion_state::HoldsOneFluidOnly(given, path.first + kFineFillStep))
             fault << "the states beside " << C(path.first) << " C are no passage into one fluid; ";
-        else if (out.reach == ThTmReach::Closed && !(std::fabs(path.first - Th) <= kShownThAgreement))
+        else if (out.reach == ThTmReach::Closed && !(std::fabs(path.first - Th) <= kShownThAgreement) &&
+                 !(std::fabs(inclusion_state::BubbleFill(given, Th) - 1.0) <= kFillAgreement))
             fault << "no note, but the bulk first homogenizes at " << C(path.first) << " C; ";
         else if (out.reach != ThTmReach::Closed && !(std::fabs(path.first - out.ThReached) <= kFineFillStep))
             fault << "the note says " << C(out.ThReached) << " C, the states " << C(path.first) << " C; ";
