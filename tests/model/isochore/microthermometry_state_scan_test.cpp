@@ -518,7 +518,9 @@ TEST(MicrothermometryStateScan, IntoTheLiquidAtRoomTemperature)
 // an earlier stretch of one fluid appears): Tm -1.6143 degrees C, the liquid at 13.746 first
 // homogenizes at its bubble point, that at 13.7462 at 5.48; the bulk taken lies a margin inside the
 // edge. At Th 1.93 degrees C the liquids at 1.88 to 1.905 are one liquid up to the model liquid's step
-// to water's volume at 1.9067, and two-phase right below it.
+// to water's volume at 1.9067, and two-phase right below it. At Tm -0.3367, Th 7.6733 degrees C the
+// liquids from about 7.6425 degrees C up hold liquid + vapour in a stretch at 4.229 degrees C too
+// narrow for a walk in steps of 0.05 K.
 TEST(MicrothermometryStateScan, TheNearestBubbleLiquidBesideTh)
 {
     const struct {
@@ -531,6 +533,7 @@ TEST(MicrothermometryStateScan, TheNearestBubbleLiquidBesideTh)
         {272.2824248603546, 278.56, true, 5.4502},
         {273.03747490729296, 275.08, false, 1.906727},
         {273.03747490729296, 275.08, true, 1.906727},
+        {272.81325750393495, 280.82328479637, false, 7.6425},
     };
     // How far the bulk taken lies from the nearest: the closing of the edge and the margin inside it.
     constexpr double kBesideNearest = 2.5e-3;  // K
