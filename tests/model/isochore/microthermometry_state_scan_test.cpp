@@ -347,10 +347,23 @@ inclusion_state::Inclusion bubbleLiquidAt(double x, double Th, double Vq)
     return {x, VL / inclusion_state::CorrectedVolume({x, 1.0, Vq}, Th, P), Vq};
 }
 
-// The bubble liquids of x beside Th (K) that a refusal is held to: those at Th and at Th +- 0.025 K and
-// +- 0.05 K, each the inclusion that homogenizes at its own bubble point unless it turned one fluid
-// earlier on heating.
-constexpr double kNeighbourSteps[] = {0.0, -0.025, 0.025, -0.05, 0.05};  // K
+// The bubble liquids of x beside Th (K) that a refusal is held to besides the liquid at Th: those at
+// Th +- 0.025 K and +- 0.05 K, each the inclusion that homogenizes at its own bubble point unless it
+// turned one fluid earlier on heating.
+constexpr double kNeighbourSteps[] = {-0.025, 0.025, -0.05, 0.05};  // K
+
+// The calculation of a press of ice or hydrohalite melting at Tm and homogenization into the liquid at
+// Th (K).
+ThTm::Outcome coldPress(DissolutionMode dissolution, double Tm, double Th, bool quartz)
+{
+    ThTm::Observations observed;
+    observed.dissolution = dissolution;
+    observed.homogenization = HomogenizationMode::LVToL;
+    observed.Tm = Tm;
+    observed.Th = Th;
+    observed.quartz = quartz;
+    return ThTm::calculate(observed);
+}
 
 // A press of ice or hydrohalite melting at Tm and homogenization into the liquid at Th (K), judged: a
 // result first homogenizes on heating within the heating stage's resolution of Th (the checker's
@@ -362,13 +375,7 @@ constexpr double kNeighbourSteps[] = {0.0, -0.025, 0.025, -0.05, 0.05};  // K
 // Th the refusal is itself the fault. Empty where the press is right.
 std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool quartz, bool& hasResults)
 {
-    ThTm::Observations observed;
-    observed.dissolution = dissolution;
-    observed.homogenization = HomogenizationMode::LVToL;
-    observed.Tm = Tm;
-    observed.Th = Th;
-    observed.quartz = quartz;
-    const ThTm::Outcome out = ThTm::calculate(observed);
+    const ThTm::Outcome out = coldPress(dissolution, Tm, Th, quartz);
     hasResults = out.hasResults;
     const ThTm::ObservationState state = ThTm::observationState(dissolution, Tm);
     const double Vq = quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
@@ -415,7 +422,7 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
                std::to_string(C(path.first)) + " C";
     for (const double step : kNeighbourSteps) {
         const double T = Th + step;
-        if (step == 0.0 || !(T > kLowestState)) continue;
+        if (!(T > kLowestState)) continue;
         const double first = coldPath(bubbleLiquidAt(state.liquid.x, T, Vq), Th, Th + kStageResolution, 0.0).first;
         if (near(first))
             return "refused, but the liquid at its bubble point at " + std::to_string(C(T)) +
@@ -493,13 +500,7 @@ TEST(MicrothermometryStateScan, IntoTheLiquidAtRoomTemperature)
                     bool hasResults = false;
                     const double Th = ThC + kCelsiusZero;
                     EXPECT_EQ(judgeCold(dissolution, TmC + kCelsiusZero, Th, quartz, hasResults), "");
-                    ThTm::Observations observed;
-                    observed.dissolution = dissolution;
-                    observed.homogenization = HomogenizationMode::LVToL;
-                    observed.Tm = TmC + kCelsiusZero;
-                    observed.Th = Th;
-                    observed.quartz = quartz;
-                    const ThTm::Outcome out = ThTm::calculate(observed);
+                    const ThTm::Outcome out = coldPress(dissolution, TmC + kCelsiusZero, Th, quartz);
                     ASSERT_TRUE(out.hasResults);
                     EXPECT_EQ(out.reach, ThTmReach::Closed) << "nearest at " << out.ThReached - kCelsiusZero << " C";
                     if (ThC == 20.0) {
@@ -541,12 +542,7 @@ TEST(MicrothermometryStateScan, TheNearestBubbleLiquidBesideTh)
         SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " K, Th " << c.Th << " K" << (c.quartz ? ", quartz" : ""));
         bool hasResults = false;
         EXPECT_EQ(judgeCold(DissolutionMode::IceLVToLV, c.Tm, c.Th, c.quartz, hasResults), "");
-        ThTm::Observations observed;
-        observed.homogenization = HomogenizationMode::LVToL;
-        observed.Tm = c.Tm;
-        observed.Th = c.Th;
-        observed.quartz = c.quartz;
-        const ThTm::Outcome out = ThTm::calculate(observed);
+        const ThTm::Outcome out = coldPress(DissolutionMode::IceLVToLV, c.Tm, c.Th, c.quartz);
         ASSERT_TRUE(out.hasResults);
         EXPECT_EQ(out.reach, ThTmReach::NoneNearer);
         EXPECT_NEAR(out.ThReached - kCelsiusZero, c.nearest, kBesideNearest);
