@@ -154,10 +154,20 @@ void microthermometry()
          "-2", "12.2"},
         {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -0.1, Th 15.2 \u00B0C", "RadioButtonSLV1",
          "RadioButton2a", "-0.1", "15.2"},
+        // The liquid at its bubble point at Th first turns one fluid elsewhere: its neighbours within
+        // 0.05 K are walked, and the edges of their earlier passages closed by halving.
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -1.6143, Th 13.75 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2a", "-1.6143", "13.75"},
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -0.1061, Th 11.77 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2a", "-0.1061", "11.77"},
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -0.3367, Th 7.6733 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2a", "-0.3367", "7.6733"},
         // Dilute brine homogenizing near room temperature, denser than the fitted liquid volume of its
         // lowest liquid point: the bubble-point searches reach down to the model's liquid there.
         {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 20 \u00B0C", "RadioButtonSLV1", "RadioButton2a",
          "-2", "20"},
+        {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -10, Th 20.00 \u00B0C", "RadioButtonSLV1",
+         "RadioButton2a", "-10", "20.00"},
         {"microthermometry: Ice-LV to LV, LV to L, quartz, Tm -2, Th 21.5 \u00B0C", "RadioButtonSLV1",
          "RadioButton2a", "-2", "21.5"},
         // The slowest refusals of a sweep of the kink: the edges of the jumps beside the bulk on its

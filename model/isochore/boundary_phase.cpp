@@ -182,6 +182,112 @@ std::optional<BoundaryPoint> firstHomogenizationDownTo(const BoundaryPhase& b, d
     return BoundaryPoint{first->T, first->P, CoexistingPhases(b.sel, first->T, first->P)[b.index].V};
 }
 
+namespace {
+
+// Whether the first judged step of the walk down the boundary from `at` in steps of
+// kFirstHomogenizationFineStep, above T_lo, holds two phases; false where the boundary ends first.
+template <class PressureAt, class FillAt>
+bool twoPhasesAtFirstStepDown(const BoundaryStep& at, double T_lo, const PressureAt& pressureAt, const FillAt& fill)
+{
+    BoundaryStep above = at;
+    for (double Tt = at.T - kFirstHomogenizationFineStep; Tt > T_lo; Tt -= kFirstHomogenizationFineStep) {
+        const std::optional<double> Pb = pressureAt(Tt, above.P);
+        if (!Pb) return false;
+        above = BoundaryStep{Tt, *Pb};
+        if (const std::optional<double> f = fill(Tt, *Pb)) return !(*f > 1.0);
+    }
+    return false;
+}
+
+// One fluid just below `at`, where the walk took it for a homogenization: the passage between `at`
+// and the walk's highest step of two phases below it, which the walk does not seek, sought on its
+// steps of kFirstHomogenizationFineStep from a heating stage's probe below `at` where the inclusion
+// holds one fluid there too (else from kBesideBoundary below it), closed to `resolution` (K): the
+// passage where its stretch lasts, and whether the bulk holds one fluid at every step down to T_lo.
+struct PassageBelow {
+    std::optional<BoundaryStep> passage;
+    bool oneFluidThroughout = false;
+};
+template <class PressureAt, class FillAt>
+PassageBelow passageBelowOneFluid(const BoundaryStep& at, double T_lo, double resolution,
+                                  const PressureAt& pressureAt, const FillAt& fill)
+{
+    const double T = at.T, P = at.P;
+    const std::optional<double> Pin = pressureAt(T - kHeatingProbe, P);
+    const std::optional<double> fillIn = Pin ? fill(T - kHeatingProbe, *Pin) : std::nullopt;
+    const bool oneAtProbe = fillIn && !(*fillIn < 1.0);
+    const std::optional<double> Pbeside = oneAtProbe ? Pin : pressureAt(T - kBesideBoundary, P);
+    BoundaryStep one{oneAtProbe ? T - kHeatingProbe : T - kBesideBoundary, Pbeside.value_or(P)};
+    PassageBelow below{std::nullopt, Pbeside.has_value()};
+    for (double Tt = T - kFirstHomogenizationFineStep; below.oneFluidThroughout && Tt > T_lo;
+         Tt -= kFirstHomogenizationFineStep) {
+        const std::optional<double> Pb = pressureAt(Tt, one.P);
+        if (!Pb) break;
+        const std::optional<double> f = fill(Tt, *Pb);
+        if (!f) continue;
+        if (*f > 1.0) {
+            one = BoundaryStep{Tt, *Pb};
+            continue;
+        }
+        below.oneFluidThroughout = false;
+        BoundaryStep two{Tt, *Pb};
+        if (closeStretchEdge(two, one, resolution, pressureAt, fill,
+                             [](const BoundaryStep&, const BoundaryStep&) { return false; }) &&
+            !twoPhasesWithin(one, pressureAt, fill))
+            below.passage = one;
+    }
+    return below;
+}
+
+// Up the boundary from `at`: the first passage from two phases into one fluid whose stretch lasts,
+// from the state right above `at` (kBesideBoundary above it), the bulk's state right below `at` being
+// `twoBelow`. The first kFirstHomogenizationFineStep above `at` is stepped by kStretchResolution, so
+// that a stretch of two phases from `at` is closed rather than stepped over; past it the walk steps
+// as below `at` up to T_hi, the boundary's pressure at each step sought from that of the step before
+// (at `at` + the step, from `at`'s). A passage is closed to `resolution` (K); none where none lasts up
+// to T_hi or the boundary ends first.
+template <class PressureAt, class FillAt>
+std::optional<BoundaryStep> firstPassageUp(const BoundaryStep& at, std::optional<bool> twoBelow, double T_hi,
+                                           double resolution, const PressureAt& pressureAt, const FillAt& fill)
+{
+    BoundaryStep below = at;
+    std::optional<bool> twoPhases = twoBelow;
+    std::optional<BoundaryStep> found;
+    enum class Walk { On, Found, Ended };
+    const auto stepUpTo = [&](double Tt, double Pnear) {
+        const std::optional<double> Pb = pressureAt(Tt, Pnear);
+        if (!Pb) return Walk::Ended;
+        const BoundaryStep step{Tt, *Pb};
+        const std::optional<double> f = fill(Tt, *Pb);
+        if (!f) {
+            below = step;
+            return Walk::On;
+        }
+        if (*f > 1.0 && twoPhases.value_or(false)) {
+            BoundaryStep two = below, one = step;
+            if (closeStretchEdge(two, one, resolution, pressureAt, fill,
+                                 [](const BoundaryStep&, const BoundaryStep&) { return false; }) &&
+                !twoPhasesWithin(one, pressureAt, fill)) {
+                found = one;
+                return Walk::Found;
+            }
+        }
+        twoPhases = !(*f > 1.0);
+        below = step;
+        return Walk::On;
+    };
+    Walk walk = stepUpTo(at.T + kBesideBoundary, at.P);
+    const long fineSteps = std::lround(kFirstHomogenizationFineStep / kStretchResolution);
+    for (long i = 1; walk == Walk::On && i < fineSteps; ++i)
+        walk = stepUpTo(at.T + double(i) * kStretchResolution, below.P);
+    for (double Tt = at.T + kFirstHomogenizationFineStep, Pnear = at.P; walk == Walk::On && Tt <= T_hi;
+         Tt += kFirstHomogenizationFineStep, Pnear = below.P)
+        walk = stepUpTo(Tt, Pnear);
+    return found;
+}
+
+}  // namespace
+
 FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P,
                                          double T_lo, double T_hi, double resolution)
 {
@@ -214,17 +320,8 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
     // The walk gives none where T is a touch: two phases at its first judged step below T, and two
     // phases back within kLastingStretch above it; else where it could not close on a homogenization
     // below T.
-    const auto twoPhasesAtFirstStepDown = [&] {
-        BoundaryStep above = at;
-        for (double Tt = T - kFirstHomogenizationFineStep; Tt > T_lo; Tt -= kFirstHomogenizationFineStep) {
-            const std::optional<double> Pb = pressureAt(Tt, above.P);
-            if (!Pb) return false;
-            above = BoundaryStep{Tt, *Pb};
-            if (const std::optional<double> f = fill(Tt, *Pb)) return !(*f > 1.0);
-        }
-        return false;
-    };
-    if (!down && !((twoBelow.value_or(false) || twoPhasesAtFirstStepDown()) && !lastsFromT)) {
+    if (!down &&
+        !((twoBelow.value_or(false) || twoPhasesAtFirstStepDown(at, T_lo, pressureAt, fill)) && !lastsFromT)) {
         result.undecided = true;
         return result;
     }
@@ -232,75 +329,46 @@ FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, doubl
         result.found = pointAt(at);
         return result;
     }
-    // One fluid just below T, where the walk took T for a homogenization: a passage between T and the
-    // walk's highest step of two phases below it, which the walk does not seek, is sought on its steps,
-    // from a heating stage's probe below T where the inclusion holds one fluid there too.
     if (twoBelow.has_value() && !*twoBelow) {
-        const std::optional<double> Pin = pressureAt(T - kHeatingProbe, P);
-        const std::optional<double> fillIn = Pin ? fill(T - kHeatingProbe, *Pin) : std::nullopt;
-        const bool oneAtProbe = fillIn && !(*fillIn < 1.0);
-        const std::optional<double> Pbeside = oneAtProbe ? Pin : pressureAt(T - kBesideBoundary, P);
-        BoundaryStep one{oneAtProbe ? T - kHeatingProbe : T - kBesideBoundary, Pbeside.value_or(P)};
-        bool oneFluidThroughout = Pbeside.has_value();
-        for (double Tt = T - kFirstHomogenizationFineStep; oneFluidThroughout && Tt > T_lo;
-             Tt -= kFirstHomogenizationFineStep) {
-            const std::optional<double> Pb = pressureAt(Tt, one.P);
-            if (!Pb) break;
-            const std::optional<double> f = fill(Tt, *Pb);
-            if (!f) continue;
-            if (*f > 1.0) {
-                one = BoundaryStep{Tt, *Pb};
-                continue;
-            }
-            oneFluidThroughout = false;
-            BoundaryStep two{Tt, *Pb};
-            if (closeStretchEdge(two, one, resolution, pressureAt, fill,
-                                 [](const BoundaryStep&, const BoundaryStep&) { return false; }) &&
-                !twoPhasesWithin(one, pressureAt, fill)) {
-                result.found = pointAt(one);
-                return result;
-            }
+        const PassageBelow below = passageBelowOneFluid(at, T_lo, resolution, pressureAt, fill);
+        if (below.passage) {
+            result.found = pointAt(*below.passage);
+            return result;
         }
-        result.oneFluidBelow = oneFluidThroughout;
+        result.oneFluidBelow = below.oneFluidThroughout;
     }
-    // Up the boundary from T: the first passage from two phases into one fluid whose stretch lasts, from
-    // the state right above T (kBesideBoundary above it). The first kFirstHomogenizationFineStep above T
-    // is stepped by kStretchResolution, so that a stretch of two phases from T is closed rather than
-    // stepped over; past it the walk steps as below T, the boundary's pressure at each step sought from
-    // that of the step before (at T + the step, from T's).
-    BoundaryStep below = at;
-    std::optional<bool> twoPhases = twoBelow;
-    enum class Walk { On, Found, Ended };
-    const auto stepUpTo = [&](double Tt, double Pnear) {
-        const std::optional<double> Pb = pressureAt(Tt, Pnear);
-        if (!Pb) return Walk::Ended;
-        const BoundaryStep step{Tt, *Pb};
-        const std::optional<double> f = fill(Tt, *Pb);
-        if (!f) {
-            below = step;
-            return Walk::On;
-        }
-        if (*f > 1.0 && twoPhases.value_or(false)) {
-            BoundaryStep two = below, one = step;
-            if (closeStretchEdge(two, one, resolution, pressureAt, fill,
-                                 [](const BoundaryStep&, const BoundaryStep&) { return false; }) &&
-                !twoPhasesWithin(one, pressureAt, fill)) {
-                result.found = pointAt(one);
-                return Walk::Found;
-            }
-        }
-        twoPhases = !(*f > 1.0);
-        below = step;
-        return Walk::On;
-    };
-    Walk walk = stepUpTo(T + kBesideBoundary, P);
-    const long fineSteps = std::lround(kFirstHomogenizationFineStep / kStretchResolution);
-    for (long i = 1; walk == Walk::On && i < fineSteps; ++i)
-        walk = stepUpTo(T + double(i) * kStretchResolution, below.P);
-    for (double Tt = T + kFirstHomogenizationFineStep, Pnear = P; walk == Walk::On && Tt <= T_hi;
-         Tt += kFirstHomogenizationFineStep, Pnear = below.P)
-        walk = stepUpTo(Tt, Pnear);
+    if (const std::optional<BoundaryStep> up = firstPassageUp(at, twoBelow, T_hi, resolution, pressureAt, fill))
+        result.found = pointAt(*up);
     return result;
+}
+
+std::optional<double> leastFillBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double T_lo,
+                                     double T_hi, double P)
+{
+    const auto pressureAt = [&](double T, double Pnear) { return boundaryPressure(b, x, T, Pnear); };
+    const auto fill = [&](double T, double Pb) { return fillAt(b, x, V, Vq_ref, T, Pb); };
+    std::vector<FilledStep> steps;  // from T_hi down
+    BoundaryStep above{T_hi, P};
+    for (double T = T_hi; T >= T_lo; T -= kLeastFillStep) {
+        const std::optional<double> Pb = pressureAt(T, above.P);
+        if (!Pb) break;
+        above = BoundaryStep{T, *Pb};
+        const std::optional<double> f = fill(T, *Pb);
+        if (!f) continue;
+        steps.push_back({above, *f});
+        // The step of one fluid below the stretch of two phases ends it.
+        if (*f > 1.0 && std::any_of(steps.begin(), steps.end(), [](const FilledStep& s) { return s.fill <= 1.0; }))
+            break;
+    }
+    if (steps.empty()) return std::nullopt;
+    const auto least = std::min_element(steps.begin(), steps.end(),
+                                        [](const FilledStep& p, const FilledStep& q) { return p.fill < q.fill; });
+    const std::size_t i = std::size_t(least - steps.begin());
+    const BoundaryStep& lo = steps[std::min(i + 1, steps.size() - 1)].at;
+    const BoundaryStep& hi = steps[i == 0 ? 0 : i - 1].at;
+    const std::optional<FilledStep> closed =
+        lo.T < hi.T ? extremeFill(lo, hi, pressureAt, fill, -1.0) : std::nullopt;
+    return closed ? std::min(closed->fill, least->fill) : least->fill;
 }
 
 // ---- The bulk on its boundary at Th in a quartz host ----

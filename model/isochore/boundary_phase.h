@@ -306,6 +306,17 @@ struct FirstOnBoundary {
 FirstOnBoundary firstHomogenizationAbout(const BoundaryPhase& b, double x, double V, double Vq_ref, double T, double P,
                                          double T_lo, double T_hi, double resolution);
 
+// The least fill of its boundary by the bulk (x, V), carried by the host, in its stretch of two phases
+// that ends at T_hi (K), where it passes into one fluid, the boundary's pressure at T_hi sought near P:
+// stepped down from T_hi by kLeastFillStep to the first step of one fluid below a step of two phases,
+// or to T_lo, and closed about the least step by golden section (extremeFill); none where no step can
+// be judged. The fill of a bulk of the same composition and volume V2 at the same points is this
+// times V / V2: such a bulk holds one fluid throughout that stretch where V2 is at most V times the
+// least fill, and two phases at its least point where V2 is larger.
+inline constexpr double kLeastFillStep = 1e-2;  // K
+std::optional<double> leastFillBelow(const BoundaryPhase& b, double x, double V, double Vq_ref, double T_lo,
+                                     double T_hi, double P);
+
 // The first bubble or dew point on heating from T_lo of the bulk (x, V) in the host of reference volume
 // Vq_ref that meets its boundary at p (firstHomogenizationDownTo), to half a unit of the last of
 // `digits` significant digits of its temperature in degrees Celsius: p itself, or one below it; none

@@ -164,15 +164,26 @@ bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double
     return V < isothermLiquidVolume(Th, kHaliteLiquidusTopPressure, x600);
 }
 
+namespace {
+
+// Pure water is sought as nearly pure water, as the bulk search takes it.
+double asBrine(double x) { return x == 0.0 ? kWaterAsBrine : x; }
+
+// The bubble pressure of x at T, between the SLV pressure and the vapour pressure of water found by
+// equal fugacities, as at the observation state.
+double bubblePressure(double x, double T)
+{
+    const double Pw = WaterBoilingPoint(T)[SaturationPointSlot::Value];
+    return LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, SLV_Pressure(T), Pw, 1)[0];
+}
+
+}  // namespace
+
 ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double T_hi, int digits)
 {
     ThTmLiquidAtTh liquid;
-    // Pure water is sought as nearly pure water, as the bulk search takes it.
-    const double xb = x == 0.0 ? kWaterAsBrine : x;
-    // The bubble pressure of x at Th, between the SLV pressure and the vapour pressure of water found by
-    // equal fugacities, as at the observation state.
-    const double Pw = WaterBoilingPoint(Th)[SaturationPointSlot::Value];
-    liquid.P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, xb, Th, SLV_Pressure(Th), Pw, 1)[0];
+    const double xb = asBrine(x);
+    liquid.P = bubblePressure(xb, Th);
     liquid.VL = MixtureMolarVolume(Th, liquid.P, xb, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume;
     if (!(liquid.P > 0.0 && liquid.VL > 0.0 && std::isfinite(liquid.VL))) return ThTmLiquidAtTh{};
     liquid.hasLiquid = true;
@@ -184,4 +195,13 @@ ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double 
     liquid.oneLiquidBelow = first.oneFluidBelow;
     liquid.undecided = first.undecided;
     return liquid;
+}
+
+std::optional<double> ThTm_LeastBubbleFill(double x, double V, double Vq_ref, double T_lo, double T_hi)
+{
+    const double xb = asBrine(x);
+    const double P = bubblePressure(xb, T_hi);
+    if (!(P > 0.0)) return std::nullopt;
+    return isochore_detail::leastFillBelow(isochore_detail::boundaryPhaseOf(ThTmMode::Bubble), xb, V, Vq_ref, T_lo,
+                                           T_hi, P);
 }

@@ -167,3 +167,9 @@ struct ThTmLiquidAtTh {
     bool undecided = false;
 };
 ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double T_hi, int digits);
+// The least fill of its bubble-point curve by the inclusion of composition x and volume V (cm3/mol, at
+// the reference state of the host of reference volume Vq_ref, 0 for none) in its stretch of liquid +
+// vapour that ends at T_hi (K), where it turns one liquid, sought down to T_lo: the liquid of x at its
+// bubble pressure over the inclusion's volume there, least where it holds liquid + vapour most
+// clearly (leastFillBelow); none where the curve has no point of x there.
+std::optional<double> ThTm_LeastBubbleFill(double x, double V, double Vq_ref, double T_lo, double T_hi);

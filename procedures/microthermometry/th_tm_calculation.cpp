@@ -17,8 +17,11 @@
 #include "procedures/one_fluid_above_th.h"
 #include "procedures/shown_digits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ThTm {
 namespace {
@@ -343,26 +346,168 @@ bool intoLiquidBelowRoomTemperature(const Observations& observed)
            observed.Th > kWaterTriplePoint && observed.Th < kRoomTemperature;
 }
 
-// The inclusion that is the liquid of the melt's salinity at its bubble point at Th (in a quartz host,
-// with the host referenced at the observation state, the liquid's volume at Th), where it first
-// homogenizes on heating from the triple point of water within kThTmHomogenizationTolerance of Th:
-// its bubble pressure is Ph and its liquid volume fraction at room temperature what it holds there.
-// Otherwise no solution, and why.
+// Whether the calculation is one into the liquid just above room temperature after ice or hydrohalite
+// melting, where the search of the liquid fraction cannot close on the bulks of fraction next to 1: the
+// liquid at its bubble point at room temperature is the bulk of fraction 1, and those of Th up to a few
+// 1e-5 K above it lie closer to 1 than the search resolves.
+bool intoLiquidBesideRoomTemperature(const Observations& observed)
+{
+    return !afterHaliteDissolution(observed.dissolution) && observed.homogenization == HomogenizationMode::LVToL &&
+           observed.Th >= kRoomTemperature && observed.Th < kRoomTemperature + kThTmHomogenizationTolerance;
+}
+
+// The liquid of composition x at its bubble point at T (K), in the host of reference volume Vq, with its
+// first homogenization on heating sought up to T_hi (ThTm_BubbleLiquidAtTh).
+struct BubbleLiquid {
+    double T = 0.0;
+    ThTmLiquidAtTh liquid;
+    // Its first homogenization (K), 0 where none was found or the walk could not close on it.
+    double first() const { return liquid.hasLiquid && !liquid.undecided ? liquid.firstHomogenization : 0.0; }
+    // How far that lies from Th (K), infinite where there is none.
+    double off(double Th) const { return first() > 0.0 ? std::fabs(first() - Th) : INFINITY; }
+    // Whether it first homogenizes where it is at its bubble point, to the shown digits of T.
+    bool own(int digits) const
+    {
+        return first() > 0.0 && std::fabs(first() - T) <= ThTm_ShownTemperatureResolution(T, digits);
+    }
+};
+
+// Beside Th the bubble liquids of x are scanned in steps of kNeighbourStep up to
+// kThTmHomogenizationTolerance away; where they change between liquids that first homogenize at
+// their own bubble point and liquids that turn one fluid first elsewhere (an earlier stretch of one
+// fluid appears or vanishes as the volume changes by some 1e-6 cm3/mol), the edge is closed by halving
+// to kEdgeResolution, and the liquid taken lies kEdgeMargin inside the side that homogenizes at its
+// own bubble point, so that a closer look at its states does not find it past the edge. The stretch
+// of liquid + vapour before an earlier passage is sought down to kEarlierStretch below it.
+constexpr double kNeighbourStep = 0.5 * kThTmHomogenizationTolerance;  // K
+constexpr double kEdgeResolution = 1e-3;                               // K
+constexpr double kEdgeMargin = 1e-3;                                   // K
+constexpr double kEarlierStretch = 2.0;                                // K
+
+// The volumes of liquids of x at their bubble points that turn one fluid first where `elsewhere`, a
+// liquid that first turns one fluid below its bubble point, does, or just below: from its volume times
+// its least fill in the stretch of liquid + vapour before that passage (ThTm_LeastBubbleFill) up to its
+// volume. Such a liquid fills the curve less than `elsewhere` by its volume's ratio, holds liquid +
+// vapour within that stretch and is one fluid again by its end, however narrow its own stretch is
+// (the walk of its first homogenization, in steps of hundredths of a kelvin, can step over it). Empty
+// where `elsewhere` turns one fluid first at or above its bubble point, or its stretch is not found.
+Interval earlierPassageVolumes(const BubbleLiquid& elsewhere, double x, double Vq)
+{
+    const double first = elsewhere.first();
+    if (!(first > 0.0 && first < elsewhere.T - kThTmHomogenizationTolerance)) return {};
+    const std::optional<double> least = ThTm_LeastBubbleFill(
+        x, elsewhere.liquid.V, Vq, std::max(first - kEarlierStretch, kWaterTriplePoint), first);
+    if (!(least && *least < 1.0)) return {};
+    return {*least * elsewhere.liquid.V, elsewhere.liquid.V};
+}
+
+// Of the bubble liquids of x within kThTmHomogenizationTolerance of Th (K), the one whose first
+// homogenization on heating lies nearest Th: `atTh`, the liquid at Th, where it first homogenizes at
+// Th to the shown digits; else the nearest of the scanned liquids and of those beside the edges
+// between them (see kNeighbourStep), and among liquids that first homogenize equally near Th, the
+// one with fewer scanned neighbours that first homogenize elsewhere, then the one nearer Th. A liquid
+// whose volume lies among those that pass into one fluid where a scanned liquid first does
+// (earlierPassageVolumes) is not taken as homogenizing at its own bubble point. The walks of the
+// neighbours are sought only up to the tolerance above Th.
+BubbleLiquid nearestBubbleLiquid(double Th, double x, double Vq, int digits, const BubbleLiquid& atTh)
+{
+    if (atTh.off(Th) <= ThTm_ShownTemperatureResolution(Th, digits)) return atTh;
+    const auto liquidAt = [&](double T) {
+        return BubbleLiquid{T, ThTm_BubbleLiquidAtTh(T, x, Vq, Th + kThTmHomogenizationTolerance, digits)};
+    };
+    std::vector<BubbleLiquid> scanned;
+    for (const double k : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
+        const double T = Th + k * kNeighbourStep;
+        if (k == 0.0)
+            scanned.push_back(atTh);
+        else if (T > kWaterTriplePoint)
+            scanned.push_back(liquidAt(T));
+    }
+    // The volumes of earlier passages, where any scanned liquid is to be judged by them: of the liquids
+    // that first turn one fluid at the same earlier passage, the largest spans the others' volumes.
+    std::vector<Interval> earlier;
+    if (std::any_of(scanned.begin(), scanned.end(), [&](const BubbleLiquid& b) { return b.own(digits); })) {
+        for (const BubbleLiquid& b : scanned) {
+            const bool spanned = std::any_of(scanned.begin(), scanned.end(), [&](const BubbleLiquid& c) {
+                return c.liquid.V > b.liquid.V && std::fabs(c.first() - b.first()) <= kThTmHomogenizationTolerance;
+            });
+            if (!spanned) earlier.push_back(earlierPassageVolumes(b, x, Vq));
+        }
+    }
+    const auto own = [&](const BubbleLiquid& b) {
+        return b.own(digits) && std::none_of(earlier.begin(), earlier.end(), [&](const Interval& v) {
+                   return b.liquid.V > v.lo && b.liquid.V <= v.hi;
+               });
+    };
+    // A liquid taken for its own bubble point that holds liquid + vapour in an earlier stretch is none.
+    const auto off = [&](const BubbleLiquid& b) { return b.own(digits) && !own(b) ? INFINITY : b.off(Th); };
+    const double same = ThTm_ShownTemperatureResolution(Th, digits);
+    const auto elsewhereBeside = [&](std::size_t i) {
+        int n = 0;
+        for (const std::size_t j : {i - 1, i + 1})
+            if (j < scanned.size() && !(std::fabs(off(scanned[j]) - off(scanned[i])) <= same)) ++n;
+        return n;
+    };
+    std::size_t bestAt = 0;
+    for (std::size_t i = 1; i < scanned.size(); ++i) {
+        const double d = off(scanned[i]) - off(scanned[bestAt]);
+        if (d < -same) {
+            bestAt = i;
+        } else if (d <= same) {
+            const int here = elsewhereBeside(i), there = elsewhereBeside(bestAt);
+            if (here < there || (here == there && std::fabs(scanned[i].T - Th) < std::fabs(scanned[bestAt].T - Th)))
+                bestAt = i;
+        }
+    }
+    BubbleLiquid best = scanned[bestAt];
+    // The edges nearer Th than the scanned liquid that first homogenizes at its own bubble point beside
+    // them, nearest Th first.
+    std::vector<std::pair<BubbleLiquid, BubbleLiquid>> edges;  // own, elsewhere
+    for (std::size_t i = 0; i + 1 < scanned.size(); ++i) {
+        const BubbleLiquid &a = scanned[i], &b = scanned[i + 1];
+        if (own(a) == own(b)) continue;
+        const BubbleLiquid &ownOne = own(a) ? a : b, &elsewhere = own(a) ? b : a;
+        if (std::fabs(elsewhere.T - Th) < std::fabs(ownOne.T - Th)) edges.emplace_back(ownOne, elsewhere);
+    }
+    std::sort(edges.begin(), edges.end(), [Th](const auto& p, const auto& q) {
+        return std::fabs(p.second.T - Th) < std::fabs(q.second.T - Th);
+    });
+    for (auto [ownOne, elsewhere] : edges) {
+        if (!(std::fabs(elsewhere.T - Th) < off(best))) continue;  // nothing nearer beside this edge
+        while (std::fabs(ownOne.T - elsewhere.T) > kEdgeResolution) {
+            const BubbleLiquid mid = liquidAt(0.5 * (ownOne.T + elsewhere.T));
+            (own(mid) ? ownOne : elsewhere) = mid;
+        }
+        const BubbleLiquid inside = liquidAt(ownOne.T + std::copysign(kEdgeMargin, ownOne.T - elsewhere.T));
+        if (own(inside) && inside.off(Th) < off(best)) best = inside;
+    }
+    return best;
+}
+
+// The inclusion that is the liquid of the melt's salinity at its bubble point at or beside Th (in a
+// quartz host, with the host referenced at the observation state, the liquid's volume there) whose
+// first homogenization on heating from the triple point of water lies nearest Th, within
+// kThTmHomogenizationTolerance (nearestBubbleLiquid): its bubble pressure is Ph and its liquid volume
+// fraction at room temperature what it holds there; the note of the nearest homogenization where it
+// does not lie at Th to the shown digits. Otherwise no solution, and why the liquid at Th is none.
 Outcome fromBubbleLiquidAtTh(Outcome outcome, const Observations& observed, const ObservationState& state)
 {
     const double Vq = observed.quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
-    const ThTmLiquidAtTh liquid =
-        ThTm_BubbleLiquidAtTh(observed.Th, state.liquid.x, Vq, kBubbleLiquidCeiling, kShownPressureDigits);
-    const double first = liquid.firstHomogenization;
-    if (!liquid.hasLiquid || liquid.undecided) return stop(Message::NoSolution);
-    if (!(first > 0.0 && std::fabs(first - observed.Th) <= kThTmHomogenizationTolerance)) {
+    const BubbleLiquid atTh{observed.Th, ThTm_BubbleLiquidAtTh(observed.Th, state.liquid.x, Vq, kBubbleLiquidCeiling,
+                                                               kShownPressureDigits)};
+    if (!atTh.liquid.hasLiquid) return stop(Message::NoSolution);
+    const BubbleLiquid nearest = nearestBubbleLiquid(observed.Th, state.liquid.x, Vq, kShownPressureDigits, atTh);
+    if (!(nearest.off(observed.Th) <= kThTmHomogenizationTolerance)) {
         Outcome none = stop(Message::NoSolution);
+        if (atTh.liquid.undecided) return none;
+        const double first = atTh.liquid.firstHomogenization;
         none.ThReached = first;
-        none.liquidAtTh = liquid.oneLiquidBelow ? LiquidAtTh::OneLiquidAtAndBelowTh
-                          : first > 0.0         ? LiquidAtTh::FirstHomogenizesElsewhere
-                                                : LiquidAtTh::NoHomogenizationAbove;
+        none.liquidAtTh = atTh.liquid.oneLiquidBelow ? LiquidAtTh::OneLiquidAtAndBelowTh
+                          : first > 0.0              ? LiquidAtTh::FirstHomogenizesElsewhere
+                                                     : LiquidAtTh::NoHomogenizationAbove;
         return none;
     }
+    const ThTmLiquidAtTh& liquid = nearest.liquid;
     outcome.hasResults = true;
     outcome.x = state.liquid.x;
     outcome.V = liquid.V;
@@ -374,7 +519,9 @@ Outcome fromBubbleLiquidAtTh(Outcome outcome, const Observations& observed, cons
                       : (state.liquid.V / liquid.V) * (state.vapour.V - liquid.V) / (state.vapour.V - state.liquid.V);
     outcome.P = liquid.P;
     outcome.hasPressure = true;
-    outcome.ThReached = first;
+    outcome.ThReached = nearest.first();
+    if (nearest.off(observed.Th) > ThTm_ShownTemperatureResolution(observed.Th, kShownPressureDigits))
+        outcome.reach = ThTmReach::NoneNearer;
     setDensity(outcome);
     return outcome;
 }
@@ -403,7 +550,14 @@ Outcome calculate(const Observations& observed)
     if (intoLiquidBelowRoomTemperature(observed)) return fromBubbleLiquidAtTh(outcome, observed, state);
     const std::optional<int> path = homogenizationPath(observed);
     if (!path) return outcome;  // liquid and vapour do not homogenize beside halite: nothing to show
-    return fromHomogenizationTemperature(outcome, observed, state, *second, *path);
+    const Outcome searched = fromHomogenizationTemperature(outcome, observed, state, *second, *path);
+    if (!intoLiquidBesideRoomTemperature(observed) || (searched.hasResults && searched.reach == ThTmReach::Closed))
+        return searched;
+    // Where the search of the fraction gives no bulk at Th to its shown digits, the liquid at its bubble
+    // point at Th, a bulk of fraction 1 or next to it, is shown where it homogenizes nearer.
+    const Outcome liquid = fromBubbleLiquidAtTh(outcome, observed, state);
+    const auto off = [&](const Outcome& o) { return std::fabs(o.ThReached - observed.Th); };
+    return liquid.hasResults && (!searched.hasResults || off(liquid) < off(searched)) ? liquid : searched;
 }
 
 LimitCell limitCell(DissolutionMode mode, const ThLimitRow& row)

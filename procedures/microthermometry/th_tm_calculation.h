@@ -78,9 +78,9 @@ enum class Message {
     PressureAbove600MPa,
 };
 
-// Into the liquid below room temperature after ice or hydrohalite melting: why the liquid of the
-// melt's salinity at its bubble point at Th, the inclusion that homogenizes there if any does, is no
-// solution. It first turns one fluid on heating elsewhere (ThReached); it is one liquid at and below Th
+// Into the liquid below room temperature after ice or hydrohalite melting, where no liquid of the
+// melt's salinity at its bubble point beside Th first homogenizes near it: why the liquid at its bubble
+// point at Th, the inclusion that homogenizes there if any does, is no solution. It first turns one fluid on heating elsewhere (ThReached); it is one liquid at and below Th
 // (where it first turns one fluid above Th, ThReached, 0 where not up to kBubbleLiquidCeiling); it
 // turns one fluid nowhere up to kBubbleLiquidCeiling.
 enum class LiquidAtTh { None, FirstHomogenizesElsewhere, OneLiquidAtAndBelowTh, NoHomogenizationAbove };

@@ -293,6 +293,13 @@ constexpr double kLowestState = kWaterTriplePoint + 0.1;  // K
 constexpr double kFillStep = 0.01;                        // K
 constexpr double kFineFillStep = 1e-3;                    // K
 constexpr double kFillResolution = 1e-10;
+// How near Th (K) the checker puts the first homogenization of a bulk given without a note: Th to the
+// eighth digit (1e-6 degrees C at room temperature) with the checker's closing; or the liquid at its
+// bubble pressure fills the bulk at Th within kFillAgreement of 1, the agreement of the checker's
+// bubble liquid with the model's, where the fill is flat (Tm -2.285 degrees C, Th 10.9117603: the
+// checker's passage 5e-6 K above Th; Tm -0.1348 degrees C, Th 6.8231607 in quartz: 3.6e-5 K below).
+constexpr double kShownThAgreement = 1e-5;
+constexpr double kFillAgreement = 1e-9;
 struct ColdPath {
     double first = 0.0;
     bool oneLiquidBelowTh = true;
@@ -340,13 +347,14 @@ inclusion_state::Inclusion bubbleLiquidAt(double x, double Th, double Vq)
     return {x, VL / inclusion_state::CorrectedVolume({x, 1.0, Vq}, Th, P), Vq};
 }
 
-// A press of ice or hydrohalite melting at Tm and homogenization into the liquid at Th (K), judged: a
-// result first homogenizes on heating within the heating stage's resolution of Th (the checker's
-// states beside that passage two-phase below, one fluid above), below room temperature as the liquid
-// of the melt's salinity at its bubble point at Th; a refusal says a true reason, and where the
-// liquid of the melt's salinity at its bubble point at Th first homogenizes within the resolution of
-// Th the refusal is itself the fault. Empty where the press is right.
-std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool quartz, bool& hasResults)
+// The bubble liquids of x beside Th (K) that a refusal is held to besides the liquid at Th: those at
+// Th +- 0.025 K and +- 0.05 K, each the inclusion that homogenizes at its own bubble point unless it
+// turned one fluid earlier on heating.
+constexpr double kNeighbourSteps[] = {-0.025, 0.025, -0.05, 0.05};  // K
+
+// The calculation of a press of ice or hydrohalite melting at Tm and homogenization into the liquid at
+// Th (K).
+ThTm::Outcome coldPress(DissolutionMode dissolution, double Tm, double Th, bool quartz)
 {
     ThTm::Observations observed;
     observed.dissolution = dissolution;
@@ -354,7 +362,20 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
     observed.Tm = Tm;
     observed.Th = Th;
     observed.quartz = quartz;
-    const ThTm::Outcome out = ThTm::calculate(observed);
+    return ThTm::calculate(observed);
+}
+
+// A press of ice or hydrohalite melting at Tm and homogenization into the liquid at Th (K), judged: a
+// result first homogenizes on heating within the heating stage's resolution of Th (the checker's
+// states beside that passage two-phase below, one fluid above), at Th to its shown digits where no
+// note is given and where the note says where it is given, the liquid at its bubble point at Th
+// homogenizing no nearer; below room temperature it is a liquid of the melt's salinity, at its bubble
+// point beside Th. A refusal says a true reason, and where the liquid of the melt's salinity at its
+// bubble point at Th or at a neighbour (kNeighbourSteps) first homogenizes within the resolution of
+// Th the refusal is itself the fault. Empty where the press is right.
+std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool quartz, bool& hasResults)
+{
+    const ThTm::Outcome out = coldPress(dissolution, Tm, Th, quartz);
     hasResults = out.hasResults;
     const ThTm::ObservationState state = ThTm::observationState(dissolution, Tm);
     const double Vq = quartz ? QuartzVolume(state.T, state.P)[QuartzSlot::Volume] : 0.0;
@@ -366,9 +387,7 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
     const bool belowRoom = Th < ThTm::kRoomTemperature;
     if (out.hasResults) {
         const inclusion_state::Inclusion given{out.x, out.V, Vq};
-        if (belowRoom && !(out.x == state.liquid.x && std::fabs(out.V - liquid.V) <= 1e-9 * liquid.V))
-            fault << "bulk x " << out.x << ", V " << out.V << " is not the liquid at its bubble point at Th (V "
-                  << liquid.V << "); ";
+        if (belowRoom && out.x != state.liquid.x) fault << "bulk x " << out.x << " is not the melt's; ";
         const ColdPath path = coldPath(given, Th, Th + 1.0, 0.0);
         if (!(path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution))
             fault << "the bulk first homogenizes at " << C(path.first) << " C; ";
@@ -376,6 +395,18 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
                      inclusion_state::Kind::LiquidVapour ||
                  !inclusion_state::HoldsOneFluidOnly(given, path.first + kFineFillStep))
             fault << "the states beside " << C(path.first) << " C are no passage into one fluid; ";
+        else if (out.reach == ThTmReach::Closed && !(std::fabs(path.first - Th) <= kShownThAgreement) &&
+                 !(std::fabs(inclusion_state::BubbleFill(given, Th) - 1.0) <= kFillAgreement))
+            fault << "no note, but the bulk first homogenizes at " << C(path.first) << " C; ";
+        else if (out.reach != ThTmReach::Closed && !(std::fabs(path.first - out.ThReached) <= kFineFillStep))
+            fault << "the note says " << C(out.ThReached) << " C, the states " << C(path.first) << " C; ";
+        else if (out.reach != ThTmReach::Closed) {
+            // The note says that no bulk homogenizes nearer: the liquid at its bubble point at Th does not.
+            const double atTh = coldPath(liquid, Th, Th + kStageResolution, 0.0).first;
+            if (atTh > 0.0 && std::fabs(atTh - Th) + kShownThAgreement < std::fabs(path.first - Th))
+                fault << "the note says " << C(out.ThReached) << " C, but the liquid at its bubble point at Th "
+                      << "first homogenizes at " << C(atTh) << " C; ";
+        }
         return fault.str();
     }
     if (!(liquid.V > 0.0)) return {};
@@ -383,9 +414,20 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
     const bool toCeiling = out.liquidAtTh == ThTm::LiquidAtTh::NoHomogenizationAbove;
     const ColdPath path = coldPath(liquid, Th, toCeiling ? ceiling : T_hi, kFillResolution);
     // Within the checker's closing of the tolerance's edge either answer stands.
-    if (path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution - 2.0 * kFineFillStep)
+    const auto near = [Th](double first) {
+        return first > 0.0 && std::fabs(first - Th) <= kStageResolution - 2.0 * kFineFillStep;
+    };
+    if (near(path.first))
         return "refused, but the liquid at its bubble point at Th first homogenizes at " +
                std::to_string(C(path.first)) + " C";
+    for (const double step : kNeighbourSteps) {
+        const double T = Th + step;
+        if (!(T > kLowestState)) continue;
+        const double first = coldPath(bubbleLiquidAt(state.liquid.x, T, Vq), Th, Th + kStageResolution, 0.0).first;
+        if (near(first))
+            return "refused, but the liquid at its bubble point at " + std::to_string(C(T)) +
+                   " C first homogenizes at " + std::to_string(C(first)) + " C";
+    }
     if (!belowRoom) return {};
     const bool firstAsSaid = std::fabs(out.ThReached - path.first) <= 2.0 * kFillStep;
     const auto saidFirst = [&] {
@@ -444,11 +486,77 @@ TEST(MicrothermometryStateScan, IntoTheLiquidNearAndBelowRoomTemperature)
     for (const auto& [key, n] : tally) EXPECT_GT(n[1], 0) << key;
 }
 
+// Th at room temperature, typed as 20.00 degrees C or within a few 1e-5 K of it: the bulk of liquid
+// fraction 1, or next to it, first homogenizes at Th to its shown digits, and no note is given.
+TEST(MicrothermometryStateScan, IntoTheLiquidAtRoomTemperature)
+{
+    for (const DissolutionMode dissolution : {DissolutionMode::IceLVToLV, DissolutionMode::HydrohaliteLVToLV}) {
+        for (const double TmC : {-0.5, -2.0, -10.0, -20.0}) {
+            for (const double ThC : {20.0, 20.00001, 20.00002}) {
+                for (const bool quartz : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << (dissolution == DissolutionMode::IceLVToLV ? "ice" : "hydrohalite")
+                                                    << ", Tm " << TmC << " C, Th " << ThC << " C"
+                                                    << (quartz ? ", quartz" : ""));
+                    bool hasResults = false;
+                    const double Th = ThC + kCelsiusZero;
+                    EXPECT_EQ(judgeCold(dissolution, TmC + kCelsiusZero, Th, quartz, hasResults), "");
+                    const ThTm::Outcome out = coldPress(dissolution, TmC + kCelsiusZero, Th, quartz);
+                    ASSERT_TRUE(out.hasResults);
+                    EXPECT_EQ(out.reach, ThTmReach::Closed) << "nearest at " << out.ThReached - kCelsiusZero << " C";
+                    if (ThC == 20.0) {
+                        EXPECT_EQ(out.phi, 1.0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Below room temperature, where the liquid at its bubble point at Th first turns one fluid elsewhere,
+// a bubble liquid of the melt's salinity a little warmer or cooler can first homogenize within the
+// heating stage's resolution of Th: the nearest is given, with the note of where it homogenizes. The
+// first passages of the neighbouring liquids by the states (scanned by 1e-4 K about the edges where
+// an earlier stretch of one fluid appears): Tm -1.6143 degrees C, the liquid at 13.746 first
+// homogenizes at its bubble point, that at 13.7462 at 5.48; the bulk taken lies a margin inside the
+// edge. At Th 1.93 degrees C the liquids at 1.88 to 1.905 are one liquid up to the model liquid's step
+// to water's volume at 1.9067, and two-phase right below it. At Tm -0.3367, Th 7.6733 degrees C the
+// liquids from about 7.6425 degrees C up hold liquid + vapour in a stretch at 4.229 degrees C too
+// narrow for a walk in steps of 0.05 K.
+TEST(MicrothermometryStateScan, TheNearestBubbleLiquidBesideTh)
+{
+    const struct {
+        double Tm, Th;  // K
+        bool quartz;
+        double nearest;  // degrees C, the nearest first homogenization of a bubble liquid beside Th
+    } cases[] = {
+        {271.5356580408079, 286.9, true, 13.7461},
+        {273.04386849876965, 284.91999999999996, true, 11.7793},
+        {272.2824248603546, 278.56, true, 5.4502},
+        {273.03747490729296, 275.08, false, 1.906727},
+        {273.03747490729296, 275.08, true, 1.906727},
+        {272.81325750393495, 280.82328479637, false, 7.6425},
+    };
+    // How far the bulk taken lies from the nearest: the closing of the edge and the margin inside it.
+    constexpr double kBesideNearest = 2.5e-3;  // K
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " K, Th " << c.Th << " K" << (c.quartz ? ", quartz" : ""));
+        bool hasResults = false;
+        EXPECT_EQ(judgeCold(DissolutionMode::IceLVToLV, c.Tm, c.Th, c.quartz, hasResults), "");
+        const ThTm::Outcome out = coldPress(DissolutionMode::IceLVToLV, c.Tm, c.Th, c.quartz);
+        ASSERT_TRUE(out.hasResults);
+        EXPECT_EQ(out.reach, ThTmReach::NoneNearer);
+        EXPECT_NEAR(out.ThReached - kCelsiusZero, c.nearest, kBesideNearest);
+        EXPECT_EQ(out.phi, 1.0);
+    }
+}
+
 // The liquid at its bubble point at Th meets its boundary at Th: where its fill falls through 1 there it
 // holds two phases right above Th, in a stretch that can end within hundredths of a kelvin (where the
 // model's liquid takes water's volume its fill jumps). Its end, within 0.05 K of Th, gives the bulk;
-// where the stretch of one fluid that ends at Th lasts less than 0.05 K, the refusal says where the
-// liquid first turns one fluid past the stretch of two phases. Where the fill rises through 1 at Th,
+// where the stretch of one fluid that ends at Th lasts less than 0.05 K (Tm -0.0156 degrees C: from
+// 0.323 degrees C to Th 0.3343), a warmer bubble liquid whose stretch from 0.323 degrees C lasts is
+// given, with the note of where it first homogenizes, or the refusal says where the liquid at Th first
+// turns one fluid past the stretch of two phases. Where the fill rises through 1 at Th,
 // the stretch of two phases right below Th can be thousandths of a kelvin wide (Tm -2.285 degrees C:
 // 10.903 degrees C to Th), after one liquid from 0.11 degrees C: Th is then its first homogenization.
 // Dilute ice melts (x 8.5e-5 to 0.0122).
@@ -458,7 +566,7 @@ TEST(MicrothermometryStateScan, TheStretchOfTwoPhasesBesideTh)
     const struct {
         double Tm, Th;  // degrees C
         bool quartz;
-        double first;  // degrees C, where the liquid first turns one fluid (states at 1e-3 K steps)
+        double first;  // degrees C, the first passage of the liquid given or refused (1e-3 K steps)
         LiquidAtTh refusal;  // None: a result
     } cases[] = {
         {-0.075776069789471032, 1.3501615840060639, false, 1.3687, LiquidAtTh::None},
@@ -467,12 +575,12 @@ TEST(MicrothermometryStateScan, TheStretchOfTwoPhasesBesideTh)
         {-0.015562957254591513, 0.30, true, 0.3230, LiquidAtTh::None},
         {-0.015562957254591513, 0.31, false, 0.3230, LiquidAtTh::None},
         {-0.015562957254591513, 0.32, true, 0.3230, LiquidAtTh::None},
-        {-0.015562957254591513, 0.33430432970121837, false, 9.0652, LiquidAtTh::FirstHomogenizesElsewhere},
-        {-0.015562957254591513, 0.33430432970121837, true, 11.3518, LiquidAtTh::FirstHomogenizesElsewhere},
-        {-0.015562957254591513, 0.37, false, 9.0248, LiquidAtTh::FirstHomogenizesElsewhere},
-        {-0.015562957254591513, 0.37, true, 11.3103, LiquidAtTh::FirstHomogenizesElsewhere},
+        {-0.015562957254591513, 0.33430432970121837, false, 0.3230, LiquidAtTh::None},
+        {-0.015562957254591513, 0.33430432970121837, true, 0.3230, LiquidAtTh::None},
+        {-0.015562957254591513, 0.37, false, 0.3230, LiquidAtTh::None},
+        {-0.015562957254591513, 0.37, true, 0.3230, LiquidAtTh::None},
         {-0.76543711023751304, 9.9397967723926204, false, 5.1253, LiquidAtTh::FirstHomogenizesElsewhere},
-        {-0.76543711023751304, 9.9397967723926204, true, 9.9868, LiquidAtTh::None},
+        {-0.76543711023751304, 9.9397967723926204, true, 9.9642, LiquidAtTh::None},
         {-2.28532113, 10.9117603, false, 10.9118, LiquidAtTh::None},
         {-2.28532113, 10.9117603, true, 11.7905, LiquidAtTh::OneLiquidAtAndBelowTh},
     };
