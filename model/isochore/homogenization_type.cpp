@@ -9,8 +9,11 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/water/water.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -405,13 +408,39 @@ void denserThanAnyFluid(HomogenizationConditions& h, const Homogenizing& in)
 
 }  // namespace
 
-bool DenserThanAnyFluid(double x, double V)
+std::optional<PressureLimitStretch> StretchWithinPressureLimit(double x, double V)
 {
     constexpr double kFrom = 273.26, kGrowsFrom = 303.15;  // K: 0.11 and 30 degrees C
-    for (double T = kFrom; T < kGrowsFrom; T += 1.0)
-        if (!IsochoreAbovePressureLimit(T, x, V, 0.0)) return false;
-    return IsochoreAbovePressureLimit(kGrowsFrom, x, V, 0.0);
+    constexpr int kSteps = 30;
+    const auto smaller = [x, V](double T) { return -FluidVolumeAtPressureLimit(T, x, V, 0.0); };
+    const numerics::GridMaximum node = numerics::largestGridNode(smaller, kFrom, kGrowsFrom, kSteps);
+    const numerics::RefinedMaximum least =
+        numerics::refineGridMaximum(smaller, kFrom, kGrowsFrom, kSteps, node, {kPressureLimitStretchResolution, 0.0},
+                                    numerics::KeptMaximum::Refined);
+    const double Tmin = least.value >= node.value ? least.at : kFrom + (kGrowsFrom - kFrom) * node.node / kSteps;
+    const auto within = [x, V](double T) { return !IsochoreAbovePressureLimit(T, x, V, 0.0); };
+    if (!within(Tmin)) return std::nullopt;
+    const numerics::Halving halving{kPressureLimitStretchResolution};
+    PressureLimitStretch s{kFrom, kHighestIsochoreTemperature, kFrom, kHighestIsochoreTemperature};
+    if (!within(kFrom)) s.from = numerics::closeBracket(within, Tmin, kFrom, halving).inside;
+    if (!within(kGrowsFrom)) {
+        s.to = numerics::closeBracket(within, Tmin, kGrowsFrom, halving).inside;
+        return s;
+    }
+    // Above 30 degrees C the fluid grows on heating: the stretch ends where it outgrows the
+    // inclusion, bracketed by steps that double from 1 K, up to the model's upper temperature.
+    auto steps = [T = kGrowsFrom, step = 1.0]() mutable -> std::optional<double> {
+        if (!(T < kHighestIsochoreTemperature)) return std::nullopt;
+        T = std::min(T + step, kHighestIsochoreTemperature);
+        step *= 2.0;
+        return T;
+    };
+    const auto above = [&within](double T) { return !within(T); };
+    s.to = numerics::bracketAndBisect(above, steps, kGrowsFrom, halving).value_or(kHighestIsochoreTemperature);
+    return s;
 }
+
+bool DenserThanAnyFluid(double x, double V) { return !StretchWithinPressureLimit(x, V); }
 
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq, int digits)
 {

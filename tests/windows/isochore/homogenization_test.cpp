@@ -232,6 +232,32 @@ TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPo
     }
 }
 
+// An inclusion above 1000 MPa at 0.11 °C that comes below it on heating: the note names where its
+// pressure exceeds that, in the words of the table's note, the type that of one liquid from the start;
+// an inclusion below it at 0.11 °C gets no such note.
+TEST_F(IsochoreWindowTest, NamesTheTemperaturesAboveTheHighestPressureOfAnInclusionWithoutAPoint)
+{
+    const struct {
+        const char *x, *V, *note;
+    } cases[] = {
+        {"3.0852272837933498e-06", "14.529150089695577",
+         "From 0.11 to 21.640559 \u00B0C and from 22.11 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the "
+         "model."},
+        {"3.08522728379335e-06", "14.55215603143394",
+         "From 0.11 to 13.581014 \u00B0C and from 30.649703 \u00B0C the pressure exceeds 1000 MPa, the upper limit of "
+         "the model."},
+        {"0.05", "16", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        inclusion(c.x, c.V);
+        press("homogenization");
+        EXPECT_EQ(shown("homog"), "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C");
+        EXPECT_EQ(shown("ResultTh"), "---");
+        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.note));
+    }
+}
+
 // A solver that finds no point is reported, not shown as a point; the type stays known, so that
 // the SLV intersection step can still run.
 TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
