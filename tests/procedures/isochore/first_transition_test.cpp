@@ -260,6 +260,26 @@ TEST(FirstTransition, HomogenizesAbove1200CWhereLiquidAndVapourReachIt)
                     inclusion_state::JudgeIsochorePoint({x, V, run.tableReference.Vq}, 1473.15, top).fault +
                     homogenizesAt(press(x, V, Quartz::None), DewPoint, 1371.09926, 244.27181);
          }},
+        // In quartz from the SLV intersection the dew-point search finds no point, and the liquid +
+        // vapour search at 1473.15 K gives back x only to 2e-4 of it (its pressure closed to 3e-7):
+        // the states hold liquid and vapour from 400 K up to 1473.15 K. The press holds type 5, whose
+        // path ends in liquid + vapour (code 7, not 8 of a dew point).
+        {"x 0.1, V 38.3194140, above 1200 C in quartz",
+         [] {
+             const double x = 0.1, V = 38.319413980920714;
+             const Presses run = press(x, V, Quartz::FromSlvIntersection);
+             const inclusion_state::Inclusion inclusion{x, V, run.tableReference.Vq};
+             std::string fault = run.h.type == Above1200C && run.h.outcome == HomogenizationOutcome::NotCalculated
+                                     ? ""
+                                     : "type " + std::to_string(run.h.type) + "; ";
+             if (run.slv.code != IsochorePathCode::SlvToVapourDominatedLiquidVapour)
+                 fault += "path " + std::to_string(run.slv.code) + "; ";
+             for (const double T : {400.0, 900.0, kHighestIsochoreTemperature})
+                 if (inclusion_state::KindOf(inclusion_state::StateAt(inclusion, T)) !=
+                     inclusion_state::Kind::LiquidVapour)
+                     fault += "no liquid + vapour at " + std::to_string(T) + " K; ";
+             return fault;
+         }},
     };
     expectNoFaults(cases);
 }
