@@ -119,10 +119,16 @@ enum class DewAttempt {
     // the dew-point curve, of a volume in the jump of its vapour there
     // (homogenization::vapourThAtSaturationBreak).
     SaturationBreak,
+    // The limit points of the reference volume where they are the low-temperature end of the dew
+    // isopleth of x and the SLV point of its vapour: the lower limb of the model's isopleth reaches a
+    // little below the fitted end (x 2.2968540310225153e-08: from 497.957 K, the fit 498.01 K), and a
+    // vapour whose volume lies beside the end's homogenizes there; the search runs from the end of
+    // the model's vapour limb (homogenization::vapourThBelowIsoplethEnd).
+    BelowIsoplethEnd,
 };
-inline constexpr std::array<DewAttempt, 5> kDewAttempts{DewAttempt::ReferenceVolume, DewAttempt::CriticalPointVolume,
+inline constexpr std::array<DewAttempt, 6> kDewAttempts{DewAttempt::ReferenceVolume,   DewAttempt::CriticalPointVolume,
                                                         DewAttempt::NearCriticalWater, DewAttempt::ExactDewCurve,
-                                                        DewAttempt::SaturationBreak};
+                                                        DewAttempt::SaturationBreak,   DewAttempt::BelowIsoplethEnd};
 // The homogenization on the dew-point curve by the given searches, in their order. Where none finds a
 // point of the inclusion, a miss that ended where the first search that applied closed; with nothing
 // to show where that lies off the dew-point curve of nearly pure water whose bracket reaches the

@@ -332,6 +332,23 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
     const auto atBreak = [x](double V, const VolumeBracket& b) {
         return homogenization::vapourThAtSaturationBreak(x, V, b.T_lo, b.T_hi);
     };
+    // Between the low-temperature end of the isopleth on the model's vapour limb and the fitted end,
+    // which the fitted dew pressures do not reach: on the limb of the bracket, from the vapour's
+    // volume at the model's end to its volume at the fitted end.
+    const auto belowIsoplethEndBracket = [&]() -> OptionalBracket {
+        if (bracket.code != DewBracket::IsoplethMinimumToSlv && bracket.code != DewBracket::IsoplethMinimumToMaximum)
+            return std::nullopt;
+        const double fitted = limits[LimitRow::Temperature][LimitColumn::DewIsoplethMinimum];
+        const std::optional<double> end = homogenization::dewIsoplethLowEnd(x, fitted);
+        if (!end) return std::nullopt;
+        const auto volumeAt = [&](double T) {
+            return isochore_detail::vapourVolume(T, homogenization::dewPressureBesideRichestVapour(x, T, bracket.code), x);
+        };
+        return VolumeBracket{volumeAt(*end), volumeAt(fitted), *end, fitted, bracket.code};
+    };
+    const auto belowIsoplethEnd = [x](double V, const VolumeBracket& b) {
+        return homogenization::vapourThBelowIsoplethEnd(x, V, b.T_lo, b.T_hi, b.code);
+    };
     const auto search = [&](DewAttempt a) -> homogenization::Attempt {
         switch (a) {
         case DewAttempt::ReferenceVolume: return {inner, referenceBracket};
@@ -339,6 +356,7 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
         case DewAttempt::NearCriticalWater: return {nearCritical, nearCriticalBracket};
         case DewAttempt::ExactDewCurve: return {exact, nearlyPureBracket};
         case DewAttempt::SaturationBreak: return {atBreak, nearlyPureBracket};
+        case DewAttempt::BelowIsoplethEnd: return {belowIsoplethEnd, belowIsoplethEndBracket};
         }
         return {inner, [] { return OptionalBracket{}; }};
     };

@@ -12,6 +12,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
@@ -331,6 +332,23 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
              }
              return fault + homogenizesAt(press(x, V, Quartz::None), DewPoint, 1046.07211, 9.32349);
          }},
+        // The isopleth of x on the model's vapour limb ends a few hundredths of a kelvin below its
+        // fitted end (x 2.2968540310225153e-08: 497.952 against 498.01 K), whose dew pressures the
+        // dew-point searches take: a vapour beside the end's volume homogenizes between the two, on
+        // the lower limb of the isopleth (larger than the fitted end's vapour) or on the upper one.
+        {"x 2.29685403e-8, V 1702.45, dew point below the fitted end of the isopleth",
+         [] {
+             const double x = 2.2968540310225153e-08, V = 1702.45, Th = 497.9888245;
+             std::string fault = dewPointOnItsCurve(x, V, Th, 2.1703188);
+             for (const auto& [T, kind] : {std::pair{Th - 0.01, inclusion_state::Kind::LiquidVapour},
+                                           std::pair{Th + 0.01, inclusion_state::Kind::OneFluid}})
+                 if (inclusion_state::KindOf(inclusion_state::StateAt({x, V}, T)) != kind)
+                     fault += "not " + std::string(inclusion_state::KindName(kind)) + " at " + std::to_string(T) + "; ";
+             return fault;
+         }},
+        {"x 2.15e-8, V 1702.45, on the upper limb",
+         [] { return dewPointOnItsCurve(2.15e-8, 1702.45, 496.7844899, 2.1628928); }},
+        {"x 2.45e-8, V 1650", [] { return dewPointOnItsCurve(2.45e-8, 1650.0, 499.1276744, 2.2376573); }},
     };
     expectNoFaults(cases);
 }
