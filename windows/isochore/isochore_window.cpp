@@ -517,8 +517,11 @@ void IsochoreWindow::homogenization_Action()
         setText("ResultTh", temperatureText(h.point[HomogenizationSlot::Temperature]));
         setText("ResultPh", kit::formatNumber(h.point[HomogenizationSlot::Pressure]));
         setText("ResultVh", kit::formatNumber(h.point[HomogenizationSlot::Volume]));
-        if (NoOneFluidAboveTh(x, V, reference.Vq, h.point[HomogenizationSlot::Temperature]))
+        const double Th = h.point[HomogenizationSlot::Temperature];
+        if (NoOneFluidAboveTh(x, V, reference.Vq, Th))
             setText("warning", QString::fromLatin1(kNoOneFluidAboveThNote));
+        else if (TwoPhasesAgainAtSaturationBreak(x, V, reference.Vq, Th))
+            setText("warning", QString::fromUtf8(kTwoPhasesAgainAtSaturationBreakNote));
     } else {
         setText("ResultTh", kit::kNoValue);
         setText("ResultPh", kit::kNoValue);

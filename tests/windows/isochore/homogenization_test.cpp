@@ -9,6 +9,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/quartz_host.h"
 #include "model/water/water.h"
+#include "procedures/one_fluid_above_th.h"
 
 #include <cmath>
 #include <string>
@@ -255,6 +256,28 @@ TEST_F(IsochoreWindowTest, NamesTheTemperaturesAboveTheHighestPressureOfAnInclus
         EXPECT_EQ(shown("homog"), "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C");
         EXPECT_EQ(shown("ResultTh"), "---");
         EXPECT_EQ(shown("warning"), QString::fromUtf8(c.note));
+    }
+}
+
+// Nearly pure water homogenized less than a heating stage's tolerance below 365 °C holds liquid +
+// vapour again from the jump of the model's boiling pressure of water there: its Th stands, with the
+// note that says so; one homogenized farther below it gets none.
+TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoilingPressure)
+{
+    const struct {
+        const char *x, *V, *Th;
+        bool note;
+    } cases[] = {
+        {"1.1400063901929926e-06", "36.224090213357314", "364.95972", true},
+        {"1.1400063901929926e-06", "36.2", "364.91296", false},
+    };
+    choose("Celsius");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        inclusion(c.x, c.V);
+        press("homogenization");
+        EXPECT_EQ(shown("ResultTh"), c.Th);
+        EXPECT_EQ(shown("warning"), c.note ? QString::fromUtf8(kTwoPhasesAgainAtSaturationBreakNote) : QString());
     }
 }
 
