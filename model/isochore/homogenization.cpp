@@ -176,17 +176,21 @@ std::optional<double> dewIsoplethLowEnd(double x, double from)
 {
     constexpr double kFirstStep = 1e-3, kFarthest = 10.0, kResolution = 1e-9;  // K
     const auto holdsX = [x](double T) { return richestVapourAt(T).x >= x; };
-    if (!holdsX(from)) return std::nullopt;
-    auto steps = [from, step = kFirstStep]() mutable -> std::optional<double> {
+    // Down from `from` where its richest vapour holds x, up from it where it does not.
+    const bool holdsAtFrom = holdsX(from);
+    const double direction = holdsAtFrom ? -1.0 : 1.0;
+    auto steps = [from, direction, step = kFirstStep]() mutable -> std::optional<double> {
         if (step > kFarthest) return std::nullopt;
-        const double T = from - step;
+        const double T = from + direction * step;
         step *= 2.0;
         return T;
     };
-    const auto lacksX = [&holdsX](double T) { return !holdsX(T); };
-    const std::optional<numerics::Crossing> below = numerics::firstCrossing(lacksX, steps, from);
-    if (!below) return std::nullopt;
-    return numerics::closeBracket(holdsX, below->before, below->at, {kResolution}).inside;
+    const auto changes = [&holdsX, holdsAtFrom](double T) { return holdsX(T) != holdsAtFrom; };
+    const std::optional<numerics::Crossing> crossing = numerics::firstCrossing(changes, steps, from);
+    if (!crossing) return std::nullopt;
+    const double inside = holdsAtFrom ? crossing->before : crossing->at;
+    const double outside = holdsAtFrom ? crossing->at : crossing->before;
+    return numerics::closeBracket(holdsX, inside, outside, {kResolution}).inside;
 }
 
 double dewPressureBesideRichestVapour(double x, double T, int dewBracket)

@@ -119,11 +119,12 @@ enum class DewAttempt {
     // the dew-point curve, of a volume in the jump of its vapour there
     // (homogenization::vapourThAtSaturationBreak).
     SaturationBreak,
-    // The limit points of the reference volume where they are the low-temperature end of the dew
-    // isopleth of x and the SLV point of its vapour: the lower limb of the model's isopleth reaches a
-    // little below the fitted end (x 2.2968540310225153e-08: from 497.957 K, the fit 498.01 K), and a
-    // vapour whose volume lies beside the end's homogenizes there; the search runs from the end of
-    // the model's vapour limb (homogenization::vapourThBelowIsoplethEnd).
+    // The limit points of the reference volume where one of them is the low-temperature end of the
+    // dew isopleth of x: the model's isopleth ends a little below or above its fitted end (x
+    // 2.2968540310225153e-08: at 497.952 K, the fit 498.01 K; x 6.39671813e-09: at 475.872 K, the fit
+    // 475.727 K), and a vapour whose volume lies beside the end's homogenizes where the fitted dew
+    // pressures miss the model's limb; the search runs from the end of the model's isopleth on the
+    // limb of the bracket (homogenization::vapourThBelowIsoplethEnd).
     BelowIsoplethEnd,
 };
 inline constexpr std::array<DewAttempt, 6> kDewAttempts{DewAttempt::ReferenceVolume,   DewAttempt::CriticalPointVolume,

@@ -137,10 +137,11 @@ struct RichestVapour {
     double P = 0.0, x = 0.0;
 };
 RichestVapour richestVapourAt(double T);
-// The low-temperature end of the dew isopleth of x on the model's vapour limb: the lowest temperature
-// (K) below `from` at which the richest vapour (richestVapourAt) still holds x, closed by halving to
-// 1e-9 K after steps that double from 1e-3 K down to 10 K below `from`; none where the richest vapour
-// at `from` holds less than x, or holds x still 10 K below.
+// The low-temperature end of the dew isopleth of x on the model's vapour limb near `from` (K), its
+// fitted end: the lowest temperature at which the richest vapour (richestVapourAt) holds x, sought
+// below `from` where its richest vapour holds x, above it where it does not, in steps that double
+// from 1e-3 K up to 10 K, and closed by halving to 1e-9 K; none where the richest vapour does not
+// change so within 10 K.
 std::optional<double> dewIsoplethLowEnd(double x, double from);
 // The dew pressure of x at T on a limb of its isopleth near the low-temperature end, between the
 // pressure of the richest vapour and the SLV pressure (the lower limb, DewBracket

@@ -349,6 +349,13 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
         {"x 2.15e-8, V 1702.45, on the upper limb",
          [] { return dewPointOnItsCurve(2.15e-8, 1702.45, 496.7844899, 2.1628928); }},
         {"x 2.45e-8, V 1650", [] { return dewPointOnItsCurve(2.45e-8, 1650.0, 499.1276744, 2.2376573); }},
+        // The model's isopleth ends above its fitted end (475.872 against 475.727 K); and a vapour
+        // larger than the one of the fitted end, but smaller than the one of the model's end, on the
+        // upper limb.
+        {"x 6.39671813e-9, V 2550.19675, the isopleth ends above its fit",
+         [] { return dewPointOnItsCurve(6.39671813e-9, 2550.19675, 475.8846874, 1.4233924); }},
+        {"x 9.28888072e-9, V 2271.28279, on the upper limb",
+         [] { return dewPointOnItsCurve(9.28888072e-9, 2271.28279, 482.0790645, 1.6074538); }},
     };
     expectNoFaults(cases);
 }
