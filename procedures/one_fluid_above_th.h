@@ -1,7 +1,9 @@
 // Whether the model holds one fluid of an inclusion just above the homogenization temperature a
 // window shows. Above the 1000 °C to which the correlations of H2O-NaCl were fitted, brine rich in
 // salt can hold liquid + vapour up to Th and no state at all above it; the microthermometry and
-// isochore windows say so beside the Th they show. Plain C++ without Qt.
+// isochore windows say so beside the Th they show. At 365 °C the model's boiling pressure of water
+// jumps, and nearly pure water homogenized just below it can hold liquid + vapour again there; the
+// isochore window says so beside its Th. Plain C++ without Qt.
 #pragma once
 
 #include "model/isochore/quartz_host.h"
@@ -18,3 +20,16 @@ inline constexpr const char* kNoOneFluidAboveThNote = "No one fluid follows abov
 // (kThTmHomogenizationTolerance). False at or below kCorrelationFitTop and for values that are not
 // finite.
 bool NoOneFluidAboveTh(double x, double V_ref, QuartzReferenceVolume Vq_ref, double Th);
+
+// The note the isochore window shows where the second phase comes back at the jump of the boiling
+// pressure of water (TwoPhasesAgainAtSaturationBreak).
+inline constexpr const char* kTwoPhasesAgainAtSaturationBreakNote =
+    "Liquid and vapour again at 365 \u00B0C, where the model's boiling pressure of water jumps";
+
+// Whether the inclusion (x, V_ref, host reference Vq_ref, 0 for none) that homogenizes at Th (K) less
+// than a heating stage's tolerance (kThTmHomogenizationTolerance) below 365 °C, where the boiling
+// pressure of water turns to its auxiliary equation and jumps, holds liquid and vapour, both present,
+// just above that temperature: its stretch of one fluid is cut short by the model's jump, not by the
+// inclusion (x 1.1400063901929926e-06, V 36.224090213357314: Th 364.9597 °C, liquid + vapour from
+// 364.9999 to 365.0126 °C). False elsewhere and for values that are not finite.
+bool TwoPhasesAgainAtSaturationBreak(double x, double V_ref, QuartzReferenceVolume Vq_ref, double Th);

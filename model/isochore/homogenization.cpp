@@ -11,6 +11,8 @@
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
+#include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
 #include "model/water/water.h"
@@ -152,6 +154,70 @@ ThSearchResult searchResultAtRoot(const RootSearchResult& r, const ResidualRecor
     const std::optional<ResidualRecord::Evaluation> atRoot = record.at(r.root);
     if (!atRoot) return {};
     return {r.root, atRoot->P, atRoot->f, static_cast<double>(r.passes)};
+}
+
+RichestVapour richestVapourAt(double T)
+{
+    constexpr int kGrid = 16;
+    constexpr double kResolution = 1e-9;  // relative to the pressure
+    const double lo = SLV_Pressure(T), hi = SaturationP(T);
+    if (!(lo > 0.0 && hi > lo)) return {};
+    const auto vapourX = [T](double P) {
+        const double xV = LV_VapourBrancheX(T, P);
+        return std::isfinite(xV) ? xV : -std::numeric_limits<double>::infinity();
+    };
+    const numerics::GridMaximum node = numerics::largestGridNode(vapourX, lo, hi, kGrid);
+    const numerics::RefinedMaximum richest = numerics::refineGridMaximum(vapourX, lo, hi, kGrid, node, {0.0, kResolution},
+                                                                         numerics::KeptMaximum::Refined);
+    return {richest.at, richest.value};
+}
+
+std::optional<double> dewIsoplethLowEnd(double x, double from)
+{
+    constexpr double kFirstStep = 1e-3, kFarthest = 10.0, kResolution = 1e-9;  // K
+    const auto holdsX = [x](double T) { return richestVapourAt(T).x >= x; };
+    // Down from `from` where its richest vapour holds x, up from it where it does not.
+    const bool holdsAtFrom = holdsX(from);
+    const double direction = holdsAtFrom ? -1.0 : 1.0;
+    auto steps = [from, direction, step = kFirstStep]() mutable -> std::optional<double> {
+        if (step > kFarthest) return std::nullopt;
+        const double T = from + direction * step;
+        step *= 2.0;
+        return T;
+    };
+    const auto changes = [&holdsX, holdsAtFrom](double T) { return holdsX(T) != holdsAtFrom; };
+    const std::optional<numerics::Crossing> crossing = numerics::firstCrossing(changes, steps, from);
+    if (!crossing) return std::nullopt;
+    const double inside = holdsAtFrom ? crossing->before : crossing->at;
+    const double outside = holdsAtFrom ? crossing->at : crossing->before;
+    return numerics::closeOnEdge(holdsX, inside, outside, {kResolution});
+}
+
+double dewPressureBesideRichestVapour(double x, double T, int dewBracket)
+{
+    const auto off = [x, T](double P) { return LV_VapourBrancheX(T, P) - x; };
+    const bool upper = dewBracket == DewBracket::IsoplethMinimumToMaximum;
+    // The limb's far end: the SLV pressure below, the boiling pressure of water above; its vapour
+    // holds x already at the SLV point of the vapour.
+    const double far = upper ? SaturationP(T) : SLV_Pressure(T);
+    if (!(off(far) < 0.0)) return far;
+    const double richest = richestVapourAt(T).P;
+    if (!(off(richest) > 0.0)) return richest;
+    const RootSearchResult r = Root_Brent(off, far, richest, kBrentFinest, SignChange::Required);
+    return r.found ? r.root : richest;
+}
+
+ThSearchOutcome vapourThBelowIsoplethEnd(double x, double V, double T_lo, double T_hi, int dewBracket)
+{
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        const double P = dewPressureBesideRichestVapour(x, T, dewBracket);
+        const double f = V - vapourVolume(T, P, x);
+        record.add(T, f, P);
+        return f;
+    };
+    const RootSearchResult r = Root_Brent(residual, T_lo, T_hi, kBrentFine, SignChange::Required);
+    return outcomeOfSearch(searchResultAtRoot(r, record), V);
 }
 
 double bubbleLiquidVolume(double x, double T)

@@ -123,10 +123,17 @@ enum class DewAttempt {
     // the dew-point curve, of a volume in the jump of its vapour there
     // (homogenization::vapourThAtSaturationBreak).
     SaturationBreak,
+    // The limit points of the reference volume where one of them is the low-temperature end of the
+    // dew isopleth of x: the model's isopleth ends a little below or above its fitted end (x
+    // 2.2968540310225153e-08: at 497.952 K, the fit 498.01 K; x 6.39671813e-09: at 475.872 K, the fit
+    // 475.727 K), and a vapour whose volume lies beside the end's homogenizes where the fitted dew
+    // pressures miss the model's limb; the search runs from the end of the model's isopleth on the
+    // limb of the bracket (homogenization::vapourThBelowIsoplethEnd).
+    BelowIsoplethEnd,
 };
-inline constexpr std::array<DewAttempt, 5> kDewAttempts{DewAttempt::ReferenceVolume, DewAttempt::CriticalPointVolume,
+inline constexpr std::array<DewAttempt, 6> kDewAttempts{DewAttempt::ReferenceVolume,   DewAttempt::CriticalPointVolume,
                                                         DewAttempt::NearCriticalWater, DewAttempt::ExactDewCurve,
-                                                        DewAttempt::SaturationBreak};
+                                                        DewAttempt::SaturationBreak,   DewAttempt::BelowIsoplethEnd};
 // The homogenization on the dew-point curve by the given searches, in their order. Where none finds a
 // point of the inclusion, a miss that ended where the first search that applied closed; with nothing
 // to show where that lies off the dew-point curve of nearly pure water whose bracket reaches the

@@ -332,6 +332,30 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
     const auto atBreak = [x](double V, const VolumeBracket& b) {
         return homogenization::vapourThAtSaturationBreak(x, V, b.T_lo, b.T_hi);
     };
+    // From the low-temperature end of the isopleth on the model's vapour limb to the SLV point of the
+    // vapour (or the fitted end, where that lies higher), on the limb on which the vapour of x is as
+    // large as V_ref: the lower limb, larger than the vapour at the model's end, or the upper one.
+    // Near the end the fitted dew pressures miss the model's limb (x 6.39671813e-09, V 2550.19675
+    // homogenizes at 475.885 K on the upper limb, above the fitted end of 475.727 K; x
+    // 9.28888072e-09, V 2271.28279, larger than the vapour at the fitted end, on the upper limb at
+    // 482.079 K, where the model's isopleth ends at 482.0786 K).
+    const auto belowIsoplethEndBracket = [&]() -> OptionalBracket {
+        if (bracket.code != DewBracket::IsoplethMinimumToSlv && bracket.code != DewBracket::IsoplethMinimumToMaximum)
+            return std::nullopt;
+        const double fitted = limits[LimitRow::Temperature][LimitColumn::DewIsoplethMinimum];
+        const double top = std::fmax(fitted, limits[LimitRow::Temperature][LimitColumn::SlvVapour0]);
+        const std::optional<double> end = homogenization::dewIsoplethLowEnd(x, fitted);
+        if (!end) return std::nullopt;
+        const auto volumeAt = [x](double T, int limb) {
+            return isochore_detail::vapourVolume(T, homogenization::dewPressureBesideRichestVapour(x, T, limb), x);
+        };
+        const double Vend = volumeAt(*end, DewBracket::IsoplethMinimumToSlv);
+        const int limb = V_ref > Vend ? DewBracket::IsoplethMinimumToSlv : DewBracket::IsoplethMinimumToMaximum;
+        return VolumeBracket{Vend, volumeAt(top, limb), *end, top, limb};
+    };
+    const auto belowIsoplethEnd = [x](double V, const VolumeBracket& b) {
+        return homogenization::vapourThBelowIsoplethEnd(x, V, b.T_lo, b.T_hi, b.code);
+    };
     const auto search = [&](DewAttempt a) -> homogenization::Attempt {
         switch (a) {
         case DewAttempt::ReferenceVolume: return {inner, referenceBracket};
@@ -339,6 +363,7 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
         case DewAttempt::NearCriticalWater: return {nearCritical, nearCriticalBracket};
         case DewAttempt::ExactDewCurve: return {exact, nearlyPureBracket};
         case DewAttempt::SaturationBreak: return {atBreak, nearlyPureBracket};
+        case DewAttempt::BelowIsoplethEnd: return {belowIsoplethEnd, belowIsoplethEndBracket};
         }
         return {inner, [] { return OptionalBracket{}; }};
     };

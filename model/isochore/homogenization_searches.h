@@ -129,6 +129,30 @@ auto dewResidual(double x, double V, int dewBracket, DewSearch& search, DewPress
     };
 }
 
+// The vapour of the model's vapour limb at T richest in NaCl, between the SLV pressure and the boiling
+// pressure of water, where the limb's composition passes its maximum: its pressure (MPa) and mole
+// fraction; zeros where T has no such range (at and above the critical temperature of water). Found on
+// a grid of 16 pressures closed by golden section to 1e-9 of the pressure.
+struct RichestVapour {
+    double P = 0.0, x = 0.0;
+};
+RichestVapour richestVapourAt(double T);
+// The low-temperature end of the dew isopleth of x on the model's vapour limb near `from` (K), its
+// fitted end: the lowest temperature at which the richest vapour (richestVapourAt) holds x, sought
+// below `from` where its richest vapour holds x, above it where it does not, in steps that double
+// from 1e-3 K up to 10 K, and closed by halving to 1e-9 K; none where the richest vapour does not
+// change so within 10 K.
+std::optional<double> dewIsoplethLowEnd(double x, double from);
+// The dew pressure of x at T on a limb of its isopleth near the low-temperature end, between the
+// pressure of the richest vapour and the SLV pressure (the lower limb, DewBracket
+// IsoplethMinimumToSlv) or the boiling pressure of water (the upper limb, IsoplethMinimumToMaximum),
+// whatever the fitted ends of the isopleth: the limb's far end where its vapour holds x already,
+// the richest vapour's pressure where that holds no more than x.
+double dewPressureBesideRichestVapour(double x, double T, int dewBracket);
+// The homogenization on that limb between T_lo and T_hi: the temperature at which the vapour of x at
+// that dew pressure has the volume V.
+ThSearchOutcome vapourThBelowIsoplethEnd(double x, double V, double T_lo, double T_hi, int dewBracket);
+
 // The temperature search of the bubble-point curve with the liquid volume `liquidVolume`(T, P, x).
 template <class LiquidVolume>
 ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int strict, LiquidVolume liquidVolume)

@@ -9,8 +9,11 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 #include "model/water/water.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -34,8 +37,13 @@ constexpr double kLeverRuleTolerance = 1e-5;
 // share of itself changes that phase's composition, and kLeverRuleTolerance of x.
 constexpr double kOtherSidePressureReach = 1e-6;
 
-// The liquid + vapour state of the inclusion at T (K), all zeros where it has none.
-IsochorePoint liquidVapourState(double T, double x, double V, QuartzReferenceVolume Vq)
+// The liquid + vapour state of the inclusion at T (K), all zeros where it has none: the point of the
+// liquid + vapour search where its phases give back x to kLeverRuleTolerance, or where it is a state
+// of the inclusion at its pressure's `digits` significant digits (IsInclusionState). Where the
+// phases' compositions change steeply with the pressure, the search's point, closed to some 3e-7 of
+// its pressure, gives back x only to that (x 0.1, V 38.319413980920714 in quartz of 22.660848569394631
+// at 1200 °C: 2e-4 of x, the liquid fraction 0.3164 against the state's 0.3175).
+IsochorePoint liquidVapourState(double T, double x, double V, QuartzReferenceVolume Vq, int digits)
 {
     using namespace IsochoreSlot;
     const IsochorePoint p = Isochore_Correction(IsochoreAssemblage::LiquidVapour, T, x, V, StepSlvPressure(T), Vq);
@@ -43,15 +51,15 @@ IsochorePoint liquidVapourState(double T, double x, double V, QuartzReferenceVol
     if (!(p[Pressure] > 0.0 && liquid > 0.0 && liquid < 1.0)) return {};
     const double bulkX = leverRule(std::array{PhaseShare{p[LiquidX], p[LiquidVolume], liquid},
                                               PhaseShare{p[VapourX], p[VapourVolume], p[VapourFraction]}}).x;
-    if (!(std::fabs(bulkX - x) <= kLeverRuleTolerance * x)) return {};
-    return p;
+    if (std::fabs(bulkX - x) <= kLeverRuleTolerance * x || IsInclusionState(p, T, x, V, Vq, digits)) return p;
+    return {};
 }
 
 // Whether the inclusion still holds liquid and vapour at the model's upper temperature: then it
 // homogenizes above it, whatever a search on the bubble-point or dew-point curve returns.
-bool liquidVapourAtHighestTemperature(double x, double V, QuartzReferenceVolume Vq)
+bool liquidVapourAtHighestTemperature(double x, double V, QuartzReferenceVolume Vq, int digits)
 {
-    return liquidVapourState(kHighestIsochoreTemperature, x, V, Vq)[IsochoreSlot::Pressure] > 0.0;
+    return liquidVapourState(kHighestIsochoreTemperature, x, V, Vq, digits)[IsochoreSlot::Pressure] > 0.0;
 }
 
 }  // namespace
@@ -365,7 +373,7 @@ void liquidOrVapourUpToHighestTemperature(HomogenizationConditions& h, const Hom
     if (h.type != BubblePoint && h.type != DewPoint) return;
     const bool above = !(h.point[HomogenizationSlot::Temperature] <= kHighestIsochoreTemperature);
     if (h.outcome == HomogenizationOutcome::FillsInclusion && !above) return;
-    if (liquidVapourAtHighestTemperature(in.x, in.V, in.Vq)) {
+    if (liquidVapourAtHighestTemperature(in.x, in.V, in.Vq, in.digits)) {
         h.type = Above1200C;
         h.outcome = HomogenizationOutcome::NotCalculated;
         h.point = {};
@@ -382,7 +390,7 @@ void liquidOrVapourUpToHighestTemperature(HomogenizationConditions& h, const Hom
 // 600 MPa. Whether h is so taken.
 bool haliteBeyondLiquidusTop(HomogenizationConditions& h, const Homogenizing& in)
 {
-    if (in.x < kSlvLowestLiquidComposition || liquidVapourAtHighestTemperature(in.x, in.V, in.Vq)) return false;
+    if (in.x < kSlvLowestLiquidComposition || liquidVapourAtHighestTemperature(in.x, in.V, in.Vq, in.digits)) return false;
     const LiquidusPressureCheck check =
         CheckLiquidusPressure(in.x, in.V, in.limits[LimitRow::Pressure][LimitColumn::LowestLiquid]);
     if (!(check.Pmax == kHaliteLiquidusTopPressure &&
@@ -405,13 +413,39 @@ void denserThanAnyFluid(HomogenizationConditions& h, const Homogenizing& in)
 
 }  // namespace
 
-bool DenserThanAnyFluid(double x, double V)
+std::optional<PressureLimitStretch> StretchWithinPressureLimit(double x, double V)
 {
     constexpr double kFrom = kLowestIsochoreTemperature, kGrowsFrom = 303.15;  // K: 0.11 and 30 degrees C
-    for (double T = kFrom; T < kGrowsFrom; T += 1.0)
-        if (!IsochoreAbovePressureLimit(T, x, V, 0.0)) return false;
-    return IsochoreAbovePressureLimit(kGrowsFrom, x, V, 0.0);
+    constexpr int kSteps = 30;
+    const auto smaller = [x, V](double T) { return -FluidVolumeAtPressureLimit(T, x, V, 0.0); };
+    const numerics::GridMaximum node = numerics::largestGridNode(smaller, kFrom, kGrowsFrom, kSteps);
+    const numerics::RefinedMaximum least =
+        numerics::refineGridMaximum(smaller, kFrom, kGrowsFrom, kSteps, node, {kPressureLimitStretchResolution, 0.0},
+                                    numerics::KeptMaximum::Refined);
+    const double Tmin = least.value >= node.value ? least.at : kFrom + (kGrowsFrom - kFrom) * node.node / kSteps;
+    const auto within = [x, V](double T) { return !IsochoreAbovePressureLimit(T, x, V, 0.0); };
+    if (!within(Tmin)) return std::nullopt;
+    const numerics::Halving halving{kPressureLimitStretchResolution};
+    PressureLimitStretch s{kFrom, kHighestIsochoreTemperature, kFrom, kHighestIsochoreTemperature};
+    if (!within(kFrom)) s.from = numerics::closeOnEdge(within, Tmin, kFrom, halving).value_or(Tmin);
+    if (!within(kGrowsFrom)) {
+        s.to = numerics::closeOnEdge(within, Tmin, kGrowsFrom, halving).value_or(Tmin);
+        return s;
+    }
+    // Above 30 degrees C the fluid grows on heating: the stretch ends where it outgrows the
+    // inclusion, bracketed by steps that double from 1 K, up to the model's upper temperature.
+    auto steps = [T = kGrowsFrom, step = 1.0]() mutable -> std::optional<double> {
+        if (!(T < kHighestIsochoreTemperature)) return std::nullopt;
+        T = std::min(T + step, kHighestIsochoreTemperature);
+        step *= 2.0;
+        return T;
+    };
+    const auto above = [&within](double T) { return !within(T); };
+    s.to = numerics::bracketAndBisect(above, steps, kGrowsFrom, halving).value_or(kHighestIsochoreTemperature);
+    return s;
 }
+
+bool DenserThanAnyFluid(double x, double V) { return !StretchWithinPressureLimit(x, V); }
 
 HomogenizationConditions Homogenize(double x, double V, const LimitTable& limits, QuartzReferenceVolume Vq, int digits)
 {

@@ -121,9 +121,27 @@ inline bool InDiluteBrineBand(double x, double T)
     return x <= kDiluteBrine && T >= kDiluteBrineLowest && T <= kDiluteBrineHighest;
 }
 
+// The temperatures (K) from 0.11 degrees C up to the model's upper temperature at which the fluid of
+// the model fills the inclusion (x, V, no host) at or below 1000 MPa: its fluid at 1000 MPa
+// (FluidVolumeAtPressureLimit) is no larger than V. Between 0.11 and 30 degrees C that fluid passes
+// one smallest volume, and above 30 degrees C it only grows on heating: the stretch lies around the
+// smallest volume, and may last a fraction of a kelvin (x 3.0852272837933498e-06, V
+// 14.529150089695577: 21.64 to 22.11 degrees C). The smallest volume is found on a grid of about 1 K
+// closed by golden section, each end of the stretch by halving to kPressureLimitStretchResolution,
+// above 30 degrees C after steps that double from 1 K. None where even the smallest volume is larger
+// than V.
+inline constexpr double kPressureLimitStretchResolution = 1e-9;  // K
+struct PressureLimitStretch {
+    double from = 0.0, to = 0.0;                  // K, the stretch
+    double searchedFrom = 0.0, searchedTo = 0.0;  // K, 0.11 and 1200 degrees C: its ends where it reaches them
+    bool aboveLimitBefore() const { return from > searchedFrom; }
+    bool aboveLimitAfter() const { return to < searchedTo; }
+};
+std::optional<PressureLimitStretch> StretchWithinPressureLimit(double x, double V);
+
 // Whether no fluid of the model fills the inclusion (x, V, no host) at or below 1000 MPa
-// (IsochoreAbovePressureLimit) at any temperature from 0.11 degrees C up: checked every kelvin from
-// 0.11 to 30 degrees C, above which the model's fluid at 1000 MPa only grows on heating.
+// (IsochoreAbovePressureLimit) at any temperature from 0.11 degrees C up: it has no stretch within
+// that pressure (StretchWithinPressureLimit).
 bool DenserThanAnyFluid(double x, double V);
 
 // The candidate h of Homogenize (FillsInclusion, or SolverFailed where the searches found no point)

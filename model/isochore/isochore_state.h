@@ -223,6 +223,9 @@ double HeatedBranchPressure(int assemblage, double T, double x, double V, Quartz
 // without a state for this reason has none within the model, apart from one whose host passes its
 // alpha-beta transition just below that pressure (IsochoreNoStateAtAnyPressure).
 bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
+// The molar volume (cm3/mol) of that fluid of the inclusion at T (K) at the highest pressure of the
+// model, which IsochoreAbovePressureLimit compares with the inclusion carried with its host there.
+double FluidVolumeAtPressureLimit(double T, double x, double V, QuartzReferenceVolume Vq);
 
 // Whether the isochore of the inclusion (x, V, quartz reference volume Vq) passed the highest pressure
 // of the model below T (K), never to come back: the model's fluid at that pressure is larger the

@@ -219,66 +219,80 @@ SlvIntersectionResult SlvIntersections(const SlvIntersectionInput& in, const Slv
     return LowSalinityIntersections(in, code, search);
 }
 
-// The isochore reaches the SLV curve from the liquid + halite field (V below the lowest liquid
-// volume) or from the liquid + vapour field, where the tabulated boundaries single out the volumes
-// with three or five crossings.
-SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
-                                                const SlvSearch& search)
+namespace {
+
+// The isochore leaves the SLV curve into vapour + halite at T_sv below intersection 1 and comes back
+// onto it between `lowest` and T_sv: the two crossings go into rows 1 and 2.
+void vapourHaliteLoop(Crossings& c, double T_sv, double lowest)
 {
-    SlvIntersectionResult r;
-    r.code = code;
-    Crossings c(r, search);
-    const double V = in.V;
-    if (in.Vc3 <= 0.0) return r;
+    c.into(1, HaliteVapour, T_sv, c.T(0));
+    c.into(2, HaliteVapour, lowest, T_sv);
+}
 
-    if (in.Vc3 > V) {
-        r.message = "Partial homogenization in to SL field";
-        const SlvIntersectionPoint s = c.first(in.first, LiquidHalite, kWaterTriplePoint, in.T4);
-        if (s[0] > kWaterTriplePoint) {
-            c.write(0, s);
-            r.code = in.type == LiquidusAboveZero ? Path::SlvToLiquidHaliteToLiquid : Path::SlvToLiquidHalite;
-            // Beyond the table of the vapour-halite boundary the isochore of a salt-rich inclusion
-            // larger than the boundary's volume leaves the SLV curve into vapour + halite below
-            // intersection 1 and comes back onto it, as on the liquid + vapour side.
-            if (in.x >= kVapourHaliteTableEnd) {
-                const VapourHaliteBoundary sv = vapourHaliteBoundaryOf(in.x);
-                if (V > sv.V && sv.V > 0.0 && sv.T < c.T(0)) {
-                    c.into(1, HaliteVapour, sv.T, c.T(0));
-                    c.into(2, HaliteVapour, kWaterTriplePoint, sv.T);
-                    if (c.T(1) > 0.0 && c.T(2) > 0.0) r.message = kMultiple3;
-                }
+// The isochore of an inclusion denser than the SLV liquid of x reaches the SLV curve from the liquid +
+// halite field: intersection 1, or the path of its homogenization type without a crossing.
+void fromLiquidHalite(SlvIntersectionResult& r, Crossings& c, const SlvIntersectionInput& in)
+{
+    r.message = "Partial homogenization in to SL field";
+    const SlvIntersectionPoint s = c.first(in.first, LiquidHalite, kWaterTriplePoint, in.T4);
+    if (s[0] > kWaterTriplePoint) {
+        c.write(0, s);
+        r.code = in.type == LiquidusAboveZero ? Path::SlvToLiquidHaliteToLiquid : Path::SlvToLiquidHalite;
+        // Beyond the table of the vapour-halite boundary the isochore of a salt-rich inclusion
+        // larger than the boundary's volume leaves the SLV curve into vapour + halite below
+        // intersection 1 and comes back onto it, as on the liquid + vapour side.
+        if (in.x >= kVapourHaliteTableEnd) {
+            const VapourHaliteBoundary sv = vapourHaliteBoundaryOf(in.x);
+            if (in.V > sv.V && sv.V > 0.0 && sv.T < c.T(0)) {
+                vapourHaliteLoop(c, sv.T, kWaterTriplePoint);
+                if (c.T(1) > 0.0 && c.T(2) > 0.0) r.message = kMultiple3;
             }
-        } else if (in.type == LiquidusAboveZero) {
-            r.code = Path::LiquidHaliteToLiquid;
-        } else {
-            r.message = holdsHaliteAtRoomTemperature(in) ? kSlAtRoomTemperature
-                                                         : "At room temperature: fluid in L field at high pressures";
-            r.code = 0;
         }
-        return r;
+    } else if (in.type == LiquidusAboveZero) {
+        r.code = Path::LiquidHaliteToLiquid;
+    } else {
+        r.message = holdsHaliteAtRoomTemperature(in) ? kSlAtRoomTemperature
+                                                     : "At room temperature: fluid in L field at high pressures";
+        r.code = 0;
     }
+}
 
-    r.message = "Partial homogenization in to LV field";
-    const double Vsv = in.Vsv, Tsv = in.Tsv;
-    const bool loop = in.x > kSlvLowestLiquidComposition && in.x < kSlvLoopTop;
-    const double Vbot = loop ? in.Vbot : 0.0, Vtop = loop ? in.Vtop : 0.0;
-    const double Tbot = loop ? in.Tbot : 0.0, Ttop = loop ? in.Ttop : 0.0;
+// The loop of the SLV boundaries of the high-salinity branch, below the composition at which they
+// meet (all zeros above it): the volumes and temperatures of its bottom and top.
+struct SlvLoop {
+    double Vbot = 0.0, Vtop = 0.0, Tbot = 0.0, Ttop = 0.0;
+};
+SlvLoop slvLoopOf(const SlvIntersectionInput& in)
+{
+    if (!(in.x > kSlvLowestLiquidComposition && in.x < kSlvLoopTop)) return {};
+    return {in.Vbot, in.Vtop, in.Tbot, in.Ttop};
+}
 
-    // From x 0.93 on the vapour-halite boundary has no temperature (Tsv 0): the first crossing is
-    // sought from the lowest temperature of the searches, the triple point of water.
-    double lo = Tsv > 0.0 ? Tsv : kWaterTriplePoint, hi = in.Tc6;
-    if (!(V > Vsv)) {
-        lo = in.T4;
-        if (Vtop >= V && Vtop > 0.0) hi = Tbot;
-        if (V >= Vbot && Vbot > 0.0) lo = Ttop;
-        if (V > Vtop && Vbot > V && Vtop > 0.0) lo = Ttop;
+// The temperatures between which intersection 1 is sought on the liquid + vapour side. From x 0.93
+// on the vapour-halite boundary has no temperature (Tsv 0): the first crossing is sought from the
+// lowest temperature of the searches, the triple point of water.
+struct TemperatureRange {
+    double lo = 0.0, hi = 0.0;
+};
+TemperatureRange firstLiquidVapourRange(const SlvIntersectionInput& in, const SlvLoop& loop)
+{
+    const double V = in.V;
+    TemperatureRange t{in.Tsv > 0.0 ? in.Tsv : kWaterTriplePoint, in.Tc6};
+    if (!(V > in.Vsv)) {
+        t.lo = in.T4;
+        if (loop.Vtop >= V && loop.Vtop > 0.0) t.hi = loop.Tbot;
+        if (V >= loop.Vbot && loop.Vbot > 0.0) t.lo = loop.Ttop;
+        if (V > loop.Vtop && loop.Vbot > V && loop.Vtop > 0.0) t.lo = loop.Ttop;
     }
-    c.intoFirst(in.first, LiquidVapour, lo, hi);
-    if (V > in.Vc1 && in.Vc1 > 0.0)
-        r.code = in.type == DewPoint ? Path::SlvToLiquidVapourToVapour : Path::SlvToVapourDominatedLiquidVapour;
-    else
-        r.code = in.type == BubblePoint ? Path::SlvToLiquidVapourToLiquid : Path::SlvToLiquidDominatedLiquidVapour;
+    return t;
+}
 
+// The crossings below intersection 1 on the liquid + vapour side, where the tabulated boundaries
+// single out the volumes with three or five crossings (cases A to D), and their path codes.
+void furtherLiquidVapourCrossings(SlvIntersectionResult& r, Crossings& c, const SlvIntersectionInput& in,
+                                  const SlvLoop& loop)
+{
+    const double V = in.V, Vsv = in.Vsv, Tsv = in.Tsv;
     // Beyond the table of the vapour-halite boundary (x from 0.93) an isochore of larger volume
     // leaves the SLV curve into vapour + halite where the SLV state would need a negative amount of
     // liquid and comes back onto it below intersection 1: the two crossings go into rows 1 and 2 as
@@ -287,20 +301,17 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
     if (!(Vsv > 0.0) && in.x >= kVapourHaliteTableEnd) {
         const VapourHaliteBoundary sv = vapourHaliteBoundaryOf(in.x);
         if (V > sv.V && sv.V > 0.0) {
-            c.into(1, HaliteVapour, sv.T, c.T(0));
-            c.into(2, HaliteVapour, kWaterTriplePoint, sv.T);
+            vapourHaliteLoop(c, sv.T, kWaterTriplePoint);
             r.message = kMultiple3;
         }
     }
     if (V > Vsv && Vsv > 0.0) {  // A
-        c.into(1, HaliteVapour, Tsv, c.T(0));
-        c.into(2, HaliteVapour, kWaterTriplePoint, Tsv);
+        vapourHaliteLoop(c, Tsv, kWaterTriplePoint);
         r.message = kMultiple3;
         r.code = Path::SlvToVapourHaliteToSlvToLiquidVapour;
     }
-    if (V > Vsv && V > Vbot && Vbot > 0.0) {  // B
-        c.into(1, HaliteVapour, Tsv, c.T(0));
-        c.into(2, HaliteVapour, in.T4, Tsv);
+    if (V > Vsv && V > loop.Vbot && loop.Vbot > 0.0) {  // B
+        vapourHaliteLoop(c, Tsv, in.T4);
         r.message = kMultiple3;
         r.code = Path::SlvToVapourHaliteToSlvToLiquidVapour;
     }
@@ -310,20 +321,47 @@ SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, 
     // SLV curve there, whose steps are states of liquid + vapour where halite would be negative).
     if (V > Vsv && Vsv > 0.0 && in.x < kSlvLoopTop && !(in.Vbot > 0.0) && c.T(2) > 0.0)
         c.into(3, LiquidVapour, in.T4, c.T(2));
-    if (Vsv >= V && V > Vtop && Vbot > V && Vtop > 0.0) {  // C
-        c.into(1, LiquidVapour, Tbot, Ttop);
-        c.into(2, LiquidVapour, in.T4, Tbot);
+    if (Vsv >= V && V > loop.Vtop && loop.Vbot > V && loop.Vtop > 0.0) {  // C
+        c.into(1, LiquidVapour, loop.Tbot, loop.Ttop);
+        c.into(2, LiquidVapour, in.T4, loop.Tbot);
         r.message = kMultiple3;
         r.code = Path::SlvToLiquidVapourToSlvToLiquidVapour;
     }
-    if (V > Vsv && V > Vtop && Vbot > V && Vtop > 0.0) {  // D
-        c.into(1, HaliteVapour, Tsv, c.T(0));
-        c.into(2, HaliteVapour, Tbot, Tsv);
-        c.into(3, LiquidVapour, Tbot, Ttop);
-        c.into(4, LiquidVapour, in.T4, Tbot);
+    if (V > Vsv && V > loop.Vtop && loop.Vbot > V && loop.Vtop > 0.0) {  // D
+        vapourHaliteLoop(c, Tsv, loop.Tbot);
+        c.into(3, LiquidVapour, loop.Tbot, loop.Ttop);
+        c.into(4, LiquidVapour, in.T4, loop.Tbot);
         r.message = kMultiple5;
         r.code = Path::SlvToLiquidVapourToVapourHaliteToLiquidVapour;
     }
+}
+
+}  // namespace
+
+// The isochore reaches the SLV curve from the liquid + halite field (V below the lowest liquid
+// volume) or from the liquid + vapour field, where the tabulated boundaries single out the volumes
+// with three or five crossings.
+SlvIntersectionResult HighSalinityIntersections(const SlvIntersectionInput& in, std::int64_t code,
+                                                const SlvSearch& search)
+{
+    SlvIntersectionResult r;
+    r.code = code;
+    Crossings c(r, search);
+    if (in.Vc3 <= 0.0) return r;
+    if (in.Vc3 > in.V) {
+        fromLiquidHalite(r, c, in);
+        return r;
+    }
+
+    r.message = "Partial homogenization in to LV field";
+    const SlvLoop loop = slvLoopOf(in);
+    const TemperatureRange first = firstLiquidVapourRange(in, loop);
+    c.intoFirst(in.first, LiquidVapour, first.lo, first.hi);
+    if (in.V > in.Vc1 && in.Vc1 > 0.0)
+        r.code = in.type == DewPoint ? Path::SlvToLiquidVapourToVapour : Path::SlvToVapourDominatedLiquidVapour;
+    else
+        r.code = in.type == BubblePoint ? Path::SlvToLiquidVapourToLiquid : Path::SlvToLiquidDominatedLiquidVapour;
+    furtherLiquidVapourCrossings(r, c, in, loop);
     return r;
 }
 

@@ -305,10 +305,14 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
     return false;
 }
 
+double FluidVolumeAtPressureLimit(double T, double x, double V, QuartzReferenceVolume Vq)
+{
+    return denseFluidVolume(T, kHighestIsochorePressure, x, hostCarriedVolume(T, kHighestIsochorePressure, V, Vq));
+}
+
 bool IsochoreAbovePressureLimit(double T, double x, double V, QuartzReferenceVolume Vq)
 {
-    const double Vb = hostCarriedVolume(T, kHighestIsochorePressure, V, Vq);
-    return denseFluidVolume(T, kHighestIsochorePressure, x, Vb) > Vb;
+    return FluidVolumeAtPressureLimit(T, x, V, Vq) > hostCarriedVolume(T, kHighestIsochorePressure, V, Vq);
 }
 
 bool IsochorePassedPressureLimitBelow(double T, double x, double V, QuartzReferenceVolume Vq)

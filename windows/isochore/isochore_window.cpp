@@ -256,6 +256,19 @@ QString stretchesText(const std::vector<IsochoreTableRow>& table, const std::vec
     return text;
 }
 
+// The note of an inclusion above the highest pressure of the model at 0.11 °C that comes below it on
+// heating, in the words of the table's note: "From 0.11 to 21.640559 °C and from 22.11 °C the pressure
+// exceeds 1000 MPa, the upper limit of the model."
+QString pressureLimitStretchNote(const PressureLimitStretch& s)
+{
+    const auto celsius = [](double T) { return kit::formatNumber(T - kCelsiusZero) + QStringLiteral(" \u00B0C"); };
+    QString note = QStringLiteral("From ") + kit::formatNumber(s.searchedFrom - kCelsiusZero) + QStringLiteral(" to ") +
+                   celsius(s.from);
+    if (s.aboveLimitAfter()) note += QStringLiteral(" and from ") + celsius(s.to);
+    return note + QStringLiteral(" the pressure exceeds ") + kit::formatNumber(kHighestIsochorePressure) +
+           QStringLiteral(" MPa, the upper limit of the model.");
+}
+
 // The message under a table whose rows read "no conv.": that the isochore lies outside the model
 // where no row has a state, and the rows (steps at the temperatures `steps`, K) in which the
 // inclusion's pressure lies above the highest pressure of the model. Empty where every row has a
@@ -519,12 +532,17 @@ void IsochoreWindow::homogenization_Action()
         setText("ResultTh", temperatureText(h.point[HomogenizationSlot::Temperature]));
         setText("ResultPh", kit::formatNumber(h.point[HomogenizationSlot::Pressure]));
         setText("ResultVh", kit::formatNumber(h.point[HomogenizationSlot::Volume]));
-        if (NoOneFluidAboveTh(x, V, reference.Vq, h.point[HomogenizationSlot::Temperature]))
+        const double Th = h.point[HomogenizationSlot::Temperature];
+        if (NoOneFluidAboveTh(x, V, reference.Vq, Th))
             setText("warning", QString::fromLatin1(kNoOneFluidAboveThNote));
+        else if (TwoPhasesAgainAtSaturationBreak(x, V, reference.Vq, Th))
+            setText("warning", QString::fromUtf8(kTwoPhasesAgainAtSaturationBreakNote));
     } else {
         setText("ResultTh", kit::kNoValue);
         setText("ResultPh", kit::kNoValue);
         setText("ResultVh", kit::formatNumber(V));
+        if (const std::optional<PressureLimitStretch> s = StretchWithinPressureLimitAfterCold(h, x, V, reference.Vq))
+            setText("warning", pressureLimitStretchNote(*s));
     }
     Globals::Mode_global = h.type;
     emptyTableIfStale();

@@ -12,6 +12,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
@@ -260,6 +261,26 @@ TEST(FirstTransition, HomogenizesAbove1200CWhereLiquidAndVapourReachIt)
                     inclusion_state::JudgeIsochorePoint({x, V, run.tableReference.Vq}, 1473.15, top).fault +
                     homogenizesAt(press(x, V, Quartz::None), DewPoint, 1371.09926, 244.27181);
          }},
+        // In quartz from the SLV intersection the dew-point search finds no point, and the liquid +
+        // vapour search at 1473.15 K gives back x only to 2e-4 of it (its pressure closed to 3e-7):
+        // the states hold liquid and vapour from 400 K up to 1473.15 K. The press holds type 5, whose
+        // path ends in liquid + vapour (code 7, not 8 of a dew point).
+        {"x 0.1, V 38.3194140, above 1200 C in quartz",
+         [] {
+             const double x = 0.1, V = 38.319413980920714;
+             const Presses run = press(x, V, Quartz::FromSlvIntersection);
+             const inclusion_state::Inclusion inclusion{x, V, run.tableReference.Vq};
+             std::string fault = run.h.type == Above1200C && run.h.outcome == HomogenizationOutcome::NotCalculated
+                                     ? ""
+                                     : "type " + std::to_string(run.h.type) + "; ";
+             if (run.slv.code != IsochorePathCode::SlvToVapourDominatedLiquidVapour)
+                 fault += "path " + std::to_string(run.slv.code) + "; ";
+             for (const double T : {400.0, 900.0, kHighestIsochoreTemperature})
+                 if (inclusion_state::KindOf(inclusion_state::StateAt(inclusion, T)) !=
+                     inclusion_state::Kind::LiquidVapour)
+                     fault += "no liquid + vapour at " + std::to_string(T) + " K; ";
+             return fault;
+         }},
     };
     expectNoFaults(cases);
 }
@@ -311,6 +332,30 @@ TEST(FirstTransition, FindsTheDewPointOnItsCurve)
              }
              return fault + homogenizesAt(press(x, V, Quartz::None), DewPoint, 1046.07211, 9.32349);
          }},
+        // The isopleth of x on the model's vapour limb ends a few hundredths of a kelvin below its
+        // fitted end (x 2.2968540310225153e-08: 497.952 against 498.01 K), whose dew pressures the
+        // dew-point searches take: a vapour beside the end's volume homogenizes between the two, on
+        // the lower limb of the isopleth (larger than the fitted end's vapour) or on the upper one.
+        {"x 2.29685403e-8, V 1702.45, dew point below the fitted end of the isopleth",
+         [] {
+             const double x = 2.2968540310225153e-08, V = 1702.45, Th = 497.9888245;
+             std::string fault = dewPointOnItsCurve(x, V, Th, 2.1703188);
+             for (const auto& [T, kind] : {std::pair{Th - 0.01, inclusion_state::Kind::LiquidVapour},
+                                           std::pair{Th + 0.01, inclusion_state::Kind::OneFluid}})
+                 if (inclusion_state::KindOf(inclusion_state::StateAt({x, V}, T)) != kind)
+                     fault += "not " + std::string(inclusion_state::KindName(kind)) + " at " + std::to_string(T) + "; ";
+             return fault;
+         }},
+        {"x 2.15e-8, V 1702.45, on the upper limb",
+         [] { return dewPointOnItsCurve(2.15e-8, 1702.45, 496.7844899, 2.1628928); }},
+        {"x 2.45e-8, V 1650", [] { return dewPointOnItsCurve(2.45e-8, 1650.0, 499.1276744, 2.2376573); }},
+        // The model's isopleth ends above its fitted end (475.872 against 475.727 K); and a vapour
+        // larger than the one of the fitted end, but smaller than the one of the model's end, on the
+        // upper limb.
+        {"x 6.39671813e-9, V 2550.19675, the isopleth ends above its fit",
+         [] { return dewPointOnItsCurve(6.39671813e-9, 2550.19675, 475.8846874, 1.4233924); }},
+        {"x 9.28888072e-9, V 2271.28279, on the upper limb",
+         [] { return dewPointOnItsCurve(9.28888072e-9, 2271.28279, 482.0790645, 1.6074538); }},
     };
     expectNoFaults(cases);
 }

@@ -1,11 +1,14 @@
 // Salt-rich inclusions whose limit volumes alone put them above 1200 °C or on the bubble-point curve,
-// and a brine denser than any fluid of the model: "hom. cond." in every quartz mode, judged by the
-// states of the independent checker.
+// and brines denser than the fluid of the model at 1000 MPa: "hom. cond." in every quartz mode,
+// judged by the states of the independent checker.
 #include "procedures/isochore/isochore_presses.h"
 
 #include "model/isochore/isochore_state.h"
 #include "model/water/water.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "tests/model/isochore/inclusion_state.h"
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,43 @@ TEST(SaltRichHomogenization, ABrineDenserThanAnyFluidOfTheModelHasNoHomogenizati
     }
     // A brine a little less dense has a state at 0.11 °C: the search does not claim it.
     EXPECT_FALSE(DenserThanAnyFluid(x, 16.6));
+}
+
+// Above 1000 MPa at 0.11 °C and again from a temperature below 30 °C, these inclusions hold one fluid
+// within the model only for a fraction of a kelvin, between the whole kelvins from 0.11 °C: the
+// smallest volume of the fluid at 1000 MPa decides, not a sample of it. Like the inclusions whose
+// stretch lasts longer, they keep the type of one liquid from the start, and the press names the
+// temperatures above 1000 MPa.
+TEST(SaltRichHomogenization, AFluidWithinThePressureLimitForAFractionOfAKelvinIsNoDenserThanAnyFluid)
+{
+    struct Case {
+        double x, V, from, to;  // °C, the stretch at or below 1000 MPa
+    };
+    const Case cases[] = {
+        {3.0852272837933498e-06, 14.529150089695577, 21.6405588, 22.11},
+        {1e-6, 14.52914, 21.7275145, 22.0356550},
+        {1e-7, 14.529148733664385, 21.6588726, 22.11},
+        {0.001, 14.529161519607953, 18.5067779, 19.11},
+    };
+    constexpr double kBeside = 0.005;  // K, beyond the stretch's ends
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const inclusion_state::Inclusion inclusion{c.x, c.V};
+        const IsochorePoint inside = inclusion_state::StateAt(inclusion, 0.5 * (c.from + c.to) + kCelsiusZero);
+        EXPECT_EQ(inclusion_state::KindOf(inside), Kind::OneFluid);
+        EXPECT_LE(inside[IsochoreSlot::Pressure], kHighestIsochorePressure);
+        for (const double T : {c.from - kBeside, c.to + kBeside})
+            EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inclusion, T + kCelsiusZero)), Kind::None) << T;
+
+        const HomogenizationConditions h = IsochorePressesBeforeTheTable(c.x, c.V, QuartzCorrection::None).h;
+        EXPECT_EQ(h.type, HomogenizationType::LiquidusBelowZero);
+        EXPECT_EQ(h.outcome, HomogenizationOutcome::NotCalculated);
+        const std::optional<PressureLimitStretch> s = StretchWithinPressureLimitAfterCold(h, c.x, c.V, 0.0);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_NEAR(s->from - kCelsiusZero, c.from, 1e-6);
+        EXPECT_NEAR(s->to - kCelsiusZero, c.to, 1e-6);
+        EXPECT_TRUE(s->aboveLimitBefore() && s->aboveLimitAfter());
+    }
 }
 
 }  // namespace

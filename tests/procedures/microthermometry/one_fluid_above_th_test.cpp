@@ -9,6 +9,7 @@
 #include "procedures/isochore/homogenization_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/one_fluid_above_th.h"
+#include "model/water/water.h"
 #include "tests/model/isochore/inclusion_state.h"
 #include "tests/procedures/microthermometry/shown_bulk.h"
 
@@ -72,6 +73,31 @@ TEST(NoOneFluidAboveTh, AskedOfTheIsochoreWindowsHomogenization)
     EXPECT_FALSE(NoOneFluidAboveTh(x, V, 0.0, kCorrelationFitTop));
     EXPECT_FALSE(NoOneFluidAboveTh(x, NAN, 0.0, Th));
     EXPECT_FALSE(NoOneFluidAboveTh(x, V, 0.0, NAN));
+}
+
+// Nearly pure water homogenized less than a heating stage's tolerance below 365 °C, where the model's
+// boiling pressure of water jumps: the checker holds it in liquid + vapour again just above the jump
+// where the check says so, in one fluid where it does not; one fluid follows Th in both.
+TEST(TwoPhasesAgainAtSaturationBreak, SaidWhereTheSecondPhaseComesBackAtTheJump)
+{
+    const struct {
+        double x, V;
+        bool twoPhases;
+    } cases[] = {
+        {1.1400063901929926e-06, 36.224090213357314, true},  // Th 364.9597 °C
+        {1.1400063901929926e-06, 36.2, false},                // Th 364.9130 °C
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const HomogenizationConditions h = HomogenizationStep(c.x, c.V, Volume_Limits(c.x), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        const double Th = h.point[HomogenizationSlot::Temperature];
+        EXPECT_EQ(TwoPhasesAgainAtSaturationBreak(c.x, c.V, 0.0, Th), c.twoPhases);
+        const inclusion_state::Inclusion inc{c.x, c.V};
+        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, Th + 0.02)), inclusion_state::Kind::OneFluid);
+        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, kAuxiliarySaturationTemperature + 0.005)),
+                  c.twoPhases ? inclusion_state::Kind::LiquidVapour : inclusion_state::Kind::OneFluid);
+    }
 }
 
 }  // namespace

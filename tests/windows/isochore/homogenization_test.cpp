@@ -9,6 +9,9 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/quartz_host.h"
 #include "model/water/water.h"
+#include "procedures/isochore/quartz_reference.h"
+#include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/one_fluid_above_th.h"
 
 #include <cmath>
 #include <string>
@@ -232,21 +235,76 @@ TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPo
     }
 }
 
+// An inclusion above 1000 MPa at 0.11 °C that comes below it on heating: the note names where its
+// pressure exceeds that, in the words of the table's note, the type that of one liquid from the start;
+// an inclusion below it at 0.11 °C gets no such note.
+TEST_F(IsochoreWindowTest, NamesTheTemperaturesAboveTheHighestPressureOfAnInclusionWithoutAPoint)
+{
+    const struct {
+        const char *x, *V, *note;
+    } cases[] = {
+        {"3.0852272837933498e-06", "14.529150089695577",
+         "From 0.11 to 21.640559 \u00B0C and from 22.11 \u00B0C the pressure exceeds 1000 MPa, the upper limit of the "
+         "model."},
+        {"3.08522728379335e-06", "14.55215603143394",
+         "From 0.11 to 13.581014 \u00B0C and from 30.649703 \u00B0C the pressure exceeds 1000 MPa, the upper limit of "
+         "the model."},
+        {"0.05", "16", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        inclusion(c.x, c.V);
+        press("homogenization");
+        EXPECT_EQ(shown("homog"), "Homogenization on the liquidus (diss.) at temperatures below 0 \u00B0C");
+        EXPECT_EQ(shown("ResultTh"), "---");
+        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.note));
+    }
+}
+
+// Nearly pure water homogenized less than a heating stage's tolerance below 365 °C holds liquid +
+// vapour again from the jump of the model's boiling pressure of water there: its Th stands, with the
+// note that says so; one homogenized farther below it gets none.
+TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoilingPressure)
+{
+    const struct {
+        const char *x, *V, *Th;
+        bool note;
+    } cases[] = {
+        {"1.1400063901929926e-06", "36.224090213357314", "364.95972", true},
+        {"1.1400063901929926e-06", "36.2", "364.91296", false},
+    };
+    choose("Celsius");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V);
+        inclusion(c.x, c.V);
+        press("homogenization");
+        EXPECT_EQ(shown("ResultTh"), c.Th);
+        EXPECT_EQ(shown("warning"), c.note ? QString::fromUtf8(kTwoPhasesAgainAtSaturationBreakNote) : QString());
+    }
+}
+
 // A solver that finds no point is reported, not shown as a point; the type stays known, so that
 // the SLV intersection step can still run.
 TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
 {
-    // The dew-point solver of the model finds no point for this nearly pure vapour of large volume.
-    ASSERT_EQ(Homogenize(3.96042938e-8, 1394.00309, Volume_Limits(3.96042938e-8), 0.0, kShownDigits).outcome,
+    // The vapourus solver of the model finds no point for this dilute vapour in quartz from the SLV
+    // intersection. (The dew-point solver's failures of nearly pure vapour beside the end of its
+    // isopleth, x 3.96042938e-8, V 1394.00309 among them, now find the dew point of its states.)
+    const double x = 0.000163313944, V = 181.074066;
+    const QuartzReference reference = CorrectionQuartzReference(
+        QuartzCorrection::FromSlvIntersection,
+        HomogenizationStepQuartzReferenceStates(QuartzCorrection::FromSlvIntersection, x, V, Volume_Limits(x)));
+    ASSERT_EQ(Homogenize(x, V, Volume_Limits(x), reference.Vq, kShownDigits).outcome,
               HomogenizationOutcome::SolverFailed);
-    inclusion("3.96042938e-8", "1394.00309");
+    choose("RadioButtonYesSLV");
+    inclusion("0.000163313944", "181.074066");
     press("homogenization");
     EXPECT_EQ(shown("homog"), "Error in homogenization calculation");
     EXPECT_EQ(shown("ResultTh"), "---");
     EXPECT_EQ(shown("ResultPh"), "---");
-    EXPECT_EQ(shown("ResultVh"), kit::formatNumber(1394.00309));
+    EXPECT_EQ(shown("ResultVh"), kit::formatNumber(V));
     EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
-    EXPECT_EQ(Globals::Mode_global, DewPoint);
+    EXPECT_EQ(Globals::Mode_global, VapourusCurve);
     press("SLV_Inter");
     EXPECT_NE(shown("sLV_warning"), "calculate homogenization conditions first");
     EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
