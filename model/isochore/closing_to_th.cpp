@@ -212,9 +212,13 @@ Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, dou
     Trial near = start, far = start;
     // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
     const double rise = level ? 0.0 : (beside->reachedTh() - start.reachedTh()) / step;
+    // A first step shorter than the slope's is widened to it, save where that leaves the fractions 0
+    // to 1: a bulk next to the liquid alone (within a slope step of fraction 1, where the homogenization
+    // temperature moves by some 1e-4 K over the step) is closed from where the slope puts Th.
     double first = kFirstStepReach * toward;
-    if (std::fabs(first) < std::fabs(step))
-        first = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    const double widened = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    const bool widenedWithin = start.phi + widened >= 0.0 && start.phi + widened <= 1.0;
+    if (std::fabs(first) < std::fabs(step) && (widenedWithin || first == 0.0)) first = widened;
     // A trial across Th from the start crosses it; one that reached no temperature or moved away from
     // Th ends the steps; else it is the nearest trial before the crossing.
     const auto crossesTh = [&](double phi) -> std::optional<bool> {
