@@ -178,7 +178,10 @@ private:
 // reached no temperature, the fraction leaves 0 to 1, or the homogenization moves away from Th by
 // more than a heating stage's 0.1 K. A trial beyond the model's range (beyondModel) counts as
 // homogenizing above Th. Returns every trial made, the accepted bulk first, and whether Th was
-// crossed; a trial whose search missed is never taken for a bulk (closedToTh).
+// crossed; a trial whose search missed is never taken for a bulk (closedToTh). A first step shorter
+// than the slope step is widened to it, save `withinFractions` where that leaves 0 to 1: a bulk next
+// to the liquid alone (within a slope step of fraction 1, over which the homogenization temperature
+// moves by some 1e-4 K) is then closed from where the slope puts Th.
 //
 // At the model's upper temperature (`atTop`) the searches of bulks beyond it find no point or end
 // alike on that temperature, which tells neither how far beyond it they lie nor in which direction
@@ -188,7 +191,7 @@ private:
 // range extends the line through the two latest trials within it (the homogenization temperature
 // being smooth across the fractions), so that the search closes in a few trials.
 Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, double resolution,
-                      const BeyondModel& beyondModel, bool atTop)
+                      const BeyondModel& beyondModel, bool atTop, bool withinFractions = false)
 {
     Closing closing{{start}};
     ClosingSearch search(trialAt, Th, resolution, beyondModel, atTop, closing);
@@ -213,8 +216,11 @@ Closing closingTrials(const TrialAt& trialAt, double Th, const Trial& start, dou
     // From a bulk at Th itself that lies beyond the model's range, the smallest step downward in Th.
     const double rise = level ? 0.0 : (beside->reachedTh() - start.reachedTh()) / step;
     double first = kFirstStepReach * toward;
-    if (std::fabs(first) < std::fabs(step))
-        first = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+    if (std::fabs(first) < std::fabs(step)) {
+        const double widened = (search.below(start) == (rise > 0.0) ? 1.0 : -1.0) * std::fabs(step);
+        const bool leaves = !(start.phi + widened >= 0.0 && start.phi + widened <= 1.0);
+        if (!(withinFractions && leaves && first != 0.0)) first = widened;
+    }
     // A trial across Th from the start crosses it; one that reached no temperature or moved away from
     // Th ends the steps; else it is the nearest trial before the crossing.
     const auto crossesTh = [&](double phi) -> std::optional<bool> {
@@ -378,6 +384,24 @@ public:
     {
     }
 
+    // A bulk next to fraction 1 that only its shown digits close, off the resolution of Th (its
+    // closing's widened first step left the fractions and found no crossing): the closing is made
+    // again with its steps inside them, and its bulk shown where that reaches the resolution of Th.
+    Closed closed()
+    {
+        const Trial start = start_;
+        const Closed closed = closedEither();
+        const double phi = closed.first.solution[ThTmSlot::LiquidFraction];
+        if (closed.second != ThTmReach::Closed || offTarget(aim_, closed.first) <= resolution_ ||
+            !(phi + slopeStep(phi) > 1.0))
+            return closed;
+        start_ = start;
+        withinFractions_ = true;
+        const Closed inside = closedEither();
+        return offTarget(aim_, inside.first) <= resolution_ ? inside : closed;
+    }
+
+private:
     // The closing steps from the fraction where the search of the fraction closed, with the bulk and
     // homogenization of the trial beside it (Settled::searchClosedOn): where the homogenization
     // temperature changes fast along the fraction the two lie apart by more than the resolution of
@@ -386,7 +410,7 @@ public:
     // accepted bulk at its own trial's fraction, whose fraction and homogenization are one
     // evaluation, gives the bulk shown where it reaches the resolution of Th or is nearer Th and
     // closed to the shown digits.
-    Closed closed()
+    Closed closedEither()
     {
         const Closed fromSearch = closedFrom();
         if (!s_.searchClosedOn || offTarget(aim_, fromSearch.first) <= resolution_) return fromSearch;
@@ -399,12 +423,12 @@ public:
         return fromSearch;
     }
 
-private:
     Closed closedFrom()
     {
         if (std::fabs(Th_ - start_.reachedTh()) <= resolution_ && !beyondModel_(start_))
             return {s_, ThTmReach::Closed};
-        closing_ = closingTrials(trialsOf(observed_, o_), Th_, start_, resolution_, beyondModel_, false);
+        closing_ = closingTrials(trialsOf(observed_, o_), Th_, start_, resolution_, beyondModel_, false,
+                                 withinFractions_);
         const std::optional<Closed> first = nearestOf(closing_, Th_, steppedReach(closing_));
         // A bulk beyond the model's range that no trial replaced lies at its upper temperature, at Th or not.
         const bool closedBeyond = !first && beyondModel_(start_);
@@ -511,6 +535,7 @@ private:
     double aim_;
     BeyondModel beyondModel_;
     Closing closing_;
+    bool withinFractions_ = false;
 };
 
 }  // namespace

@@ -487,12 +487,15 @@ TEST(MicrothermometryStateScan, IntoTheLiquidNearAndBelowRoomTemperature)
 }
 
 // Th at room temperature, typed as 20.00 degrees C or within a few 1e-5 K of it: the bulk of liquid
-// fraction 1, or next to it, first homogenizes at Th to its shown digits, and no note is given.
+// fraction 1, or next to it, first homogenizes at Th to its shown digits, and no note is given. Up to
+// some 2e-4 K above 20 degrees C the bulk lies within 1e-7 of fraction 1, the homogenization
+// temperature moving some 2400 K per unit of fraction: the closing of the fraction takes steps
+// within that 1e-7 to reach Th.
 TEST(MicrothermometryStateScan, IntoTheLiquidAtRoomTemperature)
 {
     for (const DissolutionMode dissolution : {DissolutionMode::IceLVToLV, DissolutionMode::HydrohaliteLVToLV}) {
         for (const double TmC : {-0.5, -2.0, -10.0, -20.0}) {
-            for (const double ThC : {20.0, 20.00001, 20.00002}) {
+            for (const double ThC : {20.0, 20.00001, 20.00002, 20.00008, 20.0002}) {
                 for (const bool quartz : {false, true}) {
                     SCOPED_TRACE(testing::Message() << (dissolution == DissolutionMode::IceLVToLV ? "ice" : "hydrohalite")
                                                     << ", Tm " << TmC << " C, Th " << ThC << " C"
