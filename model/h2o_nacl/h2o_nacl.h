@@ -249,6 +249,13 @@ inline constexpr int PressureAtTemperature = 1;  // A is a temperature (K), the 
 std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict);
 std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict);
 
+// The bubble pressure (MPa) of x at T (K) where its digits are shown: the pressure search of
+// LV_LiquidBranche in [lo, hi] (strict as there) stops up to 6e-7 of the pressure plus 5e-9 MPa off
+// the crossing, which below some 0.01 MPa is wrong from the sixth significant digit; the pressure
+// is then closed on to its last bits near that stop. The searched pressure where the liquid limb has
+// no crossing near it, 0 where the search fails.
+double LV_ClosedBubblePressure(double x, double T, double lo, double hi, int strict);
+
 // The bracket (MPa) of a bubble pressure at T (K) on the liquid limb: from the SLV curve (above the
 // triple point of NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water
 // (WaterBoilingPoint) below its critical point, else to the critical pressure of the mixture. From

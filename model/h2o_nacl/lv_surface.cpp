@@ -237,6 +237,19 @@ std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, 
     return searchLimb<VapourLimb>(mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
 }
 
+double LV_ClosedBubblePressure(double x, double T, double lo, double hi, int strict)
+{
+    const double searched = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, lo, hi, strict)[0];
+    if (!(searched > 0.0)) return searched;
+    // The standard search stops with the crossing less than twice its tol1 off its pressure; twice
+    // that again leaves room for the rounding of the limb.
+    const double within = 4.0 * (2.0 * kStandard.eps * searched + 0.5 * kStandard.tol);
+    const LiquidLimb limb = limbAt<LiquidLimb>(T);
+    const RootSearchResult r = Root_Brent([&](double P) { return limb(P) - x; }, std::fmax(lo, searched - within),
+                                          std::fmin(hi, searched + within), kHighPrecision, SignChange::Required);
+    return r.found ? r.root : searched;
+}
+
 Interval bubblePressureInterval(double T)
 {
     if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), WaterBoilingPoint(T)[SaturationPointSlot::Value]};

@@ -62,17 +62,12 @@ BubbleFill bubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
                   LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0]);
 }
 
-// At the bubble pressure closed on to its last bits (the pressure within 1e-4 of the search's at
-// which the liquid limb has x), which leaves the fill only the noise of the liquid's volume.
+// At the bubble pressure closed on to its last bits (LV_ClosedBubblePressure), which leaves the fill
+// only the noise of the liquid's volume.
 BubbleFill closedBubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
 {
-    const BubbleFill searched = bubbleFill(x, V, Vq, T);
-    if (!(searched.P > 0.0)) return searched;
-    constexpr double kClosedWithin = 1e-4;
-    const auto offComposition = [&](double P) { return LV_LiquidBrancheX(T, P) - x; };
-    const RootSearchResult r = Root_Brent(offComposition, searched.P * (1.0 - kClosedWithin),
-                                          searched.P * (1.0 + kClosedWithin), kBrentFinest, SignChange::Required);
-    return r.found ? fillAt(x, V, Vq, T, r.root) : searched;
+    const Interval interval = bubblePressureInterval(T);
+    return fillAt(x, V, Vq, T, LV_ClosedBubblePressure(x, T, interval.lo, interval.hi, 0));
 }
 
 // What the states of the inclusion from 0.01 °C to 80 °C tell.
@@ -131,8 +126,7 @@ private:
 
     // The lowest temperature of one liquid between two phases at lo and one liquid at hi.
     // Judged by the closed bubble pressure, the passage is the inclusion's to a few 1e-8 K; it is
-    // given at the bubble pressure of the search, which the microthermometry window shows for the
-    // same liquid.
+    // given at that pressure, which the microthermometry window shows for the same liquid.
     BubbleFill closePassage(double lo, double hi) const
     {
         while (hi - lo > kPassageClosing) {
@@ -144,7 +138,7 @@ private:
             else
                 hi = mid;
         }
-        return at(hi);
+        return closedBubbleFill(x_, V_, Vq_, hi);
     }
 
     // Whether the one liquid from edge lasts a heating stage's resolution: judged at the nodes of

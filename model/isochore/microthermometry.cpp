@@ -170,11 +170,11 @@ namespace {
 double asBrine(double x) { return x == 0.0 ? kWaterAsBrine : x; }
 
 // The bubble pressure of x at T, between the SLV pressure and the vapour pressure of water found by
-// equal fugacities, as at the observation state.
+// equal fugacities, as at the observation state, closed to the digits Ph shows.
 double bubblePressure(double x, double T)
 {
     const double Pw = WaterBoilingPoint(T)[SaturationPointSlot::Value];
-    return LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, SLV_Pressure(T), Pw, 1)[0];
+    return LV_ClosedBubblePressure(x, T, SLV_Pressure(T), Pw, 1);
 }
 
 }  // namespace

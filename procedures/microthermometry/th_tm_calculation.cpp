@@ -513,8 +513,10 @@ Outcome fromBubbleLiquidAtTh(Outcome outcome, const Observations& observed, cons
     outcome.V = liquid.V;
     // At room temperature, where the host has its reference volume, the inclusion is one liquid where
     // its volume lies at or below that of the liquid at its bubble point there, else the liquid and
-    // vapour there in the fraction that makes up its volume.
-    outcome.phi = liquid.V <= state.liquid.V
+    // vapour there in the fraction that makes up its volume. The liquid at its bubble point at room
+    // temperature itself is one liquid there: its bubble pressure is closed further than that of the
+    // observation state, whose liquid volume differs from it by that closing's noise.
+    outcome.phi = nearest.T == state.T || liquid.V <= state.liquid.V
                       ? 1.0
                       : (state.liquid.V / liquid.V) * (state.vapour.V - liquid.V) / (state.vapour.V - state.liquid.V);
     outcome.P = liquid.P;

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/limit_points.h"
@@ -104,10 +106,24 @@ TEST(MicrothermometryIsochoreRoundTrip, TheShownBulkHomogenizesAtTheTypedTh)
     }
 }
 
+// The pressure (MPa) at which the liquid limb of T has x, closed by halving [lo, hi] to its last bits.
+double bubblePressureByHalving(double x, double T, double lo, double hi)
+{
+    const bool risingToHi = LV_LiquidBrancheX(T, lo) < x;
+    for (double mid = 0.5 * (lo + hi); mid > lo && mid < hi; mid = 0.5 * (lo + hi))
+        (LV_LiquidBrancheX(T, mid) < x) == risingToHi ? lo = mid : hi = mid;
+    return lo;
+}
+
+// Half a unit of the last of 8 significant digits of a pressure.
+double halfShownPressureUnit(double P) { return 0.5 * std::pow(10.0, std::floor(std::log10(P)) - 7.0); }
+
 // Into the liquid below room temperature after ice or hydrohalite melting the bulk is the liquid of the
 // melt's salinity at its bubble point at Th: the isochore window homogenizes it (in quartz its volume
 // at Th in its host) into the liquid at Th, at the bubble pressure shown, to what its searches close
-// (about 1e-6 K; the liquid's volume changes by some 1e-4 of itself per kelvin there).
+// (about 1e-6 K; the liquid's volume changes by some 1e-4 of itself per kelvin there). Ph of both
+// windows is the pressure at which the liquid limb at their Th has the melt's salinity, to half a unit
+// of its 8th digit: below some 0.01 MPa the bubble-point search alone stops from the 6th digit off.
 TEST(MicrothermometryIsochoreRoundTrip, BelowRoomTemperatureTheShownLiquidHomogenizesAtTh)
 {
     const struct {
@@ -123,6 +139,9 @@ TEST(MicrothermometryIsochoreRoundTrip, BelowRoomTemperatureTheShownLiquidHomoge
         {DissolutionMode::HydrohaliteLVToLV, 0.05, 0.5, false},
         {DissolutionMode::HydrohaliteLVToLV, 0.05, 9.5, false},
         {DissolutionMode::HydrohaliteLVToLV, -18.2, 0.47, true},
+        {DissolutionMode::IceLVToLV, -0.5, 15.0, true},
+        {DissolutionMode::IceLVToLV, -10.0, 0.5, false},
+        {DissolutionMode::IceLVToLV, -0.5, 19.0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "Tm " << c.TmC << " C, Th " << c.ThC << " C"
@@ -143,6 +162,12 @@ TEST(MicrothermometryIsochoreRoundTrip, BelowRoomTemperatureTheShownLiquidHomoge
         EXPECT_EQ(h.type, HomogenizationType::BubblePoint);
         EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], observed.Th, 1e-5);
         EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], out.P, 1e-6 * out.P);
+        const double hT = h.point[HomogenizationSlot::Temperature], hP = h.point[HomogenizationSlot::Pressure];
+        for (const auto& [T, P] : {std::pair{out.ThReached, out.P}, std::pair{hT, hP}}) {
+            const Interval bracket = bubblePressureInterval(T);
+            const double closed = bubblePressureByHalving(out.x, T, bracket.lo, bracket.hi);
+            EXPECT_NEAR(P, closed, halfShownPressureUnit(closed)) << "at " << T - kCelsiusZero << " C";
+        }
     }
 }
 
