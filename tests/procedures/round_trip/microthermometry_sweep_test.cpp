@@ -87,6 +87,12 @@ int straddlingNeighbours(const ThTm::Observations& o, double Vq)
     return 0;
 }
 
+// The relative noise of the model's liquid volume over temperature and pressure, some 1e-11: a fill
+// of the inclusion within it of 1 is one at its bubble point (the bubble-point search's Th that the
+// isochore window kept up to the last release, 1.1e-7 K below the passage at 6 °C, fills it to
+// 1 - 4e-11).
+constexpr double kLiquidVolumeNoise = 1e-11;
+
 // The seed of the sweeps' draws: 68 unless MICROTHERMOMETRY_SWEEP_SEED names another.
 unsigned sweepSeed()
 {
@@ -148,7 +154,20 @@ TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
             continue;
         }
         EXPECT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
-        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], out.ThReached, 2.0 * resolution);
+        const double isochoreTh = h.point[HomogenizationSlot::Temperature];
+        if (std::fabs(isochoreTh - out.ThReached) <= 2.0 * resolution) continue;
+        // Where the fill of the inclusion by its bubble liquid changes slowly on heating (below 1 °C,
+        // near the least volume of the liquid, near water's density maximum), the noise of the
+        // liquid's volume moves a passage into the liquid by more than a unit of the 8th digit of Th,
+        // and the two windows may each close on another point of that noise: the checker's bubble
+        // liquid then decides, and must pass from less to more than filling the inclusion, to that
+        // noise, within half a unit of the last shown digit of the isochore window's Th.
+        EXPECT_EQ(pathOf(o), ThTmMode::Bubble) << "Th " << out.ThReached << " K, isochore window " << isochoreTh;
+        const double halfUnit = ThTm_ShownTemperatureResolution(isochoreTh, kShownPressureDigits);
+        EXPECT_LE(inclusion_state::BubbleFill(given, isochoreTh - halfUnit), 1.0 + kLiquidVolumeNoise)
+            << "Th " << out.ThReached << " K, isochore window " << isochoreTh << " K";
+        EXPECT_GE(inclusion_state::BubbleFill(given, isochoreTh + halfUnit), 1.0 - kLiquidVolumeNoise)
+            << "Th " << out.ThReached << " K, isochore window " << isochoreTh << " K";
     }
     std::cout << presses << " presses: " << results << " results (" << notes << " with a note, "
               << aboveInIsochoreWindow << " above 1200 degrees C in the isochore window), " << refusals
