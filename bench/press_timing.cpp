@@ -239,6 +239,35 @@ void isochoreColdEnd()
     }
 }
 
+// Inclusions whose homogenization is a stretch below 1000 MPa, a dew point beside the end of its
+// isopleth, liquid + vapour at 1200 °C or a Th beside the 365 °C jump of water's boiling pressure:
+// "hom. cond." and then "SLV intersection", in the correction named.
+void isochoreEdges()
+{
+    struct Case {
+        const char *x, *V, *correction;
+    };
+    const Case cases[] = {{"3.0852272837933498e-06", "14.529150089695577", "RadioButtonNo"},
+                          {"0.001", "14.529161519607953", "RadioButtonNo"},
+                          {"0.1", "38.319413980920714", "RadioButtonYesSLV"},
+                          {"0.1", "38.319413980920714", "RadioButtonYesHom"},
+                          {"2.2968540310225153e-08", "1702.45", "RadioButtonNo"},
+                          {"1.1400063901929926e-06", "36.224090213357314", "RadioButtonNo"}};
+    for (const Case& c : cases) {
+        IsochoreWindow& window = openFromStart<IsochoreWindow>("SubIsochoren");
+        type(window, "dataEntryX", QString::fromLatin1(c.x));
+        type(window, "dataEntryV", QString::fromLatin1(c.V));
+        choose(window, c.correction);
+        const QString what = QStringLiteral("isochore: x %1, V %2, %3")
+                                 .arg(QString::fromLatin1(c.x), QString::fromLatin1(c.V), QString::fromLatin1(c.correction));
+        const PressMs hom = pressMs(window, "homogenization");
+        report(what + QStringLiteral(": hom. cond."), hom, window.text("homog"));
+        const PressMs slv = pressMs(window, "SLV_Inter");
+        report(what + QStringLiteral(": SLV intersection"), slv, window.text("warning"));
+        closeWindow(window);
+    }
+}
+
 // The limits of each mode of the liquid-vapour window.
 void liquidVapour()
 {
@@ -323,6 +352,7 @@ int main(int argc, char** argv)
     microthermometry();
     isochore();
     isochoreColdEnd();
+    isochoreEdges();
     liquidVapour();
     haliteVapourus();
     molarVolume();
