@@ -14,7 +14,6 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
-#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {

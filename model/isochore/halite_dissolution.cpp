@@ -418,10 +418,6 @@ bool DissolvesHaliteAt(double x, double V_ref, double Vq_ref, const Homogenizati
 
 namespace {
 
-// The temperature (K) from which the isochore window heats an inclusion, 0.11 °C, the lowest of its
-// table.
-constexpr double kHeatingStart = kLowestIsochoreTemperature;
-
 // The largest liquidus composition at 273.16 K from the lowest pressure to 1000 MPa (about 0.1048,
 // near 350 MPa): the liquidus isopleth of a richer x lies above 273.16 K all the way, that of a
 // poorer one dips to it.
@@ -472,7 +468,7 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
         return true;
     };
     const auto counts = [&lasts](double T, double P) {
-        return T >= kHeatingStart && P <= kHaliteLiquidusTopPressure && lasts(T);
+        return T >= kLowestIsochoreTemperature && P <= kHaliteLiquidusTopPressure && lasts(T);
     };
     const IsoplethCrossing* first = nullptr;
     for (const IsoplethCrossing& c : crossings)
@@ -493,7 +489,7 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
     // No passage from liquid + halite to one liquid at or below 600 MPa: a crossing on the path
     // from 0.11 °C means halite below or above it; without one, the inclusion holds what it holds
     // at 0.11 °C all the way.
-    const auto onPath = [](const IsoplethCrossing& c) { return c.T >= kHeatingStart; };
+    const auto onPath = [](const IsoplethCrossing& c) { return c.T >= kLowestIsochoreTemperature; };
     if (std::ranges::any_of(crossings, onPath)) return {std::nullopt, true};
     crossings.clear();
     isoplethCrossings(x, isoplethScan(x, IsoplethRange::Above600MPa), mismatch, true, crossings);
@@ -503,7 +499,7 @@ HaliteOnHeating HaliteOnHeatingOf(double x, double V_ref, double Vq_ref, const H
     // is one that the scan cannot judge (a bulk of NaCl whose liquid volumes end below the
     // inclusion's).
     if (!(x <= richestLiquidAtTriplePoint())) return {std::nullopt, std::nullopt};
-    return {std::nullopt, HoldsHaliteAt(x, V_ref, Vq_ref, kHeatingStart)};
+    return {std::nullopt, HoldsHaliteAt(x, V_ref, Vq_ref, kLowestIsochoreTemperature)};
 }
 
 bool HoldsHaliteAt(double x, double V_ref, double Vq_ref, double T)
