@@ -418,8 +418,12 @@ IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref
         const double a = Pb * (1.0 - share), b = Pb * (1.0 + share);
         const double fa = mixtureAt(sel, inc, a).residual, fb = mixtureAt(sel, inc, b).residual;
         if (!(std::isfinite(fa) && std::isfinite(fb))) return {};
+        // A root whose pressure lies on the edge between two shown values of its last digit may be
+        // refused on one side of it and be a state on the other: the other end of its final bracket
+        // is judged too, so that the row does not hang on the last bits of its temperature.
         if ((fa > 0.0) != (fb > 0.0))
-            return closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr);
+            return foundOrRefusedEnd(
+                closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr), inc);
     }
     return {};
 }
