@@ -439,10 +439,12 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     // find another branch, or keep a point whose residual is so flat that it passes as a state
     // several units of the 8th digit off its root). The searches are not run where it closes.
     const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
-    const double Pb =
-        heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0) : 0.0;
+    const HeatedBranchState onBranch =
+        heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0)
+               : HeatedBranchState{};
+    const double Pb = onBranch.P;
     if (Pb > 0.0) {
-        const IsochorePoint branch = stateOnBranch(query.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
+        const IsochorePoint branch = stateOnBranch(onBranch.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
         if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
     }
     return searchedRowState(query, T, x, V_ref, Vq_ref, digits);
