@@ -1,5 +1,7 @@
 // The one fluid of an inclusion in a quartz host as it is heated from its homogenization point, and
-// its liquid + halite as it is heated from where the path enters that assemblage (an SLV crossing).
+// its liquid + halite as it is heated from where the path enters that assemblage (an SLV crossing),
+// each on into the other where the heated inclusion passes to it: the fluid that overfills the
+// inclusion past its branch's end takes halite, and the halite of liquid + halite may dissolve.
 // The host's volume bends steeply in the 60 K below its alpha-beta transition (846 K at 0 MPa,
 // 1097.23 K at 1000 MPa; QuartzAlphaBetaTemperature), so steeply with the pressure there that the
 // inclusion's corrected isochore may fold: at one temperature the fluid then fills the inclusion at
@@ -52,18 +54,32 @@ struct Inclusion {
     double x, V;
     QuartzReferenceVolume Vq;
 
+    // The same inclusion, its branch of the assemblage `other`.
+    Inclusion as(int other) const
+    {
+        return {other, x, V, Vq};
+    }
+    // The liquid + halite of the inclusion at (T, P) in the amounts that make up x.
+    isochore_detail::state_search::Mixture liquidHalite(double T, double P) const
+    {
+        namespace search = isochore_detail::state_search;
+        const search::Inclusion inc{T, x, V, Vq, 0, 0.0, nullptr, nullptr, nullptr};
+        return search::mixtureAt(IsochoreAssemblage::LiquidHalite, inc, P);
+    }
     // The volume of the assemblage's phases, in the amounts that make up x, less the inclusion's at
     // (T, P); not a number where it has none.
     double residual(double T, double P) const
     {
-        if (assemblage == IsochoreAssemblage::LiquidHalite) {
-            namespace search = isochore_detail::state_search;
-            const search::Inclusion inc{T, x, V, Vq, 0, 0.0, nullptr, nullptr, nullptr};
-            return search::mixtureAt(assemblage, inc, P).residual;
-        }
+        if (assemblage == IsochoreAssemblage::LiquidHalite) return liquidHalite(T, P).residual;
         const double Vb = hostCarriedVolume(T, P, V, Vq);
         const double fluid = OneFluidVolume(T, P, x, Vb);
         return fluid > 0.0 ? fluid - Vb : NAN;
+    }
+    // Whether liquid + halite at (T, P), where it fills the inclusion, holds halite: past the
+    // halite's dissolution its liquid alone would hold more than the inclusion's salt.
+    bool holdsHalite(double T, double P) const
+    {
+        return liquidHalite(T, P).firstFraction <= 1.0;
     }
 };
 
@@ -92,9 +108,13 @@ double lastOnSide(HostSide side, double T, double inside, double outside)
 }
 
 // A point of the branch, the slope dP/dT of the step by which it was reached and the change of that
-// slope per kelvin, and how far the pressure predicted for it missed it.
+// slope per kelvin, and how far the pressure predicted for it missed it; the assemblage of the branch
+// there and the sign of its residual below it (the heated inclusion may pass from one assemblage to
+// the other where a branch ends).
 struct Node {
     double T = 0.0, P = 0.0, slope = 0.0, curve = 0.0, miss = 0.0;
+    int assemblage = IsochoreAssemblage::OneFluid;
+    bool positiveBelow = true;
 };
 
 // The root of the residual at T between a and b, whose residuals have opposite signs, closed as the
@@ -148,8 +168,8 @@ double branchRootNear(const Inclusion& inc, double T, double P, double first, do
 
 // The branch from `from` to the temperature T: one step where the root lies near the pressure the
 // slope predicts, on the host's side of `from`, else two halves, down to kTraceFinest; a node with P 0
-// where the branch ends.
-Node stepTo(const Inclusion& inc, const Node& from, double T, bool positiveBelow)
+// where the branch ends. `reached`, where given, takes the last node of the branch met.
+Node stepTo(const Inclusion& inc, const Node& from, double T, bool positiveBelow, Node* reached = nullptr)
 {
     const double dT = T - from.T;
     // The slope of the step before is that of its middle; the curve carries it on to this step's.
@@ -161,13 +181,48 @@ Node stepTo(const Inclusion& inc, const Node& from, double T, bool positiveBelow
         if (P > 0.0) {
             const double stepSlope = (P - from.P) / dT;
             const double curve = from.slope != 0.0 ? (stepSlope - from.slope) / dT : 0.0;
-            return {T, P, stepSlope, curve, std::fabs(P - predicted)};
+            const Node next{T, P, stepSlope, curve, std::fabs(P - predicted)};
+            if (reached) *reached = next;
+            return next;
         }
     }
     if (!(dT > kTraceFinest)) return {T, 0.0, 0.0};
-    const Node half = stepTo(inc, from, from.T + 0.5 * dT, positiveBelow);
+    const Node half = stepTo(inc, from, from.T + 0.5 * dT, positiveBelow, reached);
     if (!(half.P > 0.0)) return half;
-    return stepTo(inc, half, T, positiveBelow);
+    return stepTo(inc, half, T, positiveBelow, reached);
+}
+
+// The step of stepTo on the branch of `from`, in its assemblage and with its sign.
+Node stepOf(const Inclusion& inc, const Node& from, double T, Node* reached = nullptr)
+{
+    Node next = stepTo(inc.as(from.assemblage), from, T, from.positiveBelow, reached);
+    next.assemblage = from.assemblage, next.positiveBelow = from.positiveBelow;
+    if (reached) reached->assemblage = from.assemblage, reached->positiveBelow = from.positiveBelow;
+    return next;
+}
+
+// The step of stepOf; where the halite of a liquid + halite branch has dissolved at the last node
+// of the branch met, the inclusion passes to the one fluid where it dissolves, whose root meets the
+// branch's where the liquid beside the halite has the inclusion's salt, and which rises on the same
+// side: the step is halved down to kTraceFinest around the last pressure with halite, and the one
+// fluid taken from its root beside the first without it and followed to T.
+Node stepOn(const Inclusion& inc, const Node& from, double T)
+{
+    using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
+    Node reached = from;
+    const Node next = stepOf(inc, from, T, &reached);
+    if (from.assemblage != LiquidHalite || reached.T == from.T || inc.holdsHalite(reached.T, reached.P)) return next;
+    Node held = from, beyond = reached;
+    while (beyond.T - held.T > kTraceFinest) {
+        const Node mid = stepOf(inc, held, held.T + 0.5 * (beyond.T - held.T));
+        if (!(mid.P > 0.0)) return {T, 0.0, 0.0};
+        (inc.holdsHalite(mid.T, mid.P) ? held : beyond) = mid;
+    }
+    Node fluid = beyond;
+    fluid.assemblage = OneFluid;
+    fluid.P = branchRootNear(inc.as(OneFluid), beyond.T, beyond.P, 0.0, kNearShare * beyond.P, beyond.positiveBelow);
+    if (!(fluid.P > 0.0)) return {T, 0.0, 0.0};
+    return fluid.T == T ? fluid : stepOf(inc, fluid, T);
 }
 
 // Where a branch ends (it folds back), the heated inclusion passes to the first pressure, in the
@@ -178,13 +233,45 @@ double rootOnward(const Inclusion& inc, double T, double P, bool positiveBelow)
     return branchRootNear(inc, T, P, 0.0, kHighestPressure, positiveBelow);
 }
 
+// The state at T that the heated inclusion passes to where the branch of `last` ends: the first, in
+// the direction in which the assemblage misses the inclusion's volume at the branch's last pressure,
+// of its own assemblage's roots of the same sign, and, leaving the one fluid, of the liquid + halite
+// roots that hold halite (the fluid that overfills the inclusion at every pressure up to a liquid +
+// halite state takes halite there); P 0 where none lies below the highest pressure of the model.
+Node passOn(const Inclusion& inc, const Node& last, double T)
+{
+    using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
+    Node next{T, rootOnward(inc.as(last.assemblage), T, last.P, last.positiveBelow), 0.0};
+    next.assemblage = last.assemblage, next.positiveBelow = last.positiveBelow;
+    if (last.assemblage != OneFluid) return next;
+    const double fluid = inc.as(OneFluid).residual(T, last.P);
+    const Inclusion lh = inc.as(LiquidHalite);
+    const double f = lh.residual(T, last.P);
+    if (!(std::isfinite(fluid) && std::isfinite(f)) || fluid == 0.0) return next;
+    // The liquid + halite root in the fluid's direction (above P where the fluid overfills), before
+    // the one fluid's.
+    const bool upward = (fluid > 0.0) == last.positiveBelow;
+    const bool positiveBelow = (f > 0.0) == upward;
+    const double reach = next.P > 0.0 ? std::fabs(next.P - last.P) : kHighestPressure;
+    const double P = branchRootNear(lh, T, last.P, 0.0, reach, positiveBelow);
+    if (P > 0.0 && lh.holdsHalite(T, P))
+        next.P = P, next.assemblage = LiquidHalite, next.positiveBelow = positiveBelow;
+    return next;
+}
+
+// The branch from `last` to T, and the state the heated inclusion passes to where it ends.
+Node heatedTo(const Inclusion& inc, const Node& last, double T)
+{
+    const Node next = stepOn(inc, last, T);
+    return next.P > 0.0 ? next : passOn(inc, last, T);
+}
+
 // The trace of one inclusion, its nodes every kTraceStep kelvin from its start. Each row continues
 // it from its last node below the row's temperature, so that a row is the same whichever rows were
 // computed before it, on whichever thread.
 struct Trace {
     int assemblage = -1;
     double x = NAN, V = NAN, Vq = NAN, Th = NAN, Ph = NAN;
-    bool positiveBelow = true;
     bool ended = false;  // no branch beyond the last node
     std::vector<Node> nodes;
 
@@ -203,16 +290,17 @@ bool startTrace(Trace& trace, const Inclusion& inc, double Th, double Ph)
         T0 == Th ? Ph : Isochore_Correction(inc.assemblage, T0, inc.x, inc.V, Ph, inc.Vq)[IsochoreSlot::Pressure];
     if (!(from > 0.0)) return false;
     // The root nearest that pressure, of either sign of the residual below it.
-    double P0 = 0.0;
+    Node start{T0, 0.0, 0.0};
+    start.assemblage = inc.assemblage;
     for (const bool positiveBelow : {true, false}) {
         const double P = branchRootNear(inc, T0, from, 0.0, kStartShare * from, positiveBelow);
-        if (P > 0.0 && (P0 == 0.0 || std::fabs(P - from) < std::fabs(P0 - from))) {
-            P0 = P;
-            trace.positiveBelow = positiveBelow;
+        if (P > 0.0 && (start.P == 0.0 || std::fabs(P - from) < std::fabs(start.P - from))) {
+            start.P = P;
+            start.positiveBelow = positiveBelow;
         }
     }
-    if (!(P0 > 0.0)) return false;
-    trace.nodes.push_back({T0, P0, 0.0});
+    if (!(start.P > 0.0)) return false;
+    trace.nodes.push_back(start);
     return true;
 }
 
@@ -221,9 +309,7 @@ bool startTrace(Trace& trace, const Inclusion& inc, double Th, double Ph)
 Node nextNode(const Trace& trace, const Inclusion& inc, const Node& last)
 {
     const double T = trace.nodes.front().T + static_cast<double>(trace.nodes.size()) * kTraceStep;
-    const Node next = stepTo(inc, last, T, trace.positiveBelow);
-    if (next.P > 0.0) return next;
-    return {T, rootOnward(inc, T, last.P, trace.positiveBelow), 0.0};
+    return heatedTo(inc, last, T);
 }
 
 // The traces of the last few inclusions, shared by the threads that compute the rows of a table: a
@@ -241,13 +327,8 @@ SharedTraces& sharedTraces()
 }
 
 // Where the trace of the inclusion stands at T: its last node at or below T, or none (P 0) where the
-// trace ended below T or begins at or above it; and the sign of the residual below its branch.
-struct TracedTo {
-    Node last;
-    bool positiveBelow = true;
-};
-
-TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
+// trace ended below T or begins at or above it.
+Node tracedTo(double T, const Inclusion& inc, double Th, double Ph)
 {
     SharedTraces& shared = sharedTraces();
     const std::lock_guard<std::mutex> hold(shared.lock);
@@ -256,7 +337,7 @@ TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
     if (trace == shared.traces.end()) {
         trace = shared.traces.begin() + static_cast<std::ptrdiff_t>(shared.next);
         shared.next = (shared.next + 1) % shared.traces.size();
-        *trace = Trace{inc.assemblage, inc.x, inc.V, inc.Vq, Th, Ph, true, false, {}};
+        *trace = Trace{inc.assemblage, inc.x, inc.V, inc.Vq, Th, Ph, false, {}};
         if (!startTrace(*trace, inc, Th, Ph)) trace->ended = true;
     }
     if (trace->nodes.empty() || !(T > trace->nodes.front().T)) return {};
@@ -273,23 +354,21 @@ TracedTo tracedTo(double T, const Inclusion& inc, double Th, double Ph)
                                         [](double t, const Node& n) { return t < n.T; });
     const Node& last = *(above - 1);
     if (last.T + kTraceStep <= T) return {};  // the trace ended below T
-    return {last, trace->positiveBelow};
+    return last;
 }
 
 }  // namespace
 
-double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double T0,
-                            double P0)
+HeatedBranchState HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq,
+                                       double T0, double P0)
 {
     using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
-    if (!(assemblage == OneFluid || assemblage == LiquidHalite)) return 0.0;
-    if (!(Vq > 0.0 && T0 > 0.0 && P0 > 0.0 && T > kFoldFrom && T < kFoldTo && T > T0)) return 0.0;
+    if (!(assemblage == OneFluid || assemblage == LiquidHalite)) return {};
+    if (!(Vq > 0.0 && T0 > 0.0 && P0 > 0.0 && T > kFoldFrom && T < kFoldTo && T > T0)) return {};
     const Inclusion inc{assemblage, x, V, Vq};
-    const TracedTo traced = tracedTo(T, inc, T0, P0);
-    const Node& last = traced.last;
-    if (!(last.P > 0.0)) return 0.0;
-    if (T == last.T) return last.P;
-    const Node at = stepTo(inc, last, T, traced.positiveBelow);
-    const double P = at.P > 0.0 ? at.P : rootOnward(inc, T, last.P, traced.positiveBelow);
-    return P <= kHighestPressure ? P : 0.0;
+    const Node last = tracedTo(T, inc, T0, P0);
+    if (!(last.P > 0.0)) return {};
+    const Node at = T == last.T ? last : heatedTo(inc, last, T);
+    if (!(at.P > 0.0 && at.P <= kHighestPressure)) return {};
+    return {at.assemblage, at.P};
 }

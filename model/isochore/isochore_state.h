@@ -199,22 +199,28 @@ struct IsochoreRowQuery {
     double heatedFrom = 0.0;
 };
 
-// The pressure (MPa) at T (K) of the assemblage `assemblage` (IsochoreAssemblage::OneFluid or
-// LiquidHalite) of the inclusion (x, V, quartz reference volume Vq) that is heated from where its
-// path enters that assemblage (T0 K, P0 MPa: the homogenization point of the one fluid, the SLV
-// crossing of liquid + halite) along the branch it reaches without a break: where the host's
+// The state at T (K) of the inclusion (x, V, quartz reference volume Vq) that is heated from where its
+// path enters the assemblage `assemblage` (IsochoreAssemblage::OneFluid or LiquidHalite; T0 K, P0
+// MPa: the homogenization point of the one fluid, the SLV crossing of liquid + halite) along the
+// branch it reaches without a break: its assemblage there and its pressure (MPa). Where the host's
 // alpha-beta transition folds the corrected isochore, the assemblage may fill the inclusion at several
 // pressures at one temperature, and the heated inclusion stays on its branch until that branch ends
 // (folds back, or meets the lower edge of the host's bend zone, where the host's volume jumps), then
-// passes to the first pressure beyond at which the assemblage fills it. The branch is traced from T0,
-// or from where the host begins to bend (60 K below its transition at 0 MPa), in steps of 4 K of its
-// own, each halved where the branch's root does not lie near the pressure its slope predicts (the
-// rows of any table, and a row alone, follow the same trace). 0 where the trace does not apply:
-// without a host, at temperatures where the host bends at no pressure of the model (below 781 K and
-// above 1102.23 K), at or below the start of the trace, or where the trace ended without a branch to
-// pass to.
-double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double T0,
-                            double P0);
+// passes to the first pressure beyond at which the assemblage fills it, or, leaving the one fluid,
+// at which liquid + halite holding halite fills it, whichever comes first; the halite of a liquid +
+// halite branch may dissolve on it, where the inclusion passes to the one fluid beside it. The branch is
+// traced from T0, or from where the host begins to bend (60 K below its transition at 0 MPa), in steps
+// of 4 K of its own, each halved where the branch's root does not lie near the pressure its slope
+// predicts (the rows of any table, and a row alone, follow the same trace). P 0 where the trace does
+// not apply: without a host, at temperatures where the host bends at no pressure of the model (below
+// 781 K and above 1102.23 K), at or below the start of the trace, or where the trace ended without a
+// branch to pass to.
+struct HeatedBranchState {
+    int assemblage = -1;
+    double P = 0.0;
+};
+HeatedBranchState HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq,
+                                       double T0, double P0);
 
 // Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
 // highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
@@ -283,8 +289,9 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // it is taken instead: a folded isochore of a halite-bearing inclusion is heated along its lowest
 // branch where no trace of its heated branch applies. The one fluid of a path in a host, and its
 // liquid + halite from an SLV crossing, is the state of the branch the heated inclusion reaches
-// (HeatedBranchPressure) closed to the roundoff of its pressure, where the trace gives one and that
-// closing finds it; the searches where not. All zeros where none is found; none from the state
+// (HeatedBranchPressure), in the assemblage the inclusion holds there (one fluid that took halite,
+// liquid + halite whose halite dissolved), closed to the roundoff of its pressure, where the trace
+// gives one and that closing finds it; the searches where not. All zeros where none is found; none from the state
 // search, nor from a path's liquid + halite search, where the inclusion has no state at any pressure
 // of the model (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
 // of each root they closed and the verdict refused is judged (the two ends are each the root to the

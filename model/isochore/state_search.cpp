@@ -418,8 +418,12 @@ IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref
         const double a = Pb * (1.0 - share), b = Pb * (1.0 + share);
         const double fa = mixtureAt(sel, inc, a).residual, fb = mixtureAt(sel, inc, b).residual;
         if (!(std::isfinite(fa) && std::isfinite(fb))) return {};
+        // A root whose pressure lies on the edge between two shown values of its last digit may be
+        // refused on one side of it and be a state on the other: the other end of its final bracket
+        // is judged too, so that the row does not hang on the last bits of its temperature.
         if ((fa > 0.0) != (fb > 0.0))
-            return closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr);
+            return foundOrRefusedEnd(
+                closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr), inc);
     }
     return {};
 }
@@ -435,10 +439,12 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     // find another branch, or keep a point whose residual is so flat that it passes as a state
     // several units of the 8th digit off its root). The searches are not run where it closes.
     const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
-    const double Pb =
-        heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0) : 0.0;
+    const HeatedBranchState onBranch =
+        heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0)
+               : HeatedBranchState{};
+    const double Pb = onBranch.P;
     if (Pb > 0.0) {
-        const IsochorePoint branch = stateOnBranch(query.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
+        const IsochorePoint branch = stateOnBranch(onBranch.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
         if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
     }
     return searchedRowState(query, T, x, V_ref, Vq_ref, digits);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,36 @@ struct Case {
     double liquid;  // volume fraction of the liquid, or -1
 };
 
+// The row of the case computed alone: of the kind named, a state the checker accepts, with the
+// quoted digits, and the 8 digits of the state the checker finds beside them.
+void expectRowAlone(const Case& c)
+{
+    SCOPED_TRACE(testing::Message() << c.what << ", x " << c.x << ", V " << c.V << " at " << c.T << " C");
+    const Path path = pathOf(c.x, c.V, c.quartz);
+    const double T = c.T + kCelsiusZero;
+    const auto table = IsochoreTableStep(path.code, c.x, c.V, T, T, 1.0, path.Vq, path.bounds);
+    ASSERT_EQ(table.size(), 1u);
+    const IsochorePoint row = pointOf(table[0]);
+    const inclusion_state::Inclusion inc{c.x, c.V, path.Vq};
+    EXPECT_EQ(inclusion_state::KindOf(row), c.kind);
+    EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
+        << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
+    const double P = row[IsochoreSlot::Pressure];
+    char rounded[32];
+    std::snprintf(rounded, sizeof rounded, "%.*g", significantDigits(c.P), P);
+    EXPECT_EQ(std::stod(rounded), std::stod(c.P)) << P;
+    const bool liquid = row[IsochoreSlot::LiquidFraction] == 1.0;
+    const IsochorePoint checked =
+        inclusion_state::StateBetween(c.kind, liquid, inc, T, P * (1.0 - 1e-4), P * (1.0 + 1e-4)).point;
+    char shown[32], state[32];
+    std::snprintf(shown, sizeof shown, "%.8g", P);
+    std::snprintf(state, sizeof state, "%.8g", checked[IsochoreSlot::Pressure]);
+    EXPECT_STREQ(shown, state);
+    if (c.liquid >= 0.0) {
+        EXPECT_NEAR(row[IsochoreSlot::LiquidFraction], c.liquid, 1e-4);
+    }
+}
+
 TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
 {
     using Q = QuartzCorrection;
@@ -118,33 +149,7 @@ TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
         {"vapour + halite", 2.10459298e-07, 724.681651, Q::FromHomogenization, 362.0, Kind::VapourHalite, "6.3973841",
          -1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.what << ", x " << c.x << ", V " << c.V << " at " << c.T << " C");
-        const Path path = pathOf(c.x, c.V, c.quartz);
-        const double T = c.T + kCelsiusZero;
-        const auto table = IsochoreTableStep(path.code, c.x, c.V, T, T, 1.0, path.Vq, path.bounds);
-        ASSERT_EQ(table.size(), 1u);
-        const IsochorePoint row = pointOf(table[0]);
-        const inclusion_state::Inclusion inc{c.x, c.V, path.Vq};
-        EXPECT_EQ(inclusion_state::KindOf(row), c.kind);
-        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
-            << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
-        // The quoted digits, and the 8 digits of the state the checker finds beside them.
-        const double P = row[IsochoreSlot::Pressure];
-        char rounded[32];
-        std::snprintf(rounded, sizeof rounded, "%.*g", significantDigits(c.P), P);
-        EXPECT_EQ(std::stod(rounded), std::stod(c.P)) << P;
-        const bool liquid = row[IsochoreSlot::LiquidFraction] == 1.0;
-        const IsochorePoint checked =
-            inclusion_state::StateBetween(c.kind, liquid, inc, T, P * (1.0 - 1e-4), P * (1.0 + 1e-4)).point;
-        char shown[32], state[32];
-        std::snprintf(shown, sizeof shown, "%.8g", P);
-        std::snprintf(state, sizeof state, "%.8g", checked[IsochoreSlot::Pressure]);
-        EXPECT_STREQ(shown, state);
-        if (c.liquid >= 0.0) {
-            EXPECT_NEAR(row[IsochoreSlot::LiquidFraction], c.liquid, 1e-4);
-        }
-    }
+    for (const Case& c : cases) expectRowAlone(c);
 }
 
 // A row depends on the inclusion, the quartz mode and its temperature only: the row of a table whose
@@ -486,6 +491,72 @@ TEST(IsochoreRows, InAHostFollowTheHeatedBranchAcrossItsEndInFineTables)
     }
     EXPECT_GT(ends, 10);
     EXPECT_GT(judged, 0);
+}
+
+// Salt-rich inclusions in a host whose heated path passes from one assemblage to the other where the
+// host folds the corrected isochore: the halite of the liquid + halite heated from the SLV crossing
+// dissolves on its branch (678.52 C), where the inclusion turns one fluid, whose branch goes on to
+// some 679.38 C; the one fluid heated from the homogenization overfills the inclusion at every
+// pressure past its branch's end (between 688.5 and 688.75 C), where it takes halite, and that
+// liquid + halite branch keeps its side of the lower edge of the host's bend zone, beyond which the
+// searches found a root 14 MPa higher (731.70637 MPa at 698.92 C); and a liquid + halite row whose
+// pressure lies on the edge between two values of its 8th digit (46.8349375 MPa), which the search
+// took from a lower branch (43.847058 MPa) at 857.74999999999932 K, the running sum of a table by
+// 0.01 K. Rows once left these branches while they went on. The rows named are those of rows
+// computed alone, and the rows of each table are states the checker accepts, each of the branch the
+// checker traces from the row before as long as the assemblage holds.
+TEST(IsochoreRows, InAHostStayOnTheHeatedBranchAcrossAChangeOfAssemblage)
+{
+    using Q = QuartzCorrection;
+    constexpr double x1 = 0.5405676971545323, V1 = 27.995164262123915;
+    constexpr double x2 = 0.5250210514324825, V2 = 28.026828776260846;
+    constexpr double x3 = 0.5020427930828191, V3 = 28.238375282294903;
+    const Case rows[] = {
+        {"halite dissolves", x1, V1, Q::FromSlvIntersection, 678.51, Kind::LiquidHalite, "404.32147", -1},
+        {"halite dissolves", x1, V1, Q::FromSlvIntersection, 678.52, Kind::OneFluid, "404.39093", -1},
+        {"halite dissolves", x1, V1, Q::FromSlvIntersection, 679.0, Kind::OneFluid, "407.41113", -1},
+        {"halite dissolves", x1, V1, Q::FromSlvIntersection, 679.3, Kind::OneFluid, "409.30972", -1},
+        {"takes halite", x2, V2, Q::FromHomogenization, 688.5, Kind::OneFluid, "445.45452", -1},
+        {"takes halite", x2, V2, Q::FromHomogenization, 688.75, Kind::LiquidHalite, "637.91122", -1},
+        {"takes halite", x2, V2, Q::FromHomogenization, 698.92, Kind::LiquidHalite, "717.58129", -1},
+        {"takes halite", x2, V2, Q::FromHomogenization, 698.96, Kind::LiquidHalite, "717.88171", -1},
+    };
+    for (const Case& c : rows) expectRowAlone(c);
+
+    struct Table {
+        double x, V;
+        Q quartz;
+        double from, to, step;  // degrees C
+    };
+    const Table tables[] = {
+        {x1, V1, Q::FromSlvIntersection, 678.3, 679.5, 0.01},
+        {x2, V2, Q::FromHomogenization, 688.3, 689.0, 0.01},
+        {x2, V2, Q::FromHomogenization, 698.8, 699.0, 0.01},
+        {x3, V3, Q::FromHomogenization, 583.9, 584.7, 0.01},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", quartz " << static_cast<int>(t.quartz));
+        const Path path = pathOf(t.x, t.V, t.quartz);
+        const auto table = IsochoreTableStep(path.code, t.x, t.V, t.from + kCelsiusZero, t.to + kCelsiusZero, t.step,
+                                             path.Vq, path.bounds);
+        const inclusion_state::Inclusion inc{t.x, t.V, path.Vq};
+        Kind kind = Kind::None;
+        std::unique_ptr<CheckedBranch> branch;
+        for (const IsochoreTableRow& r : table) {
+            const double T = r[0] + kCelsiusZero;
+            const IsochorePoint row = pointOf(r);
+            const double P = row[IsochoreSlot::Pressure];
+            SCOPED_TRACE(testing::Message() << r[0] << " C: shows " << P << " MPa");
+            EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState());
+            if (inclusion_state::KindOf(row) != kind) {
+                kind = inclusion_state::KindOf(row);
+                branch = std::make_unique<CheckedBranch>(kind, inc, T, P);
+                continue;
+            }
+            const double traced = branch->at(T);
+            EXPECT_LE(std::fabs(shownEightDigits(P) - traced), halfUnitOfEighthDigit(P) * (1.0 + 1e-9)) << traced;
+        }
+    }
 }
 
 }  // namespace
