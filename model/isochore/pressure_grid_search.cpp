@@ -493,6 +493,16 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
     };
     const int n = gridSteps(range);
     const IsochorePoint found = scan(scan, range.lo, range.hi, n, kRefinements);
+    // Above 1200 C a state closed within kCriticalBandsReach of the top of the range may lie above the
+    // band where liquid + vapour grows with the pressure, the falling root below that band in the
+    // same step of the grid (stateBelowGrowingLiquidVapour): the lower state is the one taken.
+    const bool growthBand = sel == IsochoreAssemblage::LiquidVapour && inc.T > kHighestIsochoreTemperature;
+    const double growthFoot = IntervalSample(range.lo, range.hi, n - 1, n);
+    const double growthTop = (1.0 - kCriticalBandsReach) * range.hi;
+    if (growthBand && found[Pressure] > growthTop) {
+        const IsochorePoint lower = stateBelowGrowingLiquidVapour(inc, growthFoot, growthTop);
+        if (lower[Pressure] > 0.0) return lower;
+    }
     if (found[Pressure] > 0.0 || sel == IsochoreAssemblage::OneFluid) return found;
     Sample low{range.lo, shareAt(sel, inc, range.lo)};
     for (int i = 1; i <= n; ++i) {
@@ -506,6 +516,10 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
             }
         }
         low = high;
+    }
+    if (growthBand) {
+        const IsochorePoint p = stateBelowGrowingLiquidVapour(inc, growthFoot, growthTop);
+        if (p[Pressure] > 0.0) return p;
     }
     if (sel == IsochoreAssemblage::LiquidVapour && Critical_Composition(inc.T) > 0.0)
         return stateJustBelowCriticalPressure(
