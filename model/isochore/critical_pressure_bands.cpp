@@ -135,7 +135,7 @@ IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest
 }
 
 // The golden section closes on the least residual to this share of the pressure.
-constexpr double kLeastResidualResolution = 1e-7;
+constexpr double kLeastResidualResolution = 1e-5;
 
 IsochorePoint stateBelowGrowingLiquidVapour(const Inclusion& inc, double lo, double hi)
 {

@@ -225,7 +225,7 @@ IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest
 // by golden section between the neighbours of the least node; where it lies below zero, the falling
 // root below it is closed, from the first pressure below, by steps of the grid or at the edge of the
 // band, at which the residual is positive. All zeros where that is no state.
-inline constexpr int kGrowthBandNodes = 32;
+inline constexpr int kGrowthBandNodes = 16;
 IsochorePoint stateBelowGrowingLiquidVapour(const Inclusion& inc, double lo, double hi);
 
 // The lowest-pressure state of the assemblage at T: the residual on kStateSearchPointsPerDecade
