@@ -237,10 +237,12 @@ IsochorePoint stateBelowGrowingLiquidVapour(const Inclusion& inc, double lo, dou
 // lies on different sides of the phases (or between them at one end only) is searched in the band
 // next to each end where it lies between them (stateInBandBeside), and then, above the critical
 // temperature of water, above 1200 C liquid + vapour below where its volume turns to grow with the
-// pressure in the grid's top step (stateBelowGrowingLiquidVapour), then liquid + vapour above the
-// grid, just below the critical pressure, and in the bands of the grid's top step in which the bulk
-// lies between the phases (stateJustBelowCriticalPressure). The one fluid's jumps met by the searches
-// of one search at T (Inclusion::oneFluidJump) are closed once (Jump).
+// pressure, in the grid's top step up to kCriticalBandsReach below its top
+// (stateBelowGrowingLiquidVapour), then liquid + vapour above the grid, just below the critical
+// pressure, and in the bands of the grid's top step in which the bulk lies between the phases
+// (stateJustBelowCriticalPressure). Above 1200 C a liquid + vapour state that the grid closed within
+// kCriticalBandsReach of the top gives way to such a state below it. The one fluid's jumps met by the
+// searches of one search at T (Inclusion::oneFluidJump) are closed once (Jump).
 IsochorePoint lowestState(int sel, const Inclusion& inc);
 
 // The assemblage a point shows, or -1 for none and for liquid + vapour + halite.
