@@ -13,6 +13,7 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/state_search_internals.h"
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/grid_maximum.h"
 
 namespace isochore_detail::state_search {
 
@@ -131,6 +132,45 @@ IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest
         }
     }
     return stateInBandsBelowCriticalPressure(inc, Pc, lo, lowest);
+}
+
+// The golden section closes on the least residual to this share of the pressure.
+constexpr double kLeastResidualResolution = 1e-5;
+
+IsochorePoint stateBelowGrowingLiquidVapour(const Inclusion& inc, double lo, double hi)
+{
+    constexpr int sel = IsochoreAssemblage::LiquidVapour;
+    const auto between = [&](double P) { return shareAt(sel, inc, P) == Share::Between; };
+    const auto residual = [&](double P) { return mixtureAt(sel, inc, P).residual; };
+    // The residual's depth below zero where the bulk lies between the phases; none elsewhere.
+    const auto depth = [&](double P) {
+        const double f = between(P) ? residual(P) : NAN;
+        return std::isfinite(f) ? -f : -INFINITY;
+    };
+    const numerics::GridMaximum node = numerics::largestGridNode(depth, lo, hi, kGrowthBandNodes);
+    if (!std::isfinite(node.value)) return {};
+    const double step = (hi - lo) / kGrowthBandNodes;
+    double a = lo + step * node.node, fa = -node.value;
+    if (!(fa < 0.0)) {
+        const numerics::RefinedMaximum least = numerics::refineGridMaximum(
+            depth, lo, hi, kGrowthBandNodes, node, {0.0, kLeastResidualResolution}, numerics::KeptMaximum::Refined);
+        a = least.at, fa = -least.value;
+        if (!(fa < 0.0)) return {};
+    }
+    // Down from the least residual to the first pressure with a positive one.
+    while (a > lo) {
+        const double b = std::max(lo, a - step);
+        if (!between(b)) {
+            const double edge = lastOnSide(sel, inc, Share::Between, a, b), fEdge = residual(edge);
+            if (!(edge < a && fEdge > 0.0)) return {};
+            return closedState(sel, inc, edge, fEdge, a, fa);
+        }
+        const double fb = residual(b);
+        if (!std::isfinite(fb)) return {};
+        if (fb > 0.0) return closedState(sel, inc, b, fb, a, fa);
+        a = b, fa = fb;
+    }
+    return {};
 }
 
 }  // namespace isochore_detail::state_search

@@ -493,6 +493,17 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
     };
     const int n = gridSteps(range);
     const IsochorePoint found = scan(scan, range.lo, range.hi, n, kRefinements);
+    // The grid's top step, and the foot of the bands just below the critical pressure of T. Above 1200 C
+    // the step's change of sign may close on a root within those bands, above the band where liquid +
+    // vapour grows with the pressure, with a state below that band in the same step (x 0.05, V 45 at
+    // 1272 C: 286.005 MPa, the root 3e-4 MPa below the critical pressure): the lower is taken.
+    const double topStepFoot = IntervalSample(range.lo, range.hi, n - 1, n);
+    const double bandsFoot = (1.0 - kCriticalBandsReach) * range.hi;
+    const bool growthBand = sel == IsochoreAssemblage::LiquidVapour && inc.T > kHighestIsochoreTemperature;
+    if (growthBand && found[Pressure] > bandsFoot) {
+        const IsochorePoint lower = stateBelowGrowingLiquidVapour(inc, topStepFoot, bandsFoot);
+        if (lower[Pressure] > 0.0) return lower;
+    }
     if (found[Pressure] > 0.0 || sel == IsochoreAssemblage::OneFluid) return found;
     Sample low{range.lo, shareAt(sel, inc, range.lo)};
     for (int i = 1; i <= n; ++i) {
@@ -507,9 +518,12 @@ IsochorePoint lowestState(int sel, const Inclusion& inc)
         }
         low = high;
     }
+    if (growthBand) {
+        const IsochorePoint p = stateBelowGrowingLiquidVapour(inc, topStepFoot, bandsFoot);
+        if (p[Pressure] > 0.0) return p;
+    }
     if (sel == IsochoreAssemblage::LiquidVapour && Critical_Composition(inc.T) > 0.0)
-        return stateJustBelowCriticalPressure(
-            inc, std::max(IntervalSample(range.lo, range.hi, n - 1, n), (1.0 - kCriticalBandsReach) * range.hi));
+        return stateJustBelowCriticalPressure(inc, std::max(topStepFoot, bandsFoot));
     return {};
 }
 

@@ -211,6 +211,23 @@ inline constexpr double kCriticalBandsReach = 1e-3;
 // which the bulk lies between the phases (stateInBandsBelowCriticalPressure).
 IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest);
 
+// Above 1200 C, beyond the fit of the correlations, the vapour limb of the liquid-vapour surface turns
+// away from the critical composition below the critical pressure of T, and next to that pressure the
+// volume of a liquid + vapour grows with the pressure. An isochore that meets the liquid-vapour field
+// there holds liquid + vapour where the volume that the two phases fill, in the amounts that make up
+// the bulk, falls through the inclusion's with the pressure, below the pressure at which it turns to
+// grow: the residual over the grid's top step falls to a least value and rises again, and where that
+// least value lies below zero the state and the root above it (a liquid + vapour that grows with the
+// pressure, no state) leave the residual with one sign at the ends of the step and of the band in
+// which the bulk lies between the phases (x 0.05, V 46 at 1329 C: the state at 291.849 MPa, the
+// residual +0.24 cm3/mol at the top of the step, +9.3 at its foot, -0.26 at 299 MPa). The least
+// value is sought where the bulk lies between the phases, on kGrowthBandNodes nodes of [lo, hi] and
+// by golden section between the neighbours of the least node; where it lies below zero, the falling
+// root below it is closed, from the first pressure below, by steps of the grid or at the edge of the
+// band, at which the residual is positive. All zeros where that is no state.
+inline constexpr int kGrowthBandNodes = 16;
+IsochorePoint stateBelowGrowingLiquidVapour(const Inclusion& inc, double lo, double hi);
+
 // The lowest-pressure state of the assemblage at T: the residual on kStateSearchPointsPerDecade
 // pressures per decade of its range, each change of sign closed and judged, from the lowest up. Where
 // the assemblage has its phases at one end of a step and not at the other, the step ends at the edge
@@ -219,10 +236,13 @@ IsochorePoint stateJustBelowCriticalPressure(const Inclusion& inc, double lowest
 // volumes are not computed. Where that finds no state of two phases, a step at whose ends the bulk
 // lies on different sides of the phases (or between them at one end only) is searched in the band
 // next to each end where it lies between them (stateInBandBeside), and then, above the critical
-// temperature of water, liquid + vapour above the grid, just below the critical pressure, and in the
-// bands of the grid's top step in which the bulk lies between the phases
-// (stateJustBelowCriticalPressure). The one fluid's jumps met by the searches of one search at T
-// (Inclusion::oneFluidJump) are closed once (Jump).
+// temperature of water, above 1200 C liquid + vapour below where its volume turns to grow with the
+// pressure, in the grid's top step up to kCriticalBandsReach below its top
+// (stateBelowGrowingLiquidVapour), then liquid + vapour above the grid, just below the critical
+// pressure, and in the bands of the grid's top step in which the bulk lies between the phases
+// (stateJustBelowCriticalPressure). Above 1200 C a liquid + vapour state that the grid closed within
+// kCriticalBandsReach of the top gives way to such a state below it. The one fluid's jumps met by the
+// searches of one search at T (Inclusion::oneFluidJump) are closed once (Jump).
 IsochorePoint lowestState(int sel, const Inclusion& inc);
 
 // The assemblage a point shows, or -1 for none and for liquid + vapour + halite.

@@ -139,4 +139,39 @@ TEST(IsochoreStateSearch, FindsLiquidAndVapourBeyondAJumpOfTheVapoursVolume)
     EXPECT_EQ(IsochoreStateSearch(-1, T, x, V, 0.0, kShownDigits), p);
 }
 
+// Above 1200 C the vapour limb of the liquid-vapour surface turns away from the critical composition
+// below the critical pressure, and next to that pressure the volume of a liquid + vapour grows with
+// the pressure. A vapour-like inclusion that meets the liquid-vapour field there holds liquid + vapour
+// where that volume falls through the inclusion's, below the root where it grows back through it, the
+// two in the grid's top step with one sign of the residual at its ends: x 0.05, V 46 from 1329 C, x
+// 0.045, V 46 at 1336 C, and x 0.05, V 45 at 1272 C, whose search closed that step on a third root
+// 3e-4 MPa below the critical pressure, above the band, at 291.9004085 MPa. x 0.0362, V 45.94 lies
+// below the vapour's composition where its volume falls through the inclusion's, and has no state:
+// the checker of this project finds the same states, and none for it.
+TEST(IsochoreStateSearch, FindsLiquidAndVapourBelowWhereItsVolumeGrowsWithThePressureAbove1200C)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, degrees C
+        double P;        // MPa, 0 for none
+    };
+    const Row rows[] = {{0.05, 46.0, 1329.0, 291.849356129},
+                        {0.05, 46.0, 1350.0, 301.37023593},
+                        {0.045, 46.0, 1336.0, 299.339680427},
+                        {0.05, 45.0, 1272.0, 286.005073559},
+                        {0.03621186489207543, 45.937512714951154, 1300.0, 0.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
+        const double T = r.T + 273.15;
+        const IsochorePoint p = IsochoreStateSearch(IsochoreAssemblage::OneFluid, T, r.x, r.V, 0.0, kShownDigits);
+        EXPECT_NEAR(p[Pressure], r.P, 1e-9 * r.P);
+        const IsochorePoint state = inclusion_state::StateAt({r.x, r.V}, T);
+        EXPECT_NEAR(state[Pressure], p[Pressure], 1e-9 * r.P);
+        if (r.P > 0.0) {
+            EXPECT_GT(p[LiquidFraction], 0.0);
+            const inclusion_state::Verdict verdict = inclusion_state::JudgeIsochorePoint({r.x, r.V}, T, p);
+            EXPECT_TRUE(verdict.isState()) << verdict.fault;
+        }
+    }
+}
+
 }  // namespace
