@@ -41,6 +41,19 @@ using isochore_detail::Trial;
 // The composition of the brine as which microthermometry homogenizes pure water.
 constexpr double kWaterAsBrine = 1e-12;
 
+// Pure water is sought as nearly pure water, as the bulk search takes it.
+double asBrine(double x) { return x == 0.0 ? kWaterAsBrine : x; }
+
+// The bubble pressure of x at T to its last bits: the model's bubble-point search between the SLV
+// pressure and the vapour pressure of water found by equal fugacities (bubblePressureInterval), as at
+// the observation state, closed in on (LV_ClosedBubblePressure).
+double closedBubblePressure(double x, double T)
+{
+    const Interval interval = bubblePressureInterval(T);
+    return LV_ClosedBubblePressure(
+        x, T, LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 1)[0]);
+}
+
 // Where the homogenization temperature jumps across Th between two bulks closer in the liquid
 // fraction than the search of the fraction resolves (at the kink of the quartz host's volume at its
 // alpha-beta transition the first homogenization on heating jumps by kelvins), the search keeps the
@@ -164,26 +177,11 @@ bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double
     return V < isothermLiquidVolume(Th, kHaliteLiquidusTopPressure, x600);
 }
 
-namespace {
-
-// Pure water is sought as nearly pure water, as the bulk search takes it.
-double asBrine(double x) { return x == 0.0 ? kWaterAsBrine : x; }
-
-// The bubble pressure of x at T, between the SLV pressure and the vapour pressure of water found by
-// equal fugacities, as at the observation state, closed to the digits Ph shows.
-double bubblePressure(double x, double T)
-{
-    const double Pw = WaterBoilingPoint(T)[SaturationPointSlot::Value];
-    return LV_ClosedBubblePressure(x, T, SLV_Pressure(T), Pw, 1);
-}
-
-}  // namespace
-
 ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double T_hi, int digits)
 {
     ThTmLiquidAtTh liquid;
     const double xb = asBrine(x);
-    liquid.P = bubblePressure(xb, Th);
+    liquid.P = closedBubblePressure(xb, Th);
     liquid.VL = MixtureMolarVolume(Th, liquid.P, xb, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume;
     if (!(liquid.P > 0.0 && liquid.VL > 0.0 && std::isfinite(liquid.VL))) return ThTmLiquidAtTh{};
     liquid.hasLiquid = true;
@@ -200,7 +198,7 @@ ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double 
 std::optional<double> ThTm_LeastBubbleFill(double x, double V, double Vq_ref, double T_lo, double T_hi)
 {
     const double xb = asBrine(x);
-    const double P = bubblePressure(xb, T_hi);
+    const double P = closedBubblePressure(xb, T_hi);
     if (!(P > 0.0)) return std::nullopt;
     return isochore_detail::leastFillBelow(isochore_detail::boundaryPhaseOf(ThTmMode::Bubble), xb, V, Vq_ref, T_lo,
                                            T_hi, P);
