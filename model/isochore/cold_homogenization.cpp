@@ -14,6 +14,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {
@@ -211,4 +212,19 @@ bool HoldsVapourAboveColdEnd(double x, double V, QuartzReferenceVolume Vq)
 bool HoldsOneLiquidOnBubbleCurveAt(double x, double V, QuartzReferenceVolume Vq, double T)
 {
     return bubbleFill(x, V, Vq, T).oneLiquid();
+}
+
+std::optional<HomogenizationPoint> ClosedBubblePoint(double x, double V, QuartzReferenceVolume Vq, double T_lo,
+                                                     double T_hi)
+{
+    bool missing = false;
+    const auto fill = [&](double T) {
+        const double f = closedBubbleFill(x, V, Vq, T).fill;
+        missing = missing || std::isnan(f);
+        return f;
+    };
+    const RootSearchResult r = Root_Brent(fill, T_lo, T_hi, kBrentFine, SignChange::Required);
+    if (!r.found || missing) return std::nullopt;
+    const BubbleFill at = closedBubbleFill(x, V, Vq, r.root);
+    return HomogenizationPoint{at.T, at.P, at.V};
 }

@@ -14,6 +14,7 @@
 #include "model/isochore/closing_to_th.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
@@ -74,6 +75,24 @@ std::optional<std::pair<Settled, ThTmReach>> bulkBesideJump(int mode, double Th,
     return closedBesideJump(mode, o, Th, Vq_ref, digits, beyond, beside);
 }
 
+// Ph of a bubble point to its last bits, as the liquid's below room temperature is: the bulk's bubble
+// pressure closed in on (LV_ClosedBubblePressure) at its bubble point, closed in on within
+// kPhClosingReach resolutions of Th either side of the point its search found (ClosedBubblePoint);
+// at that point's temperature where none lies there. The bubble-point search stops up to 6e-7 of the
+// pressure plus 5e-9 MPa off the root, and the temperature search of the homogenization up to some
+// 1e-6 K off it (two resolutions of Th near 40 °C; 2.7e-5 K, five, at 450 °C), each tens of units
+// of the shown digits of a pressure below some 0.01 MPa.
+constexpr double kPhClosingReach = 64.0;
+double closedPh(const Settled& s, double Vq_ref, int digits)
+{
+    const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
+    const double T = (*s.point)[HomogenizationSlot::Temperature];
+    const double reach = kPhClosingReach * ThTm_ShownTemperatureResolution(T, digits);
+    if (const std::optional<HomogenizationPoint> point = ClosedBubblePoint(x, V, Vq_ref, T - reach, T + reach))
+        return (*point)[HomogenizationSlot::Pressure];
+    return LV_ClosedBubblePressure(x, T, s.solution[ThTmSlot::Pressure]);
+}
+
 }  // namespace
 
 int ThTm_Boundary(int mode)
@@ -111,6 +130,7 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
     const auto shown = [&](const std::pair<Settled, ThTmReach>& bulk) {
         auto [closed, reach] = bulk;
+        if (mode == ThTmMode::Bubble) closed.solution[ThTmSlot::Pressure] = closedPh(closed, Vq_ref, digits);
         if (water) closed.solution[ThTmSlot::Composition] = 0.0;
         return ThTmSearch{closed.solution, *closed.point, true, reach, ThTmFold::None, 0.0, closed.closedAt};
     };
