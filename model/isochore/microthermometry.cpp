@@ -19,6 +19,7 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {
@@ -78,19 +79,27 @@ std::optional<std::pair<Settled, ThTmReach>> bulkBesideJump(int mode, double Th,
 // Ph of a bubble point to its last bits, as the liquid's below room temperature is: the bulk's bubble
 // pressure closed in on (LV_ClosedBubblePressure) at its bubble point, closed in on within
 // kPhClosingReach resolutions of Th either side of the point its search found (ClosedBubblePoint);
-// at that point's temperature where none lies there. The bubble-point search stops up to 6e-7 of the
-// pressure plus 5e-9 MPa off the root, and the temperature search of the homogenization up to some
-// 1e-6 K off it (two resolutions of Th near 40 °C; 2.7e-5 K, five, at 450 °C), each tens of units
-// of the shown digits of a pressure below some 0.01 MPa.
+// at that point's temperature where none lies there, or where the closed point's pressure lies
+// beyond the reach of the search's pressure (kPhPressureReach times its tolerance): across the join
+// of the critical curve's parts at 600 °C, where the bubble pressure steps by up to 7e-4 MPa and
+// the fill of a bulk homogenizing there changes sign at the step, the closing stays on the side of
+// the search's point. The bubble-point search stops up to 6e-7 of the pressure plus 5e-9 MPa off
+// the root, and the temperature search of the homogenization up to some 1e-6 K off it (two
+// resolutions of Th near 40 °C; 2.7e-5 K, five, at 450 °C), each tens of units of the shown digits
+// of a pressure below some 0.01 MPa.
 constexpr double kPhClosingReach = 64.0;
+constexpr double kPhPressureReach = 4.0;
 double closedPh(const Settled& s, double Vq_ref, int digits)
 {
     const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
+    const double P = s.solution[ThTmSlot::Pressure];
     const double T = (*s.point)[HomogenizationSlot::Temperature];
     const double reach = kPhClosingReach * ThTm_ShownTemperatureResolution(T, digits);
-    if (const std::optional<HomogenizationPoint> point = ClosedBubblePoint(x, V, Vq_ref, T - reach, T + reach))
+    const double pressureReach = kPhPressureReach * (2.0 * kBrentCoarse.eps * P + 0.5 * kBrentCoarse.tol);
+    const std::optional<HomogenizationPoint> point = ClosedBubblePoint(x, V, Vq_ref, T - reach, T + reach);
+    if (point && std::fabs((*point)[HomogenizationSlot::Pressure] - P) <= pressureReach)
         return (*point)[HomogenizationSlot::Pressure];
-    return LV_ClosedBubblePressure(x, T, s.solution[ThTmSlot::Pressure]);
+    return LV_ClosedBubblePressure(x, T, P);
 }
 
 }  // namespace

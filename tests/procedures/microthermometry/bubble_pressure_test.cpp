@@ -17,24 +17,26 @@
 
 namespace {
 
-// The bubble point of the bulk (x, V) in the host Vq, found afresh: the root of the liquid limb at T
-// searched to the last bits over its whole bracket, and the temperature within `reach` of T0 at which
-// the liquid of x there fills the inclusion. Its pressure.
+// The root of the liquid limb of x at T, searched to its last bits over its whole bracket.
+double bubblePressureAt(double x, double T)
+{
+    const Interval b = bubblePressureInterval(T);
+    return Root_Brent([&](double P) { return LV_LiquidBrancheX(T, P) - x; }, b.lo, b.hi, kBrentFinest,
+                      SignChange::Required)
+        .root;
+}
+
+// The bubble point of the bulk (x, V) in the host Vq, found afresh: the temperature within `reach` of
+// T0 at which the liquid of x at that pressure fills the inclusion. Its pressure.
 double bubblePointPressure(double x, double V, double Vq, double T0, double reach)
 {
-    const auto bubblePressureAt = [x](double T) {
-        const Interval b = bubblePressureInterval(T);
-        return Root_Brent([&](double P) { return LV_LiquidBrancheX(T, P) - x; }, b.lo, b.hi, kBrentFinest,
-                          SignChange::Required)
-            .root;
-    };
     const auto fill = [&](double T) {
-        const double P = bubblePressureAt(T);
+        const double P = bubblePressureAt(x, T);
         return isochore_detail::isothermLiquidVolume(T, P, x) - hostCarriedVolume(T, P, V, Vq);
     };
     const RootSearchResult Th = Root_Brent(fill, T0 - reach, T0 + reach, kBrentFinest, SignChange::Required);
     EXPECT_TRUE(Th.found);
-    return bubblePressureAt(Th.root);
+    return bubblePressureAt(x, Th.root);
 }
 
 TEST(MicrothermometryBubblePressure, IsTheBulksBubblePressureAtItsHomogenizationToTheShownDigits)
@@ -75,6 +77,20 @@ TEST(MicrothermometryBubblePressure, IsTheBulksBubblePressureAtItsHomogenization
             EXPECT_NEAR(shown.P, h.point[HomogenizationSlot::Pressure], noise);
         }
     }
+}
+
+// At 600 °C, where the two parts of the critical curve join, the bubble pressure steps by some
+// 5e-4 MPa, and the fill of a bulk that homogenizes there changes sign at the step: Ph is the bubble
+// pressure on the side of the homogenization the search found (Halite-LV to LV, Tm 400 °C, Th
+// 600 °C: 72.805417 MPa above the join, not the 72.805871 MPa below it).
+TEST(MicrothermometryBubblePressure, StaysOnTheSideOfItsHomogenizationAtTheJoinOfTheCriticalCurve)
+{
+    const shown_bulk::TypedPress press{ThTm::DissolutionMode::HaliteLVToLV, ThTm::HomogenizationMode::LVToL, false,
+                                       400.0, 600.0};
+    const ThTm::Outcome shown = ThTm::calculate(press.observations());
+    ASSERT_TRUE(shown.hasPressure);
+    const double root = bubblePressureAt(shown.x, shown.ThReached);
+    EXPECT_NEAR(shown.P, root, 0.25 * numerics::unitOfLastDigit(root, kShownPressureDigits));
 }
 
 }  // namespace
