@@ -249,12 +249,6 @@ inline constexpr int PressureAtTemperature = 1;  // A is a temperature (K), the 
 std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict);
 std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict);
 
-// The bubble pressure (MPa) of x at T (K) where its digits are shown: the pressure search of
-// LV_LiquidBranche in [lo, hi] (strict as there) stops up to 6e-7 of the pressure plus 5e-9 MPa off
-// the crossing, which below some 0.01 MPa is wrong from the sixth significant digit; the pressure
-// is then closed on to its last bits near that stop. The searched pressure where the liquid limb has
-// no crossing near it, 0 where the search fails.
-double LV_ClosedBubblePressure(double x, double T, double lo, double hi, int strict);
 
 // The bracket (MPa) of a bubble pressure at T (K) on the liquid limb: from the SLV curve (above the
 // triple point of NaCl, the boiling curve of liquid NaCl) to the vapour pressure of water
@@ -262,6 +256,24 @@ double LV_ClosedBubblePressure(double x, double T, double lo, double hi, int str
 // 646.672 K up to the critical point of water (647.126 K) that vapour pressure lies above the
 // critical pressure of the mixture, where the liquid limb ends.
 Interval bubblePressureInterval(double T);
+
+// Pressures (MPa) between which the liquid limb of the liquid-vapour surface exists at T (K): the
+// bubblePressureInterval, from the SLV curve (the boiling curve of liquid NaCl above its triple
+// point) up to the boiling pressure of water below its critical point, the critical pressure of the
+// mixture from there on, and never above the critical pressure. Both ends belong to the limb.
+Interval liquidLimbBounds(double T);
+
+// The bubble pressure (MPa) of x at T (K) that a pressure search of the liquid limb answered as P,
+// closed in on to its last bits. The standard search of LV_LiquidBranche stops up to 6e-7 of the
+// pressure plus 5e-9 MPa off the crossing, which below some 0.01 MPa is wrong from the sixth
+// significant digit: the limb's root is closed in on in a bracket around P, within the limb's
+// bounds (liquidLimbBounds), across which the limb passes x, so that the limb's composition at the
+// closed pressure and at a unit of its last digit either side brackets x. Where no such bracket lies
+// within a few times the search's tolerance, the nearest root beside P (P stopped between a turn of
+// the limb and its root), else an end of the limb within that reach whose liquid is nearer x (x
+// lies beyond it), else P itself: an answer at a turn or an end of the limb, a failed search (0)
+// and pure liquid NaCl (x 1), which boils on its own curve, stand.
+double LV_ClosedBubblePressure(double x, double T, double P);
 
 // Pressure (MPa) at which a one-phase mixture of composition x at T has the molar volume V
 // (cm3/mol), searched in [P_lo, P_hi] without a sign test. Result: {pressure, pass count}, zeros

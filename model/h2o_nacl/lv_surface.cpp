@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/numerics/closed_root.h"
 #include "model/numerics/search_memo.h"
 
 namespace {
@@ -237,22 +238,27 @@ std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, 
     return searchLimb<VapourLimb>(mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
 }
 
-double LV_ClosedBubblePressure(double x, double T, double lo, double hi, int strict)
-{
-    const double searched = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, lo, hi, strict)[0];
-    if (!(searched > 0.0)) return searched;
-    // The standard search stops with the crossing less than twice its tol1 off its pressure; twice
-    // that again leaves room for the rounding of the limb.
-    const double within = 4.0 * (2.0 * kStandard.eps * searched + 0.5 * kStandard.tol);
-    const LiquidLimb limb = limbAt<LiquidLimb>(T);
-    const RootSearchResult r = Root_Brent([&](double P) { return limb(P) - x; }, std::fmax(lo, searched - within),
-                                          std::fmin(hi, searched + within), kHighPrecision, SignChange::Required);
-    return r.found ? r.root : searched;
-}
-
 Interval bubblePressureInterval(double T)
 {
     if (T < kHaarCriticalTemperature) return {SLV_Pressure(T), WaterBoilingPoint(T)[SaturationPointSlot::Value]};
     if (T <= kNaClTriplePoint) return {SLV_Pressure(T), Critical_Pressure(T)};
     return {PressureT_pureNaCl(NaClCurve::Boiling, T), Critical_Pressure(T)};
+}
+
+// Below the critical point of water the limb ends in pure water at the boiling pressure of water,
+// or, within half a kelvin of that point (from 646.672 K), where the auxiliary saturation pressure
+// passes the critical pressure of the mixture, at the critical pressure: the pressure at which the
+// liquid limb is anchored.
+Interval liquidLimbBounds(double T)
+{
+    Interval bounds = bubblePressureInterval(T);
+    if (T < kHaarCriticalTemperature) bounds.hi = std::fmin(bounds.hi, Critical_Pressure(T));
+    return bounds;
+}
+
+double LV_ClosedBubblePressure(double x, double T, double P)
+{
+    if (x >= 1.0) return P;
+    const LiquidLimb limb = limbAt<LiquidLimb>(T);
+    return numerics::closedRoot(limb, x, P, liquidLimbBounds(T), kStandard);
 }

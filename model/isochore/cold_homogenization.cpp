@@ -14,6 +14,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {
@@ -52,21 +53,25 @@ BubbleFill fillAt(double x, double V, QuartzReferenceVolume Vq, double T, double
     return {T, P, Vi, isochore_detail::isothermLiquidVolume(T, P, x) - Vi};
 }
 
-// At the bubble pressure of x as the model's bubble-point search gives it, closed to some 3e-7 of
+// The bubble pressure of x at T as the model's bubble-point search gives it, within some 3e-7 of
 // itself or 1e-8 MPa.
-BubbleFill bubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
+double searchedBubblePressure(double x, double T)
 {
     const Interval interval = bubblePressureInterval(T);
-    return fillAt(x, V, Vq, T,
-                  LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0]);
+    return LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
 }
 
-// At the bubble pressure closed on to its last bits (LV_ClosedBubblePressure), which leaves the fill
+// The fill at that bubble pressure.
+BubbleFill bubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
+{
+    return fillAt(x, V, Vq, T, searchedBubblePressure(x, T));
+}
+
+// At that bubble pressure closed on to its last bits (LV_ClosedBubblePressure), which leaves the fill
 // only the noise of the liquid's volume.
 BubbleFill closedBubbleFill(double x, double V, QuartzReferenceVolume Vq, double T)
 {
-    const Interval interval = bubblePressureInterval(T);
-    return fillAt(x, V, Vq, T, LV_ClosedBubblePressure(x, T, interval.lo, interval.hi, 0));
+    return fillAt(x, V, Vq, T, LV_ClosedBubblePressure(x, T, searchedBubblePressure(x, T)));
 }
 
 // What the states of the inclusion from 0.01 °C to 80 °C tell.
@@ -207,4 +212,19 @@ bool HoldsVapourAboveColdEnd(double x, double V, QuartzReferenceVolume Vq)
 bool HoldsOneLiquidOnBubbleCurveAt(double x, double V, QuartzReferenceVolume Vq, double T)
 {
     return bubbleFill(x, V, Vq, T).oneLiquid();
+}
+
+std::optional<HomogenizationPoint> ClosedBubblePoint(double x, double V, QuartzReferenceVolume Vq, double T_lo,
+                                                     double T_hi)
+{
+    bool missing = false;
+    const auto fill = [&](double T) {
+        const double f = closedBubbleFill(x, V, Vq, T).fill;
+        missing = missing || std::isnan(f);
+        return f;
+    };
+    const RootSearchResult r = Root_Brent(fill, T_lo, T_hi, kBrentFine, SignChange::Required);
+    if (!r.found || missing) return std::nullopt;
+    const BubbleFill at = closedBubbleFill(x, V, Vq, r.root);
+    return HomogenizationPoint{at.T, at.P, at.V};
 }

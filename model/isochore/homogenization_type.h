@@ -231,3 +231,12 @@ bool HoldsVapourAboveColdEnd(double x, double V, QuartzReferenceVolume Vq);
 // Whether the inclusion holds one liquid at T (K) by the liquid of x at its bubble pressure there:
 // that liquid is no smaller than the inclusion, carried with its host (Vq, 0: none).
 bool HoldsOneLiquidOnBubbleCurveAt(double x, double V, QuartzReferenceVolume Vq, double T);
+
+// The bubble point of the inclusion between T_lo and T_hi (K): the temperature at which the liquid of
+// x at its bubble pressure closed in on to its last bits (LV_ClosedBubblePressure) has the
+// inclusion's volume, carried with its host (Vq, 0: none), searched to the model's noise in the
+// liquid's volume (kBrentFine, some 2e-8 K); the temperature, that pressure and the inclusion's
+// volume there. None where the liquid does not pass the inclusion's volume between them, or where a
+// bubble pressure is missing.
+std::optional<HomogenizationPoint> ClosedBubblePoint(double x, double V, QuartzReferenceVolume Vq, double T_lo,
+                                                     double T_hi);

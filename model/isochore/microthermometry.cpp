@@ -14,10 +14,12 @@
 #include "model/isochore/closing_to_th.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 
 namespace {
@@ -41,6 +43,19 @@ using isochore_detail::Trial;
 // The composition of the brine as which microthermometry homogenizes pure water.
 constexpr double kWaterAsBrine = 1e-12;
 
+// Pure water is sought as nearly pure water, as the bulk search takes it.
+double asBrine(double x) { return x == 0.0 ? kWaterAsBrine : x; }
+
+// The bubble pressure of x at T to its last bits: the model's bubble-point search between the SLV
+// pressure and the vapour pressure of water found by equal fugacities (bubblePressureInterval), as at
+// the observation state, closed in on (LV_ClosedBubblePressure).
+double closedBubblePressure(double x, double T)
+{
+    const Interval interval = bubblePressureInterval(T);
+    return LV_ClosedBubblePressure(
+        x, T, LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 1)[0]);
+}
+
 // Where the homogenization temperature jumps across Th between two bulks closer in the liquid
 // fraction than the search of the fraction resolves (at the kink of the quartz host's volume at its
 // alpha-beta transition the first homogenization on heating jumps by kelvins), the search keeps the
@@ -59,6 +74,32 @@ std::optional<std::pair<Settled, ThTmReach>> bulkBesideJump(int mode, double Th,
                        s.point ? HomogenizationSearch{HomogenizationFound{*s.point}}
                                : HomogenizationSearch{HomogenizationMiss{s.closedAt}}};
     return closedBesideJump(mode, o, Th, Vq_ref, digits, beyond, beside);
+}
+
+// Ph of a bubble point to its last bits, as the liquid's below room temperature is: the bulk's bubble
+// pressure closed in on (LV_ClosedBubblePressure) at its bubble point, closed in on within
+// kPhClosingReach resolutions of Th either side of the point its search found (ClosedBubblePoint);
+// at that point's temperature where none lies there, or where the closed point's pressure lies
+// beyond the reach of the search's pressure (kPhPressureReach times its tolerance): across the join
+// of the critical curve's parts at 600 °C, where the bubble pressure steps by up to 7e-4 MPa and
+// the fill of a bulk homogenizing there changes sign at the step, the closing stays on the side of
+// the search's point. The bubble-point search stops up to 6e-7 of the pressure plus 5e-9 MPa off
+// the root, and the temperature search of the homogenization up to some 1e-6 K off it (two
+// resolutions of Th near 40 °C; 2.7e-5 K, five, at 450 °C), each tens of units of the shown digits
+// of a pressure below some 0.01 MPa.
+constexpr double kPhClosingReach = 64.0;
+constexpr double kPhPressureReach = 4.0;
+double closedPh(const Settled& s, double Vq_ref, int digits)
+{
+    const double x = s.solution[ThTmSlot::Composition], V = s.solution[ThTmSlot::MolarVolume];
+    const double P = s.solution[ThTmSlot::Pressure];
+    const double T = (*s.point)[HomogenizationSlot::Temperature];
+    const double reach = kPhClosingReach * ThTm_ShownTemperatureResolution(T, digits);
+    const double pressureReach = kPhPressureReach * (2.0 * kBrentCoarse.eps * P + 0.5 * kBrentCoarse.tol);
+    const std::optional<HomogenizationPoint> point = ClosedBubblePoint(x, V, Vq_ref, T - reach, T + reach);
+    if (point && std::fabs((*point)[HomogenizationSlot::Pressure] - P) <= pressureReach)
+        return (*point)[HomogenizationSlot::Pressure];
+    return LV_ClosedBubblePressure(x, T, P);
 }
 
 }  // namespace
@@ -98,6 +139,7 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
     HostSearch host = searchBulkInHost(mode, Th, Tm, o, Vq_ref, digits);
     const auto shown = [&](const std::pair<Settled, ThTmReach>& bulk) {
         auto [closed, reach] = bulk;
+        if (mode == ThTmMode::Bubble) closed.solution[ThTmSlot::Pressure] = closedPh(closed, Vq_ref, digits);
         if (water) closed.solution[ThTmSlot::Composition] = 0.0;
         return ThTmSearch{closed.solution, *closed.point, true, reach, ThTmFold::None, 0.0, closed.closedAt};
     };
@@ -164,26 +206,11 @@ bool ThTm_LiquidusAbove600MPa(double Th, double VL, double xL, double VH, double
     return V < isothermLiquidVolume(Th, kHaliteLiquidusTopPressure, x600);
 }
 
-namespace {
-
-// Pure water is sought as nearly pure water, as the bulk search takes it.
-double asBrine(double x) { return x == 0.0 ? kWaterAsBrine : x; }
-
-// The bubble pressure of x at T, between the SLV pressure and the vapour pressure of water found by
-// equal fugacities, as at the observation state, closed to the digits Ph shows.
-double bubblePressure(double x, double T)
-{
-    const double Pw = WaterBoilingPoint(T)[SaturationPointSlot::Value];
-    return LV_ClosedBubblePressure(x, T, SLV_Pressure(T), Pw, 1);
-}
-
-}  // namespace
-
 ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double T_hi, int digits)
 {
     ThTmLiquidAtTh liquid;
     const double xb = asBrine(x);
-    liquid.P = bubblePressure(xb, Th);
+    liquid.P = closedBubblePressure(xb, Th);
     liquid.VL = MixtureMolarVolume(Th, liquid.P, xb, FluidPhase::Liquid, Eq17Test::TemperatureTest).volume;
     if (!(liquid.P > 0.0 && liquid.VL > 0.0 && std::isfinite(liquid.VL))) return ThTmLiquidAtTh{};
     liquid.hasLiquid = true;
@@ -200,7 +227,7 @@ ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double 
 std::optional<double> ThTm_LeastBubbleFill(double x, double V, double Vq_ref, double T_lo, double T_hi)
 {
     const double xb = asBrine(x);
-    const double P = bubblePressure(xb, T_hi);
+    const double P = closedBubblePressure(xb, T_hi);
     if (!(P > 0.0)) return std::nullopt;
     return isochore_detail::leastFillBelow(isochore_detail::boundaryPhaseOf(ThTmMode::Bubble), xb, V, Vq_ref, T_lo,
                                            T_hi, P);

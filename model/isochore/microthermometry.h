@@ -98,9 +98,11 @@ double ThTm_ShownTemperatureResolution(double T, int digits);
 // along the mode's path as a heating stage shows it (ThTm_Homogenization), and whether that lies
 // within kThTmHomogenizationTolerance of Th and is the homogenization of the bulk (IsHomogenization).
 // An accepted bulk is closed to Th along the liquid fraction to ThTm_ShownTemperatureResolution, its
-// x, V, fraction and pressure those of that one evaluation; where no bulk of the observed phases
-// comes that close, the bulk that homogenizes nearest Th among those the closing reached, and
-// `reach` says why. Where the search of the fraction closes across a jump of the homogenization
+// x, V, fraction and pressure those of that one evaluation, but for the pressure of a bubble point:
+// the bulk's bubble pressure closed in on to its last bits at its bubble point, itself closed in on
+// beside the one its search found (ClosedBubblePoint). Where no bulk of the observed phases comes
+// that close, the bulk that homogenizes nearest Th among those the closing reached, and `reach` says
+// why. Where the search of the fraction closes across a jump of the homogenization
 // temperature (at the quartz host's alpha-beta transition the first homogenization jumps by kelvins
 // between bulks closer than it resolves) on a trial beyond the jump, the bulk beside the jump on the
 // near side is taken where it first homogenizes within kThTmHomogenizationTolerance of Th (below Th

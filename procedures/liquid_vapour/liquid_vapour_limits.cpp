@@ -101,7 +101,7 @@ DewSolutions shownDewPoints(double T, double x, const StandsFor& standsFor, cons
 BubbleSolution shownBubblePressure(double T, double x, const StandsFor& standsFor)
 {
     BubbleSolution solution = takenBubblePressure(T, x, standsFor);
-    if (!solution.limbEnd) solution.value = closedBubblePressure(T, x, solution.value);
+    if (!solution.limbEnd) solution.value = LV_ClosedBubblePressure(x, T, solution.value);
     return solution;
 }
 

@@ -167,7 +167,7 @@ bool holdsDewPoint(double T, double x, const StandsFor& standsFor = isSameNumber
 // The answers of the bubble- and dew-point modes as the window lists them: the bubble point that
 // "T and liquid x" takes (takenBubblePressure) or that "P and liquid x" lists
 // (listedBubbleTemperature), and the dew points that "T and vapour x" lists (listedDewPoints), each
-// closed in on to its shown digits (closedBubblePressure, closedBubbleTemperature,
+// closed in on to its shown digits (LV_ClosedBubblePressure, closedBubbleTemperature,
 // closedDewPoints); an end of the limb that the composition stands for is listed as that end.
 BubbleSolution shownBubblePressure(double T, double x, const StandsFor& standsFor = isSameNumber);
 BubbleSolution shownBubbleTemperature(double P, double x, const StandsFor& standsFor = isSameNumber);

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 
-#include "model/numerics/bracket_search.h"
+#include "model/numerics/closed_root.h"
 #include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 
@@ -85,17 +84,6 @@ double criticalTemperatureAtPressure(double P)
 {
     const double Tc = Critical_Temperature(CriticalCurveInput::Pressure, P)[0];
     return closedCriticalTemperature([P](double T) { return Critical_Pressure(T) - P; }, Tc);
-}
-
-// Below the critical point of water the limb ends in pure water at the boiling pressure of water,
-// or, within half a kelvin of that point (from 646.672 K), where the auxiliary saturation pressure
-// passes the critical pressure of the mixture, at the critical pressure: the pressure at which the
-// liquid limb is anchored.
-Interval liquidLimbBounds(double T)
-{
-    Interval bounds = bubblePressureInterval(T);
-    if (T < kHaarCriticalTemperature) bounds.hi = std::fmin(bounds.hi, Critical_Pressure(T));
-    return bounds;
 }
 
 CriticalPoint criticalPointAtTemperature(double T)
@@ -185,7 +173,7 @@ Interval bubblePressureRange(double x)
     // the lowest temperature of its range: its bubble point there lies above the SLV pressure, the
     // root of the limb to its last bits.
     if (x < kSlvLowestLiquidComposition) {
-        const double P = closedBubblePressure(T.lo, x, bubblePressure(T.lo, x).value);
+        const double P = LV_ClosedBubblePressure(x, T.lo, bubblePressure(T.lo, x).value);
         if (P > 0.0) range.lo = P;
     }
     return range;
@@ -220,114 +208,18 @@ BubbleSolution bubbleTemperature(double P, double x)
     return {true, T};
 }
 
-namespace {
-
-// The limb searches stop once half their bracket is within 2 eps |root| + tol / 2 of the coarse
-// tolerance pair: the root lies within twice that of their answer. The closing's bracket reaches
-// that far either side of the answer and is widened a few times where the composition does not pass
-// x across it.
-constexpr int kClosingWidenings = 4;
-
-// Near a turn of the limb the search may stop between the turn and the root of its own side, with
-// the root of the other side as near: a bracket around the answer that holds the turn and both roots
-// shows no change of sign. The root on the answer's side is then sought outward from the answer on
-// each side in turn, from a tenth of a unit of the shown digits, the reach doubled up to that of the
-// widest bracket; the nearer change of sign holds it.
-constexpr double kFirstSideReach = 1e-9;  // of the answer, a tenth of a unit of its eighth digit or less
-
-template <class Composition>
-double nearestRootBeside(Composition composition, double x, double root, double farthest, Interval domain)
-{
-    // Where the limb has no composition (0) it does not pass x.
-    const double atRoot = composition(root);
-    if (!(atRoot > 0.0) || atRoot == x) return root;
-    const auto residual = [&](double v) { return composition(v) - x; };
-    // The ends tried: below the answer, then above it, at the first reach, then twice as far each
-    // time up to `farthest`, each kept within `domain`.
-    auto sideEnds = [root, farthest, domain, reach = kFirstSideReach * root, below = true]() mutable
-        -> std::optional<double> {
-        if (!(reach <= farthest)) return std::nullopt;
-        const double end = std::clamp(root + (below ? -reach : reach), domain.lo, domain.hi);
-        if (!below) reach *= 2.0;
-        below = !below;
-        return end;
-    };
-    // Whether the composition passes x between the answer and `end`: the end has a composition, on
-    // the other side of x than the answer's.
-    const auto passesX = [&](double end) {
-        if (end == root) return false;
-        const double atEnd = composition(end);
-        return atEnd > 0.0 && (atEnd > x) != (atRoot > x);
-    };
-    // The root is closed in on between the answer and the end; where that search fails the walk
-    // goes on.
-    while (const std::optional<numerics::Crossing> across = numerics::firstCrossing(passesX, sideEnds, root)) {
-        const double end = across->at;
-        const RootSearchResult r =
-            Root_Brent(residual, std::min(root, end), std::max(root, end), kBrentFinest, SignChange::Required);
-        if (r.found) return r.root;
-    }
-    return root;
-}
-
-// Where the limb does not pass x near the answer `root` but an end of `domain` lies within `farthest`
-// of it with a composition nearer x, x lies beyond the end's composition: a composition that
-// stands for the end has its root there (a region's search may stop beside the end of the limb,
-// its bracket reaching past it). The answer itself otherwise.
-template <class Composition>
-double nearerEnd(Composition composition, double x, double root, double farthest, Interval domain)
-{
-    double nearest = root;
-    double offBy = std::fabs(composition(root) - x);
-    for (double end : {domain.lo, domain.hi}) {
-        if (!(std::fabs(end - root) <= farthest)) continue;
-        const double atEnd = composition(end);
-        if (atEnd > 0.0 && std::fabs(atEnd - x) < offBy) {
-            nearest = end;
-            offBy = std::fabs(atEnd - x);
-        }
-    }
-    return nearest;
-}
-
-// The root of composition(v) = x in the first such bracket around the search's answer `root` (within
-// `domain`) across which the composition passes x, or else the nearest beside the answer, closed in
-// on to the last bits; `root` itself where there is none.
-template <class Composition>
-double closedRoot(Composition composition, double x, double root, Interval domain)
-{
-    if (!(root > 0.0)) return root;
-    const auto residual = [&](double v) { return composition(v) - x; };
-    double reach = 2.0 * (2.0 * kBrentCoarse.eps * root + 0.5 * kBrentCoarse.tol);
-    for (int i = 0; i < kClosingWidenings; ++i, reach *= 2.0) {
-        const double lo = std::max(domain.lo, root - reach);
-        const double hi = std::min(domain.hi, root + reach);
-        if (!(lo < hi)) break;
-        const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFinest, SignChange::Required);
-        if (r.found) return r.root;
-    }
-    const double beside = nearestRootBeside(composition, x, root, reach / 2.0, domain);
-    return beside != root ? beside : nearerEnd(composition, x, root, reach / 2.0, domain);
-}
-
-}  // namespace
-
-double closedBubblePressure(double T, double x, double P)
-{
-    if (isPureNaCl(x)) return P;
-    return closedRoot([T](double p) { return LV_LiquidBrancheX(T, p); }, x, P, liquidLimbBounds(T));
-}
-
 double closedBubbleTemperature(double P, double x, double T)
 {
     if (isPureNaCl(x)) return T;
-    return closedRoot([P](double t) { return LV_LiquidBrancheX(t, P); }, x, T, bubbleTemperatureRange(x));
+    return numerics::closedRoot([P](double t) { return LV_LiquidBrancheX(t, P); }, x, T, bubbleTemperatureRange(x),
+                                kBrentCoarse);
 }
 
 DewSolutions closedDewPoints(double T, double x, DewSolutions dew)
 {
     const Interval bounds = liquidLimbBounds(T);
-    for (double& P : dew.pressures) P = closedRoot([T](double p) { return LV_VapourBrancheX(T, p); }, x, P, bounds);
+    for (double& P : dew.pressures)
+        P = numerics::closedRoot([T](double p) { return LV_VapourBrancheX(T, p); }, x, P, bounds, kBrentCoarse);
     return dew;
 }
 

@@ -55,12 +55,6 @@ struct CriticalPoint {
 CriticalPoint criticalPointAtTemperature(double T);
 CriticalPoint criticalPointAtPressure(double P);
 
-// Pressures (MPa) between which the liquid limb of the liquid-vapour surface exists at T (K): the
-// bubblePressureInterval, from the SLV curve (the boiling curve of liquid NaCl above its triple
-// point) up to the boiling pressure of water below its critical point, the critical pressure of the
-// mixture from there on, and never above the critical pressure. Both ends belong to the limb.
-Interval liquidLimbBounds(double T);
-
 // The solution of a bubble-point mode: whether the input lies within the mode's range (no search
 // runs otherwise) and the solution found there, 0 where the search found none.
 struct BubbleSolution {
@@ -105,13 +99,13 @@ BubbleSolution bubbleTemperature(double P, double x);
 
 // The bubble points as the window lists them. The limb searches stop within 6e-7 of a root
 // (relative) or 5e-9 MPa (K), up to some hundred units of the eighth digit that the window shows (a
-// dew pressure near 5e-4 MPa): a listed bubble pressure P (MPa) or bubble temperature T (K) of x is
-// the root of the limb closed in on to its last bits, in a bracket around the search's answer across
-// which the limb passes x, so that the limb's composition at the shown number and at one unit of its
-// last digit either side brackets x. Where no such bracket lies within a few times the search's
-// tolerance (an answer at a turn or an end of the limb that x stands for; pure liquid NaCl, which
-// boils on its own curve) the answer stands.
-double closedBubblePressure(double T, double x, double P);
+// dew pressure near 5e-4 MPa): a listed bubble pressure P (MPa) of x at T is the root of the limb
+// closed in on to its last bits (LV_ClosedBubblePressure), and so is a listed bubble temperature T
+// (K) of x at P, in a bracket around the search's answer across which the limb passes x, so that the
+// limb's composition at the shown number and at one unit of its last digit either side brackets x.
+// Where no such bracket lies within a few times the search's tolerance (an answer at a turn or an
+// end of the limb that x stands for; pure liquid NaCl, which boils on its own curve) the answer
+// stands.
 double closedBubbleTemperature(double P, double x, double T);
 
 // Dew pressures (MPa) of a vapour of composition x at T (K): the DewRegion of (T, x) and its dew
@@ -179,7 +173,7 @@ DewSolutions dewPointsOnLimb(double T, double x, const StandsFor& standsFor, con
 DewSolutions dewPointsOnLimb(double T, double x, DewSolutions dew, const std::vector<VapourLimbPoint>& turns,
                              const StandsFor& standsFor, const PrintedPressure& printed);
 // The same dew pressures as the window lists them, each closed in on to its last bits as the bubble
-// points are (closedBubblePressure).
+// points are (LV_ClosedBubblePressure).
 DewSolutions closedDewPoints(double T, double x, DewSolutions dew);
 
 // The bubble point that "T and liquid x" takes for a liquid of composition x at T (K): its bubble

@@ -26,6 +26,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 #include <optional>
 
@@ -192,6 +193,28 @@ const QString kInvalidLimits = QStringLiteral("Error: put valid numbers for the 
 // A correction from the SLV intersection without a crossing to start from.
 const QString kNoSlvConditions = QStringLiteral(" Error: define SLV conditions first.");
 const QString kNoVolume = QStringLiteral("----");  // a point of the invariant-point panel without volume
+
+// Writes `content` to the file `name` whole, through a temporary file that replaces an older file of
+// the name only when it is whole, or not at all; what the system said where it could not (no space,
+// a read-only file system, no permission, the process's file-size limit, a folder of the name), none
+// where it wrote the file. Unbuffered, write() itself reports the bytes the system refused; a write
+// cut short is cancelled, and its temporary file removed. Qt says why an open or the final renaming
+// failed, but may leave a short write without its reason: the system's error number gives it.
+std::optional<QString> writeFault(const QString& name, const QByteArray& content)
+{
+    const kit::FileSizeSignalIgnored writeFaultsAsErrors;
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    errno = 0;
+    if (file.write(content) != content.size()) {
+        const int refused = errno;
+        const QString reason = refused != 0 ? qt_error_string(refused) : file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
 
 // An inclusion whose isochore is calculated and exported: a composition between 0 and 1 and a molar
 // volume above 13 cm3/mol (text that is no number fails too). Only a table calculated from the fields
@@ -433,9 +456,10 @@ void IsochoreWindow::calculate_Action()
 
 // Writes the last isochore table under a header built from the fields and the kept homogenization
 // point and intersections, into the working folder, named after the molar volume. Only a table
-// that belongs to the fields as they stand is written, and the file is written whole or not at all.
-// Fields that give no inclusion or no temperature range (the range is emptied by every edit of x or
-// V) write nothing, leave an older file of the name as it was, and say which fields they are.
+// that belongs to the fields as they stand is written, and the file is written whole or not at all
+// (writeFault): where it is not, the message gives the system's reason. Fields that give no
+// inclusion or no temperature range (the range is emptied by every edit of x or V) write nothing,
+// leave an older file of the name as it was, and say which fields they are.
 void IsochoreWindow::Export_Action()
 {
     setText("filename0", QString());
@@ -459,17 +483,9 @@ void IsochoreWindow::Export_Action()
     }
     setText("warning", QString());
 
-    const QByteArray content = IsochoreExportFile(header, Globals::Exports);
     const QString name = IsochoreExportFileName(header.V);
-    // The file is written to a temporary file that replaces the older one only when it is whole.
-    // Unbuffered, write() itself reports the bytes the system refused (a full disk, a file-size
-    // limit); a write cut short is cancelled, and its temporary file removed.
-    const kit::FileSizeSignalIgnored writeFaultsAsErrors;
-    QSaveFile file(name);
-    const bool whole = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size();
-    if (!whole) file.cancelWriting();
-    if (!whole || !file.commit()) {
-        setText("warning", QStringLiteral("Error: file ") + name + QStringLiteral(" could not be written"));
+    if (const std::optional<QString> fault = writeFault(name, IsochoreExportFile(header, Globals::Exports))) {
+        setText("warning", QStringLiteral("Error: file ") + name + QStringLiteral(" could not be written: ") + *fault);
         return;
     }
     setText("filename0", QStringLiteral("data is available in: ") + name);

@@ -142,7 +142,7 @@ TEST(FirstObservedHomogenization, IsAHomogenizationOfTheBulkOrNone)
         double x, V, Vq;
         double lo, hi;  // degrees C, where the first homogenization lies; both 0 where there is none
     };
-    const double quartz = QuartzVolume(293.15, 0.0015786665)[QuartzSlot::Volume];
+    const double quartz = QuartzVolume(kRoomTemperature, 0.0015786665)[QuartzSlot::Volume];
     const Case cases[] = {{ThTmMode::Dew, 0.0625, 43.1, 0.0, 0.0, 0.0},
                           {ThTmMode::Dew, 0.07, 42.4, 0.0, 0.0, 0.0},
                           {ThTmMode::Dew, 0.06364184338, 42.5801205, 0.0, 1047.0, 1047.5},

@@ -25,6 +25,7 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
+#include "model/water/water.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "tests/model/isochore/inclusion_state.h"
 #include "tests/model/isochore/isochore_press_scan.h"
@@ -240,7 +241,6 @@ std::string homogenizationFault(const inclusion_state::Inclusion& inclusion, con
 // inclusion corrected from the table's reference (Vq, 0 for none) there. Corrected from its Th, the
 // inclusion at 20 °C differs from the uncorrected one by the quartz volume between the two states,
 // which may tell halite apart from one liquid where halite appears near 20 °C: either one's text.
-constexpr double kRoomTemperature = 293.15;  // K
 std::string roomTemperatureFault(const char* message, double x, double V, QuartzReferenceVolume Vq,
                                  const IsochorePoint& atRoomTemperature)
 {

@@ -65,7 +65,7 @@ TEST(LiquidusHomogenization, LiesOnTheLiquidusAndOnTheIsochoreOfTheInclusion)
         {"low-pressure limb", 0.2, 22.0},
         {"high-pressure limb", 0.17, 20.0},
     };
-    const double Vq = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    const double Vq = QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume];
     for (const auto& c : cases) {
         for (double quartz : {0.0, Vq}) {
             SCOPED_TRACE(testing::Message() << c.what << (quartz > 0.0 ? ", in quartz" : ""));

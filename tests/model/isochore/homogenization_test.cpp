@@ -29,7 +29,7 @@ constexpr int kShownDigits = 8;
 
 // Molar volume of quartz at 20 C and 0.1 MPa: the reference of an inclusion observed at room
 // conditions.
-double roomQuartzVolume() { return QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]; }
+double roomQuartzVolume() { return QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume]; }
 
 // Molar volume (cm3/mol) of water of density rho (kg/m3), with the molar mass of the model.
 double waterVolume(double rho) { return MolarMassH2O * 1000.0 / rho; }

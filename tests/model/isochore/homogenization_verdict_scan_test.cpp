@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kShownDigits = 8;
 
-double roomQuartzVolume() { return QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]; }
+double roomQuartzVolume() { return QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume]; }
 
 // The point of the dew-point search `attempt` alone, or of the bubble-point search.
 HomogenizationPoint searchPoint(int boundary, double x, double V, double Vq, DewAttempt attempt)

@@ -172,7 +172,6 @@ void judgeColdEnd(double x, double V, Quartz quartz, const Presses& run, Tally& 
                                                           pathText(truth.path)}
                                                 : Verdict{});
 
-    constexpr double kRoomTemperature = 20.0 + kCelsiusZero;
     constexpr std::string_view kLiquid = "Within the liquid field at room temperature";
     constexpr std::string_view kLiquidVapour = "Within the LV field at room temperature";
     if (!run.message || (run.message != kLiquid && run.message != kLiquidVapour)) return;

@@ -431,7 +431,7 @@ TEST(InclusionState, HeatingPathOfDenseBrinesNearHaliteSaturation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.inclusion.x << ", V " << c.inclusion.V);
-        const HeatingPath path = StatesOnHeating(c.inclusion, 0.11 + kCelsius, c.T_hi + kCelsius);
+        const HeatingPath path = StatesOnHeating(c.inclusion, kLowestIsochoreTemperature, c.T_hi + kCelsius);
         ASSERT_EQ(path.size(), c.path.size());
         for (std::size_t i = 0; i < path.size(); ++i) {
             const Stretch& expected = c.path[i];

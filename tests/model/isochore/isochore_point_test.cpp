@@ -243,7 +243,7 @@ TEST(IsochoreCorrection, GivesAlmostPureWaterItsVapourPressure)
 TEST(IsochoreCorrection, FindsTheLiquidVapourStateOfNearlyPureWater)
 {
     struct Case { double x, V, lastC; QuartzReferenceVolume Vq; };
-    const QuartzReferenceVolume roomQuartz = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    const QuartzReferenceVolume roomQuartz = QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume];
     const Case kCases[] = {{1e-7, 55.5, 260.0, 0.0},  {1e-8, 50.0, 340.0, 0.0},  {1e-8, 55.5, 340.0, 0.0},
                            {1e-9, 20.0, 160.0, 0.0},  {1e-10, 50.0, 340.0, 0.0}, {1e-12, 30.0, 340.0, 0.0},
                            {1e-8, 50.0, 340.0, roomQuartz}};

@@ -10,6 +10,7 @@
 
 #include "model/isochore/homogenization.h"
 #include "model/isochore/quartz_host.h"
+#include "model/water/water.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(SearchMemo, KeptSearchesAnswerAsFreshOnes)
     const Inclusion inclusions[] = {
         {0.55, 28.3026, QuartzVolume(849.393581517, 38.717204884)[QuartzSlot::Volume]},
         {0.55, 28.51564, QuartzVolume(860.663864896, 38.969471286)[QuartzSlot::Volume]},
-        {0.55, 28.3026, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]},
+        {0.55, 28.3026, QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume]},
     };
     const auto answers = [](const Inclusion& c) {
         const HomogenizationPoint p = Homogenization_Liquidus_Correction(c.x, c.V, c.Vq, 0);

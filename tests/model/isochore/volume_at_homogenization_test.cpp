@@ -15,6 +15,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/quartz_host.h"
 #include "model/isochore/volume_at_homogenization.h"
+#include "model/water/water.h"
 #include "tests/model/isochore/inclusion_state.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(VolumeAtHomogenization, WithoutHostMakesOneTemperatureSearchAtItsLastTrial)
 TEST(VolumeAtHomogenization, InAHostHomogenizesEveryTrial)
 {
     RecordedSearch search;
-    const double Vq_ref = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    const double Vq_ref = QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume];
     const isochore_detail::VolumeSearchOutcome outcome =
         isochore_detail::volumeAtHomogenization(search, 20.0, 40.0, 27.5, Vq_ref, 0);
     EXPECT_GT(search.volumes.size(), 2u);
@@ -75,7 +76,7 @@ TEST(VolumeAtHomogenization, InAHostHomogenizesEveryTrial)
 // so that it runs the same course as over temperatures it found.
 TEST(VolumeAtHomogenization, ReportsATemperatureSearchThatFoundNoneAsNoHomogenization)
 {
-    const double roomQuartz = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    const double roomQuartz = QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume];
     for (const double Vq_ref : {0.0, roomQuartz}) {
         SCOPED_TRACE(testing::Message() << "Vq_ref " << Vq_ref);
         RecordedSearch finding;
@@ -108,7 +109,7 @@ TEST(VolumeAtHomogenization, WithTheTemperatureSearchesEndsOnAHomogenizationOfTh
         int boundary;
         double x, V, Vq;
     };
-    const double roomQuartz = QuartzVolume(293.15, 0.1)[QuartzSlot::Volume];
+    const double roomQuartz = QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume];
     const Case cases[] = {
         {HomogenizationBoundary::Bubble, 0.1, 22.0, 0.0},
         {HomogenizationBoundary::Bubble, 0.1, 22.0, roomQuartz},

@@ -23,6 +23,9 @@ namespace {
 using inclusion_state::Kind;
 
 constexpr double kHeatingStage = 0.05;  // K, the window's tolerance of Th
+// The noise of the model's liquid volume in a Th closed by the bubble liquid's fill, measured on the
+// bulks below: up to 2.3e-8 K.
+constexpr double kLiquidVolumeNoise = 5e-8;  // K
 constexpr const char* kLiquidText = "Within the liquid field at room temperature";
 constexpr const char* kLiquidVapourText = "Within the LV field at room temperature";
 
@@ -105,6 +108,17 @@ TEST(ColdEndHomogenization, FollowsTheStatesFromTheTableStart)
     }
 }
 
+// The checker's passage into one liquid between two phases at `twoPhases` and one liquid at
+// `oneLiquid` (K), closed by halving the fill of its bubble liquid to 1e-12 K: the one-liquid end.
+double checkerPassage(const inclusion_state::Inclusion& inclusion, double twoPhases, double oneLiquid)
+{
+    while (oneLiquid - twoPhases > 1e-12) {
+        const double mid = 0.5 * (twoPhases + oneLiquid);
+        (inclusion_state::BubbleFill(inclusion, mid) >= 1.0 ? oneLiquid : twoPhases) = mid;
+    }
+    return oneLiquid;
+}
+
 // Th below 20 °C to its shown digits (half a unit of the 8th): the passage of the checker's states,
 // closed by halving its fill of the bubble liquid. The bulks the microthermometry window gives for
 // its Th (°C) after ice or hydrohalite melting, without quartz, whose first passage lies within
@@ -122,28 +136,26 @@ TEST(ColdEndHomogenization, ThIsThePassageToItsShownDigits)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const inclusion_state::Inclusion inclusion{c.x, c.V};
-        double twoPhases = c.Th + kCelsiusZero - 0.01, oneLiquid = c.Th + kCelsiusZero + 0.01;
+        const double twoPhases = c.Th + kCelsiusZero - 0.01, oneLiquid = c.Th + kCelsiusZero + 0.01;
         ASSERT_LT(inclusion_state::BubbleFill(inclusion, twoPhases), 1.0);
         ASSERT_GE(inclusion_state::BubbleFill(inclusion, oneLiquid), 1.0);
-        while (oneLiquid - twoPhases > 1e-12) {
-            const double mid = 0.5 * (twoPhases + oneLiquid);
-            (inclusion_state::BubbleFill(inclusion, mid) >= 1.0 ? oneLiquid : twoPhases) = mid;
-        }
+        const double passage = checkerPassage(inclusion, twoPhases, oneLiquid);
         const HomogenizationConditions h = HomogenizationStep(c.x, c.V, Volume_Limits(c.x), 0.0);
         EXPECT_EQ(h.type, HomogenizationType::BubblePoint);
         if (h.outcome != HomogenizationOutcome::Homogenizes) {
             ADD_FAILURE() << "no Th, outcome " << h.outcome;
             continue;
         }
-        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], oneLiquid,
-                    ThTm_ShownTemperatureResolution(oneLiquid, kShownPressureDigits));
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], passage,
+                    ThTm_ShownTemperatureResolution(passage, kShownPressureDigits));
     }
 }
 
 // Below the table's 0.11 °C: bulks of the microthermometry window that hold liquid + vapour from
-// 0.01 °C, the triple point of water, up to Th (°C) and one liquid above are heated from there, as
-// that window heats them, and homogenize into the liquid at Th (to the noise of the liquid's volume,
-// a few 1e-8 K), in either host mode that has a Th.
+// 0.01 °C, the triple point of water, up to Th (°C, the bulks' digits leave their passage up to 5e-7 K
+// from it) and one liquid above are heated from there, as that window heats them, and homogenize into
+// the liquid at the checker's passage (to the noise of the liquid's volume), in either host mode that
+// has a Th.
 TEST(ColdEndHomogenization, HeatsFromTheTriplePointOfWater)
 {
     struct Case {
@@ -161,11 +173,12 @@ TEST(ColdEndHomogenization, HeatsFromTheTriplePointOfWater)
         EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inclusion, Th - 0.005)), Kind::LiquidVapour);
         EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, Th + 0.005));
         EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(inclusion, Th + kHeatingStage));
+        const double passage = checkerPassage(inclusion, Th - 0.005, Th + 0.005);
         for (const QuartzCorrection correction : {QuartzCorrection::None, QuartzCorrection::FromHomogenization}) {
             const IsochorePresses presses = IsochorePressesBeforeTheTable(c.x, c.V, correction);
             EXPECT_EQ(presses.h.type, HomogenizationType::BubblePoint);
             EXPECT_EQ(presses.h.outcome, HomogenizationOutcome::Homogenizes);
-            EXPECT_NEAR(presses.h.point[HomogenizationSlot::Temperature], Th, 1e-6);
+            EXPECT_NEAR(presses.h.point[HomogenizationSlot::Temperature], passage, kLiquidVolumeNoise);
         }
     }
 }

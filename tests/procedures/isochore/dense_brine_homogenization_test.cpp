@@ -15,7 +15,6 @@ namespace {
 using inclusion_state::Kind;
 
 constexpr double kHeatingStage = 0.05;  // K, the window's tolerance of Th
-constexpr double kRoomTemperature = 293.15;
 
 // Th is the first passage from liquid + halite to one liquid on heating from 0.11 °C that lasts a
 // heating stage: some inclusions are one liquid at 0.11 °C and form halite first, others dissolve it

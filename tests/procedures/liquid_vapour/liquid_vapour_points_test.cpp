@@ -420,7 +420,7 @@ TEST(ClosedLimbRoots, ListEachBubbleAndDewPointAsTheRootToItsShownDigits)
             const BubbleSolution atT = bubblePressure(T, xL);
             if (atT.inRange && atT.value > 0.0) {
                 ++listed;
-                const double Pb = nearestShown(closedBubblePressure(T, xL, atT.value));
+                const double Pb = nearestShown(LV_ClosedBubblePressure(xL, T, atT.value));
                 EXPECT_TRUE(isRootToItsDigits([T](double p) { return LV_LiquidBrancheX(T, p); }, xL, Pb, liquidTurns))
                     << "x(liquid) " << xL << ": bubble pressure " << Pb;
             }

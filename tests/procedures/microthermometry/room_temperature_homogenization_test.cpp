@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "model/isochore/isochore_state.h"
 #include "model/isochore/limit_points.h"
 #include "model/water/water.h"
 #include "procedures/isochore/isochore_presses.h"
@@ -19,7 +20,7 @@ using inclusion_state::Kind;
 using ThTm::DissolutionMode;
 
 constexpr double kHeatingStage = inclusion_state::kHeatingStageResolution;  // K
-constexpr double kTableStart = 0.11 + kCelsiusZero;                          // K, heating starts here
+constexpr double kTableStart = kLowestIsochoreTemperature;                   // K, heating starts here
 // "hom. cond." closes on the bulk's own Th; the search of the liquid fraction, whose steps near the
 // all-liquid end change the bulk's Th by about 1e-5 K, leaves it up to 4e-5 K from the typed Th.
 constexpr double kRoundTrip = 1e-4;  // K

@@ -600,9 +600,9 @@ TEST_F(IsochoreExport, KeepsTheListAndTheTableTogether)
     EXPECT_EQ(shown("warning"), "Error: calculate isochore first");
 }
 
-// A write that cannot be done whole is not done at all: the window says so, reports no file, and
-// leaves what the folder held before (an older file of the name included) as it was, without a
-// temporary file.
+// A write that cannot be done whole is not done at all: the window says so with the system's reason,
+// reports no file, and leaves what the folder held before (an older file of the name included) as it
+// was, without a temporary file. A folder that refuses new files, also to root: the sysfs at /sys.
 TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
 {
     const QString older = QDir(folder.path()).filePath("20.txt");
@@ -622,6 +622,7 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
     const struct {
         const char* name;
         std::function<void()> place, restore;
+        const char* reason;
     } places[] = {
         // The file grows past the limit of the process: the system refuses the bytes beyond it.
         {"file-size limit",
@@ -631,21 +632,26 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
              limit.rlim_cur = 40;
              setrlimit(RLIMIT_FSIZE, &limit);
          },
-         [&] { setrlimit(RLIMIT_FSIZE, &fileSize); }},
+         [&] { setrlimit(RLIMIT_FSIZE, &fileSize); }, "File too large"},
         {"read-only folder",
          [&] {
              olderFile();
              QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
          },
-         [&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }},
-        {"folder named like the file", [&] { QDir(folder.path()).mkdir("20.txt"); }, [] {}},
+         [&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); },
+         "Permission denied"},
+        {"folder refusing new files", [] { QDir::setCurrent(QStringLiteral("/sys")); },
+         [&] { QDir::setCurrent(folder.path()); }, "Permission denied"},
+        {"folder named like the file", [&] { QDir(folder.path()).mkdir("20.txt"); }, [] {},
+         "Filename refers to a directory"},
         {"deleted working folder",
          [&] {
              QDir(folder.path()).mkdir("work");
              QDir::setCurrent(work);
              QDir(work).removeRecursively();
          },
-         [&] { QDir::setCurrent(folder.path()); }},
+         // The system's reason depends on the file system (ext4: "Operation not permitted").
+         [&] { QDir::setCurrent(folder.path()); }, nullptr},
     };
     const auto emptyFolder = [this] {
         QDir(folder.path()).removeRecursively();
@@ -664,6 +670,7 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
     for (const auto& p : places) {
         SCOPED_TRACE(p.name);
         if (std::string(p.name) == "read-only folder" && geteuid() == 0) continue;  // root writes there
+        if (std::string(p.name) == "folder refusing new files" && !QFileInfo(QStringLiteral("/sys")).isDir()) continue;
         emptyFolder();
         window = std::make_unique<IsochoreWindow>();
         ready(0);
@@ -675,9 +682,20 @@ TEST_F(IsochoreExport, GivesAMessageAndLeavesTheFolderAsItWasWhenItCannotWrite)
         const std::string before = held();
         press("Export");
         p.restore();
-        EXPECT_EQ(shown("warning"), "Error: file 20.txt could not be written");
+        const std::string message = "Error: file 20.txt could not be written: ";
+        if (p.reason)
+            EXPECT_EQ(shown("warning").toStdString(), message + p.reason);
+        else
+            EXPECT_GT(shown("warning").size(), message.size()) << shown("warning").toStdString();
+        EXPECT_EQ(shown("warning").toStdString().substr(0, message.size()), message);
         EXPECT_EQ(shown("filename0"), "");
         EXPECT_EQ(held(), before);
+        window_user::expectTextsFit(*window);
+    }
+    // The longest name, a molar volume of 14 characters, with the longest of the system's reasons.
+    for (const char* reason : {"Filename refers to a directory", "No space left on device", "Read-only file system"}) {
+        window->setText("warning", QStringLiteral("Error: file 1.2345678e+300.txt could not be written: ") + reason);
+        window_user::expectTextsFit(*window);
     }
     // The export hands the file-size signal back as it found it.
     struct sigaction after {};

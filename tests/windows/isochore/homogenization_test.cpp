@@ -98,7 +98,7 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
         {1.0, 40.0, LiquidusAboveZero},
     };
     for (const auto& c : cases) {
-        for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
+        for (double Vq : {0.0, QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume]}) {
             SCOPED_TRACE(testing::Message() << "x = " << c.x << ", V = " << c.V << ", Vq = " << Vq);
             const HomogenizationConditions h = Homogenize(c.x, c.V, Volume_Limits(c.x), Vq, kShownDigits);
             EXPECT_EQ(h.type, c.type);
@@ -106,7 +106,7 @@ TEST(HomogenizationClassification, ReportsNoPointWhereTheInclusionHasNone)
             EXPECT_EQ(h.point, HomogenizationPoint{});
         }
     }
-    for (double Vq : {0.0, QuartzVolume(293.15, 0.1)[QuartzSlot::Volume]}) {
+    for (double Vq : {0.0, QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume]}) {
         const HomogenizationConditions h = Homogenize(0.99, 48.0, Volume_Limits(0.99), Vq, kShownDigits);
         EXPECT_EQ(h.type, Above1200C);
         EXPECT_EQ(h.outcome, HomogenizationOutcome::NotCalculated);
@@ -165,7 +165,7 @@ TEST(HomogenizationClassification, FindsTheBubblePointOfBrinesBeyondTheVolumeAt1
         EXPECT_NEAR(h.point[HomogenizationSlot::Pressure], c.Ph, 1e-3);
         EXPECT_NEAR(h.point[HomogenizationSlot::Volume], c.V, 1e-9 * c.V);
         const HomogenizationConditions inQuartz =
-            Homogenize(c.x, c.V, Volume_Limits(c.x), QuartzVolume(293.15, 0.1)[QuartzSlot::Volume], kShownDigits);
+            Homogenize(c.x, c.V, Volume_Limits(c.x), QuartzVolume(kRoomTemperature, 0.1)[QuartzSlot::Volume], kShownDigits);
         if (!c.inQuartz) {
             EXPECT_EQ(inQuartz.type, Above1200C);
             continue;

@@ -47,8 +47,6 @@ const QString kNoSolution = QStringLiteral("Error: no solution found");
 const QString kNoCalculationHaliteSV = QStringLiteral("Error: no calculation for Halite-LV to SV");
 const QString kBelowEutecticInKelvin = QStringLiteral("Tm below the eutectic (251.95 K): salinity extrapolated");
 
-constexpr double kRoom = 293.15;  // K
-
 // The observation state recomputed here call by call, as the steps of the calculation give them:
 // the liquid left by ice or hydrohalite at its bubble pressure at 293.15 K, or the SLV point at Tm.
 struct State {
@@ -58,15 +56,15 @@ State liquidVapourState(double w)  // w: mass percent NaCl of the liquid
 {
     const double salt = w / 100.0 / 58.443;
     const double xL = salt / (salt + (1.0 - w / 100.0) / 18.015);
-    const double Ps = SaturationP(kRoom);
-    const double Pw = Equal_Fugacity_Ph(kRoom, 0.99 * Ps, 1.01 * Ps, 0)[0];
-    const double P = LV_LiquidBranche(1, xL, kRoom, SLV_Pressure(kRoom), Pw, 1)[0];
-    const double xV = LV_VapourBrancheX(kRoom, P);
-    const double Tv = Temperature_Modified(kRoom, P, xL);
+    const double Ps = SaturationP(kRoomTemperature);
+    const double Pw = Equal_Fugacity_Ph(kRoomTemperature, 0.99 * Ps, 1.01 * Ps, 0)[0];
+    const double P = LV_LiquidBranche(1, xL, kRoomTemperature, SLV_Pressure(kRoomTemperature), Pw, 1)[0];
+    const double xV = LV_VapourBrancheX(kRoomTemperature, P);
+    const double Tv = Temperature_Modified(kRoomTemperature, P, xL);
     double VL = Haar_Volume_Phase(Tv, P, 1);
     if (VL > 55.9669452297369) VL = Volume_Correction17(Tv, P);
-    const double VV = Haar_Volume_Phase(Temperature_Modified(kRoom, P, xV), P, 0);
-    return {kRoom, P, xL, VL, xV, VV, 0.0};
+    const double VV = Haar_Volume_Phase(Temperature_Modified(kRoomTemperature, P, xV), P, 0);
+    return {kRoomTemperature, P, xL, VL, xV, VV, 0.0};
 }
 State haliteState(double Tm)
 {
