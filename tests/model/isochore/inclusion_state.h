@@ -9,7 +9,8 @@
 // only below the SLV pressure and with the liquid only above it, and lies only at or below its
 // melting temperature at P (above it no fluid is saturated with halite). A single vapour above the SLV
 // pressure holds no more salt than the vapour of the liquid-vapour surface at (T, P), and below the
-// critical temperature of water lies at or below its boiling pressure.
+// critical temperature of water lies at or below its boiling pressure. A liquid + vapour whose volume
+// grows with the pressure is no stable state.
 #pragma once
 
 #include <functional>
@@ -95,8 +96,7 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
 // fraction of 0 or 1, liquid + halite and vapour + halite; all zeros where none is. Where liquid +
 // vapour with both phases present is a state, a single fluid that passes beside it is not the
 // inclusion's state (below its first homogenization on heating a single fluid may lie inside the
-// liquid-vapour field within the pressure resolution of the boundary). A liquid + vapour whose volume
-// grows with the pressure is no stable state and is not taken.
+// liquid-vapour field within the pressure resolution of the boundary).
 IsochorePoint StateAt(const Inclusion& inclusion, double T);
 
 // Whether the inclusion holds one fluid only at T: StateAt finds a single fluid (no liquid + vapour
