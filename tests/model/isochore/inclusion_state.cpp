@@ -290,14 +290,18 @@ double criticalVolume(double x)
     return Tc > 0.0 ? UncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), x) : 0.0;
 }
 
+}  // namespace
+
 // The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,
 // switching to Eq. 17 above that volume.
-double oneFluidVolume(double x, bool liquid, double T, double P)
+double OneFluidVolume(double x, bool liquid, double T, double P)
 {
     const MixtureVolumeVariant variant{
         .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = criticalVolume(x)};
     return MixtureMolarVolume(T, P, x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
 }
+
+namespace {
 
 // The most salt that a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and a
 // vapour below the SLV pressure that of the vapourus, the vapour limb of the liquid-vapour surface
@@ -400,7 +404,7 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     if (liquid != (shownV <= criticalVolume(inc.x)))
         return {std::string(liquid ? "liquid" : "vapour") + " of volume " + text(shownV) + ", critical volume " +
                 text(criticalVolume(inc.x))};
-    const auto mixtureVolume = [&](double P1) { return oneFluidVolume(inc.x, liquid, T, P1); };
+    const auto mixtureVolume = [&](double P1) { return OneFluidVolume(inc.x, liquid, T, P1); };
     // The shown volume is the inclusion's to the settling of the quartz correction.
     if (!agrees(shownV, Vb, kVolumeTolerance)) return {"shown volume " + text(shownV) + ", inclusion " + text(Vb)};
     // Near the critical point the volume changes steeply with the pressure: there the mixture has
@@ -733,7 +737,7 @@ IsochorePoint oneFluidPoint(const Inclusion& inclusion, bool liquid, double Ph, 
 bool oneFluidAt(const Inclusion& inclusion, bool liquid, double Th, double Ph, double Vh)
 {
     if (JudgeIsochorePoint(inclusion, Th, oneFluidPoint(inclusion, liquid, Ph, Vh)).isState()) return true;
-    const auto volumeAt = [&](double P) { return oneFluidVolume(inclusion.x, liquid, Th, P); };
+    const auto volumeAt = [&](double P) { return OneFluidVolume(inclusion.x, liquid, Th, P); };
     const double below = volumeAt(Ph * (1.0 - kPressureTolerance));
     const double above = volumeAt(Ph * (1.0 + kPressureTolerance));
     return agrees(volumeAt(Ph), Vh, kJumpVolumeAgreement) && (below - Vh) * (above - Vh) <= 0.0;
@@ -886,7 +890,7 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
         p[Pressure] = P;
         const int x = liquid ? LiquidX : VapourX;
         p[x] = inclusion.x;
-        p[x + 1] = oneFluidVolume(inclusion.x, liquid, T, P);
+        p[x + 1] = OneFluidVolume(inclusion.x, liquid, T, P);
         p[x + 2] = 1.0;
         return p;
     };
@@ -962,22 +966,24 @@ bool DiluteBrineNearWaterCritical(double x, double T)
     return x > kNearlyPureWater && nearWaterCritical(x, T);
 }
 
+IsochorePoint SlvStateAt(const Inclusion& inclusion, double T)
+{
+    if (!(T > kSlvLowestTemperature && T < kNaClTriplePoint)) return {};
+    const auto fractions = slvFractions(inclusion, T);
+    if (!fractions || !inUnitInterval(*fractions)) return {};
+    const double P = SLV_Pressure(T);
+    std::array<Phase, 3> phases = slvPhases(T, P);
+    IsochorePoint p{};
+    p[Pressure] = P;
+    p[LiquidX] = phases[0].x, p[LiquidVolume] = phases[0].V, p[LiquidFraction] = (*fractions)[0];
+    p[VapourX] = phases[1].x, p[VapourVolume] = phases[1].V, p[VapourFraction] = (*fractions)[1];
+    p[HaliteVolume] = phases[2].V, p[HaliteFraction] = (*fractions)[2];
+    return JudgeIsochorePoint(inclusion, T, p).isState() ? p : IsochorePoint{};
+}
+
 IsochorePoint StateAt(const Inclusion& inclusion, double T)
 {
-    // Liquid, vapour and halite on the SLV curve, where the three make up the inclusion in fractions
-    // in [0, 1].
-    if (T > kSlvLowestTemperature && T < kNaClTriplePoint) {
-        if (const auto fractions = slvFractions(inclusion, T); fractions && inUnitInterval(*fractions)) {
-            const double P = SLV_Pressure(T);
-            std::array<Phase, 3> phases = slvPhases(T, P);
-            IsochorePoint p{};
-            p[Pressure] = P;
-            p[LiquidX] = phases[0].x, p[LiquidVolume] = phases[0].V, p[LiquidFraction] = (*fractions)[0];
-            p[VapourX] = phases[1].x, p[VapourVolume] = phases[1].V, p[VapourFraction] = (*fractions)[1];
-            p[HaliteVolume] = phases[2].V, p[HaliteFraction] = (*fractions)[2];
-            if (JudgeIsochorePoint(inclusion, T, p).isState()) return p;
-        }
-    }
+    if (const IsochorePoint slv = SlvStateAt(inclusion, T); slv[Pressure] > 0.0) return slv;
     // Halite lies beside the vapour below the SLV pressure and beside the liquid above it, where a
     // single liquid and the liquid of the liquid-vapour surface also lie (below, the liquid would
     // hold more salt than halite leaves it).

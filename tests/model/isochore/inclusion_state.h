@@ -35,6 +35,10 @@ struct Inclusion {
 // The molar volume of the inclusion at (T, P): V carried with the quartz host.
 double CorrectedVolume(const Inclusion& inclusion, double T, double P);
 
+// The molar volume of the one fluid of x at (T, P), liquid-like or vapour-like, as the checker takes it:
+// the model's mixture volume, whose liquid switches to Eq. 17 above the critical volume of x.
+double OneFluidVolume(double x, bool liquid, double T, double P);
+
 // The phases a point shows, read from its slots.
 enum class Kind { None, OneFluid, LiquidVapour, LiquidHalite, VapourHalite, LiquidVapourHalite };
 Kind KindOf(const IsochorePoint& point);
@@ -90,8 +94,12 @@ inline constexpr int kStatePressureSteps = 64;
 StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi,
                          int steps = kStatePressureSteps);
 
+// Liquid + vapour + halite on the SLV curve at T, where the three make up the inclusion in volume
+// fractions in [0, 1] and that is a state of it; all zeros elsewhere.
+IsochorePoint SlvStateAt(const Inclusion& inclusion, double T);
+
 // A state of the inclusion at T anywhere in the pressures of the model: liquid + vapour + halite on
-// the SLV curve, else the first that StateBetween finds from 1e-6 to 1000 MPa of liquid + vapour
+// the SLV curve (SlvStateAt), else the first that StateBetween finds from 1e-6 to 1000 MPa of liquid + vapour
 // with both phases present, a single fluid (liquid-like, then vapour-like), liquid + vapour with a
 // fraction of 0 or 1, liquid + halite and vapour + halite; all zeros where none is. Where liquid +
 // vapour with both phases present is a state, a single fluid that passes beside it is not the
