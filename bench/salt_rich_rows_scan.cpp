@@ -4,7 +4,7 @@
 // of every change of assemblage, jump of pressure, end of a branch and crossing of the SLV curve. Every
 // row is judged by the state checker, against the SLV pressure at the digits it shows, and against the
 // branch the checker traces from the row before; each fault is printed with its input, then the
-// counts by kind. Some 10 s of one core per inclusion:
+// counts by kind. 1 to 4 s of one core per inclusion, some 2 to 3 minutes for 100 on three cores:
 //   ./build/bench/salt_rich_rows_scan
 // SALT_RICH_ROWS_INCLUSIONS=<n> draws n inclusions (300 by default); SALT_RICH_ROWS_SEED=<n> draws
 // other inclusions. It exits with 1 where it found a fault.

@@ -71,6 +71,18 @@ struct TablePath {
 };
 TablePath TablePathOf(double x, double V, Quartz quartz);
 
+// The lowest state of the assemblage `kind` (a one fluid, liquid-like or vapour-like, a two-phase kind,
+// or liquid + vapour + halite on the SLV curve) at T (K) in [lo, hi] MPa that the checker accepts and
+// that can lie on a branch; 0 where none. A state on the jump of the host's volume at the lower edge
+// of its bend zone, where the fluid misses the inclusion's volume on one side by less than the
+// checker's volume agreement, lies on none: the next above it is taken.
+double BranchStateBetween(inclusion_state::Kind kind, bool liquid, const inclusion_state::Inclusion& inclusion,
+                          double T, double lo, double hi);
+
+// The highest state in [lo, hi] MPa by `stateIn`, which gives the lowest (0 where none): each is
+// sought again above the one found.
+double HighestState(const std::function<double(double lo, double hi)>& stateIn, double lo, double hi);
+
 // The pressure of the state nearest `expected` (MPa) within `reach` of it, sought in eight windows
 // either side, outwards, by `stateIn` (the state in [lo, hi], 0 where none); 0 where none lies there.
 double NearestState(const std::function<double(double lo, double hi)>& stateIn, double expected, double reach);
@@ -104,7 +116,7 @@ public:
     // state of the branch is sought.
     double predicted(double T) const { return P_ + slope_ * (T - at_); }
     double reach(double T) const;
-    // The state of the branch's assemblage at T in [lo, hi] MPa that the checker accepts; 0 where none.
+    // The state of the branch's assemblage at T in [lo, hi] MPa (BranchStateBetween).
     double stateIn(double T, double lo, double hi) const;
 
 private:

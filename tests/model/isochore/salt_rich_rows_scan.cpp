@@ -34,8 +34,10 @@ constexpr double kWindowReach = 0.5, kWindowStep = 0.01;
 // A row of the branch's assemblage whose pressure lies this share of it from the branch's lies on
 // another root; nearer, its shown digits are held to the branch's.
 constexpr double kOffBranch = 1e-5;
-// A row on its branch shows the digits of the branch's pressure, but where that lies so near the
-// middle between two numbers of the digits shown that the roundoff of a search decides, either.
+// A one-fluid row on its branch shows the digits of the branch's pressure, but where that lies so
+// near the middle between two numbers of the digits shown that the roundoff of a search decides,
+// either. (The pressures of two-phase rows are held to the pressure resolution of the checker, where
+// a halite-rich liquid's composition hardly changes with the pressure.)
 constexpr double kRoundoff = 1e-10;
 // A change of the pressure step between two rows beyond this share of the step before (and the
 // roundoff of the searches) is a jump.
@@ -96,16 +98,14 @@ void keepNearer(Found& nearest, double center, const Found& candidate)
         nearest = candidate;
 }
 
-// The assemblages a state at T is sought in, beside liquid + vapour + halite on the SLV curve.
+// The assemblages a state at T is sought in.
 struct Assemblage {
     Kind kind;
     bool liquid;
 };
-constexpr Assemblage kAssemblages[] = {{Kind::OneFluid, true},
-                                       {Kind::OneFluid, false},
-                                       {Kind::LiquidVapour, true},
-                                       {Kind::LiquidHalite, true},
-                                       {Kind::VapourHalite, false}};
+constexpr Assemblage kAssemblages[] = {{Kind::OneFluid, true},     {Kind::OneFluid, false},
+                                       {Kind::LiquidVapour, true}, {Kind::LiquidHalite, true},
+                                       {Kind::VapourHalite, false}, {Kind::LiquidVapourHalite, false}};
 
 // The state of any assemblage at T nearest `expected` (MPa) within `reach` of it: where a branch ends
 // by a passage without a break (a homogenization, halite dissolving, the path leaving the SLV curve),
@@ -113,11 +113,9 @@ constexpr Assemblage kAssemblages[] = {{Kind::OneFluid, true},
 Found nearestStateWithin(const Inclusion& inc, double T, double expected, double reach)
 {
     Found nearest;
-    const double slv = inclusion_state::SlvStateAt(inc, T)[Pressure];
-    if (std::fabs(slv - expected) <= reach) keepNearer(nearest, expected, {Kind::LiquidVapourHalite, false, slv});
     for (const Assemblage& a : kAssemblages) {
         const auto stateIn = [&](double lo, double hi) {
-            return inclusion_state::StateBetween(a.kind, a.liquid, inc, T, lo, hi, 16).point[Pressure];
+            return press_scan::BranchStateBetween(a.kind, a.liquid, inc, T, lo, hi);
         };
         keepNearer(nearest, expected, {a.kind, a.liquid, press_scan::NearestState(stateIn, expected, reach)});
     }
@@ -129,7 +127,6 @@ Found nearestStateWithin(const Inclusion& inc, double T, double expected, double
 // state nearest P0.
 Found firstStateBeyond(const Inclusion& inc, double T, double P0, bool upwards)
 {
-    const double slv = inclusion_state::SlvStateAt(inc, T)[Pressure];
     const double end = upwards ? kHighestPressure : kLowestPressure;
     for (int j = 1; j <= kNearWindows + 1; ++j) {
         const double side = upwards ? 1.0 : -1.0;
@@ -139,19 +136,13 @@ Found firstStateBeyond(const Inclusion& inc, double T, double P0, bool upwards)
         b = upwards ? std::min(b, end) : std::max(b, end);
         const double lo = std::min(a, b), hi = std::max(a, b);
         Found nearest;
-        if (slv >= lo && slv <= hi) keepNearer(nearest, P0, {Kind::LiquidVapourHalite, false, slv});
         for (const Assemblage& s : kAssemblages) {
-            // The state search takes the lowest root of a window: downwards, the highest is nearest,
-            // sought in the window above the lowest root found.
-            double from = lo;
-            for (;;) {
-                const double P =
-                    inclusion_state::StateBetween(s.kind, s.liquid, inc, T, from, hi, 16).point[Pressure];
-                if (!(P > 0.0)) break;
-                keepNearer(nearest, P0, {s.kind, s.liquid, P});
-                if (upwards || !(P * (1.0 + 1e-9) < hi)) break;
-                from = P * (1.0 + 1e-9);
-            }
+            // The state nearest P0 in the window: its lowest upwards, its highest downwards.
+            const auto stateIn = [&](double from, double to) {
+                return press_scan::BranchStateBetween(s.kind, s.liquid, inc, T, from, to);
+            };
+            const double P = upwards ? stateIn(lo, hi) : press_scan::HighestState(stateIn, lo, hi);
+            keepNearer(nearest, P0, {s.kind, s.liquid, P});
         }
         if (nearest.P > 0.0) return nearest;
     }
@@ -255,7 +246,8 @@ private:
                 if (std::fabs(P - branch) > kOffBranch * branch) {
                     report("off its branch", shows + ", " + ofBranch + " at " + text(branch));
                     event(T);
-                } else if (nearestShown(P) != nearestShown(branch) && std::fabs(P - branch) > kRoundoff * branch) {
+                } else if (kind == Kind::OneFluid && nearestShown(P) != nearestShown(branch) &&
+                           std::fabs(P - branch) > kRoundoff * branch) {
                     report("last digit", shows + " (" + precise(P) + "), " + ofBranch + " at " + precise(branch));
                 }
             } else if (state && std::fabs(P - branch) <= kOffBranch * branch) {
