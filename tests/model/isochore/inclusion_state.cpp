@@ -290,14 +290,18 @@ double criticalVolume(double x)
     return Tc > 0.0 ? UncorrectedLiquidVolume(Tc, Critical_Pressure(Tc), x) : 0.0;
 }
 
+}  // namespace
+
 // The one-fluid volume of the pressure search: liquid-like below the critical volume of the bulk,
 // switching to Eq. 17 above that volume.
-double oneFluidVolume(double x, bool liquid, double T, double P)
+double OneFluidVolume(double x, bool liquid, double T, double P)
 {
     const MixtureVolumeVariant variant{
         .eq17Test = Eq17Test::PressureTest, .liquidCorrections = true, .eq17Threshold = criticalVolume(x)};
     return MixtureMolarVolume(T, P, x, liquid ? FluidPhase::Liquid : FluidPhase::Vapour, variant).volume;
 }
+
+namespace {
 
 // The most salt that a fluid at (T, P) holds beside halite: the liquid of the halite liquidus, and a
 // vapour below the SLV pressure that of the vapourus, the vapour limb of the liquid-vapour surface
@@ -400,7 +404,7 @@ Verdict judgeOneFluid(const Inclusion& inc, double T, const IsochorePoint& p)
     if (liquid != (shownV <= criticalVolume(inc.x)))
         return {std::string(liquid ? "liquid" : "vapour") + " of volume " + text(shownV) + ", critical volume " +
                 text(criticalVolume(inc.x))};
-    const auto mixtureVolume = [&](double P1) { return oneFluidVolume(inc.x, liquid, T, P1); };
+    const auto mixtureVolume = [&](double P1) { return OneFluidVolume(inc.x, liquid, T, P1); };
     // The shown volume is the inclusion's to the settling of the quartz correction.
     if (!agrees(shownV, Vb, kVolumeTolerance)) return {"shown volume " + text(shownV) + ", inclusion " + text(Vb)};
     // Near the critical point the volume changes steeply with the pressure: there the mixture has
@@ -449,6 +453,43 @@ double roughLiquidAllowance(Kind kind, double T, double P, const std::array<Phas
     return std::fabs(bulkOfPhases(moved).x - bulkOfPhases(shown).x);
 }
 
+// A liquid + vapour of the inclusion whose volume grows with the pressure is no stable state: the
+// pressure of a closed inclusion must fall as its volume grows. The volume is that of the bulk x split
+// by the lever rule into the liquid and the vapour of the liquid-vapour surface; it grows where it
+// rises from a pressure a step below P to P and, where the phases go on above P, from P to a step
+// above. Where the liquid takes the Eq. 18 volume the step is kRoughStabilityStep of P and the rise
+// must pass the roughness of that volume; elsewhere the step is kStabilityStep of P and the rise the
+// roundoff of the volumes. Above about 1207 C, beyond the fit of the correlations, the vapour limb
+// turns away from the critical composition below the critical pressure, in a band that widens from
+// about 1 MPa at 1210 C to 30 MPa at 1475 C (at 1265 C its x falls from 0.046 at 286 MPa to 0.031 at
+// the critical pressure, 290.04 MPa, where the critical composition is 0.146), and a liquid + vapour
+// there grows with the pressure. Within some 1e-5 of the critical pressure the bulk volume may fall
+// again: near the critical point of water it rises over the last 0.1 % below the critical pressure
+// and falls over its last 1e-6, where the inclusion's states lie (x 4.6e-5, V 55.58 at 374.52 C:
+// 49.63 cm3/mol 0.1 % below 22.182973 MPa, 56.08 at 1e-6 below, 55.56 there), so the volume is judged
+// over a step that stays beside the state.
+constexpr double kRoughStabilityStep = 1e-3;
+constexpr double kStabilityStep = 1e-6;
+constexpr double kVolumeRoundoff = 1e-9;
+
+bool growsWithPressure(const Inclusion& inclusion, double T, double P)
+{
+    const auto bulkVolume = [&](double P1) -> double {
+        const std::array<Phase, 2> phases = modelPhases(Kind::LiquidVapour, T, P1);
+        const double xL = phases[0].x, xV = phases[1].x;
+        if (!(xL > 0.0 && xV > 0.0 && xL != xV)) return NAN;
+        const double liquidMoles = (inclusion.x - xV) / (xL - xV);
+        return liquidMoles * phases[0].V + (1.0 - liquidMoles) * phases[1].V;
+    };
+    const double xL = modelPhases(Kind::LiquidVapour, T, P)[0].x;
+    const bool rough = MixtureMolarVolume(T, P, xL, FluidPhase::Liquid, Eq17Test::PressureTest).equation ==
+                       DensityEquation::Eq18;
+    const double step = rough ? kRoughStabilityStep : kStabilityStep;
+    const double tolerance = rough ? kEq18Roughness : kVolumeRoundoff;
+    const double here = bulkVolume(P), below = bulkVolume(P * (1.0 - step)), above = bulkVolume(P * (1.0 + step));
+    return here - below > tolerance * below && !(above - here <= tolerance * here);
+}
+
 Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const IsochorePoint& p)
 {
     const double P = p[Pressure];
@@ -484,6 +525,8 @@ Verdict judgeTwoPhases(const Inclusion& inc, Kind kind, double T, const Isochore
     }
     const double Vb = CorrectedVolume(inc, T, P);
     if (std::string fault = bulkVolumeFault(shown, Vb, kVolumeTolerance); !fault.empty()) return {fault};
+    if (kind == Kind::LiquidVapour && growsWithPressure(inc, T, P))
+        return {"liquid + vapour at " + text(P) + " MPa whose volume grows with the pressure"};
     // The composition the phases make up in the share that fills the volume they fill at P (the
     // inclusion's to the settling of the quartz correction), as a pressure offset: dilute liquids
     // change their composition steeply with pressure.
@@ -694,7 +737,7 @@ IsochorePoint oneFluidPoint(const Inclusion& inclusion, bool liquid, double Ph, 
 bool oneFluidAt(const Inclusion& inclusion, bool liquid, double Th, double Ph, double Vh)
 {
     if (JudgeIsochorePoint(inclusion, Th, oneFluidPoint(inclusion, liquid, Ph, Vh)).isState()) return true;
-    const auto volumeAt = [&](double P) { return oneFluidVolume(inclusion.x, liquid, Th, P); };
+    const auto volumeAt = [&](double P) { return OneFluidVolume(inclusion.x, liquid, Th, P); };
     const double below = volumeAt(Ph * (1.0 - kPressureTolerance));
     const double above = volumeAt(Ph * (1.0 + kPressureTolerance));
     return agrees(volumeAt(Ph), Vh, kJumpVolumeAgreement) && (below - Vh) * (above - Vh) <= 0.0;
@@ -847,7 +890,7 @@ StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, dou
         p[Pressure] = P;
         const int x = liquid ? LiquidX : VapourX;
         p[x] = inclusion.x;
-        p[x + 1] = oneFluidVolume(inclusion.x, liquid, T, P);
+        p[x + 1] = OneFluidVolume(inclusion.x, liquid, T, P);
         p[x + 2] = 1.0;
         return p;
     };
@@ -923,50 +966,24 @@ bool DiluteBrineNearWaterCritical(double x, double T)
     return x > kNearlyPureWater && nearWaterCritical(x, T);
 }
 
-namespace {
-
-// A liquid + vapour of the inclusion whose volume grows with the pressure is no stable state: the
-// pressure of a closed inclusion must fall as its volume grows. The volume is that of the bulk x split
-// by the lever rule into the liquid and the vapour of the liquid-vapour surface, at P and at a
-// pressure kStabilityPressureStep below it; it rises where it grows by more than the roughness of the
-// Eq. 18 liquid volume. Above about 1207 C, beyond the fit of the correlations, the vapour limb turns
-// away from the critical composition below the critical pressure, in a band that widens from about
-// 1 MPa at 1210 C to 30 MPa at 1475 C (at 1265 C its x falls from 0.046 at 286 MPa to 0.031 at the
-// critical pressure, 290.04 MPa, where the critical composition is 0.146), and a liquid + vapour
-// there grows with the pressure.
-constexpr double kStabilityPressureStep = 1e-3;
-
-bool growsWithPressure(const Inclusion& inclusion, double T, double P)
+IsochorePoint SlvStateAt(const Inclusion& inclusion, double T)
 {
-    const auto bulkVolume = [&](double P1) -> double {
-        const IsochorePoint p = TwoPhasePointAt(Kind::LiquidVapour, inclusion, T, P1);
-        const double xL = p[LiquidX], xV = p[VapourX];
-        if (!(xL > 0.0 && xV > 0.0 && xL != xV)) return NAN;
-        const double liquidMoles = (inclusion.x - xV) / (xL - xV);
-        return liquidMoles * p[LiquidVolume] + (1.0 - liquidMoles) * p[VapourVolume];
-    };
-    const double here = bulkVolume(P), below = bulkVolume(P * (1.0 - kStabilityPressureStep));
-    return here - below > kEq18Roughness * below;
+    if (!(T > kSlvLowestTemperature && T < kNaClTriplePoint)) return {};
+    const auto fractions = slvFractions(inclusion, T);
+    if (!fractions || !inUnitInterval(*fractions)) return {};
+    const double P = SLV_Pressure(T);
+    std::array<Phase, 3> phases = slvPhases(T, P);
+    IsochorePoint p{};
+    p[Pressure] = P;
+    p[LiquidX] = phases[0].x, p[LiquidVolume] = phases[0].V, p[LiquidFraction] = (*fractions)[0];
+    p[VapourX] = phases[1].x, p[VapourVolume] = phases[1].V, p[VapourFraction] = (*fractions)[1];
+    p[HaliteVolume] = phases[2].V, p[HaliteFraction] = (*fractions)[2];
+    return JudgeIsochorePoint(inclusion, T, p).isState() ? p : IsochorePoint{};
 }
-
-}  // namespace
 
 IsochorePoint StateAt(const Inclusion& inclusion, double T)
 {
-    // Liquid, vapour and halite on the SLV curve, where the three make up the inclusion in fractions
-    // in [0, 1].
-    if (T > kSlvLowestTemperature && T < kNaClTriplePoint) {
-        if (const auto fractions = slvFractions(inclusion, T); fractions && inUnitInterval(*fractions)) {
-            const double P = SLV_Pressure(T);
-            std::array<Phase, 3> phases = slvPhases(T, P);
-            IsochorePoint p{};
-            p[Pressure] = P;
-            p[LiquidX] = phases[0].x, p[LiquidVolume] = phases[0].V, p[LiquidFraction] = (*fractions)[0];
-            p[VapourX] = phases[1].x, p[VapourVolume] = phases[1].V, p[VapourFraction] = (*fractions)[1];
-            p[HaliteVolume] = phases[2].V, p[HaliteFraction] = (*fractions)[2];
-            if (JudgeIsochorePoint(inclusion, T, p).isState()) return p;
-        }
-    }
+    if (const IsochorePoint slv = SlvStateAt(inclusion, T); slv[Pressure] > 0.0) return slv;
     // Halite lies beside the vapour below the SLV pressure and beside the liquid above it, where a
     // single liquid and the liquid of the liquid-vapour surface also lie (below, the liquid would
     // hold more salt than halite leaves it).
@@ -984,10 +1001,8 @@ IsochorePoint StateAt(const Inclusion& inclusion, double T)
     // Liquid + vapour with both phases present is the state of the inclusion wherever a single fluid
     // passes beside it (below its first homogenization on heating, a single fluid may lie inside the
     // liquid-vapour field within the pressure resolution of the boundary); with a fraction of 0 or 1
-    // it stands for a single fluid only where none is found. One whose volume grows with the
-    // pressure is none.
-    IsochorePoint twoPhases = searched({Kind::LiquidVapour, true, Ps, kHighestStatePressure});
-    if (twoPhases[Pressure] > 0.0 && growsWithPressure(inclusion, T, twoPhases[Pressure])) twoPhases = {};
+    // it stands for a single fluid only where none is found.
+    const IsochorePoint twoPhases = searched({Kind::LiquidVapour, true, Ps, kHighestStatePressure});
     if (twoPhases[Pressure] > 0.0 && twoPhases[LiquidFraction] > 0.0 && twoPhases[LiquidFraction] < 1.0)
         return twoPhases;
     // A single liquid that holds more salt than halite leaves it, within the saturation tolerance,

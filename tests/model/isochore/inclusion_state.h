@@ -9,7 +9,8 @@
 // only below the SLV pressure and with the liquid only above it, and lies only at or below its
 // melting temperature at P (above it no fluid is saturated with halite). A single vapour above the SLV
 // pressure holds no more salt than the vapour of the liquid-vapour surface at (T, P), and below the
-// critical temperature of water lies at or below its boiling pressure.
+// critical temperature of water lies at or below its boiling pressure. A liquid + vapour whose volume
+// grows with the pressure is no stable state.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,10 @@ struct Inclusion {
 
 // The molar volume of the inclusion at (T, P): V carried with the quartz host.
 double CorrectedVolume(const Inclusion& inclusion, double T, double P);
+
+// The molar volume of the one fluid of x at (T, P), liquid-like or vapour-like, as the checker takes it:
+// the model's mixture volume, whose liquid switches to Eq. 17 above the critical volume of x.
+double OneFluidVolume(double x, bool liquid, double T, double P);
 
 // The phases a point shows, read from its slots.
 enum class Kind { None, OneFluid, LiquidVapour, LiquidHalite, VapourHalite, LiquidVapourHalite };
@@ -89,14 +94,17 @@ inline constexpr int kStatePressureSteps = 64;
 StateSearch StateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double P_lo, double P_hi,
                          int steps = kStatePressureSteps);
 
+// Liquid + vapour + halite on the SLV curve at T, where the three make up the inclusion in volume
+// fractions in [0, 1] and that is a state of it; all zeros elsewhere.
+IsochorePoint SlvStateAt(const Inclusion& inclusion, double T);
+
 // A state of the inclusion at T anywhere in the pressures of the model: liquid + vapour + halite on
-// the SLV curve, else the first that StateBetween finds from 1e-6 to 1000 MPa of liquid + vapour
+// the SLV curve (SlvStateAt), else the first that StateBetween finds from 1e-6 to 1000 MPa of liquid + vapour
 // with both phases present, a single fluid (liquid-like, then vapour-like), liquid + vapour with a
 // fraction of 0 or 1, liquid + halite and vapour + halite; all zeros where none is. Where liquid +
 // vapour with both phases present is a state, a single fluid that passes beside it is not the
 // inclusion's state (below its first homogenization on heating a single fluid may lie inside the
-// liquid-vapour field within the pressure resolution of the boundary). A liquid + vapour whose volume
-// grows with the pressure is no stable state and is not taken.
+// liquid-vapour field within the pressure resolution of the boundary).
 IsochorePoint StateAt(const Inclusion& inclusion, double T);
 
 // Whether the inclusion holds one fluid only at T: StateAt finds a single fluid (no liquid + vapour

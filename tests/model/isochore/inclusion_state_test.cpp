@@ -11,6 +11,7 @@
 #include "model/isochore/phase_volumes.h"
 #include "model/isochore/quartz_host.h"
 #include "model/isochore/slv_intersection.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 #include "tests/model/isochore/inclusion_state.h"
 
@@ -238,31 +239,65 @@ TEST(InclusionState, AStateAtOneTemperatureFollowsTheRulesOfASingleFluid)
 // Above about 1207 C the vapour limb of the liquid-vapour surface turns away from the critical
 // composition below the critical pressure, and a vapour-like inclusion meets a liquid + vapour there
 // whose volume grows with the pressure (x 0.0362, V 45.94 at 1265 C: 289.905 MPa, the liquid filling
-// 0.023; x 0.0294, V 48.74 in quartz at 1449.14 C: 336.54 MPa): no stable state. The inclusion's
-// state is the one fluid of its isochore table's row, whose volume falls with the pressure.
+// 0.023; x 0.0294, V 48.74 in quartz at 1449.14 C: 336.54 MPa): no stable state, whether judged as a
+// point or sought by the state at one temperature. The model's vapour-like one fluid of x that fills
+// the inclusion, whose volume falls with the pressure, is a state; the state at one temperature is
+// that one fluid, or a liquid + vapour a few kPa below the critical pressure whose volume falls with
+// the pressure there (1265 C: 290.0396 MPa, 2.6 kPa below it, beside the falling volume of the last
+// 0.03 MPa; 1449.14 C: 337.328 MPa, its vapour nearly water). The pressures of the liquid + vapour
+// and of the one fluid are the model's, closed by Brent's method inside the brackets given.
 TEST(InclusionState, ALiquidAndVapourWhoseVolumeGrowsWithThePressureIsNoState)
 {
     struct Case {
         Inclusion inclusion;
-        double T, Th, Ph;  // degrees C, K, MPa
-        double P;          // MPa, the row's as shown (to 5e-6)
+        double T;                         // degrees C
+        double twoPhasesLo, twoPhasesHi;  // MPa, a bracket of the liquid + vapour
+        double fluidLo, fluidHi;          // MPa, a bracket of the one fluid
+        Kind state;                       // the state at one temperature
     };
     const Case cases[] = {
-        {{0.03621186489207543, 45.937512714951154}, 1265.0, 1078.5504631764659, 145.91397421915482, 287.89264},
-        {{0.029389237318805383, 48.73880794904786, 23.653847673777992}, 1449.14, 1100.8205528725175,
-         147.14791354362686, 321.81670},
-        {{0.029389237318805383, 48.73880794904786, 23.653847673777992}, 1476.45, 1100.8205528725175,
-         147.14791354362686, 329.17144},
+        {{0.03621186489207543, 45.937512714951154}, 1265.0, 289.0, 290.0, 280.0, 289.0, Kind::LiquidVapour},
+        {{0.029389237318805383, 48.73880794904786, 23.653847673777992}, 1449.14, 336.0, 337.0, 310.0, 330.0, Kind::LiquidVapour},
+        {{0.029389237318805383, 48.73880794904786, 23.653847673777992}, 1476.45, 343.0, 343.9, 320.0, 336.0, Kind::OneFluid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.inclusion.x << " at " << c.T << " C");
         const double T = c.T + kCelsius;
-        const IsochoreRowQuery path{IsochoreRowSearch::PathAssemblage, IsochoreAssemblage::OneFluid, c.Ph, c.Th};
-        const IsochorePoint row = IsochoreRowState(path, T, c.inclusion.x, c.inclusion.V, c.inclusion.Vq, kShownDigits);
-        EXPECT_NEAR(row[IsochoreSlot::Pressure], c.P, 5e-6);
+        // The liquid and the vapour of the liquid-vapour surface that fill the inclusion and make up x.
+        const auto leverMisfit = [&](double P) {
+            return BulkOf(TwoPhasePointAt(Kind::LiquidVapour, c.inclusion, T, P)).x - c.inclusion.x;
+        };
+        const RootSearchResult twoPhases =
+            Root_Brent(leverMisfit, c.twoPhasesLo, c.twoPhasesHi, kBrentFinest, SignChange::Required);
+        ASSERT_TRUE(twoPhases.found);
+        const IsochorePoint point = TwoPhasePointAt(Kind::LiquidVapour, c.inclusion, T, twoPhases.root);
+        EXPECT_GT(point[IsochoreSlot::LiquidFraction], 0.0);
+        EXPECT_LT(point[IsochoreSlot::LiquidFraction], 1.0);
+        const Verdict verdict = JudgeIsochorePoint(c.inclusion, T, point);
+        EXPECT_NE(verdict.fault.find("grows with the pressure"), std::string::npos)
+            << twoPhases.root << " MPa: " << verdict.fault;
+        // The vapour-like fluid of x whose volume is the inclusion's there.
+        const auto volumeMisfit = [&](double P) {
+            return MixtureMolarVolume(T, P, c.inclusion.x, FluidPhase::Vapour, Eq17Test::PressureTest).volume -
+                   CorrectedVolume(c.inclusion, T, P);
+        };
+        const RootSearchResult fluid = Root_Brent(volumeMisfit, c.fluidLo, c.fluidHi, kBrentFinest, SignChange::Required);
+        ASSERT_TRUE(fluid.found);
+        IsochorePoint one{};
+        one[IsochoreSlot::Pressure] = fluid.root;
+        one[IsochoreSlot::VapourX] = c.inclusion.x;
+        one[IsochoreSlot::VapourVolume] = CorrectedVolume(c.inclusion, T, fluid.root);
+        one[IsochoreSlot::VapourFraction] = 1.0;
+        EXPECT_TRUE(JudgeIsochorePoint(c.inclusion, T, one).isState()) << JudgeIsochorePoint(c.inclusion, T, one).fault;
         const IsochorePoint state = StateAt(c.inclusion, T);
-        EXPECT_EQ(KindOf(state), Kind::OneFluid) << state[IsochoreSlot::Pressure];
-        EXPECT_NEAR(state[IsochoreSlot::Pressure], row[IsochoreSlot::Pressure], 5e-9 * c.P);
+        EXPECT_EQ(KindOf(state), c.state) << state[IsochoreSlot::Pressure];
+        if (c.state == Kind::OneFluid) {
+            EXPECT_EQ(state[IsochoreSlot::LiquidFraction], 0.0);
+            EXPECT_NEAR(state[IsochoreSlot::Pressure], fluid.root, 5e-9 * fluid.root);
+        } else {
+            EXPECT_GT(state[IsochoreSlot::Pressure], twoPhases.root);
+            EXPECT_LT(state[IsochoreSlot::Pressure], Critical_Pressure(T));
+        }
     }
 }
 

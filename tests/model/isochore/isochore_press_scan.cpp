@@ -216,6 +216,106 @@ Presses press(double x, double V, Quartz quartz, double L, double U, double delt
     return run;
 }
 
+// Two states of a branch's assemblage at one temperature lie this share of the pressure apart at
+// least; the host's volume changes by less than kHostJump of itself over such a step but where it
+// jumps (by some 4e-4 of itself).
+constexpr double kSeparateRoots = 1e-9;
+constexpr double kHostJump = 1e-6;
+
+TablePath TablePathOf(double x, double V, Quartz quartz)
+{
+    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, quartz);
+    return {presses.table.reference.defined, presses.slv.code, presses.bounds, presses.table.reference.Vq};
+}
+
+BranchTrace::BranchTrace(Kind kind, bool liquid, const Inclusion& inclusion, double T0, double P0)
+    : kind_(kind), liquid_(liquid), inclusion_(inclusion), at_(T0), P_(P0)
+{
+}
+
+double BranchTrace::follow(double T)
+{
+    while (P_ > 0.0 && at_ < T) step(std::min(at_ + kBranchStep, T), false);
+    return P_;
+}
+
+double BranchTrace::followOrNearest(double T)
+{
+    while (P_ > 0.0 && at_ < T) step(std::min(at_ + kBranchStep, T), true);
+    return P_;
+}
+
+double BranchTrace::reach(double T) const
+{
+    return 2e-3 * P_ + std::fabs(slope_ * (T - at_)) + (fresh_ ? 0.02 * P_ : 0.0);
+}
+
+double BranchStateBetween(Kind kind, bool liquid, const Inclusion& inclusion, double T, double lo, double hi)
+{
+    if (kind == Kind::LiquidVapourHalite) {
+        const double P = inclusion_state::SlvStateAt(inclusion, T)[IsochoreSlot::Pressure];
+        return P >= lo && P <= hi ? P : 0.0;
+    }
+    const auto onHostJump = [&](double P) {
+        if (!(inclusion.Vq > 0.0)) return false;
+        const double below = QuartzVolume(T, P * (1.0 - kSeparateRoots))[QuartzSlot::Volume];
+        const double above = QuartzVolume(T, P * (1.0 + kSeparateRoots))[QuartzSlot::Volume];
+        return std::fabs(above - below) > kHostJump * below;
+    };
+    for (double from = lo;;) {
+        const double P =
+            inclusion_state::StateBetween(kind, liquid, inclusion, T, from, hi, 16).point[IsochoreSlot::Pressure];
+        if (!(P > 0.0 && onHostJump(P))) return P;
+        from = P * (1.0 + kSeparateRoots);
+        if (!(from < hi)) return 0.0;
+    }
+}
+
+double BranchTrace::stateIn(double T, double lo, double hi) const
+{
+    return BranchStateBetween(kind_, liquid_, inclusion_, T, lo, hi);
+}
+
+double HighestState(const std::function<double(double lo, double hi)>& stateIn, double lo, double hi)
+{
+    double highest = 0.0;
+    for (double p = stateIn(lo, hi); p > 0.0;) {
+        highest = p;
+        const double above = p * (1.0 + kSeparateRoots);
+        if (!(above < hi)) break;
+        p = stateIn(above, hi);
+    }
+    return highest;
+}
+
+double NearestState(const std::function<double(double lo, double hi)>& stateIn, double expected, double reach)
+{
+    // Above the expectation the lowest state of a window is the nearest, below it the highest.
+    double found = 0.0;
+    for (int j = 1; j <= 8 && !(found > 0.0); ++j) {
+        const double inner = reach * (j - 1) / 8.0, outer = reach * j / 8.0;
+        for (const double p : {stateIn(expected + inner, expected + outer),
+                               HighestState(stateIn, expected - outer, expected - inner)})
+            if (p > 0.0 && (!(found > 0.0) || std::fabs(p - expected) < std::fabs(found - expected))) found = p;
+    }
+    return found;
+}
+
+void BranchTrace::step(double next, bool passOn)
+{
+    double found = NearestState([&](double lo, double hi) { return stateIn(next, lo, hi); }, predicted(next), reach(next));
+    fresh_ = !(found > 0.0);
+    for (int j = 1; passOn && j <= 50 && !(found > 0.0); ++j) {
+        for (const double side : {-1.0, 1.0}) {
+            const double a = P_ * (1.0 + side * 0.01 * (j - 1)), b = P_ * (1.0 + side * 0.01 * j);
+            const double p = stateIn(next, std::min(a, b), std::max(a, b));
+            if (p > 0.0 && !(found > 0.0)) found = p;
+        }
+    }
+    slope_ = fresh_ || !(found > 0.0) ? 0.0 : (found - P_) / (next - at_);
+    at_ = next, P_ = found;
+}
+
 std::string summary(const Tally& tally)
 {
     std::ostringstream out;

@@ -33,17 +33,8 @@ using inclusion_state::Kind;
 using press_scan::pointOf;
 
 // The path code, its bounds and the table's quartz reference, as the presses of the window give them.
-struct Path {
-    std::int64_t code = 0;
-    IsochorePathBounds bounds;
-    QuartzReferenceVolume Vq = 0.0;
-};
-
-Path pathOf(double x, double V, QuartzCorrection correction)
-{
-    const IsochorePresses presses = IsochorePressesBeforeTheTable(x, V, correction);
-    return {presses.slv.code, presses.bounds, presses.table.reference.Vq};
-}
+using Path = press_scan::TablePath;
+using press_scan::TablePathOf;
 
 // The significant digits of a number's text.
 int significantDigits(const std::string& text)
@@ -79,7 +70,7 @@ struct Case {
 void expectRowAlone(const Case& c)
 {
     SCOPED_TRACE(testing::Message() << c.what << ", x " << c.x << ", V " << c.V << " at " << c.T << " C");
-    const Path path = pathOf(c.x, c.V, c.quartz);
+    const Path path = TablePathOf(c.x, c.V, c.quartz);
     const double T = c.T + kCelsiusZero;
     const auto table = IsochoreTableStep(path.code, c.x, c.V, T, T, 1.0, path.Vq, path.bounds);
     ASSERT_EQ(table.size(), 1u);
@@ -158,7 +149,7 @@ TEST(IsochoreRows, AreTheStatesOfInclusionsWhosePathsGaveNone)
 TEST(IsochoreRows, AreTheRowsOfTheirTemperatureComputedAlone)
 {
     const double x = 0.108960242, V = 50.3147309;
-    const Path path = pathOf(x, V, QuartzCorrection::None);
+    const Path path = TablePathOf(x, V, QuartzCorrection::None);
     const auto table =
         IsochoreTableStep(path.code, x, V, 650.0 + kCelsiusZero, 749.0 + kCelsiusZero, 0.01, 0.0, path.bounds);
     int compared = 0;
@@ -229,7 +220,7 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigit)
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
                                         << static_cast<int>(r.quartz));
-        const Path path = pathOf(r.x, r.V, r.quartz);
+        const Path path = TablePathOf(r.x, r.V, r.quartz);
         const auto table = IsochoreTableStep(path.code, r.x, r.V, r.from + kCelsiusZero, r.to + kCelsiusZero, r.step,
                                              path.Vq, path.bounds);
         const auto at = std::find_if(table.begin(), table.end(),
@@ -278,60 +269,9 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigitInASweep)
 
 // The liquid-like one fluid, or the liquid + halite, that the inclusion reaches when it is heated from
 // where its path enters it (T0, P0: the homogenization point, the SLV crossing), traced by the checker
-// in steps of at most kBranchStep kelvin, each taking the state nearest the pressure that the slope of
-// the step before predicts (sought in eight windows either side of it, outwards). Where no state lies
-// near the prediction the branch has folded back and ended, and the inclusion passes to the nearest
-// state at that temperature, sought in windows of 1 % of the pressure outwards both ways. Asked at
-// rising temperatures, it carries the trace on.
-class CheckedBranch {
-public:
-    CheckedBranch(Kind kind, const inclusion_state::Inclusion& inc, double T0, double P0)
-        : kind_(kind), inc_(inc), at_(T0), P_(P0)
-    {
-    }
-
-    // The pressure (MPa) at T (K), not below the temperature asked before; 0 where the trace ended.
-    double at(double T)
-    {
-        while (P_ > 0.0 && at_ < T) step(std::min(at_ + kBranchStep, T));
-        return P_;
-    }
-
-private:
-    static constexpr double kBranchStep = 0.5;  // K
-
-    double stateIn(double T, double lo, double hi) const
-    {
-        return inclusion_state::StateBetween(kind_, true, inc_, T, lo, hi, 16).point[IsochoreSlot::Pressure];
-    }
-    void step(double next)
-    {
-        const double predicted = P_ + slope_ * (next - at_);
-        const double reach = 2e-3 * P_ + std::fabs(slope_ * (next - at_)) + (fresh_ ? 0.02 * P_ : 0.0);
-        double found = 0.0;
-        for (int j = 1; j <= 8 && !(found > 0.0); ++j) {
-            const double inner = reach * (j - 1) / 8.0, outer = reach * j / 8.0;
-            for (const double p : {stateIn(next, predicted + inner, predicted + outer),
-                                   stateIn(next, predicted - outer, predicted - inner)})
-                if (p > 0.0 && (!(found > 0.0) || std::fabs(p - predicted) < std::fabs(found - predicted))) found = p;
-        }
-        fresh_ = !(found > 0.0);
-        for (int j = 1; j <= 50 && !(found > 0.0); ++j) {
-            for (const double side : {-1.0, 1.0}) {
-                const double a = P_ * (1.0 + side * 0.01 * (j - 1)), b = P_ * (1.0 + side * 0.01 * j);
-                const double p = stateIn(next, std::min(a, b), std::max(a, b));
-                if (p > 0.0 && !(found > 0.0)) found = p;
-            }
-        }
-        slope_ = fresh_ || !(found > 0.0) ? 0.0 : (found - P_) / (next - at_);
-        at_ = next, P_ = found;
-    }
-
-    Kind kind_;
-    inclusion_state::Inclusion inc_;
-    double at_, P_, slope_ = 0.0;
-    bool fresh_ = true;  // no slope yet: a wider window
-};
+// (press_scan::BranchTrace). Where no state lies near the prediction the branch has folded back and
+// ended, and the inclusion passes to the nearest state at that temperature.
+using press_scan::BranchTrace;
 
 // The heated branch of the one fluid above the homogenization point of a path, or of its liquid +
 // halite from the SLV crossing at which the path enters it (path codes 5 and 6) up to the
@@ -353,7 +293,7 @@ HeatedRange heatedRangeOf(Kind kind, const Path& path)
 // (heatedRangeOf): each the state of the branch traced by the checker, with the 8 digits of its
 // pressure, none above the highest pressure of the model, and the row computed alone. The branch
 // is carried on from rows judged before, at rising temperatures. Returns the rows judged.
-int judgeHeatedRows(Kind kind, const Path& path, double x, double V, CheckedBranch& branch,
+int judgeHeatedRows(Kind kind, const Path& path, double x, double V, BranchTrace& branch,
                     const std::vector<IsochoreTableRow>& table)
 {
     const HeatedRange range = heatedRangeOf(kind, path);
@@ -363,7 +303,7 @@ int judgeHeatedRows(Kind kind, const Path& path, double x, double V, CheckedBran
         const double T = r[0] + kCelsiusZero;
         if (!(T > range.T0 && T < range.end)) continue;
         const IsochorePoint row = pointOf(r);
-        const double P = branch.at(T);
+        const double P = branch.followOrNearest(T);
         if (!(P > 0.0)) break;
         SCOPED_TRACE(testing::Message() << r[0] << " C: shows " << row[IsochoreSlot::Pressure] << " MPa, the branch "
                                         << P);
@@ -381,8 +321,8 @@ int judgeHeatedRows(Kind kind, const Path& path, double x, double V, CheckedBran
 }
 int judgeHeatedRows(double x, double V, QuartzCorrection quartz, const std::vector<IsochoreTableRow>& table)
 {
-    const Path path = pathOf(x, V, quartz);
-    CheckedBranch branch(Kind::OneFluid, {x, V, path.Vq}, path.bounds.Th, path.bounds.Ph);
+    const Path path = TablePathOf(x, V, quartz);
+    BranchTrace branch(Kind::OneFluid, true, {x, V, path.Vq}, path.bounds.Th, path.bounds.Ph);
     return judgeHeatedRows(Kind::OneFluid, path, x, V, branch, table);
 }
 
@@ -422,7 +362,7 @@ TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenization)
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", quartz " << static_cast<int>(t.quartz));
-        const Path path = pathOf(t.x, t.V, t.quartz);
+        const Path path = TablePathOf(t.x, t.V, t.quartz);
         const auto table = IsochoreTableStep(path.code, t.x, t.V, t.from + kCelsiusZero, t.to + kCelsiusZero, t.step,
                                              path.Vq, path.bounds);
         EXPECT_GT(judgeHeatedRows(t.x, t.V, t.quartz, table), 0);
@@ -439,7 +379,7 @@ TEST(IsochoreRows, OfAOneFluidInAHostFollowTheBranchHeatedFromTheHomogenizationI
         const double x = draws.uniform(0.2, 0.55), V = draws.uniform(22.0, 28.0);
         for (const QuartzCorrection q : {QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
             SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q));
-            const Path path = pathOf(x, V, q);
+            const Path path = TablePathOf(x, V, q);
             if (!(path.Vq > 0.0) || !(path.bounds.Th > 0.0)) continue;
             const auto table = IsochoreTableStep(path.code, x, V, 500.0 + kCelsiusZero, 800.0 + kCelsiusZero, 2.5,
                                                  path.Vq, path.bounds);
@@ -463,7 +403,7 @@ TEST(IsochoreRows, InAHostFollowTheHeatedBranchAcrossItsEndInFineTables)
     for (int i = 0; i < 20; ++i) {
         const double x = draws.uniform(0.24, 0.56), V = draws.uniform(24.0, 29.0);
         for (const QuartzCorrection q : {QuartzCorrection::FromHomogenization, QuartzCorrection::FromSlvIntersection}) {
-            const Path path = pathOf(x, V, q);
+            const Path path = TablePathOf(x, V, q);
             if (!(path.Vq > 0.0)) continue;
             const auto coarse = IsochoreTableStep(path.code, x, V, 500.0 + kCelsiusZero, 830.0 + kCelsiusZero,
                                                   kCoarseStep, path.Vq, path.bounds);
@@ -472,7 +412,7 @@ TEST(IsochoreRows, InAHostFollowTheHeatedBranchAcrossItsEndInFineTables)
                 if (!(range.T0 > 0.0 && range.P0 > 0.0)) continue;
                 SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V << ", quartz " << static_cast<int>(q)
                                                 << ", " << inclusion_state::KindName(kind));
-                CheckedBranch branch(kind, {x, V, path.Vq}, range.T0, range.P0);
+                BranchTrace branch(kind, true, {x, V, path.Vq}, range.T0, range.P0);
                 const auto P = [&](std::size_t k) {
                     const IsochorePoint row = pointOf(coarse[k]);
                     return inclusion_state::KindOf(row) == kind ? row[IsochoreSlot::Pressure] : 0.0;
@@ -536,12 +476,12 @@ TEST(IsochoreRows, InAHostStayOnTheHeatedBranchAcrossAChangeOfAssemblage)
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", quartz " << static_cast<int>(t.quartz));
-        const Path path = pathOf(t.x, t.V, t.quartz);
+        const Path path = TablePathOf(t.x, t.V, t.quartz);
         const auto table = IsochoreTableStep(path.code, t.x, t.V, t.from + kCelsiusZero, t.to + kCelsiusZero, t.step,
                                              path.Vq, path.bounds);
         const inclusion_state::Inclusion inc{t.x, t.V, path.Vq};
         Kind kind = Kind::None;
-        std::unique_ptr<CheckedBranch> branch;
+        std::unique_ptr<BranchTrace> branch;
         for (const IsochoreTableRow& r : table) {
             const double T = r[0] + kCelsiusZero;
             const IsochorePoint row = pointOf(r);
@@ -550,10 +490,10 @@ TEST(IsochoreRows, InAHostStayOnTheHeatedBranchAcrossAChangeOfAssemblage)
             EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState());
             if (inclusion_state::KindOf(row) != kind) {
                 kind = inclusion_state::KindOf(row);
-                branch = std::make_unique<CheckedBranch>(kind, inc, T, P);
+                branch = std::make_unique<BranchTrace>(kind, true, inc, T, P);
                 continue;
             }
-            const double traced = branch->at(T);
+            const double traced = branch->followOrNearest(T);
             EXPECT_LE(std::fabs(shownEightDigits(P) - traced), halfUnitOfEighthDigit(P) * (1.0 + 1e-9)) << traced;
         }
     }
@@ -597,7 +537,7 @@ TEST(IsochoreRows, OfNearlyPureWaterAndNearTheCriticalPressureGiveBackTheBulk)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
-        const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
+        const Path path = TablePathOf(r.x, r.V, QuartzCorrection::None);
         const double T = r.T + kCelsiusZero;
         const IsochorePoint row = rowAlone(path, r.x, r.V, T);
         EXPECT_EQ(inclusion_state::KindOf(row), r.kind);
@@ -635,7 +575,7 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterShowThePhasesOfTheirPressure)
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
                                         << static_cast<int>(r.quartz));
-        const Path path = pathOf(r.x, r.V, r.quartz);
+        const Path path = TablePathOf(r.x, r.V, r.quartz);
         const double T = r.T + kCelsiusZero;
         const auto table = IsochoreTableStep(path.code, r.x, r.V, T, T, 1.0, path.Vq, path.bounds);
         ASSERT_EQ(table.size(), 1u);
@@ -695,7 +635,7 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterAreTheStatesInTheLastStepBelowTheC
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C, quartz "
                                         << static_cast<int>(r.quartz));
-        const Path path = pathOf(r.x, r.V, r.quartz);
+        const Path path = TablePathOf(r.x, r.V, r.quartz);
         const auto table = IsochoreTableStep(path.code, r.x, r.V, r.from + kCelsiusZero, r.T + kCelsiusZero, 0.01,
                                              path.Vq, path.bounds);
         const auto at = std::find_if(table.begin(), table.end(),
@@ -735,7 +675,7 @@ TEST(IsochoreRows, NearTheCriticalPointOfWaterHaveNoStateWhereTheOneFluidLiesIns
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
-        const Path path = pathOf(r.x, r.V, QuartzCorrection::None);
+        const Path path = TablePathOf(r.x, r.V, QuartzCorrection::None);
         const double T = r.T + kCelsiusZero;
         EXPECT_EQ(inclusion_state::KindOf(rowAlone(path, r.x, r.V, T)), Kind::None);
         const inclusion_state::Inclusion inc{r.x, r.V, path.Vq};
@@ -770,7 +710,7 @@ TEST(IsochoreRows, JustAboveTheCriticalPointOfWaterAreStatesOrNone)
     };
     for (const Band& b : bands) {
         SCOPED_TRACE(testing::Message() << "x " << b.x << ", V " << b.V);
-        const Path path = pathOf(b.x, b.V, QuartzCorrection::None);
+        const Path path = TablePathOf(b.x, b.V, QuartzCorrection::None);
         const inclusion_state::Inclusion inc{b.x, b.V, path.Vq};
         const auto table = IsochoreTableStep(path.code, b.x, b.V, 373.97 + kCelsiusZero, 374.05 + kCelsiusZero, 0.01,
                                              path.Vq, path.bounds);
@@ -798,7 +738,7 @@ TEST(IsochoreRows, JustAboveTheCriticalPointOfWaterAreStatesOrNone)
 TEST(IsochoreRows, DoNotDependOnTheRowsComputedBeforeThem)
 {
     const double x = 1.648998781e-4, V = 44.54804075;
-    const Path path = pathOf(x, V, QuartzCorrection::None);
+    const Path path = TablePathOf(x, V, QuartzCorrection::None);
     const auto table = IsochoreTableStep(path.code, x, V, 373.5 + kCelsiusZero, 375.5 + kCelsiusZero, 0.01, path.Vq,
                                          path.bounds);
     ASSERT_EQ(table.size(), 201u);
