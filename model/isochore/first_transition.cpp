@@ -16,6 +16,7 @@
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
+#include "model/isochore/isochore_table.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/quartz_host.h"
@@ -439,8 +440,11 @@ bool closeOnLowestEdge(Judgements& judgements, OneFluidBracket& b)
     }
 }
 
-// The one fluid at the edge found as the first transition of h's inclusion, of the type its phase
-// gives; none where the state search finds no one fluid there.
+// The one fluid at the edge found as the first transition of h's inclusion; none where the state
+// search finds no one fluid there. Its type is that of the boundary it leaves: the bubble-point
+// curve for a liquid; for a vapour, the vapourus below the SLV pressure, where the vapour coexists
+// with halite (vapour + halite into one fluid: x 1.8063962171316382e-05, V 1657.26022115418 in
+// quartz of 22.865247254563847 at 1056.6145 K), else the dew-point curve.
 std::optional<HomogenizationConditions> oneFluidAtEdge(const Inclusion& inc, const HomogenizationConditions& h,
                                                        double edge)
 {
@@ -450,7 +454,7 @@ std::optional<HomogenizationConditions> oneFluidAtEdge(const Inclusion& inc, con
     if (!(P > 0.0)) return std::nullopt;
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
-    first.type = liquid ? BubblePoint : DewPoint;
+    first.type = liquid ? BubblePoint : P < StepSlvPressure(edge) ? VapourusCurve : DewPoint;
     first.outcome = HomogenizationOutcome::Homogenizes;
     first.point = {edge, P, quartzFactor(edge, P, inc.Vq) * inc.V};
     return first;
@@ -463,7 +467,8 @@ bool FirstTransitionSought(const HomogenizationConditions& h, double x)
     using namespace HomogenizationType;
     const bool hasPoint = h.outcome == HomogenizationOutcome::FillsInclusion;
     const bool failed = h.outcome == HomogenizationOutcome::SolverFailed;
-    return (hasPoint || failed) && (h.type == BubblePoint || h.type == DewPoint) && x > homogenization::kNearlyPureWater;
+    const bool liquidOrVapour = (hasPoint || failed) && (h.type == BubblePoint || h.type == DewPoint);
+    return (liquidOrVapour && x > homogenization::kNearlyPureWater) || (failed && h.type == VapourusCurve);
 }
 
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,

@@ -9,8 +9,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/quartz_host.h"
 #include "model/water/water.h"
-#include "procedures/isochore/quartz_reference.h"
-#include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/one_fluid_above_th.h"
 
 #include <cmath>
@@ -287,24 +286,19 @@ TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoiling
 // the SLV intersection step can still run.
 TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
 {
-    // The vapourus solver of the model finds no point for this dilute vapour in quartz from the SLV
-    // intersection. (The dew-point solver's failures of nearly pure vapour beside the end of its
-    // isopleth, x 3.96042938e-8, V 1394.00309 among them, now find the dew point of its states.)
-    const double x = 0.000163313944, V = 181.074066;
-    const QuartzReference reference = CorrectionQuartzReference(
-        QuartzCorrection::FromSlvIntersection,
-        HomogenizationStepQuartzReferenceStates(QuartzCorrection::FromSlvIntersection, x, V, Volume_Limits(x)));
-    ASSERT_EQ(Homogenize(x, V, Volume_Limits(x), reference.Vq, kShownDigits).outcome,
-              HomogenizationOutcome::SolverFailed);
-    choose("RadioButtonYesSLV");
-    inclusion("0.000163313944", "181.074066");
+    // The liquidus solver finds no point of pure NaCl of this volume, which its liquidus volumes end
+    // below (HomogenizationClassification.ReportsNoPointWhereTheInclusionHasNone).
+    const double V = 36.0;
+    ASSERT_EQ(HomogenizationStep(1.0, V, Volume_Limits(1.0), 0.0).outcome, HomogenizationOutcome::SolverFailed);
+    choose("RadioButtonNo");
+    inclusion("1", "36");
     press("homogenization");
     EXPECT_EQ(shown("homog"), "Error in homogenization calculation");
     EXPECT_EQ(shown("ResultTh"), "---");
     EXPECT_EQ(shown("ResultPh"), "---");
     EXPECT_EQ(shown("ResultVh"), kit::formatNumber(V));
     EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
-    EXPECT_EQ(Globals::Mode_global, VapourusCurve);
+    EXPECT_EQ(Globals::Mode_global, LiquidusAboveZero);
     press("SLV_Inter");
     EXPECT_NE(shown("sLV_warning"), "calculate homogenization conditions first");
     EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
