@@ -363,20 +363,29 @@ struct OneFluidBracket {
     bool atSearchedPoint = false;
 };
 
+// The bracket from T: T where the inclusion is one fluid there, else the first temperature above it
+// at which it is (outward steps), and the first below that at which it is not.
+OneFluidBracket bracketFrom(Judgements& judgements, double T)
+{
+    OneFluidBracket b;
+    if (!(T > kWaterTriplePoint)) return b;
+    b.oneFluid = judgements.oneFluidAt(T) ? T : outwardTo(judgements, T, 1.0, true);
+    if (b.oneFluid > 0.0) b.twoPhases = outwardTo(judgements, b.oneFluid, -1.0, false);
+    return b;
+}
+
 // The bracket where the searches on the bubble-point and dew-point curves found no point, which
 // they do not where the model has no homogenization of the inclusion on its boundary: near the
 // critical point of water the vapour of a dilute dew-point curve is no vapour of the equation of
 // state from about 646 K (x 1.5e-5, V 60: liquid + vapour up to 645.9 K, no state up to 647.4 K, one
 // fluid above). The inclusion then first becomes one fluid where the state search finds it so,
 // sought from the critical temperature of x, beyond which a dew-point inclusion is one fluid.
+// A vapourus search that found no point of the inclusion closes near where it turns one fluid (x
+// 2.8465049856377686e-05, V 457.89610440993874 in quartz of 22.969973839474761: closed at 1017.77 K,
+// one fluid from 1022.16 K), and the bracket is sought from where it closed (searchEnd) instead.
 OneFluidBracket bracketFromCriticalTemperature(Judgements& judgements, double x)
 {
-    OneFluidBracket b;
-    const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
-    if (!(Tc > kWaterTriplePoint)) return b;
-    b.oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
-    if (b.oneFluid > 0.0) b.twoPhases = outwardTo(judgements, b.oneFluid, -1.0, false);
-    return b;
+    return bracketFrom(judgements, std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature));
 }
 
 // The bracket around the searches' point h at Th: two phases below Th, one fluid above it. Where the
@@ -485,8 +494,13 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         return FirstTransition{std::nullopt, found};
     };
 
-    OneFluidBracket bracket =
-        hasPoint ? bracketAroundTh(judgements, h, x) : bracketFromCriticalTemperature(judgements, x);
+    OneFluidBracket bracket;
+    if (hasPoint)
+        bracket = bracketAroundTh(judgements, h, x);
+    else if (h.searchEnd > 0.0 && h.searchEnd <= kHighestIsochoreTemperature)
+        bracket = bracketFrom(judgements, h.searchEnd);
+    else
+        bracket = bracketFromCriticalTemperature(judgements, x);
     // h is the first transition where it is the homogenization of the inclusion: two phases below
     // it, one fluid above, on its boundary, where the verdict needs no evidence of the states.
     if (bracket.atSearchedPoint)

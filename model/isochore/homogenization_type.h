@@ -76,6 +76,9 @@ struct HomogenizationConditions {
     int outcome = HomogenizationOutcome::NotCalculated;
     HomogenizationPoint point{};  // Th (K), Ph (MPa), Vh (cm3/mol) when FillsInclusion or Homogenizes, else zeros
     double Pmax = 0.0;            // MPa, the pressure of the AboveMaxPressure check
+    // K, where a vapourus search that found no point of the inclusion closed (SolverFailed), 0 where
+    // it closed on no temperature: near it the first transition is sought.
+    double searchEnd = 0.0;
 };
 
 // The candidate homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected
@@ -159,7 +162,7 @@ bool DenserThanAnyFluid(double x, double V);
 // is one fluid further below, under a pocket of two phases: from Th, and from each lower end, its
 // temperatures kFirstTransitionProbe apart are judged downward across two phases and single
 // temperatures without a state. Where the searches found no point (SolverFailed), the same from the
-// critical temperature of x. The point is the state of one fluid at the upper end, into the liquid
+// critical temperature of x, or from where a vapourus search closed (searchEnd). The point is the state of one fluid at the upper end, into the liquid
 // (BubblePoint) or the vapour (DewPoint) as that fluid is, the vapour off the vapourus (VapourusCurve)
 // below the SLV pressure, where it coexists with halite, where it is the homogenization of the
 // inclusion (IsHomogenization) or no point was found; the point of h where h lies on its boundary
