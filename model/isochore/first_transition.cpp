@@ -388,6 +388,19 @@ OneFluidBracket bracketFromCriticalTemperature(Judgements& judgements, double x)
     return bracketFrom(judgements, std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature));
 }
 
+// Whether Th lies at the join of the critical curve at 600 °C, or above it within kFirstTransitionProbe:
+// the compositions of the liquid-vapour surface step there, and a search on the bubble-point or
+// dew-point curve can close on the upper side of the step while the inclusion turned one fluid a
+// little below the join, between Th and the probe below it (x 0.012722028635059902, V
+// 52.69972040331767: closed at 600.00000 °C, one fluid from 599.99456 °C; seeded dew points within
+// 0.2 K of the join, closed up to 600.0022 °C, one fluid from 599.9968 °C). The edge is then sought
+// between the probe and Th. A root just below the join is a homogenization of its own (x
+// 0.0031326494310602512, V 71.559750428201824 at 599.99996 °C).
+bool atCriticalCurveJoin(double Th)
+{
+    return Th >= kCriticalCurveJoin && Th - kCriticalCurveJoin <= kFirstTransitionProbe;
+}
+
 // The bracket around the searches' point h at Th: two phases below Th, one fluid above it. Where the
 // inclusion is one fluid kFirstTransitionProbe below Th, its first transition lies lower, also where
 // no state lies below that fluid (near the critical point of water the model has none of a dilute
@@ -395,7 +408,8 @@ OneFluidBracket bracketFromCriticalTemperature(Judgements& judgements, double x)
 // a state up to 646.77 K, one fluid above it, also at its bubble point of 647.45 K); where it still
 // holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can hold both at
 // one temperature), higher; on its boundary between the two, lower where dilute brine is one fluid
-// below a pocket of two phases under Th (oneFluidBelowPocket), else h itself is the candidate.
+// below a pocket of two phases under Th (oneFluidBelowPocket), else h itself is the candidate, but at
+// the join of the critical curve (atCriticalCurveJoin), where the edge is sought below Th.
 OneFluidBracket bracketAroundTh(Judgements& judgements, const HomogenizationConditions& h, double x)
 {
     const double Th = h.point[HomogenizationSlot::Temperature];
@@ -404,7 +418,7 @@ OneFluidBracket bracketAroundTh(Judgements& judgements, const HomogenizationCond
     const bool earlier = judgements.oneFluidAt(below);
     const bool later = !earlier && stillTwoPhases(judgements.inclusion(), above, judgements.nearP());
     OneFluidBracket b;
-    if (!earlier && !later &&
+    if (!earlier && !later && !atCriticalCurveJoin(Th) &&
         homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
         b.oneFluid = oneFluidBelowPocket(judgements, Th);
         if (!(b.oneFluid > 0.0)) return {.atSearchedPoint = true};

@@ -260,17 +260,21 @@ TEST_F(IsochoreWindowTest, NamesTheTemperaturesAboveTheHighestPressureOfAnInclus
     }
 }
 
-// Nearly pure water homogenized less than a heating stage's tolerance below 365 °C holds liquid +
-// vapour again from the jump of the model's boiling pressure of water there: its Th stands, with the
-// note that says so; one homogenized farther below it gets none.
-TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoilingPressure)
+// Brine homogenized less than a heating stage's tolerance below a step of the model's boundaries holds
+// liquid + vapour again from the step: from the jump of the boiling pressure of water at 365 °C, from
+// the join of the critical curve at 600 °C. Its Th stands, with the note that names the step; one
+// homogenized farther below gets none. A dew-point search that closes on the join itself gives way
+// to the states' Th below it.
+TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtAStepOfTheModel)
 {
     const struct {
         const char *x, *V, *Th;
-        bool note;
+        const char* note;
     } cases[] = {
-        {"1.1400063901929926e-06", "36.224090213357314", "364.95972", true},
-        {"1.1400063901929926e-06", "36.2", "364.91296", false},
+        {"1.1400063901929926e-06", "36.224090213357314", "364.95972", kTwoPhasesAgainAtSaturationBreakNote},
+        {"1.1400063901929926e-06", "36.2", "364.91296", ""},
+        {"0.0031326494310602512", "71.559750428201824", "599.99996", kTwoPhasesAgainAtCriticalCurveJoinNote},
+        {"0.012722028635059902", "52.69972040331767", "599.99456", ""},
     };
     choose("Celsius");
     for (const auto& c : cases) {
@@ -278,7 +282,7 @@ TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoiling
         inclusion(c.x, c.V);
         press("homogenization");
         EXPECT_EQ(shown("ResultTh"), c.Th);
-        EXPECT_EQ(shown("warning"), c.note ? QString::fromUtf8(kTwoPhasesAgainAtSaturationBreakNote) : QString());
+        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.note));
     }
 }
 
