@@ -240,8 +240,10 @@ void isochoreColdEnd()
 }
 
 // Inclusions whose homogenization is a stretch below 1000 MPa, a dew point beside the end of its
-// isopleth, liquid + vapour at 1200 °C or a Th beside the 365 °C jump of water's boiling pressure:
-// "hom. cond." and then "SLV intersection", in the correction named.
+// isopleth, liquid + vapour at 1200 °C, a Th beside the 365 °C jump of water's boiling pressure or
+// beside the 600 °C join of the critical curve, or a first transition sought where the vapourus search
+// of a bulk corrected from its SLV intersection finds no point: "hom. cond." and then "SLV
+// intersection", in the correction named.
 void isochoreEdges()
 {
     struct Case {
@@ -252,7 +254,13 @@ void isochoreEdges()
                           {"0.1", "38.319413980920714", "RadioButtonYesSLV"},
                           {"0.1", "38.319413980920714", "RadioButtonYesHom"},
                           {"2.2968540310225153e-08", "1702.45", "RadioButtonNo"},
-                          {"1.1400063901929926e-06", "36.224090213357314", "RadioButtonNo"}};
+                          {"1.1400063901929926e-06", "36.224090213357314", "RadioButtonNo"},
+                          {"0.012722028635059902", "52.69972040331767", "RadioButtonNo"},
+                          {"0.0031326494310602512", "71.559750428201824", "RadioButtonNo"},
+                          {"2.8465049856377686e-05", "457.89610440993874", "RadioButtonYesSLV"},
+                          {"1.8063962171316382e-05", "1657.26022115418", "RadioButtonYesSLV"},
+                          {"0.00022774908233363721", "156.99427524393994", "RadioButtonYesSLV"},
+                          {"3.1023142069258339e-05", "417.85234374659711", "RadioButtonYesSLV"}};
     for (const Case& c : cases) {
         IsochoreWindow& window = openFromStart<IsochoreWindow>("SubIsochoren");
         type(window, "dataEntryX", QString::fromLatin1(c.x));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/microthermometry.h"
 #include "model/water/water.h"
@@ -17,16 +18,23 @@ bool NoOneFluidAboveTh(double x, double V_ref, QuartzReferenceVolume Vq_ref, dou
     return !(above[IsochoreSlot::Pressure] > 0.0);
 }
 
-bool TwoPhasesAgainAtSaturationBreak(double x, double V_ref, QuartzReferenceVolume Vq_ref, double Th)
+const char* TwoPhasesAgainAtBoundaryStep(double x, double V_ref, QuartzReferenceVolume Vq_ref, double Th)
 {
-    // Just above the jump, within the stretch of liquid + vapour it opens.
-    constexpr double kAboveBreak = 1e-3;  // K
-    if (!(std::isfinite(x) && std::isfinite(V_ref) && std::isfinite(Vq_ref) && Th < kAuxiliarySaturationTemperature &&
-          Th >= kAuxiliarySaturationTemperature - kThTmHomogenizationTolerance))
-        return false;
+    // Just above the step, within the stretch of liquid + vapour it opens.
+    constexpr double kAboveStep = 1e-3;  // K
+    struct Step {
+        double T;
+        const char* note;
+    };
+    constexpr Step kSteps[] = {{kAuxiliarySaturationTemperature, kTwoPhasesAgainAtSaturationBreakNote},
+                               {kCriticalCurveJoin, kTwoPhasesAgainAtCriticalCurveJoinNote}};
+    if (!(std::isfinite(x) && std::isfinite(V_ref) && std::isfinite(Vq_ref))) return nullptr;
     using namespace IsochoreSlot;
-    const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour,
-                                                    kAuxiliarySaturationTemperature + kAboveBreak, x, V_ref, Vq_ref,
-                                                    kShownPressureDigits);
-    return p[Pressure] > 0.0 && p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0;
+    for (const Step& step : kSteps) {
+        if (!(Th < step.T && Th >= step.T - kThTmHomogenizationTolerance)) continue;
+        const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, step.T + kAboveStep, x, V_ref,
+                                                        Vq_ref, kShownPressureDigits);
+        if (p[Pressure] > 0.0 && p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return step.note;
+    }
+    return nullptr;
 }

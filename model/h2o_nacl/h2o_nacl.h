@@ -98,6 +98,9 @@ inline constexpr int Composition = 2;  // value as mole fraction of NaCl
 }  // namespace CriticalCurveInput
 double Critical_Pressure(double T);
 double Critical_Composition(double T);
+// The two parts of the critical curve join at 600 °C (its coefficients d_1 ... d_7 below, d_8 ...
+// d_11 above): the compositions of the liquid-vapour surface step there.
+inline constexpr double kCriticalCurveJoin = 873.15;  // K
 std::array<double, 2> Critical_Temperature(int sel, double value);
 // Critical temperature (K) of the composition x: Critical_Temperature(2, x)[0], except for nearly pure
 // water (x below about 1.5e-8), which that search, to its tolerance of about 4e-4 K, ends on the

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/bulk_search.h"
 #include "model/isochore/homogenization.h"
 #include "model/numerics/grid_maximum.h"
@@ -142,7 +143,6 @@ std::optional<FilledStep> largestFill(const BoundaryStep& lo, const BoundaryStep
 // boiling pressure of water turns to its auxiliary equation at 365 degrees C, and the two parts of
 // the critical curve join at 600 degrees C. A second phase that comes back just past such a step is
 // the model's break, which the window shows as a jump (ThTmReach::AcrossBreak), not a touch.
-inline constexpr double kCriticalCurveJoin = 873.15;  // K, 600 degrees C
 inline constexpr std::array<double, 2> kBoundarySteps{kAuxiliarySaturationTemperature, kCriticalCurveJoin};
 
 // Where the stretch of one fluid from `from` (its lower end) holds two phases within kLastingStretch

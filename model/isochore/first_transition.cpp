@@ -16,6 +16,7 @@
 #include "model/isochore/homogenization_support.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
+#include "model/isochore/isochore_table.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/near_critical_water.h"
 #include "model/isochore/quartz_host.h"
@@ -362,20 +363,42 @@ struct OneFluidBracket {
     bool atSearchedPoint = false;
 };
 
+// The bracket from T: T where the inclusion is one fluid there, else the first temperature above it
+// at which it is (outward steps), and the first below that at which it is not.
+OneFluidBracket bracketFrom(Judgements& judgements, double T)
+{
+    OneFluidBracket b;
+    if (!(T > kWaterTriplePoint)) return b;
+    b.oneFluid = judgements.oneFluidAt(T) ? T : outwardTo(judgements, T, 1.0, true);
+    if (b.oneFluid > 0.0) b.twoPhases = outwardTo(judgements, b.oneFluid, -1.0, false);
+    return b;
+}
+
 // The bracket where the searches on the bubble-point and dew-point curves found no point, which
 // they do not where the model has no homogenization of the inclusion on its boundary: near the
 // critical point of water the vapour of a dilute dew-point curve is no vapour of the equation of
 // state from about 646 K (x 1.5e-5, V 60: liquid + vapour up to 645.9 K, no state up to 647.4 K, one
 // fluid above). The inclusion then first becomes one fluid where the state search finds it so,
 // sought from the critical temperature of x, beyond which a dew-point inclusion is one fluid.
+// A vapourus search that found no point of the inclusion closes near where it turns one fluid (x
+// 2.8465049856377686e-05, V 457.89610440993874 in quartz of 22.969973839474761: closed at 1017.77 K,
+// one fluid from 1022.16 K), and the bracket is sought from where it closed (searchEnd) instead.
 OneFluidBracket bracketFromCriticalTemperature(Judgements& judgements, double x)
 {
-    OneFluidBracket b;
-    const double Tc = std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature);
-    if (!(Tc > kWaterTriplePoint)) return b;
-    b.oneFluid = judgements.oneFluidAt(Tc) ? Tc : outwardTo(judgements, Tc, 1.0, true);
-    if (b.oneFluid > 0.0) b.twoPhases = outwardTo(judgements, b.oneFluid, -1.0, false);
-    return b;
+    return bracketFrom(judgements, std::min(CriticalTemperatureOfComposition(x), kHighestIsochoreTemperature));
+}
+
+// Whether Th lies at the join of the critical curve at 600 °C, or above it within kFirstTransitionProbe:
+// the compositions of the liquid-vapour surface step there, and a search on the bubble-point or
+// dew-point curve can close on the upper side of the step while the inclusion turned one fluid a
+// little below the join, between Th and the probe below it (x 0.012722028635059902, V
+// 52.69972040331767: closed at 600.00000 °C, one fluid from 599.99456 °C; seeded dew points within
+// 0.2 K of the join, closed up to 600.0022 °C, one fluid from 599.9968 °C). The edge is then sought
+// between the probe and Th. A root just below the join is a homogenization of its own (x
+// 0.0031326494310602512, V 71.559750428201824 at 599.99996 °C).
+bool atCriticalCurveJoin(double Th)
+{
+    return Th >= kCriticalCurveJoin && Th - kCriticalCurveJoin <= kFirstTransitionProbe;
 }
 
 // The bracket around the searches' point h at Th: two phases below Th, one fluid above it. Where the
@@ -385,7 +408,8 @@ OneFluidBracket bracketFromCriticalTemperature(Judgements& judgements, double x)
 // a state up to 646.77 K, one fluid above it, also at its bubble point of 647.45 K); where it still
 // holds two phases that far above Th, and no one fluid (a quartz-corrected isochore can hold both at
 // one temperature), higher; on its boundary between the two, lower where dilute brine is one fluid
-// below a pocket of two phases under Th (oneFluidBelowPocket), else h itself is the candidate.
+// below a pocket of two phases under Th (oneFluidBelowPocket), else h itself is the candidate, but at
+// the join of the critical curve (atCriticalCurveJoin), where the edge is sought below Th.
 OneFluidBracket bracketAroundTh(Judgements& judgements, const HomogenizationConditions& h, double x)
 {
     const double Th = h.point[HomogenizationSlot::Temperature];
@@ -394,7 +418,7 @@ OneFluidBracket bracketAroundTh(Judgements& judgements, const HomogenizationCond
     const bool earlier = judgements.oneFluidAt(below);
     const bool later = !earlier && stillTwoPhases(judgements.inclusion(), above, judgements.nearP());
     OneFluidBracket b;
-    if (!earlier && !later &&
+    if (!earlier && !later && !atCriticalCurveJoin(Th) &&
         homogenization::liesOnLiquidVapourBoundary(boundary, x, h.point, {kHomogenizationBoundaryReach, 0.0})) {
         b.oneFluid = oneFluidBelowPocket(judgements, Th);
         if (!(b.oneFluid > 0.0)) return {.atSearchedPoint = true};
@@ -439,8 +463,11 @@ bool closeOnLowestEdge(Judgements& judgements, OneFluidBracket& b)
     }
 }
 
-// The one fluid at the edge found as the first transition of h's inclusion, of the type its phase
-// gives; none where the state search finds no one fluid there.
+// The one fluid at the edge found as the first transition of h's inclusion; none where the state
+// search finds no one fluid there. Its type is that of the boundary it leaves: the bubble-point
+// curve for a liquid; for a vapour, the vapourus below the SLV pressure, where the vapour coexists
+// with halite (vapour + halite into one fluid: x 1.8063962171316382e-05, V 1657.26022115418 in
+// quartz of 22.865247254563847 at 1056.6145 K), else the dew-point curve.
 std::optional<HomogenizationConditions> oneFluidAtEdge(const Inclusion& inc, const HomogenizationConditions& h,
                                                        double edge)
 {
@@ -450,7 +477,7 @@ std::optional<HomogenizationConditions> oneFluidAtEdge(const Inclusion& inc, con
     if (!(P > 0.0)) return std::nullopt;
     HomogenizationConditions first = h;
     const bool liquid = p[LiquidFraction] == 1.0;
-    first.type = liquid ? BubblePoint : DewPoint;
+    first.type = liquid ? BubblePoint : P < StepSlvPressure(edge) ? VapourusCurve : DewPoint;
     first.outcome = HomogenizationOutcome::Homogenizes;
     first.point = {edge, P, quartzFactor(edge, P, inc.Vq) * inc.V};
     return first;
@@ -463,7 +490,8 @@ bool FirstTransitionSought(const HomogenizationConditions& h, double x)
     using namespace HomogenizationType;
     const bool hasPoint = h.outcome == HomogenizationOutcome::FillsInclusion;
     const bool failed = h.outcome == HomogenizationOutcome::SolverFailed;
-    return (hasPoint || failed) && (h.type == BubblePoint || h.type == DewPoint) && x > homogenization::kNearlyPureWater;
+    const bool liquidOrVapour = (hasPoint || failed) && (h.type == BubblePoint || h.type == DewPoint);
+    return (liquidOrVapour && x > homogenization::kNearlyPureWater) || (failed && h.type == VapourusCurve);
 }
 
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
@@ -480,8 +508,13 @@ FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, doub
         return FirstTransition{std::nullopt, found};
     };
 
-    OneFluidBracket bracket =
-        hasPoint ? bracketAroundTh(judgements, h, x) : bracketFromCriticalTemperature(judgements, x);
+    OneFluidBracket bracket;
+    if (hasPoint)
+        bracket = bracketAroundTh(judgements, h, x);
+    else if (h.searchEnd > 0.0 && h.searchEnd <= kHighestIsochoreTemperature)
+        bracket = bracketFrom(judgements, h.searchEnd);
+    else
+        bracket = bracketFromCriticalTemperature(judgements, x);
     // h is the first transition where it is the homogenization of the inclusion: two phases below
     // it, one fluid above, on its boundary, where the verdict needs no evidence of the states.
     if (bracket.atSearchedPoint)

@@ -204,6 +204,121 @@ bool nearWaterCritical(double x, const VolumeBracket& b)
     return x <= kNearlyPureWater && b.T_hi > kLiquidLimbGapStart;
 }
 
+// The inclusion whose homogenization on the dew-point curve is sought, and the bracket of the limit
+// points that its reference volume falls between.
+struct DewHomogenizing {
+    double x, V_ref;
+    const LimitTable& limits;
+    double Vq_ref;
+    int digits;
+    VolumeBracket bracket;
+    bool nearWaterCritical;  // nearWaterCritical(x, bracket)
+};
+
+DewHomogenizing dewHomogenizingOf(double x, double V_ref, const LimitTable& limits, double Vq_ref, int digits)
+{
+    const VolumeBracket bracket = dewBracket(V_ref, limits);
+    return {x, V_ref, limits, Vq_ref, digits, bracket, nearWaterCritical(x, bracket)};
+}
+
+// The limit points bound the volume at homogenization, which the host has changed from V_ref: an
+// inclusion a little denser than the critical fluid of its composition at the reference state,
+// whose host has expanded by the critical point, homogenizes on the dew-point curve just above the
+// critical temperature. The bracket is then the one of the volume that the inclusion has at the
+// critical point, where that differs.
+std::optional<VolumeBracket> criticalPointVolumeBracket(const DewHomogenizing& s)
+{
+    const double Tc = s.limits[LimitRow::Temperature][LimitColumn::Critical];
+    const double Pc = s.limits[LimitRow::Pressure][LimitColumn::Critical];
+    if (!(s.Vq_ref > 0.0 && Tc > 0.0)) return std::nullopt;
+    const double Vc_inclusion = s.V_ref * quartzFactor(Tc, Pc, s.Vq_ref);
+    const VolumeBracket atCritical = dewBracket(Vc_inclusion, s.limits);
+    if (atCritical.code == s.bracket.code) return std::nullopt;
+    return atCritical;
+}
+
+// From the low-temperature end of the isopleth on the model's vapour limb to the SLV point of the
+// vapour (or the fitted end, where that lies higher), on the limb on which the vapour of x is as
+// large as V_ref: the lower limb, larger than the vapour at the model's end, or the upper one.
+// Near the end the fitted dew pressures miss the model's limb (x 6.39671813e-09, V 2550.19675
+// homogenizes at 475.885 K on the upper limb, above the fitted end of 475.727 K; x
+// 9.28888072e-09, V 2271.28279, larger than the vapour at the fitted end, on the upper limb at
+// 482.079 K, where the model's isopleth ends at 482.0786 K).
+std::optional<VolumeBracket> belowIsoplethEndBracket(const DewHomogenizing& s)
+{
+    if (s.bracket.code != DewBracket::IsoplethMinimumToSlv && s.bracket.code != DewBracket::IsoplethMinimumToMaximum)
+        return std::nullopt;
+    const double fitted = s.limits[LimitRow::Temperature][LimitColumn::DewIsoplethMinimum];
+    const double top = std::fmax(fitted, s.limits[LimitRow::Temperature][LimitColumn::SlvVapour0]);
+    const std::optional<double> end = dewIsoplethLowEnd(s.x, fitted);
+    if (!end) return std::nullopt;
+    const auto volumeAt = [x = s.x](double T, int limb) {
+        return isochore_detail::vapourVolume(T, dewPressureBesideRichestVapour(x, T, limb), x);
+    };
+    const double Vend = volumeAt(*end, DewBracket::IsoplethMinimumToSlv);
+    const int limb = s.V_ref > Vend ? DewBracket::IsoplethMinimumToSlv : DewBracket::IsoplethMinimumToMaximum;
+    return VolumeBracket{Vend, volumeAt(top, limb), *end, top, limb};
+}
+
+// The search `a` of the volume at homogenization on the dew-point curve: its temperature search and
+// its bracket.
+Attempt dewAttempt(DewAttempt a, const DewHomogenizing& s)
+{
+    using OptionalBracket = std::optional<VolumeBracket>;
+    const double x = s.x;
+    const auto referenceBracket = [&s]() -> OptionalBracket { return s.bracket; };
+    const auto inner = [x](double V, const VolumeBracket& b) { return outcomeOfSearch(vapourThInBracket(x, V, b), V); };
+    switch (a) {
+    case DewAttempt::ReferenceVolume: return {inner, referenceBracket};
+    case DewAttempt::CriticalPointVolume: {
+        // The temperature search of the critical volume closes at once on the critical temperature,
+        // its lower end, and leaves the dew pressure of its upper end: the point is the critical
+        // point, at the critical pressure.
+        const double Tc = s.limits[LimitRow::Temperature][LimitColumn::Critical];
+        const double Pc = s.limits[LimitRow::Pressure][LimitColumn::Critical];
+        const auto fromCritical = [x, Tc, Pc](double V, const VolumeBracket& b) {
+            ThSearchResult th = vapourThInBracket(x, V, b);
+            if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
+            return outcomeOfSearch(th, V);
+        };
+        return {fromCritical, [&s] { return criticalPointVolumeBracket(s); }};
+    }
+    case DewAttempt::NearCriticalWater: {
+        const auto nearCritical = [x, digits = s.digits](double V, const VolumeBracket& b) {
+            return vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code, digits);
+        };
+        return {nearCritical, [&s]() -> OptionalBracket {
+                    if (!s.nearWaterCritical) return std::nullopt;
+                    return s.bracket;
+                }};
+    }
+    case DewAttempt::ExactDewCurve:
+    case DewAttempt::SaturationBreak: {
+        // The vapour of nearly pure water changes its composition steeply with the pressure at every
+        // temperature: the search that closes the dew pressure to its roundoff applies to all of it.
+        const auto nearlyPureBracket = [&s]() -> OptionalBracket {
+            if (s.x > kNearlyPureWater) return std::nullopt;
+            return s.bracket;
+        };
+        const auto exact = [x](double V, const VolumeBracket& b) {
+            return vapourThOnExactDewCurve(x, V, b.T_lo, b.T_hi, b.code);
+        };
+        const auto atBreak = [x](double V, const VolumeBracket& b) {
+            return vapourThAtSaturationBreak(x, V, b.T_lo, b.T_hi);
+        };
+        if (a == DewAttempt::ExactDewCurve) return {exact, nearlyPureBracket};
+        return {atBreak, nearlyPureBracket};
+    }
+    case DewAttempt::BelowIsoplethEnd: {
+        const auto belowIsoplethEnd = [x](double V, const VolumeBracket& b) {
+            return vapourThBelowIsoplethEnd(x, V, b.T_lo, b.T_hi, b.code);
+        };
+        return {belowIsoplethEnd, [&s] { return belowIsoplethEndBracket(s); }};
+    }
+    }
+    return {inner, [] { return OptionalBracket{}; }};
+}
+
 }  // namespace
 
 }  // namespace homogenization
@@ -283,92 +398,10 @@ HomogenizationSearch BubbleHomogenizationSearch(double x, double V_ref, const Li
 HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const LimitTable& limits, double Vq_ref,
                                              int strict, std::span<const DewAttempt> attempts, int digits)
 {
-    using homogenization::VolumeBracket;
-    using OptionalBracket = std::optional<VolumeBracket>;
-    const auto inner = [x](double V, const VolumeBracket& b) {
-        return homogenization::outcomeOfSearch(homogenization::vapourThInBracket(x, V, b), V);
-    };
-    const VolumeBracket bracket = homogenization::dewBracket(V_ref, limits);
-    const bool nearWaterCritical = homogenization::nearWaterCritical(x, bracket);
-    const auto referenceBracket = [&]() -> OptionalBracket { return bracket; };
-    const auto nearCriticalBracket = [&]() -> OptionalBracket {
-        if (!nearWaterCritical) return std::nullopt;
-        return bracket;
-    };
-    // The vapour of nearly pure water changes its composition steeply with the pressure at every
-    // temperature: the search that closes the dew pressure to its roundoff applies to all of it.
-    const auto nearlyPureBracket = [&]() -> OptionalBracket {
-        if (x > homogenization::kNearlyPureWater) return std::nullopt;
-        return bracket;
-    };
-    // The limit points bound the volume at homogenization, which the host has changed from V_ref: an
-    // inclusion a little denser than the critical fluid of its composition at the reference state,
-    // whose host has expanded by the critical point, homogenizes on the dew-point curve just above the
-    // critical temperature. The bracket is then the one of the volume that the inclusion has at the
-    // critical point, where that differs.
-    const double Tc = limits[LimitRow::Temperature][LimitColumn::Critical];
-    const double Pc = limits[LimitRow::Pressure][LimitColumn::Critical];
-    const auto criticalPointBracket = [&]() -> OptionalBracket {
-        if (!(Vq_ref > 0.0 && Tc > 0.0)) return std::nullopt;
-        const double Vc_inclusion = V_ref * quartzFactor(Tc, Pc, Vq_ref);
-        const VolumeBracket atCritical = homogenization::dewBracket(Vc_inclusion, limits);
-        if (atCritical.code == bracket.code) return std::nullopt;
-        return atCritical;
-    };
-    // The temperature search of the critical volume closes at once on the critical temperature, its
-    // lower end, and leaves the dew pressure of its upper end: the point is the critical point, at the
-    // critical pressure.
-    const auto fromCritical = [x, Tc, Pc](double V, const VolumeBracket& b) {
-        ThSearchResult th = homogenization::vapourThInBracket(x, V, b);
-        if (b.T_lo == Tc && th[ThSearchSlot::Temperature] == Tc) th[ThSearchSlot::Pressure] = Pc;
-        return homogenization::outcomeOfSearch(th, V);
-    };
-    const auto nearCritical = [x, digits](double V, const VolumeBracket& b) {
-        return homogenization::vapourThNearWaterCritical(x, V, b.T_lo, b.T_hi, b.code, digits);
-    };
-    const auto exact = [x](double V, const VolumeBracket& b) {
-        return homogenization::vapourThOnExactDewCurve(x, V, b.T_lo, b.T_hi, b.code);
-    };
-    const auto atBreak = [x](double V, const VolumeBracket& b) {
-        return homogenization::vapourThAtSaturationBreak(x, V, b.T_lo, b.T_hi);
-    };
-    // From the low-temperature end of the isopleth on the model's vapour limb to the SLV point of the
-    // vapour (or the fitted end, where that lies higher), on the limb on which the vapour of x is as
-    // large as V_ref: the lower limb, larger than the vapour at the model's end, or the upper one.
-    // Near the end the fitted dew pressures miss the model's limb (x 6.39671813e-09, V 2550.19675
-    // homogenizes at 475.885 K on the upper limb, above the fitted end of 475.727 K; x
-    // 9.28888072e-09, V 2271.28279, larger than the vapour at the fitted end, on the upper limb at
-    // 482.079 K, where the model's isopleth ends at 482.0786 K).
-    const auto belowIsoplethEndBracket = [&]() -> OptionalBracket {
-        if (bracket.code != DewBracket::IsoplethMinimumToSlv && bracket.code != DewBracket::IsoplethMinimumToMaximum)
-            return std::nullopt;
-        const double fitted = limits[LimitRow::Temperature][LimitColumn::DewIsoplethMinimum];
-        const double top = std::fmax(fitted, limits[LimitRow::Temperature][LimitColumn::SlvVapour0]);
-        const std::optional<double> end = homogenization::dewIsoplethLowEnd(x, fitted);
-        if (!end) return std::nullopt;
-        const auto volumeAt = [x](double T, int limb) {
-            return isochore_detail::vapourVolume(T, homogenization::dewPressureBesideRichestVapour(x, T, limb), x);
-        };
-        const double Vend = volumeAt(*end, DewBracket::IsoplethMinimumToSlv);
-        const int limb = V_ref > Vend ? DewBracket::IsoplethMinimumToSlv : DewBracket::IsoplethMinimumToMaximum;
-        return VolumeBracket{Vend, volumeAt(top, limb), *end, top, limb};
-    };
-    const auto belowIsoplethEnd = [x](double V, const VolumeBracket& b) {
-        return homogenization::vapourThBelowIsoplethEnd(x, V, b.T_lo, b.T_hi, b.code);
-    };
-    const auto search = [&](DewAttempt a) -> homogenization::Attempt {
-        switch (a) {
-        case DewAttempt::ReferenceVolume: return {inner, referenceBracket};
-        case DewAttempt::CriticalPointVolume: return {fromCritical, criticalPointBracket};
-        case DewAttempt::NearCriticalWater: return {nearCritical, nearCriticalBracket};
-        case DewAttempt::ExactDewCurve: return {exact, nearlyPureBracket};
-        case DewAttempt::SaturationBreak: return {atBreak, nearlyPureBracket};
-        case DewAttempt::BelowIsoplethEnd: return {belowIsoplethEnd, belowIsoplethEndBracket};
-        }
-        return {inner, [] { return OptionalBracket{}; }};
-    };
+    const homogenization::DewHomogenizing inclusion =
+        homogenization::dewHomogenizingOf(x, V_ref, limits, Vq_ref, digits);
     std::vector<homogenization::Attempt> chosen;
-    for (const DewAttempt a : attempts) chosen.push_back(search(a));
+    for (const DewAttempt a : attempts) chosen.push_back(homogenization::dewAttempt(a, inclusion));
     const auto onDewCurve = [&](const HomogenizationPoint& p) {
         return homogenization::fillsInclusion(HomogenizationBoundary::Dew, x, V_ref, Vq_ref, p, digits);
     };
@@ -377,8 +410,9 @@ HomogenizationSearch DewHomogenizationSearch(double x, double V_ref, const Limit
     // Where the searches near the critical point of water apply and none finds a point on the
     // dew-point curve of x, the end of the first search off that curve tells nothing of where the
     // inclusion homogenizes.
-    if (const auto* miss = std::get_if<HomogenizationMiss>(&found);
-        miss && miss->endedAt && nearWaterCritical && !homogenization::liesOnDewCurve(x, *miss->endedAt, digits))
+    const auto* miss = std::get_if<HomogenizationMiss>(&found);
+    if (miss && miss->endedAt && inclusion.nearWaterCritical &&
+        !homogenization::liesOnDewCurve(x, *miss->endedAt, digits))
         return HomogenizationMiss{};
     return found;
 }

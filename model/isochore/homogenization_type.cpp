@@ -325,10 +325,12 @@ void searchOfType(HomogenizationConditions& h, const Homogenizing& in)
         // A search that ended below the lowest pressure of the vapourus without a point of the
         // inclusion is taken as having left the model's range there.
         const std::optional<HomogenizationPoint>& ended = std::get<HomogenizationMiss>(search).endedAt;
-        if (ended && ReadVapourusSearchPoint(*ended) == VapourusSearchPoint::BelowLowestPressure)
+        if (ended && ReadVapourusSearchPoint(*ended) == VapourusSearchPoint::BelowLowestPressure) {
             h.outcome = HomogenizationOutcome::PressureTooLow;
-        else
+        } else {
             takeIf(h, {}, false);
+            if (ended) h.searchEnd = (*ended)[HomogenizationSlot::Temperature];
+        }
         break;
     }
     default: h.outcome = HomogenizationOutcome::NotCalculated; break;

@@ -76,6 +76,9 @@ struct HomogenizationConditions {
     int outcome = HomogenizationOutcome::NotCalculated;
     HomogenizationPoint point{};  // Th (K), Ph (MPa), Vh (cm3/mol) when FillsInclusion or Homogenizes, else zeros
     double Pmax = 0.0;            // MPa, the pressure of the AboveMaxPressure check
+    // K, where a vapourus search that found no point of the inclusion closed (SolverFailed), 0 where
+    // it closed on no temperature: near it the first transition is sought.
+    double searchEnd = 0.0;
 };
 
 // The candidate homogenization of the inclusion (0 < x <= 1, V > 0) whose quartz host is corrected
@@ -159,8 +162,9 @@ bool DenserThanAnyFluid(double x, double V);
 // is one fluid further below, under a pocket of two phases: from Th, and from each lower end, its
 // temperatures kFirstTransitionProbe apart are judged downward across two phases and single
 // temperatures without a state. Where the searches found no point (SolverFailed), the same from the
-// critical temperature of x. The point is the state of one fluid at the upper end, into the liquid
-// (BubblePoint) or the vapour (DewPoint) as that fluid is, where it is the homogenization of the
+// critical temperature of x, or from where a vapourus search closed (searchEnd). The point is the state of one fluid at the upper end, into the liquid
+// (BubblePoint) or the vapour (DewPoint) as that fluid is, the vapour off the vapourus (VapourusCurve)
+// below the SLV pressure, where it coexists with halite, where it is the homogenization of the
 // inclusion (IsHomogenization) or no point was found; the point of h where h lies on its boundary
 // with two phases below and one fluid above it and is the homogenization of the inclusion. Either
 // is judged (Homogenizes). Elsewhere (FirstTransitionSought false, no edge to one fluid, no state of
@@ -175,7 +179,11 @@ struct FirstTransition {
     TurnsOneFluidEvidence atSearchedPoint{};             // on a miss: the states at and below Th of h
 };
 // Whether the first transition is sought for h: a bubble or dew point of brine (x above
-// homogenization::kNearlyPureWater) that fills the inclusion, or whose searches failed.
+// homogenization::kNearlyPureWater) that fills the inclusion, or whose searches failed; a vapourus
+// homogenization whose search failed (in a quartz host the volume at homogenization,
+// not the reference volume among the limit volumes, tells whether the vapour leaves halite or
+// liquid: x 2.8465049856377686e-05, V 457.89610440993874, corrected from its SLV intersection, is
+// classed on the vapourus and homogenizes at a dew point, 1022.1620 K).
 bool FirstTransitionSought(const HomogenizationConditions& h, double x);
 FirstTransition FirstTransitionOnHeating(const HomogenizationConditions& h, double x, double V,
                                          QuartzReferenceVolume Vq, int digits, std::size_t judgementsAtOnce = 0);

@@ -551,8 +551,8 @@ void IsochoreWindow::homogenization_Action()
         const double Th = h.point[HomogenizationSlot::Temperature];
         if (NoOneFluidAboveTh(x, V, reference.Vq, Th))
             setText("warning", QString::fromLatin1(kNoOneFluidAboveThNote));
-        else if (TwoPhasesAgainAtSaturationBreak(x, V, reference.Vq, Th))
-            setText("warning", QString::fromUtf8(kTwoPhasesAgainAtSaturationBreakNote));
+        else if (const char* note = TwoPhasesAgainAtBoundaryStep(x, V, reference.Vq, Th))
+            setText("warning", QString::fromUtf8(note));
     } else {
         setText("ResultTh", kit::kNoValue);
         setText("ResultPh", kit::kNoValue);

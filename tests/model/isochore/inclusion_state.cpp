@@ -1120,6 +1120,15 @@ HeatingPath StatesOnHeating(const Inclusion& inclusion, double T_lo, double T_hi
     return path;
 }
 
+int FirstLastingOneFluid(const HeatingPath& path)
+{
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (path[i].kind == Kind::OneFluid && path[i - 1].kind != Kind::OneFluid && path[i - 1].kind != Kind::None &&
+            path[i].T_to - path[i].T_from >= kHeatingStageResolution)
+            return static_cast<int>(i);
+    return -1;
+}
+
 double FirstSlvCrossingTemperature(const Inclusion& inclusion, double above)
 {
     const auto inside = [&](double T) -> std::optional<bool> {

@@ -132,6 +132,11 @@ using HeatingPath = std::vector<HeatingStretch>;
 HeatingPath StatesOnHeating(const Inclusion& inclusion, double T_lo, double T_hi,
                             const std::function<bool(const HeatingPath&)>& enough = nullptr);
 
+// The homogenization of a heating path: its first passage from more than one phase into one fluid
+// that lasts a heating stage's resolution (kHeatingStageResolution). The index of that stretch of
+// one fluid, -1 where the path has none.
+int FirstLastingOneFluid(const HeatingPath& path);
+
 // Nearly pure water: the bubble and dew points of x up to this lie within 1e-4 MPa of the boiling
 // pressure of water, and such brine boils as water does (DiluteBrineNearWaterCritical begins above
 // it): near the critical point of water a single fluid of it whose volume lies inside water's

@@ -61,15 +61,6 @@ struct ColdEndTruth {
     inclusion_state::HeatingPath path;
 };
 
-int lastingPassage(const inclusion_state::HeatingPath& path)
-{
-    for (std::size_t i = 1; i < path.size(); ++i)
-        if (path[i].kind == Kind::OneFluid && path[i - 1].kind != Kind::OneFluid && path[i - 1].kind != Kind::None &&
-            path[i].T_to - path[i].T_from >= inclusion_state::kHeatingStageResolution)
-            return static_cast<int>(i);
-    return -1;
-}
-
 // Up to 15 C the model's liquid shrinks and grows again on heating, and a stretch of one liquid
 // between two of liquid + vapour can be a few tenths of a kelvin wide: the states are taken there
 // every heating stage's resolution, each change closed by bisection to kHeatingPathResolution.
@@ -109,12 +100,12 @@ ColdEndTruth coldEndTruth(const Inclusion& inclusion)
 {
     ColdEndTruth truth;
     truth.path = statesEveryStageStep(inclusion, kHeatingStart, kShrinkingLiquidTop);
-    if (lastingPassage(truth.path) < 0) {
+    if (inclusion_state::FirstLastingOneFluid(truth.path) < 0) {
         const inclusion_state::HeatingPath above =
             inclusion_state::StatesOnHeating(inclusion, truth.path.back().T_to, kColdEndTop, [&](const auto& path) {
                 inclusion_state::HeatingPath whole = truth.path;
                 whole.insert(whole.end(), path.begin(), path.end());
-                return lastingPassage(whole) >= 0;
+                return inclusion_state::FirstLastingOneFluid(whole) >= 0;
             });
         for (const inclusion_state::HeatingStretch& stretch : above) {
             if (stretch.kind == truth.path.back().kind)
@@ -124,7 +115,7 @@ ColdEndTruth coldEndTruth(const Inclusion& inclusion)
         }
     }
     const auto& path = truth.path;
-    if (const int i = lastingPassage(path); i >= 0) {
+    if (const int i = inclusion_state::FirstLastingOneFluid(path); i >= 0) {
         if (path[i - 1].kind == Kind::LiquidVapour) truth.type = HomogenizationType::BubblePoint;
         truth.Th = path[i].T_from;
     } else if (path.size() == 1 && path[0].kind == Kind::OneFluid && path[0].T_to >= kColdEndTop) {

@@ -3,6 +3,9 @@
 // isochore window asks say so beside the Th they accept, and say nothing where one fluid follows.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/quartz_host.h"
@@ -75,28 +78,35 @@ TEST(NoOneFluidAboveTh, AskedOfTheIsochoreWindowsHomogenization)
     EXPECT_FALSE(NoOneFluidAboveTh(x, V, 0.0, NAN));
 }
 
-// Nearly pure water homogenized less than a heating stage's tolerance below 365 °C, where the model's
-// boiling pressure of water jumps: the checker holds it in liquid + vapour again just above the jump
-// where the check says so, in one fluid where it does not; one fluid follows Th in both.
-TEST(TwoPhasesAgainAtSaturationBreak, SaidWhereTheSecondPhaseComesBackAtTheJump)
+// Brine homogenized less than a heating stage's tolerance below a step of the model's boundaries, the
+// jump of the boiling pressure of water at 365 °C or the join of the critical curve at 600 °C: the
+// checker holds it in liquid + vapour again just above the step where the check names that step, in
+// one fluid where it names none; one fluid follows Th in every case.
+TEST(TwoPhasesAgainAtBoundaryStep, SaidWhereTheSecondPhaseComesBackAtTheStep)
 {
     const struct {
         double x, V;
-        bool twoPhases;
+        double step;       // K
+        const char* note;  // nullptr: none
     } cases[] = {
-        {1.1400063901929926e-06, 36.224090213357314, true},  // Th 364.9597 °C
-        {1.1400063901929926e-06, 36.2, false},                // Th 364.9130 °C
+        {1.1400063901929926e-06, 36.224090213357314, kAuxiliarySaturationTemperature,
+         kTwoPhasesAgainAtSaturationBreakNote},                                             // Th 364.9597 °C
+        {1.1400063901929926e-06, 36.2, kAuxiliarySaturationTemperature, nullptr},           // Th 364.9130 °C
+        {0.0031326494310602512, 71.559750428201824, kCriticalCurveJoin,
+         kTwoPhasesAgainAtCriticalCurveJoinNote},                                           // Th 599.99996 °C
+        {0.012722028635059902, 52.69972040331767, kCriticalCurveJoin, nullptr},             // Th 599.99456 °C
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
         const HomogenizationConditions h = HomogenizationStep(c.x, c.V, Volume_Limits(c.x), 0.0);
         ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
         const double Th = h.point[HomogenizationSlot::Temperature];
-        EXPECT_EQ(TwoPhasesAgainAtSaturationBreak(c.x, c.V, 0.0, Th), c.twoPhases);
+        const char* note = TwoPhasesAgainAtBoundaryStep(c.x, c.V, 0.0, Th);
+        EXPECT_EQ(note ? std::string(note) : std::string(), c.note ? std::string(c.note) : std::string());
         const inclusion_state::Inclusion inc{c.x, c.V};
         EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, Th + 0.02)), inclusion_state::Kind::OneFluid);
-        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, kAuxiliarySaturationTemperature + 0.005)),
-                  c.twoPhases ? inclusion_state::Kind::LiquidVapour : inclusion_state::Kind::OneFluid);
+        EXPECT_EQ(inclusion_state::KindOf(inclusion_state::StateAt(inc, c.step + 0.001)),
+                  c.note ? inclusion_state::Kind::LiquidVapour : inclusion_state::Kind::OneFluid);
     }
 }
 

@@ -9,8 +9,7 @@
 #include "model/isochore/limit_points.h"
 #include "model/isochore/quartz_host.h"
 #include "model/water/water.h"
-#include "procedures/isochore/quartz_reference.h"
-#include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/one_fluid_above_th.h"
 
 #include <cmath>
@@ -261,17 +260,21 @@ TEST_F(IsochoreWindowTest, NamesTheTemperaturesAboveTheHighestPressureOfAnInclus
     }
 }
 
-// Nearly pure water homogenized less than a heating stage's tolerance below 365 °C holds liquid +
-// vapour again from the jump of the model's boiling pressure of water there: its Th stands, with the
-// note that says so; one homogenized farther below it gets none.
-TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoilingPressure)
+// Brine homogenized less than a heating stage's tolerance below a step of the model's boundaries holds
+// liquid + vapour again from the step: from the jump of the boiling pressure of water at 365 °C, from
+// the join of the critical curve at 600 °C. Its Th stands, with the note that names the step; one
+// homogenized farther below gets none. A dew-point search that closes on the join itself gives way
+// to the states' Th below it.
+TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtAStepOfTheModel)
 {
     const struct {
         const char *x, *V, *Th;
-        bool note;
+        const char* note;
     } cases[] = {
-        {"1.1400063901929926e-06", "36.224090213357314", "364.95972", true},
-        {"1.1400063901929926e-06", "36.2", "364.91296", false},
+        {"1.1400063901929926e-06", "36.224090213357314", "364.95972", kTwoPhasesAgainAtSaturationBreakNote},
+        {"1.1400063901929926e-06", "36.2", "364.91296", ""},
+        {"0.0031326494310602512", "71.559750428201824", "599.99996", kTwoPhasesAgainAtCriticalCurveJoinNote},
+        {"0.012722028635059902", "52.69972040331767", "599.99456", ""},
     };
     choose("Celsius");
     for (const auto& c : cases) {
@@ -279,7 +282,7 @@ TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoiling
         inclusion(c.x, c.V);
         press("homogenization");
         EXPECT_EQ(shown("ResultTh"), c.Th);
-        EXPECT_EQ(shown("warning"), c.note ? QString::fromUtf8(kTwoPhasesAgainAtSaturationBreakNote) : QString());
+        EXPECT_EQ(shown("warning"), QString::fromUtf8(c.note));
     }
 }
 
@@ -287,24 +290,19 @@ TEST_F(IsochoreWindowTest, NotesTheSecondPhaseThatComesBackAtTheJumpOfTheBoiling
 // the SLV intersection step can still run.
 TEST_F(IsochoreWindowTest, KeepsTheTypeWhenItsSolverFindsNoPoint)
 {
-    // The vapourus solver of the model finds no point for this dilute vapour in quartz from the SLV
-    // intersection. (The dew-point solver's failures of nearly pure vapour beside the end of its
-    // isopleth, x 3.96042938e-8, V 1394.00309 among them, now find the dew point of its states.)
-    const double x = 0.000163313944, V = 181.074066;
-    const QuartzReference reference = CorrectionQuartzReference(
-        QuartzCorrection::FromSlvIntersection,
-        HomogenizationStepQuartzReferenceStates(QuartzCorrection::FromSlvIntersection, x, V, Volume_Limits(x)));
-    ASSERT_EQ(Homogenize(x, V, Volume_Limits(x), reference.Vq, kShownDigits).outcome,
-              HomogenizationOutcome::SolverFailed);
-    choose("RadioButtonYesSLV");
-    inclusion("0.000163313944", "181.074066");
+    // The liquidus solver finds no point of pure NaCl of this volume, which its liquidus volumes end
+    // below (HomogenizationClassification.ReportsNoPointWhereTheInclusionHasNone).
+    const double V = 36.0;
+    ASSERT_EQ(HomogenizationStep(1.0, V, Volume_Limits(1.0), 0.0).outcome, HomogenizationOutcome::SolverFailed);
+    choose("RadioButtonNo");
+    inclusion("1", "36");
     press("homogenization");
     EXPECT_EQ(shown("homog"), "Error in homogenization calculation");
     EXPECT_EQ(shown("ResultTh"), "---");
     EXPECT_EQ(shown("ResultPh"), "---");
     EXPECT_EQ(shown("ResultVh"), kit::formatNumber(V));
     EXPECT_EQ(Globals::Homogenizations[0], (std::array<double, 3>{}));
-    EXPECT_EQ(Globals::Mode_global, VapourusCurve);
+    EXPECT_EQ(Globals::Mode_global, LiquidusAboveZero);
     press("SLV_Inter");
     EXPECT_NE(shown("sLV_warning"), "calculate homogenization conditions first");
     EXPECT_NE(Globals::Isoc_global, -10);  // the step ran and set a path code
