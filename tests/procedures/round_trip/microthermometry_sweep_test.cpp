@@ -96,24 +96,21 @@ int straddlingNeighbours(const ThTm::Observations& o, double Vq)
 // The cold end of the isochore window's heating path: its states judged every 0.05 K from 0.01 °C.
 constexpr double kColdEndFrom = kWaterTriplePoint, kColdEndStep = kFirstTransitionProbe;  // K
 
-// Whether the checker's stretch of liquid + vapour that ends at the bubble point Th (K) of the
-// inclusion lies between two steps of the isochore window's cold end, narrower than its step: from
-// one liquid at the step below to one liquid at the step above, so that the window sees one liquid
-// throughout and says it homogenizes below 0 °C.
+// Whether the checker finds liquid + vapour between the two steps of the isochore window's cold end
+// about Th (K), the bulk's homogenization, while both steps see one liquid: that stretch, narrower
+// than a step, is not seen there, and the window says the inclusion homogenizes below 0 °C. The
+// stretch is sought every 1e-4 K (the note of a bulk taken beside such a stretch closes its edge to
+// 1e-3 K).
 bool twoPhasesBetweenColdSteps(const inclusion_state::Inclusion& inc, double Th)
 {
     const auto oneLiquid = [&](double T) { return inclusion_state::BubbleFill(inc, T) > 1.0; };
     const double stepBelow = kColdEndFrom + std::floor((Th - kColdEndFrom) / kColdEndStep) * kColdEndStep;
-    if (!(stepBelow >= kColdEndFrom && oneLiquid(stepBelow) && oneLiquid(stepBelow + kColdEndStep))) return false;
-    // Where it begins: the last two phases on the way down from Th to the step below, closed to 1e-10 K.
-    const double justBelow = Th - 1e-9;
-    if (oneLiquid(justBelow)) return false;
-    double lo = stepBelow, hi = justBelow;
-    while (hi - lo > 1e-10) {
-        const double mid = 0.5 * (lo + hi);
-        (oneLiquid(mid) ? lo : hi) = mid;
-    }
-    return Th - lo < kColdEndStep && Th < stepBelow + kColdEndStep;
+    const double stepAbove = stepBelow + kColdEndStep;
+    if (!(stepBelow >= kColdEndFrom && oneLiquid(stepBelow) && oneLiquid(stepAbove))) return false;
+    constexpr double kSought = 1e-4;  // K
+    for (double T = stepBelow + kSought; T < stepAbove; T += kSought)
+        if (!oneLiquid(T)) return true;
+    return false;
 }
 
 // The seed of the sweeps' draws: 68 unless MICROTHERMOMETRY_SWEEP_SEED names another.
