@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # The microthermometry sweep (MicrothermometrySweep.EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
 # at a list of seeds, a few at a time: each seed's pass or fail, its time, and the presses of a failure.
-#   bench/sweep_seeds.sh [-b build] [-n presses] [-j parallel] seed...
-# Logs are kept in a temporary directory named at the end.
+#   bench/sweep_seeds.sh [-b build] [-n presses] [-j parallel] [-l logs] seed...
+# Logs are kept in the folder `logs` (made where missing), else in a temporary folder; named at the end.
 set -u
-build=build presses=600 parallel=4
-while getopts "b:n:j:" opt; do
+build=build presses=600 parallel=4 logs=
+while getopts "b:n:j:l:" opt; do
     case $opt in
     b) build=$OPTARG ;;
     n) presses=$OPTARG ;;
     j) parallel=$OPTARG ;;
+    l) logs=$OPTARG ;;
     *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
-[ $# -gt 0 ] || { echo "usage: $0 [-b build] [-n presses] [-j parallel] seed..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [-b build] [-n presses] [-j parallel] [-l logs] seed..." >&2; exit 2; }
 tests=$build/tests/procedures_tests
 [ -x "$tests" ] || { echo "no $tests: build first" >&2; exit 2; }
-logs=$(mktemp -d /tmp/sweep_seeds.XXXXXX)
+if [ -n "$logs" ]; then
+    mkdir -p "$logs" || exit 2
+else
+    logs=$(mktemp -d /tmp/sweep_seeds.XXXXXX)
+fi
 
 run() {
     local seed=$1 start end rc
@@ -40,7 +45,7 @@ for seed in "$@"; do
     cat "$logs/$seed.result"
     if grep -q ' FAIL ' "$logs/$seed.result"; then
         failed=$((failed + 1))
-        grep -E 'press [0-9]+:|difference between|evaluates to|Expected|Value of|Actual|Which is' "$logs/$seed.log" |
+        grep -E 'press [0-9]+:|difference between|evaluates to|Expected|Value of|Actual|Which is|checker|isochore window' "$logs/$seed.log" |
             sed 's/^/    /' | head -40
     fi
 done

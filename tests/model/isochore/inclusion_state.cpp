@@ -1203,7 +1203,7 @@ double FirstBubblePoint(const Inclusion& inclusion, double T_lo, double T_hi)
     return firstDisappearance(vapourPresent, T_lo, T_hi);
 }
 
-double BubbleFill(const Inclusion& inclusion, double T)
+double BubbleFill(const Inclusion& inclusion, double T, double pressureShift)
 {
     const double P_lo = T < kNaClTriplePoint ? SLV_Pressure(T) : kPressureFloor;
     double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, inclusion.x, T, P_lo, Critical_Pressure(T), 1)[0];
@@ -1218,7 +1218,44 @@ double BubbleFill(const Inclusion& inclusion, double T)
     const RootSearchResult refined = Root_Brent(offComposition, P * (1.0 - kRefinedWithin), P * (1.0 + kRefinedWithin),
                                                 kBrentFinest, SignChange::Required);
     if (refined.found) P = refined.root;
+    P += pressureShift;
     return isothermLiquidVolume(T, P, inclusion.x) / CorrectedVolume(inclusion, T, P);
+}
+
+double HomogenizationMargin(const Inclusion& inclusion, int boundary, double T, double pressureShift)
+{
+    if (boundary == HomogenizationBoundary::Bubble) return BubbleFill(inclusion, T, pressureShift) - 1.0;
+    const bool liquid = boundary == HomogenizationBoundary::Liquidus;
+    // The one fluid's volume over the inclusion's, in logarithms of both. A quartz host's volume has a
+    // kink in the pressure at its alpha-beta transition, where the fluid can fill the inclusion at
+    // more than one pressure: the pressures are scanned for each, and the one fluid that holds the
+    // least salt beside its boundary decides.
+    const auto overfill = [&](double logP) {
+        const double P = std::exp(logP);
+        const double fluid = liquid ? isothermLiquidVolume(T, P, inclusion.x) : vapourVolume(T, P, inclusion.x);
+        return std::log(fluid / CorrectedVolume(inclusion, T, P));
+    };
+    const auto margin = [&](double P) {
+        if (!liquid && T > kWaterCriticalTemperature && P >= Critical_Pressure(T)) return 1.0;
+        const double boundaryX = liquid ? Halite_Liquidus_CompLiq(T, P) : LV_VapourBrancheX(T, P);
+        return (boundaryX - inclusion.x) / inclusion.x;
+    };
+    // The liquid is sought from the SLV pressure up (below it the model's liquid of x swells with the
+    // pressure, as Eq. 17 takes over), the vapour from the lowest pressure of a state.
+    constexpr double kHighestStatePressure = 1000.0;  // MPa
+    constexpr int kPressureSteps = 128;
+    const double logLo = std::log(!liquid ? kLowestStatePressure : T < kNaClTriplePoint ? SLV_Pressure(T) : kPressureFloor);
+    const double logHi = std::log(kHighestStatePressure);
+    double best = -1.0, a = logLo, fa = overfill(a);
+    for (int i = 1; i <= kPressureSteps; ++i) {
+        const double b = logLo + (logHi - logLo) * i / kPressureSteps, fb = overfill(b);
+        if (fa * fb <= 0.0) {
+            const RootSearchResult fills = Root_Brent(overfill, a, b, kBrentFinest, SignChange::Required);
+            if (fills.found) best = std::max(best, margin(std::exp(fills.root)));
+        }
+        a = b, fa = fb;
+    }
+    return best;
 }
 
 }  // namespace inclusion_state

@@ -176,8 +176,26 @@ double FirstBubblePoint(const Inclusion& inclusion, double T_lo, double T_hi);
 // How the liquid of composition x at its bubble pressure at T (between the SLV and the critical
 // pressure, as FirstBubblePoint seeks it) fills the inclusion: its molar volume over the corrected
 // volume of the inclusion there. Above 1 the inclusion holds one liquid, below 1 liquid + vapour; 0
-// where the liquid limb has no liquid of x.
-double BubbleFill(const Inclusion& inclusion, double T);
+// where the liquid limb has no liquid of x. With pressureShift (MPa), that liquid at the bubble pressure
+// moved by it, as a search of the bubble pressure that stops off the crossing takes it.
+double BubbleFill(const Inclusion& inclusion, double T, double pressureShift = 0.0);
+
+// The relative noise of the model's liquid volume over temperature and pressure, some 1e-11: a fill
+// (BubbleFill) within it of 1 is one at the bubble point, and it moves a passage into the liquid by
+// a few 1e-8 K, by up to some 1e-5 K where the fill changes slowly on heating (near the least volume
+// of the liquid, water's density maximum).
+inline constexpr double kLiquidVolumeNoise = 1e-11;
+
+// How far the inclusion is past its homogenization on `boundary` (HomogenizationBoundary: the bubble
+// point, the dew point or the halite liquidus) at T: positive where it is one fluid there, negative
+// where it holds two phases. On the bubble-point curve the fill of its liquid (BubbleFill) less 1; on
+// the others, at a pressure where the one fluid of x (the vapour, the liquid) fills the inclusion, by
+// how much of x the boundary's fluid there (the vapour of the liquid-vapour surface, the liquid
+// beside halite) holds more salt than x (above the critical point of water, at or above the critical
+// pressure of T the vapour is one fluid), the most of every such pressure up to 1000 MPa (the
+// liquid's from the SLV pressure up); -1 where no such fluid fills it. pressureShift moves the bubble
+// pressure (BubbleFill).
+double HomogenizationMargin(const Inclusion& inclusion, int boundary, double T, double pressureShift = 0.0);
 
 // A crossing of the isochore with the SLV curve found for the SlvPhasePair `pair`: the two phases of
 // the pair on the SLV curve at T, in the reported fraction, make up the inclusion.

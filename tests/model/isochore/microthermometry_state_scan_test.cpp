@@ -9,9 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "model/isochore/microthermometry.h"
 #include "model/salinity/salinity.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
+#include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
+#include "tests/procedures/microthermometry/shown_bulk.h"
 #include "tests/support/seeded_draws.h"
 
 namespace {
@@ -293,13 +296,11 @@ constexpr double kLowestState = kWaterTriplePoint + 0.1;  // K
 constexpr double kFillStep = 0.01;                        // K
 constexpr double kFineFillStep = 1e-3;                    // K
 constexpr double kFillResolution = 1e-10;
-// How near Th (K) the checker puts the first homogenization of a bulk given without a note: Th to the
-// eighth digit (1e-6 degrees C at room temperature) with the checker's closing; or the liquid at its
-// bubble pressure fills the bulk at Th within kFillAgreement of 1, the agreement of the checker's
-// bubble liquid with the model's, where the fill is flat (Tm -2.285 degrees C, Th 10.9117603: the
-// checker's passage 5e-6 K above Th; Tm -0.1348 degrees C, Th 6.8231607 in quartz: 3.6e-5 K below).
-constexpr double kShownThAgreement = 1e-5;
-constexpr double kFillAgreement = 1e-9;
+// Where a note is given, the liquid at its bubble point at Th is held to first homogenize no nearer Th
+// than the bulk given, beyond kPassageNoise: how far the noise of the model's liquid volume
+// (inclusion_state::kLiquidVolumeNoise) moves a passage into the liquid where the fill is flat, up to
+// some 6e-6 K near the least volume of the liquid (water's density maximum).
+constexpr double kPassageNoise = 1e-5;  // K
 struct ColdPath {
     double first = 0.0;
     bool oneLiquidBelowTh = true;
@@ -347,6 +348,22 @@ inclusion_state::Inclusion bubbleLiquidAt(double x, double Th, double Vq)
     return {x, VL / inclusion_state::CorrectedVolume({x, 1.0, Vq}, Th, P), Vq};
 }
 
+// Whether the inclusion is the liquid of its composition at its bubble point at a temperature within
+// the heating stage's resolution of Th (K), a millikelvin more for the margin of the window's edges:
+// its bubble liquid fills it exactly there, the fill passing 1 between steps of kFineFillStep.
+bool atItsBubblePointBeside(const inclusion_state::Inclusion& inclusion, double Th)
+{
+    constexpr double kReach = kStageResolution + kFineFillStep;
+    const auto off = [&](double T) { return inclusion_state::BubbleFill(inclusion, T) - 1.0; };
+    double before = off(Th - kReach);
+    for (double T = Th - kReach + kFineFillStep; T <= Th + kReach + 1e-9; T += kFineFillStep) {
+        const double now = off(T);
+        if (before * now <= 0.0) return true;
+        before = now;
+    }
+    return false;
+}
+
 // The bubble liquids of x beside Th (K) that a refusal is held to besides the liquid at Th: those at
 // Th +- 0.025 K and +- 0.05 K, each the inclusion that homogenizes at its own bubble point unless it
 // turned one fluid earlier on heating.
@@ -367,10 +384,11 @@ ThTm::Outcome coldPress(DissolutionMode dissolution, double Tm, double Th, bool 
 
 // A press of ice or hydrohalite melting at Tm and homogenization into the liquid at Th (K), judged: a
 // result first homogenizes on heating within the heating stage's resolution of Th (the checker's
-// states beside that passage two-phase below, one fluid above), at Th to its shown digits where no
-// note is given and where the note says where it is given, the liquid at its bubble point at Th
-// homogenizing no nearer; below room temperature it is a liquid of the melt's salinity, at its bubble
-// point beside Th. A refusal says a true reason, and where the liquid of the melt's salinity at its
+// states beside that passage two-phase below, one fluid above), at Th to its shown digits by the
+// checker (shown_bulk::CheckerFault) where no note is given and where the note says where it is given,
+// the liquid at its bubble point at Th homogenizing no nearer; below room temperature it is a liquid
+// of the melt's salinity, at its bubble point at Th where no note is given, else at its bubble point
+// within the heating stage's resolution of Th. A refusal says a true reason, and where the liquid of the melt's salinity at its
 // bubble point at Th or at a neighbour (kNeighbourSteps) first homogenizes within the resolution of
 // Th the refusal is itself the fault. Empty where the press is right.
 std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool quartz, bool& hasResults)
@@ -388,6 +406,17 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
     if (out.hasResults) {
         const inclusion_state::Inclusion given{out.x, out.V, Vq};
         if (belowRoom && out.x != state.liquid.x) fault << "bulk x " << out.x << " is not the melt's; ";
+        // The liquid the window took: without a note the liquid at its bubble point at Th; with one, a
+        // liquid at its bubble point within the window's tolerance of Th (the note names where it
+        // first homogenizes, at its own bubble point or elsewhere).
+        if (belowRoom && out.reach == ThTmReach::Closed) {
+            const double VL = liquid.V;
+            if (!(std::fabs(out.V - VL) <= inclusion_state::kLiquidVolumeNoise * VL))
+                fault << "bulk V " << out.V << " is not the liquid at its bubble point at Th (V " << VL << "); ";
+        } else if (belowRoom && !atItsBubblePointBeside(given, Th)) {
+            fault << "bulk V " << out.V << " is no liquid at its bubble point within " << kStageResolution
+                  << " K of Th; ";
+        }
         const ColdPath path = coldPath(given, Th, Th + 1.0, 0.0);
         if (!(path.first > 0.0 && std::fabs(path.first - Th) <= kStageResolution))
             fault << "the bulk first homogenizes at " << C(path.first) << " C; ";
@@ -395,15 +424,14 @@ std::string judgeCold(DissolutionMode dissolution, double Tm, double Th, bool qu
                      inclusion_state::Kind::LiquidVapour ||
                  !inclusion_state::HoldsOneFluidOnly(given, path.first + kFineFillStep))
             fault << "the states beside " << C(path.first) << " C are no passage into one fluid; ";
-        else if (out.reach == ThTmReach::Closed && !(std::fabs(path.first - Th) <= kShownThAgreement) &&
-                 !(std::fabs(inclusion_state::BubbleFill(given, Th) - 1.0) <= kFillAgreement))
-            fault << "no note, but the bulk first homogenizes at " << C(path.first) << " C; ";
+        else if (out.reach == ThTmReach::Closed)
+            fault << shown_bulk::CheckerFault(HomogenizationBoundary::Bubble, out.x, out.V, Vq, Th);
         else if (out.reach != ThTmReach::Closed && !(std::fabs(path.first - out.ThReached) <= kFineFillStep))
             fault << "the note says " << C(out.ThReached) << " C, the states " << C(path.first) << " C; ";
         else if (out.reach != ThTmReach::Closed) {
             // The note says that no bulk homogenizes nearer: the liquid at its bubble point at Th does not.
             const double atTh = coldPath(liquid, Th, Th + kStageResolution, 0.0).first;
-            if (atTh > 0.0 && std::fabs(atTh - Th) + kShownThAgreement < std::fabs(path.first - Th))
+            if (atTh > 0.0 && std::fabs(atTh - Th) + kPassageNoise < std::fabs(path.first - Th))
                 fault << "the note says " << C(out.ThReached) << " C, but the liquid at its bubble point at Th "
                       << "first homogenizes at " << C(atTh) << " C; ";
         }

@@ -1,18 +1,24 @@
 // The bulk that microthermometry shows, typed back to its shown digits: whether it homogenizes at the
-// typed Th within what those digits allow.
+// typed Th within what those digits allow, by the model's homogenization searches or by the state
+// checker.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <sstream>
+#include <string>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/microthermometry.h"
 #include "model/numerics/last_digit.h"
+#include "model/numerics/root_search.h"
 #include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
+#include "tests/model/isochore/inclusion_state.h"
 
 namespace shown_bulk {
 
@@ -69,6 +75,95 @@ inline bool HomogenizesAtThToShownDigits(int path, double x, double V, double Vq
     const double resolution = ThTm_ShownTemperatureResolution(Th, kShownPressureDigits);
     return *lowest <= Th + resolution && *highest >= Th - resolution &&
            std::all_of(T.begin(), T.end(), [&](double t) { return std::fabs(t - T[0]) < jump; });
+}
+
+// Half a unit of the last shown digit of a temperature (K).
+inline double halfUnitOfTh(double T) { return ThTm_ShownTemperatureResolution(T, kShownPressureDigits); }
+
+// How far off the crossing (MPa) the bubble-point search of the homogenization searches
+// (LV_LiquidBranche) may stop at T: up to 6e-7 of the pressure plus 5e-9 MPa for a liquid up to x 0.1
+// below 1273.15 K, to 3e-15 of it elsewhere. The liquid it takes is the checker's bubble liquid at a
+// pressure that far off, which above some 300 °C, where the liquid is compressible, moves the passage
+// into the liquid by up to some 1.5e-4 K (x 0.0982533, V 33.557823: 662.39988 °C by the closed
+// pressure, 662.399995 by the search's).
+inline double bubbleSearchPressureReach(double x, double T)
+{
+    if (x > 0.1 || T > 1273.15) return 0.0;
+    const Interval interval = bubblePressureInterval(T);
+    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
+    return P > 0.0 ? 6e-7 * P + 5e-9 : 0.0;
+}
+
+// Whether the checker holds the inclusion past its homogenization on `boundary` at T
+// (inclusion_state::HomogenizationMargin), or not yet there, to the noise of the model's liquid
+// volume, which moves a passage into the liquid by more than a unit of the last shown digit of Th
+// where the fill of the inclusion by its bubble liquid changes slowly on heating (below 1 °C, near
+// the least volume of the liquid, water's density maximum); on the bubble-point curve at some bubble
+// pressure within the reach of the bubble-point search (bubbleSearchPressureReach): the liquid at a
+// higher pressure is smaller.
+inline bool PastHomogenizationAt(const inclusion_state::Inclusion& inc, int boundary, double T)
+{
+    const double shift = boundary == HomogenizationBoundary::Bubble ? bubbleSearchPressureReach(inc.x, T) : 0.0;
+    return inclusion_state::HomogenizationMargin(inc, boundary, T, -shift) >= -inclusion_state::kLiquidVolumeNoise;
+}
+inline bool NotYetHomogenizedAt(const inclusion_state::Inclusion& inc, int boundary, double T)
+{
+    const double shift = boundary == HomogenizationBoundary::Bubble ? bubbleSearchPressureReach(inc.x, T) : 0.0;
+    return inclusion_state::HomogenizationMargin(inc, boundary, T, shift) <= inclusion_state::kLiquidVolumeNoise;
+}
+
+// How far off its root (K) the temperature search of the bubble-point curve (Th_liquid_Brent, closed
+// to kBrentMedium) may stop at T: 6e-9 of T plus 5e-11 K, some 2e-6 K at room temperature and 5e-6 K
+// at 600 °C, a unit of the last shown digit of Th or more up to 100 °C.
+inline double bubbleSearchTemperatureReach(double T) { return 2.0 * kBrentMedium.eps * T + 0.5 * kBrentMedium.tol; }
+
+// Whether the checker puts the homogenization of the inclusion on `boundary` within `within` (K) of T,
+// and on the bubble-point curve within the reach of the temperature search besides: not yet at
+// T - within, past it at T + within.
+inline bool HomogenizesWithin(const inclusion_state::Inclusion& inc, int boundary, double T, double within)
+{
+    if (boundary == HomogenizationBoundary::Bubble) within += bubbleSearchTemperatureReach(T);
+    return NotYetHomogenizedAt(inc, boundary, T - within) && PastHomogenizationAt(inc, boundary, T + within);
+}
+
+// Where the checker puts the homogenization of the inclusion on `boundary` between T_lo and T_hi (K),
+// by bisection to 1e-10 K; 0 where it is past it at both or at neither.
+inline double CheckerHomogenization(const inclusion_state::Inclusion& inc, int boundary, double T_lo, double T_hi)
+{
+    const auto past = [&](double T) { return inclusion_state::HomogenizationMargin(inc, boundary, T) > 0.0; };
+    if (past(T_lo) || !past(T_hi)) return 0.0;
+    while (T_hi - T_lo > 1e-10) {
+        const double mid = 0.5 * (T_lo + T_hi);
+        (past(mid) ? T_hi : T_lo) = mid;
+    }
+    return T_hi;
+}
+
+// The microthermometry window's bulk (x, V) in the host of reference volume Vq, judged by the checker
+// on the boundary of its path at Th (K), the typed Th or the Th of its note: it homogenizes within
+// half a unit of the last shown digit of Th (HomogenizesWithin), or, where its shown x and V do not
+// resolve Th that finely, bulks within half a unit of their last shown digits homogenize on either
+// side of Th. Empty where it does; else where the checker puts its homogenization.
+inline std::string CheckerFault(int boundary, double x, double V, double Vq, double Th)
+{
+    const double within = halfUnitOfTh(Th);
+    if (HomogenizesWithin({x, V, Vq}, boundary, Th, within)) return {};
+    bool someAtOrBelow = false, someAtOrAbove = false;
+    for (const double dx : {-1.0, 1.0}) {
+        for (const double dV : {-1.0, 1.0}) {
+            const inclusion_state::Inclusion beside{shown(x) + dx * halfUnit(x), shown(V) + dV * halfUnit(V), Vq};
+            someAtOrBelow |= PastHomogenizationAt(beside, boundary, Th + within);
+            someAtOrAbove |= NotYetHomogenizedAt(beside, boundary, Th - within);
+        }
+    }
+    if (someAtOrBelow && someAtOrAbove) return {};
+    std::ostringstream fault;
+    fault.precision(12);
+    fault << "x " << x << ", V " << V << ": the checker's homogenization at "
+          << CheckerHomogenization({x, V, Vq}, boundary, Th - 1.0, Th + 1.0) - kCelsiusZero << " degrees C, Th "
+          << Th - kCelsiusZero << " to " << within << " K, and the bulks within half a unit of its shown x and V "
+          << (someAtOrBelow ? "all homogenize below it" : "all homogenize above it");
+    return fault.str();
 }
 
 }  // namespace shown_bulk

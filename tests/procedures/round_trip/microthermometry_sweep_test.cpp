@@ -1,10 +1,16 @@
 // Seeded presses of the microthermometry window from a homogenization temperature, every dissolution
-// mode with its homogenization modes, without and with the quartz host: a result is a bulk that
-// homogenizes at the typed Th to the shown digits of Th or, typed back, to its own shown digits (or
-// at the temperature its note names), a homogenization that the checker holds to be that of the bulk
-// and, without a host, that the isochore window gives back; a refusal ("no solution found") leaves no two neighbouring liquid
-// fractions, each homogenizing in a state of its bulk, whose homogenization temperatures lie on
-// either side of Th. MICROTHERMOMETRY_SWEEP_PRESSES sets the number of presses (240 by default).
+// mode with its homogenization modes, without and with the quartz host: a result is a bulk that the
+// checker holds to homogenize at the typed Th (or at the temperature its note names) within half a
+// unit of its last shown digit, or, where the shown digits of the bulk's x and V do not resolve Th
+// that finely, whose neighbours within half a unit of those digits homogenize on either side of Th
+// (shown_bulk::CheckerFault; into the liquid, within the reach of the bubble-point searches besides);
+// its homogenization point is one of the bulk by the checker, and without a host the isochore window
+// gives the bulk's Th back within half a unit of the last digit it shows, by the checker, or says it
+// homogenizes below 0 °C where the bulk's stretch of liquid + vapour ending at Th lies between two of
+// its steps at the cold end. A refusal
+// ("no solution found") leaves no two neighbouring liquid fractions, each homogenizing in a state of
+// its bulk, whose homogenization temperatures lie on either side of Th. MICROTHERMOMETRY_SWEEP_PRESSES
+// sets the number of presses (240 by default), MICROTHERMOMETRY_SWEEP_SEED the seed.
 // About the quartz host's alpha-beta transition each result first homogenizes at Th over its whole
 // heating path, and each refusal leaves no bulk of its Tm that does (the kink sweep below).
 #include <gtest/gtest.h>
@@ -87,11 +93,25 @@ int straddlingNeighbours(const ThTm::Observations& o, double Vq)
     return 0;
 }
 
-// The relative noise of the model's liquid volume over temperature and pressure, some 1e-11: a fill
-// of the inclusion within it of 1 is one at its bubble point (the bubble-point search's Th that the
-// isochore window kept up to the last release, 1.1e-7 K below the passage at 6 °C, fills it to
-// 1 - 4e-11).
-constexpr double kLiquidVolumeNoise = 1e-11;
+// The cold end of the isochore window's heating path: its states judged every 0.05 K from 0.01 °C.
+constexpr double kColdEndFrom = kWaterTriplePoint, kColdEndStep = kFirstTransitionProbe;  // K
+
+// Whether the checker finds liquid + vapour between the two steps of the isochore window's cold end
+// about Th (K), the bulk's homogenization, while both steps see one liquid: that stretch, narrower
+// than a step, is not seen there, and the window says the inclusion homogenizes below 0 °C. The
+// stretch is sought every 1e-4 K (the note of a bulk taken beside such a stretch closes its edge to
+// 1e-3 K).
+bool twoPhasesBetweenColdSteps(const inclusion_state::Inclusion& inc, double Th)
+{
+    const auto oneLiquid = [&](double T) { return inclusion_state::BubbleFill(inc, T) > 1.0; };
+    const double stepBelow = kColdEndFrom + std::floor((Th - kColdEndFrom) / kColdEndStep) * kColdEndStep;
+    const double stepAbove = stepBelow + kColdEndStep;
+    if (!(stepBelow >= kColdEndFrom && oneLiquid(stepBelow) && oneLiquid(stepAbove))) return false;
+    constexpr double kSought = 1e-4;  // K
+    for (double T = stepBelow + kSought; T < stepAbove; T += kSought)
+        if (!oneLiquid(T)) return true;
+    return false;
+}
 
 // The seed of the sweeps' draws: 68 unless MICROTHERMOMETRY_SWEEP_SEED names another.
 unsigned sweepSeed()
@@ -106,7 +126,7 @@ TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
     const int presses = count ? std::atoi(count) : 240;
     std::mt19937 random(sweepSeed());
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    int results = 0, refusals = 0, notes = 0, aboveInIsochoreWindow = 0;
+    int results = 0, refusals = 0, notes = 0, aboveInIsochoreWindow = 0, unseenInIsochoreWindow = 0;
     for (int n = 0; n < presses; ++n) {
         const Mode& mode = kModes[n % std::size(kModes)];
         ThTm::Observations o;
@@ -129,22 +149,18 @@ TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
         }
         if (!out.hasResults) continue;
         ++results;
-        const double resolution = ThTm_ShownTemperatureResolution(o.Th, kShownPressureDigits);
+        const int boundary = ThTm_Boundary(pathOf(o));
+        const inclusion_state::Inclusion given{out.x, out.V, Vq};
         if (out.reach == ThTmReach::Closed) {
-            if (std::fabs(out.ThReached - o.Th) > resolution) {
-                EXPECT_TRUE(shown_bulk::HomogenizesAtThToShownDigits(pathOf(o), out.x, out.V, Vq, o.Th));
-            }
+            EXPECT_EQ(shown_bulk::CheckerFault(boundary, out.x, out.V, Vq, o.Th), "");
         } else {
             ++notes;
-            EXPECT_GT(std::fabs(out.ThReached - o.Th), resolution);
+            EXPECT_GT(std::fabs(out.ThReached - o.Th), shown_bulk::halfUnitOfTh(o.Th));
+            EXPECT_EQ(shown_bulk::CheckerFault(boundary, out.x, out.V, Vq, out.ThReached), "") << "the note's Th";
         }
-        const inclusion_state::Inclusion given{out.x, out.V, Vq};
         const HomogenizationPoint point{out.ThReached, out.P,
                                         inclusion_state::CorrectedVolume(given, out.ThReached, out.P)};
-        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, ThTm_Boundary(pathOf(o)), point,
-                                                       kThTmHomogenizationTolerance)
-                      .fault,
-                  "");
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(given, boundary, point, kThTmHomogenizationTolerance).fault, "");
         if (o.quartz) continue;
         const HomogenizationConditions h = HomogenizationStep(out.x, out.V, Volume_Limits(out.x), 0.0);
         // The isochore window classes some bulks that the checker holds to homogenize at Th below
@@ -153,25 +169,54 @@ TEST(MicrothermometrySweep, EveryResultHomogenizesAtThAndEveryRefusalHasNoBulk)
             ++aboveInIsochoreWindow;
             continue;
         }
-        EXPECT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        // A stretch of liquid + vapour narrower than the isochore window's steps at the cold end, that
+        // ends at Th between two of them, is not seen there: the window says it homogenizes below 0 °C.
+        if (h.type == HomogenizationType::LiquidusBelowZero && boundary == HomogenizationBoundary::Bubble &&
+            twoPhasesBetweenColdSteps(given, out.ThReached)) {
+            ++unseenInIsochoreWindow;
+            continue;
+        }
+        if (h.outcome != HomogenizationOutcome::Homogenizes) {
+            ADD_FAILURE() << "x " << out.x << ", V " << out.V << ": the isochore window gives outcome " << h.outcome
+                          << ", type " << h.type;
+            continue;
+        }
+        // The isochore window gives the bulk's Th to the shown digits, by the checker.
         const double isochoreTh = h.point[HomogenizationSlot::Temperature];
-        if (std::fabs(isochoreTh - out.ThReached) <= 2.0 * resolution) continue;
-        // Where the fill of the inclusion by its bubble liquid changes slowly on heating (below 1 °C,
-        // near the least volume of the liquid, near water's density maximum), the noise of the
-        // liquid's volume moves a passage into the liquid by more than a unit of the 8th digit of Th,
-        // and the two windows may each close on another point of that noise: the checker's bubble
-        // liquid then decides, and must pass from less to more than filling the inclusion, to that
-        // noise, within half a unit of the last shown digit of the isochore window's Th.
-        EXPECT_EQ(pathOf(o), ThTmMode::Bubble) << "Th " << out.ThReached << " K, isochore window " << isochoreTh;
-        const double halfUnit = ThTm_ShownTemperatureResolution(isochoreTh, kShownPressureDigits);
-        EXPECT_LE(inclusion_state::BubbleFill(given, isochoreTh - halfUnit), 1.0 + kLiquidVolumeNoise)
-            << "Th " << out.ThReached << " K, isochore window " << isochoreTh << " K";
-        EXPECT_GE(inclusion_state::BubbleFill(given, isochoreTh + halfUnit), 1.0 - kLiquidVolumeNoise)
-            << "Th " << out.ThReached << " K, isochore window " << isochoreTh << " K";
+        EXPECT_TRUE(shown_bulk::HomogenizesWithin(given, boundary, isochoreTh, shown_bulk::halfUnitOfTh(isochoreTh)))
+            << "x " << out.x << ", V " << out.V << ": the isochore window's Th " << isochoreTh - kCelsiusZero
+            << " degrees C, the checker's "
+            << shown_bulk::CheckerHomogenization(given, boundary, isochoreTh - 1.0, isochoreTh + 1.0) - kCelsiusZero;
     }
     std::cout << presses << " presses: " << results << " results (" << notes << " with a note, "
-              << aboveInIsochoreWindow << " above 1200 degrees C in the isochore window), " << refusals
+              << aboveInIsochoreWindow << " above 1200 degrees C and " << unseenInIsochoreWindow
+              << " below 0 degrees C in the isochore window), " << refusals
               << " refusals\n";
+}
+
+// The sweep's judges by the checker, at a press whose bulk the window closes to Th (Ice-LV to LV, LV to
+// L, Tm -5 degrees C, Th 50 degrees C: V 18.283396): the bulk shown passes, and so does its Th in the
+// isochore window. Its V moved by 3e-7 of itself homogenizes at 50.0006 degrees C by the checker,
+// where bulks within half a unit of the last shown digits of its x and V all homogenize within some
+// 1e-4 K of it: it fails; the isochore window gives that bulk's own Th.
+TEST(MicrothermometrySweep, TheJudgesFailABulkMovedOffTh)
+{
+    const shown_bulk::TypedPress press{DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, false, -5.0, 50.0};
+    const ThTm::Observations o = press.observations();
+    const ThTm::Outcome out = ThTm::calculate(o);
+    ASSERT_TRUE(out.hasResults);
+    ASSERT_EQ(out.reach, ThTmReach::Closed);
+    const int boundary = HomogenizationBoundary::Bubble;
+    EXPECT_EQ(shown_bulk::CheckerFault(boundary, out.x, out.V, 0.0, o.Th), "");
+    const double moved = out.V * (1.0 + 3e-7);
+    EXPECT_NE(shown_bulk::CheckerFault(boundary, out.x, moved, 0.0, o.Th), "");
+    for (const double V : {out.V, moved}) {
+        const HomogenizationConditions h = HomogenizationStep(out.x, V, Volume_Limits(out.x), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        const double isochoreTh = h.point[HomogenizationSlot::Temperature];
+        EXPECT_TRUE(shown_bulk::HomogenizesWithin({out.x, V, 0.0}, boundary, isochoreTh, shown_bulk::halfUnitOfTh(isochoreTh)))
+            << "V " << V << ": Th " << isochoreTh - kCelsiusZero;
+    }
 }
 
 // ---- About the quartz host's alpha-beta transition ----
