@@ -382,7 +382,14 @@ HomogenizationSearch TrialHomogenization::of(double x, double V) const
     case ThTmMode::Dew: return DewHomogenizationSearch(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts, digits);
     case ThTmMode::Liquidus: {
         HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
-        if (firstDissolution && Vq_ref > 0.0) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
+        // Beside the fold of the liquidus the search can close on a point whose saturated liquid of x
+        // fills the inclusion off the isopleth of x (liesOnHaliteLiquidus): the first crossing of the
+        // isopleth by the inclusion's isochore is its dissolution there, which changes steadily with
+        // the bulk where the search's point steps.
+        const bool offIsopleth =
+            homogenization::fillsInclusionByVolume(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p) &&
+            !homogenization::liesOnHaliteLiquidus(x, p, digits);
+        if ((firstDissolution && Vq_ref > 0.0) || offIsopleth) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
         if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits) &&
             (!firstDissolution || dissolvesInHost(x, V, Vq_ref, p)))
             return HomogenizationFound{p};

@@ -1,0 +1,53 @@
+// Halite-LV to SL, SL to L without a host, Tm 345 to 350 °C, Th 393 to 396 °C: the liquidus isopleths
+// of the bulks pass their temperature minimum (the fold of the halite liquidus) near Th. There the
+// liquidus search of a bulk can close on a point whose saturated liquid of the bulk's composition has
+// the bulk's volume while the liquidus there holds less salt (the isopleth passes 0.001 to 0.03 K
+// higher): a bulk taken at such a point turns one liquid elsewhere than Th, and the search of the
+// fraction sees a jump where the states have none. The press shows a bulk that the checker's states
+// turn one liquid at Th, to half a unit of the last shown digit of Th, without a note.
+#include <gtest/gtest.h>
+
+#include "model/isochore/homogenization.h"
+#include "model/isochore/microthermometry.h"
+#include "model/water/water.h"
+#include "procedures/microthermometry/th_tm_calculation.h"
+#include "procedures/shown_digits.h"
+#include "tests/model/isochore/inclusion_state.h"
+
+namespace {
+
+TEST(MicrothermometryBesideTheLiquidusFold, ShowsABulkThatTheStatesTurnOneLiquidAtTh)
+{
+    struct Case {
+        double Tm, Th;  // degrees C
+    };
+    const Case cases[] = {
+        // Shown without a note, one liquid from 394.12638, 393.41703 and 394.20132 °C.
+        {347.4, 394.1},
+        {345.4, 393.4},
+        {347.7, 394.2},
+        // Shown with the note "Nearest bulk homogenizes at 394.99846 °C … the model is
+        // discontinuous there" (one liquid from 395.03225 °C), and at 393.70291 °C.
+        {350.0, 395.0},
+        {346.2, 393.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " C, Th " << c.Th << " C");
+        const ThTm::Observations o{.dissolution = ThTm::DissolutionMode::HaliteLVToSL,
+                                   .homogenization = ThTm::HomogenizationMode::SLToL,
+                                   .Tm = c.Tm + kCelsiusZero,
+                                   .Th = c.Th + kCelsiusZero};
+        const ThTm::Outcome out = ThTm::calculate(o);
+        ASSERT_TRUE(out.hasResults && out.hasPressure);
+        EXPECT_EQ(out.reach, ThTmReach::Closed);
+        const double resolution = ThTm_ShownTemperatureResolution(o.Th, kShownPressureDigits);
+        const inclusion_state::Inclusion bulk{out.x, out.V, 0.0};
+        EXPECT_FALSE(inclusion_state::HoldsOneFluidOnly(bulk, o.Th - resolution));
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(bulk, o.Th + resolution));
+        const HomogenizationPoint point{out.ThReached, out.P, out.V};
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(bulk, HomogenizationBoundary::Liquidus, point, resolution).fault,
+                  "");
+    }
+}
+
+}  // namespace
