@@ -383,13 +383,19 @@ HomogenizationSearch TrialHomogenization::of(double x, double V) const
     case ThTmMode::Liquidus: {
         HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
         // Beside the fold of the liquidus the search can close on a point whose saturated liquid of x
-        // fills the inclusion off the isopleth of x (liesOnHaliteLiquidus): the first crossing of the
-        // isopleth by the inclusion's isochore is its dissolution there, which changes steadily with
-        // the bulk where the search's point steps.
-        const bool offIsopleth =
+        // fills the inclusion off the isopleth of x, or on the isopleth off the inclusion's volume
+        // (meetsIsochoreOnHaliteLiquidus): the first crossing of the isopleth by the inclusion's
+        // isochore is its dissolution there, which changes steadily with the bulk where the search's
+        // point steps.
+        const bool offCrossing =
             homogenization::fillsInclusionByVolume(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p) &&
-            !homogenization::liesOnHaliteLiquidus(x, p, digits);
-        if ((firstDissolution && Vq_ref > 0.0) || offIsopleth) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
+            !homogenization::meetsIsochoreOnHaliteLiquidus(x, p, digits);
+        const HomogenizationPoint crossing =
+            offCrossing ? FirstLiquidusCrossing(x, V, Vq_ref, HomogenizationPoint{}, digits) : HomogenizationPoint{};
+        if (crossing[HomogenizationSlot::Temperature] > 0.0)
+            p = crossing;
+        else if (firstDissolution && Vq_ref > 0.0)
+            p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
         if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits) &&
             (!firstDissolution || dissolvesInHost(x, V, Vq_ref, p)))
             return HomogenizationFound{p};

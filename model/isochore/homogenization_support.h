@@ -36,8 +36,17 @@ bool liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoin
 // significant digits of Th (in degrees Celsius) and of Ph moves its composition. Beside the fold of
 // the liquidus, the temperature minimum of its isopleths, the liquidus search can close on a point
 // whose saturated liquid of x has the inclusion's volume while the liquidus there holds less salt than
-// x (the isopleth of x passes no nearer than some 0.03 K): no point of the inclusion.
+// x (the isopleth of x passes 0.001 to 0.034 K higher, Th 393 to 396 degrees C): no point of the
+// inclusion.
 bool liesOnHaliteLiquidus(double x, const HomogenizationPoint& p, int digits);
+// Whether p lies where the isochore of the inclusion meets the liquidus isopleth of x: on the isopleth
+// (liesOnHaliteLiquidus), its saturated liquid having the volume at homogenization to the agreement to
+// which that volume meets the inclusion's (1e-6 of it). Near the liquidus minimum the isopleth is
+// nearly isothermal over megapascals, and the liquidus search, closing in temperature, can end on a
+// point of the isopleth whose liquid misses that volume by up to the phase-volume agreement of
+// fillsInclusion (some 1e-4 of it: Halite-LV to SL, Tm 154.3 °C, Th 320.9 °C, 0.67 MPa and 2e-5 K
+// from the crossing).
+bool meetsIsochoreOnHaliteLiquidus(double x, const HomogenizationPoint& p, int digits);
 
 // Whether a search closed on a point of the inclusion (x, V_ref at its reference state, Vq_ref:
 // QuartzReferenceVolume) on the boundary (HomogenizationBoundary), Th and Ph shown to `digits`

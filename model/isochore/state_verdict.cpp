@@ -402,6 +402,15 @@ bool homogenization::liesOnHaliteLiquidus(double x, const HomogenizationPoint& p
     return holdsCompositionWithin(Halite_Liquidus_CompLiq, x, p, shown);
 }
 
+bool homogenization::meetsIsochoreOnHaliteLiquidus(double x, const HomogenizationPoint& p, int digits)
+{
+    const double Vh = p[HomogenizationSlot::Volume];
+    return liesOnHaliteLiquidus(x, p, digits) &&
+           agreesRelative(boundaryPhaseVolume(HomogenizationBoundary::Liquidus, x, p[HomogenizationSlot::Temperature],
+                                              p[HomogenizationSlot::Pressure]),
+                          Vh, kHomogenizationVolumeAgreement);
+}
+
 bool homogenization::fillsInclusionByVolume(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                                             const HomogenizationPoint& p)
 {

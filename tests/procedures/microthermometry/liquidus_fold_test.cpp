@@ -1,9 +1,11 @@
-// Halite-LV to SL, SL to L without a host, Tm 345 to 350 °C, Th 393 to 396 °C: the liquidus isopleths
-// of the bulks pass their temperature minimum (the fold of the halite liquidus) near Th. There the
-// liquidus search of a bulk can close on a point whose saturated liquid of the bulk's composition has
-// the bulk's volume while the liquidus there holds less salt (the isopleth passes 0.001 to 0.03 K
-// higher): a bulk taken at such a point turns one liquid elsewhere than Th, and the search of the
-// fraction sees a jump where the states have none. The press shows a bulk that the checker's states
+// Halite-LV to SL, SL to L without a host, beside the fold of the halite liquidus: the liquidus
+// isopleths of the bulks pass their temperature minimum near Th (Tm 136 to 406 °C, Th 318 to 411 °C).
+// There the isopleth is nearly isothermal over megapascals, and the liquidus search of a bulk can close
+// on a point whose saturated liquid of the bulk's composition has the bulk's volume while the liquidus
+// there holds less salt (the isopleth passes 0.001 to 0.03 K higher), or on a point of the isopleth
+// whose liquid misses the bulk's volume by some 1e-4 of it (0.7 MPa and 2e-5 K from the crossing): a
+// bulk taken at such a point turns one liquid elsewhere than Th, and the search of the fraction sees a
+// jump where the states have none, or finds no bulk. The press shows a bulk that the checker's states
 // turn one liquid at Th, to half a unit of the last shown digit of Th, without a note.
 #include <gtest/gtest.h>
 
@@ -30,6 +32,10 @@ TEST(MicrothermometryBesideTheLiquidusFold, ShowsABulkThatTheStatesTurnOneLiquid
         // discontinuous there" (one liquid from 395.03225 °C), and at 393.70291 °C.
         {350.0, 395.0},
         {346.2, 393.7},
+        // On the isopleth off the bulk's volume: shown without a note at 381.82424 MPa, one liquid
+        // from 320.89998 °C (at 382.49844 MPa); and "no solution found".
+        {154.3, 320.9},
+        {236.6, 348.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Tm " << c.Tm << " C, Th " << c.Th << " C");
