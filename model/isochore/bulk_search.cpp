@@ -390,12 +390,15 @@ HomogenizationSearch TrialHomogenization::of(double x, double V) const
         const bool offCrossing =
             homogenization::fillsInclusionByVolume(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p) &&
             !homogenization::meetsIsochoreOnHaliteLiquidus(x, p, digits);
-        const HomogenizationPoint crossing =
-            offCrossing ? FirstLiquidusCrossing(x, V, Vq_ref, HomogenizationPoint{}, digits) : HomogenizationPoint{};
-        if (crossing[HomogenizationSlot::Temperature] > 0.0)
-            p = crossing;
-        else if (firstDissolution && Vq_ref > 0.0)
-            p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
+        // A point on the isopleth lies beside its crossing; one off it is no guide to where that lies,
+        // and the scan of the isopleth gives the first.
+        HomogenizationPoint crossing{};
+        if (offCrossing && homogenization::liesOnHaliteLiquidus(x, p, digits))
+            crossing = LiquidusCrossingBeside(x, V, Vq_ref, p);
+        if (offCrossing && !(crossing[HomogenizationSlot::Temperature] > 0.0))
+            crossing = FirstLiquidusCrossing(x, V, Vq_ref, HomogenizationPoint{}, digits);
+        if (crossing[HomogenizationSlot::Temperature] > 0.0) p = crossing;
+        if (firstDissolution && Vq_ref > 0.0) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
         if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits) &&
             (!firstDissolution || dissolvesInHost(x, V, Vq_ref, p)))
             return HomogenizationFound{p};
