@@ -51,8 +51,9 @@ bool meetsIsochoreOnHaliteLiquidus(double x, const HomogenizationPoint& p, int d
 // Whether a search closed on a point of the inclusion (x, V_ref at its reference state, Vq_ref:
 // QuartzReferenceVolume) on the boundary (HomogenizationBoundary), Th and Ph shown to `digits`
 // significant digits: IsHomogenization, except that a bubble or dew point of brine need not lie on
-// its boundary in composition; a point of the halite liquidus must (liesOnHaliteLiquidus), as a dew
-// point of nearly pure water must (liesOnDewCurve). The searches pick their point by it; whether that
+// its boundary in composition; a point of the halite liquidus must, where its saturated liquid has the
+// volume at homogenization (meetsIsochoreOnHaliteLiquidus), as a dew point of nearly pure water must
+// lie on its curve (liesOnDewCurve). The searches pick their point by it; whether that
 // point is the homogenization is IsHomogenization's to say.
 bool fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
                     int digits);

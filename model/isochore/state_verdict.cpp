@@ -426,7 +426,8 @@ bool homogenization::fillsInclusion(int boundary, double x, double V_ref, Quartz
                                     const HomogenizationPoint& p, int digits)
 {
     if (!fillsInclusionByVolume(boundary, x, V_ref, Vq_ref, p)) return false;
-    if (boundary == HomogenizationBoundary::Liquidus) return homogenization::liesOnHaliteLiquidus(x, p, digits);
+    if (boundary == HomogenizationBoundary::Liquidus)
+        return homogenization::meetsIsochoreOnHaliteLiquidus(x, p, digits);
     return boundary != HomogenizationBoundary::Dew || homogenization::liesOnDewCurve(x, p, digits);
 }
 

@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "model/isochore/homogenization.h"
+#include "model/isochore/homogenization_type.h"
+#include "model/isochore/limit_points.h"
 #include "model/isochore/microthermometry.h"
 #include "model/water/water.h"
+#include "procedures/isochore/homogenization_step.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
@@ -52,6 +55,35 @@ TEST(MicrothermometryBesideTheLiquidusFold, ShowsABulkThatTheStatesTurnOneLiquid
         EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(bulk, o.Th + resolution));
         const HomogenizationPoint point{out.ThReached, out.P, out.V};
         EXPECT_EQ(inclusion_state::JudgeHomogenization(bulk, HomogenizationBoundary::Liquidus, point, resolution).fault,
+                  "");
+    }
+}
+
+// The isochore window's "hom. cond." of such bulks: the states turn them one liquid at its Th, to half
+// a unit of its last shown digit, and its Ph is the pressure there.
+TEST(HomogenizationBesideTheLiquidusFold, IsWhereTheStatesTurnTheBulkOneLiquid)
+{
+    struct Case {
+        double x, V;
+    };
+    const Case cases[] = {
+        // The bulk shown for Tm 350, Th 395 °C with the note: one liquid from 395.03225 °C.
+        {0.21185353625203399, 23.441470704428372},
+        // The liquidus search's point lies on the isopleth at 381.82424 MPa, 2e-5 K above the
+        // crossing at 382.49844 MPa.
+        {0.16871186611354194, 20.229234329675414},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << ", V " << c.V);
+        const HomogenizationConditions h = HomogenizationStep(c.x, c.V, Volume_Limits(c.x), 0.0);
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_EQ(h.type, HomogenizationType::LiquidusAboveZero);
+        const double Th = h.point[HomogenizationSlot::Temperature];
+        const double resolution = ThTm_ShownTemperatureResolution(Th, kShownPressureDigits);
+        const inclusion_state::Inclusion bulk{c.x, c.V, 0.0};
+        EXPECT_FALSE(inclusion_state::HoldsOneFluidOnly(bulk, Th - resolution));
+        EXPECT_TRUE(inclusion_state::HoldsOneFluidOnly(bulk, Th + resolution));
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(bulk, HomogenizationBoundary::Liquidus, h.point, resolution).fault,
                   "");
     }
 }
