@@ -373,6 +373,27 @@ bool dissolvesInHost(double x, double V, double Vq_ref, const HomogenizationPoin
     return !(Vq_ref > 0.0) || DissolvesHaliteAt(x, V, Vq_ref, p);
 }
 
+// The point of the liquidus search of the bulk (x, V) in the host Vq_ref (Homogenization_Liquidus_Correction).
+// Beside the fold of the liquidus that search can close on a point whose saturated liquid of x fills
+// the inclusion off the isopleth of x, or on the isopleth off the inclusion's volume
+// (meetsIsochoreOnHaliteLiquidus): there the crossing of the isopleth by the inclusion's isochore,
+// which changes steadily with the bulk where the search's point steps, replaces it. A point on the
+// isopleth lies beside its crossing (LiquidusCrossingBeside); one off it is no guide to where that
+// lies, and the scan of the isopleth gives the first (FirstLiquidusCrossing). The search's point
+// stands where neither finds a crossing.
+HomogenizationPoint liquidusSearchPoint(double x, double V, double Vq_ref, int digits)
+{
+    const HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
+    if (!homogenization::fillsInclusionByVolume(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p) ||
+        homogenization::meetsIsochoreOnHaliteLiquidus(x, p, digits))
+        return p;
+    HomogenizationPoint crossing{};
+    if (homogenization::liesOnHaliteLiquidus(x, p, digits)) crossing = LiquidusCrossingBeside(x, V, Vq_ref, p);
+    if (!(crossing[HomogenizationSlot::Temperature] > 0.0))
+        crossing = FirstLiquidusCrossing(x, V, Vq_ref, HomogenizationPoint{}, digits);
+    return crossing[HomogenizationSlot::Temperature] > 0.0 ? crossing : p;
+}
+
 }  // namespace
 
 HomogenizationSearch TrialHomogenization::of(double x, double V) const
@@ -381,7 +402,7 @@ HomogenizationSearch TrialHomogenization::of(double x, double V) const
     case ThTmMode::Bubble: return BubbleHomogenizationSearch(x, V, Volume_Limits(x), Vq_ref, 0, digits);
     case ThTmMode::Dew: return DewHomogenizationSearch(x, V, Volume_Limits(x), Vq_ref, 0, dewAttempts, digits);
     case ThTmMode::Liquidus: {
-        HomogenizationPoint p = Homogenization_Liquidus_Correction(x, V, Vq_ref, 0);
+        HomogenizationPoint p = liquidusSearchPoint(x, V, Vq_ref, digits);
         if (firstDissolution && Vq_ref > 0.0) p = FirstLiquidusCrossing(x, V, Vq_ref, p, digits);
         if (homogenization::fillsInclusion(HomogenizationBoundary::Liquidus, x, V, Vq_ref, p, digits) &&
             (!firstDissolution || dissolvesInHost(x, V, Vq_ref, p)))

@@ -431,7 +431,47 @@ double richestLiquidAtTriplePoint()
     return richest;
 }
 
+// The walk along the isopleth from a point of it to the crossing beside it: the slope of the mismatch
+// taken over this share of the pressure, the first step this much beyond where the slope puts the
+// crossing, doubled this many times at most.
+constexpr double kCrossingSlopeShare = 1e-6;
+constexpr double kCrossingFirstStepReach = 1.25;
+constexpr int kCrossingStepDoublings = 16;
+
 }  // namespace
+
+HomogenizationPoint LiquidusCrossingBeside(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+{
+    const VolumeMismatch mismatch{V_ref, Vq_ref};
+    const auto along = [&](double P) {
+        double T = 0.0, V = 0.0;
+        isoplethPoint(P, x, T, V);
+        return mismatch(P, T, V);
+    };
+    const auto pointAt = [&](double P) {
+        double T = 0.0, V = 0.0;
+        isoplethPoint(P, x, T, V);
+        return HomogenizationPoint{T, P, quartzFactor(T, P, Vq_ref) * V_ref};
+    };
+    double Pa = p[HomogenizationSlot::Pressure];
+    double fa = along(Pa);
+    if (!std::isfinite(fa)) return {};
+    if (fa == 0.0) return pointAt(Pa);
+    const double h = kCrossingSlopeShare * Pa;
+    double step = -kCrossingFirstStepReach * fa * h / (along(Pa + h) - fa);
+    for (int i = 0; i < kCrossingStepDoublings && std::isfinite(step) && step != 0.0; ++i, step *= 2.0) {
+        const double Pb = std::clamp(Pa + step, kPressureFloor, kHaliteLiquidusTopPressure);
+        const double fb = along(Pb);
+        if (!std::isfinite(fb)) return {};
+        if ((fa > 0.0) != (fb > 0.0)) {
+            const auto r = Root_Brent(along, Pa, Pb, kCrossingPressureTolerance, SignChange::Required);
+            return r.found ? pointAt(r.root) : HomogenizationPoint{};
+        }
+        if (Pb == Pa) return {};
+        Pa = Pb, fa = fb;
+    }
+    return {};
+}
 
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
                                           int digits)

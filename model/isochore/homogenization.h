@@ -36,6 +36,14 @@ HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, d
 // (HaliteOnHeatingOf).
 HomogenizationPoint FirstLiquidusCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p,
                                           int digits);
+// The crossing of the isochore of a bulk (x, V_ref, Vq_ref) with the liquidus isopleth of x beside the
+// point p of that isopleth: from p's pressure along the isopleth, steps towards where the slope of
+// the saturated liquid's volume against the inclusion's puts the crossing, doubled until the two
+// change order, and Brent's search in pressure between the last two, to 1e-12 of it. Near the
+// liquidus minimum the isopleth is nearly isothermal over megapascals, where the liquidus search in
+// temperature can end on a point of the isopleth beside the crossing. All zeros where the walk finds
+// no crossing or leaves the isopleth.
+HomogenizationPoint LiquidusCrossingBeside(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p);
 // The halite of an inclusion (x, V_ref, Vq_ref) on heating from 0.11 °C until its pressure passes
 // 1000 MPa, read off the crossings of its isochore with the liquidus isopleth of x, up to 1000 MPa.
 // The liquidus of a dense brine near halite saturation folds between 0 and about 80 °C at hundreds

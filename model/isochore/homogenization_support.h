@@ -32,18 +32,35 @@ struct BoundaryReach {
 // reach.composition. Where the surface gives the phase no salt at (Th, Ph) (0: beyond the end of its
 // limb, as the vapour of nearly pure water just above its dew pressure), the reach must span x itself.
 bool liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p, const BoundaryReach& reach);
+// Whether the halite liquidus at (Th, Ph) of p holds x within what half a unit of the last of `digits`
+// significant digits of Th (in degrees Celsius) and of Ph moves its composition. Beside the fold of
+// the liquidus, the temperature minimum of its isopleths, the liquidus search can close on a point
+// whose saturated liquid of x has the inclusion's volume while the liquidus there holds less salt than
+// x (the isopleth of x passes 0.001 to 0.034 K higher, Th 393 to 396 degrees C): no point of the
+// inclusion.
+bool liesOnHaliteLiquidus(double x, const HomogenizationPoint& p, int digits);
+// Whether p lies where the isochore of the inclusion meets the liquidus isopleth of x: on the isopleth
+// (liesOnHaliteLiquidus), its saturated liquid having the volume at homogenization to the agreement to
+// which that volume meets the inclusion's (1e-6 of it). Near the liquidus minimum the isopleth is
+// nearly isothermal over megapascals, and the liquidus search, closing in temperature, can end on a
+// point of the isopleth whose liquid misses that volume by up to the phase-volume agreement of
+// fillsInclusion (some 1e-4 of it: Halite-LV to SL, Tm 154.3 °C, Th 320.9 °C, 0.67 MPa and 2e-5 K
+// from the crossing).
+bool meetsIsochoreOnHaliteLiquidus(double x, const HomogenizationPoint& p, int digits);
 
 // Whether a search closed on a point of the inclusion (x, V_ref at its reference state, Vq_ref:
 // QuartzReferenceVolume) on the boundary (HomogenizationBoundary), Th and Ph shown to `digits`
 // significant digits: IsHomogenization, except that a bubble or dew point of brine need not lie on
-// its boundary in composition. The searches pick their point by it; whether that point is the
-// homogenization is IsHomogenization's to say.
+// its boundary in composition; a point of the halite liquidus must, where its saturated liquid has the
+// volume at homogenization (meetsIsochoreOnHaliteLiquidus), as a dew point of nearly pure water must
+// lie on its curve (liesOnDewCurve). The searches pick their point by it; whether that
+// point is the homogenization is IsHomogenization's to say.
 bool fillsInclusion(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref, const HomogenizationPoint& p,
                     int digits);
 // The part of fillsInclusion that holds on every boundary: the point has the inclusion's volume,
 // carried with its host to (Th, Ph), and the fluid of x on the boundary there has that volume (or
-// nearly pure water homogenizes there as water does). On the dew-point curve fillsInclusion asks
-// besides that the point lies on it.
+// nearly pure water homogenizes there as water does). On the dew-point curve and the halite liquidus
+// fillsInclusion asks besides that the point lies on it.
 bool fillsInclusionByVolume(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                             const HomogenizationPoint& p);
 

@@ -24,7 +24,10 @@ int ThTm_Boundary(int mode);
 // bulk (homogenization::fillsInclusion) and for any other mode. By halite dissolution in a quartz
 // host the point is the first dissolution on heating: the lowest crossing of the liquidus isopleth
 // of x by the inclusion's volume, where that lies below the point of
-// Homogenization_Liquidus_Correction. Th and Ph are shown to `digits` significant digits
+// Homogenization_Liquidus_Correction; in a host or not, that crossing where the point of
+// Homogenization_Liquidus_Correction is not where the inclusion's isochore meets the isopleth of x
+// (meetsIsochoreOnHaliteLiquidus: beside the fold of the liquidus). Th and Ph are shown to `digits`
+// significant digits
 // (BubbleHomogenizationSearch, DewHomogenizationSearch).
 HomogenizationPoint ThTm_Homogenization(int mode, double x, double V, double Vq_ref, int digits);
 

@@ -361,15 +361,13 @@ bool agreesRelative(double value, double reference, double tolerance)
     return std::fabs(value - reference) <= tolerance * reference;
 }
 
-}  // namespace
-
-bool homogenization::liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p,
-                                                const BoundaryReach& reach)
+// Whether the composition of a boundary, branchX(T, P), at (Th, Ph) of p is x within `reach`
+// (homogenization::liesOnLiquidVapourBoundary).
+template <class BranchX>
+bool holdsCompositionWithin(const BranchX& branchX, double x, const HomogenizationPoint& p,
+                            const homogenization::BoundaryReach& reach)
 {
     const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
-    const auto branchX = [boundary](double T, double P) {
-        return boundary == HomogenizationBoundary::Bubble ? LV_LiquidBrancheX(T, P) : LV_VapourBrancheX(T, P);
-    };
     const double xb = branchX(Th, Ph);
     if (xb == x) return true;
     double allowance = 0.0;
@@ -383,6 +381,34 @@ bool homogenization::liesOnLiquidVapourBoundary(int boundary, double x, const Ho
         allowance += std::fabs(slope) * reach.P;
     }
     return std::fabs(xb - x) <= allowance + reach.composition;
+}
+
+}  // namespace
+
+bool homogenization::liesOnLiquidVapourBoundary(int boundary, double x, const HomogenizationPoint& p,
+                                                const BoundaryReach& reach)
+{
+    const auto branchX = [boundary](double T, double P) {
+        return boundary == HomogenizationBoundary::Bubble ? LV_LiquidBrancheX(T, P) : LV_VapourBrancheX(T, P);
+    };
+    return holdsCompositionWithin(branchX, x, p, reach);
+}
+
+bool homogenization::liesOnHaliteLiquidus(double x, const HomogenizationPoint& p, int digits)
+{
+    const double Th = p[HomogenizationSlot::Temperature], Ph = p[HomogenizationSlot::Pressure];
+    const BoundaryReach shown{numerics::halfUnitOfLastDigit(Th - kCelsiusZero, digits),
+                              numerics::halfUnitOfLastDigit(Ph, digits)};
+    return holdsCompositionWithin(Halite_Liquidus_CompLiq, x, p, shown);
+}
+
+bool homogenization::meetsIsochoreOnHaliteLiquidus(double x, const HomogenizationPoint& p, int digits)
+{
+    const double Vh = p[HomogenizationSlot::Volume];
+    return liesOnHaliteLiquidus(x, p, digits) &&
+           agreesRelative(boundaryPhaseVolume(HomogenizationBoundary::Liquidus, x, p[HomogenizationSlot::Temperature],
+                                              p[HomogenizationSlot::Pressure]),
+                          Vh, kHomogenizationVolumeAgreement);
 }
 
 bool homogenization::fillsInclusionByVolume(int boundary, double x, double V_ref, QuartzReferenceVolume Vq_ref,
@@ -400,6 +426,8 @@ bool homogenization::fillsInclusion(int boundary, double x, double V_ref, Quartz
                                     const HomogenizationPoint& p, int digits)
 {
     if (!fillsInclusionByVolume(boundary, x, V_ref, Vq_ref, p)) return false;
+    if (boundary == HomogenizationBoundary::Liquidus)
+        return homogenization::meetsIsochoreOnHaliteLiquidus(x, p, digits);
     return boundary != HomogenizationBoundary::Dew || homogenization::liesOnDewCurve(x, p, digits);
 }
 

@@ -48,15 +48,17 @@ TEST(MicrothermometryShownBulk, HomogenizesAtThWithinItsShownDigitsOrBesideAJump
         {{D::HaliteLVToSL, H::SLToL, false, 12.9, 16.6}, ThTmReach::Closed},
         {{D::HaliteLVToSL, H::SLToL, false, 6.76, 15.58}, ThTmReach::Closed},
         {{D::HaliteLVToSL, H::SLToL, false, 11.8, 16.9}, ThTmReach::Closed},
+        // Beside the largest liquidus composition at Th (the fold of the liquidus, where the
+        // isopleths of the bulks pass their temperature minimum) the halite dissolves where the
+        // isochore crosses the isopleth, steadily along the fraction.
+        {{D::HaliteLVToSL, H::SLToL, false, 350.0, 395.0}, ThTmReach::Closed},
         // Above 365 degrees C the boiling pressure of water takes its auxiliary equation; at 600
-        // degrees C the two parts of the critical curve join; beside the largest liquidus
-        // composition at Th the liquidus homogenization jumps.
+        // degrees C the two parts of the critical curve join.
         {{D::IceLVToLV, H::LVToL, false, -0.5, 365.0}, ThTmReach::AcrossBreak},
         {{D::IceLVToLV, H::LVToL, true, -2.0, 365.0}, ThTmReach::AcrossBreak},
         {{D::IceLVToLV, H::LVToV, false, -1.0, 600.0}, ThTmReach::AcrossBreak},
         {{D::HydrohaliteLVToLV, H::LVToL, false, -2.2, 365.0}, ThTmReach::AcrossBreak},
         {{D::HydrohaliteLVToLV, H::LVToL, true, -7.14, 365.0}, ThTmReach::AcrossBreak},
-        {{D::HaliteLVToSL, H::SLToL, false, 350.0, 395.0}, ThTmReach::AcrossBreak},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.press);

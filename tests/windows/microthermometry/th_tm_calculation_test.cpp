@@ -490,6 +490,11 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
         {"halite, Tm 300, Th 380 \u00B0C", {{"Celsius", "RadioButtonSLV4"}, "300", "380"}, 0.20132, 5e-6, 0, 0, 0, 0, 117.34, 5e-3},
         {"halite, Tm 250, Th 330 \u00B0C", {{"Celsius", "RadioButtonSLV4"}, "250", "330"}, 0.172467, 5e-7, 0, 0, 0, 0, 132.96, 5e-3},
         {"halite, Tm 350, Th 400 \u00B0C", {{"Celsius", "RadioButtonSLV4"}, "350", "400"}, 0.215538, 5e-7, 0, 0, 0, 0, 68.58, 5e-3},
+        // Beside the largest liquidus composition at Th (the fold of the liquidus) the halite of the
+        // bulk shown dissolves at Th where its isochore crosses the isopleth of its composition.
+        {"halite beside the fold of the liquidus, Tm 350, Th 395 \u00B0C",
+         {{"Celsius", "RadioButtonSLV4"}, "350", "395"},
+         0.21182989, 5e-9, 23.441328, 5e-7, 0, 0, 62.860132, 5e-7},
         {"halite beside liquid and vapour, Tm 700, Th 1000 \u00B0C",
          {{"Celsius", "RadioButtonSLV3"}, "700", "1000"},
          0.6785792, 5e-8, 36.97767, 5e-6, 84.8922, 5e-5, 64.93, 5e-3},
@@ -525,14 +530,6 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
     calculate({{"Celsius", "RadioButtonSLV4"}, "300", "320"});
     EXPECT_EQ(shown("ResultX"), "0.16671579");
     EXPECT_EQ(shown("ResultP"), "35.569256");
-
-    // Beside the largest liquidus composition at Th the liquidus homogenization jumps from 0.036 K above
-    // Th to 0.0015 K below it: the window shows the bulk below and says how far it lies.
-    window = std::make_unique<ThTmWindow>();
-    calculate({{"Celsius", "RadioButtonSLV4"}, "350", "395"});
-    EXPECT_EQ(shown("warning"), "Nearest bulk homogenizes at 394.99846 \u00B0C: the model is discontinuous there");
-    EXPECT_NEAR(shown("ResultX").toDouble(), 0.2118535, 5e-7);
-    EXPECT_NEAR(shown("ResultP").toDouble(), 62.8334, 5e-4);
 }
 
 // Halite that dissolves above the triple point of NaCl (1073.85 K, 800.7 \u00B0C) has no SLV point:
