@@ -104,8 +104,8 @@ TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, 
 // inclusion's molar volume carried with the host to (T, P), to 5e-9 of each, or within what moving P
 // over the pressures that show its digits moves them, where that is a continuous change and the
 // state's pressure lies among them (it shows the same digits). No liquid holds more salt than the
-// halite liquidus leaves it, nor a vapour below the SLV pressure more than the vapourus, and a single
-// liquid lies above the SLV pressure.
+// halite liquidus leaves it, nor a vapour below the SLV pressure more than the vapourus, and a liquid,
+// single or beside halite, lies above the SLV pressure (to the digits shown).
 bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                       int digits);
 
@@ -284,9 +284,12 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // branch where no trace of its heated branch applies. The one fluid of a path in a host, and its
 // liquid + halite from an SLV crossing, is the state of the branch the heated inclusion reaches
 // (HeatedBranchPressure) closed to the roundoff of its pressure, where the trace gives one and that
-// closing finds it; the searches where not. All zeros where none is found; none from the state
-// search, nor from a path's liquid + halite search, where the inclusion has no state at any pressure
-// of the model (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
+// closing finds it; the searches where not. Where that liquid + halite branch lies under the SLV
+// pressure, vapour forms beside the liquid and halite: the heated inclusion follows the SLV curve
+// until the branch comes back above it, and the row is that of the SLV step (SlvStepState: the curve,
+// or where the bulk leaves the triangle of its phases, the state of the two others). All zeros
+// where none is found; none from the state search, nor from a path's liquid + halite search, where
+// the inclusion has no state at any pressure of the model (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
 // of each root they closed and the verdict refused is judged (the two ends are each the root to the
 // roundoff of the pressure; beside a jump of the one fluid's volume only the end on the continuous
 // side of the zero is a state). It depends on the inclusion, the host's reference, the temperature

@@ -424,6 +424,16 @@ IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref
     return {};
 }
 
+// Whether the heated liquid + halite branch at its pressure Pb lies under the SLV curve at T: where
+// its pressure meets the curve, vapour forms beside the liquid and halite, and the heated inclusion
+// follows the curve until the path leaves it, on the branch coming back above the curve or into the
+// assemblage of the phase that vanishes there (the SLV step's state).
+bool liquidHaliteUnderSlvCurve(const IsochoreRowQuery& query, double T, double Pb)
+{
+    return query.assemblage == IsochoreAssemblage::LiquidHalite && T > kSlvLowestTemperature &&
+           T < kNaClTriplePoint && Pb < SLV_Pressure(T);
+}
+
 }  // namespace
 
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
@@ -437,6 +447,8 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
     const double Pb =
         heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0) : 0.0;
+    if (Pb > 0.0 && liquidHaliteUnderSlvCurve(query, T, Pb))
+        return searchedRowState({IsochoreRowSearch::SlvStep}, T, x, V_ref, Vq_ref, digits);
     if (Pb > 0.0) {
         const IsochorePoint branch = stateOnBranch(query.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
         if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
