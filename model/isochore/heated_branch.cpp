@@ -293,3 +293,8 @@ double HeatedBranchPressure(int assemblage, double T, double x, double V, Quartz
     const double P = at.P > 0.0 ? at.P : rootOnward(inc, T, last.P, traced.positiveBelow);
     return P <= kHighestPressure ? P : 0.0;
 }
+
+bool HeatedBranchApplies(double T)
+{
+    return T > kFoldFrom && T < kFoldTo;
+}

@@ -215,6 +215,28 @@ struct IsochoreRowQuery {
 // pass to.
 double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double T0,
                             double P0);
+// Whether T (K) lies where the host bends at some pressure of the model, where HeatedBranchPressure
+// traces a branch.
+bool HeatedBranchApplies(double T);
+
+// The leg of its heating path on which the liquid + halite of the inclusion (x, V, quartz reference
+// volume Vq), heated from the SLV crossing (T0 K, P0 MPa) at which its path enters that assemblage,
+// lies at T (K). Where the branch it is heated along (HeatedBranchPressure) falls to the SLV pressure,
+// vapour forms beside the liquid and halite, and the inclusion follows the SLV curve (onSlvCurve)
+// until one of its three phases vanishes (SLV_Isochore: its fraction passes zero): where that is the
+// vapour, it is heated along the branch of liquid + halite that rises from the SLV pressure there,
+// the branch that met the curve where that comes back to it there (T0, P0: that branch's start),
+// else the one traced anew from that point (T0, P0: the point); where another phase, its path leaves
+// the liquid + halite of the trace (ended). A stretch of the curve that the branch passes by above
+// the SLV pressure is not reached. The curve is sampled every 0.5 K from T0 and each passage closed
+// to 1e-10 K. The leg from (T0, P0) where the trace does not apply (without a host, outside
+// HeatedBranchApplies) or T lies at or above the triple point of NaCl.
+struct HeatedLiquidHaliteLeg {
+    bool onSlvCurve = false, ended = false;
+    double T0 = 0.0, P0 = 0.0;  // K, MPa: where the branch of the leg begins
+};
+HeatedLiquidHaliteLeg HeatedLiquidHaliteLegAt(double T, double x, double V, QuartzReferenceVolume Vq, double T0,
+                                              double P0);
 
 // Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
 // highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
@@ -284,12 +306,14 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // branch where no trace of its heated branch applies. The one fluid of a path in a host, and its
 // liquid + halite from an SLV crossing, is the state of the branch the heated inclusion reaches
 // (HeatedBranchPressure) closed to the roundoff of its pressure, where the trace gives one and that
-// closing finds it; the searches where not. Where that liquid + halite branch lies under the SLV
-// pressure, vapour forms beside the liquid and halite: the heated inclusion follows the SLV curve
-// until the branch comes back above it, and the row is that of the SLV step (SlvStepState: the curve,
-// or where the bulk leaves the triangle of its phases, the state of the two others). All zeros
-// where none is found; none from the state search, nor from a path's liquid + halite search, where
-// the inclusion has no state at any pressure of the model (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
+// closing finds it; the searches where not. Where that liquid + halite branch falls to the SLV
+// pressure, vapour forms beside the liquid and halite: the heated inclusion follows the SLV curve, and
+// the row is that of the SLV step (SlvStepState), until the path leaves the curve
+// (HeatedLiquidHaliteLegAt), then that of the branch it leaves on, or of the searches where it leaves
+// into another assemblage; a row whose branch lies under the SLV pressure is the SLV step's too.
+// All zeros where none is found; none from the state
+// search, nor from a path's liquid + halite search, where the inclusion has no state at any pressure
+// of the model (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
 // of each root they closed and the verdict refused is judged (the two ends are each the root to the
 // roundoff of the pressure; beside a jump of the one fluid's volume only the end on the continuous
 // side of the zero is a state). It depends on the inclusion, the host's reference, the temperature

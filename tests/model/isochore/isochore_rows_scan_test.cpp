@@ -549,6 +549,37 @@ TEST(IsochoreRows, OfLiquidHaliteInAHostFollowTheSlvCurveWhereTheirBranchMeetsIt
     EXPECT_GT(onCurve, 300);
 }
 
+// Where the SLV curve holds a state of the inclusion while its heated liquid + halite branch lies
+// above the SLV pressure, the heated inclusion stays on its branch (the checker's StateAt takes the
+// curve): until the branch ends (folds back near 582.85 C in the first inclusion, the inclusion then
+// passing down to the curve), and beside a stretch of the curve that begins where the path enters
+// liquid + halite (583.0416 C in the second), from which the branch rises above the curve.
+TEST(IsochoreRows, OfLiquidHaliteInAHostStayOnTheirBranchBesideAStretchOfTheSlvCurve)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, degrees C (corrected from the SLV intersection)
+        Kind kind;
+        const char* P;  // MPa, 8 digits
+    };
+    const Row rows[] = {
+        {0.81906915846817507, 28.570460637880021, 582.6, Kind::LiquidHalite, "46.749875"},
+        {0.81906915846817507, 28.570460637880021, 582.8, Kind::LiquidHalite, "44.614359"},
+        {0.81906915846817507, 28.570460637880021, 582.9, Kind::LiquidVapourHalite, "38.892507"},
+        {0.81637510019649517, 28.906836824969609, 583.5, Kind::LiquidHalite, "41.229252"},
+        {0.81637510019649517, 28.906836824969609, 584.0, Kind::LiquidHalite, "44.500048"},
+        {0.81637510019649517, 28.906836824969609, 584.5, Kind::LiquidVapourHalite, "38.923379"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
+        const Path path = pathOf(r.x, r.V, QuartzCorrection::FromSlvIntersection);
+        const double T = r.T + kCelsiusZero;
+        const IsochorePoint row = rowAlone(path, r.x, r.V, T);
+        EXPECT_EQ(inclusion_state::KindOf(row), r.kind);
+        EXPECT_EQ(shownEightDigits(row[IsochoreSlot::Pressure]), std::stod(r.P));
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint({r.x, r.V, path.Vq}, T, row).isState());
+    }
+}
+
 }  // namespace
 
 // Rows of nearly pure water below its homogenization and of a dilute brine just below the critical
