@@ -294,7 +294,7 @@ double HeatedBranchPressure(int assemblage, double T, double x, double V, Quartz
     return P <= kHighestPressure ? P : 0.0;
 }
 
-bool HeatedBranchApplies(double T)
+HeatedBranchBand HeatedBranchTemperatures()
 {
-    return T > kFoldFrom && T < kFoldTo;
+    return {kFoldFrom, kFoldTo};
 }

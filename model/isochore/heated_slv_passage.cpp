@@ -20,9 +20,10 @@
 
 namespace {
 
-// The curve is sampled every kCurveStep kelvin from where the trace begins; a passage onto or off
-// the curve between two samples is closed by halving to kCurveResolution. A stretch on the curve
-// narrower than a step may go unseen: there the rows whose branch lies under the curve still take it.
+// The curve is sampled every kCurveStep kelvin from the crossing, or from where the host begins to
+// bend if that lies above it; a passage onto or off the curve between two samples is closed by
+// halving to kCurveResolution. A stretch on the curve narrower than a step may go unseen: there the
+// rows whose branch lies under the curve still take it.
 constexpr double kCurveStep = 0.5;          // K
 constexpr double kCurveResolution = 1e-10;  // K
 // The branch meets the curve where it lies under the SLV pressure or within this share of it at the
@@ -137,7 +138,8 @@ HeatedLiquidHaliteLeg HeatedLiquidHaliteLegAt(double T, double x, double V, Quar
                                               double P0)
 {
     const HeatedLiquidHaliteLeg first{false, false, T0, P0};
-    if (!(Vq > 0.0 && T0 > 0.0 && P0 > 0.0 && T > T0 && T < kNaClTriplePoint && HeatedBranchApplies(T)))
+    const HeatedBranchBand band = HeatedBranchTemperatures();
+    if (!(Vq > 0.0 && T0 > 0.0 && P0 > 0.0 && T > T0 && T < kNaClTriplePoint && T > band.from && T < band.to))
         return first;
     const Inclusion inc{x, V, Vq};
     SharedPassages& shared = sharedPassages();
@@ -147,7 +149,8 @@ HeatedLiquidHaliteLeg HeatedLiquidHaliteLegAt(double T, double x, double V, Quar
     if (found == shared.passages.end()) {
         found = shared.passages.begin() + static_cast<std::ptrdiff_t>(shared.next);
         shared.next = (shared.next + 1) % shared.passages.size();
-        *found = Passages{x, V, Vq, T0, P0, T0, first, false, first, {}};
+        // Below the band the rows are those of the searches, whatever stretches of the curve lie there.
+        *found = Passages{x, V, Vq, T0, P0, std::max(T0, band.from), first, false, first, {}};
     }
     while (found->sampled < T && !found->leg.ended) found->sampleOn(inc);
     // The leg of the last passage at or below T.

@@ -215,9 +215,12 @@ struct IsochoreRowQuery {
 // pass to.
 double HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq, double T0,
                             double P0);
-// Whether T (K) lies where the host bends at some pressure of the model, where HeatedBranchPressure
-// traces a branch.
-bool HeatedBranchApplies(double T);
+// The temperatures (K) between which the host bends at some pressure of the model, where
+// HeatedBranchPressure traces a branch (781 to 1102.23 K).
+struct HeatedBranchBand {
+    double from, to;
+};
+HeatedBranchBand HeatedBranchTemperatures();
 
 // The leg of its heating path on which the liquid + halite of the inclusion (x, V, quartz reference
 // volume Vq), heated from the SLV crossing (T0 K, P0 MPa) at which its path enters that assemblage,
@@ -228,9 +231,10 @@ bool HeatedBranchApplies(double T);
 // the branch that met the curve where that comes back to it there (T0, P0: that branch's start),
 // else the one traced anew from that point (T0, P0: the point); where another phase, its path leaves
 // the liquid + halite of the trace (ended). A stretch of the curve that the branch passes by above
-// the SLV pressure is not reached. The curve is sampled every 0.5 K from T0 and each passage closed
-// to 1e-10 K. The leg from (T0, P0) where the trace does not apply (without a host, outside
-// HeatedBranchApplies) or T lies at or above the triple point of NaCl.
+// the SLV pressure is not reached. The curve is sampled every 0.5 K from T0, or from the lower end of
+// HeatedBranchTemperatures where T0 lies below it, and each passage closed to 1e-10 K. The leg from
+// (T0, P0) where the trace does not apply (without a host, outside HeatedBranchTemperatures) or T lies
+// at or above the triple point of NaCl.
 struct HeatedLiquidHaliteLeg {
     bool onSlvCurve = false, ended = false;
     double T0 = 0.0, P0 = 0.0;  // K, MPa: where the branch of the leg begins
