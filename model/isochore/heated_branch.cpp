@@ -372,3 +372,8 @@ HeatedBranchState HeatedBranchPressure(int assemblage, double T, double x, doubl
     if (!(at.P > 0.0 && at.P <= kHighestPressure)) return {};
     return {at.assemblage, at.P};
 }
+
+HeatedBranchBand HeatedBranchTemperatures()
+{
+    return {kFoldFrom, kFoldTo};
+}

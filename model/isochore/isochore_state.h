@@ -104,8 +104,8 @@ TwoPhaseIsochorePoint NearlyPureLiquidVapourState(double x, double V, double T, 
 // inclusion's molar volume carried with the host to (T, P), to 5e-9 of each, or within what moving P
 // over the pressures that show its digits moves them, where that is a continuous change and the
 // state's pressure lies among them (it shows the same digits). No liquid holds more salt than the
-// halite liquidus leaves it, nor a vapour below the SLV pressure more than the vapourus, and a single
-// liquid lies above the SLV pressure.
+// halite liquidus leaves it, nor a vapour below the SLV pressure more than the vapourus, and a liquid,
+// single or beside halite, lies above the SLV pressure (to the digits shown).
 bool IsInclusionState(const IsochorePoint& point, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
                       int digits);
 
@@ -221,6 +221,32 @@ struct HeatedBranchState {
 };
 HeatedBranchState HeatedBranchPressure(int assemblage, double T, double x, double V, QuartzReferenceVolume Vq,
                                        double T0, double P0);
+// The temperatures (K) between which the host bends at some pressure of the model, where
+// HeatedBranchPressure traces a branch (781 to 1102.23 K).
+struct HeatedBranchBand {
+    double from, to;
+};
+HeatedBranchBand HeatedBranchTemperatures();
+
+// The leg of its heating path on which the liquid + halite of the inclusion (x, V, quartz reference
+// volume Vq), heated from the SLV crossing (T0 K, P0 MPa) at which its path enters that assemblage,
+// lies at T (K). Where the branch it is heated along (HeatedBranchPressure) falls to the SLV pressure,
+// vapour forms beside the liquid and halite, and the inclusion follows the SLV curve (onSlvCurve)
+// until one of its three phases vanishes (SLV_Isochore: its fraction passes zero): where that is the
+// vapour, it is heated along the branch of liquid + halite that rises from the SLV pressure there,
+// the branch that met the curve where that comes back to it there (T0, P0: that branch's start),
+// else the one traced anew from that point (T0, P0: the point); where another phase, its path leaves
+// the liquid + halite of the trace (ended). A stretch of the curve that the branch passes by above
+// the SLV pressure is not reached. The curve is sampled every 0.5 K from T0, or from the lower end of
+// HeatedBranchTemperatures where T0 lies below it, and each passage closed to 1e-10 K. The leg from
+// (T0, P0) where the trace does not apply (without a host, outside HeatedBranchTemperatures) or T lies
+// at or above the triple point of NaCl.
+struct HeatedLiquidHaliteLeg {
+    bool onSlvCurve = false, ended = false;
+    double T0 = 0.0, P0 = 0.0;  // K, MPa: where the branch of the leg begins
+};
+HeatedLiquidHaliteLeg HeatedLiquidHaliteLegAt(double T, double x, double V, QuartzReferenceVolume Vq, double T0,
+                                              double P0);
 
 // Whether the state of the inclusion (x, V, quartz reference volume Vq) at T (K) lies above the
 // highest pressure of the model: at that pressure its fluid still fills more than the inclusion,
@@ -291,7 +317,12 @@ bool IsochoreNoStateAtAnyPressure(double T, double x, double V, QuartzReferenceV
 // liquid + halite from an SLV crossing, is the state of the branch the heated inclusion reaches
 // (HeatedBranchPressure), in the assemblage the inclusion holds there (one fluid that took halite,
 // liquid + halite whose halite dissolved), closed to the roundoff of its pressure, where the trace
-// gives one and that closing finds it; the searches where not. All zeros where none is found; none from the state
+// gives one and that closing finds it; the searches where not. Where that liquid + halite branch
+// falls to the SLV pressure, vapour forms beside the liquid and halite: the heated inclusion follows
+// the SLV curve, and the row is that of the SLV step (SlvStepState), until the path leaves the curve
+// (HeatedLiquidHaliteLegAt), then that of the branch it leaves on, or of the searches where it leaves
+// into another assemblage; a row whose liquid + halite branch lies under the SLV pressure is the SLV
+// step's too. All zeros where none is found; none from the state
 // search, nor from a path's liquid + halite search, where the inclusion has no state at any pressure
 // of the model (IsochoreNoStateAtAnyPressure). Where the searches find none, the other end of the final bracket
 // of each root they closed and the verdict refused is judged (the two ends are each the root to the

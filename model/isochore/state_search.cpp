@@ -428,6 +428,15 @@ IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref
     return {};
 }
 
+// Whether the heated liquid + halite branch at its pressure Pb lies under the SLV curve at T: vapour
+// forms there beside the liquid and halite (HeatedLiquidHaliteLegAt finds the stretches on the curve
+// that its samples see; this takes a row of a narrower one to the curve as well).
+bool liquidHaliteUnderSlvCurve(const IsochoreRowQuery& query, double T, double Pb)
+{
+    return query.assemblage == IsochoreAssemblage::LiquidHalite && T > kSlvLowestTemperature &&
+           T < kNaClTriplePoint && Pb < SLV_Pressure(T);
+}
+
 }  // namespace
 
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
@@ -439,15 +448,29 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     // find another branch, or keep a point whose residual is so flat that it passes as a state
     // several units of the 8th digit off its root). The searches are not run where it closes.
     const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
+    IsochoreRowQuery leg = query;
+    if (heated && query.assemblage == IsochoreAssemblage::LiquidHalite) {
+        const HeatedLiquidHaliteLeg on = HeatedLiquidHaliteLegAt(T, x, V_ref, Vq_ref, query.heatedFrom, query.P0);
+        if (on.onSlvCurve) return searchedRowState({IsochoreRowSearch::SlvStep}, T, x, V_ref, Vq_ref, digits);
+        leg.heatedFrom = on.ended ? 0.0 : on.T0;
+        leg.P0 = on.ended ? query.P0 : on.P0;
+    }
     const HeatedBranchState onBranch =
-        heated ? HeatedBranchPressure(query.assemblage, T, x, V_ref, Vq_ref, query.heatedFrom, query.P0)
-               : HeatedBranchState{};
+        heated && leg.heatedFrom > 0.0
+            ? HeatedBranchPressure(leg.assemblage, T, x, V_ref, Vq_ref, leg.heatedFrom, leg.P0)
+            : HeatedBranchState{};
     const double Pb = onBranch.P;
+    // The assemblage the heated inclusion holds on its branch there (halite may have dissolved on it,
+    // or the fluid taken halite).
+    IsochoreRowQuery held = leg;
+    held.assemblage = onBranch.assemblage;
+    if (Pb > 0.0 && liquidHaliteUnderSlvCurve(held, T, Pb))
+        return searchedRowState({IsochoreRowSearch::SlvStep}, T, x, V_ref, Vq_ref, digits);
     if (Pb > 0.0) {
         const IsochorePoint branch = stateOnBranch(onBranch.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
         if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
     }
-    return searchedRowState(query, T, x, V_ref, Vq_ref, digits);
+    return searchedRowState(leg, T, x, V_ref, Vq_ref, digits);
 }
 
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,

@@ -149,6 +149,13 @@ bool onVapourSide(const Judged& j)
     return !(excess[0] > kAgreement * j.x + j.spread([&](int k) { return excess[k]; }));
 }
 
+// A liquid, alone or beside halite, lies above the SLV pressure: below it the fluid of the
+// inclusion beside halite is vapour, and on the curve vapour forms beside the liquid and halite.
+bool liesBelowSlvPressure(const Judged& j)
+{
+    return j.T > kSlvLowestTemperature && j.T < kNaClTriplePoint && j.P[2] < SLV_Pressure(j.T);
+}
+
 bool oneFluidState(const Judged& j, const IsochorePoint& p)
 {
     const bool liquid = p[LiquidFraction] == 1.0;
@@ -166,9 +173,7 @@ bool oneFluidState(const Judged& j, const IsochorePoint& p)
                                      DensityEquation::Eq18;
     if (!meets(j, 0.0, misfit, misfitAt, shownV, rough)) return false;
     if (!withinSaturation(j, liquid, j.x)) return false;
-    // A liquid lies above the SLV pressure: below it the fluid of the inclusion is vapour (with
-    // halite).
-    if (liquid && j.T > kSlvLowestTemperature && j.T < kNaClTriplePoint && j.P[2] < SLV_Pressure(j.T)) return false;
+    if (liquid && liesBelowSlvPressure(j)) return false;
     // Outside the liquid-vapour field: the bulk does not lie between the vapour and the liquid
     // that coexist at (T, P).
     std::array<double, 3> depth;
@@ -223,6 +228,7 @@ bool twoPhaseState(const Judged& j, int sel, const IsochorePoint& p)
         if (!arePhases(model[k])) return false;
     }
     if (!arePhases(shown)) return false;
+    if (sel == IsochoreAssemblage::LiquidHalite && liesBelowSlvPressure(j)) return false;
     if (!(shown[0].fraction >= 0.0 && shown[0].fraction <= 1.0 &&
           within(shown[0].fraction + shown[1].fraction, 1.0, 1e-12)))
         return false;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/isochore_table.h"
@@ -496,6 +497,97 @@ TEST(IsochoreRows, InAHostStayOnTheHeatedBranchAcrossAChangeOfAssemblage)
             const double traced = branch->followOrNearest(T);
             EXPECT_LE(std::fabs(shownEightDigits(P) - traced), halfUnitOfEighthDigit(P) * (1.0 + 1e-9)) << traced;
         }
+    }
+}
+
+// Liquid + halite heated from the SLV crossing of salt-rich inclusions in a host (path codes 5 and 6)
+// whose branch falls back to the SLV pressure near the host's alpha-beta transition: vapour forms
+// there, and the heated inclusion follows the SLV curve until the branch comes back above it (or, the
+// last inclusion, from its crossing on, where the branch falls under the curve at once). Tables by
+// 0.5 K across the stretch on the curve and by 0.01 K at its ends: each row is the state the checker
+// finds at its temperature, with the 8 digits of its pressure, judged a state, and no liquid + halite
+// lies below the SLV pressure at the digits it shows (the rows showed liquid + halite up to 12 MPa
+// under it, and a little under it at the ends of the stretch).
+TEST(IsochoreRows, OfLiquidHaliteInAHostFollowTheSlvCurveWhereTheirBranchMeetsIt)
+{
+    using Q = QuartzCorrection;
+    struct Table {
+        double x, V;
+        Q quartz;
+        double from, to, step;  // degrees C
+    };
+    constexpr double x1 = 0.45573122692072104, V1 = 28.300277192553406;
+    constexpr double x2 = 0.5020427930828191, V2 = 28.238375282294903;
+    constexpr double x3 = 0.9049505827878322, V3 = 28.8839070479621;
+    constexpr double x4 = 0.4954102838813859, V4 = 28.277099493094358;
+    const Table tables[] = {
+        {x1, V1, Q::FromHomogenization, 580.0, 587.0, 0.5},
+        {x1, V1, Q::FromHomogenization, 582.3, 585.2, 0.01},
+        {x2, V2, Q::FromSlvIntersection, 581.5, 586.0, 0.5},
+        {x2, V2, Q::FromSlvIntersection, 581.8, 581.9, 0.01},
+        {x2, V2, Q::FromSlvIntersection, 585.65, 585.75, 0.01},
+        {x3, V3, Q::FromSlvIntersection, 570.0, 576.0, 0.5},
+        {x3, V3, Q::FromSlvIntersection, 570.1, 570.25, 0.01},
+        {x3, V3, Q::FromSlvIntersection, 600.7, 600.8, 0.01},
+        {x4, V4, Q::FromSlvIntersection, 580.0, 586.5, 0.5},
+        {x4, V4, Q::FromSlvIntersection, 580.4, 580.5, 0.01},
+        {x4, V4, Q::FromSlvIntersection, 585.9, 586.0, 0.01},
+    };
+    int onCurve = 0;
+    for (const Table& t : tables) {
+        const Path path = TablePathOf(t.x, t.V, t.quartz);
+        const inclusion_state::Inclusion inc{t.x, t.V, path.Vq};
+        const auto table = IsochoreTableStep(path.code, t.x, t.V, t.from + kCelsiusZero, t.to + kCelsiusZero, t.step,
+                                             path.Vq, path.bounds);
+        for (const IsochoreTableRow& r : table) {
+            const double T = r[0] + kCelsiusZero;
+            const IsochorePoint row = pointOf(r);
+            const IsochorePoint state = inclusion_state::StateAt(inc, T);
+            const double P = row[IsochoreSlot::Pressure], Ps = SLV_Pressure(T);
+            SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << " at " << r[0] << " C: shows "
+                                            << inclusion_state::KindName(inclusion_state::KindOf(row)) << " at " << P
+                                            << " MPa, SLV pressure " << Ps);
+            EXPECT_EQ(inclusion_state::KindOf(row), inclusion_state::KindOf(state));
+            EXPECT_EQ(shownEightDigits(P), shownEightDigits(state[IsochoreSlot::Pressure]));
+            EXPECT_TRUE(inclusion_state::JudgeIsochorePoint(inc, T, row).isState())
+                << inclusion_state::JudgeIsochorePoint(inc, T, row).fault;
+            if (inclusion_state::KindOf(row) == Kind::LiquidHalite) {
+                EXPECT_GE(shownEightDigits(P) + halfUnitOfEighthDigit(P), Ps);
+            }
+            onCurve += inclusion_state::KindOf(row) == Kind::LiquidVapourHalite;
+        }
+    }
+    EXPECT_GT(onCurve, 300);
+}
+
+// Where the SLV curve holds a state of the inclusion while its heated liquid + halite branch lies
+// above the SLV pressure, the heated inclusion stays on its branch (the checker's StateAt takes the
+// curve): until the branch ends (folds back near 582.85 C in the first inclusion, the inclusion then
+// passing down to the curve), and beside a stretch of the curve that begins where the path enters
+// liquid + halite (583.0416 C in the second), from which the branch rises above the curve.
+TEST(IsochoreRows, OfLiquidHaliteInAHostStayOnTheirBranchBesideAStretchOfTheSlvCurve)
+{
+    struct Row {
+        double x, V, T;  // -, cm3/mol, degrees C (corrected from the SLV intersection)
+        Kind kind;
+        const char* P;  // MPa, 8 digits
+    };
+    const Row rows[] = {
+        {0.81906915846817507, 28.570460637880021, 582.6, Kind::LiquidHalite, "46.749875"},
+        {0.81906915846817507, 28.570460637880021, 582.8, Kind::LiquidHalite, "44.614359"},
+        {0.81906915846817507, 28.570460637880021, 582.9, Kind::LiquidVapourHalite, "38.892507"},
+        {0.81637510019649517, 28.906836824969609, 583.5, Kind::LiquidHalite, "41.229252"},
+        {0.81637510019649517, 28.906836824969609, 584.0, Kind::LiquidHalite, "44.500048"},
+        {0.81637510019649517, 28.906836824969609, 584.5, Kind::LiquidVapourHalite, "38.923379"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "x " << r.x << ", V " << r.V << " at " << r.T << " C");
+        const Path path = TablePathOf(r.x, r.V, QuartzCorrection::FromSlvIntersection);
+        const double T = r.T + kCelsiusZero;
+        const IsochorePoint row = rowAlone(path, r.x, r.V, T);
+        EXPECT_EQ(inclusion_state::KindOf(row), r.kind);
+        EXPECT_EQ(shownEightDigits(row[IsochoreSlot::Pressure]), std::stod(r.P));
+        EXPECT_TRUE(inclusion_state::JudgeIsochorePoint({r.x, r.V, path.Vq}, T, row).isState());
     }
 }
 

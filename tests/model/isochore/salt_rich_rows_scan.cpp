@@ -295,7 +295,12 @@ private:
             const bool upwards = inclusion_state::OneFluidVolume(x_, wasLiquid, T, expected) >
                                  inclusion_state::CorrectedVolume(inclusion_, T, expected);
             const Found first = firstStateBeyond(inclusion_, T, expected, upwards);
-            const bool same = first.P > 0.0 ? sameState(first, kind, liquid, P) : !(P > 0.0) || P > kHighestPressure;
+            // Where no state lies above up to the highest pressure of the model, the model cannot tell
+            // where the heated inclusion comes back below it: the rows are those of the searches, each
+            // a state of its own (or none), and the trace goes on from the row.
+            const bool none = !(first.P > 0.0) && upwards;
+            const bool same = first.P > 0.0 ? sameState(first, kind, liquid, P)
+                                            : !(P > 0.0) || P > kHighestPressure || (none && state);
             if (!same)
                 report("where its branch ends",
                        shows + " where " + ofBranch + " ends near " + text(expected) + " MPa; the first state " +
@@ -303,6 +308,7 @@ private:
                            (first.P > 0.0 ? nameOf(first.kind, first.liquid) + " at " + text(first.P) + " MPa"
                                           : std::string("none")));
             if (first.P > 0.0) trace_.emplace(first.kind, first.liquid, inclusion_, T, first.P);
+            else if (none && state) trace_.emplace(kind, liquid, inclusion_, T, P);
             return;
         }
         if (state) trace_.emplace(kind, liquid, inclusion_, T, P);

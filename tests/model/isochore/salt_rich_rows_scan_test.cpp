@@ -29,7 +29,8 @@ void expectNoFault(const RowsScan& scan)
 //    jump across the host's bend-zone edge above Th (698.92 C), a row on another branch at
 //    857.74999999999932 K, a running sum of the step, between rows on the branch;
 //  - the one fluid after its branch folds back near 666.4506 C (934.47 MPa), where the fluid
-//    overfills the inclusion at every pressure up to 1000 MPa.
+//    overfills the inclusion at every pressure up to 1000 MPa: no state of the model lies where the
+//    heated inclusion passes, and the rows are the searches' states, each judged a state.
 TEST(SaltRichRowsScan, TablesWhereRowsLeftTheirStates)
 {
     using Q = Quartz;
