@@ -333,6 +333,7 @@ Outcome fromHomogenizationTemperature(Outcome outcome, const Observations& obser
     outcome.reach = found.reach;
     outcome.ThReached = found.homogenization[HomogenizationSlot::Temperature];
     outcome.noOneFluidAboveTh = NoOneFluidAboveTh(outcome.x, outcome.V, Vq, observed.Th);
+    outcome.twoPhasesAgainAtStep = TwoPhasesAgainAtBoundaryStep(outcome.x, outcome.V, Vq, outcome.ThReached);
     if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
     return outcome;
 }
