@@ -333,7 +333,9 @@ Outcome fromHomogenizationTemperature(Outcome outcome, const Observations& obser
     outcome.reach = found.reach;
     outcome.ThReached = found.homogenization[HomogenizationSlot::Temperature];
     outcome.noOneFluidAboveTh = NoOneFluidAboveTh(outcome.x, outcome.V, Vq, observed.Th);
-    outcome.twoPhasesAgainAtStep = TwoPhasesAgainAtBoundaryStep(outcome.x, outcome.V, Vq, outcome.ThReached);
+    // A note of the bulk nearest Th says where the model is discontinuous already.
+    if (outcome.reach == ThTmReach::Closed)
+        outcome.twoPhasesAgainAtStep = TwoPhasesAgainAtBoundaryStep(outcome.x, outcome.V, Vq, outcome.ThReached);
     if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
     return outcome;
 }
