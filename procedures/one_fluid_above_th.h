@@ -3,7 +3,7 @@
 // salt can hold liquid + vapour up to Th and no state at all above it; the microthermometry and
 // isochore windows say so beside the Th they show. At 365 °C the model's boiling pressure of water
 // jumps, and at 600 °C the two parts of its critical curve join: brine homogenized just below either
-// can hold liquid + vapour again there; the isochore window says so beside its Th. Plain C++ without
+// can hold liquid + vapour again there; both windows say so beside the Th they show. Plain C++ without
 // Qt.
 #pragma once
 
@@ -22,7 +22,7 @@ inline constexpr const char* kNoOneFluidAboveThNote = "No one fluid follows abov
 // finite.
 bool NoOneFluidAboveTh(double x, double V_ref, QuartzReferenceVolume Vq_ref, double Th);
 
-// The notes the isochore window shows where the second phase comes back at a step of the model's
+// The notes the windows show where the second phase comes back at a step of the model's
 // boundaries just above Th (TwoPhasesAgainAtBoundaryStep): at the jump of the boiling pressure of
 // water, and at the join of the two parts of the critical curve.
 inline constexpr const char* kTwoPhasesAgainAtSaturationBreakNote =

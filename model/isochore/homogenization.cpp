@@ -12,6 +12,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/closed_root.h"
 #include "model/numerics/grid_maximum.h"
 #include "model/numerics/root_search.h"
 #include "model/numerics/search_memo.h"
@@ -53,13 +54,21 @@ Interval vapourusInterval(int vapourusBracket, double T, bool first)
 }
 
 // Vapour pressure on the vapourus in [lo, hi]; where none is found, the lower end is lowered by
-// factors 1e6, 1e24 and 1e48, since the halite-saturated vapour can be extremely dilute.
+// factors 1e6, 1e24 and 1e48, since the halite-saturated vapour can be extremely dilute. The
+// pressure found is closed in on to its last bits within that interval (numerics::closedRoot): the
+// search of the vapour limb (kBrentCoarse below the triple point of NaCl, the top of the vapourus)
+// stops up to 6e-7 of the pressure off the crossing, which puts the vapour up to some 2e-6 of x off
+// it and Th up to some 4e-4 K off (x 0.00024588237058849869, V 143.5511304988147, quartz corrected
+// from the SLV intersection: 844.8243751 K, where the vapourus holds x at 844.8239840 K).
 double vapourusPressure(double x, double T, const Interval& p)
 {
     double P = 0.0;
     for (double divisor : kPressureFloorDivisors) {
-        P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo / divisor, p.hi, 0)[0];
-        if (P > 0.0) break;
+        const Interval searched{p.lo / divisor, p.hi};
+        P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, searched.lo, searched.hi, 0)[0];
+        if (P > 0.0)
+            return numerics::closedRoot([T](double Pt) { return LV_VapourBrancheX(T, Pt); }, x, P, searched,
+                                        kBrentCoarse);
     }
     return P;
 }

@@ -218,7 +218,10 @@ ThTmLiquidAtTh ThTm_BubbleLiquidAtTh(double Th, double x, double Vq_ref, double 
     const isochore_detail::FirstOnBoundary first = isochore_detail::firstHomogenizationAbout(
         isochore_detail::boundaryPhaseOf(ThTmMode::Bubble), xb, liquid.V, Vq_ref, Th, liquid.P, kWaterTriplePoint,
         T_hi, ThTm_ShownTemperatureResolution(Th, digits));
-    if (first.found) liquid.firstHomogenization = first.found->T;
+    if (first.found) {
+        liquid.firstHomogenization = first.found->T;
+        liquid.firstHomogenizationP = LV_ClosedBubblePressure(xb, first.found->T, first.found->P);
+    }
     liquid.oneLiquidBelow = first.oneFluidBelow;
     liquid.undecided = first.undecided;
     return liquid;

@@ -163,11 +163,12 @@ ThTmSearch ThTm_Search(int mode, double Th, double Tm, double VL, double xL, dou
 // degrees Celsius: firstHomogenization (K, 0 where none was found up to T_hi); oneLiquidBelow where the
 // inclusion is one liquid at and below Th; undecided where the walk down the curve could not close on
 // a homogenization below Th. hasLiquid false (and nothing else set) where the liquid of x has no
-// bubble point at Th.
+// bubble point at Th. firstHomogenizationP: the bubble pressure of x at its first homogenization,
+// closed in on to its last bits (LV_ClosedBubblePressure), the pressure at which it turns one fluid.
 struct ThTmLiquidAtTh {
     bool hasLiquid = false;
     double P = 0.0, VL = 0.0, V = 0.0;
-    double firstHomogenization = 0.0;
+    double firstHomogenization = 0.0, firstHomogenizationP = 0.0;
     bool oneLiquidBelow = false;
     bool undecided = false;
 };

@@ -333,6 +333,9 @@ Outcome fromHomogenizationTemperature(Outcome outcome, const Observations& obser
     outcome.reach = found.reach;
     outcome.ThReached = found.homogenization[HomogenizationSlot::Temperature];
     outcome.noOneFluidAboveTh = NoOneFluidAboveTh(outcome.x, outcome.V, Vq, observed.Th);
+    // A note of the bulk nearest Th says where the model is discontinuous already.
+    if (outcome.reach == ThTmReach::Closed)
+        outcome.twoPhasesAgainAtStep = TwoPhasesAgainAtBoundaryStep(outcome.x, outcome.V, Vq, outcome.ThReached);
     if (outcome.V > 0.0 && outcome.x >= 0.0) setDensity(outcome);
     return outcome;
 }
@@ -487,7 +490,8 @@ BubbleLiquid nearestBubbleLiquid(double Th, double x, double Vq, int digits, con
 // The inclusion that is the liquid of the melt's salinity at its bubble point at or beside Th (in a
 // quartz host, with the host referenced at the observation state, the liquid's volume there) whose
 // first homogenization on heating from the triple point of water lies nearest Th, within
-// kThTmHomogenizationTolerance (nearestBubbleLiquid): its bubble pressure is Ph and its liquid volume
+// kThTmHomogenizationTolerance (nearestBubbleLiquid): its bubble pressure at that homogenization is Ph
+// and its liquid volume
 // fraction at room temperature what it holds there; the note of the nearest homogenization where it
 // does not lie at Th to the shown digits. Otherwise no solution, and why the liquid at Th is none.
 Outcome fromBubbleLiquidAtTh(Outcome outcome, const Observations& observed, const ObservationState& state)
@@ -519,7 +523,11 @@ Outcome fromBubbleLiquidAtTh(Outcome outcome, const Observations& observed, cons
     outcome.phi = nearest.T == state.T || liquid.V <= state.liquid.V
                       ? 1.0
                       : (state.liquid.V / liquid.V) * (state.vapour.V - liquid.V) / (state.vapour.V - state.liquid.V);
-    outcome.P = liquid.P;
+    // Ph is the pressure at which the inclusion turns one fluid: the bubble pressure at Th where the
+    // liquid first homogenizes at its own bubble point, else at the first homogenization it has instead
+    // (the liquid at its bubble point at 5.75 °C, Tm -5.1 °C in quartz, first turns one fluid at
+    // 5.6797 °C, by a step of its fill onto the bubble-point curve).
+    outcome.P = nearest.own(kShownPressureDigits) ? liquid.P : liquid.firstHomogenizationP;
     outcome.hasPressure = true;
     outcome.ThReached = nearest.first();
     if (nearest.off(observed.Th) > ThTm_ShownTemperatureResolution(observed.Th, kShownPressureDigits))

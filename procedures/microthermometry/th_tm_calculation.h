@@ -121,6 +121,11 @@ struct Outcome {
     // With results from a homogenization temperature: the model holds no one fluid of the bulk just
     // above Th (NoOneFluidAboveTh).
     bool noOneFluidAboveTh = false;
+    // With results closed to a homogenization temperature just below a step of the model's boundaries
+    // (365 or 600 °C): the note of the step where the bulk holds liquid + vapour again just above it
+    // (TwoPhasesAgainAtBoundaryStep); nullptr elsewhere, and where the bulk comes with the note of the
+    // nearest homogenization (reach), which says where the model is discontinuous.
+    const char* twoPhasesAgainAtStep = nullptr;
 };
 
 // The checks of the dissolution temperature Tm (K) alone: within the range of its mode

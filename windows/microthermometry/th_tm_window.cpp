@@ -452,6 +452,7 @@ void ThTmWindow::showResults(const ThTm::Outcome& outcome)
     if (outcome.belowEutectic) notes << ThTm::belowEutecticText(isOn("Celsius"));
     if (const QString reach = ThTm::reachText(outcome, isOn("Celsius")); !reach.isEmpty()) notes << reach;
     if (outcome.noOneFluidAboveTh) notes << QString::fromLatin1(kNoOneFluidAboveThNote);
+    if (outcome.twoPhasesAgainAtStep) notes << QString::fromLatin1(outcome.twoPhasesAgainAtStep);
     if (!notes.isEmpty()) setText("warning", notes.join(QLatin1Char('\n')));
     setText("ResultX", kit::formatNumber(outcome.x));
     setText("ResultV", kit::formatNumber(outcome.V));

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/isochore/homogenization.h"
@@ -18,11 +19,13 @@
 #include "model/isochore/isochore_state.h"
 #include "model/isochore/limit_points.h"
 #include "model/isochore/slv_intersection.h"
+#include "model/numerics/last_digit.h"
 #include "model/numerics/thread_shares.h"
 #include "model/water/water.h"
 #include "procedures/isochore/isochore_presses.h"
 #include "procedures/isochore/quartz_reference.h"
 #include "procedures/isochore/slv_intersection_step.h"
+#include "procedures/shown_digits.h"
 #include "tests/model/isochore/inclusion_state.h"
 #include "tests/support/seeded_draws.h"
 
@@ -140,6 +143,35 @@ TEST(SlvReferenceHomogenization, GivesTheStatesThWhereTheVapourusSearchFindsNoPo
         EXPECT_NEAR(j.h.point[HomogenizationSlot::Temperature], c.Th, kThAgreement);
         EXPECT_EQ(j.code, c.code);
         EXPECT_EQ(j.fault, "");
+    }
+}
+
+// Vapour + halite into one fluid, corrected from the SLV intersection: Th is where the vapourus holds
+// the bulk's x at the pressure at which its one fluid fills the inclusion (the checker's margin on the
+// vapourus changes sign there), to half a unit of the last digit shown in degrees C. The first
+// homogenized 3.9e-4 K above that when the vapourus pressure was left at its search's tolerance.
+// (The checker's states hold one fluid some 1.3 mK lower still: a one fluid is taken for a state
+// within 1e-3 K and 1e-6 of the pressure of halite saturation.)
+TEST(SlvReferenceHomogenization, VapourusThIsWhereTheVapourusHoldsTheBulk)
+{
+    const std::pair<double, double> cases[] = {
+        {0.00024588237058849869, 143.5511304988147},    // 844.823984 K
+        {1.2375190235102993e-04, 165.90200476146651},   // 835.786925 K
+    };
+    for (const auto& [x, V] : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << x << ", V " << V);
+        const QuartzReference reference = CorrectionQuartzReference(
+            QuartzCorrection::FromSlvIntersection,
+            HomogenizationStepQuartzReferenceStates(QuartzCorrection::FromSlvIntersection, x, V, Volume_Limits(x)));
+        ASSERT_TRUE(reference.defined);
+        const HomogenizationConditions h = IsochorePressesBeforeTheTable(x, V, QuartzCorrection::FromSlvIntersection).h;
+        ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
+        EXPECT_EQ(h.type, HomogenizationType::VapourusCurve);
+        const double Th = h.point[HomogenizationSlot::Temperature];
+        const double half = numerics::halfUnitOfLastDigit(Th - kCelsiusZero, kShownPressureDigits);
+        const Inclusion inclusion{x, V, reference.Vq};
+        EXPECT_LT(inclusion_state::HomogenizationMargin(inclusion, HomogenizationBoundary::Vapourus, Th - half), 0.0);
+        EXPECT_GT(inclusion_state::HomogenizationMargin(inclusion, HomogenizationBoundary::Vapourus, Th + half), 0.0);
     }
 }
 

@@ -79,6 +79,40 @@ TEST(MicrothermometryBubblePressure, IsTheBulksBubblePressureAtItsHomogenization
     }
 }
 
+// Into the liquid below room temperature, where the liquid nearest Th first turns one fluid below its
+// own bubble point and the window names that homogenization in its note: Ph is the bubble pressure
+// there, a homogenization point of the bulk by the checker (Ice-LV to LV, quartz, Tm -5.1 °C, Th
+// 5.7 °C: the liquid at its bubble point at 5.75 °C turns one fluid at 5.6797 °C, 0.00081832270 MPa,
+// not its bubble pressure at 5.75 °C, 0.00082212290).
+TEST(MicrothermometryBubblePressure, IsThatOfTheHomogenizationTheNoteNames)
+{
+    using D = ThTm::DissolutionMode;
+    constexpr ThTm::HomogenizationMode intoLiquid = ThTm::HomogenizationMode::LVToL;
+    const shown_bulk::TypedPress presses[] = {
+        {D::IceLVToLV, intoLiquid, true, -5.1, 5.7},
+        {D::IceLVToLV, intoLiquid, true, -2.0, 14.7},
+        {D::IceLVToLV, intoLiquid, true, -1.0, 10.5},
+    };
+    for (const shown_bulk::TypedPress& press : presses) {
+        SCOPED_TRACE(testing::Message() << press);
+        const ThTm::Observations o = press.observations();
+        const ThTm::Outcome shown = ThTm::calculate(o);
+        ASSERT_TRUE(shown.hasPressure);
+        ASSERT_EQ(shown.reach, ThTmReach::NoneNearer);
+        const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+        const inclusion_state::Inclusion inclusion{shown.x, shown.V,
+                                                   QuartzVolume(state.T, state.P)[QuartzSlot::Volume]};
+        const HomogenizationPoint point{shown.ThReached, shown.P,
+                                        inclusion_state::CorrectedVolume(inclusion, shown.ThReached, shown.P)};
+        EXPECT_EQ(inclusion_state::JudgeHomogenization(inclusion, HomogenizationBoundary::Bubble, point,
+                                                       kThTmHomogenizationTolerance)
+                      .fault,
+                  "");
+        EXPECT_NEAR(shown.P, bubblePressureAt(shown.x, shown.ThReached),
+                    0.25 * numerics::unitOfLastDigit(shown.P, kShownPressureDigits));
+    }
+}
+
 // At 600 °C, where the two parts of the critical curve join, the bubble pressure steps by some
 // 5e-4 MPa, and the fill of a bulk that homogenizes there changes sign at the step: Ph is the bubble
 // pressure on the side of the homogenization the search found (Halite-LV to LV, Tm 400 °C, Th

@@ -110,4 +110,43 @@ TEST(TwoPhasesAgainAtBoundaryStep, SaidWhereTheSecondPhaseComesBackAtTheStep)
     }
 }
 
+// Microthermometry into the liquid at Th 365 °C: the bulk shown passes into its liquid within half a
+// unit of the last digit of Th by the checker, its stretch of one fluid cut at the jump of the boiling
+// pressure of water, and the calculation names the jump where the checker holds liquid + vapour again
+// just above it; a bulk homogenized 0.1 K below the jump stays one fluid across it, without the note,
+// and a bulk shown with the note of the nearest homogenization has that note alone.
+TEST(TwoPhasesAgainAtBoundaryStep, SaidByMicrothermometryJustBelowTheJumpAt365C)
+{
+    const struct {
+        shown_bulk::TypedPress press;
+        const char* note;  // nullptr: none
+    } cases[] = {
+        {{DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, false, -17.0, 365.0},
+         kTwoPhasesAgainAtSaturationBreakNote},  // x 0.072474678, V 25.087738: liquid + vapour to 365.00699 °C
+        {{DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, true, -18.9, 365.0},
+         kTwoPhasesAgainAtSaturationBreakNote},  // x 0.078336326, V 24.527488: liquid + vapour to 365.00628 °C
+        // The nearest bulk, which homogenizes at 364.99361 °C, holds liquid + vapour again above the
+        // jump; its note of the nearest bulk says the model is discontinuous there.
+        {{DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, false, -0.5, 365.0}, nullptr},
+        {{DissolutionMode::IceLVToLV, HomogenizationMode::LVToL, false, -17.0, 364.9}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.press);
+        const ThTm::Observations o = c.press.observations();
+        const ThTm::Outcome out = ThTm::calculate(o);
+        ASSERT_TRUE(out.hasResults) << "message " << int(out.message);
+        double Vq = 0.0;
+        if (o.quartz) {
+            const ThTm::ObservationState state = ThTm::observationState(o.dissolution, o.Tm);
+            Vq = QuartzVolume(state.T, state.P)[QuartzSlot::Volume];
+        }
+        EXPECT_EQ(shown_bulk::CheckerFault(HomogenizationBoundary::Bubble, out.x, out.V, Vq, out.ThReached), "");
+        const std::string note = out.twoPhasesAgainAtStep ? out.twoPhasesAgainAtStep : "";
+        EXPECT_EQ(note, c.note ? std::string(c.note) : std::string());
+        const inclusion_state::Inclusion inc{out.x, out.V, Vq};
+        if (out.reach == ThTmReach::Closed)
+            EXPECT_EQ(inclusion_state::HoldsOneFluidOnly(inc, kAuxiliarySaturationTemperature + 0.001), c.note == nullptr);
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/h2o_nacl/h2o_nacl.h"
+#include "model/isochore/boundary_phase.h"
 #include "model/isochore/homogenization.h"
 #include "model/isochore/microthermometry.h"
 #include "model/numerics/last_digit.h"
@@ -112,6 +113,21 @@ inline bool NotYetHomogenizedAt(const inclusion_state::Inclusion& inc, int bound
     return inclusion_state::HomogenizationMargin(inc, boundary, T, shift) <= inclusion_state::kLiquidVolumeNoise;
 }
 
+// Whether the checker holds the inclusion past its homogenization on `boundary` at T + within, or, where
+// a step of the model's boundaries (the boiling pressure of water jumps at 365 degrees C, the parts of
+// the critical curve join at 600 degrees C) lies within `within` of T, just below the step: both
+// windows take a passage into one fluid there as the homogenization, the liquid and vapour that come
+// back at the step the model's break and not the inclusion cutting its stretch of one fluid short
+// (Ice-LV to LV, LV to L, Tm -17 degrees C, Th 365 degrees C: x 0.0724746779544, V 25.0877377532 fills
+// its bubble liquid to within 1e-9 just below 365 degrees C, 1.2e-5 short of it just above).
+inline bool PastHomogenizationWithin(const inclusion_state::Inclusion& inc, int boundary, double T, double within)
+{
+    if (PastHomogenizationAt(inc, boundary, T + within)) return true;
+    for (const double step : isochore_detail::kBoundarySteps)
+        if (step > T - within && step <= T + within) return PastHomogenizationAt(inc, boundary, std::nextafter(step, 0.0));
+    return false;
+}
+
 // How far off its root (K) the temperature search of the bubble-point curve (Th_liquid_Brent, closed
 // to kBrentMedium) may stop at T: 6e-9 of T plus 5e-11 K, some 2e-6 K at room temperature and 5e-6 K
 // at 600 °C, a unit of the last shown digit of Th or more up to 100 °C.
@@ -119,11 +135,11 @@ inline double bubbleSearchTemperatureReach(double T) { return 2.0 * kBrentMedium
 
 // Whether the checker puts the homogenization of the inclusion on `boundary` within `within` (K) of T,
 // and on the bubble-point curve within the reach of the temperature search besides: not yet at
-// T - within, past it at T + within.
+// T - within, past it at T + within, or below a step of the boundaries there (PastHomogenizationWithin).
 inline bool HomogenizesWithin(const inclusion_state::Inclusion& inc, int boundary, double T, double within)
 {
     if (boundary == HomogenizationBoundary::Bubble) within += bubbleSearchTemperatureReach(T);
-    return NotYetHomogenizedAt(inc, boundary, T - within) && PastHomogenizationAt(inc, boundary, T + within);
+    return NotYetHomogenizedAt(inc, boundary, T - within) && PastHomogenizationWithin(inc, boundary, T, within);
 }
 
 // Where the checker puts the homogenization of the inclusion on `boundary` between T_lo and T_hi (K),
@@ -152,7 +168,7 @@ inline std::string CheckerFault(int boundary, double x, double V, double Vq, dou
     for (const double dx : {-1.0, 1.0}) {
         for (const double dV : {-1.0, 1.0}) {
             const inclusion_state::Inclusion beside{shown(x) + dx * halfUnit(x), shown(V) + dV * halfUnit(V), Vq};
-            someAtOrBelow |= PastHomogenizationAt(beside, boundary, Th + within);
+            someAtOrBelow |= PastHomogenizationWithin(beside, boundary, Th, within);
             someAtOrAbove |= NotYetHomogenizedAt(beside, boundary, Th - within);
         }
     }

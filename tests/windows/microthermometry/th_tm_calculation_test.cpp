@@ -11,6 +11,7 @@
 #include "model/isochore/quartz_host.h"
 #include "model/salinity/salinity.h"
 #include "model/water/water.h"
+#include "procedures/one_fluid_above_th.h"
 #include "procedures/shown_digits.h"
 #include "windows/microthermometry/th_tm_text.h"
 
@@ -1025,8 +1026,9 @@ TEST_F(ThTmCalculationTest, FitsEveryTextInItsBox)
 }
 
 // Every text that the warning label can show fits it, wrapped as the label wraps it in the window's
-// font: each message alone, each note alone and the two notes together (Tm below the eutectic and a
-// bulk that homogenizes off Th, for each reason), in both units and with the widest numbers their
+// font: each message alone, each note alone and the two notes together (Tm below the eutectic, and
+// a bulk that homogenizes off Th, for each reason, or liquid + vapour again at a step of the model's
+// boundaries just above Th), in both units and with the widest numbers their
 // formatting gives: a critical composition of 0.00012345678, temperatures of -0.00012345678 and
 // 1199.9999 degrees C (273.14988 and 1473.1499 K).
 TEST_F(ThTmCalculationTest, FitsEveryMessageAndBothNotesInTheWarning)
@@ -1057,6 +1059,13 @@ TEST_F(ThTmCalculationTest, FitsEveryMessageAndBothNotesInTheWarning)
                 const QString note = ThTm::reachText(outcome, celsius);
                 texts.push_back(note);
                 texts.push_back(eutectic + QLatin1Char('\n') + note);
+            }
+            // A bulk closed to Th just below the jump at 365 °C or the join at 600 °C that holds
+            // liquid + vapour again above it.
+            for (const char* step : {kTwoPhasesAgainAtSaturationBreakNote, kTwoPhasesAgainAtCriticalCurveJoinNote}) {
+                const QString again = QString::fromUtf8(step);
+                texts.push_back(again);
+                texts.push_back(eutectic + QLatin1Char('\n') + again);
             }
         }
     }
