@@ -172,9 +172,16 @@ inline std::optional<double> closedInnerBubblePressure(double x, double T, const
 // root of its residual, and that residual, taken at the bubble pressure of its pressure search (within
 // 6e-7 of the pressure plus 5e-9 MPa), has its root up to some 1e-4 K off the root at the bubble
 // pressure itself above 300 °C. Th is closed in on at the closed bubble pressure in a bracket
-// around the search's root, widened up to kThClosingWidenings times from the search's tolerance (to
-// some 3e-3 K at 1000 K).
+// around the search's root that reaches kThClosingReach of Th (1e-4 K at 1000 K), or the search's
+// tolerance where that is wider, widened up to kThClosingWidenings times (to some 1.3e-2 K at 1000 K).
+inline constexpr double kThClosingReach = 1e-7;
 inline constexpr int kThClosingWidenings = 8;
+// Near the critical point of water, from kThClosingGapFrom to kThClosingGapTo, the bubble-point
+// curve of dilute liquid nears the turn of its limb at the critical pressure and the liquid's volume
+// there changes with the last bits of its pressure by more than the closing resolves: the liquid
+// there, which the searches near the critical point of water (near_critical_water.h) take as the
+// bubble-point search gives it, keeps that search's Th and Ph.
+inline constexpr double kThClosingGapFrom = 645.0, kThClosingGapTo = 652.0;  // K
 
 // The bubble point closed in on from the search's root `root` in [T_lo, T_hi], with the liquid volume
 // `liquidVolume`(T, P, x): the temperature (to kBrentFine) at which the liquid of x at its closed
@@ -194,7 +201,7 @@ std::optional<ThSearchResult> closedBubbleTh(double x, double V, double root, do
         record.add(T, f, P.value_or(0.0));
         return f;
     };
-    double reach = 2.0 * (2.0 * kBrentMedium.eps * root + 0.5 * kBrentMedium.tol);
+    double reach = std::max(kThClosingReach * root, 2.0 * (2.0 * kBrentMedium.eps * root + 0.5 * kBrentMedium.tol));
     for (int i = 0; i < kThClosingWidenings && !atLimbEnd; ++i, reach *= 2.0) {
         record = ResidualRecord{};
         const double lo = std::max(std::min(T_lo, T_hi), root - reach);
@@ -227,10 +234,13 @@ ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int 
     if (!r.found) return {};
     // A root on an end of the bracket is that end (the model's upper temperature, a limit of the
     // bubble curve's range the caller gives), where the search's residual is within its tolerance of
-    // 0: it stands as the search found it. Inside the bracket Th is closed in on.
+    // 0: it stands as the search found it, as does a root near the critical point of water. Elsewhere
+    // Th is closed in on.
     const bool onBracketEnd = r.root == T_lo || r.root == T_hi;
-    if (const std::optional<ThSearchResult> closed =
-            onBracketEnd ? std::nullopt : closedBubbleTh(x, V, r.root, T_lo, T_hi, liquidVolume)) {
+    const bool nearWaterCritical = r.root >= kThClosingGapFrom && r.root <= kThClosingGapTo;
+    if (const std::optional<ThSearchResult> closed = onBracketEnd || nearWaterCritical
+                                                          ? std::nullopt
+                                                          : closedBubbleTh(x, V, r.root, T_lo, T_hi, liquidVolume)) {
         ThSearchResult th = *closed;
         th[ThSearchSlot::Passes] = r.passes;
         return th;

@@ -160,9 +160,8 @@ TEST(IsochoreTableStep, FindsTheFirstRowAboveTheHighestPressureOfTheModel)
 // halite melts at 1006 to 1048 C from 830 to 1000 MPa, and the liquid + halite that the liquidus' fit
 // gives far above that (831.7629 MPa at 1400 C, 840.09153 at 1390, 851.43195 at 1410) is no row, in
 // the range or alone. The one fluid of a heating path, whose search widens its pressure range beyond
-// 1000 MPa, is shown at no row of a run past its first, which the note names (x 0.0990080, V 18.3906:
-// the run from 418 C, where the trace from Th ends without a row and the checker has no state either),
-// and at no later row of it: x 0.0989956, V 18.5 passes 1000 MPa at
+// 1000 MPa, is shown at the first row of a run, which the note names (x 0.0990080, V 18.3906: 1114.9062
+// MPa at 418 C, the run from 418 C), and at no later row of it: x 0.0989956, V 18.5 passes 1000 MPa at
 // 410 C, where the search found 1061.3392 MPa at 420 C; x 0.0951613, V 18.2202, corrected from the
 // homogenization point, at 350.11 C, where it found 1543.276 to 1804.8241 MPa at 450.11 to 500.11 C.
 // Every row with a state is one by the checker, and where a row has none, the checker finds none
@@ -188,7 +187,7 @@ TEST(IsochoreTableStep, NamesEveryRunOfRowsAboveTheHighestPressureOfTheModel)
         {0.6294679970318218, 30.06547090973757, 1400.0, 1400.0, 10.0, {{1400.0, 1400.0}}, {}},
         {0.0989956, 18.5, 380.0, 440.0, 10.0, {{410.0, 440.0}}, {{400.0, 992.99298}, {420.0, 0.0}}},
         {0.09900797958231158, 18.390603878227243, 68.0, 768.0, 50.0, {{418.0, 768.0}},
-         {{368.0, 938.15709}, {418.0, 0.0}}},
+         {{368.0, 938.15709}, {418.0, 1114.9062}}},
         {0.09516132782706845, 18.220209328679463, 0.11, 1000.0, 25.0, {{350.11, 975.11}},
          {{325.11, 946.09684}, {450.11, 0.0}, {475.11, 0.0}, {500.11, 0.0}}, QuartzCorrection::FromHomogenization},
     };
