@@ -11,6 +11,7 @@
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/numerics/root_search.h"
 
@@ -176,12 +177,6 @@ inline std::optional<double> closedInnerBubblePressure(double x, double T, const
 // tolerance where that is wider, widened up to kThClosingWidenings times (to some 1.3e-2 K at 1000 K).
 inline constexpr double kThClosingReach = 1e-7;
 inline constexpr int kThClosingWidenings = 8;
-// Near the critical point of water, from kThClosingGapFrom to kThClosingGapTo, the bubble-point
-// curve of dilute liquid nears the turn of its limb at the critical pressure and the liquid's volume
-// there changes with the last bits of its pressure by more than the closing resolves: the liquid
-// there, which the searches near the critical point of water (near_critical_water.h) take as the
-// bubble-point search gives it, keeps that search's Th and Ph.
-inline constexpr double kThClosingGapFrom = 645.0, kThClosingGapTo = 652.0;  // K
 
 // The bubble point closed in on from the search's root `root` in [T_lo, T_hi], with the liquid volume
 // `liquidVolume`(T, P, x): the temperature (to kBrentFine) at which the liquid of x at its closed
@@ -234,11 +229,13 @@ ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int 
     if (!r.found) return {};
     // A root on an end of the bracket is that end (the model's upper temperature, a limit of the
     // bubble curve's range the caller gives), where the search's residual is within its tolerance of
-    // 0: it stands as the search found it, as does a root near the critical point of water. Elsewhere
-    // Th is closed in on.
+    // 0: it stands as the search found it. So does a root of dilute brine near the critical point of
+    // water (InDiluteBrineBand), where the bubble-point curve nears the turn of its limb at the
+    // critical pressure, the liquid's volume changes with the last bits of its pressure by more than
+    // the closing resolves, and the inclusion's first transition is sought from the states beside the
+    // search's point. Elsewhere Th is closed in on.
     const bool onBracketEnd = r.root == T_lo || r.root == T_hi;
-    const bool nearWaterCritical = r.root >= kThClosingGapFrom && r.root <= kThClosingGapTo;
-    if (const std::optional<ThSearchResult> closed = onBracketEnd || nearWaterCritical
+    if (const std::optional<ThSearchResult> closed = onBracketEnd || InDiluteBrineBand(x, r.root)
                                                           ? std::nullopt
                                                           : closedBubbleTh(x, V, r.root, T_lo, T_hi, liquidVolume)) {
         ThSearchResult th = *closed;
