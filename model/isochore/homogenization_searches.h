@@ -4,12 +4,14 @@
 // dew-point search and the bubble-point search with the liquid volume its caller gives.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/homogenization_support.h"
+#include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/numerics/root_search.h"
 
@@ -153,6 +155,63 @@ double dewPressureBesideRichestVapour(double x, double T, int dewBracket);
 // that dew pressure has the volume V.
 ThSearchOutcome vapourThBelowIsoplethEnd(double x, double V, double T_lo, double T_hi, int dewBracket);
 
+// The bubble pressure of x at T closed in on to its last bits (LV_ClosedBubblePressure) from the
+// bubble-point search in `interval` (bubblePressureInterval(T)); none where that search ends on an
+// end of its interval (no bubble point of x at T: beyond the critical point of x, or below the SLV
+// pressure) or the closing moves to an end of the limb.
+inline std::optional<double> closedInnerBubblePressure(double x, double T, const Interval& interval)
+{
+    const double searched = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
+    if (!(searched > interval.lo && searched < interval.hi)) return std::nullopt;
+    const double P = LV_ClosedBubblePressure(x, T, searched);
+    const Interval limb = liquidLimbBounds(T);
+    if (!(P > limb.lo && P < limb.hi)) return std::nullopt;
+    return P;
+}
+
+// The bubble-point search of the temperature stops within 2 eps Th + tol / 2 (kBrentMedium) of the
+// root of its residual, and that residual, taken at the bubble pressure of its pressure search (within
+// 6e-7 of the pressure plus 5e-9 MPa), has its root up to some 1e-4 K off the root at the bubble
+// pressure itself above 300 °C. Th is closed in on at the closed bubble pressure in a bracket
+// around the search's root that reaches kThClosingReach of Th (1e-4 K at 1000 K), or the search's
+// tolerance where that is wider, widened up to kThClosingWidenings times (to some 1.3e-2 K at 1000 K).
+inline constexpr double kThClosingReach = 1e-7;
+inline constexpr int kThClosingWidenings = 8;
+
+// The bubble point closed in on from the search's root `root` in [T_lo, T_hi], with the liquid volume
+// `liquidVolume`(T, P, x): the temperature (to kBrentFine) at which the liquid of x at its closed
+// bubble pressure has the volume V, with that pressure; none where no bracket around the root
+// changes sign, or where a bubble pressure in it lies at an end of its limb (the critical end of the
+// bubble curve of x, where the residual jumps): there the search's own point stands.
+template <class LiquidVolume>
+std::optional<ThSearchResult> closedBubbleTh(double x, double V, double root, double T_lo, double T_hi,
+                                             LiquidVolume liquidVolume)
+{
+    bool atLimbEnd = false;
+    ResidualRecord record;
+    const auto residual = [&](double T) {
+        const std::optional<double> P = closedInnerBubblePressure(x, T, bubblePressureInterval(T));
+        atLimbEnd = atLimbEnd || !P;
+        const double f = P ? V - liquidVolume(T, *P, x) : std::nan("");
+        record.add(T, f, P.value_or(0.0));
+        return f;
+    };
+    double reach = std::max(kThClosingReach * root, 2.0 * (2.0 * kBrentMedium.eps * root + 0.5 * kBrentMedium.tol));
+    for (int i = 0; i < kThClosingWidenings && !atLimbEnd; ++i, reach *= 2.0) {
+        record = ResidualRecord{};
+        const double lo = std::max(std::min(T_lo, T_hi), root - reach);
+        const double hi = std::min(std::max(T_lo, T_hi), root + reach);
+        if (!(lo < hi)) break;
+        const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFine, SignChange::Required);
+        if (atLimbEnd) break;
+        if (!r.found) continue;
+        ThSearchResult th = searchResultAtRoot(r, record);
+        if (!(th[ThSearchSlot::Temperature] > 0.0)) return std::nullopt;
+        return th;
+    }
+    return std::nullopt;
+}
+
 // The temperature search of the bubble-point curve with the liquid volume `liquidVolume`(T, P, x).
 template <class LiquidVolume>
 ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int strict, LiquidVolume liquidVolume)
@@ -168,6 +227,21 @@ ThSearchResult liquidThSearch(double x, double V, double T_lo, double T_hi, int 
     };
     const auto r = Root_Brent(residual, T_lo, T_hi, kBrentMedium, signChangeFor(strict));
     if (!r.found) return {};
+    // A root on an end of the bracket is that end (the model's upper temperature, a limit of the
+    // bubble curve's range the caller gives), where the search's residual is within its tolerance of
+    // 0: it stands as the search found it. So does a root of dilute brine near the critical point of
+    // water (InDiluteBrineBand), where the bubble-point curve nears the turn of its limb at the
+    // critical pressure, the liquid's volume changes with the last bits of its pressure by more than
+    // the closing resolves, and the inclusion's first transition is sought from the states beside the
+    // search's point. Elsewhere Th is closed in on.
+    const bool onBracketEnd = r.root == T_lo || r.root == T_hi;
+    if (const std::optional<ThSearchResult> closed = onBracketEnd || InDiluteBrineBand(x, r.root)
+                                                          ? std::nullopt
+                                                          : closedBubbleTh(x, V, r.root, T_lo, T_hi, liquidVolume)) {
+        ThSearchResult th = *closed;
+        th[ThSearchSlot::Passes] = r.passes;
+        return th;
+    }
     // The bubble pressure at Th, searched again with the sign check in the interval of the
     // temperature evaluated last.
     double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, r.root, interval.lo, interval.hi, 1)[0];

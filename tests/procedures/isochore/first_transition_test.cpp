@@ -732,7 +732,8 @@ TEST(FirstTransition, OneFluidAtTheOtherEndOfARefusedRootAsTheRowsShowIt)
 // fluid under a pocket of two phases: the scan crosses one temperature without a state, stops at the
 // band's lowest temperature just below where such brine first turns one fluid, and is made only below
 // the band's highest temperature and up to its highest x. Each row lies just inside or just outside
-// one of these bounds, with the first transition (K) it gives: the searched Th where no scan is made.
+// one of these bounds, with the first transition (K) it gives: the searched Th where no scan is made
+// (x above the band: the checker's passage into the liquid, to 1.2e-9 K).
 TEST(FirstTransition, ScanBelowThStaysWithinTheDiluteBand)
 {
     const struct {
@@ -746,7 +747,7 @@ TEST(FirstTransition, ScanBelowThStaysWithinTheDiluteBand)
         {"searched Th just below the highest temperature", 0.000125437714895988, 60.057814917876179, 647.3170671447},
         {"searched Th above the highest temperature", 0.00027873679580628819, 60.271785811287479, 651.5729662141},
         {"x within the band", 0.00014928670335958341, 53.682993536567871, 646.8195856517},
-        {"x above the band", 0.00032916423840866814, 49.436747361059602, 649.5224890367},
+        {"x above the band", 0.00032916423840866814, 49.436747361059602, 649.5223926644},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

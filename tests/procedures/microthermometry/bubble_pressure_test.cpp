@@ -43,8 +43,8 @@ TEST(MicrothermometryBubblePressure, IsTheBulksBubblePressureAtItsHomogenization
 {
     // Bulks whose bubble-point search stopped up to tens of units of the last shown digit of Ph off
     // the root (the first: 0.0038742315 against 0.0038742282; Tm -5, Th 300: 7.1165361 against
-    // 7.1165339), from room temperature to 450 °C, without and in a quartz host. "hom. cond." closes
-    // its bubble point up to 80 °C, where it shows the same Ph for the bulk.
+    // 7.1165339), from room temperature to 450 °C, without and in a quartz host. "hom. cond." shows the
+    // same Ph for the bulk.
     using D = ThTm::DissolutionMode;
     constexpr ThTm::HomogenizationMode intoLiquid = ThTm::HomogenizationMode::LVToL;
     const shown_bulk::TypedPress presses[] = {
@@ -72,10 +72,8 @@ TEST(MicrothermometryBubblePressure, IsTheBulksBubblePressureAtItsHomogenization
         // the last shown digit of Ph or less, which can still fall either side of a rounding.
         const double noise = 0.25 * numerics::unitOfLastDigit(root, kShownPressureDigits);
         EXPECT_NEAR(shown.P, root, noise);
-        if (press.ThC <= 80.0) {
-            const HomogenizationConditions h = HomogenizationStep(shown.x, shown.V, Volume_Limits(shown.x), Vq);
-            EXPECT_NEAR(shown.P, h.point[HomogenizationSlot::Pressure], noise);
-        }
+        const HomogenizationConditions h = HomogenizationStep(shown.x, shown.V, Volume_Limits(shown.x), Vq);
+        EXPECT_NEAR(shown.P, h.point[HomogenizationSlot::Pressure], noise);
     }
 }
 

@@ -81,36 +81,18 @@ inline bool HomogenizesAtThToShownDigits(int path, double x, double V, double Vq
 // Half a unit of the last shown digit of a temperature (K).
 inline double halfUnitOfTh(double T) { return ThTm_ShownTemperatureResolution(T, kShownPressureDigits); }
 
-// How far off the crossing (MPa) the bubble-point search of the homogenization searches
-// (LV_LiquidBranche) may stop at T: up to 6e-7 of the pressure plus 5e-9 MPa for a liquid up to x 0.1
-// below 1273.15 K, to 3e-15 of it elsewhere. The liquid it takes is the checker's bubble liquid at a
-// pressure that far off, which above some 300 °C, where the liquid is compressible, moves the passage
-// into the liquid by up to some 1.5e-4 K (x 0.0982533, V 33.557823: 662.39988 °C by the closed
-// pressure, 662.399995 by the search's).
-inline double bubbleSearchPressureReach(double x, double T)
-{
-    if (x > 0.1 || T > 1273.15) return 0.0;
-    const Interval interval = bubblePressureInterval(T);
-    const double P = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
-    return P > 0.0 ? 6e-7 * P + 5e-9 : 0.0;
-}
-
 // Whether the checker holds the inclusion past its homogenization on `boundary` at T
 // (inclusion_state::HomogenizationMargin), or not yet there, to the noise of the model's liquid
 // volume, which moves a passage into the liquid by more than a unit of the last shown digit of Th
 // where the fill of the inclusion by its bubble liquid changes slowly on heating (below 1 °C, near
-// the least volume of the liquid, water's density maximum); on the bubble-point curve at some bubble
-// pressure within the reach of the bubble-point search (bubbleSearchPressureReach): the liquid at a
-// higher pressure is smaller.
+// the least volume of the liquid, water's density maximum).
 inline bool PastHomogenizationAt(const inclusion_state::Inclusion& inc, int boundary, double T)
 {
-    const double shift = boundary == HomogenizationBoundary::Bubble ? bubbleSearchPressureReach(inc.x, T) : 0.0;
-    return inclusion_state::HomogenizationMargin(inc, boundary, T, -shift) >= -inclusion_state::kLiquidVolumeNoise;
+    return inclusion_state::HomogenizationMargin(inc, boundary, T) >= -inclusion_state::kLiquidVolumeNoise;
 }
 inline bool NotYetHomogenizedAt(const inclusion_state::Inclusion& inc, int boundary, double T)
 {
-    const double shift = boundary == HomogenizationBoundary::Bubble ? bubbleSearchPressureReach(inc.x, T) : 0.0;
-    return inclusion_state::HomogenizationMargin(inc, boundary, T, shift) <= inclusion_state::kLiquidVolumeNoise;
+    return inclusion_state::HomogenizationMargin(inc, boundary, T) <= inclusion_state::kLiquidVolumeNoise;
 }
 
 // Whether the checker holds the inclusion past its homogenization on `boundary` at T + within, or, where
@@ -128,17 +110,11 @@ inline bool PastHomogenizationWithin(const inclusion_state::Inclusion& inc, int 
     return false;
 }
 
-// How far off its root (K) the temperature search of the bubble-point curve (Th_liquid_Brent, closed
-// to kBrentMedium) may stop at T: 6e-9 of T plus 5e-11 K, some 2e-6 K at room temperature and 5e-6 K
-// at 600 °C, a unit of the last shown digit of Th or more up to 100 °C.
-inline double bubbleSearchTemperatureReach(double T) { return 2.0 * kBrentMedium.eps * T + 0.5 * kBrentMedium.tol; }
-
-// Whether the checker puts the homogenization of the inclusion on `boundary` within `within` (K) of T,
-// and on the bubble-point curve within the reach of the temperature search besides: not yet at
-// T - within, past it at T + within, or below a step of the boundaries there (PastHomogenizationWithin).
+// Whether the checker puts the homogenization of the inclusion on `boundary` within `within` (K) of T:
+// not yet at T - within, past it at T + within, or below a step of the boundaries there
+// (PastHomogenizationWithin).
 inline bool HomogenizesWithin(const inclusion_state::Inclusion& inc, int boundary, double T, double within)
 {
-    if (boundary == HomogenizationBoundary::Bubble) within += bubbleSearchTemperatureReach(T);
     return NotYetHomogenizedAt(inc, boundary, T - within) && PastHomogenizationWithin(inc, boundary, T, within);
 }
 

@@ -3,7 +3,7 @@
 // checker holds to homogenize at the typed Th (or at the temperature its note names) within half a
 // unit of its last shown digit, or, where the shown digits of the bulk's x and V do not resolve Th
 // that finely, whose neighbours within half a unit of those digits homogenize on either side of Th
-// (shown_bulk::CheckerFault; into the liquid, within the reach of the bubble-point searches besides);
+// (shown_bulk::CheckerFault);
 // its homogenization point is one of the bulk by the checker, and without a host the isochore window
 // gives the bulk's Th back within half a unit of the last digit it shows, by the checker, or says it
 // homogenizes below 0 °C where the bulk's stretch of liquid + vapour ending at Th lies between two of

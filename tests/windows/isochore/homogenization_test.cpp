@@ -222,9 +222,10 @@ TEST_F(IsochoreWindowTest, ClassifiesRealInclusionsAndKeepsTheirHomogenizationPo
         EXPECT_EQ(shown("ResultPh"), kit::formatNumber(row[1]));
         EXPECT_EQ(shown("ResultVh"), kit::formatNumber(row[2]));
         EXPECT_NEAR(row[2], V, 1e-6 * V);  // no quartz correction: the bulk volume itself
-        // The one-fluid isochore leaves the homogenization point at its pressure; both searches
-        // stop near 1e-8 of the value.
-        EXPECT_NEAR(Isochore_Correction(0, row[0], x, V, row[1], 0.0)[0], row[1], 1e-5 * row[1]);
+        // The one-fluid isochore leaves the homogenization point at its pressure. A bubble point is
+        // closed to the last bits of its pressure, where the one fluid may lie a hair below Ph: its
+        // search starts a millionth below it, and stops near 1e-8 of the value.
+        EXPECT_NEAR(Isochore_Correction(0, row[0], x, V, row[1] * (1.0 - 1e-6), 0.0)[0], row[1], 1e-5 * row[1]);
 
         choose("Celsius");
         EXPECT_EQ(shown("ResultTh"), kit::formatNumber(row[0] - 273.15));
