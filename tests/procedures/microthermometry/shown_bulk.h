@@ -119,10 +119,22 @@ inline bool HomogenizesWithin(const inclusion_state::Inclusion& inc, int boundar
 }
 
 // Where the checker puts the homogenization of the inclusion on `boundary` between T_lo and T_hi (K),
-// by bisection to 1e-10 K; 0 where it is past it at both or at neither.
+// by bisection to 1e-10 K; 0 where it is past it at both or at neither. On the bubble-point curve a
+// bracket that reaches past the end of the liquid limb of x (about the critical temperature of the
+// bulk), above which no bubble liquid fills the inclusion whether it is one fluid or not (its margin
+// is -1 there), is held below that end.
 inline double CheckerHomogenization(const inclusion_state::Inclusion& inc, int boundary, double T_lo, double T_hi)
 {
     const auto past = [&](double T) { return inclusion_state::HomogenizationMargin(inc, boundary, T) > 0.0; };
+    const auto hasBubbleLiquid = [&](double T) { return inclusion_state::BubbleFill(inc, T) > 0.0; };
+    if (boundary == HomogenizationBoundary::Bubble && hasBubbleLiquid(T_lo) && !hasBubbleLiquid(T_hi)) {
+        double below = T_lo, above = T_hi;
+        while (above - below > 1e-10) {
+            const double mid = 0.5 * (below + above);
+            (hasBubbleLiquid(mid) ? below : above) = mid;
+        }
+        T_hi = below;
+    }
     if (past(T_lo) || !past(T_hi)) return 0.0;
     while (T_hi - T_lo > 1e-10) {
         const double mid = 0.5 * (T_lo + T_hi);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "model/isochore/microthermometry.h"
 #include "model/isochore/quartz_host.h"
@@ -12,6 +13,7 @@
 #include "model/water/water.h"
 #include "procedures/microthermometry/th_tm_calculation.h"
 #include "procedures/shown_digits.h"
+#include "tests/model/isochore/inclusion_state.h"
 #include "tests/procedures/microthermometry/shown_bulk.h"
 
 namespace {
@@ -127,6 +129,28 @@ TEST(MicrothermometryShownBulk, ClosesToThWhereTheHomogenizationChangesFastAlong
         EXPECT_NEAR(ThTm_Homogenization(path, out.x, out.V, Vq, kShownPressureDigits)[HomogenizationSlot::Temperature],
                     o.Th, resolution);
     }
+}
+
+// Dilute brine just below its critical temperature in a quartz host (x 5.48e-4, V 50.559, the host of
+// Ice-LV to LV at Tm -0.1 degrees C): its bubble liquid fills it from 378.40024 degrees C and its
+// liquid limb ends at 378.46, above which the bubble-point curve has no liquid of x. The judge puts
+// its homogenization where the checker's heating path first passes into one fluid, with a bracket
+// that reaches past the limb's end, and holds a Th of 378.4 degrees C to be off.
+TEST(MicrothermometryShownBulk, TheJudgeFindsNearCriticalHomogenizationBelowTheEndOfTheLiquidLimb)
+{
+    const ThTm::ObservationState state = ThTm::observationState(DissolutionMode::IceLVToLV, -0.1 + kCelsiusZero);
+    const inclusion_state::Inclusion inc{0.00054797859098738909, 50.559450581089095,
+                                         QuartzVolume(state.T, state.P)[QuartzSlot::Volume]};
+    const double Th = 378.4 + kCelsiusZero;
+    const inclusion_state::HeatingPath path = inclusion_state::StatesOnHeating(inc, Th - 0.5, Th + 0.5);
+    const int first = inclusion_state::FirstLastingOneFluid(path);
+    ASSERT_GT(first, 0);
+    const double checker = shown_bulk::CheckerHomogenization(inc, HomogenizationBoundary::Bubble, Th - 1.0, Th + 1.0);
+    EXPECT_GE(checker, path[first - 1].T_to);
+    EXPECT_LE(checker, path[first].T_from);
+    EXPECT_GT(checker - Th, 1e-4);
+    const std::string fault = shown_bulk::CheckerFault(HomogenizationBoundary::Bubble, inc.x, inc.V, inc.Vq, Th);
+    EXPECT_NE(fault.find("homogenization at 378.4002"), std::string::npos) << fault;
 }
 
 }  // namespace
