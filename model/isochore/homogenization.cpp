@@ -68,8 +68,11 @@ double vapourusPressure(double x, double T, const Interval& p)
 // dew-point search (3e-7 of the pressure below 1273.15 K): near the maximum of the dew-point pressure
 // of x the vapour's composition at a pressure hardly changes with the temperature, and a dew pressure
 // off by that tolerance puts the vapour a few 1e-9 off x, which reads as tenths of a kelvin of Th.
+// The same holds beside the critical pressure, where the vapour's volume changes fast with the
+// pressure: a dew pressure a few 1e-5 MPa below it, off by that tolerance, moves Th by up to 1e-3 K.
 // The composition of the vapour limb is closed to x within a relative step kDewPolish of the
-// pressure the search gives, where it changes sign there; that pressure otherwise.
+// pressure the search gives, and not past the critical pressure, where the limb ends (no vapour
+// above it, the critical composition at it), where it changes sign there; that pressure otherwise.
 constexpr double kDewPolish = 1e-6;
 // Every temperature search of a dew-point homogenization in a host starts on the same two
 // temperatures and intervals of the bracket, whatever its trial volume: the dew pressures are kept
@@ -81,7 +84,7 @@ double dewPressure(double x, double T, const Interval& p)
         const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
         if (!(P > 0.0) || !std::isfinite(P)) return P;
         const auto off = [x, T](double Pt) { return LV_VapourBrancheX(T, Pt) - x; };
-        const double lo = P * (1.0 - kDewPolish), hi = P * (1.0 + kDewPolish);
+        const double lo = P * (1.0 - kDewPolish), hi = std::fmin(P * (1.0 + kDewPolish), Critical_Pressure(T));
         const double flo = off(lo), fhi = off(hi);
         if (!(std::isfinite(flo) && std::isfinite(fhi)) || (flo > 0.0) == (fhi > 0.0)) return P;
         const RootSearchResult r = Root_Brent(off, lo, hi, kBrentFinest, SignChange::Required);
