@@ -251,6 +251,8 @@ inline constexpr int PressureAtTemperature = 1;  // A is a temperature (K), the 
 }  // namespace LvBrancheMode
 std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, double hi, int strict);
 std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict);
+// The tolerance pair to which LV_VapourBranche searches for x at A in `mode`.
+BrentTolerance LV_VapourBrancheTolerance(int mode, double x, double A);
 
 
 // The bracket (MPa) of a bubble pressure at T (K) on the liquid limb: from the SLV curve (above the

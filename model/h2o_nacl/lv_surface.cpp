@@ -231,11 +231,16 @@ std::array<double, 2> LV_LiquidBranche(int mode, double x, double A, double lo, 
     return searchLimb<LiquidLimb>(mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
 }
 
-std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict)
+BrentTolerance LV_VapourBrancheTolerance(int mode, double x, double A)
 {
     const bool highPrecision = (mode == LvBrancheMode::TemperatureAtPressure && x > 0.01) ||
                                (mode == LvBrancheMode::PressureAtTemperature && A > kHighPrecisionTemperature);
-    return searchLimb<VapourLimb>(mode, x, A, lo, hi, strict, highPrecision ? kHighPrecision : kStandard);
+    return highPrecision ? kHighPrecision : kStandard;
+}
+
+std::array<double, 2> LV_VapourBranche(int mode, double x, double A, double lo, double hi, int strict)
+{
+    return searchLimb<VapourLimb>(mode, x, A, lo, hi, strict, LV_VapourBrancheTolerance(mode, x, A));
 }
 
 Interval bubblePressureInterval(double T)

@@ -76,9 +76,15 @@ double vapourusPressure(double x, double T, const Interval& p)
 // The dew pressure of the vapour x at T within the interval p, closed beyond the tolerance of the
 // dew-point search (3e-7 of the pressure below 1273.15 K): near the maximum of the dew-point pressure
 // of x the vapour's composition at a pressure hardly changes with the temperature, and a dew pressure
-// off by that tolerance puts the vapour a few 1e-9 off x, which reads as tenths of a kelvin of Th.
+// off by that tolerance puts the vapour a few 1e-9 off x, which reads as tenths of a kelvin of Th;
+// a few 1e-5 MPa below the critical pressure the vapour's volume changes fast with the pressure, and
+// a dew pressure off by that tolerance moves Th by up to 1e-3 K.
 // The composition of the vapour limb is closed to x within a relative step kDewPolish of the
-// pressure the search gives, where it changes sign there; that pressure otherwise.
+// pressure the search gives, where it changes sign there; that pressure otherwise. Where the search
+// stops at that tolerance the step ends at the critical pressure, where the limb ends (the critical
+// composition at it, no vapour above it); where it closes to the finest tolerance itself (above
+// 1273.15 K) a step past the critical pressure shows no change of sign, and the search's pressure,
+// already closed, is kept.
 constexpr double kDewPolish = 1e-6;
 // Every temperature search of a dew-point homogenization in a host starts on the same two
 // temperatures and intervals of the bracket, whatever its trial volume: the dew pressures are kept
@@ -89,8 +95,10 @@ double dewPressure(double x, double T, const Interval& p)
     return model_detail::PerThreadSearchMemo<DewPressures, 4, double, 12>::kept({x, T, p.lo, p.hi}, [&] {
         const double P = LV_VapourBranche(LvBrancheMode::PressureAtTemperature, x, T, p.lo, p.hi, 0)[0];
         if (!(P > 0.0) || !std::isfinite(P)) return P;
+        const bool closed = LV_VapourBrancheTolerance(LvBrancheMode::PressureAtTemperature, x, T).eps <= kBrentFinest.eps;
         const auto off = [x, T](double Pt) { return LV_VapourBrancheX(T, Pt) - x; };
-        const double lo = P * (1.0 - kDewPolish), hi = P * (1.0 + kDewPolish);
+        const double lo = P * (1.0 - kDewPolish);
+        const double hi = closed ? P * (1.0 + kDewPolish) : std::fmin(P * (1.0 + kDewPolish), Critical_Pressure(T));
         const double flo = off(lo), fhi = off(hi);
         if (!(std::isfinite(flo) && std::isfinite(fhi)) || (flo > 0.0) == (fhi > 0.0)) return P;
         const RootSearchResult r = Root_Brent(off, lo, hi, kBrentFinest, SignChange::Required);
