@@ -115,11 +115,36 @@ HomogenizationPoint liquidusHomogenization(double x, double V_ref, double Vq_ref
 
 }  // namespace
 
+namespace {
+
+// How far (K) the crossing beside a point of the liquidus search may lie from it to close that
+// point: the search in temperature ends within some 3e-6 K of its root (kBrentMedium), and beside the
+// fold of the liquidus, where it can end on the isopleth off the inclusion's volume, within some
+// 2e-5 K of the crossing.
+constexpr double kLiquidusClosingReach = 1e-4;
+
+// The point p of the liquidus search of a bulk (x, V_ref) in the host Vq_ref closed to the crossing of
+// the inclusion's isochore with the isopleth of x beside it (LiquidusCrossingBeside, to 1e-12 of its
+// pressure). The search closes in temperature only to some 1e-8 of it: some 1e-6 K at room
+// temperature, more than half a unit of the last shown digit of Th, and where the isopleth runs
+// steeply in pressure, several units of the last shown digit of Ph. A point that does not fill the
+// inclusion, or without a crossing within kLiquidusClosingReach of it, stands as it is.
+HomogenizationPoint closedOnCrossing(double x, double V_ref, double Vq_ref, const HomogenizationPoint& p)
+{
+    if (!homogenization::fillsInclusionByVolume(HomogenizationBoundary::Liquidus, x, V_ref, Vq_ref, p)) return p;
+    const HomogenizationPoint crossing = LiquidusCrossingBeside(x, V_ref, Vq_ref, p);
+    const double T = crossing[HomogenizationSlot::Temperature];
+    return T > 0.0 && std::fabs(T - p[HomogenizationSlot::Temperature]) <= kLiquidusClosingReach ? crossing : p;
+}
+
+}  // namespace
+
 HomogenizationPoint Homogenization_Liquidus_Correction(double x, double V_ref, double Vq_ref, int strict)
 {
     struct LiquidusHomogenizations;
     return model_detail::PerThreadSearchMemo<LiquidusHomogenizations, 4, HomogenizationPoint, 8>::kept(
-        {x, V_ref, Vq_ref, double(strict)}, [&] { return liquidusHomogenization(x, V_ref, Vq_ref, strict); });
+        {x, V_ref, Vq_ref, double(strict)},
+        [&] { return closedOnCrossing(x, V_ref, Vq_ref, liquidusHomogenization(x, V_ref, Vq_ref, strict)); });
 }
 
 namespace {

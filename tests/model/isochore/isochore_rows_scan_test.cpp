@@ -212,9 +212,11 @@ TEST(IsochoreRows, OfOneFluidShowThePressureOfTheirStateToTheLastDigit)
         {0.0026436247639785044, 19.589081630908254, Q::FromHomogenization, 596.7, 596.7, 1.0, 596.7, "762.82322"},
         {0.3, 25.0, Q::FromSlvIntersection, 620.0, 660.0, 0.2, 639.4, "259.94688"},
         // On the heated branch in a host, where the fluid's residual is so flat that a point several
-        // units of the 8th digit off its root passed as a state.
-        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.42, "920.35363"},
-        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.43, "922.90416"},
+        // units of the 8th digit off its root passed as a state. The host is taken at the
+        // homogenization conditions 564.58906 °C, 199.57234 MPa, to which these pressures are so
+        // sensitive that 3e-5 MPa there moves them by 2e-3 MPa.
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.42, "920.35544"},
+        {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.42, 666.43, 0.01, 666.43, "922.90636"},
         {0.3677917380806184, 25.329232806095963, Q::FromHomogenization, 654.85, 654.85, 1.0, 654.85, "937.89065"},
         {0.4450282904324227, 26.74981309298083, Q::FromHomogenization, 630.05, 630.05, 1.0, 630.05, "237.34928"},
     };
