@@ -31,7 +31,7 @@ const char* TwoPhasesAgainAtBoundaryStep(double x, double V_ref, QuartzReference
     if (!(std::isfinite(x) && std::isfinite(V_ref) && std::isfinite(Vq_ref))) return nullptr;
     using namespace IsochoreSlot;
     for (const Step& step : kSteps) {
-        if (!(Th < step.T && Th >= step.T - kThTmHomogenizationTolerance)) continue;
+        if (!(Th <= step.T && Th >= step.T - kThTmHomogenizationTolerance)) continue;
         const IsochorePoint p = IsochoreAssemblageState(IsochoreAssemblage::LiquidVapour, step.T + kAboveStep, x, V_ref,
                                                         Vq_ref, kShownPressureDigits);
         if (p[Pressure] > 0.0 && p[LiquidFraction] > 0.0 && p[LiquidFraction] < 1.0) return step.note;

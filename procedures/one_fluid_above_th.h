@@ -31,12 +31,12 @@ inline constexpr const char* kTwoPhasesAgainAtCriticalCurveJoinNote =
     "Liquid and vapour again at 600 \u00B0C, where the two parts of the model's critical curve join";
 
 // The note of the step of the model's boundaries at which the inclusion (x, V_ref, host reference
-// Vq_ref, 0 for none) that homogenizes at Th (K) less than a heating stage's tolerance
-// (kThTmHomogenizationTolerance) below it holds liquid and vapour, both present, just above it: its
-// stretch of one fluid is cut short by the model's step, not by the inclusion. At 365 °C the boiling
-// pressure of water turns to its auxiliary equation and jumps (x 1.1400063901929926e-06, V
-// 36.224090213357314: Th 364.9597 °C, liquid + vapour from 364.9999 to 365.0126 °C); at 600 °C the
-// compositions of the liquid-vapour surface step where the two parts of the critical curve join (x
-// 0.0031326494310602512, V 71.559750428201824: Th 599.99996 °C, liquid + vapour from 600.000001 to
-// 600.0024 °C). None elsewhere and for values that are not finite.
+// Vq_ref, 0 for none) that homogenizes at Th (K) on the step itself or less than a heating stage's
+// tolerance (kThTmHomogenizationTolerance) below it holds liquid and vapour, both present, just
+// above it: its stretch of one fluid is cut short by the model's step, not by the inclusion. At
+// 365 °C the boiling pressure of water turns to its auxiliary equation and jumps (x
+// 1.1400063901929926e-06, V 36.224090213357314: Th 364.9597 °C, liquid + vapour from 364.9999 to
+// 365.0126 °C); at 600 °C the compositions of the liquid-vapour surface step where the two parts of
+// the critical curve join (x 0.0031326494310602512, V 71.559750428201824: Th 599.99996 °C, liquid +
+// vapour from 600.000001 to 600.0024 °C). None elsewhere and for values that are not finite.
 const char* TwoPhasesAgainAtBoundaryStep(double x, double V_ref, QuartzReferenceVolume Vq_ref, double Th);

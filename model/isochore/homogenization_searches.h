@@ -14,6 +14,7 @@
 #include "model/isochore/homogenization_type.h"
 #include "model/isochore/phase_volumes.h"
 #include "model/numerics/root_search.h"
+#include "model/water/water.h"
 
 // Result of the homogenization-temperature searches: [0] Th (K), [1] boundary pressure (MPa),
 // [2] residual V - V(phase at Th) (cm3/mol), [3] pass of convergence; all zeros on failure.
@@ -175,6 +176,11 @@ inline std::optional<double> closedInnerBubblePressure(double x, double T, const
 // pressure itself above 300 °C. Th is closed in on at the closed bubble pressure in a bracket
 // around the search's root that reaches kThClosingReach of Th (1e-4 K at 1000 K), or the search's
 // tolerance where that is wider, widened up to kThClosingWidenings times (to some 1.3e-2 K at 1000 K).
+// The brackets keep to the root's side of 365 °C (kAuxiliarySaturationTemperature, which itself
+// boils by the equation below it), where the boiling pressure of water turns to its auxiliary
+// equation and the bubble pressure jumps: a bracket across it, its residual of one sign at both ends
+// where the inclusion turns one liquid just below the step and holds liquid + vapour again just
+// above it, would widen onto the later bubble point and pass over the first.
 inline constexpr double kThClosingReach = 1e-7;
 inline constexpr int kThClosingWidenings = 8;
 
@@ -196,18 +202,33 @@ std::optional<ThSearchResult> closedBubbleTh(double x, double V, double root, do
         record.add(T, f, P.value_or(0.0));
         return f;
     };
-    double reach = std::max(kThClosingReach * root, 2.0 * (2.0 * kBrentMedium.eps * root + 0.5 * kBrentMedium.tol));
-    for (int i = 0; i < kThClosingWidenings && !atLimbEnd; ++i, reach *= 2.0) {
-        record = ResidualRecord{};
-        const double lo = std::max(std::min(T_lo, T_hi), root - reach);
-        const double hi = std::min(std::max(T_lo, T_hi), root + reach);
-        if (!(lo < hi)) break;
-        const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFine, SignChange::Required);
+    const double firstReach =
+        std::max(kThClosingReach * root, 2.0 * (2.0 * kBrentMedium.eps * root + 0.5 * kBrentMedium.tol));
+    // Brackets kept to the root's side of the step first; where one of them was cut and none changed
+    // sign, the inclusion holds liquid + vapour up to the step and its bubble point lies past it.
+    constexpr double step = kAuxiliarySaturationTemperature;
+    bool cut = false;
+    for (const bool keepSide : {true, false}) {
+        if (!keepSide && !cut) break;
+        double reach = firstReach;
+        for (int i = 0; i < kThClosingWidenings && !atLimbEnd; ++i, reach *= 2.0) {
+            record = ResidualRecord{};
+            double lo = std::max(std::min(T_lo, T_hi), root - reach);
+            double hi = std::min(std::max(T_lo, T_hi), root + reach);
+            if (keepSide && step >= lo && step < hi) {
+                cut = true;
+                if (root <= step) hi = step;
+                else lo = std::nextafter(step, INFINITY);
+            }
+            if (!(lo < hi)) break;
+            const RootSearchResult r = Root_Brent(residual, lo, hi, kBrentFine, SignChange::Required);
+            if (atLimbEnd) break;
+            if (!r.found) continue;
+            ThSearchResult th = searchResultAtRoot(r, record);
+            if (!(th[ThSearchSlot::Temperature] > 0.0)) return std::nullopt;
+            return th;
+        }
         if (atLimbEnd) break;
-        if (!r.found) continue;
-        ThSearchResult th = searchResultAtRoot(r, record);
-        if (!(th[ThSearchSlot::Temperature] > 0.0)) return std::nullopt;
-        return th;
     }
     return std::nullopt;
 }

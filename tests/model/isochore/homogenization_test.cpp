@@ -798,3 +798,36 @@ TEST(LiquidusHomogenization, HaliteDissolvedWhereTheIsoplethRunsBelowZeroIsNotCa
     ASSERT_EQ(h.outcome, HomogenizationOutcome::Homogenizes);
     EXPECT_TRUE(inclusion_state::JudgeHomogenization({x, V, 0.0}, HomogenizationBoundary::Liquidus, h.point).isState());
 }
+
+// Brine whose liquid fills the inclusion just below 365 °C, where the boiling pressure of water turns
+// to its auxiliary equation and the bubble pressure of x jumps, holds liquid + vapour again just
+// above it and fills it once more some 7e-3 K higher (x 0.0724746780, Ice-LV to LV at Tm -17 °C and
+// Th 365 °C): the bubble point closed in on at the closed bubble pressure is the first on heating,
+// below the step where the liquid fills the inclusion there, past it where it does not. Th by the
+// checker's fill of the liquid, bisected on the step's side.
+TEST(BubbleHomogenization, BrineBesideTheJumpAt365CHomogenizesAtItsFirstBubblePoint)
+{
+    constexpr double x = 0.072474677954509251, V = 25.087735184894967;
+    const double aboveStep = std::nextafter(kAuxiliarySaturationTemperature, INFINITY);
+    const struct {
+        double dV;
+        bool belowStep;
+    } cases[] = {{5e-9, true}, {1e-6, true}, {2.5e-6, true}, {2.6e-6, false}, {5e-6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "V + " << c.dV);
+        const inclusion_state::Inclusion inc{x, V + c.dV, 0.0};
+        const auto filled = [&](double T) { return inclusion_state::BubbleFill(inc, T) >= 1.0; };
+        ASSERT_EQ(filled(kAuxiliarySaturationTemperature), c.belowStep);
+        double lo = c.belowStep ? kAuxiliarySaturationTemperature - 0.01 : aboveStep;
+        double hi = c.belowStep ? kAuxiliarySaturationTemperature : aboveStep + 0.01;
+        ASSERT_FALSE(filled(lo));
+        ASSERT_TRUE(filled(hi));
+        while (hi - lo > 1e-9) {
+            const double mid = 0.5 * (lo + hi);
+            (filled(mid) ? hi : lo) = mid;
+        }
+        const HomogenizationConditions h = Homogenize(x, V + c.dV, Volume_Limits(x), 0.0, kShownDigits);
+        ASSERT_EQ(h.type, HomogenizationType::BubblePoint);
+        EXPECT_NEAR(h.point[HomogenizationSlot::Temperature], hi, 1e-6);
+    }
+}
