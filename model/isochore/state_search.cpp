@@ -437,16 +437,12 @@ bool liquidHaliteUnderSlvCurve(const IsochoreRowQuery& query, double T, double P
            T < kNaClTriplePoint && Pb < SLV_Pressure(T);
 }
 
-}  // namespace
 
-IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
-                               QuartzReferenceVolume Vq_ref, int digits)
+// The row of a heated step whose branch is traced as `query` gives it; the searches of `searched` where
+// the trace gives none.
+IsochorePoint tracedRowState(const IsochoreRowQuery& query, const IsochoreRowQuery* searched, double T, double x,
+                             double V_ref, QuartzReferenceVolume Vq_ref, int digits)
 {
-    // The one fluid of a heated path in a quartz host, and its liquid + halite from an SLV crossing:
-    // the state of the branch the inclusion follows from where the path entered the assemblage,
-    // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
-    // find another branch, or keep a point whose residual is so flat that it passes as a state
-    // several units of the 8th digit off its root). The searches are not run where it closes.
     const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
     IsochoreRowQuery leg = query;
     if (heated && query.assemblage == IsochoreAssemblage::LiquidHalite) {
@@ -470,7 +466,40 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         const IsochorePoint branch = stateOnBranch(onBranch.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
         if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
     }
-    return searchedRowState(leg, T, x, V_ref, Vq_ref, digits);
+    return searchedRowState(searched ? *searched : leg, T, x, V_ref, Vq_ref, digits);
+}
+
+// The share of the homogenization pressure within which the liquid + halite heated from its SLV
+// crossing reaches the homogenization point: the trace closes the halite's dissolution to 1/4096 K,
+// where the branch may rise by some 1e-5 of its pressure.
+constexpr double kReachesHomogenization = 1e-3;
+
+}  // namespace
+
+IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
+                               QuartzReferenceVolume Vq_ref, int digits)
+{
+    // The one fluid of a heated path in a quartz host, and its liquid + halite from an SLV crossing:
+    // the state of the branch the inclusion follows from where the path entered the assemblage,
+    // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
+    // find another branch, or keep a point whose residual is so flat that it passes as a state
+    // several units of the 8th digit off its root). The searches are not run where it closes.
+    // Where the path homogenizes by halite dissolving and the liquid + halite heated from its SLV
+    // crossing reaches Th on another branch than the homogenization point's (its halite dissolved
+    // below Th, or still there), the heated inclusion stays on that branch above Th as well: the
+    // homogenization point lies on a branch it does not reach.
+    using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
+    if (query.search == IsochoreRowSearch::PathAssemblage && query.assemblage == OneFluid && query.heatedFrom > 0.0 &&
+        query.liquidHaliteFrom > 0.0 && query.liquidHaliteP0 > 0.0 && T > query.heatedFrom) {
+        const HeatedBranchState atTh = HeatedBranchPressure(LiquidHalite, query.heatedFrom, x, V_ref, Vq_ref,
+                                                            query.liquidHaliteFrom, query.liquidHaliteP0);
+        if (atTh.P > 0.0 && std::fabs(atTh.P - query.P0) > kReachesHomogenization * query.P0) {
+            const IsochoreRowQuery liquidHalite{IsochoreRowSearch::PathAssemblage, LiquidHalite, query.liquidHaliteP0,
+                                                query.liquidHaliteFrom};
+            return tracedRowState(liquidHalite, &query, T, x, V_ref, Vq_ref, digits);
+        }
+    }
+    return tracedRowState(query, nullptr, T, x, V_ref, Vq_ref, digits);
 }
 
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,
