@@ -425,7 +425,20 @@ IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref
             return foundOrRefusedEnd(
                 closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr), inc);
     }
-    return {};
+    // Just below the temperature at which the branch folds back, its root and the other root of the
+    // fold both lie in the narrowest bracket (x 0.87646, V 28.686 from the SLV intersection, at
+    // 720.91 C: liquid + halite at 574.5586 MPa): the branch's pressure, where the residual has the
+    // other sign, parts them, and the state of either half nearer it is taken.
+    const double a = Pb * (1.0 - kBranchBrackets[0]), b = Pb * (1.0 + kBranchBrackets[0]);
+    const double fa = mixtureAt(sel, inc, a).residual, fP = mixtureAt(sel, inc, Pb).residual;
+    if (!(std::isfinite(fa) && std::isfinite(fP)) || (fa > 0.0) == (fP > 0.0)) return {};
+    const double fb = mixtureAt(sel, inc, b).residual;
+    Jump* const jumps = sel == IsochoreAssemblage::OneFluid ? &jump : nullptr;
+    const IsochorePoint below = foundOrRefusedEnd(closedState(sel, inc, a, fa, Pb, fP, jumps), inc);
+    const IsochorePoint above = foundOrRefusedEnd(closedState(sel, inc, Pb, fP, b, fb, jumps), inc);
+    if (!(above[Pressure] > 0.0)) return below;
+    if (!(below[Pressure] > 0.0)) return above;
+    return Pb - below[Pressure] <= above[Pressure] - Pb ? below : above;
 }
 
 // Whether the heated liquid + halite branch at its pressure Pb lies under the SLV curve at T: vapour

@@ -41,6 +41,9 @@ void expectNoFault(const RowsScan& scan)
 //    every row from the fluid's last node, not followed: from 687.6 C on another root 14 MPa higher;
 //  - liquid + halite near 573 C shown as a liquid 3 MPa below the liquid + halite branch, which
 //    went on.
+//  - liquid + halite at 720.91 C, just below the fold of its branch (at 574.5586 MPa), shown on the
+//    branch above it (769.498): the branch's root was not closed where the fold's other root lay
+//    beside it.
 TEST(SaltRichRowsScan, TablesWhereRowsLeftTheirStates)
 {
     using Q = Quartz;
@@ -67,6 +70,7 @@ TEST(SaltRichRowsScan, TablesWhereRowsLeftTheirStates)
         {0.47467014125746826, 26.896185662721162, Q::FromHomogenization, 620.5, 624.0, 0.1},
         {0.51472573744320238, 27.887423421734916, Q::FromHomogenization, 687.4, 687.8, 0.02},
         {0.39930070313314359, 25.839854492790685, Q::FromHomogenization, 572.9, 574.4, 0.05},
+        {0.87645505720352479, 28.68553267225095, Q::FromSlvIntersection, 720.85, 720.95, 0.01},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", " << press_scan::quartzName(t.quartz)
