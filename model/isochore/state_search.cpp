@@ -482,11 +482,6 @@ IsochorePoint tracedRowState(const IsochoreRowQuery& query, const IsochoreRowQue
     return searchedRowState(searched ? *searched : leg, T, x, V_ref, Vq_ref, digits);
 }
 
-// The share of the homogenization pressure within which the liquid + halite heated from its SLV
-// crossing reaches the homogenization point: the trace closes the halite's dissolution to 1/4096 K,
-// where the branch may rise by some 1e-5 of its pressure.
-constexpr double kReachesHomogenization = 1e-3;
-
 }  // namespace
 
 IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
@@ -497,16 +492,18 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
     // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
     // find another branch, or keep a point whose residual is so flat that it passes as a state
     // several units of the 8th digit off its root). The searches are not run where it closes.
-    // Where the path homogenizes by halite dissolving and the liquid + halite heated from its SLV
-    // crossing reaches Th on another branch than the homogenization point's (its halite dissolved
-    // below Th, or still there), the heated inclusion stays on that branch above Th as well: the
-    // homogenization point lies on a branch it does not reach.
+    // Where the path homogenizes by halite dissolving, the one fluid above Th is the liquid + halite
+    // heated from its SLV crossing traced on: that trace passes to the one fluid where the halite
+    // dissolves on its branch and back where the fluid reaches the halite liquidus, so that a
+    // homogenization point on a branch the heated inclusion does not reach is no new start (x 0.47467,
+    // V 26.896 from Th: the halite dissolves near 620.58 C at 230.7 MPa, Th 651.10 C at 498.09 MPa).
+    // From (Th, Ph) where that trace does not reach Th.
     using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
     if (query.search == IsochoreRowSearch::PathAssemblage && query.assemblage == OneFluid && query.heatedFrom > 0.0 &&
         query.liquidHaliteFrom > 0.0 && query.liquidHaliteP0 > 0.0 && T > query.heatedFrom) {
         const HeatedBranchState atTh = HeatedBranchPressure(LiquidHalite, query.heatedFrom, x, V_ref, Vq_ref,
                                                             query.liquidHaliteFrom, query.liquidHaliteP0);
-        if (atTh.P > 0.0 && std::fabs(atTh.P - query.P0) > kReachesHomogenization * query.P0) {
+        if (atTh.P > 0.0) {
             const IsochoreRowQuery liquidHalite{IsochoreRowSearch::PathAssemblage, LiquidHalite, query.liquidHaliteP0,
                                                 query.liquidHaliteFrom};
             return tracedRowState(liquidHalite, &query, T, x, V_ref, Vq_ref, digits);

@@ -43,7 +43,10 @@ void expectNoFault(const RowsScan& scan)
 //    went on.
 //  - liquid + halite at 720.91 C, just below the fold of its branch (at 574.5586 MPa), shown on the
 //    branch above it (769.498): the branch's root was not closed where the fold's other root lay
-//    beside it.
+//    beside it;
+//  - a one fluid above Th traced from the homogenization point, ending where it passes the halite
+//    liquidus, and left to the searches (liquid at 236 MPa from 635 C) where the liquid + halite
+//    heated from the SLV crossing goes on (450.70 MPa).
 TEST(SaltRichRowsScan, TablesWhereRowsLeftTheirStates)
 {
     using Q = Quartz;
@@ -71,6 +74,7 @@ TEST(SaltRichRowsScan, TablesWhereRowsLeftTheirStates)
         {0.51472573744320238, 27.887423421734916, Q::FromHomogenization, 687.4, 687.8, 0.02},
         {0.39930070313314359, 25.839854492790685, Q::FromHomogenization, 572.9, 574.4, 0.05},
         {0.87645505720352479, 28.68553267225095, Q::FromSlvIntersection, 720.85, 720.95, 0.01},
+        {0.46005196452935121, 26.684301517722332, Q::FromHomogenization, 634.0, 635.5, 0.1},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", " << press_scan::quartzName(t.quartz)
