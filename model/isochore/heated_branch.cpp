@@ -201,28 +201,51 @@ Node stepOf(const Inclusion& inc, const Node& from, double T, Node* reached = nu
     return next;
 }
 
+// The root at T nearest P within `reach` of it, of either sign of the residual below it, and that sign;
+// P 0 where there is none.
+Node nearestRoot(const Inclusion& inc, double T, double P, double reach)
+{
+    Node nearest{T, 0.0, 0.0};
+    nearest.assemblage = inc.assemblage;
+    for (const bool positiveBelow : {true, false}) {
+        const double root = branchRootNear(inc, T, P, 0.0, reach, positiveBelow);
+        if (root > 0.0 && (nearest.P == 0.0 || std::fabs(root - P) < std::fabs(nearest.P - P))) {
+            nearest.P = root;
+            nearest.positiveBelow = positiveBelow;
+        }
+    }
+    return nearest;
+}
+
 // The step of stepOf; where the halite of a liquid + halite branch has dissolved at the last node
 // of the branch met, the inclusion passes to the one fluid where it dissolves, whose root meets the
-// branch's where the liquid beside the halite has the inclusion's salt, and which rises on the same
-// side: the step is halved down to kTraceFinest around the last pressure with halite, and the one
-// fluid taken from its root beside the first without it and followed to T.
-Node stepOn(const Inclusion& inc, const Node& from, double T)
+// branch's where the liquid beside the halite has the inclusion's salt: the step is halved down to
+// kTraceFinest around the last pressure with halite, and the one fluid taken from its root nearest
+// the first without it and followed to T as from a start of its own: the fluid's residual need not
+// have the sign below its root that the liquid + halite's has, nor its branch the slope (x 0.47467,
+// V 26.896 in quartz from Th, halite dissolving near 620.58 C: the slope of the liquid + halite led
+// the step past the edge of the host's bend zone, to a root 54 MPa below). `reached`, where given, takes the last node of the branch met.
+Node stepOn(const Inclusion& inc, const Node& from, double T, Node* reached = nullptr)
 {
     using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
-    Node reached = from;
-    const Node next = stepOf(inc, from, T, &reached);
-    if (from.assemblage != LiquidHalite || reached.T == from.T || inc.holdsHalite(reached.T, reached.P)) return next;
-    Node held = from, beyond = reached;
+    Node met = from;
+    const Node next = stepOf(inc, from, T, &met);
+    if (reached) *reached = met;
+    if (from.assemblage != LiquidHalite || met.T == from.T || inc.holdsHalite(met.T, met.P)) return next;
+    Node held = from, beyond = met;
     while (beyond.T - held.T > kTraceFinest) {
         const Node mid = stepOf(inc, held, held.T + 0.5 * (beyond.T - held.T));
-        if (!(mid.P > 0.0)) return {T, 0.0, 0.0};
+        if (!(mid.P > 0.0)) {
+            if (reached) *reached = held;
+            return {T, 0.0, 0.0};
+        }
         (inc.holdsHalite(mid.T, mid.P) ? held : beyond) = mid;
     }
-    Node fluid = beyond;
-    fluid.assemblage = OneFluid;
-    fluid.P = branchRootNear(inc.as(OneFluid), beyond.T, beyond.P, 0.0, kNearShare * beyond.P, beyond.positiveBelow);
+    if (reached) *reached = held;
+    Node fluid = nearestRoot(inc.as(OneFluid), beyond.T, beyond.P, kNearShare * beyond.P);
     if (!(fluid.P > 0.0)) return {T, 0.0, 0.0};
-    return fluid.T == T ? fluid : stepOf(inc, fluid, T);
+    if (reached) *reached = fluid;
+    return fluid.T == T ? fluid : stepOf(inc, fluid, T, reached);
 }
 
 // Where a branch ends (it folds back), the heated inclusion passes to the first pressure, in the
@@ -259,11 +282,19 @@ Node passOn(const Inclusion& inc, const Node& last, double T)
     return next;
 }
 
-// The branch from `last` to T, and the state the heated inclusion passes to where it ends.
+// The branch from `last` to T; where it ends, the state the heated inclusion passes to just past its
+// last node met, and the branch of that state from there on to T.
 Node heatedTo(const Inclusion& inc, const Node& last, double T)
 {
-    const Node next = stepOn(inc, last, T);
-    return next.P > 0.0 ? next : passOn(inc, last, T);
+    Node from = last;
+    for (;;) {
+        Node reached = from;
+        const Node next = stepOn(inc, from, T, &reached);
+        if (next.P > 0.0) return next;
+        const Node passed = passOn(inc, reached, std::min(T, reached.T + kTraceFinest));
+        if (!(passed.P > 0.0) || !(passed.T < T)) return passed;
+        from = passed;
+    }
 }
 
 // The trace of one inclusion, its nodes every kTraceStep kelvin from its start. Each row continues
@@ -290,15 +321,7 @@ bool startTrace(Trace& trace, const Inclusion& inc, double Th, double Ph)
         T0 == Th ? Ph : Isochore_Correction(inc.assemblage, T0, inc.x, inc.V, Ph, inc.Vq)[IsochoreSlot::Pressure];
     if (!(from > 0.0)) return false;
     // The root nearest that pressure, of either sign of the residual below it.
-    Node start{T0, 0.0, 0.0};
-    start.assemblage = inc.assemblage;
-    for (const bool positiveBelow : {true, false}) {
-        const double P = branchRootNear(inc, T0, from, 0.0, kStartShare * from, positiveBelow);
-        if (P > 0.0 && (start.P == 0.0 || std::fabs(P - from) < std::fabs(start.P - from))) {
-            start.P = P;
-            start.positiveBelow = positiveBelow;
-        }
-    }
+    const Node start = nearestRoot(inc, T0, from, kStartShare * from);
     if (!(start.P > 0.0)) return false;
     trace.nodes.push_back(start);
     return true;

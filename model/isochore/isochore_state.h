@@ -197,6 +197,9 @@ struct IsochoreRowQuery {
     // which the path enters the assemblage (the homogenization, the crossing), from which the
     // inclusion is heated from the pressure P0 (HeatedBranchPressure); 0 where not known.
     double heatedFrom = 0.0;
+    // K and MPa, for the one fluid of a path that homogenizes by halite dissolving: the SLV crossing
+    // from which its liquid + halite was heated (IsochoreChainStep); 0 where there is none.
+    double liquidHaliteFrom = 0.0, liquidHaliteP0 = 0.0;
 };
 
 // The state at T (K) of the inclusion (x, V, quartz reference volume Vq) that is heated from where its

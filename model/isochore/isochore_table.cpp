@@ -147,7 +147,8 @@ IsochoreRowQuery rowQueryOf(const IsochoreChainStep& step)
     if (step.solver == SlvCurve) return {IsochoreRowSearch::SlvStep};
     if (step.solver == None) return {IsochoreRowSearch::EveryAssemblage};
     const bool heated = step.solver == OneFluid || step.solver == LiquidHalite;
-    return {IsochoreRowSearch::PathAssemblage, step.solver, step.P0, heated ? step.T0 : 0.0};
+    return {IsochoreRowSearch::PathAssemblage, step.solver, step.P0, heated ? step.T0 : 0.0, step.liquidHaliteT0,
+            step.liquidHaliteP0};
 }
 
 // Calls f(T) for each temperature step of [L, U] in rising order, at most `limit` times; returns
@@ -196,8 +197,14 @@ IsochoreChainStep IsochoreChain(std::int64_t code, double T, const IsochorePathB
     for (int i = 0; i < chain->links; ++i) {
         const Link& link = chain->link[i];
         const bool last = i == chain->links - 1;
-        if (last || T < boundValue(link.bound, bounds))
-            return {link.solver, startPressure(link.start, bounds, Ps), startTemperature(link.start, bounds)};
+        if (!(last || T < boundValue(link.bound, bounds))) continue;
+        IsochoreChainStep step{link.solver, startPressure(link.start, bounds, Ps), startTemperature(link.start, bounds)};
+        const Link* before = i > 0 ? &chain->link[i - 1] : nullptr;
+        if (link.solver == OneFluid && before && before->solver == LiquidHalite) {
+            step.liquidHaliteT0 = startTemperature(before->start, bounds);
+            step.liquidHaliteP0 = startPressure(before->start, bounds, Ps);
+        }
+        return step;
     }
     return {};
 }

@@ -43,6 +43,9 @@ struct IsochoreChainStep {
     // K, where P0 is a point of the path (an SLV crossing, the homogenization point): the temperature
     // at which the path entered the step's range there; 0 where P0 is none.
     double T0 = 0.0;
+    // The one fluid of a path that homogenizes by halite dissolving from a liquid + halite range begun
+    // at an SLV crossing: that crossing (K, MPa); zeros for any other step.
+    double liquidHaliteT0 = 0.0, liquidHaliteP0 = 0.0;
 };
 
 // The solver and start pressure of the step at T (K) on the path of the IsochorePathCode `code`;

@@ -425,7 +425,20 @@ IsochorePoint stateOnBranch(int sel, double Pb, double T, double x, double V_ref
             return foundOrRefusedEnd(
                 closedState(sel, inc, a, fa, b, fb, sel == IsochoreAssemblage::OneFluid ? &jump : nullptr), inc);
     }
-    return {};
+    // Just below the temperature at which the branch folds back, its root and the other root of the
+    // fold both lie in the narrowest bracket (x 0.87646, V 28.686 from the SLV intersection, at
+    // 720.91 C: liquid + halite at 574.5586 MPa): the branch's pressure, where the residual has the
+    // other sign, parts them, and the state of either half nearer it is taken.
+    const double a = Pb * (1.0 - kBranchBrackets[0]), b = Pb * (1.0 + kBranchBrackets[0]);
+    const double fa = mixtureAt(sel, inc, a).residual, fP = mixtureAt(sel, inc, Pb).residual;
+    if (!(std::isfinite(fa) && std::isfinite(fP)) || (fa > 0.0) == (fP > 0.0)) return {};
+    const double fb = mixtureAt(sel, inc, b).residual;
+    Jump* const jumps = sel == IsochoreAssemblage::OneFluid ? &jump : nullptr;
+    const IsochorePoint below = foundOrRefusedEnd(closedState(sel, inc, a, fa, Pb, fP, jumps), inc);
+    const IsochorePoint above = foundOrRefusedEnd(closedState(sel, inc, Pb, fP, b, fb, jumps), inc);
+    if (!(above[Pressure] > 0.0)) return below;
+    if (!(below[Pressure] > 0.0)) return above;
+    return Pb - below[Pressure] <= above[Pressure] - Pb ? below : above;
 }
 
 // Whether the heated liquid + halite branch at its pressure Pb lies under the SLV curve at T: vapour
@@ -437,16 +450,12 @@ bool liquidHaliteUnderSlvCurve(const IsochoreRowQuery& query, double T, double P
            T < kNaClTriplePoint && Pb < SLV_Pressure(T);
 }
 
-}  // namespace
 
-IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
-                               QuartzReferenceVolume Vq_ref, int digits)
+// The row of a heated step whose branch is traced as `query` gives it; the searches of `searched` where
+// the trace gives none.
+IsochorePoint tracedRowState(const IsochoreRowQuery& query, const IsochoreRowQuery* searched, double T, double x,
+                             double V_ref, QuartzReferenceVolume Vq_ref, int digits)
 {
-    // The one fluid of a heated path in a quartz host, and its liquid + halite from an SLV crossing:
-    // the state of the branch the inclusion follows from where the path entered the assemblage,
-    // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
-    // find another branch, or keep a point whose residual is so flat that it passes as a state
-    // several units of the 8th digit off its root). The searches are not run where it closes.
     const bool heated = query.search == IsochoreRowSearch::PathAssemblage && query.heatedFrom > 0.0;
     IsochoreRowQuery leg = query;
     if (heated && query.assemblage == IsochoreAssemblage::LiquidHalite) {
@@ -470,7 +479,37 @@ IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x
         const IsochorePoint branch = stateOnBranch(onBranch.assemblage, Pb, T, x, V_ref, Vq_ref, digits);
         if (branch[Pressure] > 0.0 && std::fabs(branch[Pressure] - Pb) <= kSameBranch * Pb) return branch;
     }
-    return searchedRowState(leg, T, x, V_ref, Vq_ref, digits);
+    return searchedRowState(searched ? *searched : leg, T, x, V_ref, Vq_ref, digits);
+}
+
+}  // namespace
+
+IsochorePoint IsochoreRowState(const IsochoreRowQuery& query, double T, double x, double V_ref,
+                               QuartzReferenceVolume Vq_ref, int digits)
+{
+    // The one fluid of a heated path in a quartz host, and its liquid + halite from an SLV crossing:
+    // the state of the branch the inclusion follows from where the path entered the assemblage,
+    // closed to the roundoff of its pressure, where the host may fold the isochore (the searches may
+    // find another branch, or keep a point whose residual is so flat that it passes as a state
+    // several units of the 8th digit off its root). The searches are not run where it closes.
+    // Where the path homogenizes by halite dissolving, the one fluid above Th is the liquid + halite
+    // heated from its SLV crossing traced on: that trace passes to the one fluid where the halite
+    // dissolves on its branch and back where the fluid reaches the halite liquidus, so that a
+    // homogenization point on a branch the heated inclusion does not reach is no new start (x 0.47467,
+    // V 26.896 from Th: the halite dissolves near 620.58 C at 230.7 MPa, Th 651.10 C at 498.09 MPa).
+    // From (Th, Ph) where that trace does not reach Th.
+    using IsochoreAssemblage::LiquidHalite, IsochoreAssemblage::OneFluid;
+    if (query.search == IsochoreRowSearch::PathAssemblage && query.assemblage == OneFluid && query.heatedFrom > 0.0 &&
+        query.liquidHaliteFrom > 0.0 && query.liquidHaliteP0 > 0.0 && T > query.heatedFrom) {
+        const HeatedBranchState atTh = HeatedBranchPressure(LiquidHalite, query.heatedFrom, x, V_ref, Vq_ref,
+                                                            query.liquidHaliteFrom, query.liquidHaliteP0);
+        if (atTh.P > 0.0) {
+            const IsochoreRowQuery liquidHalite{IsochoreRowSearch::PathAssemblage, LiquidHalite, query.liquidHaliteP0,
+                                                query.liquidHaliteFrom};
+            return tracedRowState(liquidHalite, &query, T, x, V_ref, Vq_ref, digits);
+        }
+    }
+    return tracedRowState(query, nullptr, T, x, V_ref, Vq_ref, digits);
 }
 
 IsochorePoint IsochoreOneFluidStateNear(double nearP, double T, double x, double V_ref, QuartzReferenceVolume Vq_ref,

@@ -322,10 +322,43 @@ int judgeHeatedRows(Kind kind, const Path& path, double x, double V, BranchTrace
     }
     return judged;
 }
+
+// The one fluid's branch above the homogenization point: the branch heated from there, or, where the
+// liquid + halite of the path heated from its SLV crossing (passing on to the nearest liquid + halite
+// where its branch folds back) loses its halite below Th on another branch (the homogenization point
+// lies on a branch the heated inclusion does not reach), the one fluid it passes to there, traced on.
+BranchTrace oneFluidBranchOf(double x, double V, const Path& path)
+{
+    const inclusion_state::Inclusion inc{x, V, path.Vq};
+    const double Th = path.bounds.Th, Ph = path.bounds.Ph;
+    if (path.code == IsochorePathCode::SlvToLiquidHaliteToLiquid && path.bounds.T[0] > 0.0) {
+        BranchTrace halite(Kind::LiquidHalite, true, inc, path.bounds.T[0], path.bounds.P[0]);
+        double T = path.bounds.T[0], P = path.bounds.P[0];
+        while (T < Th) {
+            const double next = std::min(T + BranchTrace::kBranchStep, Th), at = halite.followOrNearest(next);
+            if (!(at > 0.0)) {
+                // Where the halite dissolves, the one fluid fills the inclusion beside the branch's last
+                // state.
+                const auto fluidIn = [&](double lo, double hi) {
+                    return press_scan::BranchStateBetween(Kind::OneFluid, true, inc, next, lo, hi);
+                };
+                const double fluid = press_scan::NearestState(fluidIn, P, 0.02 * P);
+                if (!(fluid > 0.0)) break;
+                BranchTrace branch(Kind::OneFluid, true, inc, next, fluid);
+                const double atTh = branch.follow(Th);
+                if (atTh > 0.0 && std::fabs(atTh - Ph) > 1e-3 * Ph) return branch;
+                break;
+            }
+            T = next, P = at;
+        }
+    }
+    return BranchTrace(Kind::OneFluid, true, inc, Th, Ph);
+}
+
 int judgeHeatedRows(double x, double V, QuartzCorrection quartz, const std::vector<IsochoreTableRow>& table)
 {
     const Path path = TablePathOf(x, V, quartz);
-    BranchTrace branch(Kind::OneFluid, true, {x, V, path.Vq}, path.bounds.Th, path.bounds.Ph);
+    BranchTrace branch = oneFluidBranchOf(x, V, path);
     return judgeHeatedRows(Kind::OneFluid, path, x, V, branch, table);
 }
 

@@ -31,6 +31,22 @@ void expectNoFault(const RowsScan& scan)
 //  - the one fluid after its branch folds back near 666.4506 C (934.47 MPa), where the fluid
 //    overfills the inclusion at every pressure up to 1000 MPa: no state of the model lies where the
 //    heated inclusion passes, and the rows are the searches' states, each judged a state.
+//  - the one fluid above a homogenization point that lies on a branch the heated inclusion does not
+//    reach, its liquid + halite having lost its halite below Th (near 621 and 618 C, at 231 and
+//    226 MPa, for Th 651.10 and 647.5 C at 498 and 549 MPa): the rows jumped at Th, or just above it,
+//    from that liquid to liquid + halite at twice its pressure;
+//  - rows where the heated liquid + halite has lost its halite (620.6 C: 230.75 MPa), a few of them
+//    on another root 54 MPa below (621.0, 621.4, 622.7 and 623.7 C);
+//  - a one fluid that took halite where its branch ended, its liquid + halite then sought anew at
+//    every row from the fluid's last node, not followed: from 687.6 C on another root 14 MPa higher;
+//  - liquid + halite near 573 C shown as a liquid 3 MPa below the liquid + halite branch, which
+//    went on.
+//  - liquid + halite at 720.91 C, just below the fold of its branch (at 574.5586 MPa), shown on the
+//    branch above it (769.498): the branch's root was not closed where the fold's other root lay
+//    beside it;
+//  - a one fluid above Th traced from the homogenization point, ending where it passes the halite
+//    liquidus, and left to the searches (liquid at 236 MPa from 635 C) where the liquid + halite
+//    heated from the SLV crossing goes on (450.70 MPa).
 TEST(SaltRichRowsScan, TablesWhereRowsLeftTheirStates)
 {
     using Q = Quartz;
@@ -52,6 +68,13 @@ TEST(SaltRichRowsScan, TablesWhereRowsLeftTheirStates)
         {0.5020427930828191, 28.238375282294903, Q::FromHomogenization, 584.0, 585.0, 0.05},
         {0.5020427930828191, 28.238375282294903, Q::FromHomogenization, 584.2, 584.9, 0.01},
         {0.3901398350160805, 25.787333938217728, Q::FromHomogenization, 666.4, 666.5, 0.01},
+        {0.47467014125746826, 26.896185662721162, Q::FromHomogenization, 651.0, 652.0, 0.1},
+        {0.45963617784969307, 26.603528500073345, Q::FromHomogenization, 647.0, 648.0, 0.1},
+        {0.47467014125746826, 26.896185662721162, Q::FromHomogenization, 620.5, 624.0, 0.1},
+        {0.51472573744320238, 27.887423421734916, Q::FromHomogenization, 687.4, 687.8, 0.02},
+        {0.39930070313314359, 25.839854492790685, Q::FromHomogenization, 572.9, 574.4, 0.05},
+        {0.87645505720352479, 28.68553267225095, Q::FromSlvIntersection, 720.85, 720.95, 0.01},
+        {0.46005196452935121, 26.684301517722332, Q::FromHomogenization, 634.0, 635.5, 0.1},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(testing::Message() << "x " << t.x << ", V " << t.V << ", " << press_scan::quartzName(t.quartz)
