@@ -157,16 +157,21 @@ double dewPressureBesideRichestVapour(double x, double T, int dewBracket);
 ThSearchOutcome vapourThBelowIsoplethEnd(double x, double V, double T_lo, double T_hi, int dewBracket);
 
 // The bubble pressure of x at T closed in on to its last bits (LV_ClosedBubblePressure) from the
-// bubble-point search in `interval` (bubblePressureInterval(T)); none where that search ends on an
-// end of its interval (no bubble point of x at T: beyond the critical point of x, or below the SLV
-// pressure) or the closing moves to an end of the limb.
+// bubble-point search in `interval` (bubblePressureInterval(T)); none where the closing moves to an
+// end of the limb. A search that ends on an end of its interval found no bubble point of x at T
+// (beyond the critical point of x, or below the SLV pressure) unless the closing, which holds only a
+// crossing of x by the limb's composition, moves into the interval: near the critical end of the
+// bubble curve of x the bubble pressure lies within the search's tolerance of the limb's end, and
+// the search answers the end.
 inline std::optional<double> closedInnerBubblePressure(double x, double T, const Interval& interval)
 {
     const double searched = LV_LiquidBranche(LvBrancheMode::PressureAtTemperature, x, T, interval.lo, interval.hi, 0)[0];
-    if (!(searched > interval.lo && searched < interval.hi)) return std::nullopt;
+    if (!(searched > 0.0)) return std::nullopt;
     const double P = LV_ClosedBubblePressure(x, T, searched);
     const Interval limb = liquidLimbBounds(T);
     if (!(P > limb.lo && P < limb.hi)) return std::nullopt;
+    const auto inside = [&interval](double p) { return p > interval.lo && p < interval.hi; };
+    if (!inside(searched) && !inside(P)) return std::nullopt;
     return P;
 }
 

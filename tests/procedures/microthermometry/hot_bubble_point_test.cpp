@@ -41,6 +41,10 @@ TEST(HotBubblePoint, IsochoreWindowThIsTheCheckersToItsShownDigits)
         {0.05, 30.0},
         {0.15, 31.0},
         {0.003, 40.0},
+        // Near the critical point of their composition: 654.29999559 °C where the checker's states
+        // turn one liquid at 654.299866 °C.
+        {0.091358811159261213, 33.943646037197858},
+        {0.0961937191139, 32.5810591886},
     };
     for (const auto& b : bulks) {
         SCOPED_TRACE(testing::Message() << "x " << b.x << ", V " << b.V);
@@ -58,6 +62,9 @@ TEST(HotBubblePoint, MicrothermometryBulkHomogenizesAtThWithTheIsochoreWindowsPh
         {D::IceLVToLV, intoLiquid, false, -15.0, 560.0},
         {D::IceLVToLV, intoLiquid, true, -3.0, 380.0},
         {D::HydrohaliteLVToLV, intoLiquid, true, -22.0, 450.0},
+        // Bubble points near the critical point of their composition.
+        {D::HydrohaliteLVToLV, intoLiquid, false, -12.8, 654.3},
+        {D::HydrohaliteLVToLV, intoLiquid, true, -5.0, 676.5},
     };
     for (const shown_bulk::TypedPress& press : presses) {
         SCOPED_TRACE(testing::Message() << press);
