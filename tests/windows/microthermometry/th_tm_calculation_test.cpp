@@ -526,11 +526,14 @@ TEST_F(ThTmCalculationTest, FindsTheInclusionOutsideTheSearchBracket)
         EXPECT_NEAR(shown("ResultP").toDouble(), c.P, c.dP);
     }
 
-    // A result that the bracketed search of the liquid fraction gives, closed to the typed Th.
+    // A result that the bracketed search of the liquid fraction gives, closed to the typed Th. The
+    // isopleth of the bulk runs so steeply in pressure here that the half unit of Th's last digit
+    // within which the bulk is closed moves Ph by some units of its last digit: the maths library's
+    // baseline routines give 35.569251.
     window = std::make_unique<ThTmWindow>();
     calculate({{"Celsius", "RadioButtonSLV4"}, "300", "320"});
     EXPECT_EQ(shown("ResultX"), "0.16671579");
-    EXPECT_EQ(shown("ResultP"), "35.569256");
+    EXPECT_NEAR(shown("ResultP").toDouble(), 35.569256, 1e-5);
 }
 
 // Halite that dissolves above the triple point of NaCl (1073.85 K, 800.7 \u00B0C) has no SLV point:
