@@ -11,7 +11,6 @@
 // less the inclusion's carried with its host, sought near the pressure that the branch's slope
 // predicts.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "model/isochore/state_search_internals.h"
 #include "model/numerics/bracket_search.h"
 #include "model/numerics/root_search.h"
+#include "model/numerics/shared_ring.h"
 
 namespace {
 
@@ -335,17 +335,10 @@ Node nextNode(const Trace& trace, const Inclusion& inc, const Node& last)
     return heatedTo(inc, last, T);
 }
 
-// The traces of the last few inclusions, shared by the threads that compute the rows of a table: a
-// trace is extended once, by the first row that needs it, not once per thread.
-struct SharedTraces {
-    std::mutex lock;
-    std::array<Trace, 4> traces;
-    std::size_t next = 0;
-};
-
-SharedTraces& sharedTraces()
+// The traces of the last few inclusions, shared by the threads that compute the rows of a table.
+numerics::SharedRing<Trace>& sharedTraces()
 {
-    static SharedTraces shared;
+    static numerics::SharedRing<Trace> shared;
     return shared;
 }
 
@@ -353,16 +346,14 @@ SharedTraces& sharedTraces()
 // trace ended below T or begins at or above it.
 Node tracedTo(double T, const Inclusion& inc, double Th, double Ph)
 {
-    SharedTraces& shared = sharedTraces();
+    numerics::SharedRing<Trace>& shared = sharedTraces();
     const std::lock_guard<std::mutex> hold(shared.lock);
-    auto trace = std::find_if(shared.traces.begin(), shared.traces.end(),
-                              [&](const Trace& t) { return t.isOf(inc, Th, Ph); });
-    if (trace == shared.traces.end()) {
-        trace = shared.traces.begin() + static_cast<std::ptrdiff_t>(shared.next);
-        shared.next = (shared.next + 1) % shared.traces.size();
-        *trace = Trace{inc.assemblage, inc.x, inc.V, inc.Vq, Th, Ph, false, {}};
-        if (!startTrace(*trace, inc, Th, Ph)) trace->ended = true;
-    }
+    Trace* const trace = &shared.find([&](const Trace& t) { return t.isOf(inc, Th, Ph); },
+                                      [&] {
+                                          Trace made{inc.assemblage, inc.x, inc.V, inc.Vq, Th, Ph, false, {}};
+                                          if (!startTrace(made, inc, Th, Ph)) made.ended = true;
+                                          return made;
+                                      });
     if (trace->nodes.empty() || !(T > trace->nodes.front().T)) return {};
     while (!trace->ended && trace->nodes.back().T + kTraceStep <= T) {
         const Node next = nextNode(*trace, inc, trace->nodes.back());

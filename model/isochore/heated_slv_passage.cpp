@@ -9,7 +9,6 @@
 // root of no state and comes back to it there; where it is another phase's, the path leaves the
 // assemblages a trace follows.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "model/h2o_nacl/h2o_nacl.h"
 #include "model/isochore/isochore_state.h"
 #include "model/numerics/bracket_search.h"
+#include "model/numerics/shared_ring.h"
 
 namespace {
 
@@ -121,15 +121,10 @@ struct Passages {
     }
 };
 
-struct SharedPassages {
-    std::mutex lock;
-    std::array<Passages, 4> passages;
-    std::size_t next = 0;
-};
-
-SharedPassages& sharedPassages()
+// The passages of the last few inclusions, shared by the threads that compute the rows of a table.
+numerics::SharedRing<Passages>& sharedPassages()
 {
-    static SharedPassages shared;
+    static numerics::SharedRing<Passages> shared;
     return shared;
 }
 
@@ -143,16 +138,12 @@ HeatedLiquidHaliteLeg HeatedLiquidHaliteLegAt(double T, double x, double V, Quar
     if (!(Vq > 0.0 && T0 > 0.0 && P0 > 0.0 && T > T0 && T < kNaClTriplePoint && T > band.from && T < band.to))
         return first;
     const Inclusion inc{x, V, Vq};
-    SharedPassages& shared = sharedPassages();
+    numerics::SharedRing<Passages>& shared = sharedPassages();
     const std::lock_guard<std::mutex> hold(shared.lock);
-    auto found = std::find_if(shared.passages.begin(), shared.passages.end(),
-                              [&](const Passages& p) { return p.isOf(inc, T0, P0); });
-    if (found == shared.passages.end()) {
-        found = shared.passages.begin() + static_cast<std::ptrdiff_t>(shared.next);
-        shared.next = (shared.next + 1) % shared.passages.size();
-        // Below the band the rows are those of the searches, whatever stretches of the curve lie there.
-        *found = Passages{x, V, Vq, T0, P0, std::max(T0, band.from), first, false, first, {}};
-    }
+    // Below the band the rows are those of the searches, whatever stretches of the curve lie there.
+    Passages* const found =
+        &shared.find([&](const Passages& p) { return p.isOf(inc, T0, P0); },
+                     [&] { return Passages{x, V, Vq, T0, P0, std::max(T0, band.from), first, false, first, {}}; });
     while (found->sampled < T && !found->leg.ended) found->sampleOn(inc);
     // The leg of the last passage at or below T.
     HeatedLiquidHaliteLeg leg = first;
